@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The Windows-1252 ("ANSI") code page that every file and every NONE/WIN1252 database text of
+// the system uses. Characters with no place in the code page are written as "?".
+namespace Windows1252 {
+
+QString decode(QByteArrayView bytes);
+QByteArray encode(QStringView text);
+
+} // namespace Windows1252
