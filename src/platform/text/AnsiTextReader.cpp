@@ -1,0 +1,44 @@
+#include "AnsiTextReader.h"
+
+#include "Windows1252.h"
+
+AnsiTextReader::AnsiTextReader(const QString &fileName)
+    : m_file(fileName)
+{ }
+
+bool AnsiTextReader::open()
+{
+    if (m_file.open(QIODevice::ReadOnly))
+        return true;
+    setError();
+    return false;
+}
+
+std::optional<QString> AnsiTextReader::readLine()
+{
+    if (!m_file.isOpen() || m_file.atEnd())
+        return std::nullopt;
+    QByteArray line = m_file.readLine();
+    if (m_file.error() != QFileDevice::NoError) {
+        setError();
+        return std::nullopt;
+    }
+    if (line.endsWith('\n'))
+        line.chop(line.endsWith("\r\n") ? 2 : 1);
+    return Windows1252::decode(line);
+}
+
+bool AnsiTextReader::hasError() const
+{
+    return !m_errorString.isEmpty();
+}
+
+QString AnsiTextReader::errorString() const
+{
+    return m_errorString;
+}
+
+void AnsiTextReader::setError()
+{
+    m_errorString = m_file.errorString();
+}
