@@ -1,16 +1,18 @@
 #include "IniDocument.h"
 
+#include "platform/text/Delphi.h"
+
 #include <QRegularExpression>
 
 namespace {
 
 std::optional<QString> sectionName(const QString &line)
 {
-    const QString trimmed = line.trimmed();
+    const QString trimmed = Delphi::Trim(line);
     const qsizetype close = trimmed.indexOf(u']');
     if (!trimmed.startsWith(u'[') || close < 0)
         return std::nullopt;
-    return trimmed.mid(1, close - 1).trimmed();
+    return Delphi::Trim(trimmed.mid(1, close - 1));
 }
 
 std::optional<QString> keyName(const QString &line)
@@ -18,12 +20,12 @@ std::optional<QString> keyName(const QString &line)
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0 || sectionName(line))
         return std::nullopt;
-    return line.left(equals).trimmed();
+    return Delphi::Trim(line.left(equals));
 }
 
 bool sameName(const QString &a, const QString &b)
 {
-    return a.compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+    return a.compare(Delphi::Trim(b), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -55,7 +57,7 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     if (!keyLine)
         return std::nullopt;
     const QString &line = m_lines.at(*keyLine);
-    return line.mid(line.indexOf(u'=') + 1).trimmed();
+    return Delphi::Trim(line.mid(line.indexOf(u'=') + 1));
 }
 
 QStringList IniDocument::keys(const QString &section) const
@@ -74,15 +76,15 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
 {
     const std::optional<SectionLines> lines = findSection(section);
     if (!lines) {
-        m_lines.append(u'[' + section.trimmed() + u']');
-        m_lines.append(key.trimmed() + u'=' + value);
+        m_lines.append(u'[' + Delphi::Trim(section) + u']');
+        m_lines.append(Delphi::Trim(key) + u'=' + value);
         return;
     }
     if (const std::optional<qsizetype> keyLine = findKey(*lines, key)) {
         m_lines[*keyLine] = *keyName(m_lines.at(*keyLine)) + u'=' + value;
         return;
     }
-    m_lines.insert(lastNonBlankLine(*lines) + 1, key.trimmed() + u'=' + value);
+    m_lines.insert(lastNonBlankLine(*lines) + 1, Delphi::Trim(key) + u'=' + value);
 }
 
 std::optional<IniDocument::SectionLines> IniDocument::findSection(const QString &section) const
@@ -113,7 +115,7 @@ std::optional<qsizetype> IniDocument::findKey(const SectionLines &lines, const Q
 qsizetype IniDocument::lastNonBlankLine(const SectionLines &lines) const
 {
     qsizetype index = lines.end - 1;
-    while (index > lines.header && m_lines.at(index).trimmed().isEmpty())
+    while (index > lines.header && Delphi::Trim(m_lines.at(index)).isEmpty())
         --index;
     return index;
 }

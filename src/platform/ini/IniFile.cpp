@@ -2,6 +2,7 @@
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/ini/IniDocument.h"
+#include "platform/text/Delphi.h"
 #include "platform/text/IntegerText.h"
 #include "platform/text/Windows1252.h"
 
@@ -44,7 +45,7 @@ bool IniFile::SectionExists(const QString &section) const
 
 bool IniFile::ValueExists(const QString &section, const QString &key) const
 {
-    return ReadSection(section).contains(key.trimmed(), Qt::CaseInsensitive);
+    return ReadSection(section).contains(Delphi::Trim(key), Qt::CaseInsensitive);
 }
 
 QStringList IniFile::ReadSection(const QString &section) const
@@ -84,7 +85,7 @@ bool IniFile::save(const IniDocument &document)
 
 bool IniFile::fitsInLine(const QString &section, const QString &key, const QString &value)
 {
-    const QString trimmedKey = key.trimmed();
+    const QString trimmedKey = Delphi::Trim(key);
     const bool fits = !hasLineBreak(section) && !section.contains(u']') && !trimmedKey.isEmpty()
                       && !hasLineBreak(key) && !key.contains(u'=') && !trimmedKey.startsWith(u'[')
                       && !hasLineBreak(value);
