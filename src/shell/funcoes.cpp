@@ -1,0 +1,297 @@
+#include "funcoes.h"
+
+#include "platform/text/AnsiTextReader.h"
+#include "platform/text/ConversionError.h"
+#include "platform/text/Delphi.h"
+#include "platform/text/FloatFormat.h"
+#include "platform/text/FormatSettings.h"
+#include "platform/text/InOutError.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString accentedLetters
+        = QStringLiteral("áâãàäåÁÂÃÀÄÅéêèëÉÊÈËíîìïÍÎÌÏóôõòöÓÔÕÒÖúûùüÚÛÙÜçÇñÑýÿÝ");
+const QString plainLetters
+        = QStringLiteral("aaaaaaAAAAAAeeeeEEEEiiiiIIIIoooooOOOOOuuuuUUUUcCnNyyY");
+
+bool isAsciiDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
+bool isDigitOrX(QChar character)
+{
+    return isAsciiDigit(character) || character == u'x' || character == u'X';
+}
+
+template<typename Predicate>
+QString keepOnly(const QString &text, Predicate keep)
+{
+    QString kept;
+    for (const QChar character : text) {
+        if (keep(character))
+            kept += character;
+    }
+    return kept;
+}
+
+QString padWith(const QString &text, int N, QChar fill, Qt::Edge side)
+{
+    const QString head = N <= 0 ? QString() : text.left(N);
+    const QString padding = Replica(N - head.size(), fill);
+    return side == Qt::LeftEdge ? padding + head : head + padding;
+}
+
+// Zeros on the left, then the last N characters: a longer text loses its leading characters.
+QString zeroPadKeepingTheEnd(const QString &text, int N)
+{
+    return Direita(Replica(N - text.size(), u'0') + text, N);
+}
+
+// The characters of a code or amount that can reach a fixed-width field.
+QString codeCharacters(const QString &Texto)
+{
+    return TiraEspacos(TiraCaracteres(TiraPontos(Texto)));
+}
+
+// Modulus 11 check digit with weights 2, 3, ... from the right, restarting after maxWeight.
+int checkDigit(const QString &digits, int maxWeight)
+{
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        sum += digits.at(i).digitValue() * weight;
+        weight = weight == maxWeight ? 2 : weight + 1;
+    }
+    const int digit = 11 - sum % 11;
+    return digit >= 10 ? 0 : digit;
+}
+
+bool hasValidCheckDigits(const QString &text, qsizetype length, int maxWeight)
+{
+    if (text.size() != length || keepOnly(text, isAsciiDigit).size() != length)
+        return false;
+    QString digits = text.left(length - 2);
+    digits += QString::number(checkDigit(digits, maxWeight));
+    digits += QString::number(checkDigit(digits, maxWeight));
+    return digits == text;
+}
+
+// Every term but the last is trimmed; all are upper-cased with apostrophes doubled, so a typed
+// name such as SANT'ANA stays inside its SQL literal.
+QStringList searchTerms(const QString &Texto)
+{
+    QStringList terms = Texto.split(u';');
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        const QString term = i + 1 < terms.size() ? Delphi::Trim(terms.at(i)) : terms.at(i);
+        terms[i] = Delphi::UpperCase(term).replace(u'\'', QStringLiteral("''"));
+    }
+    return terms;
+}
+
+} // namespace
+
+QString EspacosDireita(int N, const QString &Texto)
+{
+    return padWith(Texto, N, u' ', Qt::RightEdge);
+}
+
+QString ZerosEsquerda(const QString &Texto, int N)
+{
+    return padWith(Texto, N, u'0', Qt::LeftEdge);
+}
+
+QString ZerosDireita(const QString &Texto, int N)
+{
+    return padWith(Texto, N, u'0', Qt::RightEdge);
+}
+
+QString DigitosZerosEsquerda(const QString &Texto, int N)
+{
+    return zeroPadKeepingTheEnd(keepOnly(Texto, isAsciiDigit), N);
+}
+
+QString DigitosXZerosEsquerda(const QString &Texto, int N)
+{
+    return zeroPadKeepingTheEnd(keepOnly(Texto, isDigitOrX), N);
+}
+
+QString ZerosEsquerdaInt(qint64 Valor, int N)
+{
+    return zeroPadKeepingTheEnd(QString::number(Valor), N);
+}
+
+QString Direita(const QString &Texto, int N)
+{
+    return N <= 0 ? QString() : Texto.right(N);
+}
+
+QString Replica(int N, QChar C)
+{
+    return N <= 0 ? QString() : QString(N, C);
+}
+
+QString FormataCodigoTXT(const QString &Texto, int N)
+{
+    return DigitosZerosEsquerda(codeCharacters(Texto), N);
+}
+
+QString FormataCodigoXTXT(const QString &Texto, int N)
+{
+    return DigitosXZerosEsquerda(codeCharacters(Texto), N);
+}
+
+QString FormataValorTXT(const QString &Texto, int N)
+{
+    return FormataCodigoTXT(Texto, N);
+}
+
+QString FormataDecimal(double Valor, int Casas)
+{
+    return FloatFormat::fixed(Valor, Casas, FormatSettings::brazilian());
+}
+
+QString FormataDataTXT(const QDate &Data)
+{
+    // A missing date is the platform's zero date, as an empty date field reads.
+    const QDate date = Data.isValid() ? Data : QDate(1899, 12, 30);
+    return date.toString(QStringLiteral("ddMMyyyy"));
+}
+
+QString RemoveAcentos(const QString &Texto)
+{
+    QString text = Texto;
+    for (QChar &character : text) {
+        const qsizetype index = accentedLetters.indexOf(character);
+        if (index >= 0)
+            character = plainLetters.at(index);
+    }
+    return text;
+}
+
+QString TiraCaracteres(const QString &Texto)
+{
+    QString text = Texto;
+    for (const char16_t character : {u'\'', u'"', u'\\', u'/', u'\r'})
+        text.replace(character, u' ');
+    for (const char16_t character :
+         {u'-', u'`', u'\u00B4', u'"', u'\'', u'\u2013', u'_', u'/', u'.'}) {
+        text.remove(character);
+    }
+    text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return Delphi::Trim(Delphi::UpperCase(RemoveAcentos(text)));
+}
+
+QString TiraQuebraLinha(const QString &Texto)
+{
+    return QString(Texto).remove(u'\r').remove(u'\n');
+}
+
+QString TiraPontos(const QString &Texto)
+{
+    return QString(Texto).remove(u'.');
+}
+
+QString TiraEspacos(const QString &Texto)
+{
+    return QString(Texto).remove(u' ');
+}
+
+QString SoNumeros(const QString &Texto)
+{
+    return keepOnly(Texto, isAsciiDigit);
+}
+
+bool EstaVazio(const QString &Texto)
+{
+    return TiraEspacos(Texto).isEmpty();
+}
+
+bool EhDigito(const QString &C)
+{
+    return C.size() == 1 && isAsciiDigit(C.at(0));
+}
+
+double Arredonda(double Valor, int Casas)
+{
+    const QString text = FormataDecimal(Valor, Casas);
+    const std::optional<double> value = FloatFormat::parse(text, FormatSettings::brazilian());
+    if (!value)
+        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return *value;
+}
+
+quint16 UltimoDiaMes(quint16 Mes, quint16 Ano)
+{
+    const QDate firstDay(Ano, Mes, 1);
+    if (Ano < 1 || Ano > 9999 || !firstDay.isValid())
+        throw ConversionError(QStringLiteral("Invalid argument to date encode"));
+    return firstDay.daysInMonth();
+}
+
+int QtdeLinhasArquivo(const QString &Arquivo)
+{
+    AnsiTextReader reader(Arquivo);
+    if (!reader.open())
+        throw InOutError(reader.errorString());
+    int count = 0;
+    while (reader.readLine())
+        ++count;
+    if (reader.hasError())
+        throw InOutError(reader.errorString());
+    return count;
+}
+
+QString BoolToSN(bool Valor)
+{
+    return Valor ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+bool SNToBool(const QString &Texto)
+{
+    return Texto == u"S";
+}
+
+bool ValidaCPF(const QString &CPF)
+{
+    return hasValidCheckDigits(CPF, 11, 11);
+}
+
+bool ValidaCNPJ(const QString &CNPJ)
+{
+    return hasValidCheckDigits(CNPJ, 14, 9);
+}
+
+QString MontaFiltroAND(const QString &Campo, const QString &Texto)
+{
+    const QStringList terms = searchTerms(Texto);
+    QStringList conditions;
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        const QString pattern = i == 0 ? terms.at(i) + u'%' : u'%' + terms.at(i) + u'%';
+        conditions << QStringLiteral(" (Upper(%1) like '%2')").arg(Campo, pattern);
+    }
+    return conditions.join(QStringLiteral(" AND "));
+}
+
+QString MontaFiltroOR(const QString &Campo, const QString &Texto)
+{
+    QStringList conditions;
+    for (const QString &term : searchTerms(Texto))
+        conditions << QStringLiteral(" (%1 like '%2%')").arg(Campo, term);
+    return Delphi::Trim(conditions.join(QStringLiteral(" OR ")));
+}
+
+bool DataVazia(const QString &Texto)
+{
+    static const QStringList emptyDates = {
+            QStringLiteral("30.12.1899"), QStringLiteral("12.30.1899"),
+            QStringLiteral("30/12/1899"), QStringLiteral("12/30/1899"),
+            QStringLiteral("30121899"),   QStringLiteral("12301899"),
+            QStringLiteral("/  /"),       QStringLiteral("00/00/0000"),
+            QStringLiteral("00.00.0000"), QStringLiteral("00000000"),
+    };
+    const QString text = Delphi::Trim(Texto);
+    return text.isEmpty() || emptyDates.contains(text);
+}
