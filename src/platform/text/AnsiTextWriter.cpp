@@ -31,6 +31,8 @@ bool AnsiTextWriter::write(QStringView text)
 
 bool AnsiTextWriter::close()
 {
+    if (!m_file.isOpen())
+        return m_errorString.isEmpty();
     const bool flushed = m_file.flush();
     if (!flushed)
         m_errorString = m_file.errorString();
