@@ -1,0 +1,69 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/ConnectionPrivate.h"
+
+Connection::Connection(const ConnectionParameters &parameters)
+    : d(std::make_shared<ConnectionPrivate>(parameters))
+{
+}
+
+Connection::~Connection()
+{
+    d->close();
+}
+
+const ConnectionParameters &Connection::parameters() const
+{
+    return d->parameters();
+}
+
+void Connection::setParameters(const ConnectionParameters &parameters)
+{
+    d->close();
+    d->setParameters(parameters);
+}
+
+void Connection::open()
+{
+    d->attachment();
+}
+
+void Connection::close()
+{
+    d->close();
+}
+
+bool Connection::isConnected() const
+{
+    return d->isAttached();
+}
+
+void Connection::createDatabase(const DatabaseCreateOptions &options)
+{
+    d->createDatabase(options);
+}
+
+void Connection::dropDatabase()
+{
+    d->dropDatabase();
+}
+
+bool Connection::inTransaction() const
+{
+    return d->explicitTransaction() != nullptr;
+}
+
+void Connection::startTransaction()
+{
+    d->startTransaction();
+}
+
+void Connection::commit()
+{
+    d->commit();
+}
+
+void Connection::rollback()
+{
+    d->rollback();
+}

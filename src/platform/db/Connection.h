@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/TransactionControl.h"
+
+#include <memory>
+
+class ConnectionPrivate;
+
+// One attachment to a Firebird database, made on first use (a Query or open()). Statements run
+// outside an explicit transaction commit on their own; startTransaction() begins an explicit
+// read-committed transaction that every Query of the connection then runs in until commit() or
+// rollback(). Closing rolls back an explicit transaction and ends the queries' cursors.
+class Connection final : public TransactionControl
+{
+public:
+    explicit Connection(const ConnectionParameters &parameters = {});
+    ~Connection() override;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    const ConnectionParameters &parameters() const;
+    // Closes the connection when open; the next use attaches with the new parameters.
+    void setParameters(const ConnectionParameters &parameters);
+
+    void open();
+    void close();
+    bool isConnected() const;
+
+    // Creates the database named by the parameters and stays attached to it.
+    void createDatabase(const DatabaseCreateOptions &options = {});
+    // Deletes the database file; the connection ends up closed.
+    void dropDatabase();
+
+    bool inTransaction() const override;
+    void startTransaction() override;
+    void commit() override;
+    void rollback() override;
+
+private:
+    friend class Query;
+    std::shared_ptr<ConnectionPrivate> d;
+};

@@ -1,0 +1,189 @@
+#include "platform/db/ConnectionPrivate.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/text/Windows1252.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <algorithm>
+
+using namespace Firebird;
+using FbApi::FbRef;
+using FbApi::FbUniquePtr;
+using FbApi::StatusWrapper;
+
+namespace {
+
+IProvider *provider()
+{
+    // The dispatcher lives as long as the process.
+    static IProvider *dispatcher = FbApi::master()->getDispatcher();
+    return dispatcher;
+}
+
+FbUniquePtr<IXpbBuilder> newBuilder(StatusWrapper &status, unsigned kind)
+{
+    return FbUniquePtr<IXpbBuilder>(FbApi::util()->getXpbBuilder(&status, kind, nullptr, 0));
+}
+
+void insertText(StatusWrapper &status, IXpbBuilder *builder, unsigned char tag,
+                const QString &text)
+{
+    if (!text.isEmpty())
+        builder->insertString(&status, tag, Windows1252::encode(text).constData());
+}
+
+FbUniquePtr<IXpbBuilder> connectionBlock(StatusWrapper &status,
+                                         const ConnectionParameters &parameters)
+{
+    auto dpb = newBuilder(status, IXpbBuilder::DPB);
+    insertText(status, dpb.get(), isc_dpb_user_name, parameters.user);
+    insertText(status, dpb.get(), isc_dpb_password, parameters.password);
+    insertText(status, dpb.get(), isc_dpb_sql_role_name, parameters.role);
+    insertText(status, dpb.get(), isc_dpb_lc_ctype, parameters.characterSet);
+    dpb->insertInt(&status, isc_dpb_sql_dialect, parameters.dialect);
+    return dpb;
+}
+
+} // namespace
+
+ConnectionPrivate::ConnectionPrivate(ConnectionParameters parameters)
+    : m_parameters(std::move(parameters))
+{
+}
+
+ConnectionPrivate::~ConnectionPrivate()
+{
+    close();
+}
+
+void ConnectionPrivate::setParameters(const ConnectionParameters &parameters)
+{
+    m_parameters = parameters;
+}
+
+IAttachment *ConnectionPrivate::attachment()
+{
+    if (!m_attachment) {
+        StatusWrapper status;
+        auto dpb = connectionBlock(status, m_parameters);
+        const QByteArray path = encodedDatabasePath();
+        m_attachment.reset(provider()->attachDatabase(&status, path.constData(),
+                                                      dpb->getBufferLength(&status),
+                                                      dpb->getBuffer(&status)));
+    }
+    return m_attachment.get();
+}
+
+void ConnectionPrivate::createDatabase(const DatabaseCreateOptions &options)
+{
+    close();
+    StatusWrapper status;
+    auto dpb = connectionBlock(status, m_parameters);
+    dpb->insertInt(&status, isc_dpb_page_size, options.pageSize);
+    insertText(status, dpb.get(), isc_dpb_set_db_charset, options.defaultCharacterSet);
+    dpb->insertInt(&status, isc_dpb_force_write,
+                   options.forcedWrites == ForcedWrites::On ? 1 : 0);
+    const QByteArray path = encodedDatabasePath();
+    m_attachment.reset(provider()->createDatabase(&status, path.constData(),
+                                                  dpb->getBufferLength(&status),
+                                                  dpb->getBuffer(&status)));
+}
+
+void ConnectionPrivate::dropDatabase()
+{
+    attachment();
+    rollback();
+    for (AttachmentUser *user : std::vector(m_users))
+        user->attachmentClosing();
+    StatusWrapper status;
+    m_attachment->dropDatabase(&status);
+    m_attachment.forget();
+}
+
+// Never throws: a connection whose server went away must still close so it can open again.
+void ConnectionPrivate::close()
+{
+    if (!m_attachment)
+        return;
+    try {
+        rollback();
+    } catch (const DatabaseError &error) {
+        qWarning() << "Rollback on close failed:" << error.message();
+        m_transaction.reset();
+    }
+    for (AttachmentUser *user : std::vector(m_users))
+        user->attachmentClosing();
+    try {
+        StatusWrapper status;
+        m_attachment->detach(&status);
+        m_attachment.forget();
+    } catch (const DatabaseError &error) {
+        qWarning() << "Detach failed:" << error.message();
+        m_attachment.reset();
+    }
+}
+
+FbRef<ITransaction> ConnectionPrivate::beginTransaction()
+{
+    IAttachment *attached = attachment();
+    StatusWrapper status;
+    auto tpb = newBuilder(status, IXpbBuilder::TPB);
+    tpb->insertTag(&status, isc_tpb_read_committed);
+    tpb->insertTag(&status, isc_tpb_rec_version);
+    tpb->insertTag(&status, isc_tpb_wait);
+    tpb->insertTag(&status, isc_tpb_write);
+    return FbRef<ITransaction>(attached->startTransaction(&status, tpb->getBufferLength(&status),
+                                                          tpb->getBuffer(&status)));
+}
+
+void ConnectionPrivate::startTransaction()
+{
+    if (m_transaction) {
+        qWarning() << "startTransaction: a transaction is already active";
+        return;
+    }
+    m_transaction = beginTransaction();
+}
+
+void ConnectionPrivate::commit()
+{
+    if (!m_transaction)
+        return;
+    notifyTransactionEnding();
+    StatusWrapper status;
+    m_transaction->commit(&status);
+    m_transaction.forget();
+}
+
+void ConnectionPrivate::rollback()
+{
+    if (!m_transaction)
+        return;
+    notifyTransactionEnding();
+    StatusWrapper status;
+    m_transaction->rollback(&status);
+    m_transaction.forget();
+}
+
+void ConnectionPrivate::addUser(AttachmentUser *user)
+{
+    m_users.push_back(user);
+}
+
+void ConnectionPrivate::removeUser(AttachmentUser *user)
+{
+    m_users.erase(std::remove(m_users.begin(), m_users.end(), user), m_users.end());
+}
+
+void ConnectionPrivate::notifyTransactionEnding()
+{
+    for (AttachmentUser *user : std::vector(m_users))
+        user->transactionEnding();
+}
+
+QByteArray ConnectionPrivate::encodedDatabasePath() const
+{
+    return QFile::encodeName(m_parameters.database);
+}

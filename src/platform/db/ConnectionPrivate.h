@@ -1,0 +1,47 @@
+#pragma once
+
+// Internal to platform/db: the state of one Connection, shared with the queries that run on it.
+
+#include "platform/db/AttachmentUser.h"
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/FbRef.h"
+#include "platform/db/FbStatus.h"
+
+#include <vector>
+
+class ConnectionPrivate
+{
+public:
+    explicit ConnectionPrivate(ConnectionParameters parameters);
+    ~ConnectionPrivate();
+
+    const ConnectionParameters &parameters() const { return m_parameters; }
+    void setParameters(const ConnectionParameters &parameters);
+
+    // The attachment, made on first use.
+    Firebird::IAttachment *attachment();
+    bool isAttached() const { return bool(m_attachment); }
+    void createDatabase(const DatabaseCreateOptions &options);
+    void dropDatabase();
+    void close();
+
+    // A new transaction: read committed, record version, wait on locks, read-write.
+    FbApi::FbRef<Firebird::ITransaction> beginTransaction();
+    // The explicit transaction, null when none is active.
+    Firebird::ITransaction *explicitTransaction() const { return m_transaction.get(); }
+    void startTransaction();
+    void commit();
+    void rollback();
+
+    void addUser(AttachmentUser *user);
+    void removeUser(AttachmentUser *user);
+
+private:
+    void notifyTransactionEnding();
+    QByteArray encodedDatabasePath() const;
+
+    ConnectionParameters m_parameters;
+    FbApi::FbRef<Firebird::IAttachment> m_attachment;
+    FbApi::FbRef<Firebird::ITransaction> m_transaction;
+    std::vector<AttachmentUser *> m_users;
+};

@@ -1,0 +1,21 @@
+#include "platform/db/DatabaseError.h"
+
+#include <algorithm>
+
+DatabaseError::DatabaseError(const QString &message, int sqlCode, std::vector<qint64> gdsCodes)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+    , m_sqlCode(sqlCode)
+    , m_gdsCodes(std::move(gdsCodes))
+{
+}
+
+qint64 DatabaseError::gdsCode() const
+{
+    return m_gdsCodes.empty() ? 0 : m_gdsCodes.front();
+}
+
+bool DatabaseError::hasGdsCode(qint64 code) const
+{
+    return std::find(m_gdsCodes.begin(), m_gdsCodes.end(), code) != m_gdsCodes.end();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+// An error reported by the database server or the client library. Keeps the server's message
+// text as Firebird formats it (one line per status entry, continuation lines start with "-"),
+// because the error translator searches it for markers such as "Table unknown" or "deadlock";
+// callers that need to know the kind of failure test the GDS codes instead.
+class DatabaseError final : public std::runtime_error
+{
+public:
+    // GDS codes that callers test for.
+    static constexpr qint64 DeadlockCode = 335544336;
+    static constexpr qint64 LockConflictCode = 335544345;
+    static constexpr qint64 UpdateConflictCode = 335544451;
+    static constexpr qint64 ForeignKeyCode = 335544466;
+    static constexpr qint64 UniqueKeyViolationCode = 335544665;
+    static constexpr qint64 NetworkErrorCode = 335544721;
+
+    explicit DatabaseError(const QString &message, int sqlCode = 0,
+                           std::vector<qint64> gdsCodes = {});
+
+    QString message() const { return m_message; }
+    int sqlCode() const { return m_sqlCode; }
+    // The first GDS code of the status vector, 0 when there is none.
+    qint64 gdsCode() const;
+    const std::vector<qint64> &gdsCodes() const { return m_gdsCodes; }
+    bool hasGdsCode(qint64 code) const;
+
+private:
+    QString m_message;
+    int m_sqlCode;
+    std::vector<qint64> m_gdsCodes;
+};

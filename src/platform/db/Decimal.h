@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <compare>
+#include <optional>
+
+// An exact decimal number: an integer count of units of 10^-scale, as Firebird stores NUMERIC
+// and DECIMAL columns. 123.45 is Decimal(12345, 2). Never goes through a binary double.
+class Decimal
+{
+public:
+    constexpr Decimal() = default;
+    constexpr Decimal(qint64 scaledValue, int scale)
+        : m_scaledValue(scaledValue)
+        , m_scale(scale)
+    {
+    }
+
+    constexpr qint64 scaledValue() const { return m_scaledValue; }
+    constexpr int scale() const { return m_scale; }
+
+    // The same number with another count of decimals; digits dropped are rounded half away
+    // from zero. Throws std::overflow_error when the result does not fit in 64 bits.
+    Decimal rescaled(int scale) const;
+    double toDouble() const;
+
+    // Plain text with a "." separator and every decimal of the scale: "-0.01", "12.00", "7".
+    // Not a display format: screens and files use the shared formatters.
+    QString toString() const;
+    // Reads the plain text form ("-12.5", "7", "+0.125"); empty when it is not a number or
+    // does not fit.
+    static std::optional<Decimal> fromString(QStringView text);
+
+    // Compare by value: 1.5 equals 1.50.
+    friend bool operator==(const Decimal &left, const Decimal &right);
+    friend std::strong_ordering operator<=>(const Decimal &left, const Decimal &right);
+
+private:
+    qint64 m_scaledValue = 0;
+    int m_scale = 0;
+};

@@ -1,0 +1,367 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionPrivate.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/ParameterWriter.h"
+#include "platform/db/RowReader.h"
+#include "platform/text/Windows1252.h"
+
+#include <QDebug>
+
+#include <optional>
+
+using namespace Firebird;
+using FbApi::FbRef;
+using FbApi::StatusWrapper;
+
+class Query::Private final : public AttachmentUser
+{
+public:
+    enum class RowSource { None, Cursor, SingleRow, SingleRowRead };
+
+    Private(std::shared_ptr<ConnectionPrivate> connection, const QString &sql);
+    ~Private();
+
+    void prepare(ITransaction *transaction);
+    void execute();
+    bool next();
+    void close();
+    void unprepare();
+    Value value(int column) const;
+    int parameterCount() const;
+
+    void transactionEnding() override;
+    void attachmentClosing() override;
+
+    std::shared_ptr<ConnectionPrivate> connection;
+    QString sql;
+    std::vector<Value> parameters;
+    std::optional<RowReader> reader;
+    qint64 rowsAffected = 0;
+    RowSource rowSource = RowSource::None;
+    bool onRow = false;
+
+private:
+    ITransaction *transactionForExecute();
+    ITransaction *rowTransaction() const;
+    void run(ITransaction *transaction);
+    void closeCursor();
+    void endOwnTransaction(bool commit);
+    bool isSelect() const;
+
+    FbRef<IStatement> m_statement;
+    unsigned m_statementType = 0;
+    FbRef<IMessageMetadata> m_inputMetadata;
+    FbRef<IMessageMetadata> m_outputMetadata;
+    FbRef<ITransaction> m_ownTransaction;
+    FbRef<IResultSet> m_cursor;
+    std::vector<unsigned char> m_row;
+};
+
+Query::Private::Private(std::shared_ptr<ConnectionPrivate> connection, const QString &sql)
+    : connection(std::move(connection))
+    , sql(sql)
+{
+    this->connection->addUser(this);
+}
+
+Query::Private::~Private()
+{
+    close();
+    connection->removeUser(this);
+}
+
+void Query::Private::prepare(ITransaction *transaction)
+{
+    if (m_statement)
+        return;
+    StatusWrapper status;
+    const QByteArray text = Windows1252::encode(sql);
+    m_statement.reset(connection->attachment()->prepare(
+        &status, transaction, 0, text.constData(), unsigned(connection->parameters().dialect),
+        IStatement::PREPARE_PREFETCH_METADATA));
+    m_statementType = m_statement->getType(&status);
+    m_inputMetadata.reset(m_statement->getInputMetadata(&status));
+    m_outputMetadata.reset(m_statement->getOutputMetadata(&status));
+    reader.emplace(m_outputMetadata.get());
+    m_row.assign(reader->messageLength(), 0);
+}
+
+void Query::Private::execute()
+{
+    close();
+    rowsAffected = 0;
+    ITransaction *transaction = transactionForExecute();
+    try {
+        run(transaction);
+    } catch (...) {
+        endOwnTransaction(false);
+        throw;
+    }
+}
+
+void Query::Private::run(ITransaction *transaction)
+{
+    prepare(transaction);
+    ParameterWriter input(m_inputMetadata.get(), parameters, connection->attachment(),
+                          transaction);
+    StatusWrapper status;
+    if (isSelect()) {
+        m_cursor.reset(m_statement->openCursor(&status, transaction, input.metadata(),
+                                               input.buffer(), m_outputMetadata.get(), 0));
+        rowSource = RowSource::Cursor;
+        return;
+    }
+    const bool hasOutput = !reader->columns().empty();
+    m_statement->execute(&status, transaction, input.metadata(), input.buffer(),
+                         hasOutput ? m_outputMetadata.get() : nullptr,
+                         hasOutput ? m_row.data() : nullptr);
+    rowsAffected = qint64(m_statement->getAffectedRecords(&status));
+    if (hasOutput)
+        rowSource = RowSource::SingleRow; // its blobs are read in the transaction: keep it
+    else
+        endOwnTransaction(true);
+}
+
+bool Query::Private::next()
+{
+    if (rowSource == RowSource::SingleRow) {
+        rowSource = RowSource::SingleRowRead;
+        onRow = true;
+        return true;
+    }
+    if (rowSource != RowSource::Cursor) {
+        close();
+        return false;
+    }
+    try {
+        StatusWrapper status;
+        if (m_cursor->fetchNext(&status, m_row.data()) == IStatus::RESULT_OK) {
+            onRow = true;
+            return true;
+        }
+    } catch (...) {
+        closeCursor();
+        endOwnTransaction(false);
+        rowSource = RowSource::None;
+        onRow = false;
+        throw;
+    }
+    close();
+    return false;
+}
+
+void Query::Private::close()
+{
+    onRow = false;
+    rowSource = RowSource::None;
+    closeCursor();
+    endOwnTransaction(true);
+}
+
+void Query::Private::unprepare()
+{
+    close();
+    reader.reset();
+    m_row.clear();
+    m_inputMetadata.reset();
+    m_outputMetadata.reset();
+    m_statement.reset();
+}
+
+Value Query::Private::value(int column) const
+{
+    if (!onRow)
+        return Value();
+    return reader->value(m_row.data(), column, connection->attachment(), rowTransaction());
+}
+
+int Query::Private::parameterCount() const
+{
+    StatusWrapper status;
+    return int(m_inputMetadata->getCount(&status));
+}
+
+void Query::Private::transactionEnding()
+{
+    if (!m_ownTransaction && rowSource != RowSource::None) {
+        onRow = false;
+        rowSource = RowSource::None;
+        closeCursor();
+    }
+}
+
+void Query::Private::attachmentClosing()
+{
+    unprepare();
+}
+
+ITransaction *Query::Private::transactionForExecute()
+{
+    if (ITransaction *explicitTransaction = connection->explicitTransaction())
+        return explicitTransaction;
+    m_ownTransaction = connection->beginTransaction();
+    return m_ownTransaction.get();
+}
+
+ITransaction *Query::Private::rowTransaction() const
+{
+    return m_ownTransaction ? m_ownTransaction.get() : connection->explicitTransaction();
+}
+
+// Closing a cursor whose transaction or attachment is already gone fails; the handle is then
+// only released.
+void Query::Private::closeCursor()
+{
+    if (!m_cursor)
+        return;
+    try {
+        StatusWrapper status;
+        m_cursor->close(&status);
+        m_cursor.forget();
+    } catch (const DatabaseError &) {
+        m_cursor.reset();
+    }
+}
+
+void Query::Private::endOwnTransaction(bool commit)
+{
+    if (!m_ownTransaction)
+        return;
+    StatusWrapper status;
+    try {
+        if (commit)
+            m_ownTransaction->commit(&status);
+        else
+            m_ownTransaction->rollback(&status);
+        m_ownTransaction.forget();
+    } catch (const DatabaseError &error) {
+        m_ownTransaction.reset();
+        if (commit)
+            throw;
+        qWarning() << "Rollback failed:" << error.message();
+    }
+}
+
+bool Query::Private::isSelect() const
+{
+    return m_statementType == isc_info_sql_stmt_select
+           || m_statementType == isc_info_sql_stmt_select_for_upd;
+}
+
+Query::Query(Connection &connection, const QString &sql)
+    : d(std::make_unique<Private>(connection.d, sql))
+{
+}
+
+Query::~Query() = default;
+
+void Query::setSql(const QString &sql)
+{
+    d->unprepare();
+    d->parameters.clear();
+    d->sql = sql;
+}
+
+const QString &Query::sql() const
+{
+    return d->sql;
+}
+
+void Query::prepare()
+{
+    if (isPrepared())
+        return;
+    if (ITransaction *explicitTransaction = d->connection->explicitTransaction()) {
+        d->prepare(explicitTransaction);
+        return;
+    }
+    FbRef<ITransaction> transaction = d->connection->beginTransaction();
+    d->prepare(transaction.get());
+    StatusWrapper status;
+    transaction->commit(&status);
+    transaction.forget();
+}
+
+bool Query::isPrepared() const
+{
+    return d->reader.has_value();
+}
+
+int Query::parameterCount()
+{
+    prepare();
+    return d->parameterCount();
+}
+
+void Query::bind(int position, const Value &value)
+{
+    if (position >= int(d->parameters.size()))
+        d->parameters.resize(size_t(position) + 1);
+    d->parameters[size_t(position)] = value;
+}
+
+void Query::clearBindings()
+{
+    d->parameters.clear();
+}
+
+void Query::execute()
+{
+    d->execute();
+}
+
+bool Query::next()
+{
+    return d->next();
+}
+
+bool Query::isActive() const
+{
+    return d->rowSource != Private::RowSource::None;
+}
+
+void Query::close()
+{
+    d->close();
+}
+
+const std::vector<ColumnInfo> &Query::columns() const
+{
+    static const std::vector<ColumnInfo> none;
+    return d->reader ? d->reader->columns() : none;
+}
+
+int Query::columnCount() const
+{
+    return int(columns().size());
+}
+
+int Query::columnIndex(QStringView name) const
+{
+    const auto &all = columns();
+    for (size_t index = 0; index < all.size(); ++index) {
+        if (QStringView(all[index].name).compare(name, Qt::CaseInsensitive) == 0)
+            return int(index);
+    }
+    return -1;
+}
+
+Value Query::value(int column) const
+{
+    return d->value(column);
+}
+
+Value Query::value(QStringView name) const
+{
+    const int column = columnIndex(name);
+    if (column < 0)
+        throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    return d->value(column);
+}
+
+qint64 Query::rowsAffected() const
+{
+    return d->rowsAffected;
+}

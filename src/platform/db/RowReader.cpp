@@ -1,0 +1,205 @@
+#include "platform/db/RowReader.h"
+
+#include "platform/db/FbRef.h"
+#include "platform/db/FbStatus.h"
+#include "platform/db/FbTypes.h"
+#include "platform/text/Windows1252.h"
+
+#include <cstring>
+
+using namespace Firebird;
+using FbApi::FbRef;
+using FbApi::StatusWrapper;
+
+namespace {
+
+template<typename T>
+T load(const unsigned char *data)
+{
+    T value;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
+unsigned bytesPerCharacter(unsigned charSet)
+{
+    switch (charSet) {
+    case FbTypes::CharSetUnicodeFss:
+        return 3;
+    case FbTypes::CharSetUtf8:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+bool isExactNumeric(unsigned type, int subType, int scale)
+{
+    const bool integer = type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64;
+    return integer && (scale != 0 || subType == 1 || subType == 2);
+}
+
+ColumnType columnType(unsigned type, int subType, int scale)
+{
+    if (isExactNumeric(type, subType, scale))
+        return ColumnType::Numeric;
+    switch (type) {
+    case SQL_SHORT:
+        return ColumnType::SmallInt;
+    case SQL_LONG:
+        return ColumnType::Integer;
+    case SQL_INT64:
+        return ColumnType::BigInt;
+    case SQL_FLOAT:
+        return ColumnType::Float;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return ColumnType::Double;
+    case SQL_TYPE_DATE:
+        return ColumnType::Date;
+    case SQL_TYPE_TIME:
+        return ColumnType::Time;
+    case SQL_TIMESTAMP:
+        return ColumnType::Timestamp;
+    case SQL_TEXT:
+        return ColumnType::Char;
+    case SQL_BLOB:
+        return subType == 1 ? ColumnType::TextBlob : ColumnType::Blob;
+    case SQL_BOOLEAN:
+        return ColumnType::Boolean;
+    default:
+        return ColumnType::VarChar;
+    }
+}
+
+} // namespace
+
+RowReader::RowReader(IMessageMetadata *metadata)
+{
+    StatusWrapper status;
+    const unsigned count = metadata->getCount(&status);
+    for (unsigned index = 0; index < count; ++index) {
+        Slot slot;
+        slot.type = metadata->getType(&status, index);
+        slot.subType = metadata->getSubType(&status, index);
+        slot.scale = metadata->getScale(&status, index);
+        slot.length = metadata->getLength(&status, index);
+        slot.charSet = metadata->getCharSet(&status, index) & 0xFF;
+        slot.offset = metadata->getOffset(&status, index);
+        slot.nullOffset = metadata->getNullOffset(&status, index);
+        m_slots.push_back(slot);
+        m_columns.push_back(describe(metadata, index, slot));
+    }
+    m_messageLength = metadata->getMessageLength(&status);
+}
+
+ColumnInfo RowReader::describe(IMessageMetadata *metadata, unsigned index, const Slot &slot)
+{
+    StatusWrapper status;
+    ColumnInfo column;
+    column.name = QString::fromUtf8(metadata->getAlias(&status, index));
+    column.relation = QString::fromUtf8(metadata->getRelation(&status, index));
+    // An expression reports a made-up field name ("ADD", "COUNT") and no relation.
+    if (!column.relation.isEmpty())
+        column.field = QString::fromUtf8(metadata->getField(&status, index));
+    column.type = columnType(slot.type, slot.subType, slot.scale);
+    const bool isText = slot.type == SQL_TEXT || slot.type == SQL_VARYING;
+    column.size = int(isText ? slot.length / bytesPerCharacter(slot.charSet) : slot.length);
+    column.scale = -slot.scale;
+    column.nullable = metadata->isNullable(&status, index);
+    return column;
+}
+
+Value RowReader::value(const unsigned char *message, int column, IAttachment *attachment,
+                       ITransaction *transaction) const
+{
+    const Slot &slot = m_slots.at(column);
+    if (load<short>(message + slot.nullOffset) != 0)
+        return Value();
+    const unsigned char *data = message + slot.offset;
+    switch (slot.type) {
+    case SQL_TEXT:
+        return text(reinterpret_cast<const char *>(data), slot.length, slot.charSet);
+    case SQL_VARYING:
+        return text(reinterpret_cast<const char *>(data) + sizeof(ISC_USHORT),
+                    load<ISC_USHORT>(data), slot.charSet);
+    case SQL_FLOAT:
+        return Value(double(load<float>(data)));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return Value(load<double>(data));
+    case SQL_TYPE_DATE:
+        return Value(FbTypes::toQDate(load<ISC_DATE>(data)));
+    case SQL_TYPE_TIME:
+        return Value(FbTypes::toQTime(load<ISC_TIME>(data)));
+    case SQL_TIMESTAMP: {
+        const auto stamp = load<ISC_TIMESTAMP>(data);
+        return Value(QDateTime(FbTypes::toQDate(stamp.timestamp_date),
+                               FbTypes::toQTime(stamp.timestamp_time), Qt::UTC));
+    }
+    case SQL_BOOLEAN:
+        return Value(qint64(*data != 0));
+    case SQL_BLOB: {
+        const QByteArray bytes = readBlob(load<ISC_QUAD>(data), attachment, transaction);
+        if (slot.subType == 1)
+            return text(bytes.constData(), unsigned(bytes.size()), slot.charSet);
+        return Value(bytes);
+    }
+    default:
+        return number(data, slot);
+    }
+}
+
+Value RowReader::text(const char *bytes, unsigned length, unsigned charSet)
+{
+    switch (charSet) {
+    case FbTypes::CharSetOctets:
+        return Value(QByteArray(bytes, qsizetype(length)));
+    case FbTypes::CharSetUnicodeFss:
+    case FbTypes::CharSetUtf8:
+        return Value(QString::fromUtf8(bytes, qsizetype(length)));
+    default:
+        return Value(Windows1252::decode(QByteArrayView(bytes, qsizetype(length))));
+    }
+}
+
+Value RowReader::number(const unsigned char *data, const Slot &slot)
+{
+    qint64 integer = 0;
+    switch (slot.type) {
+    case SQL_SHORT:
+        integer = load<qint16>(data);
+        break;
+    case SQL_LONG:
+        integer = load<qint32>(data);
+        break;
+    case SQL_INT64:
+        integer = load<qint64>(data);
+        break;
+    default:
+        return Value();
+    }
+    if (isExactNumeric(slot.type, slot.subType, slot.scale))
+        return Value(Decimal(integer, -slot.scale));
+    return Value(integer);
+}
+
+QByteArray RowReader::readBlob(const ISC_QUAD &blobId, IAttachment *attachment,
+                               ITransaction *transaction)
+{
+    StatusWrapper status;
+    ISC_QUAD id = blobId;
+    FbRef<IBlob> blob(attachment->openBlob(&status, transaction, &id, 0, nullptr));
+    QByteArray bytes;
+    char segment[32768];
+    for (;;) {
+        unsigned length = 0;
+        const int result = blob->getSegment(&status, sizeof segment, segment, &length);
+        if (result != IStatus::RESULT_OK && result != IStatus::RESULT_SEGMENT)
+            break;
+        bytes.append(segment, qsizetype(length));
+    }
+    blob->close(&status);
+    blob.forget();
+    return bytes;
+}

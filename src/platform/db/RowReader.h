@@ -1,0 +1,47 @@
+#pragma once
+
+// Internal to platform/db: turns the rows of a statement's output message into Values.
+
+#include "platform/db/ColumnInfo.h"
+#include "platform/db/Value.h"
+
+#include <firebird/Interface.h>
+
+#include <vector>
+
+class RowReader
+{
+public:
+    explicit RowReader(Firebird::IMessageMetadata *metadata);
+
+    const std::vector<ColumnInfo> &columns() const { return m_columns; }
+    unsigned messageLength() const { return m_messageLength; }
+
+    // Column `column` of the row in `message`; blobs are read whole through the attachment
+    // within the transaction the row was fetched in.
+    Value value(const unsigned char *message, int column, Firebird::IAttachment *attachment,
+                Firebird::ITransaction *transaction) const;
+
+private:
+    struct Slot
+    {
+        unsigned type = 0;
+        int subType = 0;
+        int scale = 0;
+        unsigned length = 0;
+        unsigned charSet = 0;
+        unsigned offset = 0;
+        unsigned nullOffset = 0;
+    };
+
+    static ColumnInfo describe(Firebird::IMessageMetadata *metadata, unsigned index,
+                               const Slot &slot);
+    static Value text(const char *bytes, unsigned length, unsigned charSet);
+    static Value number(const unsigned char *data, const Slot &slot);
+    static QByteArray readBlob(const ISC_QUAD &blobId, Firebird::IAttachment *attachment,
+                               Firebird::ITransaction *transaction);
+
+    std::vector<Slot> m_slots;
+    std::vector<ColumnInfo> m_columns;
+    unsigned m_messageLength = 0;
+};
