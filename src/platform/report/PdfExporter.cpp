@@ -1,0 +1,73 @@
+#include "platform/report/PdfExporter.h"
+
+#include "platform/report/PagePainter.h"
+#include "platform/report/ReportSettings.h"
+
+#include <QDateTime>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+constexpr int resolutionDpi = 1200;
+
+// The metadata Qt writes for PDF/A-1b, plus the author (dc:creator), which this Qt version
+// cannot set otherwise. Title, tool, producer and dates repeat those of the document's Info.
+QByteArray xmpMetadata(const QPdfWriter &writer, const QString &author)
+{
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    const QString xmp = QStringLiteral(
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+        "  <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+        "    <rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1/\" rdf:about=\"\">\n"
+        "      <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
+        "      <dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+        "    </rdf:Description>\n"
+        "    <rdf:Description xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" rdf:about=\"\""
+        " xmp:CreatorTool=\"%3\" xmp:CreateDate=\"%4\" xmp:ModifyDate=\"%4\"/>\n"
+        "    <rdf:Description xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" rdf:about=\"\""
+        " pdf:Producer=\"Qt %5\"/>\n"
+        "    <rdf:Description xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\" rdf:about=\"\""
+        " pdfaid:part=\"1\" pdfaid:conformance=\"B\"/>\n"
+        "  </rdf:RDF>\n"
+        "</x:xmpmeta>\n"
+        "<?xpacket end='w'?>\n");
+    return xmp.arg(writer.title().toHtmlEscaped(), author.toHtmlEscaped(),
+                   writer.creator().toHtmlEscaped(), now, QString::fromLatin1(qVersion()))
+        .toUtf8();
+}
+
+void setUpWriter(QPdfWriter &writer, const PageModel &model, const ReportSettings &settings)
+{
+    writer.setResolution(resolutionDpi);
+    writer.setTitle(model.title);
+    if (settings.pdfA) {
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+        writer.setDocumentXmpMetadata(xmpMetadata(writer, settings.pdfAuthor));
+    }
+    writer.setPageLayout(QPageLayout(QPageSize(model.pageSizeMm, QPageSize::Millimeter),
+                                     QPageLayout::Portrait, QMarginsF()));
+}
+
+} // namespace
+
+bool PdfExporter::write(const PageModel &model, const ReportSettings &settings,
+                        const QString &fileName, QString *errorMessage)
+{
+    QPdfWriter writer(fileName);
+    setUpWriter(writer, model, settings);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName);
+        return false;
+    }
+    const double pixelsPerMm = resolutionDpi / 25.4;
+    for (qsizetype i = 0; i < model.pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        PagePainter::paint(painter, model.pages.at(i), pixelsPerMm);
+    }
+    return painter.end();
+}

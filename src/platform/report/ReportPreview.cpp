@@ -1,0 +1,183 @@
+#include "platform/report/ReportPreview.h"
+
+#include "platform/report/PagePainter.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/PreviewPagesView.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportMailer.h"
+#include "platform/report/XlsxExporter.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+ReportPreview::ReportPreview(const Report &report, QWidget *parent)
+    : QDialog(parent)
+    , m_model(ReportLayout::layout(report))
+    , m_settings(report.settings())
+{
+    setupUi();
+    setZoomPercent(m_settings.zoomPercent);
+}
+
+ReportPreview::~ReportPreview() = default;
+
+int ReportPreview::zoomPercent() const
+{
+    return m_view->zoomPercent();
+}
+
+void ReportPreview::setZoomPercent(int percent)
+{
+    m_zoom->setValue(percent);
+    m_view->setZoomPercent(percent);
+}
+
+bool ReportPreview::findNext(const QString &searched)
+{
+    if (searched != m_searched) {
+        m_searched = searched;
+        m_hits = TextSearch::find(m_model, searched);
+        m_hitIndex = -1;
+    }
+    if (m_hits.isEmpty()) {
+        m_view->setHighlight(std::nullopt);
+        return false;
+    }
+    m_hitIndex = (m_hitIndex + 1) % m_hits.size();
+    m_view->setHighlight(m_hits.at(m_hitIndex));
+    const QRect target = m_view->textRect(m_hits.at(m_hitIndex));
+    m_scrollArea->ensureVisible(target.center().x(), target.center().y(), 50,
+                                m_scrollArea->viewport()->height() / 3);
+    return true;
+}
+
+std::optional<TextSearch::Hit> ReportPreview::currentHit() const
+{
+    if (m_hitIndex < 0)
+        return std::nullopt;
+    return m_hits.at(m_hitIndex);
+}
+
+void ReportPreview::setupUi()
+{
+    setWindowTitle(m_model.title);
+    auto *toolBar = new QToolBar(this);
+    m_view = new PreviewPagesView(m_model, this);
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setWidget(m_view);
+    m_scrollArea->setAlignment(Qt::AlignHCenter);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(toolBar);
+    layout->addWidget(m_scrollArea);
+    addFileActions(toolBar);
+    toolBar->addSeparator();
+    m_zoom = new QSpinBox(toolBar);
+    m_zoom->setRange(10, 400);
+    m_zoom->setSingleStep(10);
+    m_zoom->setSuffix(QStringLiteral(" %"));
+    toolBar->addWidget(m_zoom);
+    connect(m_zoom, &QSpinBox::valueChanged, this, [this](int value) {
+        m_view->setZoomPercent(value);
+    });
+    addSearchTools(toolBar);
+    resize(900, 700);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void ReportPreview::addFileActions(QToolBar *toolBar)
+{
+    toolBar->addAction(QStringLiteral("Imprimir"), this, &ReportPreview::print);
+    toolBar->addAction(QStringLiteral("PDF"), this, &ReportPreview::saveAsPdf);
+    toolBar->addAction(QStringLiteral("Planilha"), this, &ReportPreview::saveAsSpreadsheet);
+    if (m_settings.emailEnabled)
+        toolBar->addAction(QStringLiteral("E-mail"), this, &ReportPreview::sendByEmail);
+    toolBar->addAction(QStringLiteral("Fechar"), this, &QDialog::reject);
+}
+
+void ReportPreview::addSearchTools(QToolBar *toolBar)
+{
+    if (!m_settings.textSearchEnabled)
+        return;
+    toolBar->addSeparator();
+    m_search = new QLineEdit(toolBar);
+    m_search->setPlaceholderText(QStringLiteral("Localizar"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setMaximumWidth(240);
+    toolBar->addWidget(m_search);
+    const auto findFromEdit = [this] { findNext(m_search->text()); };
+    connect(m_search, &QLineEdit::returnPressed, this, findFromEdit);
+    toolBar->addAction(QStringLiteral("Próximo"), this, findFromEdit);
+}
+
+void ReportPreview::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(m_model.pageSizeMm, QPageSize::Millimeter));
+    printer.setFullPage(true);
+    printer.setFromTo(1, int(m_model.pages.size()));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int first = printer.fromPage() > 0 ? printer.fromPage() : 1;
+    const int last = printer.toPage() > 0 ? printer.toPage() : int(m_model.pages.size());
+    QPainter painter(&printer);
+    const double pixelsPerMm = printer.resolution() / 25.4;
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
+            printer.newPage();
+        PagePainter::paint(painter, m_model.pages.at(page - 1), pixelsPerMm);
+    }
+}
+
+void ReportPreview::saveAsPdf()
+{
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("PDF"), m_model.title + QStringLiteral(".pdf"),
+        QStringLiteral("PDF (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    QString errorMessage;
+    showResult(PdfExporter::write(m_model, m_settings, fileName, &errorMessage), errorMessage);
+}
+
+void ReportPreview::saveAsSpreadsheet()
+{
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Planilha"), m_model.title + QStringLiteral(".xlsx"),
+        QStringLiteral("Excel (*.xlsx)"));
+    if (fileName.isEmpty())
+        return;
+    QString errorMessage;
+    const bool ok = XlsxExporter::write(m_model, m_settings, fileName, &errorMessage);
+    showResult(ok, errorMessage);
+    if (ok && m_settings.openSpreadsheetAfterExport)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}
+
+void ReportPreview::sendByEmail()
+{
+    const QString baseName = m_model.title.isEmpty() ? QStringLiteral("relatorio") : m_model.title;
+    const QString fileName = QDir::temp().filePath(baseName + QStringLiteral(".pdf"));
+    QString errorMessage;
+    showResult(ReportMailer::send(m_model, m_settings, fileName, &errorMessage), errorMessage);
+}
+
+void ReportPreview::showResult(bool ok, const QString &errorMessage)
+{
+    if (!ok)
+        QMessageBox::warning(this, windowTitle(), errorMessage);
+}

@@ -1,0 +1,176 @@
+#include "platform/report/SectionLayout.h"
+
+#include "platform/report/Paginator.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPipeline.h"
+
+SectionLayout::SectionLayout(const ReportSection &section, const Report &report,
+                             Paginator &paginator)
+    : m_section(section)
+    , m_report(report)
+    , m_paginator(paginator)
+    , m_renderer([this](const QString &pipeline,
+                        const QString &field) { return value(pipeline, field); },
+                 [this](const DatabaseSum &sum) { return m_sums.value(sum); },
+                 report.printDate())
+{
+    m_sums.collect(section.detail());
+    m_sums.collect(section.summary());
+    for (const Group &group : section.groups()) {
+        m_sums.collect(group.header());
+        m_sums.collect(group.footer());
+    }
+    m_groupValues.resize(section.groups().size());
+}
+
+void SectionLayout::run()
+{
+    emitBand(m_section.title());
+    ReportPipeline *pipeline = m_section.pipeline();
+    if (pipeline) {
+        pipeline->first();
+        if (!pipeline->eof())
+            printRecords();
+    }
+    emitBand(m_section.summary());
+}
+
+LayoutBlock SectionLayout::renderBandBlock(const Band &band) const
+{
+    Band printed = band;
+    if (band.beforePrint())
+        band.beforePrint()(printed);
+    if (!printed.isVisible())
+        return {};
+    LayoutBlock block = renderRegion(printed);
+    for (const Band::StackItem &item : printed.stackedItems()) {
+        if (const Region *region = std::get_if<Region>(&item); region && region->isVisible())
+            appendRegion(*region, block);
+    }
+    return block;
+}
+
+void SectionLayout::printRecords()
+{
+    ReportPipeline *pipeline = m_section.pipeline();
+    takeSnapshot();
+    startGroups(0);
+    const auto currentValue = [this](const QString &field) { return value(QString(), field); };
+    while (true) {
+        m_sums.add(currentValue);
+        emitBand(m_section.detail());
+        pipeline->next();
+        if (pipeline->eof()) {
+            endGroups(0);
+            return;
+        }
+        const qsizetype level = breakLevel();
+        endGroups(level);
+        takeSnapshot();
+        startGroups(level);
+    }
+}
+
+void SectionLayout::startGroups(qsizetype fromLevel)
+{
+    const QList<Group> &groups = m_section.groups();
+    for (qsizetype level = fromLevel; level < groups.size(); ++level) {
+        const Group &group = groups.at(level);
+        m_groupValues[level] = value(QString(), group.fieldName());
+        m_sums.reset(group.fieldName());
+        if (group.startsNewPage() && m_firstGroupStarted)
+            m_paginator.breakPage();
+        m_firstGroupStarted = true;
+        if (group.keepTogether())
+            m_paginator.beginKeepTogether();
+        emitBand(group.header());
+    }
+}
+
+void SectionLayout::endGroups(qsizetype downToLevel)
+{
+    const QList<Group> &groups = m_section.groups();
+    for (qsizetype level = groups.size() - 1; level >= downToLevel; --level) {
+        emitBand(groups.at(level).footer());
+        if (groups.at(level).keepTogether())
+            m_paginator.endKeepTogether();
+    }
+}
+
+qsizetype SectionLayout::breakLevel() const
+{
+    const QList<Group> &groups = m_section.groups();
+    for (qsizetype level = 0; level < groups.size(); ++level) {
+        if (m_section.pipeline()->value(groups.at(level).fieldName()) != m_groupValues.at(level))
+            return level;
+    }
+    return groups.size();
+}
+
+void SectionLayout::emitBand(const Band &band)
+{
+    if (!band.beforePrint()) {
+        if (band.isVisible()) {
+            m_paginator.place(renderRegion(band));
+            emitStackedItems(band);
+        }
+        return;
+    }
+    Band printed = band;
+    band.beforePrint()(printed);
+    if (printed.isVisible()) {
+        m_paginator.place(renderRegion(printed));
+        emitStackedItems(printed);
+    }
+}
+
+void SectionLayout::emitStackedItems(const Band &band)
+{
+    for (const Band::StackItem &item : band.stackedItems()) {
+        if (const Region *region = std::get_if<Region>(&item)) {
+            if (region->isVisible())
+                m_paginator.place(renderRegion(*region));
+        } else if (const SubReport &subReport = std::get<SubReport>(item); subReport.isVisible()) {
+            SectionLayout(subReport.section(), m_report, m_paginator).run();
+        }
+    }
+}
+
+LayoutBlock SectionLayout::renderRegion(const Region &region) const
+{
+    LayoutBlock block;
+    block.heightMm = region.heightMm();
+    for (const ReportElement &element : region.elements()) {
+        const double bottom = m_renderer.render(element, 0, block);
+        if (std::holds_alternative<Memo>(element))
+            block.heightMm = std::max(block.heightMm, bottom);
+    }
+    return block;
+}
+
+void SectionLayout::appendRegion(const Region &region, LayoutBlock &block) const
+{
+    const LayoutBlock part = renderRegion(region);
+    const qsizetype firstText = block.content.append(part.content, QPointF(0, block.heightMm));
+    for (LayoutBlock::PageVariable variable : part.pageVariables) {
+        variable.textIndex += firstText;
+        block.pageVariables.append(variable);
+    }
+    block.heightMm += part.heightMm;
+}
+
+void SectionLayout::takeSnapshot()
+{
+    const ReportPipeline *pipeline = m_section.pipeline();
+    m_record.clear();
+    for (const QString &field : pipeline->fieldNames())
+        m_record.insert(field.toUpper(), pipeline->value(field));
+}
+
+QVariant SectionLayout::value(const QString &pipelineName, const QString &fieldName) const
+{
+    if (pipelineName.isEmpty())
+        return m_record.value(fieldName.toUpper());
+    const ReportPipeline *pipeline = m_report.pipeline(pipelineName);
+    return pipeline ? pipeline->value(fieldName) : QVariant();
+}

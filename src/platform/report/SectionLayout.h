@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/report/ElementRenderer.h"
+#include "platform/report/SumTable.h"
+
+#include <QHash>
+
+class Band;
+class Paginator;
+class Region;
+class Report;
+class ReportSection;
+
+// Lays out one section over its pipeline: title, then for each record the headers of the
+// groups that start, the detail and the footers of the groups that end, then the summary.
+// Footers print the values of the group's last record. Sub-reports get a layout of their own.
+class SectionLayout
+{
+public:
+    SectionLayout(const ReportSection &section, const Report &report, Paginator &paginator);
+
+    void run();
+    // A band's own area and its stacked regions as one block (page header and footer).
+    LayoutBlock renderBandBlock(const Band &band) const;
+
+private:
+    void printRecords();
+    void startGroups(qsizetype fromLevel);
+    void endGroups(qsizetype downToLevel);
+    qsizetype breakLevel() const;
+    void emitBand(const Band &band);
+    void emitStackedItems(const Band &band);
+    LayoutBlock renderRegion(const Region &region) const;
+    void appendRegion(const Region &region, LayoutBlock &block) const;
+    void takeSnapshot();
+    QVariant value(const QString &pipelineName, const QString &fieldName) const;
+
+    const ReportSection &m_section;
+    const Report &m_report;
+    Paginator &m_paginator;
+    ElementRenderer m_renderer;
+    SumTable m_sums;
+    QHash<QString, QVariant> m_record;
+    QVariantList m_groupValues;
+    bool m_firstGroupStarted = false;
+};

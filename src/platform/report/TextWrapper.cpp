@@ -1,0 +1,60 @@
+#include "platform/report/TextWrapper.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRegularExpression>
+
+namespace {
+
+// Measuring on a 720 dpi image keeps rounding well below the width of a character.
+constexpr double measureDpi = 720;
+
+QFontMetricsF metricsFor(const ReportFont &font)
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(measureDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(measureDpi / 0.0254));
+        return image;
+    }();
+    return QFontMetricsF(font.toQFont(), &device);
+}
+
+double toMm(double pixels)
+{
+    return pixels * 25.4 / measureDpi;
+}
+
+QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, double widthMm)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : paragraph.split(u' ')) {
+        const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && toMm(metrics.horizontalAdvance(candidate)) > widthMm) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines.append(line);
+    return lines;
+}
+
+} // namespace
+
+QStringList TextWrapper::wrap(const QString &text, const ReportFont &font, double widthMm)
+{
+    const QFontMetricsF metrics = metricsFor(font);
+    QStringList lines;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    for (const QString &paragraph : text.split(lineBreak))
+        lines.append(wrapParagraph(paragraph, metrics, widthMm));
+    return lines;
+}
+
+double TextWrapper::lineHeightMm(const ReportFont &font)
+{
+    return toMm(metricsFor(font).lineSpacing());
+}

@@ -1,0 +1,136 @@
+#include "platform/report/XlsxExporter.h"
+
+#include "platform/report/ReportSettings.h"
+
+#include <xlsxwriter.h>
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+// Texts whose tops are closer than this share a row.
+constexpr double rowToleranceMm = 1.0;
+
+QList<const PageText *> readingOrder(const Page &page)
+{
+    QList<const PageText *> texts;
+    for (const PageText &text : page.texts) {
+        if (!text.text.trimmed().isEmpty())
+            texts.append(&text);
+    }
+    std::stable_sort(texts.begin(), texts.end(), [](const PageText *a, const PageText *b) {
+        return std::pair(a->rectMm.top(), a->rectMm.left())
+            < std::pair(b->rectMm.top(), b->rectMm.left());
+    });
+    return texts;
+}
+
+// One column per distinct left edge (whole millimetres) found on any page.
+QList<int> columnEdges(const PageModel &model)
+{
+    QList<int> edges;
+    for (const Page &page : model.pages) {
+        for (const PageText &text : page.texts)
+            edges.append(qRound(text.rectMm.left()));
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    return edges;
+}
+
+// The cell format of a number: as many decimals as the report printed.
+QByteArray numberFormat(const QString &printed)
+{
+    const qsizetype comma = printed.lastIndexOf(u',');
+    int decimals = 0;
+    while (comma >= 0 && comma + 1 + decimals < printed.size()
+           && printed.at(comma + 1 + decimals).isDigit())
+        ++decimals;
+    return decimals > 0 ? "#,##0." + QByteArray(decimals, '0') : QByteArray("#,##0");
+}
+
+class SheetWriter
+{
+public:
+    explicit SheetWriter(lxw_workbook *workbook)
+        : m_workbook(workbook)
+        , m_sheet(workbook_add_worksheet(workbook, nullptr))
+    {
+    }
+
+    void write(lxw_row_t row, lxw_col_t column, const PageText &text)
+    {
+        if (text.number) {
+            worksheet_write_number(m_sheet, row, column, *text.number, format(text.text));
+        } else {
+            worksheet_write_string(m_sheet, row, column, text.text.toUtf8().constData(),
+                                   nullptr);
+        }
+    }
+
+private:
+    lxw_format *format(const QString &printed)
+    {
+        const QByteArray key = numberFormat(printed);
+        lxw_format *&cellFormat = m_formats[key];
+        if (!cellFormat) {
+            cellFormat = workbook_add_format(m_workbook);
+            format_set_num_format(cellFormat, key.constData());
+        }
+        return cellFormat;
+    }
+
+    lxw_workbook *m_workbook;
+    lxw_worksheet *m_sheet;
+    QHash<QByteArray, lxw_format *> m_formats;
+};
+
+void writeCells(lxw_workbook *workbook, const PageModel &model)
+{
+    SheetWriter sheet(workbook);
+    const QList<int> edges = columnEdges(model);
+    lxw_row_t row = 0;
+    for (const Page &page : model.pages) {
+        double rowTop = -1;
+        for (const PageText *text : readingOrder(page)) {
+            const bool startsRow = rowTop < 0
+                || std::abs(text->rectMm.top() - rowTop) >= rowToleranceMm;
+            if (startsRow && rowTop >= 0)
+                ++row;
+            if (startsRow)
+                rowTop = text->rectMm.top();
+            const auto column = std::lower_bound(edges.cbegin(), edges.cend(),
+                                                 qRound(text->rectMm.left()));
+            sheet.write(row, lxw_col_t(column - edges.cbegin()), *text);
+        }
+        ++row;
+    }
+}
+
+} // namespace
+
+bool XlsxExporter::write(const PageModel &model, const ReportSettings &settings,
+                         const QString &fileName, QString *errorMessage)
+{
+    const QByteArray path = fileName.toLocal8Bit();
+    lxw_workbook *workbook = workbook_new(path.constData());
+    if (!workbook) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName);
+        return false;
+    }
+    QByteArray title = model.title.toUtf8();
+    QByteArray author = settings.spreadsheetAuthor.toUtf8();
+    lxw_doc_properties properties = {};
+    properties.title = title.data();
+    properties.author = author.data();
+    workbook_set_properties(workbook, &properties);
+    writeCells(workbook, model);
+    const lxw_error error = workbook_close(workbook);
+    if (error != LXW_NO_ERROR && errorMessage)
+        *errorMessage = QStringLiteral("Não foi possível gravar o arquivo %1: %2.")
+                            .arg(fileName, QString::fromUtf8(lxw_strerror(error)));
+    return error == LXW_NO_ERROR;
+}

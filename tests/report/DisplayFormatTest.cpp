@@ -1,0 +1,41 @@
+#include "googletest.h"
+
+#include "platform/report/DisplayFormat.h"
+
+namespace {
+
+struct FormatCase
+{
+    const char *name;
+    QVariant value;
+    QString format;
+    QString expected;
+};
+
+class DisplayFormatTest : public testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(DisplayFormatTest, formatsLikeTheReports)
+{
+    EXPECT_EQ(DisplayFormat::text(GetParam().value, GetParam().format), GetParam().expected);
+}
+
+const QString money = QStringLiteral("#,0.00;-#,0.00");
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DisplayFormatTest,
+    testing::Values(FormatCase{"thousands", 1234.5, money, "1.234,50"},
+                    FormatCase{"negative_section", -1234567.891, money, "-1.234.567,89"},
+                    FormatCase{"zero", 0.0, money, "0,00"},
+                    // half away from zero, both signs
+                    FormatCase{"half_up", 2.675, money, "2,68"},
+                    FormatCase{"half_down_negative", -0.125, money, "-0,13"},
+                    FormatCase{"below_thousand", 999.994, money, "999,99"},
+                    FormatCase{"integer_value", qlonglong(1000000), money, "1.000.000,00"},
+                    FormatCase{"no_format", 12.5, QString(), "12.5"},
+                    FormatCase{"date", QDate(2020, 5, 31), QString(), "31/05/2020"},
+                    FormatCase{"null", QVariant(), money, ""}),
+    [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,322 @@
+#include "googletest.h"
+
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/TablePipeline.h"
+
+#include <QBuffer>
+
+namespace {
+
+const QString money = QStringLiteral("#,0.00;-#,0.00");
+
+QRectF at(double x, double y = 0, double width = 40, double height = 5)
+{
+    return QRectF(x, y, width, height);
+}
+
+DataField moneyField(const QString &field, double x)
+{
+    DataField value(field, at(x));
+    value.setDisplayFormat(money);
+    return value;
+}
+
+DatabaseSum moneySum(const QString &field, double x, const QString &resetGroup = {})
+{
+    DatabaseSum sum(field, at(x));
+    sum.setDisplayFormat(money);
+    sum.setResetGroupField(resetGroup);
+    return sum;
+}
+
+QStringList allTexts(const PageModel &model)
+{
+    QStringList texts;
+    for (const Page &page : model.pages)
+        texts += page.textList();
+    return texts;
+}
+
+// Three revenue rows in two groups.
+class RevenueReportTest : public testing::Test
+{
+protected:
+    RevenueReportTest()
+    {
+        for (const auto &[group, code, value] :
+             {std::tuple("1", "1112", 10.5), {"1", "1113", 1000.0}, {"2", "1721", -3.25}})
+            m_rows.addRow({QString::fromUtf8(group), QString::fromUtf8(code), value});
+        m_report.setPrintDate(QDate(2020, 6, 30));
+        m_report.section().detail().setHeightMm(5);
+        DataField code(QStringLiteral("CODRE"), at(0));
+        code.setName(QStringLiteral("CODRE"));
+        m_report.section().detail().add(code);
+        m_report.section().detail().add(moneyField(QStringLiteral("TOTALREC"), 50));
+    }
+
+    Group revenueGroup() const
+    {
+        Group group(QStringLiteral("GRUPO"));
+        group.header().setHeightMm(5);
+        group.header().add(DataField(QStringLiteral("GRUPO"), at(0)));
+        group.footer().setHeightMm(5);
+        group.footer().add(Label(QStringLiteral("SUBTOTAL"), at(0)));
+        group.footer().add(DataField(QStringLiteral("GRUPO"), at(30, 0, 10)));
+        group.footer().add(moneySum(QStringLiteral("TOTALREC"), 50, QStringLiteral("GRUPO")));
+        return group;
+    }
+
+    TablePipeline m_rows{{QStringLiteral("GRUPO"), QStringLiteral("CODRE"),
+                          QStringLiteral("TOTALREC")}};
+    Report m_report{&m_rows};
+};
+
+TEST_F(RevenueReportTest, groupFootersSumTheirGroupAndTheSummaryTheWholeReport)
+{
+    m_report.section().addGroup(revenueGroup());
+    m_report.section().summary().setHeightMm(5);
+    m_report.section().summary().add(Label(QStringLiteral("TOTAL"), at(0)));
+    m_report.section().summary().add(moneySum(QStringLiteral("TOTALREC"), 50));
+
+    const PageModel model = ReportLayout::layout(m_report);
+
+    ASSERT_EQ(model.pages.size(), 1);
+    // The footer shows the group's own last record ("1"), not the next group's.
+    EXPECT_EQ(allTexts(model),
+              QStringList({"1", "1112", "10,50", "1113", "1.000,00", "SUBTOTAL", "1", "1.010,50",
+                           "2", "1721", "-3,25", "SUBTOTAL", "2", "-3,25", "TOTAL",
+                           "1.007,25"}));
+    const QList<PageText> &texts = model.pages.first().texts;
+    EXPECT_DOUBLE_EQ(texts.at(7).number.value(), 1010.5);
+    EXPECT_DOUBLE_EQ(texts.at(0).rectMm.top(), 6.35);
+    EXPECT_DOUBLE_EQ(texts.at(1).rectMm.top(), 6.35 + 5);
+}
+
+TEST_F(RevenueReportTest, detailHookMakesChosenRowsBold)
+{
+    m_report.section().detail().setBeforePrint([this](Band &band) {
+        band.element(QStringLiteral("CODRE"))
+            ->setBold(m_rows.value(QStringLiteral("CODRE")).toString() == u"1113");
+    });
+
+    const PageModel model = ReportLayout::layout(m_report);
+
+    const QList<PageText> &texts = model.pages.first().texts;
+    ASSERT_EQ(texts.size(), 6);
+    EXPECT_FALSE(texts.at(0).font.bold);
+    EXPECT_TRUE(texts.at(2).font.bold);
+    EXPECT_FALSE(texts.at(4).font.bold);
+    // The band itself is untouched: the hook works on the printed copy.
+    EXPECT_FALSE(m_report.section().detail().element(QStringLiteral("CODRE"))->font().bold);
+}
+
+TEST_F(RevenueReportTest, groupKeptTogetherMovesToTheNextPage)
+{
+    Group group = revenueGroup();
+    group.setKeepTogether(true);
+    m_report.section().addGroup(group);
+    // The title leaves room for the first group (4 bands) but not for both (7 bands).
+    const double titleMm = m_report.pageSetup().printableHeightMm() - 6 * 5;
+    m_report.section().title().setHeightMm(titleMm);
+
+    const PageModel model = ReportLayout::layout(m_report);
+
+    ASSERT_EQ(model.pages.size(), 2);
+    EXPECT_EQ(model.pages.at(1).textList(),
+              QStringList({"2", "1721", "-3,25", "SUBTOTAL", "2", "-3,25"}));
+}
+
+TEST_F(RevenueReportTest, groupWithNewPageOptionStartsEachGroupOnAPage)
+{
+    Group group = revenueGroup();
+    group.setStartsNewPage(true);
+    m_report.section().addGroup(group);
+
+    const PageModel model = ReportLayout::layout(m_report);
+
+    ASSERT_EQ(model.pages.size(), 2);
+    EXPECT_EQ(model.pages.at(0).textList().first(), "1");
+    EXPECT_EQ(model.pages.at(1).textList().first(), "2");
+}
+
+TEST(ReportLayoutTest, pageHeaderRepeatsWithPageNumberOfCount)
+{
+    TablePipeline rows({QStringLiteral("N")});
+    for (int n = 1; n <= 100; ++n)
+        rows.addRow({n});
+    Report report(&rows);
+    report.pageSetup().marginsMm = QMarginsF(10, 10, 10, 10);
+    report.pageHeader().setHeightMm(20);
+    report.pageHeader().add(Label(QStringLiteral("CABEÇALHO"), at(0)));
+    SystemVariable pageOf(SystemVariable::PageNumberOfCount, at(100));
+    pageOf.setPattern(QStringLiteral("Página %1 de %2"));
+    report.pageHeader().add(pageOf);
+    report.pageFooter().setHeightMm(10);
+    report.pageFooter().add(Label(QStringLiteral("RODAPÉ"), at(0)));
+    report.section().detail().setHeightMm(10);
+    report.section().detail().add(DataField(QStringLiteral("N"), at(0)));
+
+    const PageModel model = ReportLayout::layout(report);
+
+    // 297 - 20 margins - 20 header - 10 footer = 247 mm: 24 rows a page, 100 rows on 5 pages.
+    ASSERT_EQ(model.pages.size(), 5);
+    for (qsizetype page = 0; page < 5; ++page) {
+        const QStringList texts = model.pages.at(page).textList();
+        EXPECT_EQ(texts.mid(0, 2),
+                  QStringList({"CABEÇALHO", QStringLiteral("Página %1 de 5").arg(page + 1)}));
+        EXPECT_EQ(texts.at(2), QString::number(page * 24 + 1));
+        EXPECT_EQ(texts.last(), "RODAPÉ");
+        EXPECT_DOUBLE_EQ(model.pages.at(page).texts.last().rectMm.top(), 297 - 10 - 10);
+    }
+    EXPECT_EQ(model.pages.at(4).texts.size(), 2 + 4 + 1);
+}
+
+TEST(ReportLayoutTest, subReportsStackInTheSummaryInTheirPlacedOrder)
+{
+    TablePipeline main({QStringLiteral("X")});
+    main.addRow({1});
+    TablePipeline sources({QStringLiteral("FONCODIGO"), QStringLiteral("TOTALREC")});
+    sources.addRow({QStringLiteral("0020"), 100.0});
+    sources.addRow({QStringLiteral("0031"), 50.25});
+    TablePipeline expenses({QStringLiteral("VALORLIQ")});
+    expenses.addRow({7.5});
+    Report report(&main);
+
+    SubReport first(QStringLiteral("recursos"), &sources);
+    first.section().title().setHeightMm(5);
+    first.section().title().add(Label(QStringLiteral("RECURSOS"), at(0)));
+    first.section().detail().setHeightMm(5);
+    first.section().detail().add(DataField(QStringLiteral("FONCODIGO"), at(0)));
+    first.section().summary().setHeightMm(5);
+    first.section().summary().add(Label(QStringLiteral("TOTAL II"), at(0)));
+    first.section().summary().add(moneySum(QStringLiteral("TOTALREC"), 50));
+    SubReport second(QStringLiteral("despesa"), &expenses);
+    second.section().detail().setHeightMm(5);
+    second.section().detail().add(moneyField(QStringLiteral("VALORLIQ"), 50));
+    SubReport hidden(QStringLiteral("oculto"), &expenses);
+    hidden.setVisible(false);
+    hidden.section().title().setHeightMm(5);
+    hidden.section().title().add(Label(QStringLiteral("OCULTO"), at(0)));
+    Region notes(QStringLiteral("notas"), 5);
+    notes.add(Label(QStringLiteral("NOTA"), at(0)));
+
+    Band &summary = report.section().summary();
+    summary.setHeightMm(5);
+    summary.add(Label(QStringLiteral("RESUMO"), at(0)));
+    summary.addSubReport(first);
+    summary.addSubReport(hidden);
+    summary.addRegion(notes);
+    summary.addSubReport(second);
+    summary.placeAfter(QStringLiteral("notas"), QStringLiteral("despesa"));
+
+    const PageModel model = ReportLayout::layout(report);
+
+    ASSERT_EQ(model.pages.size(), 1);
+    EXPECT_EQ(model.pages.first().textList(),
+              QStringList({"RESUMO", "RECURSOS", "0020", "0031", "TOTAL II", "150,25", "7,50",
+                           "NOTA"}));
+    const QList<PageText> &texts = model.pages.first().texts;
+    EXPECT_DOUBLE_EQ(texts.at(6).rectMm.top() - texts.at(0).rectMm.top(), 5 * 5);
+    EXPECT_DOUBLE_EQ(texts.at(7).rectMm.top() - texts.at(6).rectMm.top(), 5);
+}
+
+TEST(ReportLayoutTest, emptyPipelinePrintsOneBlankReportOrNothing)
+{
+    TablePipeline empty({QStringLiteral("VALOR")});
+    Report report(&empty);
+    report.pageHeader().setHeightMm(10);
+    report.pageHeader().add(Label(QStringLiteral("ANEXO I"), at(0)));
+    report.section().detail().setHeightMm(5);
+    report.section().detail().add(moneyField(QStringLiteral("VALOR"), 0));
+    report.section().summary().setHeightMm(5);
+    report.section().summary().add(moneySum(QStringLiteral("VALOR"), 0));
+
+    report.settings().noDataBehaviour = ReportSettings::NoDataBehaviour::BlankReport;
+    const PageModel blank = ReportLayout::layout(report);
+    ASSERT_EQ(blank.pages.size(), 1);
+    EXPECT_EQ(blank.pages.first().textList(), QStringList({"ANEXO I", "0,00"}));
+
+    report.settings().noDataBehaviour = ReportSettings::NoDataBehaviour::NoPages;
+    EXPECT_TRUE(ReportLayout::layout(report).pages.isEmpty());
+}
+
+QByteArray encodedPicture(const char *format)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+struct LogoCase
+{
+    const char *format;
+    const char *mostra;
+    qsizetype expectedImages;
+};
+
+class LogoTest : public testing::TestWithParam<LogoCase>
+{
+};
+
+TEST_P(LogoTest, logoIsPrintedOnlyWhenTheLogoRecordSaysSo)
+{
+    TablePipeline logo({QStringLiteral("LOGO"), QStringLiteral("MOSTRA")});
+    logo.addRow({encodedPicture(GetParam().format), QString::fromUtf8(GetParam().mostra)});
+    logo.first();
+    TablePipeline rows({QStringLiteral("X")});
+    rows.addRow({1});
+    Report report(&rows);
+    report.addPipeline(QStringLiteral("Logotipo"), &logo);
+    ImageElement picture(QRectF(0, 0, 20, 20));
+    picture.setName(QStringLiteral("logo"));
+    picture.setField(QStringLiteral("Logotipo"), QStringLiteral("LOGO"));
+    report.pageHeader().setHeightMm(20);
+    report.pageHeader().add(picture);
+    report.pageHeader().setBeforePrint([&logo](Band &band) {
+        band.element(QStringLiteral("logo"))
+            ->setVisible(logo.value(QStringLiteral("MOSTRA")).toString() == u"S");
+    });
+
+    const PageModel model = ReportLayout::layout(report);
+
+    const QList<PageImage> &images = model.pages.first().images;
+    ASSERT_EQ(images.size(), GetParam().expectedImages);
+    if (!images.isEmpty()) {
+        EXPECT_EQ(images.first().image.size(), QSize(40, 20));
+        // Scaled into 20 x 20 mm keeping its proportions, centred.
+        EXPECT_EQ(images.first().rectMm, QRectF(6.35, 6.35 + 5, 20, 10));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LogoTest,
+                         testing::Values(LogoCase{"JPEG", "S", 1}, LogoCase{"BMP", "S", 1},
+                                         LogoCase{"PNG", "S", 1}, LogoCase{"PNG", "N", 0}));
+
+TEST(ReportLayoutTest, stretchingMemoPushesTheNextBandDown)
+{
+    TablePipeline rows({QStringLiteral("DESCRICAO")});
+    rows.addRow({QStringLiteral("uma descrição longa o bastante para ocupar mais de uma linha "
+                                "numa coluna estreita de trinta milímetros")});
+    rows.addRow({QStringLiteral("curta")});
+    Report report(&rows);
+    Memo memo(QRectF(0, 0, 30, 4));
+    memo.setField(QString(), QStringLiteral("DESCRICAO"));
+    report.section().detail().setHeightMm(5);
+    report.section().detail().add(memo);
+
+    const PageModel model = ReportLayout::layout(report);
+
+    const QList<PageText> &texts = model.pages.first().texts;
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_EQ(texts.last().text, "curta");
+    const double firstRowMm = texts.last().rectMm.top() - texts.first().rectMm.top();
+    EXPECT_NEAR(firstRowMm, texts.first().rectMm.height() * (texts.size() - 1), 0.01);
+    EXPECT_GT(firstRowMm, 5);
+}
+
+} // namespace

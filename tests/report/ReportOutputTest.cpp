@@ -1,0 +1,117 @@
+#include "googletest.h"
+
+#include "TestEnvironment.h"
+
+#include "platform/report/PdfExporter.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/TablePipeline.h"
+#include "platform/report/XlsxExporter.h"
+
+#include <QProcess>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A two-column statement with a heading, one row per line and a total.
+class ReportOutputTest : public testing::Test
+{
+protected:
+    ReportOutputTest()
+    {
+        m_rows.addRow({QStringLiteral("Receita de Impostos"), 1234567.891});
+        m_rows.addRow({QStringLiteral("Dedução para Formação do FUNDEB"), -2500.5});
+        m_report.setTitle(QStringLiteral("ANEXO III"));
+        m_report.settings().pdfA = true;
+        m_report.settings().pdfAuthor = QStringLiteral("Meridia Sociedade Civil Ltda. - Software");
+        m_report.settings().spreadsheetAuthor = m_report.settings().pdfAuthor;
+        Band &header = m_report.pageHeader();
+        header.setHeightMm(10);
+        header.add(Label(QStringLiteral("Descrição"), QRectF(0, 0, 100, 5)));
+        header.add(Label(QStringLiteral("Valor Contábil"), QRectF(120, 0, 50, 5)));
+        header.add(Line(QRectF(0, 6, 190, 0)));
+        Band &detail = m_report.section().detail();
+        detail.setHeightMm(5);
+        detail.add(DataField(QStringLiteral("DESCRICAO"), QRectF(0, 0, 100, 5)));
+        DataField value(QStringLiteral("VALOR"), QRectF(120, 0, 50, 5));
+        value.setDisplayFormat(QStringLiteral("#,0.00;-#,0.00"));
+        value.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        detail.add(value);
+        detail.add(ShadedStrip(QRectF(0, 0, 190, 5), QColor(230, 230, 230)));
+    }
+
+    PageModel layout() const { return ReportLayout::layout(m_report); }
+
+    TablePipeline m_rows{{QStringLiteral("DESCRICAO"), QStringLiteral("VALOR")}};
+    Report m_report{&m_rows};
+};
+
+TEST_F(ReportOutputTest, pdfIsPdfA1bWithTheAuthorAndBrazilianNumbers)
+{
+    const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/anexo.pdf");
+    QString errorMessage;
+
+    ASSERT_TRUE(PdfExporter::write(layout(), m_report.settings(), fileName, &errorMessage))
+        << errorMessage.toStdString();
+
+    const QString metadata = run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), fileName});
+    EXPECT_THAT(metadata.toStdString(), testing::HasSubstr("pdfaid:part=\"1\""));
+    EXPECT_THAT(metadata.toStdString(), testing::HasSubstr("pdfaid:conformance=\"B\""));
+    EXPECT_THAT(metadata.toStdString(),
+                testing::HasSubstr("<rdf:li>Meridia Sociedade Civil Ltda. - Software</rdf:li>"));
+    const QString info = run(QStringLiteral("pdfinfo"), {fileName});
+    EXPECT_THAT(info.toStdString(), testing::HasSubstr("Title:           ANEXO III"));
+    // pdffonts: two heading lines, then one line per font whose fifth column from the end
+    // says whether it is embedded.
+    const QStringList fonts = run(QStringLiteral("pdffonts"), {fileName}).split(u'\n',
+                                                                             Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2);
+    for (const QString &font : fonts.mid(2))
+        EXPECT_EQ(font.split(u' ', Qt::SkipEmptyParts).end()[-5], "yes") << font.toStdString();
+    const QString text = run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
+    for (const char *expected : {"Descrição", "Valor Contábil", "Receita de Impostos",
+                                 "1.234.567,89", "Dedução para Formação do FUNDEB", "-2.500,50"})
+        EXPECT_THAT(text.toStdString(), testing::HasSubstr(expected));
+}
+
+TEST_F(ReportOutputTest, spreadsheetHoldsNumbersAsNumbersInReadingOrder)
+{
+    const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/anexo.xlsx");
+    QString errorMessage;
+
+    ASSERT_TRUE(XlsxExporter::write(layout(), m_report.settings(), fileName, &errorMessage))
+        << errorMessage.toStdString();
+
+    run(QStringLiteral("unzip"), {QStringLiteral("-tq"), fileName});
+    const std::string sheet = run(QStringLiteral("unzip"),
+                                  {QStringLiteral("-p"), fileName,
+                                   QStringLiteral("xl/worksheets/sheet1.xml")})
+                                  .toStdString();
+    // Row 1 the headings (shared strings), rows 2 and 3 the lines: text in A, number in B.
+    EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"A1\" t=\"s\">"));
+    EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B1\" t=\"s\">"));
+    EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B2\" s=\"[0-9]+\"><v>1234567.891</v></c>"));
+    EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B3\" s=\"[0-9]+\"><v>-2500.5</v></c>"));
+    EXPECT_THAT(sheet, testing::Not(testing::HasSubstr("r=\"A4\"")));
+    const std::string strings = run(QStringLiteral("unzip"),
+                                    {QStringLiteral("-p"), fileName,
+                                     QStringLiteral("xl/sharedStrings.xml")})
+                                    .toStdString();
+    EXPECT_THAT(strings, testing::HasSubstr("Dedução para Formação do FUNDEB"));
+    const std::string core = run(QStringLiteral("unzip"),
+                                 {QStringLiteral("-p"), fileName, QStringLiteral("docProps/core.xml")})
+                                 .toStdString();
+    EXPECT_THAT(core, testing::HasSubstr("Meridia Sociedade Civil Ltda. - Software"));
+}
+
+} // namespace
