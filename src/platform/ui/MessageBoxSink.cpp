@@ -1,0 +1,92 @@
+#include "MessageBoxSink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon iconFor(Message::Type type)
+{
+    switch (type) {
+    case Message::Type::Warning:
+        return QMessageBox::Warning;
+    case Message::Type::Error:
+        return QMessageBox::Critical;
+    case Message::Type::Information:
+        return QMessageBox::Information;
+    case Message::Type::Confirmation:
+        return QMessageBox::Question;
+    case Message::Type::Plain:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton standardButton(Message::Button button)
+{
+    switch (button) {
+    case Message::Button::Ok:
+        return QMessageBox::Ok;
+    case Message::Button::Yes:
+        return QMessageBox::Yes;
+    case Message::Button::No:
+        return QMessageBox::No;
+    case Message::Button::Abort:
+        return QMessageBox::Abort;
+    case Message::Button::Retry:
+        return QMessageBox::Retry;
+    case Message::Button::Ignore:
+        return QMessageBox::Ignore;
+    case Message::Button::Cancel:
+        return QMessageBox::Cancel;
+    case Message::Button::None:
+        break;
+    }
+    return QMessageBox::NoButton;
+}
+
+Message::Button messageButton(QMessageBox::StandardButton button)
+{
+    for (Message::Button candidate : Message::buttonList(~Message::Buttons()))
+        if (standardButton(candidate) == button)
+            return candidate;
+    return Message::Button::None;
+}
+
+// The texts break lines with CR or CR LF; a plain-text label breaks only at LF and would show
+// a lone CR as a blank.
+QString withLineFeeds(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+void addButtons(QMessageBox &box, const Message &message)
+{
+    for (Message::Button button : Message::buttonList(message.buttons)) {
+        QPushButton *pushButton = box.addButton(standardButton(button));
+        if (message.buttonTexts.contains(button))
+            pushButton->setText(message.buttonTexts.value(button));
+    }
+    box.setDefaultButton(standardButton(message.effectiveDefaultButton()));
+}
+
+} // namespace
+
+Message::Button MessageBoxSink::show(const Message &message)
+{
+    const std::unique_ptr<QMessageBox> box = build(message, QApplication::activeWindow());
+    box->exec();
+    return messageButton(box->standardButton(box->clickedButton()));
+}
+
+std::unique_ptr<QMessageBox> MessageBoxSink::build(const Message &message, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(message.shownCaption());
+    box->setIcon(iconFor(message.type));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(withLineFeeds(message.text));
+    addButtons(*box, message);
+    return box;
+}

@@ -1,0 +1,153 @@
+#include "googletest.h"
+
+#include "platform/ui/MessageBoxSink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+using Button = Message::Button;
+using Type = Message::Type;
+
+namespace {
+
+struct BoxCase
+{
+    const char *name;
+    Message message;
+    QString title;
+    QMessageBox::Icon icon;
+    QList<QMessageBox::StandardButton> buttons; // with their texts below, in the same order
+    QStringList buttonTexts;
+    QMessageBox::StandardButton defaultButton;
+};
+
+Message message(Type type, const QString &caption, Message::Buttons buttons,
+                Button defaultButton = Button::None)
+{
+    Message result;
+    result.text = u"texto"_s;
+    result.type = type;
+    result.caption = caption;
+    result.buttons = buttons;
+    result.defaultButton = defaultButton;
+    return result;
+}
+
+Message relabelled()
+{
+    Message result = message(Type::Confirmation, u"Escolha a Opção : Arquivo"_s,
+                             Button::Yes | Button::No | Button::Cancel);
+    result.buttonTexts = {{Button::Yes, u"&Exportar Arquivo : 2024"_s},
+                          {Button::No, u"&Criar Arquivo"_s},
+                          {Button::Cancel, u"&Cancelar"_s}};
+    return result;
+}
+
+const BoxCase boxCases[] = {
+        {"StandardWarning",
+         message(Type::Warning, {}, Button::Ok),
+         u"Warning"_s,
+         QMessageBox::Warning,
+         {QMessageBox::Ok},
+         {u"OK"_s},
+         QMessageBox::Ok},
+        {"StandardError",
+         message(Type::Error, {}, Button::Ok),
+         u"Error"_s,
+         QMessageBox::Critical,
+         {QMessageBox::Ok},
+         {u"OK"_s},
+         QMessageBox::Ok},
+        {"StandardInformation",
+         message(Type::Information, {}, Button::Ok),
+         u"Information"_s,
+         QMessageBox::Information,
+         {QMessageBox::Ok},
+         {u"OK"_s},
+         QMessageBox::Ok},
+        {"StandardConfirmation",
+         message(Type::Confirmation, {}, Button::Ok | Button::Cancel),
+         u"Confirm"_s,
+         QMessageBox::Question,
+         {QMessageBox::Ok, QMessageBox::Cancel},
+         {u"OK"_s, u"Cancel"_s},
+         QMessageBox::Ok},
+        {"OwnCaptionNoAsDefault",
+         message(Type::Confirmation, u"Atenção"_s, Button::Yes | Button::No, Button::No),
+         u"Atenção"_s,
+         QMessageBox::Question,
+         {QMessageBox::Yes, QMessageBox::No},
+         {u"&Yes"_s, u"&No"_s},
+         QMessageBox::No},
+        {"PlainBox",
+         message(Type::Plain, u"ZOBRIA"_s, Button::Ok),
+         u"ZOBRIA"_s,
+         QMessageBox::NoIcon,
+         {QMessageBox::Ok},
+         {u"OK"_s},
+         QMessageBox::Ok},
+        {"RelabelledButtons",
+         relabelled(),
+         u"Escolha a Opção : Arquivo"_s,
+         QMessageBox::Question,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+         {u"&Exportar Arquivo : 2024"_s, u"&Criar Arquivo"_s, u"&Cancelar"_s},
+         QMessageBox::Yes},
+};
+
+class MessageBoxSinkBuild : public testing::TestWithParam<BoxCase>
+{ };
+
+} // namespace
+
+TEST_P(MessageBoxSinkBuild, CaptionIconAndButtons)
+{
+    const BoxCase &expected = GetParam();
+    const std::unique_ptr<QMessageBox> box = MessageBoxSink::build(expected.message);
+
+    EXPECT_EQ(box->windowTitle(), expected.title);
+    EXPECT_EQ(box->icon(), expected.icon);
+    EXPECT_EQ(box->buttons().size(), expected.buttons.size());
+    for (qsizetype i = 0; i < expected.buttons.size(); ++i) {
+        QAbstractButton *button = box->button(expected.buttons.at(i));
+        ASSERT_NE(button, nullptr) << "button " << i;
+        EXPECT_EQ(button->text(), expected.buttonTexts.at(i));
+    }
+    EXPECT_EQ(box->defaultButton(), box->button(expected.defaultButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MessageBoxSinkBuild, testing::ValuesIn(boxCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MessageBoxSink, TextIsPlainWithItsLineBreaks)
+{
+    Message message;
+    message.text = u"<b>Atenção!!! </b>\r\rCampo\r\nobrigatório"_s;
+    const std::unique_ptr<QMessageBox> box = MessageBoxSink::build(message);
+
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), u"<b>Atenção!!! </b>\n\nCampo\nobrigatório"_s);
+}
+
+TEST(MessageBoxSink, ShowReturnsTheButtonPressed)
+{
+    Message question = message(Type::Confirmation, u"Atenção"_s, Button::Yes | Button::No);
+    MessageBoxSink sink;
+
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(sink.show(question), Button::No);
+
+    // Esc on a Yes/No box answers No.
+    QTimer::singleShot(0,
+                       [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(sink.show(question), Button::No);
+}
