@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+// The text rules of the date edit: formatting, the input mask, normalising what the user typed,
+// validating and completing partial dates. A null QDate is the empty date. "Today" comes from a
+// replaceable clock so that completion can be checked against a fixed day.
+class DateTextRules
+{
+public:
+    struct DateParts
+    {
+        int day = 0;
+        int month = 0;
+        int year = 0;
+    };
+
+    bool century = true;
+    int overCentury = 0; // two-digit-year pivot; 0 = off
+    QChar separator = QLatin1Char('/');
+    QChar baseChar = QLatin1Char('_');
+    std::function<QDate()> clock;
+
+    QDate today() const;
+    QString dateFormatText() const;
+    QString maskText() const;
+    QString dateToText(const QDate &date) const;
+    QString normalizeDateText(const QString &text) const;
+    static bool isEmptyDateText(const QString &text);
+    DateParts decodeDateText(const QString &text) const;
+    static int daysOfMonth(int month, int year);
+    bool isValidDateText(const QString &text) const;
+    QDate textToDate(const QString &text) const;
+    QString completeDateText(const QString &text) const;
+
+private:
+    QString completeYear(const QString &yearField) const;
+};

@@ -1,0 +1,154 @@
+#include "controls/TEvDateEdit.h"
+
+#include "controls/ControlLocale.h"
+#include "controls/TFrmDateEdCal.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMetaMethod>
+
+namespace {
+
+// The calendar's client size: the room it needs right of and below the edit.
+const QSize calendarRoom(179, 131);
+
+} // namespace
+
+TEvDateEdit::TEvDateEdit(QWidget *parent)
+    : ButtonEdit(QStringLiteral(":/controls/DATEED_CALEN.xpm"), parent)
+{
+    m_rules.separator = ControlLocale::dateSeparator();
+    connect(this, &QLineEdit::textChanged, this, &TEvDateEdit::onTextChanged);
+}
+
+void TEvDateEdit::onTextChanged()
+{
+    if (!m_showingDate)
+        m_date = m_rules.textToDate(m_rules.normalizeDateText(text()));
+    if (!m_settingMask)
+        emit changed();
+}
+
+void TEvDateEdit::setBaseChar(QChar baseChar)
+{
+    if (baseChar.isNull() || baseChar == m_rules.baseChar)
+        return;
+    m_rules.baseChar = baseChar;
+    applyMask();
+    showDate();
+}
+
+void TEvDateEdit::setCentury(bool century)
+{
+    m_rules.century = century;
+    applyMask();
+    showDate();
+}
+
+QString TEvDateEdit::dateText() const
+{
+    return m_rules.dateToText(m_date);
+}
+
+void TEvDateEdit::setDateText(const QString &text)
+{
+    m_date = m_rules.textToDate(m_rules.normalizeDateText(text));
+    showDate();
+}
+
+void TEvDateEdit::setDateValue(const QDate &date)
+{
+    m_date = date;
+    showDate();
+}
+
+void TEvDateEdit::showDate()
+{
+    m_showingDate = true;
+    if (m_date.isNull()) {
+        setInputMask(QString());
+        setText(QString());
+    } else {
+        setText(m_rules.dateToText(m_date));
+    }
+    m_showingDate = false;
+    if (hasFocus())
+        selectAll();
+}
+
+void TEvDateEdit::applyMask()
+{
+    const QDate date = m_rules.textToDate(m_rules.normalizeDateText(text()));
+    clear();
+    setInputMask(m_rules.maskText());
+    setText(date.isNull() ? QString() : m_rules.dateToText(date));
+}
+
+QString TEvDateEdit::unfocusedText() const
+{
+    return m_date.isNull() ? QString() : text();
+}
+
+void TEvDateEdit::showCalendar()
+{
+    TFrmDateEdCal *calendar = TFrmDateEdCal::instance();
+    calendar->move(popupPosition(calendar->size(), calendarRoom));
+    calendar->open(this);
+}
+
+void TEvDateEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (handleCommonKey(event))
+        return;
+    if (isRefusedCharacter(event->text()))
+        return; // a masked edit would first delete the selection
+    if (event->text() == QLatin1String(".")) {
+        const QChar separator = m_rules.separator;
+        QKeyEvent asSeparator(event->type(), separator.unicode(), event->modifiers(), separator);
+        QLineEdit::keyPressEvent(&asSeparator);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool TEvDateEdit::isRefusedCharacter(const QString &typed) const
+{
+    if (typed.size() != 1 || !typed.at(0).isPrint())
+        return false;
+    const QChar c = typed.at(0);
+    return !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != m_rules.separator
+           && c != QLatin1Char('.');
+}
+
+void TEvDateEdit::enterEdit(QFocusEvent *event)
+{
+    m_settingMask = true;
+    applyMask();
+    QLineEdit::focusInEvent(event);
+    selectAll();
+    update();
+    m_settingMask = false;
+}
+
+void TEvDateEdit::exitEdit(QFocusEvent *event)
+{
+    const QString typed = m_rules.normalizeDateText(text());
+    const bool isEmpty = DateTextRules::isEmptyDateText(typed);
+    if (!isEmpty && !m_rules.isValidDateText(typed) && !m_assumeDefault) {
+        refuseDate();
+        return;
+    }
+    if (!isEmpty)
+        setText(m_rules.completeDateText(typed));
+    m_date = m_rules.textToDate(text());
+    acceptExit(event);
+}
+
+void TEvDateEdit::refuseDate()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&TEvDateEdit::dateError)))
+        emit dateError();
+    else
+        QApplication::beep();
+    refuseExit();
+}
