@@ -1,5 +1,8 @@
 #include "platform/report/DisplayFormat.h"
 
+#include "platform/text/FloatFormat.h"
+#include "platform/text/FormatSettings.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -8,52 +11,55 @@
 
 namespace {
 
-// Interim "#,0.00;-#,0.00" formatter (sections for positive;negative;zero, "," asks for
-// thousands separators, the zeros after "." give the decimals, other characters are copied),
-// rounding half away from zero, "." between thousands and "," before the decimals.
-// To be replaced by the shared FormatFloat of platform/text.
-// The value with the given decimals, rounded half away from zero on its decimal text (2.675
-// is stored as 2.67499..., printed with 9 decimals it is 2.675000000 and rounds to 2.68).
-QString roundedDigits(double absoluteValue, int decimals)
+struct NumberPattern
 {
-    const QString exact = QString::number(absoluteValue, 'f', 9);
-    const qsizetype point = exact.indexOf(u'.');
-    double truncated = exact.left(point + 1 + decimals).toDouble();
-    if (exact.at(point + 1 + decimals) >= u'5')
-        truncated += std::pow(10.0, -decimals);
-    return QString::number(truncated, 'f', decimals);
+    QString prefix;
+    QString suffix;
+    int decimals = 0;
+    bool grouped = false;
+    bool hasDigits = true;
+};
+
+// One section of a format such as "#,0.00": the characters before the first and after the
+// last digit placeholder are copied, "," among the integer placeholders asks for thousands
+// separators, the placeholders after "." give the decimals.
+NumberPattern parseSection(const QString &section)
+{
+    static const QRegularExpression placeholder(QStringLiteral("[#0]"));
+    const qsizetype first = section.indexOf(placeholder);
+    const qsizetype last = section.lastIndexOf(placeholder);
+    if (first < 0)
+        return {section, QString(), 0, false, false};
+    const QString digits = section.mid(first, last - first + 1);
+    const qsizetype point = digits.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(digits.size() - point - 1);
+    const bool grouped = digits.left(point < 0 ? digits.size() : point).contains(u',');
+    return {section.left(first), section.mid(last + 1), decimals, grouped, true};
 }
 
-QString formatWithSection(double value, const QString &section)
+QString formatWith(double value, const NumberPattern &pattern)
 {
-    const qsizetype firstDigit = section.indexOf(QRegularExpression(QStringLiteral("[#0]")));
-    const qsizetype lastDigit = section.lastIndexOf(QRegularExpression(QStringLiteral("[#0]")));
-    if (firstDigit < 0)
-        return section;
-    const QString pattern = section.mid(firstDigit, lastDigit - firstDigit + 1);
-    const qsizetype point = pattern.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : std::min(int(pattern.size() - point - 1), 8);
-    QString digits = roundedDigits(std::fabs(value), decimals);
-    QString integerPart = digits.section(u'.', 0, 0);
-    const QString fraction = decimals > 0 ? digits.section(u'.', 1, 1) : QString();
-    if (pattern.left(point < 0 ? pattern.size() : point).contains(u',')) {
-        for (qsizetype i = integerPart.size() - 3; i > 0; i -= 3)
-            integerPart.insert(i, u'.');
-    }
-    QString body = integerPart + (decimals > 0 ? u',' + fraction : QString());
-    return section.left(firstDigit) + body + section.mid(lastDigit + 1);
+    if (!pattern.hasDigits)
+        return pattern.prefix;
+    const FormatSettings &settings = FormatSettings::brazilian();
+    const QString digits = pattern.grouped ? FloatFormat::grouped(value, pattern.decimals, settings)
+                                           : FloatFormat::fixed(value, pattern.decimals, settings);
+    return pattern.prefix + digits + pattern.suffix;
 }
 
+// Sections "positive;negative;zero": a negative value that does not round to zero prints its
+// magnitude through the negative section, a zero through the zero section when there is one.
 QString formatNumber(double value, const QString &format)
 {
     const QStringList sections = format.split(u';');
-    if (value < 0 && sections.size() > 1)
-        return formatWithSection(value, sections.at(1));
-    if (value == 0 && sections.size() > 2)
-        return formatWithSection(value, sections.at(2));
-    const QString text = formatWithSection(value, sections.at(0));
-    const bool showsMinus = value < 0 && text.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    return showsMinus ? u'-' + text : text;
+    const NumberPattern positive = parseSection(sections.at(0));
+    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
+    const bool roundsToZero = !formatWith(std::fabs(value), positive).contains(nonZeroDigit);
+    if (roundsToZero && sections.size() > 2)
+        return formatWith(0, parseSection(sections.at(2)));
+    if (value < 0 && !roundsToZero && sections.size() > 1)
+        return formatWith(std::fabs(value), parseSection(sections.at(1)));
+    return formatWith(roundsToZero ? 0 : value, positive);
 }
 
 } // namespace
