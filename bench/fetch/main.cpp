@@ -1,0 +1,46 @@
+// Reads a table of a million rows through the database layer and through isql-fb and prints
+// both times, with the ratio layer/isql on the last line.
+
+#include "FetchBenchmark.h"
+
+#include "platform/db/DatabaseError.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <limits>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const int rowCount = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+    QTemporaryDir folder;
+    QTextStream out(stdout);
+
+    FetchBenchmark benchmark(folder.filePath(QStringLiteral("FETCH.FDB")), rowCount);
+    out << "creating " << rowCount << " rows..." << Qt::endl;
+    // Best of a few alternating runs, so that neither side pays alone for a cold cache.
+    constexpr int Runs = 3;
+    double layer = std::numeric_limits<double>::max();
+    double isql = std::numeric_limits<double>::max();
+    try {
+        benchmark.createTable();
+        for (int run = 0; run < Runs; ++run) {
+            layer = std::min(layer, benchmark.timeLayer());
+            isql = std::min(isql, benchmark.timeIsql());
+        }
+    } catch (const DatabaseError &error) {
+        out << error.message() << Qt::endl;
+        return 1;
+    }
+    out << "layer: " << layer << " ms" << Qt::endl;
+    if (isql == std::numeric_limits<double>::infinity()) {
+        out << "isql-fb did not run" << Qt::endl;
+        return 1;
+    }
+    out << "isql-fb: " << isql << " ms" << Qt::endl;
+    out << "ratio layer/isql: " << QString::number(layer / isql, 'f', 3) << Qt::endl;
+    return 0;
+}
