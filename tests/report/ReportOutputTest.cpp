@@ -5,9 +5,11 @@
 #include "platform/report/PdfExporter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportMailer.h"
 #include "platform/report/TablePipeline.h"
 #include "platform/report/XlsxExporter.h"
 
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -112,6 +114,19 @@ TEST_F(ReportOutputTest, spreadsheetHoldsNumbersAsNumbersInReadingOrder)
                                  {QStringLiteral("-p"), fileName, QStringLiteral("docProps/core.xml")})
                                  .toStdString();
     EXPECT_THAT(core, testing::HasSubstr("Meridia Sociedade Civil Ltda. - Software"));
+}
+
+TEST_F(ReportOutputTest, mailWithoutMailClientFailsWithAMessageAndWritesNothing)
+{
+    if (ReportMailer::hasMailClient())
+        GTEST_SKIP() << "this machine has a mail client";
+    const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/anexo.pdf");
+    QString errorMessage;
+
+    EXPECT_FALSE(ReportMailer::send(layout(), m_report.settings(), fileName, &errorMessage));
+
+    EXPECT_EQ(errorMessage, "Nenhum programa de e-mail está configurado neste computador.");
+    EXPECT_FALSE(QFile::exists(fileName));
 }
 
 } // namespace

@@ -68,7 +68,6 @@ TEST(ReportPreviewTest, imprimeRelatorioAppliesHouseSettingsAndPausesTheControls
     EXPECT_EQ(rows.calls, QList<bool>({false, true}));
     EXPECT_TRUE(report.settings().pdfA);
     EXPECT_EQ(report.settings().pdfAuthor, "Meridia Sociedade Civil Ltda. - Software");
-    EXPECT_EQ(report.settings().spreadsheetApplication, "VESKA 8.0");
     EXPECT_EQ(report.settings().noDataBehaviour, ReportSettings::NoDataBehaviour::BlankReport);
     EXPECT_TRUE(report.settings().emailEnabled && report.settings().textSearchEnabled
                 && report.settings().openSpreadsheetAfterExport);

@@ -40,7 +40,6 @@ ReportSettings houseReportSettings()
     settings.defaultFileDevice = QStringLiteral("PDF");
     settings.pdfAuthor = houseAuthor;
     settings.pdfA = true;
-    settings.spreadsheetApplication = QStringLiteral("VESKA 8.0");
     settings.spreadsheetAuthor = houseAuthor;
     settings.openSpreadsheetAfterExport = true;
     settings.noDataBehaviour = ReportSettings::NoDataBehaviour::BlankReport;

@@ -16,12 +16,22 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+QString withSuffix(const QString &fileName, const QString &suffix)
+{
+    return fileName.endsWith(suffix, Qt::CaseInsensitive) ? fileName : fileName + suffix;
+}
+
+} // namespace
 
 ReportPreview::ReportPreview(const Report &report, QWidget *parent)
     : QDialog(parent)
@@ -101,8 +111,7 @@ void ReportPreview::setupUi()
 void ReportPreview::addFileActions(QToolBar *toolBar)
 {
     toolBar->addAction(QStringLiteral("Imprimir"), this, &ReportPreview::print);
-    toolBar->addAction(QStringLiteral("PDF"), this, &ReportPreview::saveAsPdf);
-    toolBar->addAction(QStringLiteral("Planilha"), this, &ReportPreview::saveAsSpreadsheet);
+    toolBar->addAction(QStringLiteral("Salvar"), this, &ReportPreview::saveToFile);
     if (m_settings.emailEnabled)
         toolBar->addAction(QStringLiteral("E-mail"), this, &ReportPreview::sendByEmail);
     toolBar->addAction(QStringLiteral("Fechar"), this, &QDialog::reject);
@@ -143,24 +152,32 @@ void ReportPreview::print()
     }
 }
 
-void ReportPreview::saveAsPdf()
+// Offers the file devices, the settings' default one first chosen.
+void ReportPreview::saveToFile()
 {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("PDF"), m_model.title + QStringLiteral(".pdf"),
-        QStringLiteral("PDF (*.pdf)"));
+    const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
+    const QString spreadsheetFilter = QStringLiteral("Planilha (*.xlsx)");
+    QString chosenFilter = m_settings.defaultFileDevice == u"PDF" ? pdfFilter : spreadsheetFilter;
+    const QString fileName = QFileDialog::getSaveFileName(this, windowTitle(), m_model.title,
+                                                          pdfFilter + QStringLiteral(";;")
+                                                              + spreadsheetFilter,
+                                                          &chosenFilter);
     if (fileName.isEmpty())
         return;
+    if (chosenFilter == spreadsheetFilter)
+        saveAsSpreadsheet(withSuffix(fileName, QStringLiteral(".xlsx")));
+    else
+        saveAsPdf(withSuffix(fileName, QStringLiteral(".pdf")));
+}
+
+void ReportPreview::saveAsPdf(const QString &fileName)
+{
     QString errorMessage;
     showResult(PdfExporter::write(m_model, m_settings, fileName, &errorMessage), errorMessage);
 }
 
-void ReportPreview::saveAsSpreadsheet()
+void ReportPreview::saveAsSpreadsheet(const QString &fileName)
 {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Planilha"), m_model.title + QStringLiteral(".xlsx"),
-        QStringLiteral("Excel (*.xlsx)"));
-    if (fileName.isEmpty())
-        return;
     QString errorMessage;
     const bool ok = XlsxExporter::write(m_model, m_settings, fileName, &errorMessage);
     showResult(ok, errorMessage);
@@ -170,7 +187,11 @@ void ReportPreview::saveAsSpreadsheet()
 
 void ReportPreview::sendByEmail()
 {
-    const QString baseName = m_model.title.isEmpty() ? QStringLiteral("relatorio") : m_model.title;
+    static const QRegularExpression unsafe(QStringLiteral("[^\\w .-]"));
+    QString baseName = m_model.title;
+    baseName.replace(unsafe, QStringLiteral("_"));
+    if (baseName.trimmed().isEmpty())
+        baseName = QStringLiteral("relatorio");
     const QString fileName = QDir::temp().filePath(baseName + QStringLiteral(".pdf"));
     QString errorMessage;
     showResult(ReportMailer::send(m_model, m_settings, fileName, &errorMessage), errorMessage);

@@ -36,8 +36,9 @@ private:
     void addFileActions(QToolBar *toolBar);
     void addSearchTools(QToolBar *toolBar);
     void print();
-    void saveAsPdf();
-    void saveAsSpreadsheet();
+    void saveToFile();
+    void saveAsPdf(const QString &fileName);
+    void saveAsSpreadsheet(const QString &fileName);
     void sendByEmail();
     void showResult(bool ok, const QString &errorMessage);
 

@@ -13,7 +13,6 @@ struct ReportSettings
     QString defaultFileDevice = QStringLiteral("PDF");
     QString pdfAuthor;
     bool pdfA = false;
-    QString spreadsheetApplication;
     QString spreadsheetAuthor;
     bool openSpreadsheetAfterExport = false;
     NoDataBehaviour noDataBehaviour = NoDataBehaviour::NoPages;
