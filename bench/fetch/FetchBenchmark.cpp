@@ -12,27 +12,27 @@
 
 namespace {
 
-const QString SelectSql = QStringLiteral(
-    "SELECT ID, AMOUNT, PAY_DATE, DESCRIPTION, CODE FROM FETCH_ROWS");
+const QString SelectSql
+        = QStringLiteral("SELECT ID, AMOUNT, PAY_DATE, DESCRIPTION, CODE FROM FETCH_ROWS");
 
 // One statement fills the table: a million single INSERTs from the client would time the
 // client, not the fetch.
 const QString CreateSql = QStringLiteral(
-    "CREATE TABLE FETCH_ROWS (ID INTEGER NOT NULL, AMOUNT NUMERIC(14,2), PAY_DATE DATE,"
-    " DESCRIPTION VARCHAR(80), CODE CHAR(10));\n"
-    "SET TERM ^ ;\n"
-    "EXECUTE BLOCK AS\n"
-    "DECLARE I INTEGER = 0;\n"
-    "BEGIN\n"
-    "  WHILE (I < %1) DO BEGIN\n"
-    "    INSERT INTO FETCH_ROWS VALUES (:I, (:I * 37 - 5000000) / 100.00,\n"
-    "      DATEADD(MOD(:I, 3650) DAY TO DATE '2010-01-01'),\n"
-    "      'Pagamento de serviço nº ' || :I || ' – manutenção da praça São João',\n"
-    "      'C' || MOD(:I, 1000));\n"
-    "    I = I + 1;\n"
-    "  END\n"
-    "END^\n"
-    "SET TERM ; ^");
+        "CREATE TABLE FETCH_ROWS (ID INTEGER NOT NULL, AMOUNT NUMERIC(14,2), PAY_DATE DATE,"
+        " DESCRIPTION VARCHAR(80), CODE CHAR(10));\n"
+        "SET TERM ^ ;\n"
+        "EXECUTE BLOCK AS\n"
+        "DECLARE I INTEGER = 0;\n"
+        "BEGIN\n"
+        "  WHILE (I < %1) DO BEGIN\n"
+        "    INSERT INTO FETCH_ROWS VALUES (:I, (:I * 37 - 5000000) / 100.00,\n"
+        "      DATEADD(MOD(:I, 3650) DAY TO DATE '2010-01-01'),\n"
+        "      'Pagamento de serviço nº ' || :I || ' – manutenção da praça São João',\n"
+        "      'C' || MOD(:I, 1000));\n"
+        "    I = I + 1;\n"
+        "  END\n"
+        "END^\n"
+        "SET TERM ; ^");
 
 } // namespace
 
@@ -84,7 +84,7 @@ double FetchBenchmark::timeIsql()
     QElapsedTimer timer;
     timer.start();
     isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"),
-                                          m_parameters.user, m_parameters.database});
+                                           m_parameters.user, m_parameters.database});
     if (!isql.waitForStarted())
         return std::numeric_limits<double>::infinity();
     isql.write((SelectSql + QStringLiteral(";\nQUIT;\n")).toUtf8());

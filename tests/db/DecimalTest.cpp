@@ -12,8 +12,7 @@ struct TextCase
 };
 
 class DecimalTextTest : public testing::TestWithParam<TextCase>
-{
-};
+{ };
 
 TEST_P(DecimalTextTest, WritesAndReadsPlainText)
 {
@@ -25,15 +24,16 @@ TEST_P(DecimalTextTest, WritesAndReadsPlainText)
     EXPECT_EQ(parsed->scale(), c.value.scale());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecimalTextTest,
-    testing::Values(TextCase{"LargestNumeric14_2", Decimal(9999999999999, 2), "99999999999.99"},
-                    TextCase{"MinusOneCent", Decimal(-1, 2), "-0.01"},
-                    TextCase{"Zero", Decimal(0, 2), "0.00"},
-                    TextCase{"Integer", Decimal(7, 0), "7"},
-                    TextCase{"Int64Extreme", Decimal(-9223372036854775807LL, 4),
-                             "-922337203685477.5807"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalTextTest,
+                         testing::Values(TextCase {"LargestNumeric14_2", Decimal(9999999999999, 2),
+                                                   "99999999999.99"},
+                                         TextCase {"MinusOneCent", Decimal(-1, 2), "-0.01"},
+                                         TextCase {"Zero", Decimal(0, 2), "0.00"},
+                                         TextCase {"Integer", Decimal(7, 0), "7"},
+                                         TextCase {"Int64Extreme",
+                                                   Decimal(-9223372036854775807LL, 4),
+                                                   "-922337203685477.5807"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DecimalTest, RejectsTextThatIsNoNumber)
 {

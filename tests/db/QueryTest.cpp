@@ -66,8 +66,8 @@ TEST_P(WindowsTextTest, AccentedTextRoundTripsThroughNoneAndWin1252Columns)
     select.close();
 
     // The stored bytes themselves are Windows-1252.
-    const QString rawSql = QStringLiteral(
-        "SELECT CAST(%1 AS VARCHAR(60) CHARACTER SET OCTETS) FROM TEXTS");
+    const QString rawSql
+            = QStringLiteral("SELECT CAST(%1 AS VARCHAR(60) CHARACTER SET OCTETS) FROM TEXTS");
     EXPECT_EQ(singleValue(connection, rawSql.arg(u"PLAIN")).toBytes(), AccentedBytes);
     EXPECT_EQ(singleValue(connection, rawSql.arg(u"ANSI")).toBytes(), AccentedBytes);
 }
@@ -75,14 +75,12 @@ TEST_P(WindowsTextTest, AccentedTextRoundTripsThroughNoneAndWin1252Columns)
 TEST_P(WindowsTextTest, AccentedLiteralInSqlAndParameterMatch)
 {
     database.run(QStringLiteral("INSERT INTO TEXTS (ID, ANSI) VALUES (1, '%1')").arg(AccentedText));
-    const Value id = singleValue(connection,
-                                 QStringLiteral("SELECT ID FROM TEXTS WHERE ANSI = ?"),
+    const Value id = singleValue(connection, QStringLiteral("SELECT ID FROM TEXTS WHERE ANSI = ?"),
                                  AccentedText);
     EXPECT_EQ(id.toInt64(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ConnectionCharacterSets, WindowsTextTest,
-                         testing::Values("", "WIN1252"),
+INSTANTIATE_TEST_SUITE_P(ConnectionCharacterSets, WindowsTextTest, testing::Values("", "WIN1252"),
                          [](const auto &info) {
                              return std::string(*info.param ? info.param : "NONE");
                          });
@@ -94,15 +92,15 @@ protected:
 
     Connection &connection() { return database.connection(); }
 
-    FixtureDatabase database{{QStringLiteral("basic.sql")}};
+    FixtureDatabase database {{QStringLiteral("basic.sql")}};
 };
 
 TEST_F(QueryTest, NumericExtremesStayExact)
 {
     database.run(QStringLiteral("CREATE TABLE AMOUNTS (ID INTEGER, AMOUNT NUMERIC(14,2),"
                                 " RATE DECIMAL(18,4))"));
-    const Decimal cases[] = {Decimal(9999999999999, 2), Decimal(-1, 2),
-                             Decimal(-9999999999999, 2), Decimal(0, 2)};
+    const Decimal cases[] = {Decimal(9999999999999, 2), Decimal(-1, 2), Decimal(-9999999999999, 2),
+                             Decimal(0, 2)};
     Query insert(connection(), QStringLiteral("INSERT INTO AMOUNTS VALUES (?, ?, ?)"));
     for (int id = 0; id < 4; ++id) {
         insert.bind(0, id);
@@ -122,8 +120,8 @@ TEST_F(QueryTest, NumericExtremesStayExact)
     EXPECT_FALSE(select.next());
     EXPECT_EQ(singleValue(connection(), QStringLiteral("SELECT SUM(AMOUNT) FROM AMOUNTS"
                                                        " WHERE AMOUNT < 0"))
-                  .toDecimal()
-                  .toString(),
+                      .toDecimal()
+                      .toString(),
               QStringLiteral("-100000000000.00"));
 }
 
@@ -143,9 +141,9 @@ TEST_F(QueryTest, ApostropheInParameterIsData)
 
     EXPECT_EQ(singleValue(connection(), QStringLiteral("SELECT ANSI FROM TEXTS")).toString(),
               hostile);
-    EXPECT_EQ(singleValue(connection(), QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"))
-                  .toInt64(),
-              2);
+    EXPECT_EQ(
+            singleValue(connection(), QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt64(),
+            2);
 }
 
 TEST_F(QueryTest, MissingTableRaisesServerText)
@@ -163,7 +161,8 @@ TEST_F(QueryTest, MissingTableRaisesServerText)
 
 TEST_F(QueryTest, DuplicateKeyReportsCodeAndConstraint)
 {
-    Query insert(connection(), QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'X')"));
+    Query insert(connection(),
+                 QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'X')"));
     try {
         insert.execute();
         FAIL() << "no error";
@@ -201,10 +200,12 @@ TEST_F(QueryTest, BinaryBlobRoundTripsWhole)
     QByteArray picture(200000, '\0');
     for (int i = 0; i < picture.size(); ++i)
         picture[i] = char(i * 7);
-    Query insert(connection(), QStringLiteral("INSERT INTO LOGO (CODIGO, LOGO, MOSTRA) VALUES (1, ?, 'S')"));
+    Query insert(connection(),
+                 QStringLiteral("INSERT INTO LOGO (CODIGO, LOGO, MOSTRA) VALUES (1, ?, 'S')"));
     insert.bind(0, picture);
     insert.execute();
-    EXPECT_EQ(singleValue(connection(), QStringLiteral("select LOGO from LOGO")).toBytes(), picture);
+    EXPECT_EQ(singleValue(connection(), QStringLiteral("select LOGO from LOGO")).toBytes(),
+              picture);
 }
 
 TEST_F(QueryTest, DescribesColumnsForWritingBack)
@@ -240,27 +241,45 @@ TEST_F(QueryTest, CountsAffectedRows)
 
 TEST_F(QueryTest, ProceduresRecursionAndBlocksGiveRows)
 {
-    database.run(QStringLiteral(
-        "SET TERM ^ ;\n"
-        "CREATE PROCEDURE NUMBERS (UP_TO INTEGER) RETURNS (N INTEGER) AS\n"
-        "BEGIN N = 1; WHILE (N <= UP_TO) DO BEGIN SUSPEND; N = N + 1; END END^\n"
-        "SET TERM ; ^"));
+    database.run(
+            QStringLiteral("SET TERM ^ ;\n"
+                           "CREATE PROCEDURE NUMBERS (UP_TO INTEGER) RETURNS (N INTEGER) AS\n"
+                           "BEGIN N = 1; WHILE (N <= UP_TO) DO BEGIN SUSPEND; N = N + 1; END END^\n"
+                           "SET TERM ; ^"));
     const QString statements[] = {
-        QStringLiteral("SELECT N FROM NUMBERS(?)"),
-        QStringLiteral("WITH RECURSIVE R (N) AS (SELECT 1 FROM RDB$DATABASE UNION ALL"
-                       " SELECT N + 1 FROM R WHERE N < ?) SELECT N FROM R"),
-        QStringLiteral("EXECUTE BLOCK (UP_TO INTEGER = ?) RETURNS (N INTEGER) AS"
-                       " BEGIN N = 1; WHILE (N <= UP_TO) DO BEGIN SUSPEND; N = N + 1; END END"),
+            QStringLiteral("SELECT N FROM NUMBERS(?)"),
+            QStringLiteral("WITH RECURSIVE R (N) AS (SELECT 1 FROM RDB$DATABASE UNION ALL"
+                           " SELECT N + 1 FROM R WHERE N < ?) SELECT N FROM R"),
+            QStringLiteral("EXECUTE BLOCK (UP_TO INTEGER = ?) RETURNS (N INTEGER) AS"
+                           " BEGIN N = 1; WHILE (N <= UP_TO) DO BEGIN SUSPEND; N = N + 1; END END"),
     };
     for (const QString &sql : statements) {
         Query query(connection(), sql);
         query.bind(0, 3);
         query.execute();
+        EXPECT_FALSE(query.columns().at(0).isTableColumn()) << sql.toStdString();
         qint64 sum = 0;
         while (query.next())
             sum += query.value(u"N").toInt64();
         EXPECT_EQ(sum, 6) << sql.toStdString();
     }
+}
+
+TEST_F(QueryTest, ExecuteProcedureGivesOneRowAndCommits)
+{
+    database.run(QStringLiteral("SET TERM ^ ;\n"
+                                "CREATE PROCEDURE NEXT_SCRIPT RETURNS (NEXT_NUMBER INTEGER) AS\n"
+                                "BEGIN UPDATE VERSAO SET NROSCRIPT = NROSCRIPT + 1;\n"
+                                "SELECT NROSCRIPT FROM VERSAO INTO NEXT_NUMBER; END^\n"
+                                "SET TERM ; ^"));
+    Query query(connection(), QStringLiteral("EXECUTE PROCEDURE NEXT_SCRIPT"));
+    query.execute();
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt64(), 12533);
+    EXPECT_FALSE(query.next());
+
+    Connection other(database.parameters());
+    EXPECT_EQ(singleValue(other, QStringLiteral("SELECT NROSCRIPT FROM VERSAO")).toInt64(), 12533);
 }
 
 TEST_F(QueryTest, ConnectsOnFirstUseAndReopensAfterClose)
@@ -276,6 +295,23 @@ TEST_F(QueryTest, ConnectsOnFirstUseAndReopensAfterClose)
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(u"NROSCRIPT").toInt64(), 12532);
     EXPECT_THROW(query.value(u"MISSING"), DatabaseError);
+}
+
+TEST(ServerConnectionTest, UnreachableServerRaisesNetworkError)
+{
+    ConnectionParameters parameters;
+    parameters.database = QStringLiteral("127.0.0.1/1:/data/VESKA2019.FDB");
+    parameters.user = QStringLiteral("SYSDBA");
+    Connection connection(parameters);
+    try {
+        connection.open();
+        FAIL() << "no error";
+    } catch (const DatabaseError &error) {
+        EXPECT_THAT(error.message().toStdString(),
+                    testing::StartsWith("Unable to complete network request"));
+        EXPECT_EQ(error.gdsCode(), DatabaseError::NetworkErrorCode);
+    }
+    EXPECT_FALSE(connection.isConnected());
 }
 
 } // namespace

@@ -159,6 +159,20 @@ TEST_F(ConnectionTransactionTest, NestedGuardLeavesTheOuterTransactionOpen)
     EXPECT_EQ(entityCount(), 0);
 }
 
+TEST_F(ConnectionTransactionTest, EndingTheTransactionEndsItsCursors)
+{
+    insertEntity(1);
+    insertEntity(2);
+    Connection &connection = database.connection();
+    connection.startTransaction();
+    Query select(connection, QStringLiteral("SELECT EMPRESA FROM TABEMPRESA"));
+    select.execute();
+    ASSERT_TRUE(select.next());
+    connection.commit();
+    EXPECT_FALSE(select.isActive());
+    EXPECT_FALSE(select.next());
+}
+
 TEST_F(ConnectionTransactionTest, StatementOutsideATransactionCommitsOnItsOwn)
 {
     insertEntity(1);

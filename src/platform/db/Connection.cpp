@@ -4,8 +4,7 @@
 
 Connection::Connection(const ConnectionParameters &parameters)
     : d(std::make_shared<ConnectionPrivate>(parameters))
-{
-}
+{ }
 
 Connection::~Connection()
 {

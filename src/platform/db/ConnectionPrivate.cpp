@@ -1,6 +1,7 @@
 #include "platform/db/ConnectionPrivate.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/RowReader.h"
 #include "platform/text/Windows1252.h"
 
 #include <QDebug>
@@ -27,8 +28,7 @@ FbUniquePtr<IXpbBuilder> newBuilder(StatusWrapper &status, unsigned kind)
     return FbUniquePtr<IXpbBuilder>(FbApi::util()->getXpbBuilder(&status, kind, nullptr, 0));
 }
 
-void insertText(StatusWrapper &status, IXpbBuilder *builder, unsigned char tag,
-                const QString &text)
+void insertText(StatusWrapper &status, IXpbBuilder *builder, unsigned char tag, const QString &text)
 {
     if (!text.isEmpty())
         builder->insertString(&status, tag, Windows1252::encode(text).constData());
@@ -50,8 +50,7 @@ FbUniquePtr<IXpbBuilder> connectionBlock(StatusWrapper &status,
 
 ConnectionPrivate::ConnectionPrivate(ConnectionParameters parameters)
     : m_parameters(std::move(parameters))
-{
-}
+{ }
 
 ConnectionPrivate::~ConnectionPrivate()
 {
@@ -69,9 +68,8 @@ IAttachment *ConnectionPrivate::attachment()
         StatusWrapper status;
         auto dpb = connectionBlock(status, m_parameters);
         const QByteArray path = encodedDatabasePath();
-        m_attachment.reset(provider()->attachDatabase(&status, path.constData(),
-                                                      dpb->getBufferLength(&status),
-                                                      dpb->getBuffer(&status)));
+        m_attachment.reset(provider()->attachDatabase(
+                &status, path.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
     }
     return m_attachment.get();
 }
@@ -83,12 +81,10 @@ void ConnectionPrivate::createDatabase(const DatabaseCreateOptions &options)
     auto dpb = connectionBlock(status, m_parameters);
     dpb->insertInt(&status, isc_dpb_page_size, options.pageSize);
     insertText(status, dpb.get(), isc_dpb_set_db_charset, options.defaultCharacterSet);
-    dpb->insertInt(&status, isc_dpb_force_write,
-                   options.forcedWrites == ForcedWrites::On ? 1 : 0);
+    dpb->insertInt(&status, isc_dpb_force_write, options.forcedWrites == ForcedWrites::On ? 1 : 0);
     const QByteArray path = encodedDatabasePath();
-    m_attachment.reset(provider()->createDatabase(&status, path.constData(),
-                                                  dpb->getBufferLength(&status),
-                                                  dpb->getBuffer(&status)));
+    m_attachment.reset(provider()->createDatabase(
+            &status, path.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
 }
 
 void ConnectionPrivate::dropDatabase()
@@ -97,6 +93,7 @@ void ConnectionPrivate::dropDatabase()
     rollback();
     for (AttachmentUser *user : std::vector(m_users))
         user->attachmentClosing();
+    m_procedureNames.reset();
     StatusWrapper status;
     m_attachment->dropDatabase(&status);
     m_attachment.forget();
@@ -115,6 +112,7 @@ void ConnectionPrivate::close()
     }
     for (AttachmentUser *user : std::vector(m_users))
         user->attachmentClosing();
+    m_procedureNames.reset();
     try {
         StatusWrapper status;
         m_attachment->detach(&status);
@@ -165,6 +163,26 @@ void ConnectionPrivate::rollback()
     StatusWrapper status;
     m_transaction->rollback(&status);
     m_transaction.forget();
+}
+
+const QSet<QString> &ConnectionPrivate::procedureNames(ITransaction *transaction)
+{
+    if (m_procedureNames)
+        return *m_procedureNames;
+    StatusWrapper status;
+    FbRef<IResultSet> cursor(attachment()->openCursor(
+            &status, transaction, 0, "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES",
+            unsigned(m_parameters.dialect), nullptr, nullptr, nullptr, nullptr, 0));
+    FbRef<IMessageMetadata> metadata(cursor->getMetadata(&status));
+    const RowReader reader(metadata.get());
+    std::vector<unsigned char> row(reader.messageLength());
+    QSet<QString> names;
+    while (cursor->fetchNext(&status, row.data()) == IStatus::RESULT_OK)
+        names.insert(reader.value(row.data(), 0, nullptr, nullptr).toString());
+    cursor->close(&status);
+    cursor.forget();
+    m_procedureNames = std::move(names);
+    return *m_procedureNames;
 }
 
 void ConnectionPrivate::addUser(AttachmentUser *user)

@@ -7,6 +7,10 @@
 #include "platform/db/FbRef.h"
 #include "platform/db/FbStatus.h"
 
+#include <QSet>
+#include <QString>
+
+#include <optional>
 #include <vector>
 
 class ConnectionPrivate
@@ -33,6 +37,10 @@ public:
     void commit();
     void rollback();
 
+    // Names of the database's stored procedures, read on first need and again after DDL.
+    const QSet<QString> &procedureNames(Firebird::ITransaction *transaction);
+    void forgetProcedureNames() { m_procedureNames.reset(); }
+
     void addUser(AttachmentUser *user);
     void removeUser(AttachmentUser *user);
 
@@ -44,4 +52,5 @@ private:
     FbApi::FbRef<Firebird::IAttachment> m_attachment;
     FbApi::FbRef<Firebird::ITransaction> m_transaction;
     std::vector<AttachmentUser *> m_users;
+    std::optional<QSet<QString>> m_procedureNames;
 };

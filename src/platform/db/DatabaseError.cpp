@@ -7,8 +7,7 @@ DatabaseError::DatabaseError(const QString &message, int sqlCode, std::vector<qi
     , m_message(message)
     , m_sqlCode(sqlCode)
     , m_gdsCodes(std::move(gdsCodes))
-{
-}
+{ }
 
 qint64 DatabaseError::gdsCode() const
 {

@@ -15,8 +15,7 @@ public:
     constexpr Decimal(qint64 scaledValue, int scale)
         : m_scaledValue(scaledValue)
         , m_scale(scale)
-    {
-    }
+    { }
 
     constexpr qint64 scaledValue() const { return m_scaledValue; }
     constexpr int scale() const { return m_scale; }

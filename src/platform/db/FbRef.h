@@ -18,14 +18,12 @@ public:
     FbRef() = default;
     explicit FbRef(T *object)
         : m_object(object)
-    {
-    }
+    { }
     ~FbRef() { reset(); }
 
     FbRef(FbRef &&other) noexcept
         : m_object(std::exchange(other.m_object, nullptr))
-    {
-    }
+    { }
     FbRef &operator=(FbRef &&other) noexcept
     {
         if (this != &other)

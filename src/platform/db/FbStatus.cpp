@@ -53,8 +53,7 @@ Firebird::IUtil *util()
 
 StatusWrapper::StatusWrapper()
     : BaseStatusWrapper(master()->getStatus())
-{
-}
+{ }
 
 StatusWrapper::~StatusWrapper()
 {

@@ -23,7 +23,6 @@ void store(unsigned char *target, const T &value)
     std::memcpy(target, &value, sizeof value);
 }
 
-
 } // namespace
 
 ParameterWriter::ParameterWriter(IMessageMetadata *described, const std::vector<Value> &values,
@@ -38,11 +37,10 @@ ParameterWriter::ParameterWriter(IMessageMetadata *described, const std::vector<
     FbRef<IMetadataBuilder> builder(described->getBuilder(&status));
     std::vector<Layout> layouts;
     for (unsigned index = 0; index < count; ++index) {
-        const Layout declared{described->getType(&status, index),
-                              described->getSubType(&status, index),
-                              described->getScale(&status, index),
-                              described->getLength(&status, index),
-                              described->getCharSet(&status, index)};
+        const Layout declared {
+                described->getType(&status, index), described->getSubType(&status, index),
+                described->getScale(&status, index), described->getLength(&status, index),
+                described->getCharSet(&status, index)};
         const Layout layout = layoutFor(values[index], declared);
         builder->setType(&status, index, layout.type);
         builder->setSubType(&status, index, layout.subType);
@@ -81,8 +79,8 @@ ParameterWriter::Layout ParameterWriter::layoutFor(const Value &value, const Lay
     if (described.type == SQL_BLOB)
         return described;
     const unsigned length = unsigned(std::max<qsizetype>(value.toBytes().size(), 1));
-    const unsigned charSet = value.type() == Value::Type::String ? FbTypes::CharSetWin1252
-                                                                  : CharSetNone;
+    const unsigned charSet
+            = value.type() == Value::Type::String ? FbTypes::CharSetWin1252 : CharSetNone;
     return {SQL_VARYING, 0, 0, length, charSet};
 }
 
@@ -107,8 +105,8 @@ void ParameterWriter::write(unsigned index, const Value &value, const Layout &la
         return store<ISC_TIME>(data, FbTypes::toIscTime(value.toTime()));
     case Value::Type::DateTime: {
         const QDateTime stamp = value.toDateTime();
-        return store<ISC_TIMESTAMP>(data, {FbTypes::toIscDate(stamp.date()),
-                                           FbTypes::toIscTime(stamp.time())});
+        return store<ISC_TIMESTAMP>(
+                data, {FbTypes::toIscDate(stamp.date()), FbTypes::toIscTime(stamp.time())});
     }
     case Value::Type::String:
     case Value::Type::Bytes:
@@ -124,7 +122,7 @@ void ParameterWriter::write(unsigned index, const Value &value, const Layout &la
 ISC_QUAD ParameterWriter::createBlob(const QByteArray &bytes)
 {
     StatusWrapper status;
-    ISC_QUAD id{};
+    ISC_QUAD id {};
     FbRef<IBlob> blob(m_attachment->createBlob(&status, m_transaction, &id, 0, nullptr));
     for (qsizetype start = 0; start < bytes.size(); start += MaxSegmentLength) {
         const qsizetype length = std::min<qsizetype>(MaxSegmentLength, bytes.size() - start);

@@ -27,6 +27,7 @@ public:
     void execute();
     bool next();
     void close();
+    void closeQuietly();
     void unprepare();
     Value value(int column) const;
     int parameterCount() const;
@@ -46,6 +47,7 @@ private:
     ITransaction *transactionForExecute();
     ITransaction *rowTransaction() const;
     void run(ITransaction *transaction);
+    void keepSingleRow(ITransaction *transaction);
     void closeCursor();
     void endOwnTransaction(bool commit);
     bool isSelect() const;
@@ -57,6 +59,7 @@ private:
     FbRef<ITransaction> m_ownTransaction;
     FbRef<IResultSet> m_cursor;
     std::vector<unsigned char> m_row;
+    std::vector<Value> m_singleRow;
 };
 
 Query::Private::Private(std::shared_ptr<ConnectionPrivate> connection, const QString &sql)
@@ -68,7 +71,7 @@ Query::Private::Private(std::shared_ptr<ConnectionPrivate> connection, const QSt
 
 Query::Private::~Private()
 {
-    close();
+    closeQuietly();
     connection->removeUser(this);
 }
 
@@ -78,13 +81,15 @@ void Query::Private::prepare(ITransaction *transaction)
         return;
     StatusWrapper status;
     const QByteArray text = Windows1252::encode(sql);
-    m_statement.reset(connection->attachment()->prepare(
-        &status, transaction, 0, text.constData(), unsigned(connection->parameters().dialect),
-        IStatement::PREPARE_PREFETCH_METADATA));
+    m_statement.reset(connection->attachment()->prepare(&status, transaction, 0, text.constData(),
+                                                        unsigned(connection->parameters().dialect),
+                                                        IStatement::PREPARE_PREFETCH_METADATA));
     m_statementType = m_statement->getType(&status);
     m_inputMetadata.reset(m_statement->getInputMetadata(&status));
     m_outputMetadata.reset(m_statement->getOutputMetadata(&status));
     reader.emplace(m_outputMetadata.get());
+    if (reader->readsRelations())
+        reader->markProcedureOutputs(connection->procedureNames(transaction));
     m_row.assign(reader->messageLength(), 0);
 }
 
@@ -104,8 +109,7 @@ void Query::Private::execute()
 void Query::Private::run(ITransaction *transaction)
 {
     prepare(transaction);
-    ParameterWriter input(m_inputMetadata.get(), parameters, connection->attachment(),
-                          transaction);
+    ParameterWriter input(m_inputMetadata.get(), parameters, connection->attachment(), transaction);
     StatusWrapper status;
     if (isSelect()) {
         m_cursor.reset(m_statement->openCursor(&status, transaction, input.metadata(),
@@ -118,10 +122,22 @@ void Query::Private::run(ITransaction *transaction)
                          hasOutput ? m_outputMetadata.get() : nullptr,
                          hasOutput ? m_row.data() : nullptr);
     rowsAffected = qint64(m_statement->getAffectedRecords(&status));
+    if (m_statementType == isc_info_sql_stmt_ddl)
+        connection->forgetProcedureNames();
     if (hasOutput)
-        rowSource = RowSource::SingleRow; // its blobs are read in the transaction: keep it
-    else
-        endOwnTransaction(true);
+        keepSingleRow(transaction);
+    endOwnTransaction(true);
+}
+
+// The output row of an EXECUTE PROCEDURE is read at once, blobs included, so that the
+// statement's own transaction commits right away.
+void Query::Private::keepSingleRow(ITransaction *transaction)
+{
+    m_singleRow.clear();
+    for (int column = 0; column < int(reader->columns().size()); ++column)
+        m_singleRow.push_back(
+                reader->value(m_row.data(), column, connection->attachment(), transaction));
+    rowSource = RowSource::SingleRow;
 }
 
 bool Query::Private::next()
@@ -156,13 +172,25 @@ void Query::Private::close()
 {
     onRow = false;
     rowSource = RowSource::None;
+    m_singleRow.clear();
     closeCursor();
     endOwnTransaction(true);
 }
 
+// For destructors and a closing connection: a failing commit of a cursor's own transaction is
+// logged; the transaction then ends with the attachment.
+void Query::Private::closeQuietly()
+{
+    try {
+        close();
+    } catch (const DatabaseError &error) {
+        qWarning() << "Closing a query failed:" << error.message();
+    }
+}
+
 void Query::Private::unprepare()
 {
-    close();
+    closeQuietly();
     reader.reset();
     m_row.clear();
     m_inputMetadata.reset();
@@ -174,6 +202,8 @@ Value Query::Private::value(int column) const
 {
     if (!onRow)
         return Value();
+    if (rowSource == RowSource::SingleRowRead)
+        return m_singleRow.at(size_t(column));
     return reader->value(m_row.data(), column, connection->attachment(), rowTransaction());
 }
 
@@ -185,7 +215,7 @@ int Query::Private::parameterCount() const
 
 void Query::Private::transactionEnding()
 {
-    if (!m_ownTransaction && rowSource != RowSource::None) {
+    if (!m_ownTransaction && m_cursor) {
         onRow = false;
         rowSource = RowSource::None;
         closeCursor();
@@ -252,8 +282,7 @@ bool Query::Private::isSelect() const
 
 Query::Query(Connection &connection, const QString &sql)
     : d(std::make_unique<Private>(connection.d, sql))
-{
-}
+{ }
 
 Query::~Query() = default;
 

@@ -5,6 +5,7 @@
 #include "platform/db/FbTypes.h"
 #include "platform/text/Windows1252.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Firebird;
@@ -100,14 +101,30 @@ ColumnInfo RowReader::describe(IMessageMetadata *metadata, unsigned index, const
     column.name = QString::fromUtf8(metadata->getAlias(&status, index));
     column.relation = QString::fromUtf8(metadata->getRelation(&status, index));
     // An expression reports a made-up field name ("ADD", "COUNT") and no relation.
-    if (!column.relation.isEmpty())
+    if (!column.relation.isEmpty()) {
         column.field = QString::fromUtf8(metadata->getField(&status, index));
+        column.fromTable = true;
+    }
     column.type = columnType(slot.type, slot.subType, slot.scale);
     const bool isText = slot.type == SQL_TEXT || slot.type == SQL_VARYING;
     column.size = int(isText ? slot.length / bytesPerCharacter(slot.charSet) : slot.length);
     column.scale = -slot.scale;
     column.nullable = metadata->isNullable(&status, index);
     return column;
+}
+
+bool RowReader::readsRelations() const
+{
+    return std::any_of(m_columns.begin(), m_columns.end(),
+                       [](const ColumnInfo &column) { return column.fromTable; });
+}
+
+void RowReader::markProcedureOutputs(const QSet<QString> &procedureNames)
+{
+    for (ColumnInfo &column : m_columns) {
+        if (procedureNames.contains(column.relation))
+            column.fromTable = false;
+    }
 }
 
 Value RowReader::value(const unsigned char *message, int column, IAttachment *attachment,

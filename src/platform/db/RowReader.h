@@ -7,6 +7,8 @@
 
 #include <firebird/Interface.h>
 
+#include <QSet>
+
 #include <vector>
 
 class RowReader
@@ -15,6 +17,10 @@ public:
     explicit RowReader(Firebird::IMessageMetadata *metadata);
 
     const std::vector<ColumnInfo> &columns() const { return m_columns; }
+    bool readsRelations() const;
+    // A selectable procedure reports itself as the relation of its outputs; those columns do
+    // not come from a table.
+    void markProcedureOutputs(const QSet<QString> &procedureNames);
     unsigned messageLength() const { return m_messageLength; }
 
     // Column `column` of the row in `message`; blobs are read whole through the attachment

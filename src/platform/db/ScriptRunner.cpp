@@ -15,8 +15,7 @@ class ScriptSplitter
 public:
     explicit ScriptSplitter(const QString &script)
         : m_script(script)
-    {
-    }
+    { }
 
     QStringList split()
     {
@@ -93,8 +92,7 @@ bool isCommit(const QString &statement)
 
 ScriptRunner::ScriptRunner(Connection &connection)
     : m_connection(connection)
-{
-}
+{ }
 
 void ScriptRunner::run(const QString &script)
 {
@@ -112,7 +110,8 @@ void ScriptRunner::runFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(QStringLiteral("Cannot read script %1: %2").arg(path, file.errorString()));
+        throw DatabaseError(
+                QStringLiteral("Cannot read script %1: %2").arg(path, file.errorString()));
     run(QString::fromUtf8(file.readAll()));
 }
 

@@ -29,8 +29,7 @@ TransactionGuard::~TransactionGuard() noexcept
 TransactionGuard::TransactionGuard(TransactionGuard &&other) noexcept
     : m_control(other.m_control)
     , m_owesEnd(std::exchange(other.m_owesEnd, false))
-{
-}
+{ }
 
 void TransactionGuard::commit()
 {

@@ -6,23 +6,19 @@
 
 Value::Value(int value)
     : m_data(qint64(value))
-{
-}
+{ }
 
 Value::Value(qint64 value)
     : m_data(value)
-{
-}
+{ }
 
 Value::Value(const Decimal &value)
     : m_data(value)
-{
-}
+{ }
 
 Value::Value(double value)
     : m_data(value)
-{
-}
+{ }
 
 Value::Value(const QDate &value)
 {
@@ -44,18 +40,15 @@ Value::Value(const QDateTime &value)
 
 Value::Value(const QString &value)
     : m_data(value)
-{
-}
+{ }
 
 Value::Value(const char *utf8Text)
     : m_data(QString::fromUtf8(utf8Text))
-{
-}
+{ }
 
 Value::Value(const QByteArray &value)
     : m_data(value)
-{
-}
+{ }
 
 qint64 Value::toInt64() const
 {

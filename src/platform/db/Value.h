@@ -61,5 +61,5 @@ public:
 private:
     std::variant<std::monostate, qint64, Decimal, double, QDate, QTime, QDateTime, QString,
                  QByteArray>
-        m_data;
+            m_data;
 };
