@@ -1,0 +1,205 @@
+#pragma once
+
+#include "platform/dataset/DataPacket.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/FailedUpdate.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <memory>
+#include <vector>
+
+class Connection;
+class DataSetProvider;
+
+// Options of Locate.
+enum class LocateOption { CaseSensitive, CaseInsensitive };
+
+// Which fields locate a row when changes are applied: the key fields only, or every field
+// (blobs and memos excepted) with its original value, nulls as IS NULL.
+enum class UpdateMode { KeyFieldsOnly, AllFields };
+
+// An in-memory table: field definitions, rows, a cursor, an edit buffer and a change log.
+// Filled from a SELECT on a connection (SetConnection, SetCommandText, Open), from a data
+// packet (LoadFromFile, LoadFromBytes) or empty from run-time definitions (CreateDataSet).
+// Posted changes stay in the change log until ApplyUpdates stores them in the statement's
+// table, CancelUpdates drops them or MergeChangeLog accepts them. The dataset owns its fields
+// and rows; the connection and any lookup datasets are not owned.
+class ClientDataSet
+{
+public:
+    enum class State { Inactive, Browse, Edit, Insert, CalcFields };
+    using Hook = std::function<void(ClientDataSet &dataSet)>;
+    using Filter = std::function<bool(const ClientDataSet &dataSet)>;
+
+    explicit ClientDataSet(const QString &name = QString());
+    ~ClientDataSet();
+    ClientDataSet(const ClientDataSet &) = delete;
+    ClientDataSet &operator=(const ClientDataSet &) = delete;
+
+    const QString &Name() const { return m_name; }
+
+    // Field definitions used by CreateDataSet and, for calculated and lookup fields, by Open.
+    void AddFieldDef(const FieldDef &definition);
+    void ClearFieldDefs();
+    const std::vector<FieldDef> &FieldDefs() const { return m_fieldDefs; }
+    void CreateDataSet();
+
+    // Provider: the SELECT (":NAME" parameters) run on the connection by Open.
+    void SetConnection(Connection *connection);
+    void SetCommandText(const QString &sql);
+    QString CommandText() const;
+    void SetParam(const QString &name, const Value &value);
+    // The table changes are applied to; by default the table the statement's columns read.
+    void SetTableName(const QString &tableName);
+    QString TableName() const;
+    void SetUpdateMode(UpdateMode mode);
+    // Names the key fields (";"-separated) instead of the table's primary key.
+    void SetKeyFields(const QString &fieldNames);
+    // Runs the statement again, keeping the cursor on the same record number. No pending
+    // changes may stand.
+    void Refresh();
+
+    void Open();
+    void Close();
+    bool Active() const { return m_state != State::Inactive; }
+    State DataSetState() const { return m_state; }
+
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Eof() const { return m_eof; }
+    bool Bof() const { return m_bof; }
+    // 1-based number of the current record in the dataset's order; 0 when there is none.
+    int RecNo() const;
+    void SetRecNo(int recNo);
+    int RecordCount() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+
+    void Insert();
+    void Append();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+
+    int FieldCount() const { return int(m_fields.size()); }
+    Field &Fields(int index) const { return *m_fields.at(index); }
+    Field *FindField(QStringView name) const;
+    // Throws DataSetError "Field 'X' not found".
+    Field &FieldByName(QStringView name) const;
+
+    void SetBeforePost(Hook hook) { m_beforePost = std::move(hook); }
+    void SetAfterPost(Hook hook) { m_afterPost = std::move(hook); }
+    void SetBeforeInsert(Hook hook) { m_beforeInsert = std::move(hook); }
+    void SetAfterInsert(Hook hook) { m_afterInsert = std::move(hook); }
+    // Survives reopening: the hook belongs to the field name.
+    void SetOnFieldChange(const QString &fieldName, FieldChangeHook hook);
+    // Fills the calculated fields of the record; runs when a record is posted or loaded.
+    void SetOnCalcFields(Hook hook) { m_onCalcFields = std::move(hook); }
+
+    // Orders the records by these fields (";"-separated); empty keeps the insertion order.
+    void SetIndexFieldNames(const QString &fieldNames);
+    QString IndexFieldNames() const { return m_indexFieldNames.join(QLatin1Char(';')); }
+    // Moves to the first record whose leading index fields equal keyValues.
+    bool FindKey(const QList<Value> &keyValues);
+    bool Locate(const QString &fieldNames, const QList<Value> &values,
+                LocateOption option = LocateOption::CaseSensitive);
+    // Rows hidden by a filter are skipped while Filtered is on.
+    void SetFilter(Filter filter);
+    void SetFiltered(bool filtered);
+    bool Filtered() const { return m_filtered; }
+    // Enforces unique values of these fields on Post ("Key violation"); empty for none.
+    void SetUniqueKeyFields(const QString &fieldNames);
+
+    int ChangeCount() const;
+    void CancelUpdates();
+    void MergeChangeLog();
+    // Stores the change log in the table and returns the number of rows that failed. See
+    // UpdateResolver for maxErrors, transactions and reconcile.
+    int ApplyUpdates(int maxErrors);
+    void SetOnReconcileError(ReconcileHandler handler) { m_onReconcileError = std::move(handler); }
+
+    // XML data packets. Loading replaces the definitions and rows and opens the dataset.
+    void SaveToFile(const QString &path) const;
+    QByteArray SaveToBytes() const;
+    void LoadFromFile(const QString &path);
+    void LoadFromBytes(const QByteArray &bytes);
+
+    // The dataset's contents; LoadPacket opens the dataset on them.
+    DataPacket ToPacket() const;
+    void LoadPacket(DataPacket packet);
+
+    // Read access to any visible record without moving the cursor (for item models).
+    Value RecordValue(int recordIndex, int fieldIndex) const;
+
+    // Used by Field.
+    Value fieldValue(int fieldIndex) const;
+    Value oldFieldValue(int fieldIndex) const;
+    void setFieldValue(int fieldIndex, const Value &value);
+
+private:
+    friend class UpdateResolver;
+
+    DataSetProvider &provider();
+    void checkActive() const;
+    void checkBrowseMode();
+    void buildFields(const std::vector<FieldDef> &definitions);
+    void openRows(std::vector<DataSetRow> rows);
+    void rebuildView();
+    bool rowVisible(const DataSetRow &row) const;
+    int compareRows(const std::vector<Value> &left, const std::vector<Value> &right) const;
+    void placeInView(DataSetRow *row, int position);
+    void moveTo(int viewIndex);
+    DataSetRow *currentRow() const;
+    void startEditing(State state, int insertAt);
+    void checkRequiredFields() const;
+    void checkUniqueKey() const;
+    void storeBuffer();
+    const FieldChangeHook *changeHook(const Field &field) const;
+    void calculateFields(std::vector<Value> &values);
+    void fillLookupFields(std::vector<Value> &values) const;
+    Value lookupValue(const QString &keyFields, const QList<Value> &keys,
+                      const QString &resultField) const;
+    std::vector<int> fieldIndexes(const QString &fieldNames) const;
+    std::vector<int> fieldIndexes(const QStringList &fieldNames) const;
+    int findInView(const std::vector<int> &fields, const QList<Value> &values,
+                   LocateOption option) const;
+    // Changed rows in the order their changes were made.
+    std::vector<DataSetRow *> changedRows() const;
+    static void acceptRow(DataSetRow &row);
+
+    QString m_name;
+    std::vector<FieldDef> m_fieldDefs;
+    std::vector<std::unique_ptr<Field>> m_fields;
+    std::vector<std::unique_ptr<DataSetRow>> m_rows;
+    std::vector<DataSetRow *> m_view;
+    int m_cursor = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    State m_state = State::Inactive;
+    std::vector<Value> m_buffer;
+    int m_insertAt = -1;
+    std::vector<Value> *m_calcValues = nullptr;
+    quint64 m_changeCounter = 0;
+
+    QStringList m_indexFieldNames;
+    QStringList m_uniqueKeyFields;
+    Filter m_filter;
+    bool m_filtered = false;
+
+    Hook m_beforePost;
+    Hook m_afterPost;
+    Hook m_beforeInsert;
+    Hook m_afterInsert;
+    Hook m_onCalcFields;
+    std::vector<std::pair<QString, FieldChangeHook>> m_fieldChangeHooks;
+    ReconcileHandler m_onReconcileError;
+    std::unique_ptr<DataSetProvider> m_provider;
+};

@@ -1,0 +1,183 @@
+#include "DataSetProvider.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/FieldValue.h"
+#include "platform/db/Query.h"
+
+namespace {
+
+FieldType fieldTypeOf(ColumnType type)
+{
+    switch (type) {
+    case ColumnType::SmallInt:
+        return FieldType::SmallInt;
+    case ColumnType::Integer:
+        return FieldType::Integer;
+    case ColumnType::BigInt:
+        return FieldType::LargeInt;
+    case ColumnType::Numeric:
+        return FieldType::Decimal;
+    case ColumnType::Float:
+    case ColumnType::Double:
+        return FieldType::Float;
+    case ColumnType::Date:
+        return FieldType::Date;
+    case ColumnType::Time:
+        return FieldType::Time;
+    case ColumnType::Timestamp:
+        return FieldType::DateTime;
+    case ColumnType::Char:
+        return FieldType::FixedChar;
+    case ColumnType::VarChar:
+        return FieldType::String;
+    case ColumnType::Blob:
+        return FieldType::Blob;
+    case ColumnType::TextBlob:
+        return FieldType::Memo;
+    case ColumnType::Boolean:
+        return FieldType::Boolean;
+    }
+    return FieldType::String;
+}
+
+FieldDef fieldDefOf(const ColumnInfo &column)
+{
+    const FieldType type = fieldTypeOf(column.type);
+    const bool sized = type == FieldType::String || type == FieldType::FixedChar;
+    return FieldDef{.name = column.name,
+                    .type = type,
+                    .size = sized ? column.size : 0,
+                    .scale = column.scale,
+                    .required = !column.nullable};
+}
+
+bool isNameCharacter(QChar character)
+{
+    return character.isLetterOrNumber() || character == QLatin1Char('_')
+        || character == QLatin1Char('$');
+}
+
+} // namespace
+
+DataSetProvider::DataSetProvider()
+    : m_updateMode(UpdateMode::KeyFieldsOnly)
+{
+}
+
+void DataSetProvider::setParam(const QString &name, const Value &value)
+{
+    for (auto &[paramName, paramValue] : m_params) {
+        if (paramName.compare(name, Qt::CaseInsensitive) == 0) {
+            paramValue = value;
+            return;
+        }
+    }
+    m_params.emplace_back(name, value);
+}
+
+QString DataSetProvider::tableName() const
+{
+    if (!m_tableName.isEmpty())
+        return m_tableName;
+    for (const ColumnInfo &column : m_columns) {
+        if (column.isTableColumn())
+            return column.relation.toUpper();
+    }
+    return QString();
+}
+
+std::pair<QString, std::vector<Value>> DataSetProvider::positionalStatement() const
+{
+    QString sql;
+    std::vector<Value> values;
+    QChar quote;
+    const QString &text = m_commandText;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar character = text.at(i);
+        if (!quote.isNull()) {
+            quote = character == quote ? QChar() : quote;
+        } else if (character == QLatin1Char('\'') || character == QLatin1Char('"')) {
+            quote = character;
+        } else if (character == QLatin1Char(':') && i + 1 < text.size()
+                   && isNameCharacter(text.at(i + 1))) {
+            qsizetype end = i + 1;
+            while (end < text.size() && isNameCharacter(text.at(end)))
+                ++end;
+            const QString name = text.mid(i + 1, end - i - 1);
+            Value value;
+            for (const auto &[paramName, paramValue] : m_params) {
+                if (paramName.compare(name, Qt::CaseInsensitive) == 0)
+                    value = paramValue;
+            }
+            values.push_back(value);
+            sql += QLatin1Char('?');
+            i = end - 1;
+            continue;
+        }
+        sql += character;
+    }
+    return {sql, values};
+}
+
+DataPacket DataSetProvider::fetch()
+{
+    const auto [sql, values] = positionalStatement();
+    Query query(*m_connection, sql);
+    for (int i = 0; i < int(values.size()); ++i)
+        query.bind(i, values[i]);
+    query.execute();
+    m_columns = query.columns();
+    DataPacket packet;
+    for (const ColumnInfo &column : m_columns)
+        packet.fields.push_back(fieldDefOf(column));
+    while (query.next()) {
+        DataSetRow row;
+        for (int i = 0; i < int(m_columns.size()); ++i) {
+            const FieldDef &definition = packet.fields[i];
+            row.values.push_back(FieldValue::normalised(definition.type, 0, definition.scale,
+                                                        query.value(i), definition.name));
+        }
+        packet.rows.push_back(std::move(row));
+    }
+    const QString table = tableName();
+    m_primaryKey = table.isEmpty() ? QStringList() : primaryKeyColumns(table);
+    return packet;
+}
+
+QStringList DataSetProvider::primaryKeyColumns(const QString &tableName) const
+{
+    Query query(*m_connection,
+                QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+                               "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                               "WHERE C.RDB$RELATION_NAME = ? "
+                               "AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+    query.bind(0, Value(tableName));
+    query.execute();
+    QStringList columns;
+    while (query.next())
+        columns.append(query.value(0).toString());
+    return columns;
+}
+
+QString DataSetProvider::columnOf(int fieldIndex) const
+{
+    if (fieldIndex < 0 || fieldIndex >= int(m_columns.size()))
+        return QString();
+    const ColumnInfo &column = m_columns[fieldIndex];
+    if (!column.isTableColumn() || column.relation.compare(tableName(), Qt::CaseInsensitive) != 0)
+        return QString();
+    return column.field.toUpper();
+}
+
+void DataSetProvider::markKeyFields(const std::vector<std::unique_ptr<Field>> &fields) const
+{
+    for (const auto &field : fields) {
+        if (!m_keyFields.isEmpty()) {
+            field->SetKey(m_keyFields.contains(field->FieldName(), Qt::CaseInsensitive));
+            continue;
+        }
+        const QString column = columnOf(field->Index());
+        if (!column.isEmpty())
+            field->SetKey(m_primaryKey.contains(column, Qt::CaseInsensitive));
+    }
+}

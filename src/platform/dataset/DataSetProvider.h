@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/dataset/DataPacket.h"
+#include "platform/db/ColumnInfo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class Connection;
+class Field;
+enum class UpdateMode;
+
+// The source of a client dataset that reads from a database: a SELECT with ":NAME" parameters,
+// run on a connection, fetched whole. It remembers what the statement's metadata tells about
+// each column (table and column read, primary key) so that changes can be applied back.
+class DataSetProvider
+{
+public:
+    DataSetProvider();
+
+    void setConnection(Connection *connection) { m_connection = connection; }
+    Connection *connection() const { return m_connection; }
+    void setCommandText(const QString &sql) { m_commandText = sql; }
+    const QString &commandText() const { return m_commandText; }
+    void setParam(const QString &name, const Value &value);
+    void setTableName(const QString &tableName) { m_tableName = tableName.toUpper(); }
+    // The explicit table, else the table of the first column that reads one.
+    QString tableName() const;
+    void setUpdateMode(UpdateMode mode) { m_updateMode = mode; }
+    UpdateMode updateMode() const { return m_updateMode; }
+    void setKeyFields(const QStringList &fieldNames) { m_keyFields = fieldNames; }
+
+    bool canFetch() const { return m_connection && !m_commandText.trimmed().isEmpty(); }
+    // Runs the statement and returns its field definitions and rows.
+    DataPacket fetch();
+    // Sets the key flag of the fields: the named key fields, else the table's primary key.
+    void markKeyFields(const std::vector<std::unique_ptr<Field>> &fields) const;
+    // The column of tableName() a field writes to; empty when it writes none.
+    QString columnOf(int fieldIndex) const;
+
+private:
+    // The command text with "?" in place of each ":NAME", and the values in that order.
+    std::pair<QString, std::vector<Value>> positionalStatement() const;
+    QStringList primaryKeyColumns(const QString &tableName) const;
+
+    Connection *m_connection = nullptr;
+    QString m_commandText;
+    std::vector<std::pair<QString, Value>> m_params;
+    QString m_tableName;
+    UpdateMode m_updateMode;
+    QStringList m_keyFields;
+    std::vector<ColumnInfo> m_columns;
+    QStringList m_primaryKey;
+};

@@ -1,0 +1,126 @@
+#include "DataSetTableModel.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/FieldValue.h"
+
+#include <QBrush>
+#include <QSize>
+
+DataSetTableModel::DataSetTableModel(ClientDataSet &dataSet, std::vector<DataSetColumn> columns,
+                                     QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_dataSet(dataSet)
+    , m_columns(std::move(columns))
+{
+}
+
+int DataSetTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_dataSet.RecordCount();
+}
+
+int DataSetTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+int DataSetTableModel::fieldIndex(int section) const
+{
+    const Field *field = m_dataSet.FindField(m_columns.at(section).fieldName);
+    return field ? field->Index() : -1;
+}
+
+QVariant DataSetTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return QVariant();
+    const int field = fieldIndex(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (field < 0)
+            return QString();
+        return FieldValue::toText(m_dataSet.Fields(field).DataType(),
+                                  m_dataSet.RecordValue(index.row(), field));
+    case Qt::BackgroundRole:
+        return background(index.row(), index.column());
+    case Qt::ForegroundRole:
+        return QBrush(m_colours.text);
+    case PickListRole:
+        return m_columns.at(index.column()).pickList;
+    default:
+        return QVariant();
+    }
+}
+
+QVariant DataSetTableModel::background(int row, int section) const
+{
+    const DataSetColumn &column = m_columns.at(section);
+    const int field = fieldIndex(section);
+    if (column.cellColour && field >= 0) {
+        if (const auto colour = column.cellColour(m_dataSet.RecordValue(row, field)))
+            return QBrush(*colour);
+    }
+    if (row + 1 == m_dataSet.RecNo())
+        return QBrush(m_colours.current);
+    // Record numbers count from 1: the first row is odd.
+    return QBrush(row % 2 == 0 ? m_colours.odd : m_colours.even);
+}
+
+QVariant DataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(m_columns.size()))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_columns.at(section).title;
+    if (role == Qt::SizeHintRole)
+        return QSize(m_columns.at(section).width, 0);
+    return QVariant();
+}
+
+Qt::ItemFlags DataSetTableModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid())
+        return flags;
+    const int field = fieldIndex(index.column());
+    if (field >= 0 && !m_columns.at(index.column()).readOnly
+        && !m_dataSet.Fields(field).ReadOnly())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool DataSetTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    m_dataSet.SetRecNo(index.row() + 1);
+    try {
+        m_dataSet.Edit();
+        m_dataSet.Fields(fieldIndex(index.column())).SetAsString(value.toString());
+        m_dataSet.Post();
+    } catch (...) {
+        m_dataSet.Cancel();
+        throw;
+    }
+    // The record may have moved (index order) or left the filter.
+    refresh();
+    return true;
+}
+
+void DataSetTableModel::setCurrentRow(int row)
+{
+    const int previousRow = m_dataSet.RecNo() - 1;
+    m_dataSet.SetRecNo(row + 1);
+    const int last = columnCount() - 1;
+    for (int changed : {previousRow, row}) {
+        if (changed >= 0 && changed < rowCount() && last >= 0)
+            emit dataChanged(index(changed, 0), index(changed, last), {Qt::BackgroundRole});
+    }
+}
+
+void DataSetTableModel::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}

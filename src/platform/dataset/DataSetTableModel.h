@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/dataset/DataSetColumn.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+#include <vector>
+
+class ClientDataSet;
+
+// The colours of a grid's rows: odd and even record numbers, the current record, the text.
+struct RowColours
+{
+    QColor odd = QColor(218, 218, 197);
+    QColor even = QColor(249, 249, 247);
+    QColor current = QColor(247, 222, 156);
+    QColor text = QColor(0, 0, 0);
+};
+
+// A table model over a client dataset for grids: one row per visible record, one column per
+// DataSetColumn. It reads the dataset in place (no copy) and does not own it; after the dataset
+// was reopened, filtered or changed elsewhere, call refresh(). The current record of the
+// dataset is the grid's selected row. An edit moves to the record, posts the new text into the
+// field and lets the dataset's errors propagate (the record is cancelled first).
+class DataSetTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // The codes of a column's pick list (QStringList).
+    static constexpr int PickListRole = Qt::UserRole + 1;
+
+    DataSetTableModel(ClientDataSet &dataSet, std::vector<DataSetColumn> columns,
+                      QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    void setRowColours(const RowColours &colours) { m_colours = colours; }
+    const DataSetColumn &column(int section) const { return m_columns.at(section); }
+    // The record number (1-based) a row shows.
+    int recNoAt(const QModelIndex &index) const { return index.row() + 1; }
+    // Makes the row's record the dataset's current one and repaints both rows.
+    void setCurrentRow(int row);
+    void refresh();
+
+private:
+    int fieldIndex(int section) const;
+    QVariant background(int row, int section) const;
+
+    ClientDataSet &m_dataSet;
+    std::vector<DataSetColumn> m_columns;
+    RowColours m_colours;
+};

@@ -1,0 +1,305 @@
+#include "UpdateResolver.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetError.h"
+#include "platform/dataset/DataSetProvider.h"
+#include "platform/dataset/FieldValue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString savepointName = QStringLiteral("ZOBRIA_APPLY");
+
+UpdateKind kindOf(const DataSetRow &row)
+{
+    if (row.status == RowStatus::Inserted)
+        return UpdateKind::Insert;
+    return row.status == RowStatus::Deleted ? UpdateKind::Delete : UpdateKind::Modify;
+}
+
+QString errorText(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const DatabaseError &databaseError) {
+        return databaseError.message();
+    } catch (const DataSetError &dataSetError) {
+        return dataSetError.message();
+    } catch (const std::exception &other) {
+        return QString::fromLocal8Bit(other.what());
+    }
+}
+
+} // namespace
+
+UpdateResolver::UpdateResolver(ClientDataSet &dataSet, DataSetProvider &provider)
+    : m_dataSet(dataSet)
+    , m_provider(provider)
+    , m_connection(*provider.connection())
+    , m_table(provider.tableName())
+{
+    if (m_table.isEmpty())
+        throw DataSetError::noTable();
+}
+
+int UpdateResolver::apply(int maxErrors, const ReconcileHandler &handler)
+{
+    resolveEarlierApplies();
+    const qint64 transaction = m_connection.inTransaction() ? currentTransaction() : 0;
+    std::vector<DataSetRow *> rows = m_dataSet.changedRows();
+    std::erase_if(rows, [transaction](DataSetRow *row) {
+        return row->storedInTransaction != 0 && row->storedInTransaction == transaction;
+    });
+    if (rows.empty())
+        return 0;
+
+    TransactionGuard guard(m_connection);
+    const bool enclosing = !guard.ownsTransaction();
+    if (enclosing)
+        runStatement(QStringLiteral("SAVEPOINT ") + savepointName);
+    int errors = 0;
+    std::vector<DataSetRow *> stored;
+    for (DataSetRow *row : rows) {
+        if (applyRow(*row, handler))
+            stored.push_back(row);
+        else
+            ++errors;
+        if (m_aborted || (maxErrors >= 0 && errors > maxErrors)) {
+            m_aborted = true;
+            break;
+        }
+    }
+    if (m_aborted) {
+        if (enclosing)
+            runStatement(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName);
+        else
+            guard.rollback();
+    } else if (enclosing) {
+        runStatement(QStringLiteral("RELEASE SAVEPOINT ") + savepointName + QStringLiteral(" ONLY"));
+        const qint64 storedIn = currentTransaction();
+        for (DataSetRow *row : stored)
+            row->storedInTransaction = storedIn;
+    } else {
+        guard.commit();
+        for (DataSetRow *row : stored)
+            accept(*row);
+    }
+    if (!handler && m_firstError)
+        std::rethrow_exception(m_firstError);
+    return errors;
+}
+
+bool UpdateResolver::applyRow(DataSetRow &row, const ReconcileHandler &handler)
+{
+    for (;;) {
+        std::exception_ptr error;
+        try {
+            execute(row);
+            return true;
+        } catch (const DatabaseError &) {
+            error = std::current_exception();
+        } catch (const DataSetError &) {
+            error = std::current_exception();
+        }
+        if (!m_firstError)
+            m_firstError = error;
+        if (!handler)
+            return false;
+        FailedUpdate update{.message = errorText(error),
+                            .kind = kindOf(row),
+                            .fieldNames = {},
+                            .newValues = row.values,
+                            .oldValues = row.original};
+        for (int i = 0; i < m_dataSet.FieldCount(); ++i)
+            update.fieldNames.append(m_dataSet.Fields(i).FieldName());
+        const ReconcileAction action = handler(update);
+        if (action == ReconcileAction::Abort)
+            m_aborted = true;
+        if (action != ReconcileAction::Correct)
+            return false;
+        row.values = update.newValues;
+    }
+}
+
+void UpdateResolver::execute(const DataSetRow &row)
+{
+    Statement statement;
+    switch (kindOf(row)) {
+    case UpdateKind::Insert:
+        statement = insertStatement(row);
+        break;
+    case UpdateKind::Modify:
+        statement = updateStatement(row);
+        break;
+    case UpdateKind::Delete:
+        statement = deleteStatement(row);
+        break;
+    }
+    if (statement.sql.isEmpty())
+        return;
+    Query query(m_connection, statement.sql);
+    for (int i = 0; i < int(statement.values.size()); ++i)
+        query.bind(i, statement.values[i]);
+    query.execute();
+    if (kindOf(row) != UpdateKind::Insert && query.rowsAffected() == 0)
+        throw DataSetError(QStringLiteral("Record not found or changed by another user"));
+}
+
+std::vector<int> UpdateResolver::tableFields() const
+{
+    std::vector<int> fields;
+    for (int i = 0; i < m_dataSet.FieldCount(); ++i) {
+        if (m_dataSet.Fields(i).Kind() == FieldKind::Data && !m_provider.columnOf(i).isEmpty())
+            fields.push_back(i);
+    }
+    return fields;
+}
+
+bool UpdateResolver::isComparable(int field) const
+{
+    const FieldType type = m_dataSet.Fields(field).DataType();
+    return type != FieldType::Memo && type != FieldType::Blob;
+}
+
+std::vector<int> UpdateResolver::whereFields() const
+{
+    std::vector<int> fields = tableFields();
+    if (m_provider.updateMode() == UpdateMode::KeyFieldsOnly) {
+        std::erase_if(fields, [this](int field) { return !m_dataSet.Fields(field).IsKey(); });
+        if (fields.empty())
+            throw DataSetError(QStringLiteral("Unable to find record. No key specified"));
+    } else {
+        std::erase_if(fields, [this](int field) { return !isComparable(field); });
+    }
+    return fields;
+}
+
+void UpdateResolver::addWhere(Statement &statement, const std::vector<Value> &values,
+                              const std::vector<int> &fields) const
+{
+    QStringList conditions;
+    for (int field : fields) {
+        const QString column = m_provider.columnOf(field);
+        if (values.at(field).isNull()) {
+            conditions.append(column + QStringLiteral(" IS NULL"));
+        } else {
+            conditions.append(column + QStringLiteral(" = ?"));
+            statement.values.push_back(values.at(field));
+        }
+    }
+    statement.sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+UpdateResolver::Statement UpdateResolver::insertStatement(const DataSetRow &row) const
+{
+    Statement statement;
+    QStringList columns;
+    for (int field : tableFields()) {
+        if (row.values.at(field).isNull())
+            continue;
+        columns.append(m_provider.columnOf(field));
+        statement.values.push_back(row.values.at(field));
+    }
+    if (columns.isEmpty())
+        return statement;
+    const QStringList marks(columns.size(), QStringLiteral("?"));
+    statement.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(m_table, columns.join(QStringLiteral(", ")),
+                             marks.join(QStringLiteral(", ")));
+    return statement;
+}
+
+UpdateResolver::Statement UpdateResolver::updateStatement(const DataSetRow &row) const
+{
+    Statement statement;
+    QStringList assignments;
+    for (int field : tableFields()) {
+        if (row.values.at(field) == row.original.at(field))
+            continue;
+        assignments.append(m_provider.columnOf(field) + QStringLiteral(" = ?"));
+        statement.values.push_back(row.values.at(field));
+    }
+    if (assignments.isEmpty())
+        return statement;
+    statement.sql = QStringLiteral("UPDATE %1 SET %2")
+                        .arg(m_table, assignments.join(QStringLiteral(", ")));
+    addWhere(statement, row.original, whereFields());
+    return statement;
+}
+
+UpdateResolver::Statement UpdateResolver::deleteStatement(const DataSetRow &row) const
+{
+    Statement statement;
+    statement.sql = QStringLiteral("DELETE FROM %1").arg(m_table);
+    addWhere(statement, row.original, whereFields());
+    return statement;
+}
+
+void UpdateResolver::runStatement(const QString &sql)
+{
+    Query query(m_connection, sql);
+    query.execute();
+}
+
+qint64 UpdateResolver::currentTransaction()
+{
+    Query query(m_connection, QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE"));
+    query.execute();
+    return query.next() ? query.value(0).toInt64() : 0;
+}
+
+void UpdateResolver::resolveEarlierApplies()
+{
+    const qint64 transaction = m_connection.inTransaction() ? currentTransaction() : 0;
+    for (DataSetRow *row : m_dataSet.changedRows()) {
+        if (row->storedInTransaction == 0 || row->storedInTransaction == transaction)
+            continue;
+        if (isStored(*row))
+            accept(*row);
+        else
+            row->storedInTransaction = 0;
+    }
+}
+
+// Reads back whether the database holds the row's change: for a deleted row that no row
+// matches its original values, otherwise that a row holds its new values.
+bool UpdateResolver::isStored(const DataSetRow &row)
+{
+    const bool deleted = row.status == RowStatus::Deleted;
+    std::vector<int> fields = deleted ? whereFields() : std::vector<int>();
+    for (int field : deleted ? std::vector<int>() : tableFields()) {
+        const Value &value = row.values.at(field);
+        const bool written = row.status == RowStatus::Inserted
+            ? !value.isNull()
+            : m_provider.updateMode() == UpdateMode::AllFields
+                || m_dataSet.Fields(field).IsKey() || value != row.original.at(field);
+        if (written && isComparable(field))
+            fields.push_back(field);
+    }
+    if (fields.empty())
+        return false;
+    Statement statement;
+    statement.sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(m_table);
+    addWhere(statement, deleted ? row.original : row.values, fields);
+    Query query(m_connection, statement.sql);
+    for (int i = 0; i < int(statement.values.size()); ++i)
+        query.bind(i, statement.values[i]);
+    query.execute();
+    const bool found = query.next() && query.value(0).toInt64() > 0;
+    return deleted ? !found : found;
+}
+
+void UpdateResolver::accept(DataSetRow &row)
+{
+    if (row.status == RowStatus::Deleted) {
+        std::erase_if(m_dataSet.m_rows,
+                      [&row](const auto &stored) { return stored.get() == &row; });
+        return;
+    }
+    ClientDataSet::acceptRow(row);
+}
