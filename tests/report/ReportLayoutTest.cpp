@@ -67,9 +67,9 @@ protected:
         return group;
     }
 
-    TablePipeline m_rows{{QStringLiteral("GRUPO"), QStringLiteral("CODRE"),
-                          QStringLiteral("TOTALREC")}};
-    Report m_report{&m_rows};
+    TablePipeline m_rows {
+            {QStringLiteral("GRUPO"), QStringLiteral("CODRE"), QStringLiteral("TOTALREC")}};
+    Report m_report {&m_rows};
 };
 
 TEST_F(RevenueReportTest, groupFootersSumTheirGroupAndTheSummaryTheWholeReport)
@@ -85,8 +85,7 @@ TEST_F(RevenueReportTest, groupFootersSumTheirGroupAndTheSummaryTheWholeReport)
     // The footer shows the group's own last record ("1"), not the next group's.
     EXPECT_EQ(allTexts(model),
               QStringList({"1", "1112", "10,50", "1113", "1.000,00", "SUBTOTAL", "1", "1.010,50",
-                           "2", "1721", "-3,25", "SUBTOTAL", "2", "-3,25", "TOTAL",
-                           "1.007,25"}));
+                           "2", "1721", "-3,25", "SUBTOTAL", "2", "-3,25", "TOTAL", "1.007,25"}));
     const QList<PageText> &texts = model.pages.first().texts;
     EXPECT_DOUBLE_EQ(texts.at(7).number.value(), 1010.5);
     EXPECT_DOUBLE_EQ(texts.at(0).rectMm.top(), 6.35);
@@ -97,7 +96,7 @@ TEST_F(RevenueReportTest, detailHookMakesChosenRowsBold)
 {
     m_report.section().detail().setBeforePrint([this](Band &band) {
         band.element(QStringLiteral("CODRE"))
-            ->setBold(m_rows.value(QStringLiteral("CODRE")).toString() == u"1113");
+                ->setBold(m_rows.value(QStringLiteral("CODRE")).toString() == u"1113");
     });
 
     const PageModel model = ReportLayout::layout(m_report);
@@ -213,9 +212,8 @@ TEST(ReportLayoutTest, subReportsStackInTheSummaryInTheirPlacedOrder)
     const PageModel model = ReportLayout::layout(report);
 
     ASSERT_EQ(model.pages.size(), 1);
-    EXPECT_EQ(model.pages.first().textList(),
-              QStringList({"RESUMO", "RECURSOS", "0020", "0031", "TOTAL II", "150,25", "7,50",
-                           "NOTA"}));
+    EXPECT_EQ(model.pages.first().textList(), QStringList({"RESUMO", "RECURSOS", "0020", "0031",
+                                                           "TOTAL II", "150,25", "7,50", "NOTA"}));
     const QList<PageText> &texts = model.pages.first().texts;
     EXPECT_DOUBLE_EQ(texts.at(6).rectMm.top() - texts.at(0).rectMm.top(), 5 * 5);
     EXPECT_DOUBLE_EQ(texts.at(7).rectMm.top() - texts.at(6).rectMm.top(), 5);
@@ -260,8 +258,7 @@ struct LogoCase
 };
 
 class LogoTest : public testing::TestWithParam<LogoCase>
-{
-};
+{ };
 
 TEST_P(LogoTest, logoIsPrintedOnlyWhenTheLogoRecordSaysSo)
 {
@@ -279,7 +276,7 @@ TEST_P(LogoTest, logoIsPrintedOnlyWhenTheLogoRecordSaysSo)
     report.pageHeader().add(picture);
     report.pageHeader().setBeforePrint([&logo](Band &band) {
         band.element(QStringLiteral("logo"))
-            ->setVisible(logo.value(QStringLiteral("MOSTRA")).toString() == u"S");
+                ->setVisible(logo.value(QStringLiteral("MOSTRA")).toString() == u"S");
     });
 
     const PageModel model = ReportLayout::layout(report);
@@ -294,8 +291,8 @@ TEST_P(LogoTest, logoIsPrintedOnlyWhenTheLogoRecordSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, LogoTest,
-                         testing::Values(LogoCase{"JPEG", "S", 1}, LogoCase{"BMP", "S", 1},
-                                         LogoCase{"PNG", "S", 1}, LogoCase{"PNG", "N", 0}));
+                         testing::Values(LogoCase {"JPEG", "S", 1}, LogoCase {"BMP", "S", 1},
+                                         LogoCase {"PNG", "S", 1}, LogoCase {"PNG", "N", 0}));
 
 TEST(ReportLayoutTest, stretchingMemoPushesTheNextBandDown)
 {

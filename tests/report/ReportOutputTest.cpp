@@ -19,8 +19,8 @@ QString run(const QString &program, const QStringList &arguments)
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(30000);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
-                                     << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0)
+            << program.toStdString() << ": " << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -53,8 +53,8 @@ protected:
 
     PageModel layout() const { return ReportLayout::layout(m_report); }
 
-    TablePipeline m_rows{{QStringLiteral("DESCRICAO"), QStringLiteral("VALOR")}};
-    Report m_report{&m_rows};
+    TablePipeline m_rows {{QStringLiteral("DESCRICAO"), QStringLiteral("VALOR")}};
+    Report m_report {&m_rows};
 };
 
 TEST_F(ReportOutputTest, pdfIsPdfA1bWithTheAuthorAndBrazilianNumbers)
@@ -63,7 +63,7 @@ TEST_F(ReportOutputTest, pdfIsPdfA1bWithTheAuthorAndBrazilianNumbers)
     QString errorMessage;
 
     ASSERT_TRUE(PdfExporter::write(layout(), m_report.settings(), fileName, &errorMessage))
-        << errorMessage.toStdString();
+            << errorMessage.toStdString();
 
     const QString metadata = run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), fileName});
     EXPECT_THAT(metadata.toStdString(), testing::HasSubstr("pdfaid:part=\"1\""));
@@ -74,8 +74,8 @@ TEST_F(ReportOutputTest, pdfIsPdfA1bWithTheAuthorAndBrazilianNumbers)
     EXPECT_THAT(info.toStdString(), testing::HasSubstr("Title:           ANEXO III"));
     // pdffonts: two heading lines, then one line per font whose fifth column from the end
     // says whether it is embedded.
-    const QStringList fonts = run(QStringLiteral("pdffonts"), {fileName}).split(u'\n',
-                                                                             Qt::SkipEmptyParts);
+    const QStringList fonts
+            = run(QStringLiteral("pdffonts"), {fileName}).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GT(fonts.size(), 2);
     for (const QString &font : fonts.mid(2))
         EXPECT_EQ(font.split(u' ', Qt::SkipEmptyParts).end()[-5], "yes") << font.toStdString();
@@ -92,27 +92,27 @@ TEST_F(ReportOutputTest, spreadsheetHoldsNumbersAsNumbersInReadingOrder)
     QString errorMessage;
 
     ASSERT_TRUE(XlsxExporter::write(layout(), m_report.settings(), fileName, &errorMessage))
-        << errorMessage.toStdString();
+            << errorMessage.toStdString();
 
     run(QStringLiteral("unzip"), {QStringLiteral("-tq"), fileName});
-    const std::string sheet = run(QStringLiteral("unzip"),
-                                  {QStringLiteral("-p"), fileName,
-                                   QStringLiteral("xl/worksheets/sheet1.xml")})
-                                  .toStdString();
+    const std::string sheet
+            = run(QStringLiteral("unzip"),
+                  {QStringLiteral("-p"), fileName, QStringLiteral("xl/worksheets/sheet1.xml")})
+                      .toStdString();
     // Row 1 the headings (shared strings), rows 2 and 3 the lines: text in A, number in B.
     EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"A1\" t=\"s\">"));
     EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B1\" t=\"s\">"));
     EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B2\" s=\"[0-9]+\"><v>1234567.891</v></c>"));
     EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B3\" s=\"[0-9]+\"><v>-2500.5</v></c>"));
     EXPECT_THAT(sheet, testing::Not(testing::HasSubstr("r=\"A4\"")));
-    const std::string strings = run(QStringLiteral("unzip"),
-                                    {QStringLiteral("-p"), fileName,
-                                     QStringLiteral("xl/sharedStrings.xml")})
-                                    .toStdString();
+    const std::string strings
+            = run(QStringLiteral("unzip"),
+                  {QStringLiteral("-p"), fileName, QStringLiteral("xl/sharedStrings.xml")})
+                      .toStdString();
     EXPECT_THAT(strings, testing::HasSubstr("Dedução para Formação do FUNDEB"));
-    const std::string core = run(QStringLiteral("unzip"),
-                                 {QStringLiteral("-p"), fileName, QStringLiteral("docProps/core.xml")})
-                                 .toStdString();
+    const std::string core = run(QStringLiteral("unzip"), {QStringLiteral("-p"), fileName,
+                                                           QStringLiteral("docProps/core.xml")})
+                                     .toStdString();
     EXPECT_THAT(core, testing::HasSubstr("Meridia Sociedade Civil Ltda. - Software"));
 }
 

@@ -13,8 +13,7 @@ QString itemName(const Band::StackItem &item)
 
 Band::Band(double heightMm)
     : Region(QString(), heightMm)
-{
-}
+{ }
 
 void Band::addRegion(const Region &region)
 {

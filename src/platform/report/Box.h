@@ -8,8 +8,7 @@ class Box : public ElementBase
 public:
     explicit Box(const QRectF &geometryMm)
         : ElementBase(geometryMm)
-    {
-    }
+    { }
 
     double penWidthMm() const { return m_penWidthMm; }
     void setPenWidthMm(double width) { m_penWidthMm = width; }

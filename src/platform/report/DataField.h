@@ -11,8 +11,7 @@ public:
     DataField(const QString &fieldName, const QRectF &geometryMm)
         : ElementBase(geometryMm)
         , m_fieldName(fieldName)
-    {
-    }
+    { }
 
     QString fieldName() const { return m_fieldName; }
     QString pipelineName() const { return m_pipelineName; }

@@ -13,8 +13,7 @@ class ElementBase
 public:
     explicit ElementBase(const QRectF &geometryMm = {})
         : m_geometry(geometryMm)
-    {
-    }
+    { }
 
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }

@@ -8,23 +8,20 @@ ElementRenderer::ElementRenderer(const ValueLookup &value, const SumLookup &sum,
     : m_value(value)
     , m_sum(sum)
     , m_printDate(printDate)
-{
-}
+{ }
 
-double ElementRenderer::render(const ReportElement &element, double topMm,
-                               LayoutBlock &block) const
+double ElementRenderer::render(const ReportElement &element, double topMm, LayoutBlock &block) const
 {
     return std::visit(
-        [&](const auto &item) {
-            if (!item.isVisible())
-                return topMm;
-            return renderItem(item, item.geometry().translated(0, topMm), block);
-        },
-        element);
+            [&](const auto &item) {
+                if (!item.isVisible())
+                    return topMm;
+                return renderItem(item, item.geometry().translated(0, topMm), block);
+            },
+            element);
 }
 
-double ElementRenderer::renderItem(const Label &label, const QRectF &rect,
-                                   LayoutBlock &block) const
+double ElementRenderer::renderItem(const Label &label, const QRectF &rect, LayoutBlock &block) const
 {
     addText(label, rect, label.text(), block);
     return rect.bottom();
@@ -58,14 +55,14 @@ double ElementRenderer::renderItem(const SystemVariable &variable, const QRectF 
     }
     addText(variable, rect, QString(), block);
     block.pageVariables.append(
-        {block.content.texts.size() - 1, variable.kind(), variable.pattern()});
+            {block.content.texts.size() - 1, variable.kind(), variable.pattern()});
     return rect.bottom();
 }
 
 double ElementRenderer::renderItem(const Line &line, const QRectF &rect, LayoutBlock &block) const
 {
-    block.content.lines.append({QLineF(rect.topLeft(), rect.bottomRight()), line.penWidthMm(),
-                                line.color()});
+    block.content.lines.append(
+            {QLineF(rect.topLeft(), rect.bottomRight()), line.penWidthMm(), line.color()});
     return rect.bottom();
 }
 
@@ -86,8 +83,8 @@ double ElementRenderer::renderItem(const ImageElement &image, const QRectF &rect
                                    LayoutBlock &block) const
 {
     const QImage picture = image.fieldName().isEmpty()
-        ? image.image()
-        : decodedImage(m_value(image.pipelineName(), image.fieldName()));
+                                   ? image.image()
+                                   : decodedImage(m_value(image.pipelineName(), image.fieldName()));
     if (picture.isNull())
         return rect.bottom();
     QSizeF size = QSizeF(picture.size()).scaled(rect.size(), Qt::KeepAspectRatio);
@@ -100,8 +97,9 @@ double ElementRenderer::renderItem(const ImageElement &image, const QRectF &rect
 double ElementRenderer::renderItem(const Memo &memo, const QRectF &rect, LayoutBlock &block) const
 {
     const QString text = memo.fieldName().isEmpty()
-        ? memo.text()
-        : DisplayFormat::text(m_value(memo.pipelineName(), memo.fieldName()), QString());
+                                 ? memo.text()
+                                 : DisplayFormat::text(
+                                         m_value(memo.pipelineName(), memo.fieldName()), QString());
     const double lineMm = TextWrapper::lineHeightMm(memo.font());
     double top = rect.top();
     for (const QString &line : TextWrapper::wrap(text, memo.font(), rect.width())) {
@@ -117,7 +115,7 @@ void ElementRenderer::addText(const ElementBase &element, const QRectF &rect, co
                               LayoutBlock &block)
 {
     block.content.texts.append(
-        {rect, text, element.font(), element.alignment(), element.color(), std::nullopt});
+            {rect, text, element.font(), element.alignment(), element.color(), std::nullopt});
 }
 
 QImage ElementRenderer::decodedImage(const QVariant &blob) const

@@ -10,8 +10,7 @@ class Group
 public:
     explicit Group(const QString &fieldName)
         : m_fieldName(fieldName)
-    {
-    }
+    { }
 
     QString fieldName() const { return m_fieldName; }
     bool keepTogether() const { return m_keepTogether; }

@@ -11,8 +11,7 @@ class ImageElement : public ElementBase
 public:
     explicit ImageElement(const QRectF &geometryMm)
         : ElementBase(geometryMm)
-    {
-    }
+    { }
 
     QString fieldName() const { return m_fieldName; }
     QString pipelineName() const { return m_pipelineName; }

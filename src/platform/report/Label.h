@@ -9,8 +9,7 @@ public:
     Label(const QString &text, const QRectF &geometryMm)
         : ElementBase(geometryMm)
         , m_text(text)
-    {
-    }
+    { }
 
     QString text() const { return m_text; }
     void setText(const QString &text) { m_text = text; }

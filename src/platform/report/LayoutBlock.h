@@ -21,6 +21,6 @@ struct LayoutBlock
     bool isEmpty() const
     {
         return heightMm <= 0 && content.texts.isEmpty() && content.lines.isEmpty()
-            && content.boxes.isEmpty() && content.images.isEmpty();
+               && content.boxes.isEmpty() && content.images.isEmpty();
     }
 };

@@ -9,8 +9,7 @@ class Line : public ElementBase
 public:
     explicit Line(const QRectF &geometryMm)
         : ElementBase(geometryMm)
-    {
-    }
+    { }
 
     double penWidthMm() const { return m_penWidthMm; }
     void setPenWidthMm(double width) { m_penWidthMm = width; }

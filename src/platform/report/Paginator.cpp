@@ -2,8 +2,7 @@
 
 Paginator::Paginator(const PageSetup &pageSetup)
     : m_setup(pageSetup)
-{
-}
+{ }
 
 void Paginator::setPageBands(const BandRenderer &header, const BandRenderer &footer,
                              double footerMm)
@@ -54,6 +53,7 @@ void Paginator::endKeepTogether()
 
 QList<Page> Paginator::finish()
 {
+    // Blocks still held back by an unbalanced keep-together are placed as one batch.
     m_keepDepth = 1;
     endKeepTogether();
     if (!m_pageOpen)

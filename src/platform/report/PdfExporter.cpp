@@ -17,25 +17,27 @@ QByteArray xmpMetadata(const QPdfWriter &writer, const QString &author)
 {
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     const QString xmp = QStringLiteral(
-        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
-        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-        "  <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-        "    <rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1/\" rdf:about=\"\">\n"
-        "      <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
-        "      <dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
-        "    </rdf:Description>\n"
-        "    <rdf:Description xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" rdf:about=\"\""
-        " xmp:CreatorTool=\"%3\" xmp:CreateDate=\"%4\" xmp:ModifyDate=\"%4\"/>\n"
-        "    <rdf:Description xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" rdf:about=\"\""
-        " pdf:Producer=\"Qt %5\"/>\n"
-        "    <rdf:Description xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\" rdf:about=\"\""
-        " pdfaid:part=\"1\" pdfaid:conformance=\"B\"/>\n"
-        "  </rdf:RDF>\n"
-        "</x:xmpmeta>\n"
-        "<?xpacket end='w'?>\n");
-    return xmp.arg(writer.title().toHtmlEscaped(), author.toHtmlEscaped(),
-                   writer.creator().toHtmlEscaped(), now, QString::fromLatin1(qVersion()))
-        .toUtf8();
+            "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+            "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+            "  <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+            "    <rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1/\" rdf:about=\"\">\n"
+            "      <dc:title><rdf:Alt><rdf:li "
+            "xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
+            "      <dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+            "    </rdf:Description>\n"
+            "    <rdf:Description xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" rdf:about=\"\""
+            " xmp:CreatorTool=\"%3\" xmp:CreateDate=\"%4\" xmp:ModifyDate=\"%4\"/>\n"
+            "    <rdf:Description xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" rdf:about=\"\""
+            " pdf:Producer=\"Qt %5\"/>\n"
+            "    <rdf:Description xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\" rdf:about=\"\""
+            " pdfaid:part=\"1\" pdfaid:conformance=\"B\"/>\n"
+            "  </rdf:RDF>\n"
+            "</x:xmpmeta>\n"
+            "<?xpacket end='w'?>\n");
+    return xmp
+            .arg(writer.title().toHtmlEscaped(), author.toHtmlEscaped(),
+                 writer.creator().toHtmlEscaped(), now, QString::fromLatin1(qVersion()))
+            .toUtf8();
 }
 
 void setUpWriter(QPdfWriter &writer, const PageModel &model, const ReportSettings &settings)

@@ -38,7 +38,7 @@ QRect PreviewPagesView::textRect(const TextSearch::Hit &hit) const
     const QRectF &rectMm = m_model.pages.at(hit.page).texts.at(hit.textIndex).rectMm;
     const double scale = pixelsPerMm();
     return QRectF(pageRect(hit.page).topLeft() + rectMm.topLeft() * scale, rectMm.size() * scale)
-        .toAlignedRect();
+            .toAlignedRect();
 }
 
 QSize PreviewPagesView::sizeHint() const
@@ -46,7 +46,7 @@ QSize PreviewPagesView::sizeHint() const
     const QSizeF page = m_model.pageSizeMm * pixelsPerMm();
     const qsizetype count = m_model.pages.size();
     return QSizeF(page.width() + 2 * gapPixels, count * (page.height() + gapPixels) + gapPixels)
-        .toSize();
+            .toSize();
 }
 
 void PreviewPagesView::paintEvent(QPaintEvent *event)

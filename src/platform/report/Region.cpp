@@ -3,8 +3,7 @@
 Region::Region(const QString &name, double heightMm)
     : m_name(name)
     , m_heightMm(heightMm)
-{
-}
+{ }
 
 void Region::add(const ReportElement &element)
 {

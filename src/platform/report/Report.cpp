@@ -2,8 +2,7 @@
 
 Report::Report(ReportPipeline *pipeline)
     : m_section(pipeline)
-{
-}
+{ }
 
 void Report::addPipeline(const QString &name, ReportPipeline *pipeline)
 {

@@ -20,9 +20,9 @@ bool hasData(const Report &report)
 
 PageModel ReportLayout::layout(const Report &report)
 {
-    PageModel model{report.title(), report.pageSetup().sizeMm(), {}};
+    PageModel model {report.title(), report.pageSetup().sizeMm(), {}};
     const bool blankReport
-        = report.settings().noDataBehaviour == ReportSettings::NoDataBehaviour::BlankReport;
+            = report.settings().noDataBehaviour == ReportSettings::NoDataBehaviour::BlankReport;
     if (!hasData(report) && !blankReport)
         return model;
 

@@ -13,9 +13,8 @@ const QString mailTool = QStringLiteral("xdg-email");
 QString mailtoHandler()
 {
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"),
-                 QStringLiteral("x-scheme-handler/mailto")});
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("x-scheme-handler/mailto")});
     if (!query.waitForFinished(5000))
         return {};
     return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
@@ -45,8 +44,7 @@ bool ReportMailer::send(const PageModel &model, const ReportSettings &settings,
     if (!PdfExporter::write(model, settings, pdfFileName, errorMessage))
         return false;
     if (!QProcess::startDetached(mailTool, {QStringLiteral("--attach"), pdfFileName})) {
-        setMessage(errorMessage,
-                   QStringLiteral("Não foi possível abrir o programa de e-mail."));
+        setMessage(errorMessage, QStringLiteral("Não foi possível abrir o programa de e-mail."));
         return false;
     }
     return true;

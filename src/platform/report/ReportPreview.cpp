@@ -100,9 +100,8 @@ void ReportPreview::setupUi()
     m_zoom->setSingleStep(10);
     m_zoom->setSuffix(QStringLiteral(" %"));
     toolBar->addWidget(m_zoom);
-    connect(m_zoom, &QSpinBox::valueChanged, this, [this](int value) {
-        m_view->setZoomPercent(value);
-    });
+    connect(m_zoom, &QSpinBox::valueChanged, this,
+            [this](int value) { m_view->setZoomPercent(value); });
     addSearchTools(toolBar);
     resize(900, 700);
     setWindowState(Qt::WindowMaximized);
@@ -127,7 +126,9 @@ void ReportPreview::addSearchTools(QToolBar *toolBar)
     m_search->setClearButtonEnabled(true);
     m_search->setMaximumWidth(240);
     toolBar->addWidget(m_search);
-    const auto findFromEdit = [this] { findNext(m_search->text()); };
+    const auto findFromEdit = [this] {
+        findNext(m_search->text());
+    };
     connect(m_search, &QLineEdit::returnPressed, this, findFromEdit);
     toolBar->addAction(QStringLiteral("Próximo"), this, findFromEdit);
 }
@@ -158,10 +159,9 @@ void ReportPreview::saveToFile()
     const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
     const QString spreadsheetFilter = QStringLiteral("Planilha (*.xlsx)");
     QString chosenFilter = m_settings.defaultFileDevice == u"PDF" ? pdfFilter : spreadsheetFilter;
-    const QString fileName = QFileDialog::getSaveFileName(this, windowTitle(), m_model.title,
-                                                          pdfFilter + QStringLiteral(";;")
-                                                              + spreadsheetFilter,
-                                                          &chosenFilter);
+    const QString fileName = QFileDialog::getSaveFileName(
+            this, windowTitle(), m_model.title,
+            pdfFilter + QStringLiteral(";;") + spreadsheetFilter, &chosenFilter);
     if (fileName.isEmpty())
         return;
     if (chosenFilter == spreadsheetFilter)

@@ -13,8 +13,7 @@ class ReportSection
 public:
     explicit ReportSection(ReportPipeline *pipeline = nullptr)
         : m_pipeline(pipeline)
-    {
-    }
+    { }
 
     ReportPipeline *pipeline() const { return m_pipeline; }
     void setPipeline(ReportPipeline *pipeline) { m_pipeline = pipeline; }

@@ -11,8 +11,7 @@ SectionLayout::SectionLayout(const ReportSection &section, const Report &report,
     , m_paginator(paginator)
     , m_renderer([this](const QString &pipeline,
                         const QString &field) { return value(pipeline, field); },
-                 [this](const DatabaseSum &sum) { return m_sums.value(sum); },
-                 report.printDate())
+                 [this](const DatabaseSum &sum) { return m_sums.value(sum); }, report.printDate())
 {
     m_sums.collect(section.detail());
     m_sums.collect(section.summary());
@@ -55,7 +54,9 @@ void SectionLayout::printRecords()
     ReportPipeline *pipeline = m_section.pipeline();
     takeSnapshot();
     startGroups(0);
-    const auto currentValue = [this](const QString &field) { return value(QString(), field); };
+    const auto currentValue = [this](const QString &field) {
+        return value(QString(), field);
+    };
     while (true) {
         m_sums.add(currentValue);
         emitBand(m_section.detail());

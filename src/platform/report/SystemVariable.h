@@ -12,8 +12,7 @@ public:
     SystemVariable(Kind kind, const QRectF &geometryMm)
         : ElementBase(geometryMm)
         , m_kind(kind)
-    {
-    }
+    { }
 
     Kind kind() const { return m_kind; }
     QString pattern() const { return m_pattern; }

@@ -2,8 +2,7 @@
 
 TablePipeline::TablePipeline(const QStringList &fieldNames)
     : m_fieldNames(fieldNames)
-{
-}
+{ }
 
 void TablePipeline::addRow(const QVariantList &values)
 {

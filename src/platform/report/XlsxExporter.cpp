@@ -22,7 +22,7 @@ QList<const PageText *> readingOrder(const Page &page)
     }
     std::stable_sort(texts.begin(), texts.end(), [](const PageText *a, const PageText *b) {
         return std::pair(a->rectMm.top(), a->rectMm.left())
-            < std::pair(b->rectMm.top(), b->rectMm.left());
+               < std::pair(b->rectMm.top(), b->rectMm.left());
     });
     return texts;
 }
@@ -57,16 +57,14 @@ public:
     explicit SheetWriter(lxw_workbook *workbook)
         : m_workbook(workbook)
         , m_sheet(workbook_add_worksheet(workbook, nullptr))
-    {
-    }
+    { }
 
     void write(lxw_row_t row, lxw_col_t column, const PageText &text)
     {
         if (text.number) {
             worksheet_write_number(m_sheet, row, column, *text.number, format(text.text));
         } else {
-            worksheet_write_string(m_sheet, row, column, text.text.toUtf8().constData(),
-                                   nullptr);
+            worksheet_write_string(m_sheet, row, column, text.text.toUtf8().constData(), nullptr);
         }
     }
 
@@ -95,14 +93,14 @@ void writeCells(lxw_workbook *workbook, const PageModel &model)
     for (const Page &page : model.pages) {
         double rowTop = -1;
         for (const PageText *text : readingOrder(page)) {
-            const bool startsRow = rowTop < 0
-                || std::abs(text->rectMm.top() - rowTop) >= rowToleranceMm;
+            const bool startsRow
+                    = rowTop < 0 || std::abs(text->rectMm.top() - rowTop) >= rowToleranceMm;
             if (startsRow && rowTop >= 0)
                 ++row;
             if (startsRow)
                 rowTop = text->rectMm.top();
-            const auto column = std::lower_bound(edges.cbegin(), edges.cend(),
-                                                 qRound(text->rectMm.left()));
+            const auto column
+                    = std::lower_bound(edges.cbegin(), edges.cend(), qRound(text->rectMm.left()));
             sheet.write(row, lxw_col_t(column - edges.cbegin()), *text);
         }
         ++row;
@@ -131,6 +129,6 @@ bool XlsxExporter::write(const PageModel &model, const ReportSettings &settings,
     const lxw_error error = workbook_close(workbook);
     if (error != LXW_NO_ERROR && errorMessage)
         *errorMessage = QStringLiteral("Não foi possível gravar o arquivo %1: %2.")
-                            .arg(fileName, QString::fromUtf8(lxw_strerror(error)));
+                                .arg(fileName, QString::fromUtf8(lxw_strerror(error)));
     return error == LXW_NO_ERROR;
 }
