@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/ConnectionParameters.h"
+#include "platform/db/DatabaseCreateOptions.h"
 #include "platform/db/TransactionControl.h"
 
 #include <memory>

@@ -15,13 +15,3 @@ struct ConnectionParameters
     QString characterSet;
     int dialect = 3;
 };
-
-enum class ForcedWrites { On, Off };
-
-// How Connection::createDatabase makes a new database file.
-struct DatabaseCreateOptions
-{
-    int pageSize = 8192;
-    QString defaultCharacterSet = QStringLiteral("WIN1252");
-    ForcedWrites forcedWrites = ForcedWrites::On;
-};

@@ -108,7 +108,6 @@ void ConnectionPrivate::close()
         rollback();
     } catch (const DatabaseError &error) {
         qWarning() << "Rollback on close failed:" << error.message();
-        m_transaction.reset();
     }
     for (AttachmentUser *user : std::vector(m_users))
         user->attachmentClosing();
@@ -147,22 +146,31 @@ void ConnectionPrivate::startTransaction()
 
 void ConnectionPrivate::commit()
 {
-    if (!m_transaction)
+    if (!m_transaction) {
+        qWarning() << "commit: no transaction is active";
         return;
+    }
     notifyTransactionEnding();
     StatusWrapper status;
     m_transaction->commit(&status);
     m_transaction.forget();
 }
 
+// A transaction whose rollback failed (the server went away) is of no further use: its handle
+// is released and the connection is no longer in a transaction.
 void ConnectionPrivate::rollback()
 {
     if (!m_transaction)
         return;
     notifyTransactionEnding();
-    StatusWrapper status;
-    m_transaction->rollback(&status);
-    m_transaction.forget();
+    try {
+        StatusWrapper status;
+        m_transaction->rollback(&status);
+        m_transaction.forget();
+    } catch (const DatabaseError &) {
+        m_transaction.reset();
+        throw;
+    }
 }
 
 const QSet<QString> &ConnectionPrivate::procedureNames(ITransaction *transaction)

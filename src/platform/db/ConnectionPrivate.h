@@ -4,6 +4,7 @@
 
 #include "platform/db/AttachmentUser.h"
 #include "platform/db/ConnectionParameters.h"
+#include "platform/db/DatabaseCreateOptions.h"
 #include "platform/db/FbRef.h"
 #include "platform/db/FbStatus.h"
 

@@ -326,6 +326,10 @@ int Query::parameterCount()
 
 void Query::bind(int position, const Value &value)
 {
+    if (position < 0) {
+        qWarning() << "Query::bind: negative parameter position" << position;
+        return;
+    }
     if (position >= int(d->parameters.size()))
         d->parameters.resize(size_t(position) + 1);
     d->parameters[size_t(position)] = value;

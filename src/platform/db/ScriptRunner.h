@@ -8,7 +8,8 @@ class Connection;
 // Runs an SQL script of the kind isql reads: statements end with the terminator (";" until a
 // "SET TERM" changes it), comments ("--" to the end of the line, "/* */") are skipped, quoted
 // texts are kept whole. Each statement commits on its own unless the connection is in an
-// explicit transaction; COMMIT statements are therefore skipped.
+// explicit transaction. COMMIT statements are skipped: the runner never ends a transaction it
+// did not begin.
 class ScriptRunner
 {
 public:
