@@ -13,6 +13,9 @@
 
 namespace {
 
+// QLineEdit keeps this many pixels between its contents rectangle and the text.
+constexpr int lineEditMargin = 2;
+
 bool isWindowSwitch(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
@@ -85,7 +88,9 @@ bool ButtonEdit::handleCommonKey(QKeyEvent *event)
         break;
     }
     const QString text = event->text();
-    if (text.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0 && enabledBtn()) {
+    const bool withCommandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!withCommandKey && text.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0
+        && enabledBtn()) {
         buttonClicked();
         return true;
     }
@@ -159,6 +164,14 @@ int ButtonEdit::buttonAreaWidth() const
     return m_showButton ? m_winBack->width() : 0;
 }
 
+int ButtonEdit::textAreaWidth() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return contents.marginsRemoved(textMargins()).width() - 2 * lineEditMargin;
+}
+
 void ButtonEdit::resizeButton()
 {
     if (!m_showButton) {
@@ -188,7 +201,8 @@ void ButtonEdit::paintEvent(QPaintEvent *event)
     initStyleOption(&option);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
     QRect textRect = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    textRect = textRect.marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);
+    textRect = textRect.marginsRemoved(textMargins())
+                       .adjusted(lineEditMargin, 0, -lineEditMargin, 0);
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     painter.setPen(palette().color(group, QPalette::Text));
     painter.setClipRect(textRect);

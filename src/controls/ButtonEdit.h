@@ -51,6 +51,8 @@ protected:
     // Enter/Esc and "C": true when the key was dealt with here.
     bool handleCommonKey(QKeyEvent *event);
     QPoint popupPosition(QSize popupSize, QSize room) const;
+    // Width available to the text: inside the frame and margins, left of the button.
+    int textAreaWidth() const;
 
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -46,6 +46,26 @@ QString groupThousands(const QString &integerDigits, QChar thousandSeparator)
     return grouped;
 }
 
+constexpr int extraDigits = 25;
+
+// exact: unsigned digits with a "." and more than `decimals` decimals.
+QString roundedHalfUp(const QString &exact, int decimals)
+{
+    const qsizetype pointAt = exact.indexOf(QLatin1Char('.'));
+    const bool up = exact.at(pointAt + 1 + decimals) >= QLatin1Char('5');
+    QString kept = exact.left(decimals > 0 ? pointAt + 1 + decimals : pointAt);
+    for (qsizetype i = kept.size() - 1; up && i >= 0; --i) {
+        if (kept.at(i) == QLatin1Char('.'))
+            continue;
+        if (kept.at(i) != QLatin1Char('9')) {
+            kept[i] = QChar(kept.at(i).unicode() + 1);
+            return kept;
+        }
+        kept[i] = QLatin1Char('0');
+    }
+    return up ? QLatin1Char('1') + kept : kept;
+}
+
 } // namespace
 
 long double textToValue(QStringView text, QChar decimalSeparator)
@@ -74,15 +94,15 @@ QString exactText(QStringView text, QChar decimalSeparator)
 
 QString fixedText(long double value, int decimals, QChar decimalSeparator)
 {
+    // Extra digits first, then rounding half away from zero on the decimal digits.
     char buffer[5200]; // room for the largest long double in fixed notation
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                   decimals)
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::fixed, decimals + extraDigits)
                              .ptr;
-    QString text = QString::fromLatin1(buffer, end - buffer);
-    if (text == QLatin1String("-0") || text.startsWith(QLatin1String("-0."))) {
-        if (textToValue(text, QLatin1Char('.')) == 0)
-            text.remove(0, 1); // no "-0,00"
-    }
+    QString text = roundedHalfUp(QString::fromLatin1(buffer, end - buffer), decimals);
+    const bool isZero = textToValue(text, QLatin1Char('.')) == 0;
+    if (value < 0 && !isZero)
+        text.prepend(QLatin1Char('-'));
     text.replace(QLatin1Char('.'), decimalSeparator);
     return text;
 }

@@ -10,6 +10,10 @@ namespace PlatformColor {
 // Plain colours used by the controls.
 constexpr quint32 clBlack = 0x000000;
 constexpr quint32 clNavy = 0x800000;
+constexpr quint32 clMaroon = 0x000080;
+constexpr quint32 clRed = 0x0000FF;
+constexpr quint32 clBlue = 0xFF0000;
+constexpr quint32 clWhite = 0xFFFFFF;
 constexpr quint32 clMoneyGreen = 0xC0DCC0;
 
 // System colours (mapped onto the application palette).

@@ -21,7 +21,6 @@ constexpr int rowHeight = 15;
 constexpr int shownDays = 42;
 constexpr quint32 calendarColor = 4194304; // dark blue
 constexpr quint32 activeTitleColor = 5456939; // red 43, green 68, blue 83
-constexpr quint32 white = 0xFFFFFF;
 
 // 1 = Sunday ... 7 = Saturday.
 int weekdaySundayFirst(const QDate &date)
@@ -258,7 +257,7 @@ void TFrmDateEdCal::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow()) {
-        setTitleColors(activeTitleColor, white);
+        setTitleColors(activeTitleColor, PlatformColor::clWhite);
         return;
     }
     setTitleColors(PlatformColor::clInactiveCaption, PlatformColor::clInactiveCaptionText);

@@ -46,6 +46,10 @@ TEST(NumberText, FixedAndGroupedTexts)
     EXPECT_EQ(NumberText::fixedText(1234.5L, 2, comma), QLatin1String("1234,50"));
     EXPECT_EQ(NumberText::fixedText(12345, 0, comma), QLatin1String("12345"));
     EXPECT_EQ(NumberText::fixedText(-0.001L, 2, comma), QLatin1String("0,00"));
+    EXPECT_EQ(NumberText::fixedText(1234.5L, 0, comma), QLatin1String("1235")); // half away
+    EXPECT_EQ(NumberText::fixedText(-0.125L, 2, comma), QLatin1String("-0,13"));
+    EXPECT_EQ(NumberText::fixedText(999.996L, 2, comma), QLatin1String("1000,00"));
+    EXPECT_EQ(NumberText::fixedText(0.5L, 0, comma), QLatin1String("1"));
     EXPECT_EQ(NumberText::groupedText(12345, 0, comma, dot), QLatin1String("12.345"));
     EXPECT_EQ(NumberText::groupedText(-1234567.891L, 2, comma, dot),
               QLatin1String("-1.234.567,89"));
