@@ -19,7 +19,7 @@ DigitsAndSign splitDigits(QStringView text, QChar decimalSeparator)
     DigitsAndSign result;
     bool inFraction = false;
     for (const QChar c : text) {
-        if (c.isDigit() && c.unicode() < 128)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             (inFraction ? result.fractionDigits : result.integerDigits).append(c);
         else if (c == decimalSeparator)
             inFraction = true;
@@ -28,11 +28,29 @@ DigitsAndSign splitDigits(QStringView text, QChar decimalSeparator)
     return result;
 }
 
-QString trimmed(QString digits, QLatin1Char zero, bool fromLeft)
+QString trimmedZeros(QString digits, bool fromLeft)
 {
-    while (!digits.isEmpty() && digits.at(fromLeft ? 0 : digits.size() - 1) == zero)
+    while (!digits.isEmpty() && digits.at(fromLeft ? 0 : digits.size() - 1) == QLatin1Char('0'))
         digits.remove(fromLeft ? 0 : digits.size() - 1, 1);
     return digits;
+}
+
+bool isZero(const QString &digits)
+{
+    return trimmedZeros(digits, true).isEmpty();
+}
+
+// Adds one unit in the last place of a digit string; "999" becomes "1000".
+QString incremented(QString digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits.at(i) != QLatin1Char('9')) {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+            return digits;
+        }
+        digits[i] = QLatin1Char('0');
+    }
+    return QLatin1Char('1') + digits;
 }
 
 QString groupThousands(const QString &integerDigits, QChar thousandSeparator)
@@ -46,34 +64,14 @@ QString groupThousands(const QString &integerDigits, QChar thousandSeparator)
     return grouped;
 }
 
-constexpr int extraDigits = 25;
-
-// exact: unsigned digits with a "." and more than `decimals` decimals.
-QString roundedHalfUp(const QString &exact, int decimals)
-{
-    const qsizetype pointAt = exact.indexOf(QLatin1Char('.'));
-    const bool up = exact.at(pointAt + 1 + decimals) >= QLatin1Char('5');
-    QString kept = exact.left(decimals > 0 ? pointAt + 1 + decimals : pointAt);
-    for (qsizetype i = kept.size() - 1; up && i >= 0; --i) {
-        if (kept.at(i) == QLatin1Char('.'))
-            continue;
-        if (kept.at(i) != QLatin1Char('9')) {
-            kept[i] = QChar(kept.at(i).unicode() + 1);
-            return kept;
-        }
-        kept[i] = QLatin1Char('0');
-    }
-    return up ? QLatin1Char('1') + kept : kept;
-}
-
 } // namespace
 
-long double textToValue(QStringView text, QChar decimalSeparator)
+double textToValue(QStringView text, QChar decimalSeparator)
 {
     const DigitsAndSign parts = splitDigits(text, decimalSeparator);
     const QByteArray number
             = "0" + parts.integerDigits.toLatin1() + "." + parts.fractionDigits.toLatin1() + "0";
-    long double value = 0;
+    double value = 0;
     std::from_chars(number.constData(), number.constData() + number.size(), value);
     return (parts.negative && value != 0) ? -value : value;
 }
@@ -81,38 +79,39 @@ long double textToValue(QStringView text, QChar decimalSeparator)
 QString exactText(QStringView text, QChar decimalSeparator)
 {
     const DigitsAndSign parts = splitDigits(text, decimalSeparator);
-    QString integerPart = trimmed(parts.integerDigits, QLatin1Char('0'), true);
-    const QString fractionPart = trimmed(parts.fractionDigits, QLatin1Char('0'), false);
+    QString integerPart = trimmedZeros(parts.integerDigits, true);
+    const QString fractionPart = trimmedZeros(parts.fractionDigits, false);
     if (integerPart.isEmpty())
         integerPart = QStringLiteral("0");
     QString result = integerPart;
     if (!fractionPart.isEmpty())
         result += decimalSeparator + fractionPart;
-    const bool isZero = integerPart == QLatin1String("0") && fractionPart.isEmpty();
-    return (parts.negative && !isZero) ? QLatin1Char('-') + result : result;
+    const bool zero = integerPart == QLatin1String("0") && fractionPart.isEmpty();
+    return (parts.negative && !zero) ? QLatin1Char('-') + result : result;
 }
 
-QString fixedText(long double value, int decimals, QChar decimalSeparator)
+QString roundedText(QStringView text, int decimals, QChar decimalSeparator)
 {
-    // Extra digits first, then rounding half away from zero on the decimal digits.
-    char buffer[5200]; // room for the largest long double in fixed notation
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                   std::chars_format::fixed, decimals + extraDigits)
-                             .ptr;
-    QString text = roundedHalfUp(QString::fromLatin1(buffer, end - buffer), decimals);
-    const bool isZero = textToValue(text, QLatin1Char('.')) == 0;
-    if (value < 0 && !isZero)
-        text.prepend(QLatin1Char('-'));
-    text.replace(QLatin1Char('.'), decimalSeparator);
-    return text;
+    const DigitsAndSign parts = splitDigits(text, decimalSeparator);
+    const QString fraction = parts.fractionDigits.leftJustified(decimals + 1, QLatin1Char('0'));
+    QString digits = parts.integerDigits + fraction.left(decimals);
+    if (fraction.at(decimals) >= QLatin1Char('5'))
+        digits = incremented(digits);
+    digits = digits.rightJustified(decimals + 1, QLatin1Char('0'));
+    const qsizetype integerLength = digits.size() - decimals;
+    QString integerPart = trimmedZeros(digits.left(integerLength), true);
+    if (integerPart.isEmpty())
+        integerPart = QStringLiteral("0");
+    QString result = integerPart;
+    if (decimals > 0)
+        result += decimalSeparator + digits.mid(integerLength);
+    return (parts.negative && !isZero(digits)) ? QLatin1Char('-') + result : result;
 }
 
-QString groupedText(long double value, int decimals, QChar decimalSeparator,
-                    QChar thousandSeparator)
+QString withThousands(const QString &plain, QChar decimalSeparator, QChar thousandSeparator)
 {
-    const QString fixed = fixedText(value, decimals, decimalSeparator);
-    const bool negative = fixed.startsWith(QLatin1Char('-'));
-    const QString unsignedText = negative ? fixed.mid(1) : fixed;
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    const QString unsignedText = negative ? plain.mid(1) : plain;
     const qsizetype separatorAt = unsignedText.indexOf(decimalSeparator);
     const QString integerDigits = separatorAt < 0 ? unsignedText : unsignedText.left(separatorAt);
     const QString rest = separatorAt < 0 ? QString() : unsignedText.mid(separatorAt);
@@ -142,8 +141,8 @@ QString generalText(double value, QChar decimalSeparator)
         integerPart = QStringLiteral("0");
         fractionPart = QString(-exponent - 1, QLatin1Char('0')) + digits;
     }
-    fractionPart = trimmed(fractionPart, QLatin1Char('0'), false);
-    QString result
+    fractionPart = trimmedZeros(fractionPart, false);
+    const QString result
             = fractionPart.isEmpty() ? integerPart : integerPart + decimalSeparator + fractionPart;
     return value < 0 ? QLatin1Char('-') + result : result;
 }

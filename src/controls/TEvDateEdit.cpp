@@ -1,7 +1,7 @@
 #include "controls/TEvDateEdit.h"
 
-#include "controls/ControlLocale.h"
 #include "controls/TFrmDateEdCal.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,7 +17,7 @@ const QSize calendarRoom(179, 131);
 TEvDateEdit::TEvDateEdit(QWidget *parent)
     : ButtonEdit(QStringLiteral(":/controls/DATEED_CALEN.xpm"), parent)
 {
-    m_rules.separator = ControlLocale::dateSeparator();
+    m_rules.separator = FormatSettings::brazilian().dateSeparator;
     connect(this, &QLineEdit::textChanged, this, &TEvDateEdit::onTextChanged);
 }
 

@@ -1,8 +1,9 @@
 #include "controls/TEvNumEdit.h"
 
-#include "controls/ControlLocale.h"
 #include "controls/NumberText.h"
 #include "controls/TFrmNumEdCalc.h"
+#include "platform/text/FloatFormat.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,25 +55,25 @@ QChar keyCharacter(const QKeyEvent *event)
 
 TEvNumEdit::TEvNumEdit(QWidget *parent)
     : ButtonEdit(QStringLiteral(":/controls/NUMED_CALC.xpm"), parent)
-    , m_decimalSeparator(ControlLocale::decimalSeparator())
+    , m_decimalSeparator(FormatSettings::brazilian().decimalSeparator)
 {
     setAlignment(Qt::AlignRight);
     setAcceptDrops(false); // dropped text would bypass the key filter
 }
 
-long double TEvNumEdit::value() const
+double TEvNumEdit::value() const
 {
     return NumberText::textToValue(text(), m_decimalSeparator);
 }
 
-QString TEvNumEdit::fixedText(long double value) const
+QString TEvNumEdit::fixedText() const
 {
-    return NumberText::fixedText(value, m_decimals, m_decimalSeparator);
+    return NumberText::roundedText(text(), m_decimals, m_decimalSeparator);
 }
 
-void TEvNumEdit::setValue(long double value)
+void TEvNumEdit::setValue(double value)
 {
-    setText(fixedText(value));
+    setText(FloatFormat::fixed(value, m_decimals, FormatSettings::brazilian()));
     if (hasFocus())
         selectAll();
     update();
@@ -80,9 +81,8 @@ void TEvNumEdit::setValue(long double value)
 
 void TEvNumEdit::setDecimals(int decimals)
 {
-    const long double current = value();
     m_decimals = qBound(0, decimals, 255);
-    setText(fixedText(current));
+    setText(fixedText());
 }
 
 void TEvNumEdit::setShowSeparator(bool show)
@@ -96,9 +96,9 @@ void TEvNumEdit::setShowSeparator(bool show)
 QString TEvNumEdit::unfocusedText() const
 {
     if (!m_showSeparator)
-        return fixedText(value());
-    return NumberText::groupedText(value(), m_decimals, m_decimalSeparator,
-                                   ControlLocale::thousandSeparator());
+        return fixedText();
+    return NumberText::withThousands(fixedText(), m_decimalSeparator,
+                                     FormatSettings::brazilian().thousandSeparator);
 }
 
 void TEvNumEdit::showCalculator()
@@ -111,23 +111,22 @@ void TEvNumEdit::showCalculator()
 void TEvNumEdit::enterEdit(QFocusEvent *event)
 {
     m_originalValue = value();
-    setText(fixedText(m_originalValue));
+    setText(fixedText());
     QLineEdit::focusInEvent(event);
     selectAll();
 }
 
 void TEvNumEdit::exitEdit(QFocusEvent *event)
 {
-    const long double current = value();
-    setText(fixedText(current));
-    setModified(current != m_originalValue);
+    setText(fixedText());
+    setModified(value() != m_originalValue);
     if (checkRange())
         acceptExit(event);
 }
 
 bool TEvNumEdit::checkRange()
 {
-    const long double current = value();
+    const double current = value();
     if ((m_maxValue == 0 && m_minValue == 0) || (m_minValue <= current && current <= m_maxValue))
         return true;
     if (isSignalConnected(QMetaMethod::fromSignal(&TEvNumEdit::outOfRange)))
@@ -202,7 +201,7 @@ QChar TEvNumEdit::toggleSign(QChar key)
     if (isWhollySelected())
         return key; // the "-" replaces the text
     const int caret = cursorPosition();
-    const long double current = value();
+    const double current = value();
     QString signedText = text();
     if (current > 0)
         signedText.prepend(QLatin1Char('-'));

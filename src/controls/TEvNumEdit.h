@@ -14,21 +14,21 @@ class TEvNumEdit : public ButtonEdit
     Q_OBJECT
     Q_PROPERTY(bool AutoHideCalculator READ autoHideCalculator WRITE setAutoHideCalculator)
     Q_PROPERTY(int Decimals READ decimals WRITE setDecimals)
-    Q_PROPERTY(double MaxValue READ maxValueAsDouble WRITE setMaxValue)
-    Q_PROPERTY(double MinValue READ minValueAsDouble WRITE setMinValue)
+    Q_PROPERTY(double MaxValue READ maxValue WRITE setMaxValue)
+    Q_PROPERTY(double MinValue READ minValue WRITE setMinValue)
     Q_PROPERTY(bool ShowSeparator READ showSeparator WRITE setShowSeparator)
 
 public:
     explicit TEvNumEdit(QWidget *parent = nullptr);
 
-    long double value() const;
-    void setValue(long double value);
+    double value() const;
+    void setValue(double value);
     int decimals() const { return m_decimals; }
     void setDecimals(int decimals);
-    long double maxValue() const { return m_maxValue; }
-    void setMaxValue(long double value) { m_maxValue = value; }
-    long double minValue() const { return m_minValue; }
-    void setMinValue(long double value) { m_minValue = value; }
+    double maxValue() const { return m_maxValue; }
+    void setMaxValue(double value) { m_maxValue = value; }
+    double minValue() const { return m_minValue; }
+    void setMinValue(double value) { m_minValue = value; }
     bool showSeparator() const { return m_showSeparator; }
     void setShowSeparator(bool show);
     bool autoHideCalculator() const { return m_autoHideCalculator; }
@@ -52,9 +52,8 @@ protected:
     void exitEdit(QFocusEvent *event) override;
 
 private:
-    double maxValueAsDouble() const { return double(m_maxValue); }
-    double minValueAsDouble() const { return double(m_minValue); }
-    QString fixedText(long double value) const;
+    // The text rounded to Decimals decimals, digit by digit.
+    QString fixedText() const;
     QChar filterKey(QChar key);
     bool checkWidth(QChar key) const;
     QChar checkKey(QChar key) const;
@@ -67,9 +66,9 @@ private:
 
     QChar m_decimalSeparator;
     int m_decimals = 2;
-    long double m_maxValue = 0;
-    long double m_minValue = 0;
-    long double m_originalValue = 0;
+    double m_maxValue = 0;
+    double m_minValue = 0;
+    double m_originalValue = 0;
     bool m_showSeparator = true;
     bool m_autoHideCalculator = true;
 };

@@ -1,6 +1,6 @@
 #include "controls/TFrmDateEdCal.h"
 
-#include "controls/ControlLocale.h"
+#include "controls/CalendarNames.h"
 #include "controls/DateTextRules.h"
 #include "controls/PlatformColor.h"
 #include "controls/TEvDateEdit.h"
@@ -124,7 +124,7 @@ void TFrmDateEdCal::createGrid()
     m_strGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
     QStringList dayNames;
     for (int weekday : {7, 1, 2, 3, 4, 5, 6})
-        dayNames << ControlLocale::shortDayName(weekday);
+        dayNames << CalendarNames::shortDayName(weekday);
     m_strGrid->setHorizontalHeaderLabels(dayNames);
     QPalette gridPalette = m_strGrid->palette();
     gridPalette.setColor(QPalette::Highlight,
@@ -167,7 +167,7 @@ void TFrmDateEdCal::fillCalendar()
         cell->setForeground(day.month() == m_activeDate.month() ? text : grey);
         m_strGrid->setItem(i / 7, i % 7, cell);
     }
-    m_panMonth->setText(capitalised(ControlLocale::longMonthName(m_activeDate.month()))
+    m_panMonth->setText(capitalised(CalendarNames::longMonthName(m_activeDate.month()))
                         + QLatin1Char('/') + QString::number(m_activeDate.year()));
     selectActiveCell();
 }

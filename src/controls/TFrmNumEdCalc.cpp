@@ -1,9 +1,9 @@
 #include "controls/TFrmNumEdCalc.h"
 
-#include "controls/ControlLocale.h"
 #include "controls/PlatformColor.h"
 #include "controls/TEvNumEdit.h"
 #include "controls/WindowDragger.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -41,7 +41,7 @@ TFrmNumEdCalc *TFrmNumEdCalc::instance()
 
 TFrmNumEdCalc::TFrmNumEdCalc()
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint)
-    , m_engine(ControlLocale::decimalSeparator())
+    , m_engine(FormatSettings::brazilian().decimalSeparator)
 {
     setObjectName(QStringLiteral("FrmNumEdCalc"));
     setWindowTitle(QStringLiteral("Calculadora"));
@@ -118,7 +118,8 @@ void TFrmNumEdCalc::createDigitButtons()
         const QChar key(QLatin1Char(char('0' + digit)));
         addKeyButton(names[digit], QString(key), cell((digit - 1) % 3, 3 - (digit - 1) / 3), key);
     }
-    addKeyButton("BtnSep", ControlLocale::decimalSeparator(), cell(1, 4), QLatin1Char('.'));
+    addKeyButton("BtnSep", FormatSettings::brazilian().decimalSeparator, cell(1, 4),
+                 QLatin1Char('.'));
     makeBold(findChild<QPushButton *>(QStringLiteral("BtnSep")));
 }
 
@@ -163,7 +164,7 @@ void TFrmNumEdCalc::createClosingButtons()
 void TFrmNumEdCalc::open(TEvNumEdit *owner)
 {
     m_owner = owner;
-    m_engine.start(double(owner->value()));
+    m_engine.start(owner->value());
     showDisplay();
     show();
     raise();

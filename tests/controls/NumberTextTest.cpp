@@ -10,7 +10,7 @@ const QChar dot(QLatin1Char('.'));
 struct ReadCase
 {
     const char *text;
-    long double value;
+    double value;
     const char *exact;
 };
 
@@ -19,13 +19,13 @@ struct ReadCase
 TEST(NumberText, ReadsDigitsFirstSeparatorAndLeadingMinus)
 {
     const ReadCase cases[] = {
-            {"1.234,56", 1234.56L, "1234,56"},
-            {"-12,5", -12.5L, "-12,5"},
+            {"1.234,56", 1234.56, "1234,56"},
+            {"-12,5", -12.5, "-12,5"},
             {"12-3", 123, "123"},
             {"abc", 0, "0"},
             {"-0,00", 0, "0"},
-            {"0001,2,3", 1.23L, "1,23"}, // later separators are skipped
-            {"1234,50", 1234.5L, "1234,5"},
+            {"0001,2,3", 1.23, "1,23"}, // later separators are skipped
+            {"1234,50", 1234.5, "1234,5"},
             {"  -7 ", 7, "7"}, // the minus counts only as the first character
     };
     for (const ReadCase &c : cases) {
@@ -41,19 +41,39 @@ TEST(NumberText, ExactTextKeepsEveryDigitOfLongNumbers)
               QLatin1String("123456789012345678,9012"));
 }
 
-TEST(NumberText, FixedAndGroupedTexts)
+TEST(NumberText, RoundedTextWorksOnTheDigits)
 {
-    EXPECT_EQ(NumberText::fixedText(1234.5L, 2, comma), QLatin1String("1234,50"));
-    EXPECT_EQ(NumberText::fixedText(12345, 0, comma), QLatin1String("12345"));
-    EXPECT_EQ(NumberText::fixedText(-0.001L, 2, comma), QLatin1String("0,00"));
-    EXPECT_EQ(NumberText::fixedText(1234.5L, 0, comma), QLatin1String("1235")); // half away
-    EXPECT_EQ(NumberText::fixedText(-0.125L, 2, comma), QLatin1String("-0,13"));
-    EXPECT_EQ(NumberText::fixedText(999.996L, 2, comma), QLatin1String("1000,00"));
-    EXPECT_EQ(NumberText::fixedText(0.5L, 0, comma), QLatin1String("1"));
-    EXPECT_EQ(NumberText::groupedText(12345, 0, comma, dot), QLatin1String("12.345"));
-    EXPECT_EQ(NumberText::groupedText(-1234567.891L, 2, comma, dot),
+    const struct
+    {
+        const char *text;
+        int decimals;
+        const char *rounded;
+    } cases[] = {
+            {"1234,5", 2, "1234,50"},
+            {"12345", 0, "12345"},
+            {"-0,001", 2, "0,00"}, // no "-0,00"
+            {"1234,5", 0, "1235"}, // half away from zero
+            {"-0,125", 2, "-0,13"},
+            {"999,995", 2, "1000,00"},
+            {"0,5", 0, "1"},
+            {"abc", 2, "0,00"},
+            {"", 0, "0"},
+            {"123456789012345678901,23", 1, "123456789012345678901,2"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NumberText::roundedText(QString::fromLatin1(c.text), c.decimals, comma),
+                  QLatin1String(c.rounded))
+                << c.text << " " << c.decimals;
+}
+
+TEST(NumberText, ThousandsSeparators)
+{
+    EXPECT_EQ(NumberText::withThousands(QStringLiteral("12345"), comma, dot),
+              QLatin1String("12.345"));
+    EXPECT_EQ(NumberText::withThousands(QStringLiteral("-1234567,89"), comma, dot),
               QLatin1String("-1.234.567,89"));
-    EXPECT_EQ(NumberText::groupedText(123, 2, comma, dot), QLatin1String("123,00"));
+    EXPECT_EQ(NumberText::withThousands(QStringLiteral("123,00"), comma, dot),
+              QLatin1String("123,00"));
 }
 
 TEST(NumberText, GeneralTextHasFifteenDigitsAndNoExponent)

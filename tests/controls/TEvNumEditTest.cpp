@@ -95,7 +95,7 @@ TEST_F(NumEditForm, LeavingWritesTheFixedTextAndPaintsTheGroupedOne)
 {
     enterWith(QStringLiteral("0,00"), -1);
     QTest::keyClicks(edit, QStringLiteral("-1234567,8"));
-    EXPECT_EQ(edit->value(), -1234567.8L);
+    EXPECT_EQ(edit->value(), -1234567.8);
     leave();
     EXPECT_EQ(edit->text(), QLatin1String("-1234567,80"));
     EXPECT_EQ(edit->unfocusedText(), QLatin1String("-1.234.567,80"));
@@ -116,7 +116,7 @@ TEST_F(NumEditForm, PopulationFieldWithoutDecimals)
 
 TEST_F(NumEditForm, ValueAndDecimalsRewriteTheText)
 {
-    edit->setValue(1234.5L);
+    edit->setValue(1234.5);
     EXPECT_EQ(edit->text(), QLatin1String("1234,50"));
     edit->setDecimals(3);
     EXPECT_EQ(edit->text(), QLatin1String("1234,500"));
@@ -144,6 +144,16 @@ TEST_F(NumEditForm, PasteTakesTheNumberDigitForDigitOrNothing)
         EXPECT_EQ(edit->text(), QLatin1String(c.expected)) << c.clipboard;
         leave();
     }
+}
+
+TEST_F(NumEditForm, LeavingKeepsEveryDigitOfAPastedNumber)
+{
+    enterWith(QStringLiteral("0,00"), -1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("123.456.789.012.345.678,9"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    leave();
+    EXPECT_EQ(edit->text(), QLatin1String("123456789012345678,90"));
+    EXPECT_EQ(edit->unfocusedText(), QLatin1String("123.456.789.012.345.678,90"));
 }
 
 TEST_F(NumEditForm, CopyAndCutLeaveTheValue)
@@ -196,7 +206,7 @@ TEST_F(NumEditForm, CalculatorResultGoesBackIntoTheEdit)
     QTest::keyClick(calculator, Qt::Key_O);
     EXPECT_FALSE(calculator->isVisible());
     EXPECT_EQ(edit->text(), QLatin1String("12,5"));
-    EXPECT_EQ(edit->value(), 12.5L);
+    EXPECT_EQ(edit->value(), 12.5);
 }
 
 TEST_F(NumEditForm, CalculatorCancelAndErrorLeaveTheEdit)

@@ -1,8 +1,8 @@
-#include "controls/ControlLocale.h"
+#include "controls/CalendarNames.h"
 
 #include <QLocale>
 
-namespace ControlLocale {
+namespace CalendarNames {
 
 namespace {
 
@@ -12,21 +12,6 @@ QLocale brazil()
 }
 
 } // namespace
-
-QChar dateSeparator()
-{
-    return QLatin1Char('/');
-}
-
-QChar decimalSeparator()
-{
-    return QLatin1Char(',');
-}
-
-QChar thousandSeparator()
-{
-    return QLatin1Char('.');
-}
 
 QString shortDayName(int dayOfWeek)
 {
@@ -38,4 +23,4 @@ QString longMonthName(int month)
     return brazil().standaloneMonthName(month, QLocale::LongFormat);
 }
 
-} // namespace ControlLocale
+} // namespace CalendarNames
