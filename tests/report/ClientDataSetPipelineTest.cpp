@@ -1,0 +1,47 @@
+#include "googletest.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/report/ClientDataSetPipeline.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
+
+namespace {
+
+TEST(ClientDataSetPipelineTest, reportPrintsTheDataSetsRowsWithTheirTypes)
+{
+    ClientDataSet lines;
+    lines.AddFieldDef({.name = QStringLiteral("DESCRICAO"), .type = FieldType::String, .size = 40});
+    lines.AddFieldDef(
+            {.name = QStringLiteral("VALOR"), .type = FieldType::Decimal, .size = 14, .scale = 2});
+    lines.AddFieldDef({.name = QStringLiteral("DATA"), .type = FieldType::Date});
+    lines.CreateDataSet();
+    for (const auto &[description, value] :
+         {std::pair("Receita Corrente", Decimal(123456789, 2)), {"Dedução", Decimal(-5, 2)}}) {
+        lines.Append();
+        lines.FieldByName(u"DESCRICAO").SetAsString(QString::fromUtf8(description));
+        lines.FieldByName(u"VALOR").SetAsDecimal(value);
+        lines.Post();
+    }
+    ClientDataSetPipeline pipeline(lines);
+    Report report(&pipeline);
+    report.section().detail().setHeightMm(5);
+    report.section().detail().add(DataField(QStringLiteral("descricao"), QRectF(0, 0, 50, 5)));
+    DataField value(QStringLiteral("VALOR"), QRectF(60, 0, 40, 5));
+    value.setDisplayFormat(QStringLiteral("#,0.00;-#,0.00"));
+    report.section().detail().add(value);
+    report.section().detail().add(DataField(QStringLiteral("DATA"), QRectF(100, 0, 20, 5)));
+    DatabaseSum total(QStringLiteral("VALOR"), QRectF(60, 0, 40, 5));
+    total.setDisplayFormat(QStringLiteral("#,0.00;-#,0.00"));
+    report.section().summary().setHeightMm(5);
+    report.section().summary().add(total);
+
+    const PageModel model = ReportLayout::layout(report);
+
+    EXPECT_EQ(pipeline.recordCount(), 2);
+    ASSERT_EQ(model.pages.size(), 1);
+    EXPECT_EQ(model.pages.first().textList(),
+              QStringList({"Receita Corrente", "1.234.567,89", "", "Dedução", "-0,05", "",
+                           "1.234.567,84"}));
+}
+
+} // namespace
