@@ -59,43 +59,49 @@ CalculatorEngine::KeyOutcome CalculatorEngine::processKey(QChar key)
         addChar(key);
         return KeyOutcome::Handled;
     }
-    switch (key.toUpper().unicode()) {
-    case '+':
-        baseOperation(Operator::Add);
-        break;
-    case '-':
-        baseOperation(Operator::Subtract);
-        break;
-    case '/':
-        baseOperation(Operator::Divide);
-        break;
-    case '*':
-        baseOperation(Operator::Multiply);
-        break;
-    case '%':
-        percent();
-        break;
-    case 13:
-    case '=':
-        result();
-        break;
-    case 27:
-        clearEntry();
-        break;
-    case 'L':
-        clearAll();
-        break;
-    case 'T':
-        toggleSign();
-        break;
-    case 'C':
-        return KeyOutcome::Cancel;
-    case 'O':
-        return KeyOutcome::Accept;
-    default:
-        return KeyOutcome::Ignored;
+    if (const Operator op = operatorOfKey(key); op != Operator::None) {
+        baseOperation(op);
+        return KeyOutcome::Handled;
     }
-    return KeyOutcome::Handled;
+    if (key.toUpper() == QLatin1Char('C'))
+        return KeyOutcome::Cancel;
+    if (key.toUpper() == QLatin1Char('O'))
+        return KeyOutcome::Accept;
+    return runCommandKey(key) ? KeyOutcome::Handled : KeyOutcome::Ignored;
+}
+
+CalculatorEngine::Operator CalculatorEngine::operatorOfKey(QChar key)
+{
+    switch (key.unicode()) {
+    case '+':
+        return Operator::Add;
+    case '-':
+        return Operator::Subtract;
+    case '/':
+        return Operator::Divide;
+    case '*':
+        return Operator::Multiply;
+    default:
+        return Operator::None;
+    }
+}
+
+bool CalculatorEngine::runCommandKey(QChar key)
+{
+    const QChar command = key.toUpper();
+    if (command == QLatin1Char('%'))
+        percent();
+    else if (command == enter || command == QLatin1Char('='))
+        result();
+    else if (command == escape)
+        clearEntry();
+    else if (command == QLatin1Char('L'))
+        clearAll();
+    else if (command == QLatin1Char('T'))
+        toggleSign();
+    else
+        return false;
+    return true;
 }
 
 void CalculatorEngine::addChar(QChar c)

@@ -37,6 +37,8 @@ private:
     void calculate();
     void showBuffer();
     bool isEntryKey(QChar key) const;
+    static Operator operatorOfKey(QChar key);
+    bool runCommandKey(QChar key);
 
     QChar m_decimalSeparator;
     double m_valBuffer = 0;

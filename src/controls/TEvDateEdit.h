@@ -43,6 +43,7 @@ public:
     void showCalendar();
     // Where completion takes "today" from; the system clock when not set.
     void setClock(std::function<QDate()> clock) { m_rules.clock = std::move(clock); }
+    QDate today() const { return m_rules.today(); }
 
     QString unfocusedText() const override;
 

@@ -35,6 +35,24 @@ QString capitalised(QString text)
     return text;
 }
 
+QStringList dayNamesSundayFirst()
+{
+    QStringList names;
+    for (int weekday : {7, 1, 2, 3, 4, 5, 6})
+        names << CalendarNames::shortDayName(weekday);
+    return names;
+}
+
+void setGridColors(QTableWidget *grid)
+{
+    QPalette gridPalette = grid->palette();
+    gridPalette.setColor(QPalette::Highlight,
+                         PlatformColor::toQColor(PlatformColor::clActiveCaption));
+    gridPalette.setColor(QPalette::HighlightedText,
+                         PlatformColor::toQColor(PlatformColor::clCaptionText));
+    grid->setPalette(gridPalette);
+}
+
 QToolButton *arrowButton(Qt::ArrowType arrow, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -122,16 +140,8 @@ void TFrmDateEdCal::createGrid()
     m_strGrid->horizontalHeader()->setDefaultSectionSize(columnWidth);
     m_strGrid->verticalHeader()->setMinimumSectionSize(1);
     m_strGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    QStringList dayNames;
-    for (int weekday : {7, 1, 2, 3, 4, 5, 6})
-        dayNames << CalendarNames::shortDayName(weekday);
-    m_strGrid->setHorizontalHeaderLabels(dayNames);
-    QPalette gridPalette = m_strGrid->palette();
-    gridPalette.setColor(QPalette::Highlight,
-                         PlatformColor::toQColor(PlatformColor::clActiveCaption));
-    gridPalette.setColor(QPalette::HighlightedText,
-                         PlatformColor::toQColor(PlatformColor::clCaptionText));
-    m_strGrid->setPalette(gridPalette);
+    m_strGrid->setHorizontalHeaderLabels(dayNamesSundayFirst());
+    setGridColors(m_strGrid);
     m_strGrid->installEventFilter(this);
     connect(m_strGrid, &QTableWidget::currentCellChanged, this, &TFrmDateEdCal::strGridClick);
     connect(m_strGrid, &QTableWidget::cellDoubleClicked, this, &TFrmDateEdCal::chooseActiveDate);
@@ -140,7 +150,7 @@ void TFrmDateEdCal::createGrid()
 void TFrmDateEdCal::open(TEvDateEdit *owner)
 {
     m_owner = owner;
-    m_activeDate = owner->dateIsEmpty() ? QDate::currentDate() : owner->dateValue();
+    m_activeDate = owner->dateIsEmpty() ? owner->today() : owner->dateValue();
     fillCalendar();
     show();
     raise();

@@ -67,6 +67,28 @@ TEST_F(DateEditForm, StartsEmpty)
     EXPECT_EQ(edit->dateText(), QLatin1String("00/00/0000"));
     EXPECT_FALSE(edit->showButton());
     EXPECT_TRUE(edit->enabledBtn());
+    EXPECT_EQ(edit->glyph().size(), QSize(26, 13)); // normal and disabled image
+    EXPECT_EQ(EditButton::imageCount(edit->glyph()), 2);
+}
+
+TEST_F(DateEditForm, ClickThatGivesTheFocusSelectsAll)
+{
+    edit->setDateValue(QDate(2026, 3, 15));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), QLatin1String("15/03/2026"));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    EXPECT_EQ(edit->selectedText(), QString()); // a second click only places the caret
+}
+
+TEST_F(DateEditForm, CalendarOfAnEmptyEditShowsToday)
+{
+    edit->showCalendar();
+    TFrmDateEdCal *calendar = TFrmDateEdCal::instance();
+    EXPECT_EQ(calendar->activeDate(), QDate(2026, 1, 31));
+    EXPECT_EQ(calendar->title(), QLatin1String("Janeiro/2026"));
+    calendar->close();
+    EXPECT_TRUE(edit->dateIsEmpty());
 }
 
 TEST_F(DateEditForm, LeavingCompletesWhatWasTyped)
