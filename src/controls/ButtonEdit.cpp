@@ -3,8 +3,11 @@
 #include "controls/EditButton.h"
 #include "controls/PopupPlacement.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QScreen>
@@ -87,6 +90,10 @@ bool ButtonEdit::handleCommonKey(QKeyEvent *event)
     default:
         break;
     }
+    if (event->matches(QKeySequence::Cut)) {
+        copy();
+        return true;
+    }
     const QString text = event->text();
     const bool withCommandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     if (!withCommandKey && text.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0
@@ -142,6 +149,22 @@ void ButtonEdit::mousePressEvent(QMouseEvent *event)
     if (m_selectOnClick)
         selectAll();
     m_selectOnClick = false;
+}
+
+void ButtonEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, &ButtonEdit::pasteText);
+        } else if (action->objectName() == QLatin1String("edit-cut")) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, &QLineEdit::copy);
+        }
+    }
+    menu->exec(event->globalPos());
+    delete menu;
 }
 
 void ButtonEdit::resizeEvent(QResizeEvent *event)

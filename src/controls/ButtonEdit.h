@@ -8,7 +8,8 @@ class EditButton;
 // What the date and numeric edits share: the optional picture button inside the right edge
 // (shown or not, enabled, glyph, hint), the key "C" that acts as the button, Enter and Esc left
 // to the window (so a dialog's default and cancel buttons react), select-all on the click that
-// gives the focus, and the painting of the text without the focus (unfocusedText()).
+// gives the focus, cut that only copies (the value never changes by copying or cutting), and the
+// painting of the text without the focus (unfocusedText()).
 // The subclass handles entering and leaving: enterEdit() runs when the edit gets the focus
 // after having left, exitEdit() when the focus moves to another widget of the application (not
 // when only the window loses activation); exitEdit() calls acceptExit() or refuseExit().
@@ -33,6 +34,8 @@ public:
 
     // The text painted while the edit does not have the focus.
     virtual QString unfocusedText() const = 0;
+    // Paste from the key or the context menu.
+    virtual void pasteText() { paste(); }
 
 signals:
     // When connected, replaces the pop-up that the button and the key "C" open.
@@ -48,7 +51,7 @@ protected:
     void refuseExit();
     bool isEntered() const { return m_entered; }
     void buttonClicked();
-    // Enter/Esc and "C": true when the key was dealt with here.
+    // Enter/Esc, "C" and cut: true when the key was dealt with here.
     bool handleCommonKey(QKeyEvent *event);
     QPoint popupPosition(QSize popupSize, QSize room) const;
     // Width available to the text: inside the frame and margins, left of the button.
@@ -57,6 +60,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

@@ -5,12 +5,9 @@
 #include "platform/text/FloatFormat.h"
 #include "platform/text/FormatSettings.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMetaMethod>
 
 namespace {
@@ -19,7 +16,6 @@ namespace {
 const QChar ctrlC(3);
 const QChar backspaceKey(8);
 const QChar ctrlV(22);
-const QChar ctrlX(24);
 // The room the calculator needs right of and below the edit.
 const QSize calculatorRoom(135, 205);
 
@@ -30,7 +26,7 @@ bool isDigit(QChar c)
 
 bool isClipboardKey(QChar c)
 {
-    return c == ctrlC || c == ctrlV || c == ctrlX;
+    return c == ctrlC || c == ctrlV;
 }
 
 // The character a key stands for in the filter; a null character for keys that only move the
@@ -41,8 +37,6 @@ QChar keyCharacter(const QKeyEvent *event)
         return ctrlC;
     if (event->matches(QKeySequence::Paste))
         return ctrlV;
-    if (event->matches(QKeySequence::Cut))
-        return ctrlX;
     if (event->key() == Qt::Key_Backspace)
         return backspaceKey;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
@@ -250,8 +244,8 @@ QChar TEvNumEdit::limitDecimals(QChar key)
 
 void TEvNumEdit::deliverKey(QChar key, QKeyEvent *event)
 {
-    if (key == ctrlC || key == ctrlX)
-        copy(); // cutting would change the value
+    if (key == ctrlC)
+        copy();
     else if (key == ctrlV)
         pasteNumber();
     else if (key == backspaceKey)
@@ -278,20 +272,4 @@ void TEvNumEdit::pasteNumber()
         insert(QString(key));
     }
     end(false);
-}
-
-void TEvNumEdit::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu *menu = createStandardContextMenu();
-    for (QAction *action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, &TEvNumEdit::pasteNumber);
-        } else if (action->objectName() == QLatin1String("edit-cut")) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, &QLineEdit::copy);
-        }
-    }
-    menu->exec(event->globalPos());
-    delete menu;
 }

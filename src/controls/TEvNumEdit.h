@@ -37,6 +37,7 @@ public:
     void showCalculator();
     // The clipboard's number put in place of the text, through the key filter.
     void pasteNumber();
+    void pasteText() override { pasteNumber(); }
 
     QString unfocusedText() const override;
 
@@ -46,7 +47,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
     void showPopup() override { showCalculator(); }
     void enterEdit(QFocusEvent *event) override;
     void exitEdit(QFocusEvent *event) override;

@@ -4,7 +4,9 @@
 #include "controls/TEvDateEdit.h"
 #include "controls/TFrmDateEdCal.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -137,6 +139,15 @@ TEST_F(DateEditForm, TextWrittenByCodeSetsTheValueAndEnteringSelectsIt)
     QTest::keyClicks(edit, QStringLiteral("31122026"));
     leave();
     EXPECT_EQ(edit->dateValue(), QDate(2026, 12, 31));
+}
+
+TEST_F(DateEditForm, CutOnlyCopies)
+{
+    edit->setDateValue(QDate(2026, 3, 15));
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QLatin1String("15/03/2026"));
+    EXPECT_EQ(edit->dateValue(), QDate(2026, 3, 15));
 }
 
 TEST_F(DateEditForm, ImpossibleDateIsRefusedWithoutAssumeDefault)
