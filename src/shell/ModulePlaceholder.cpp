@@ -1,0 +1,25 @@
+#include "ModulePlaceholder.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+ModulePlaceholder::ModulePlaceholder(const QString &screenClassName, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(screenClassName);
+    setWindowTitle(screenClassName);
+    auto *layout = new QVBoxLayout(this);
+    auto *name = new QLabel(screenClassName, this);
+    name->setAlignment(Qt::AlignCenter);
+    layout->addWidget(name);
+}
+
+void ModulePlaceholder::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && !isWindow()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,288 @@
+#include "TFrmPrincipalRS.h"
+
+#include "ui_TFrmPrincipalRS.h"
+
+#include "ExibeModalComFundo.h"
+#include "MainWindowData.h"
+#include "ProgramFolder.h"
+#include "RunLock.h"
+#include "TituloAlternativo.h"
+#include "VersaoPrograma.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <array>
+
+TFrmPrincipalRS *FrmPrincipalRS = nullptr;
+
+namespace {
+
+using Module = ModuleCatalog::Module;
+
+constexpr std::array<int, TFrmPrincipalRS::statusPanelCount> statusPanelWidths {70, 300, 130, 130,
+                                                                                200};
+
+} // namespace
+
+TFrmPrincipalRS::TFrmPrincipalRS(MainWindowData &data, QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TFrmPrincipalRS>())
+    , m_data(data)
+{
+    ui->setupUi(this);
+    setWindowState(Qt::WindowMaximized);
+    setUpStatusBar();
+    keepFocusOffTheFrame();
+    connectSignals();
+    FrmPrincipalRS = this;
+    FormCreate();
+}
+
+TFrmPrincipalRS::~TFrmPrincipalRS()
+{
+    if (FrmPrincipalRS == this)
+        FrmPrincipalRS = nullptr;
+}
+
+QString TFrmPrincipalRS::statusPanelText(int index) const
+{
+    return m_statusPanels[index]->text();
+}
+
+void TFrmPrincipalRS::setUpStatusBar()
+{
+    for (int index = 0; index < statusPanelCount; ++index) {
+        auto *panel = new QLabel(ui->StatusBar1);
+        panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(index));
+        panel->setFixedWidth(statusPanelWidths[index]);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        ui->StatusBar1->addWidget(panel);
+        m_statusPanels[index] = panel;
+    }
+    setStatusPanelText(4, QStringLiteral("Contabilidade - Meridia S/C Ltda. Software"));
+}
+
+// The banner, the side bar and the empty MDI area never take the keyboard focus, so that Esc
+// reaches the window itself while no module screen has the focus.
+void TFrmPrincipalRS::keepFocusOffTheFrame()
+{
+    for (QWidget *widget : ui->painel2->findChildren<QWidget *>())
+        widget->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *widget : ui->Barra->findChildren<QWidget *>())
+        widget->setFocusPolicy(Qt::NoFocus);
+    ui->mdiArea->setFocusPolicy(Qt::NoFocus);
+}
+
+void TFrmPrincipalRS::connectSignals()
+{
+    const std::array<std::pair<QToolButton *, void (TFrmPrincipalRS::*)()>, 14> handlers {{
+            {ui->spSair, &TFrmPrincipalRS::spSairClick},
+            {ui->SpeedButton3, &TFrmPrincipalRS::spArquivosSAGRES},
+            {ui->SmGeraTXT, &TFrmPrincipalRS::SmGeraTXTClick},
+            {ui->btn_unidmed, &TFrmPrincipalRS::btn_unidmedClick},
+            {ui->BtnConfigEnt, &TFrmPrincipalRS::BtnConfigEntClick},
+            {ui->BtnConfigRec, &TFrmPrincipalRS::BtnConfigRecClick},
+            {ui->btnOrgao, &TFrmPrincipalRS::btnOrgaoClick},
+            {ui->SpeedButton4, &TFrmPrincipalRS::SpeedButton4Click},
+            {ui->SpeedButton2, &TFrmPrincipalRS::SpeedButton2Click},
+            {ui->SpeedButton1, &TFrmPrincipalRS::SpeedButton1Click},
+            {ui->btnRelLC101, &TFrmPrincipalRS::btnRelLC101Click},
+            {ui->btnRelEnsino, &TFrmPrincipalRS::btnRelEnsinoClick},
+            {ui->btnRelSaude, &TFrmPrincipalRS::btnRelSaudeClick},
+            {ui->btnRelOutros, &TFrmPrincipalRS::btnRelOutrosClick},
+    }};
+    for (const auto &[button, handler] : handlers)
+        connect(button, &QToolButton::clicked, this, handler);
+}
+
+// The parameter row is written from the event loop, so a database error reaches the global
+// exception handler and the window stays open.
+void TFrmPrincipalRS::FormCreate()
+{
+    setStatusPanelText(2, QString());
+    setStatusPanelText(3, QStringLiteral("Versão : ") + VersaoPrograma());
+    QMetaObject::invokeMethod(
+            this, [this] { m_data.ensureParameterRow(); }, Qt::QueuedConnection);
+}
+
+void TFrmPrincipalRS::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    QMetaObject::invokeMethod(this, &TFrmPrincipalRS::FormShow, Qt::QueuedConnection);
+}
+
+void TFrmPrincipalRS::FormShow()
+{
+    if (const auto title = TituloAlternativo(ProgramFolder::path(), VersaoPrograma()))
+        setWindowTitle(*title);
+    const MainWindowData::ClientSummary client = m_data.readClient();
+    setStatusPanelText(0, client.MEXER);
+    setStatusPanelText(1, client.CLNT1);
+}
+
+void TFrmPrincipalRS::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyPress(event);
+}
+
+// Only Esc pressed on the window itself counts: a key a control of the window ignored is passed
+// up here too, and must not end the program.
+void TFrmPrincipalRS::FormKeyPress(QKeyEvent *event)
+{
+    const QWidget *focused = QApplication::focusWidget();
+    if (event->key() == Qt::Key_Escape && (!focused || focused == this)) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TFrmPrincipalRS::closeEvent(QCloseEvent *event)
+{
+    if (RunLock::isHeld()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool TFrmPrincipalRS::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && RunLock::isHeld()) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmPrincipalRS::spSairClick()
+{
+    if (RunLock::isHeld())
+        return;
+    if (QMdiSubWindow *child = visibleActiveChild())
+        child->close();
+    else
+        close();
+}
+
+void TFrmPrincipalRS::spArquivosSAGRES()
+{
+    openMdiChild(Module::TfrmGeraArquivoTXT);
+}
+
+void TFrmPrincipalRS::SmGeraTXTClick()
+{
+    openMdiChild(Module::TfrmGeraArquivoTXTLicitaCon);
+}
+
+void TFrmPrincipalRS::btn_unidmedClick()
+{
+    openOverBackground(Module::TFrmCadastroMaterial);
+}
+
+void TFrmPrincipalRS::BtnConfigEntClick()
+{
+    openOverBackground(Module::TFrmRelacionaEntUniOrcam);
+}
+
+void TFrmPrincipalRS::BtnConfigRecClick()
+{
+    openOverBackground(Module::TFrmRelacionaRecUniOrcam);
+}
+
+void TFrmPrincipalRS::btnOrgaoClick()
+{
+    openOverBackground(Module::TFrmRelacionaUniOrcam);
+}
+
+void TFrmPrincipalRS::SpeedButton4Click()
+{
+    openModal(Module::TFrmParametros);
+}
+
+void TFrmPrincipalRS::SpeedButton2Click()
+{
+    openModal(Module::TFrmNumContabil);
+}
+
+void TFrmPrincipalRS::SpeedButton1Click()
+{
+    openModal(Module::TFrmCadastro);
+}
+
+void TFrmPrincipalRS::btnRelLC101Click()
+{
+    openMdiChild(Module::TFrmAnexosLC101);
+}
+
+void TFrmPrincipalRS::btnRelEnsinoClick()
+{
+    openMdiChild(Module::TFrmRelEnsino);
+}
+
+void TFrmPrincipalRS::btnRelSaudeClick()
+{
+    openMdiChild(Module::TFrmRelSaude);
+}
+
+void TFrmPrincipalRS::btnRelOutrosClick()
+{
+    openMdiChild(Module::TFrmRelOutros);
+}
+
+void TFrmPrincipalRS::openMdiChild(Module module)
+{
+    if (RunLock::isHeld())
+        return;
+    if (QMdiSubWindow *previous = visibleActiveChild())
+        previous->close();
+    QWidget *screen = ModuleCatalog::create(module);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    setUpdatesEnabled(false);
+    QMdiSubWindow *child = ui->mdiArea->addSubWindow(screen);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->installEventFilter(this);
+    child->showMaximized();
+    setUpdatesEnabled(true);
+}
+
+void TFrmPrincipalRS::openOverBackground(Module module)
+{
+    if (RunLock::isHeld())
+        return;
+    const std::unique_ptr<QWidget> screen(ModuleCatalog::create(module));
+    if (auto *dialog = qobject_cast<QDialog *>(screen.get()))
+        ExibeModalComFundo(dialog);
+}
+
+void TFrmPrincipalRS::openModal(Module module)
+{
+    if (RunLock::isHeld())
+        return;
+    const std::unique_ptr<QWidget> screen(ModuleCatalog::create(module));
+    if (auto *dialog = qobject_cast<QDialog *>(screen.get()))
+        dialog->exec();
+}
+
+QMdiSubWindow *TFrmPrincipalRS::visibleActiveChild() const
+{
+    QMdiSubWindow *child = ui->mdiArea->currentSubWindow();
+    return child && child->isVisible() ? child : nullptr;
+}
+
+void TFrmPrincipalRS::setStatusPanelText(int index, const QString &text)
+{
+    m_statusPanels[index]->setText(text);
+}

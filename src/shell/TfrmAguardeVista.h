@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+
+namespace Ui {
+class TfrmAguardeVista;
+}
+
+// The wait form ("Aguarde...") that a screen shows modelessly while it computes: borderless,
+// 187 by 45 pixels, centred on the screen, slightly translucent, with a thin progress gauge.
+// Callers create it into frmAguardeVista, show it, let it repaint, work, and free it.
+class TfrmAguardeVista : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmAguardeVista(QWidget *parent = nullptr);
+    ~TfrmAguardeVista() override;
+
+    QLabel *lblCaption() const;
+    QLabel *Lmens1() const;
+    // The gauge: hidden while its maximum is 1; callers may set maximum and value to show
+    // progress.
+    QProgressBar *PROGRESS() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    void centreOnScreen();
+
+    std::unique_ptr<Ui::TfrmAguardeVista> ui;
+};
+
+extern TfrmAguardeVista *frmAguardeVista;

@@ -1,0 +1,8 @@
+#include "VersaoPrograma.h"
+
+#include <QCoreApplication>
+
+QString VersaoPrograma()
+{
+    return QCoreApplication::applicationVersion();
+}
