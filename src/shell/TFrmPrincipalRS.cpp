@@ -254,6 +254,9 @@ void TFrmPrincipalRS::openMdiChild(Module module)
     QMdiSubWindow *child = ui->mdiArea->addSubWindow(screen);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->installEventFilter(this);
+    // A screen that closes itself takes its MDI frame with it; queued, because the frame may be
+    // the one destroying the screen.
+    connect(screen, &QObject::destroyed, child, &QMdiSubWindow::close, Qt::QueuedConnection);
     child->showMaximized();
     setUpdatesEnabled(true);
 }

@@ -95,9 +95,12 @@ protected:
     static QStringList openChildren(const TFrmPrincipalRS &window)
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList names;
         for (QMdiSubWindow *child : window.findChild<QMdiArea *>()->subWindowList())
-            names.append(child->widget()->objectName());
+            names.append(child->widget() ? child->widget()->objectName()
+                                         : QStringLiteral("<empty>"));
         return names;
     }
 
@@ -231,6 +234,20 @@ TEST_F(MainWindowTest, RegisteredScreenIsOpenedAndFreedOnSair)
     EXPECT_EQ(openChildren(*window), QStringList());
     EXPECT_TRUE(screen.isNull());
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, ScreenClosingItselfLeavesNoEmptyChild)
+{
+    QPointer<QWidget> screen;
+    ModuleCatalog::setFactory(Module::TFrmRelSaude, [&screen] {
+        screen = new QWidget;
+        return screen.data();
+    });
+    const auto window = showWindow();
+    button(*window, "btnRelSaude")->click();
+    screen->close();
+    EXPECT_EQ(openChildren(*window), QStringList());
+    EXPECT_TRUE(screen.isNull());
 }
 
 TEST_F(MainWindowTest, SairWithoutAChildEndsTheProgram)
