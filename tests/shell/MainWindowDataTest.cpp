@@ -4,6 +4,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
+#include "shell/ClientSummaryQuery.h"
 #include "shell/ParameterRowDefaults.h"
 
 #include <QDate>
@@ -43,11 +44,10 @@ QList<ParameterRow> storedRows(Connection &connection)
     return rows;
 }
 
-class ParameterRowDefaultsTest : public testing::Test
+class MainWindowDataTest : public testing::Test
 {
 protected:
-    explicit ParameterRowDefaultsTest(const QStringList &dataScripts
-                                      = {QStringLiteral("basic.sql")})
+    explicit MainWindowDataTest(const QStringList &dataScripts = {QStringLiteral("basic.sql")})
         : m_database(dataScripts)
     {
         for (ClientDataSet *dataSet : {&m_cdsParam, &m_cdsAux})
@@ -63,7 +63,7 @@ protected:
     ClientDataSet m_cdsAux {QStringLiteral("cdsAux")};
 };
 
-TEST_F(ParameterRowDefaultsTest, EmptyTableGetsTheDefaultRowWithTheCalendarYear)
+TEST_F(MainWindowDataTest, EmptyTableGetsTheDefaultRowWithTheCalendarYear)
 {
     m_database.run(QStringLiteral("delete from KOVAL_PARAM"));
     ensure();
@@ -73,7 +73,7 @@ TEST_F(ParameterRowDefaultsTest, EmptyTableGetsTheDefaultRowWithTheCalendarYear)
     EXPECT_FALSE(m_cdsAux.Active());
 }
 
-TEST_F(ParameterRowDefaultsTest, SiapcIsRepairedOnlyWhenNullOrBlank)
+TEST_F(MainWindowDataTest, SiapcIsRepairedOnlyWhenNullOrBlank)
 {
     struct SiapcCase
     {
@@ -94,19 +94,39 @@ TEST_F(ParameterRowDefaultsTest, SiapcIsRepairedOnlyWhenNullOrBlank)
     }
 }
 
-class ParameterRowWithoutClientTest : public ParameterRowDefaultsTest
+class MainWindowDataWithoutClientTest : public MainWindowDataTest
 {
 protected:
-    ParameterRowWithoutClientTest()
-        : ParameterRowDefaultsTest({})
+    MainWindowDataWithoutClientTest()
+        : MainWindowDataTest({})
     { }
 };
 
-TEST_F(ParameterRowWithoutClientTest, MissingClientLeavesTheMunicipalityUnset)
+TEST_F(MainWindowDataWithoutClientTest, MissingClientLeavesTheMunicipalityUnset)
 {
     ensure();
     const ParameterRow expected {"F", "C", "S", "000", "2026", "<null>", "C"};
     EXPECT_EQ(storedRows(m_database.connection()), QList<ParameterRow> {expected});
+}
+
+TEST_F(MainWindowDataTest, ClientSummaryHasTheYearAndTheClientName)
+{
+    Query qrAux(m_database.connection());
+    const MainWindowData::ClientSummary client
+            = ClientSummaryQuery::read(m_database.connection(), qrAux);
+    EXPECT_EQ(client.MEXER, QStringLiteral("2019"));
+    EXPECT_EQ(client.CLNT1, QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO"));
+    EXPECT_FALSE(qrAux.isActive());
+}
+
+TEST_F(MainWindowDataTest, ClientOfNoEntityGivesEmptyTexts)
+{
+    m_database.run(QStringLiteral("update CADCLI set EMPRESA = 99"));
+    Query qrAux(m_database.connection());
+    const MainWindowData::ClientSummary client
+            = ClientSummaryQuery::read(m_database.connection(), qrAux);
+    EXPECT_EQ(client.MEXER, QString());
+    EXPECT_EQ(client.CLNT1, QString());
 }
 
 } // namespace
