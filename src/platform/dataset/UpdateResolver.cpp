@@ -120,7 +120,8 @@ bool UpdateResolver::applyRow(DataSetRow &row, const ReconcileHandler &handler)
         const ReconcileAction action = handler(update);
         if (action == ReconcileAction::Abort)
             m_aborted = true;
-        if (action != ReconcileAction::Correct)
+        // A correction that changes nothing would fail again for ever.
+        if (action != ReconcileAction::Correct || update.newValues == row.values)
             return false;
         row.values = update.newValues;
     }
