@@ -2,6 +2,7 @@
 #include "googletest.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetError.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
@@ -229,6 +230,43 @@ TEST_F(ApplyUpdatesTest, FailedRowInsideEnclosingTransactionLeavesTheTransaction
     database.connection().commit();
     EXPECT_EQ(storedEntities(), Untouched);
     EXPECT_EQ(entities.ChangeCount(), 4);
+}
+
+TEST_F(ApplyUpdatesTest, PersistentFieldsReadTheirColumnsAndApplyThroughThem)
+{
+    entities.Close();
+    entities.AddFieldDef({.name = "NOME", .type = FieldType::String, .size = 80});
+    entities.AddFieldDef({.name = "EMPRESA", .type = FieldType::Integer, .required = true});
+    entities.Open();
+    ASSERT_EQ(entities.FieldCount(), 2);
+    ASSERT_TRUE(entities.FindKey({Value(9)}));
+    EXPECT_EQ(entities.Fields(0).AsString(), QStringLiteral("AUTARQUIA"));
+    entities.Edit();
+    entities.Fields(0).SetAsString(QStringLiteral("AUTARQUIA MUNICIPAL"));
+    entities.Post();
+    EXPECT_EQ(entities.ApplyUpdates(0), 0);
+    EXPECT_EQ(storedEntities().last(), QStringLiteral("9|AUTARQUIA MUNICIPAL||"));
+
+    struct Case
+    {
+        FieldDef field;
+        QString message;
+    };
+    for (const Case &wrong :
+         {Case{{.name = "CNPJ"}, "CdsTravaEntidade: Field 'CNPJ' not found"},
+          Case{{.name = "TRAVA", .type = FieldType::Integer},
+               "CdsTravaEntidade: Field 'TRAVA' is not of the expected type"}}) {
+        entities.Close();
+        entities.ClearFieldDefs();
+        entities.AddFieldDef(wrong.field);
+        try {
+            entities.Open();
+            ADD_FAILURE() << "opened with " << wrong.field.name.toStdString();
+        } catch (const DataSetError &error) {
+            EXPECT_EQ(error.message(), wrong.message);
+        }
+        EXPECT_FALSE(entities.Active());
+    }
 }
 
 TEST_F(ApplyUpdatesTest, ProviderReadsParametersTypesAndRequiredFlags)

@@ -99,13 +99,7 @@ void ClientDataSet::Open()
         return;
     if (!m_provider || !m_provider->canFetch())
         throw DataSetError::missingData();
-    DataPacket packet = m_provider->fetch();
-    for (const FieldDef &definition : m_fieldDefs) {
-        if (definition.kind != FieldKind::Data)
-            packet.fields.push_back(definition);
-    }
-    for (DataSetRow &row : packet.rows)
-        row.values.resize(packet.fields.size());
+    DataPacket packet = m_provider->fetch(m_fieldDefs, m_name);
     buildFields(packet.fields);
     openRows(std::move(packet.rows));
 }
@@ -723,7 +717,6 @@ DataPacket ClientDataSet::ToPacket() const
 void ClientDataSet::LoadPacket(DataPacket packet)
 {
     Close();
-    m_fieldDefs = packet.fields;
     buildFields(packet.fields);
     openRows(std::move(packet.rows));
 }

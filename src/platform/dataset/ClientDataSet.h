@@ -44,7 +44,9 @@ public:
 
     const QString &Name() const { return m_name; }
 
-    // Field definitions used by CreateDataSet and, for calculated and lookup fields, by Open.
+    // Field definitions used by CreateDataSet. For Open, data fields defined here are persistent
+    // fields (only they are read, each from the column of its name) and calculated and lookup
+    // fields are added to the statement's columns.
     void AddFieldDef(const FieldDef &definition);
     void ClearFieldDefs();
     const std::vector<FieldDef> &FieldDefs() const { return m_fieldDefs; }
@@ -84,6 +86,7 @@ public:
 
     void Insert();
     void Append();
+    // On an empty dataset Edit starts an insert.
     void Edit();
     void Post();
     void Cancel();
@@ -118,6 +121,8 @@ public:
     // Enforces unique values of these fields on Post ("Key violation"); empty for none.
     void SetUniqueKeyFields(const QString &fieldNames);
 
+    // Rows with a pending change, including rows stored inside a transaction that the dataset
+    // did not start and whose end it has not yet seen (see UpdateResolver).
     int ChangeCount() const;
     void CancelUpdates();
     void MergeChangeLog();

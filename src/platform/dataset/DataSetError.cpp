@@ -21,6 +21,12 @@ DataSetError DataSetError::fieldNotFound(const QString &dataSetName, const QStri
                                         QStringLiteral("Field '%1' not found").arg(fieldName)));
 }
 
+DataSetError DataSetError::fieldTypeMismatch(const QString &dataSetName, const QString &fieldName)
+{
+    return DataSetError(withDataSetName(
+        dataSetName, QStringLiteral("Field '%1' is not of the expected type").arg(fieldName)));
+}
+
 DataSetError DataSetError::fieldRequired(const QString &fieldName)
 {
     return DataSetError(QStringLiteral("Field '%1' must have a value").arg(fieldName));
@@ -88,9 +94,4 @@ DataSetError DataSetError::missingData()
 DataSetError DataSetError::invalidDataPacket(const QString &detail)
 {
     return DataSetError(QStringLiteral("Invalid data packet: %1").arg(detail));
-}
-
-DataSetError DataSetError::applyFailed(const QString &firstError)
-{
-    return DataSetError(firstError);
 }

@@ -16,6 +16,7 @@ public:
     QString message() const { return m_message; }
 
     static DataSetError fieldNotFound(const QString &dataSetName, const QString &fieldName);
+    static DataSetError fieldTypeMismatch(const QString &dataSetName, const QString &fieldName);
     static DataSetError fieldRequired(const QString &fieldName);
     static DataSetError fieldValueRequired(const QString &fieldName);
     static DataSetError closedDataSet();
@@ -30,7 +31,6 @@ public:
     static DataSetError noTable();
     static DataSetError missingData();
     static DataSetError invalidDataPacket(const QString &detail);
-    static DataSetError applyFailed(const QString &firstError);
 
 private:
     QString m_message;

@@ -1,8 +1,11 @@
 #include "DataSetProvider.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetError.h"
 #include "platform/dataset/FieldValue.h"
 #include "platform/db/Query.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,28 @@ FieldDef fieldDefOf(const ColumnInfo &column)
                     .size = sized ? column.size : 0,
                     .scale = column.scale,
                     .required = !column.nullable};
+}
+
+// Kinds of field whose values convert into each other without loss of meaning.
+enum class TypeFamily { Text, Number, Date, Time, Binary };
+
+TypeFamily familyOf(FieldType type)
+{
+    switch (type) {
+    case FieldType::String:
+    case FieldType::FixedChar:
+    case FieldType::Memo:
+        return TypeFamily::Text;
+    case FieldType::Date:
+    case FieldType::DateTime:
+        return TypeFamily::Date;
+    case FieldType::Time:
+        return TypeFamily::Time;
+    case FieldType::Blob:
+        return TypeFamily::Binary;
+    default:
+        return TypeFamily::Number;
+    }
 }
 
 bool isNameCharacter(QChar character)
@@ -119,7 +144,8 @@ std::pair<QString, std::vector<Value>> DataSetProvider::positionalStatement() co
     return {sql, values};
 }
 
-DataPacket DataSetProvider::fetch()
+DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,
+                                  const QString &dataSetName)
 {
     const auto [sql, values] = positionalStatement();
     Query query(*m_connection, sql);
@@ -128,20 +154,56 @@ DataPacket DataSetProvider::fetch()
     query.execute();
     m_columns = query.columns();
     DataPacket packet;
-    for (const ColumnInfo &column : m_columns)
-        packet.fields.push_back(fieldDefOf(column));
+    packet.fields = mapFields(definitions, dataSetName);
     while (query.next()) {
         DataSetRow row;
-        for (int i = 0; i < int(m_columns.size()); ++i) {
+        row.values.resize(packet.fields.size());
+        for (size_t i = 0; i < packet.fields.size(); ++i) {
             const FieldDef &definition = packet.fields[i];
-            row.values.push_back(FieldValue::normalised(definition.type, 0, definition.scale,
-                                                        query.value(i), definition.name));
+            if (m_fieldColumns[i] >= 0)
+                row.values[i] = FieldValue::normalised(definition.type, 0, definition.scale,
+                                                       query.value(m_fieldColumns[i]),
+                                                       definition.name);
         }
         packet.rows.push_back(std::move(row));
     }
     const QString table = tableName();
     m_primaryKey = table.isEmpty() ? QStringList() : primaryKeyColumns(table);
     return packet;
+}
+
+std::vector<FieldDef> DataSetProvider::mapFields(const std::vector<FieldDef> &definitions,
+                                                 const QString &dataSetName)
+{
+    const bool persistent = std::any_of(definitions.begin(), definitions.end(),
+                                        [](const FieldDef &definition) {
+                                            return definition.kind == FieldKind::Data;
+                                        });
+    std::vector<FieldDef> fields;
+    m_fieldColumns.clear();
+    for (int column = 0; !persistent && column < int(m_columns.size()); ++column) {
+        fields.push_back(fieldDefOf(m_columns[column]));
+        m_fieldColumns.push_back(column);
+    }
+    for (const FieldDef &definition : definitions) {
+        fields.push_back(definition);
+        m_fieldColumns.push_back(definition.kind == FieldKind::Data
+                                     ? columnFor(definition, dataSetName)
+                                     : -1);
+    }
+    return fields;
+}
+
+int DataSetProvider::columnFor(const FieldDef &definition, const QString &dataSetName) const
+{
+    for (int column = 0; column < int(m_columns.size()); ++column) {
+        if (m_columns[column].name.compare(definition.name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (familyOf(fieldTypeOf(m_columns[column].type)) != familyOf(definition.type))
+            throw DataSetError::fieldTypeMismatch(dataSetName, definition.name);
+        return column;
+    }
+    throw DataSetError::fieldNotFound(dataSetName, definition.name);
 }
 
 QStringList DataSetProvider::primaryKeyColumns(const QString &tableName) const
@@ -161,9 +223,9 @@ QStringList DataSetProvider::primaryKeyColumns(const QString &tableName) const
 
 QString DataSetProvider::columnOf(int fieldIndex) const
 {
-    if (fieldIndex < 0 || fieldIndex >= int(m_columns.size()))
+    if (fieldIndex < 0 || fieldIndex >= int(m_fieldColumns.size()) || m_fieldColumns[fieldIndex] < 0)
         return QString();
-    const ColumnInfo &column = m_columns[fieldIndex];
+    const ColumnInfo &column = m_columns[m_fieldColumns[fieldIndex]];
     if (!column.isTableColumn() || column.relation.compare(tableName(), Qt::CaseInsensitive) != 0)
         return QString();
     return column.field.toUpper();

@@ -35,8 +35,11 @@ public:
     void setKeyFields(const QStringList &fieldNames) { m_keyFields = fieldNames; }
 
     bool canFetch() const { return m_connection && !m_commandText.trimmed().isEmpty(); }
-    // Runs the statement and returns its field definitions and rows.
-    DataPacket fetch();
+    // Runs the statement and returns the fields and rows. The data fields are the statement's
+    // columns, or, when definitions holds data fields (persistent fields), those fields, each
+    // read from the column of its name; calculated and lookup definitions follow. Throws
+    // DataSetError when a persistent field has no column or a column of another kind.
+    DataPacket fetch(const std::vector<FieldDef> &definitions, const QString &dataSetName);
     // Sets the key flag of the fields: the named key fields, else the table's primary key.
     void markKeyFields(const std::vector<std::unique_ptr<Field>> &fields) const;
     // The column of tableName() a field writes to; empty when it writes none.
@@ -46,6 +49,9 @@ private:
     // The command text with "?" in place of each ":NAME", and the values in that order.
     std::pair<QString, std::vector<Value>> positionalStatement() const;
     QStringList primaryKeyColumns(const QString &tableName) const;
+    int columnFor(const FieldDef &definition, const QString &dataSetName) const;
+    std::vector<FieldDef> mapFields(const std::vector<FieldDef> &definitions,
+                                    const QString &dataSetName);
 
     Connection *m_connection = nullptr;
     QString m_commandText;
@@ -54,5 +60,7 @@ private:
     UpdateMode m_updateMode;
     QStringList m_keyFields;
     std::vector<ColumnInfo> m_columns;
+    // Column of each field, -1 for calculated and lookup fields.
+    std::vector<int> m_fieldColumns;
     QStringList m_primaryKey;
 };
