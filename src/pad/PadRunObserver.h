@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class ClientDataSet;
+
+// The fields of the PAD screen a run may put the focus on.
+enum class PadInputField { OutputFolder, PreviousYearFolder };
+
+// The completed columns of a status row: "Linhas", "Data", "Tamanho", "Arquivo Gerado em...".
+struct PadFileStatus
+{
+    int lines = 0;
+    QDate date;
+    QString sizeText;
+    QString path;
+};
+
+// How a PAD run reports to whoever started it: the screen implements it with its status list,
+// progress bars, status label and error memo; the headless driver prints to the console; tests
+// record. The run calls it on its own thread, in order; every update may repaint.
+class PadRunObserver
+{
+public:
+    virtual ~PadRunObserver() = default;
+
+    // Status list: one row per file; images 2 (being written), 1 (records), 3 (none), 0
+    // (finding in the decree file).
+    virtual void clearStatusRows() = 0;
+    // Adds a row with image 2, scrolls it into view and returns its number.
+    virtual int addStatusRow(const QString &fileName) = 0;
+    virtual void setStatusImage(int row, int image) = 0;
+    virtual void setStatusDetails(int row, const PadFileStatus &status) = 0;
+
+    // Progress: the running writer's title, the current file and all files.
+    virtual void setStatusTitle(const QString &title) = 0;
+    virtual void setPartProgress(int position, int maximum) = 0;
+    virtual void setTotalProgress(int position, int maximum) = 0;
+    // One more file done.
+    virtual void stepTotalProgress() = 0;
+
+    // Lets pending user input through; this is when a stop request can arrive.
+    virtual void processEvents() = 0;
+
+    // Validation messages (the "Erros" tab).
+    virtual void clearErrors() = 0;
+    virtual void addError(const QString &line) = 0;
+
+    // Screen state around a run.
+    virtual void showGenerationTab() = 0;
+    virtual void focusField(PadInputField field) = 0;
+    // The folder texts as the run rewrote them (they end in "\").
+    virtual void setFolderTexts(const QString &outputFolder, const QString &previousYearFolder) = 0;
+    // While running, "Gerar Arquivos" and "Imprimir Erros" are disabled; afterwards all enabled.
+    virtual void setRunning(bool running) = 0;
+    virtual void setErrorViewVisible(bool visible) = 0;
+    // After a run with findings: the error log, for the user to see before the program ends.
+    virtual void showErrorLog(const ClientDataSet &log) = 0;
+};

@@ -1,0 +1,216 @@
+#include "FakePadWriter.h"
+#include "PadRunHarness.h"
+#include "googletest.h"
+
+#include "pad/PadErrorLog.h"
+#include "pad/PadRunStopped.h"
+
+#include "platform/text/InOutError.h"
+
+#include <QFile>
+
+namespace {
+
+const QString NoRows = QStringLiteral("select EMPRESA, NOME from TABEMPRESA where EMPRESA < 0");
+const QString AllEntities = QStringLiteral("select EMPRESA, NOME from TABEMPRESA order by EMPRESA");
+
+class PadFileFrameTest : public testing::Test
+{
+protected:
+    PadFileFrameTest()
+    {
+        run.state.CNPJ = QStringLiteral("87612826000190");
+        run.state.ANO = QStringLiteral("2019");
+        run.state.sDtFim = QStringLiteral("31.01.2019");
+        run.state.NOMEENTIDADE = QStringLiteral("PREFEITURA MUNICIPAL");
+    }
+
+    void addEntities(int count)
+    {
+        for (int entity = 3; entity < 3 + count; ++entity)
+            run.database.run(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES "
+                                            "(%1, 'ENTIDADE %1')")
+                                     .arg(entity));
+    }
+
+    PadRunHarness run;
+};
+
+const QString Header = QStringLiteral("87612826000190"
+                                      "0101"
+                                      "2019"
+                                      "31012019"
+                                      "31012019")
+                       + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80);
+
+TEST_F(PadFileFrameTest, QueryWithoutRecordsGivesHeaderAndTrailerOnly)
+{
+    FakePadWriter writer(QStringLiteral("EMPENHO.txt"), NoRows);
+    run.frame.write(writer);
+
+    EXPECT_EQ(run.outputBytes(QStringLiteral("EMPENHO.txt")),
+              Header.toLatin1() + "\r\nFINALIZADOR0000000000");
+    ASSERT_EQ(run.observer.rows.size(), 1);
+    EXPECT_EQ(run.observer.rows[0].fileName, QStringLiteral("EMPENHO.txt"));
+    EXPECT_EQ(run.observer.rows[0].image, 3);
+    EXPECT_FALSE(run.observer.rows[0].hasDetails);
+    EXPECT_FALSE(run.state.ARQUIVOEXPORTAR);
+    EXPECT_EQ(run.observer.filesDone, 1);
+}
+
+TEST_F(PadFileFrameTest, FiveRecordsGiveSevenLinesAndACompletedRow)
+{
+    addEntities(3);
+    FakePadWriter writer(QStringLiteral("ORGAO.TXT"), AllEntities);
+    run.frame.write(writer);
+
+    const QByteArray expected = Header.toLatin1() + "\r\n" + "1|PREFEITURA MUNICIPAL\r\n"
+                                + "2|C\xC2MARA MUNICIPAL DE VEREADORES\r\n"
+                                + "3|ENTIDADE 3\r\n4|ENTIDADE 4\r\n5|ENTIDADE 5\r\n"
+                                + "FINALIZADOR0000000005";
+    const QByteArray written = run.outputBytes(QStringLiteral("ORGAO.TXT"));
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(run.state.vCount, 5);
+    EXPECT_TRUE(run.state.ARQUIVOEXPORTAR);
+    ASSERT_EQ(run.observer.rows.size(), 1);
+    const RecordingPadObserver::Row &row = run.observer.rows[0];
+    EXPECT_EQ(row.image, 1);
+    ASSERT_TRUE(row.hasDetails);
+    EXPECT_EQ(row.status.lines, 7);
+    EXPECT_EQ(row.status.date, QDate::currentDate());
+    EXPECT_EQ(row.status.path, run.settings.edCaminho + QStringLiteral("ORGAO.TXT"));
+    EXPECT_EQ(row.status.sizeText, PadFileFrame::sizeText(written.size()));
+    EXPECT_EQ(run.observer.titles.last(), QStringLiteral("TESTE ORGAO.TXT"));
+}
+
+TEST_F(PadFileFrameTest, OldFileIsReplaced)
+{
+    QFile old(run.outputFile(QStringLiteral("FUNCAO.TXT")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(5000, 'x'));
+    old.close();
+
+    FakePadWriter writer(QStringLiteral("FUNCAO.TXT"), NoRows);
+    run.frame.write(writer);
+
+    EXPECT_EQ(run.outputBytes(QStringLiteral("FUNCAO.TXT")).size(), 118 + 2 + 21);
+}
+
+TEST_F(PadFileFrameTest, StopRequestLetsTheFileFinishThenStops)
+{
+    addEntities(1);
+    run.observer.onProcessEvents = [this] {
+        run.state.Parar = true;
+    };
+    FakePadWriter writer(QStringLiteral("CREDOR.TXT"), AllEntities);
+
+    EXPECT_THROW(run.frame.write(writer), PadRunStopped);
+
+    EXPECT_TRUE(run.outputBytes(QStringLiteral("CREDOR.TXT")).endsWith("FINALIZADOR0000000003"));
+    EXPECT_EQ(run.observer.rows[0].image, 1);
+}
+
+TEST_F(PadFileFrameTest, UnwritableFolderRaisesAnInputOutputError)
+{
+    run.settings.edCaminho = run.outputFolder + QStringLiteral("/missing/");
+    FakePadWriter writer(QStringLiteral("EMPENHO.txt"), NoRows);
+    EXPECT_THROW(run.frame.write(writer), InOutError);
+}
+
+struct HeaderCase
+{
+    const char *name;
+    QString cnpj;
+    QString entityName;
+    PadHeader form;
+    QString expected;
+};
+
+class PadHeaderTest : public testing::TestWithParam<HeaderCase>
+{ };
+
+TEST_P(PadHeaderTest, HasItsFixedWidth)
+{
+    const HeaderCase &test = GetParam();
+    PadRunState state;
+    PadRunSettings settings;
+    RecordingPadObserver observer;
+    ClientDataSet dataSet;
+    state.CNPJ = test.cnpj;
+    state.NOMEENTIDADE = test.entityName;
+    state.ANO = QStringLiteral("2019");
+    state.sDtFim = QStringLiteral("28.02.2019");
+    const QString header = PadFileFrame(state, settings, observer, dataSet).CabecalhoPAD(test.form);
+    EXPECT_EQ(header, test.expected);
+    EXPECT_EQ(header.size(), test.form == PadHeader::Plain ? 118 : 130);
+}
+
+const QString Name90 = QString(90, u'N');
+
+INSTANTIATE_TEST_SUITE_P(
+        Headers, PadHeaderTest,
+        testing::Values(HeaderCase {"ShortNamePadded", QStringLiteral("87612826000190"),
+                                    QStringLiteral("CÂMARA"), PadHeader::Plain,
+                                    QStringLiteral("87612826000190010120192802201928022019CÂMARA")
+                                            + QString(74, u' ')},
+                        HeaderCase {"LongNameCut", QStringLiteral("87612826000190"), Name90,
+                                    PadHeader::Plain,
+                                    QStringLiteral("87612826000190010120192802201928022019")
+                                            + QString(80, u'N')},
+                        HeaderCase {"CnpjOfElevenDigits", QStringLiteral("12345678901"), QString(),
+                                    PadHeader::Plain,
+                                    QStringLiteral("00012345678901010120192802201928022019")
+                                            + QString(80, u' ')},
+                        HeaderCase {"RemittanceForm", QStringLiteral("87612826000190"), Name90,
+                                    PadHeader::WithRemittance,
+                                    QStringLiteral("87612826000190010120192802201928022019")
+                                            + QString(80, u'N') + QStringLiteral("000000000000")}),
+        [](const testing::TestParamInfo<HeaderCase> &info) { return info.param.name; });
+
+TEST(PadFileFrame, TrailerAndSizeTexts)
+{
+    PadRunState state;
+    PadRunSettings settings;
+    RecordingPadObserver observer;
+    ClientDataSet dataSet;
+    state.vCount = 1234;
+    EXPECT_EQ(PadFileFrame(state, settings, observer, dataSet).FinalizadorPAD(),
+              QStringLiteral("FINALIZADOR0000001234"));
+    EXPECT_EQ(PadFileFrame::sizeText(3584), QStringLiteral("3,5 Kb"));
+    EXPECT_EQ(PadFileFrame::sizeText(2048), QStringLiteral("2 Kb"));
+    EXPECT_EQ(PadFileFrame::sizeText(1000), QStringLiteral("0,98 Kb"));
+    EXPECT_EQ(PadFileFrame::sizeText(2 * 1024 * 1024), QStringLiteral("2048 Kb"));
+}
+
+TEST_F(PadFileFrameTest, ErrorLogKeepsOneFindingPerTypeAndIdentifier)
+{
+    PadErrorLog::recreate(run.cdsXML_Erros, run.programFolder + u'/');
+    const QString solution = QString(300, u'S');
+    EXPECT_TRUE(PadErrorLog::GravaErroXML(run.cdsXML_Erros, QStringLiteral("DEC_04"),
+                                          QStringLiteral("Decreto"), QStringLiteral("12/2019"),
+                                          QStringLiteral("primeiro"), solution));
+    EXPECT_FALSE(PadErrorLog::GravaErroXML(run.cdsXML_Erros, QStringLiteral("DEC_05"),
+                                           QStringLiteral("DECRETO"), QStringLiteral("12/2019"),
+                                           QStringLiteral("segundo"), QString()));
+    EXPECT_TRUE(PadErrorLog::GravaErroXML(run.cdsXML_Erros, QStringLiteral("DEC_04"),
+                                          QStringLiteral("Decreto"), QStringLiteral("13/2019"),
+                                          QStringLiteral("outro"), QString()));
+    PadErrorLog::save(run.cdsXML_Erros, run.programFolder + u'/');
+
+    ClientDataSet saved;
+    saved.LoadFromFile(run.programFolder + QStringLiteral("/LOG_ERROS_KOVAL.XML"));
+    ASSERT_EQ(saved.RecordCount(), 2);
+    saved.First();
+    EXPECT_EQ(saved.FieldByName(u"ERRO").AsString().trimmed(), QStringLiteral("primeiro"));
+    EXPECT_EQ(saved.FieldByName(u"STATUS").AsString(), QStringLiteral("E"));
+    EXPECT_EQ(saved.FieldByName(u"SEQ").AsString().trimmed(), QStringLiteral("DEC_04"));
+    EXPECT_EQ(saved.FieldByName(u"CORRIGIR").AsString(), QString(250, u'S'));
+    EXPECT_EQ(saved.FieldByName(u"SOLUCAO").AsString(), solution);
+
+    ClientDataSet empty;
+    empty.LoadFromFile(run.programFolder + QStringLiteral("/LOG_ERROS_KROVAL.XML"));
+    EXPECT_EQ(empty.RecordCount(), 0);
+    EXPECT_NE(empty.FindField(u"SOLUCAO"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "pad/PadRunObserver.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// A PAD run observer for tests: keeps the status rows and the error memo, counts the finished
+// files, and lets a test act when pending events are processed (a stop request).
+class RecordingPadObserver final : public PadRunObserver
+{
+public:
+    struct Row
+    {
+        QString fileName;
+        int image = -1;
+        bool hasDetails = false;
+        PadFileStatus status;
+    };
+
+    QList<Row> rows;
+    QStringList errors;
+    QStringList titles;
+    int filesDone = 0;
+    int totalMaximum = 0;
+    bool running = false;
+    bool errorViewVisible = false;
+    int errorLogShown = 0;
+    QString outputFolderText;
+    QList<PadInputField> focused;
+    std::function<void()> onProcessEvents;
+
+    QStringList fileNames() const;
+
+    void clearStatusRows() override { rows.clear(); }
+    int addStatusRow(const QString &fileName) override;
+    void setStatusImage(int row, int image) override { rows[row].image = image; }
+    void setStatusDetails(int row, const PadFileStatus &status) override;
+    void setStatusTitle(const QString &title) override { titles.append(title); }
+    void setPartProgress(int, int) override { }
+    void setTotalProgress(int position, int maximum) override;
+    void stepTotalProgress() override { ++filesDone; }
+    void processEvents() override;
+    void clearErrors() override { errors.clear(); }
+    void addError(const QString &line) override { errors.append(line); }
+    void showGenerationTab() override { }
+    void focusField(PadInputField field) override { focused.append(field); }
+    void setFolderTexts(const QString &outputFolder, const QString &) override;
+    void setRunning(bool isRunning) override { running = isRunning; }
+    void setErrorViewVisible(bool visible) override { errorViewVisible = visible; }
+    void showErrorLog(const ClientDataSet &) override { ++errorLogShown; }
+};
