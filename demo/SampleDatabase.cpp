@@ -1,0 +1,125 @@
+#include "SampleDatabase.h"
+
+#include "SampleLogo.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/ScriptRunner.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace {
+
+// The accounting product's account, which owns the tables the program reads.
+const char *const productUser = "MXQVESKA8";
+// The municipality's court code.
+const int codigoMunicipioTce = 88412;
+
+struct SampleEntity
+{
+    const char *nome;
+    const char *cgc;
+    int tipo; // 1 executive, 2 legislative, 3 indirect administration
+};
+
+// The town's usual entities; a larger scale adds further municipal funds.
+const SampleEntity sampleEntities[] = {
+    {"PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO", "88.730.146/0001-33", 1},
+    {"CÂMARA MUNICIPAL DE VEREADORES", "01.720.431/0001-95", 2},
+    {"FUNDO MUNICIPAL DE SAÚDE", "14.762.538/0001-48", 1},
+    {"FUNDO MUNICIPAL DE ASSISTÊNCIA SOCIAL", "14.762.539/0001-92", 1},
+    {"INSTITUTO DE PREVIDÊNCIA DOS SERVIDORES MUNICIPAIS", "20.931.672/0001-28", 3},
+    {"FUNDO MUNICIPAL DE EDUCAÇÃO", "14.762.540/0001-17", 1},
+};
+const int sampleEntityCount = int(std::size(sampleEntities));
+const int camaraMunicipal = 2;
+
+std::optional<QDate> lockDate(const QString &year, int months)
+{
+    if (months <= 0)
+        return std::nullopt;
+    const QDate firstOfMonth(year.toInt(), months, 1);
+    return firstOfMonth.addDays(firstOfMonth.daysInMonth() - 1);
+}
+
+void execute(Query &query, const std::vector<Value> &values)
+{
+    for (int position = 0; position < int(values.size()); ++position)
+        query.bind(position, values[position]);
+    query.execute();
+}
+
+} // namespace
+
+SampleDatabase::SampleDatabase(const QString &schemaScript, const QString &dataScript)
+    : m_schemaScript(schemaScript)
+    , m_dataScript(dataScript)
+{
+}
+
+QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
+{
+    ConnectionParameters parameters;
+    parameters.database = path;
+    parameters.user = QString::fromLatin1(productUser);
+    Connection connection(parameters);
+    DatabaseCreateOptions options;
+    options.forcedWrites = ForcedWrites::Off;
+    connection.createDatabase(options);
+    ScriptRunner runner(connection);
+    runner.runFile(m_schemaScript);
+    runner.runFile(m_dataScript);
+    const QString year = readYear(connection);
+    insertEntities(connection, scale, year);
+    insertGroupMembers(connection, scale.entities);
+    insertLogo(connection);
+    return year;
+}
+
+void SampleDatabase::insertEntities(Connection &connection, const SampleScale &scale,
+                                    const QString &year)
+{
+    Query insert(connection,
+                 QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC, TIPO, TRAVA, "
+                                "TRAVADIARIO, INCORPORADO, CODMUNTCE) "
+                                "VALUES (?, ?, ?, ?, ?, ?, 'N', ?)"));
+    const std::optional<QDate> lock = lockDate(year, scale.months);
+    for (int empresa = 1; empresa <= scale.entities; ++empresa) {
+        const bool named = empresa <= sampleEntityCount;
+        const SampleEntity &entity = sampleEntities[named ? empresa - 1 : sampleEntityCount - 1];
+        const QString nome = named ? QString::fromUtf8(entity.nome)
+                                   : QStringLiteral("FUNDO MUNICIPAL ESPECIAL %1").arg(empresa);
+        const Value cgc = named ? Value(QString::fromLatin1(entity.cgc)) : Value();
+        execute(insert, {empresa, nome, cgc, named ? entity.tipo : 1, Value(lock), Value(lock),
+                         codigoMunicipioTce});
+    }
+}
+
+// Every entity belongs to the consolidated group; all but the council to the executive's.
+void SampleDatabase::insertGroupMembers(Connection &connection, int entities)
+{
+    Query insert(connection,
+                 QStringLiteral("INSERT INTO TABEMPREL (GRUPO, EMPRESA) VALUES (?, ?)"));
+    for (int empresa = 1; empresa <= entities; ++empresa) {
+        execute(insert, {1, empresa});
+        if (empresa != camaraMunicipal)
+            execute(insert, {2, empresa});
+    }
+}
+
+void SampleDatabase::insertLogo(Connection &connection)
+{
+    Query insert(connection,
+                 QStringLiteral("INSERT INTO LOGO (CODIGO, LOGO, MOSTRA) VALUES (1, ?, 'S')"));
+    execute(insert, {SampleLogo::png()});
+}
+
+QString SampleDatabase::readYear(Connection &connection)
+{
+    Query query(connection, QStringLiteral("SELECT MEXER FROM CADCLI"));
+    query.execute();
+    query.next();
+    return query.value(0).toString().trimmed();
+}

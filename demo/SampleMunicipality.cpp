@@ -1,0 +1,154 @@
+#include "SampleMunicipality.h"
+
+#include "platform/ini/IniFile.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+#include <unistd.h>
+
+namespace {
+
+const char *const cityFolder = "VESKA_8/Cidades/SANTA_CLARA/";
+const char *const programName = "zobria";
+
+QString withSlash(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void writeIni(const QString &path, const QString &section,
+              const std::initializer_list<std::pair<QString, QString>> &keys)
+{
+    IniFile ini(path);
+    for (const auto &[key, value] : keys) {
+        if (!ini.WriteString(section, key, value))
+            throw std::runtime_error("Cannot write " + path.toStdString());
+    }
+}
+
+void makeFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("Cannot create " + folder.toStdString());
+}
+
+} // namespace
+
+SampleMunicipality::SampleMunicipality(const QString &folder, const QString &schemaScript,
+                                       const QString &dataScript)
+    : m_folder(withSlash(QFileInfo(folder).absoluteFilePath()))
+    , m_schemaScript(schemaScript)
+    , m_dataScript(dataScript)
+    , m_database(schemaScript, dataScript)
+{
+}
+
+bool SampleMunicipality::build(const SampleScale &scale)
+{
+    const QString stamp = buildStamp(scale);
+    if (isBuilt(stamp))
+        return false;
+    removeOldBuild();
+    makeFolder(dataFolder());
+    // The year comes from the data script, so the file is named once it is known.
+    const QString newDatabase = dataFolder() + QStringLiteral("NEW.FDB");
+    const QString year = m_database.create(newDatabase, scale);
+    makeFolder(yearFolder(year));
+    if (!QFile::rename(newDatabase, databasePath(year)))
+        throw std::runtime_error("Cannot move the database to " + databasePath(year).toStdString());
+    writeVeskaIni(year);
+    writeKovalParamIni(year);
+    QFile stampOut(stampFile());
+    if (!stampOut.open(QIODevice::WriteOnly) || stampOut.write(stamp.toUtf8()) < 0)
+        throw std::runtime_error("Cannot write " + stampFile().toStdString());
+    return true;
+}
+
+bool SampleMunicipality::placeProgram(const QString &programFile) const
+{
+    const QString target = m_folder + QString::fromLatin1(programName);
+    QFile::remove(target);
+    // A symbolic link would not do: the program finds its folder through the resolved path of
+    // its executable, which must be this folder.
+    if (::link(QFile::encodeName(programFile).constData(), QFile::encodeName(target).constData())
+        == 0)
+        return true;
+    return QFile::copy(programFile, target);
+}
+
+QString SampleMunicipality::dataFolder() const
+{
+    return m_folder + QString::fromLatin1(cityFolder);
+}
+
+QString SampleMunicipality::yearFolder(const QString &year) const
+{
+    return dataFolder() + QStringLiteral("ARQ") + year + u'/';
+}
+
+QString SampleMunicipality::databasePath(const QString &year) const
+{
+    return yearFolder(year) + QStringLiteral("VESKA") + year + QStringLiteral(".FDB");
+}
+
+QString SampleMunicipality::buildStamp(const SampleScale &scale) const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(fileContents(m_schemaScript));
+    hash.addData(fileContents(m_dataScript));
+    // A rebuilt builder may lay the sample out differently.
+    hash.addData(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toString(
+            Qt::ISODateWithMs).toUtf8());
+    return scale.key() + u' ' + QString::fromLatin1(hash.result().toHex());
+}
+
+bool SampleMunicipality::isBuilt(const QString &stamp) const
+{
+    QFile file(stampFile());
+    return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()) == stamp;
+}
+
+void SampleMunicipality::removeOldBuild() const
+{
+    QFile::remove(stampFile());
+    QFile::remove(m_folder + QStringLiteral("VESKA.INI"));
+    QDir(m_folder + QStringLiteral("VESKA_8")).removeRecursively();
+}
+
+void SampleMunicipality::writeVeskaIni(const QString &year) const
+{
+    writeIni(m_folder + QStringLiteral("VESKA.INI"), QStringLiteral("VESKA"),
+             {{QStringLiteral("Ano"), year}, {QStringLiteral("Caminho_Base_Dados"), dataFolder()}});
+}
+
+void SampleMunicipality::writeKovalParamIni(const QString &year) const
+{
+    const QString output = m_folder + QStringLiteral("PAD/");
+    const QString previousYear = m_folder + QStringLiteral("PAD_ANT/");
+    makeFolder(output);
+    makeFolder(previousYear);
+    writeIni(yearFolder(year) + QStringLiteral("KOVALPARAM.INI"), QStringLiteral("KOVAL"),
+             {{QStringLiteral("CAMINHO"), output},
+              {QStringLiteral("CAMINHO_ANT"), previousYear},
+              {QStringLiteral("GERAPADPOR"), QStringLiteral("ENTIDADE")}});
+}
+
+QString SampleMunicipality::stampFile() const
+{
+    return m_folder + QStringLiteral("sample.stamp");
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "SampleDatabase.h"
+#include "SampleScale.h"
+
+#include <QString>
+
+// The sample municipality, laid out as the accounting product installs it in local mode:
+//   <folder>/                      the program's folder: VESKA.INI and the program
+//   <folder>/VESKA_8/Cidades/SANTA_CLARA/ARQ<year>/
+//                                  VESKA<year>.FDB and KOVALPARAM.INI
+//   <folder>/PAD/, <folder>/PAD_ANT/
+//                                  the output and previous-year folders of the PAD run
+// A build whose schema, scripts and scale are those of the last build is kept as it is.
+class SampleMunicipality
+{
+public:
+    SampleMunicipality(const QString &folder, const QString &schemaScript,
+                       const QString &dataScript);
+
+    // Builds the sample unless an identical build stands; true when it built.
+    bool build(const SampleScale &scale);
+    // Hard-links (or copies) the program into the folder, where it reads its VESKA.INI.
+    bool placeProgram(const QString &programFile) const;
+
+    QString dataFolder() const;
+    QString yearFolder(const QString &year) const;
+    QString databasePath(const QString &year) const;
+
+private:
+    QString buildStamp(const SampleScale &scale) const;
+    bool isBuilt(const QString &stamp) const;
+    void removeOldBuild() const;
+    void writeVeskaIni(const QString &year) const;
+    void writeKovalParamIni(const QString &year) const;
+    QString stampFile() const;
+
+    QString m_folder;
+    QString m_schemaScript;
+    QString m_dataScript;
+    SampleDatabase m_database;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// How big the sample municipality's year is: the months already closed (their lock dates are
+// set up to the end of the last one), the accounting entities, and the rows per month of the
+// monthly tables. A benchmark builds a large year with large numbers.
+struct SampleScale
+{
+    int months = 12;
+    int entities = 5;
+    int rowsPerMonth = 40;
+
+    // "12m-5e-40r": names a build, so that a changed scale rebuilds the sample.
+    QString key() const;
+};

@@ -1,0 +1,84 @@
+#include "googletest.h"
+
+#include "TestEnvironment.h"
+
+#include "SampleMunicipality.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ini/IniFile.h"
+#include "shell/ProgramFolder.h"
+#include "shell/RetornaCaminho.h"
+
+namespace {
+
+class SampleMunicipalityTest : public ::testing::Test
+{
+protected:
+    ~SampleMunicipalityTest() override { ProgramFolder::reset(); }
+
+    Value single(const QString &sql)
+    {
+        ConnectionParameters parameters;
+        parameters.database = m_sample.databasePath(QStringLiteral("2019"));
+        parameters.user = QStringLiteral("MXQVESKA8");
+        Connection connection(parameters);
+        Query query(connection, sql);
+        query.execute();
+        EXPECT_TRUE(query.next()) << sql.toStdString();
+        return query.value(0);
+    }
+
+    const QString m_folder = TestEnvironment::newFolder() + QStringLiteral("/sample/");
+    SampleMunicipality m_sample {m_folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+                                 QStringLiteral(ZOBRIA_SAMPLE_SCRIPT)};
+};
+
+TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGroups)
+{
+    ASSERT_TRUE(m_sample.build({.months = 3, .entities = 8, .rowsPerMonth = 1}));
+
+    EXPECT_EQ(single(QStringLiteral("SELECT NROSCRIPT FROM VERSAO")).toInt(), 12532);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt(), 8);
+    // All eight in the consolidated group, all but the council in the executive's.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM TABEMPREL")).toInt(), 15);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM TABEMPREL WHERE GRUPO = 2 "
+                                    "AND EMPRESA = 2")).toInt(), 0);
+    // The first quarter is closed.
+    EXPECT_EQ(single(QStringLiteral("SELECT MIN(TRAVA) FROM TABEMPRESA")).toDate(),
+              QDate(2019, 3, 31));
+    EXPECT_EQ(single(QStringLiteral("SELECT MAX(TRAVADIARIO) FROM TABEMPRESA")).toDate(),
+              QDate(2019, 3, 31));
+    EXPECT_EQ(single(QStringLiteral("SELECT TABEMPRESA.NOME FROM CADCLI INNER JOIN TABEMPRESA "
+                                    "ON TABEMPRESA.EMPRESA = CADCLI.EMPRESA")).toString(),
+              QStringLiteral("PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO"));
+    EXPECT_EQ(single(QStringLiteral("SELECT MEXER FROM CADCLI")).toString(),
+              QStringLiteral("2019"));
+    EXPECT_TRUE(single(QStringLiteral("SELECT LOGO FROM LOGO WHERE MOSTRA = 'S'"))
+                        .toBytes()
+                        .startsWith("\x89PNG"));
+}
+
+TEST_F(SampleMunicipalityTest, ResolverFindsTheDatabaseAndDataFolders)
+{
+    m_sample.build({.months = 12, .entities = 2, .rowsPerMonth = 0});
+    ProgramFolder::setPath(m_folder);
+
+    const QString year = m_sample.dataFolder() + QStringLiteral("ARQ2019\\");
+    EXPECT_EQ(RetornaCaminho(QStringLiteral("B")), year);
+    EXPECT_EQ(RetornaCaminho(QStringLiteral("D")), year);
+    const IniFile kovalParam(m_sample.yearFolder(QStringLiteral("2019"))
+                             + QStringLiteral("KOVALPARAM.INI"));
+    EXPECT_EQ(kovalParam.ReadString(QStringLiteral("KOVAL"), QStringLiteral("GERAPADPOR"), {}),
+              QStringLiteral("ENTIDADE"));
+}
+
+TEST_F(SampleMunicipalityTest, AnUnchangedBuildIsKeptAndANewScaleRebuilds)
+{
+    EXPECT_TRUE(m_sample.build({.months = 1, .entities = 2, .rowsPerMonth = 0}));
+    EXPECT_FALSE(m_sample.build({.months = 1, .entities = 2, .rowsPerMonth = 0}));
+    EXPECT_TRUE(m_sample.build({.months = 1, .entities = 3, .rowsPerMonth = 0}));
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt(), 3);
+}
+
+} // namespace
