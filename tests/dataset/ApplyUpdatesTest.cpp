@@ -6,6 +6,8 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
+#include <stdexcept>
+
 namespace {
 
 // TABEMPRESA after the basic data (1 and 2, members of a group) and the fixture's 8 and 9.
@@ -230,6 +232,34 @@ TEST_F(ApplyUpdatesTest, FailedRowInsideEnclosingTransactionLeavesTheTransaction
     database.connection().commit();
     EXPECT_EQ(storedEntities(), Untouched);
     EXPECT_EQ(entities.ChangeCount(), 4);
+}
+
+TEST_F(ApplyUpdatesTest, HandlerThatThrowsInsideEnclosingTransactionLeavesNothingStored)
+{
+    ASSERT_TRUE(entities.FindKey({Value(8)}));
+    entities.Edit();
+    entities.FieldByName(u"TRAVA").Clear();
+    entities.Post();
+    entities.Append();
+    entities.FieldByName(u"EMPRESA").SetAsInteger(1);
+    entities.FieldByName(u"NOME").SetAsString(QStringLiteral("REPETIDA"));
+    entities.Post();
+    database.connection().startTransaction();
+    entities.SetOnReconcileError([](FailedUpdate &) -> ReconcileAction {
+        throw std::runtime_error("screen closed");
+    });
+    EXPECT_THROW(entities.ApplyUpdates(-1), std::runtime_error);
+    database.connection().commit();
+    EXPECT_EQ(storedEntities(), Untouched);
+    EXPECT_EQ(entities.ChangeCount(), 2);
+}
+
+TEST_F(ApplyUpdatesTest, ApplyWithoutChangesNeedsNoTable)
+{
+    entities.Close();
+    entities.SetCommandText(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM TABEMPRESA"));
+    entities.Open();
+    EXPECT_EQ(entities.ApplyUpdates(0), 0);
 }
 
 TEST_F(ApplyUpdatesTest, PersistentFieldsReadTheirColumnsAndApplyThroughThem)

@@ -669,6 +669,8 @@ void ClientDataSet::acceptRow(DataSetRow &row)
 int ClientDataSet::ApplyUpdates(int maxErrors)
 {
     checkBrowseMode();
+    if (ChangeCount() == 0)
+        return 0;
     if (!m_provider || !m_provider->canFetch())
         throw DataSetError::missingData();
     UpdateResolver resolver(*this, *m_provider);
@@ -684,7 +686,7 @@ std::vector<DataSetRow *> ClientDataSet::changedRows() const
         if (row->status != RowStatus::Unchanged)
             rows.push_back(row.get());
     }
-    std::sort(rows.begin(), rows.end(), [](DataSetRow *a, DataSetRow *b) {
+    std::stable_sort(rows.begin(), rows.end(), [](DataSetRow *a, DataSetRow *b) {
         return a->changeOrder < b->changeOrder;
     });
     return rows;

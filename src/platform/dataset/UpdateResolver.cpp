@@ -64,15 +64,22 @@ int UpdateResolver::apply(int maxErrors, const ReconcileHandler &handler)
         runStatement(QStringLiteral("SAVEPOINT ") + savepointName);
     int errors = 0;
     std::vector<DataSetRow *> stored;
-    for (DataSetRow *row : rows) {
-        if (applyRow(*row, handler))
-            stored.push_back(row);
-        else
-            ++errors;
-        if (m_aborted || (maxErrors >= 0 && errors > maxErrors)) {
-            m_aborted = true;
-            break;
+    try {
+        for (DataSetRow *row : rows) {
+            if (applyRow(*row, handler))
+                stored.push_back(row);
+            else
+                ++errors;
+            if (m_aborted || (maxErrors >= 0 && errors > maxErrors)) {
+                m_aborted = true;
+                break;
+            }
         }
+    } catch (...) {
+        // The guard rolls back a transaction of its own; the caller's keeps nothing of this apply.
+        if (enclosing)
+            runStatement(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName);
+        throw;
     }
     if (m_aborted) {
         if (enclosing)
