@@ -1,0 +1,45 @@
+#include "CommitmentNumber.h"
+
+#include "PadFields.h"
+#include "shell/funcoes.h"
+
+CommitmentNumber::CommitmentNumber(const QString &vMunicipio, const QString &ano,
+                                   const QString &empresa, const QString &nempg)
+    : m_ano(ano)
+    , m_empresa(empresa)
+    , m_nempg(nempg)
+{
+    QString prefix = QStringLiteral("000") + ano;
+    if (withEntityCode(vMunicipio))
+        prefix += empresa;
+    const int numberWidth = qMax(width - int(prefix.size()), 0);
+    const QString digits = SoNumeros(nempg);
+    m_fits = numberWidth > 0 && digits.size() <= numberWidth;
+    m_text = EspacosDireita(width, prefix + FormataCodigoTXT(nempg, numberWidth));
+}
+
+PadFinding CommitmentNumber::finding() const
+{
+    return {QStringLiteral("EMP_01"), QStringLiteral("EMPENHO"),
+            m_empresa + u'/' + m_ano + u'/' + m_nempg,
+            QStringLiteral("Número do empenho não cabe nos %1 caracteres do arquivo: %2")
+                    .arg(width)
+                    .arg(m_text),
+            QStringLiteral("Verifique o ano, a entidade e o número do empenho.")};
+}
+
+bool CommitmentNumber::withEntityCode(const QString &vMunicipio)
+{
+    return vMunicipio == u"VALDORA" || vMunicipio == u"CANTAREL";
+}
+
+QString CommitmentNumber::ofRecord(const ClientDataSet &row, const QString &vMunicipio,
+                                   const PadFindingSink &findings)
+{
+    const CommitmentNumber number(vMunicipio, PadFields::columnText(row, u"ANO"),
+                                  PadFields::columnText(row, u"EMPRESA"),
+                                  PadFields::columnText(row, u"NEMPG"));
+    if (!number.fits() && findings)
+        findings(number.finding());
+    return number.text();
+}

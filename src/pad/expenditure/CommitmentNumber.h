@@ -1,0 +1,39 @@
+#pragma once
+
+#include "PadFinding.h"
+
+#include <QString>
+
+class ClientDataSet;
+
+// The 13-character commitment number of the expenditure files: "000", the commitment's year,
+// under the customer keys VALDORA and CANTAREL the entity code, then the commitment number
+// zero-padded to the width that is left. A number that does not fit is cut as the code
+// formatter cuts (its last digits) and reported, so that the line keeps its width.
+class CommitmentNumber
+{
+public:
+    static constexpr int width = 13;
+
+    CommitmentNumber(const QString &vMunicipio, const QString &ano, const QString &empresa,
+                     const QString &nempg);
+
+    // The number of a record with the columns ANO, EMPRESA and NEMPG; a number that does not
+    // fit goes to the findings.
+    static QString ofRecord(const ClientDataSet &row, const QString &vMunicipio,
+                            const PadFindingSink &findings);
+
+    const QString &text() const { return m_text; }
+    bool fits() const { return m_fits; }
+    // The error-log record of a number that did not fit.
+    PadFinding finding() const;
+
+private:
+    static bool withEntityCode(const QString &vMunicipio);
+
+    QString m_ano;
+    QString m_empresa;
+    QString m_nempg;
+    QString m_text;
+    bool m_fits = true;
+};

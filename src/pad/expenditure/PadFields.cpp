@@ -1,0 +1,47 @@
+#include "PadFields.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "shell/funcoes.h"
+
+namespace {
+constexpr int amountWidth = 13;
+constexpr int historyWidth = 400;
+constexpr int resourceWidth = 4;
+} // namespace
+
+QString PadFields::amount(const Decimal &value)
+{
+    // The plain text of the exact value ("-12.34"); the formatter keeps its digits only.
+    return FormataValorTXT(value.rescaled(2).toString(), amountWidth);
+}
+
+QString PadFields::sign(const Decimal &value)
+{
+    return value < Decimal() ? QStringLiteral("-") : QStringLiteral("+");
+}
+
+QString PadFields::history(const QString &text)
+{
+    QString cleaned = TiraCaracteres(TiraQuebraLinha(text)).left(historyWidth);
+    if (cleaned.isEmpty())
+        cleaned = QStringLiteral("NADA INFORMADO");
+    return EspacosDireita(historyWidth, cleaned);
+}
+
+QString PadFields::resource(const QString &vSIAPC, const QString &vinGrupo,
+                            const QString &vinCodigo, const QString &fonte)
+{
+    if (vSIAPC == u"V")
+        return FormataCodigoTXT(vinGrupo.mid(2, 1) + vinCodigo, resourceWidth);
+    return FormataCodigoTXT(fonte, resourceWidth);
+}
+
+QString PadFields::entityFilter(const QString &filter, const QString &alias)
+{
+    return QString(filter).replace(QStringLiteral("TABEMPRESA"), alias);
+}
+
+QString PadFields::columnText(const ClientDataSet &row, QStringView name)
+{
+    return row.FieldByName(name).AsString();
+}
