@@ -1,4 +1,4 @@
-#include "ConversionError.h"
+#include "platform/text/ConversionError.h"
 
 ConversionError::ConversionError(const QString &message)
     : std::runtime_error(message.toStdString())
