@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/Delphi.h"
+#include "platform/text/IntegerText.h"
 #include "platform/ui/Messages.h"
 
 #include <QDebug>
@@ -379,7 +380,7 @@ void PadRunController::readEntityType()
                                 + state.FILTRO_EMPRESA
                       : QStringLiteral("select TIPO, EMPRESA from TABEMPRESA where EMPRESA = ? "));
     if (!group)
-        query.bind(0, state.CodGrpEnt);
+        query.bind(0, IntegerText::toInt(m_parts.settings.edEmpresa));
     query.execute();
     state.TIPO_ENTIDADE = query.next() ? query.value(u"TIPO").toInt() : 0;
     query.close();
