@@ -91,13 +91,13 @@ QString EmpenhoFile::modalidadeExpression()
     return expression;
 }
 
-PadQuery EmpenhoFile::query(const ExpenditureSettings &settings)
+PadQuery EmpenhoFile::query() const
 {
     const QString sql = columns + modalidadeExpression() + QStringLiteral(" AS MODALIDADE, ")
                         + legislacao + sources + conditions
-                        + PadFields::entityFilter(settings.FILTRO_EMPRESA, QStringLiteral("B"))
+                        + PadFields::entityFilter(m_settings.FILTRO_EMPRESA, QStringLiteral("B"))
                         + QStringLiteral(" AND (A.DATAE <= :DTFIM) ") + order;
-    return {sql, {{QStringLiteral("DTFIM"), Value(settings.dtFim)}}};
+    return {sql, {{QStringLiteral("DTFIM"), Value(m_settings.dtFim)}}};
 }
 
 QString EmpenhoFile::budgetClassification(const ClientDataSet &row)
@@ -107,16 +107,15 @@ QString EmpenhoFile::budgetClassification(const ClientDataSet &row)
            + code(row, u"PROJATIV", 5);
 }
 
-QString EmpenhoFile::line(const ClientDataSet &row, const ExpenditureSettings &settings,
-                          const PadFindingSink &findings)
+QString EmpenhoFile::line(const ClientDataSet &row)
 {
     const QString rubrica = text(row, u"RUBRICA_DESPESA");
     const Decimal vadem = row.FieldByName(u"VADEM").AsDecimal();
-    const QString number = CommitmentNumber::ofRecord(row, settings.vMunicipio, findings);
+    const QString number = CommitmentNumber::ofRecord(row, m_settings.vMunicipio, m_findings);
 
     return budgetClassification(row)
            + FormataCodigoTXT((QStringLiteral("0") + rubrica).left(15), 15)
-           + PadFields::resource(settings.vSIAPC, text(row, u"VINGRUPO"), text(row, u"VINCODIGO"),
+           + PadFields::resource(m_settings.vSIAPC, text(row, u"VINGRUPO"), text(row, u"VINCODIGO"),
                                  text(row, u"FONTE"))
            + Replica(4, u'0') + number
            + FormataCodigoTXT(FormataDataTXT(row.FieldByName(u"DATAE").AsDate()), 8)

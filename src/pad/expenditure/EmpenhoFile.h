@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ExpenditureSettings.h"
-#include "PadFinding.h"
+#include "ExpenditureFileWriter.h"
 #include "PadQuery.h"
 
 #include <QString>
@@ -10,22 +9,28 @@ class ClientDataSet;
 
 // The commitments file EMPENHO: every commitment of the accounting year up to the end of the
 // period, one 725-character line each.
-class EmpenhoFile
+class EmpenhoFile final : public ExpenditureFileWriter
 {
 public:
-    static QString fileName() { return QStringLiteral("EMPENHO.txt"); }
-    static QString title() { return QStringLiteral("1.1. EMPENHO "); }
+    explicit EmpenhoFile(const ExpenditureSettings &settings, PadFindingSink findings = {})
+        : ExpenditureFileWriter(settings, std::move(findings))
+    { }
 
-    static PadQuery query(const ExpenditureSettings &settings);
+    QString fileName() const override { return QStringLiteral("EMPENHO.txt"); }
+    QString title() const override { return QStringLiteral("1.1. EMPENHO "); }
+
+    PadQuery query() const;
     // The line of the dataset's current record; a commitment number that does not fit goes to
     // the findings.
-    static QString line(const ClientDataSet &row, const ExpenditureSettings &settings,
-                        const PadFindingSink &findings);
+    QString line(const ClientDataSet &row) override;
 
     // The element mark from the element code (without the leading "0") and the creditor type.
     static QString elementMark(const QString &rubrica, const QString &codTip);
     // The court's tender modality from the tender kind and the commitment's tender text.
     static QString modalidadeExpression();
+
+protected:
+    void openQuery(ClientDataSet &dataSet) override { query().openIn(dataSet); }
 
 private:
     static QString budgetClassification(const ClientDataSet &row);

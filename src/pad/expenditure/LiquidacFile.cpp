@@ -66,19 +66,18 @@ QString LiquidacFile::contractColumn(const QString &vCampoContrato)
     return vCampoContrato == contractCode ? contractCode : contractNumber;
 }
 
-PadQuery LiquidacFile::query(const ExpenditureSettings &settings)
+PadQuery LiquidacFile::query() const
 {
-    const QString sql = columns(contractColumn(settings.vCampoContrato)) + sources + conditions
-                        + PadFields::entityFilter(settings.FILTRO_EMPRESA, QStringLiteral("B"))
+    const QString sql = columns(contractColumn(m_settings.vCampoContrato)) + sources + conditions
+                        + PadFields::entityFilter(m_settings.FILTRO_EMPRESA, QStringLiteral("B"))
                         + grouping;
-    return {sql, {{QStringLiteral("DTFIM"), Value(settings.dtFim)}}};
+    return {sql, {{QStringLiteral("DTFIM"), Value(m_settings.dtFim)}}};
 }
 
-QString LiquidacFile::line(const ClientDataSet &row, const ExpenditureSettings &settings,
-                           const PadFindingSink &findings)
+QString LiquidacFile::line(const ClientDataSet &row)
 {
     const Decimal vapag = row.FieldByName(u"VAPAG").AsDecimal();
-    const QString number = CommitmentNumber::ofRecord(row, settings.vMunicipio, findings);
+    const QString number = CommitmentNumber::ofRecord(row, m_settings.vMunicipio, m_findings);
 
     return number + FormataCodigoTXT(text(row, u"NUMSUB"), 20)
            + EspacosDireita(8, FormataDataTXT(row.FieldByName(u"DATAE").AsDate()))

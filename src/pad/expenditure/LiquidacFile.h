@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ExpenditureSettings.h"
-#include "PadFinding.h"
+#include "ExpenditureFileWriter.h"
 #include "PadQuery.h"
 
 #include <QString>
@@ -10,17 +9,23 @@ class ClientDataSet;
 
 // The settlements file LIQUIDAC: every settlement of the accounting year up to the end of the
 // period, one 709-character line per settlement and invoice.
-class LiquidacFile
+class LiquidacFile final : public ExpenditureFileWriter
 {
 public:
-    static QString fileName() { return QStringLiteral("LIQUIDAC.txt"); }
-    static QString title() { return QStringLiteral("1.2. LIQUIDAÇÃO "); }
+    explicit LiquidacFile(const ExpenditureSettings &settings, PadFindingSink findings = {})
+        : ExpenditureFileWriter(settings, std::move(findings))
+    { }
 
-    static PadQuery query(const ExpenditureSettings &settings);
-    static QString line(const ClientDataSet &row, const ExpenditureSettings &settings,
-                        const PadFindingSink &findings);
+    QString fileName() const override { return QStringLiteral("LIQUIDAC.txt"); }
+    QString title() const override { return QStringLiteral("1.2. LIQUIDAÇÃO "); }
+
+    PadQuery query() const;
+    QString line(const ClientDataSet &row) override;
 
     // The contract-number column: the first four characters of the contract code when the
     // setting asks for it, else the contract number.
     static QString contractColumn(const QString &vCampoContrato);
+
+protected:
+    void openQuery(ClientDataSet &dataSet) override { query().openIn(dataSet); }
 };

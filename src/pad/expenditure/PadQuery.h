@@ -7,10 +7,14 @@
 #include <utility>
 #include <vector>
 
-// A writer's SELECT and the values of its ":NAME" parameters, ready for a client dataset's
-// command text and SetParam.
+class ClientDataSet;
+
+// A writer's SELECT and the values of its ":NAME" parameters.
 struct PadQuery
 {
     QString sql;
     std::vector<std::pair<QString, Value>> params;
+
+    // Closes the dataset, gives it the statement and the parameters, and opens it.
+    void openIn(ClientDataSet &dataSet) const;
 };

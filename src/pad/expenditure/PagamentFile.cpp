@@ -41,31 +41,36 @@ QString text(const ClientDataSet &row, QStringView name)
 
 } // namespace
 
-PadQuery PagamentFile::entityTypeQuery(const ExpenditureSettings &settings)
+PadQuery PagamentFile::entityTypeQuery() const
 {
-    if (settings.porGrupo) {
+    if (m_settings.porGrupo) {
         return {QStringLiteral("SELECT TIPO, CGC FROM TABEMPRESA WHERE tipo = 1 ")
-                        + settings.FILTRO_EMPRESA,
+                        + m_settings.FILTRO_EMPRESA,
                 {}};
     }
     return {QStringLiteral("SELECT TIPO, CGC FROM TABEMPRESA WHERE EMPRESA = :EMPRESA "),
-            {{QStringLiteral("EMPRESA"), Value(settings.empresa)}}};
+            {{QStringLiteral("EMPRESA"), Value(m_settings.empresa)}}};
 }
 
-PadQuery PagamentFile::query(const ExpenditureSettings &settings, bool typeOneEntity)
+bool PagamentFile::typeOneEntity()
+{
+    entityTypeQuery().openIn(m_lookUp);
+    return !m_lookUp.IsEmpty() && m_lookUp.FieldByName(u"TIPO").AsString() == u"1";
+}
+
+PadQuery PagamentFile::query(bool typeOneEntity) const
 {
     QString sql = columns + sources + conditions
-                  + PadFields::entityFilter(settings.FILTRO_EMPRESA, QStringLiteral("C"));
+                  + PadFields::entityFilter(m_settings.FILTRO_EMPRESA, QStringLiteral("C"));
     if (typeOneEntity)
         sql += withoutLegislature;
-    return {sql + order, {{QStringLiteral("DTFIM"), Value(settings.dtFim)}}};
+    return {sql + order, {{QStringLiteral("DTFIM"), Value(m_settings.dtFim)}}};
 }
 
-QString PagamentFile::line(const ClientDataSet &row, const ExpenditureSettings &settings,
-                           const PadFindingSink &findings)
+QString PagamentFile::line(const ClientDataSet &row)
 {
     const Decimal valor = row.FieldByName(u"VALOR").AsDecimal();
-    const QString number = CommitmentNumber::ofRecord(row, settings.vMunicipio, findings);
+    const QString number = CommitmentNumber::ofRecord(row, m_settings.vMunicipio, m_findings);
     const QString codlo = FormataCodigoTXT(text(row, u"CODLO"), 4);
 
     return number + FormataCodigoTXT(text(row, u"ORDPGSEQ"), 20)
