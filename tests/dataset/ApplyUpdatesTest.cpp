@@ -12,16 +12,18 @@ namespace {
 
 // TABEMPRESA after the basic data (1 and 2, members of a group) and the fixture's 8 and 9.
 const QString EntitySelect = QStringLiteral(
-    "SELECT EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO FROM TABEMPRESA");
+        "SELECT EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO FROM TABEMPRESA");
 
 class ApplyUpdatesTest : public testing::Test
 {
 protected:
-    ApplyUpdatesTest() : database({QStringLiteral("basic.sql")})
+    ApplyUpdatesTest()
+        : database({QStringLiteral("basic.sql")})
     {
         database.run(QStringLiteral(
-            "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TRAVA) VALUES (8, 'RPPS', 8, '2019-03-31');"
-            "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (9, 'AUTARQUIA', 1)"));
+                "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TRAVA) VALUES (8, 'RPPS', 8, "
+                "'2019-03-31');"
+                "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (9, 'AUTARQUIA', 1)"));
         open(UpdateMode::KeyFieldsOnly);
     }
 
@@ -65,15 +67,15 @@ protected:
         QStringList lines;
         while (query.next()) {
             lines.append(QStringLiteral("%1|%2|%3|%4")
-                             .arg(query.value(0).toString(), query.value(1).toString(),
-                                  query.value(2).toDate().toString(Qt::ISODate),
-                                  query.value(3).toDate().toString(Qt::ISODate)));
+                                 .arg(query.value(0).toString(), query.value(1).toString(),
+                                      query.value(2).toDate().toString(Qt::ISODate),
+                                      query.value(3).toDate().toString(Qt::ISODate)));
         }
         return lines;
     }
 
     FixtureDatabase database;
-    ClientDataSet entities{QStringLiteral("CdsTravaEntidade")};
+    ClientDataSet entities {QStringLiteral("CdsTravaEntidade")};
 };
 
 const QStringList Untouched = {"1|PREFEITURA MUNICIPAL||", "2|CÂMARA MUNICIPAL DE VEREADORES||",
@@ -81,13 +83,11 @@ const QStringList Untouched = {"1|PREFEITURA MUNICIPAL||", "2|CÂMARA MUNICIPAL 
 const QStringList AllStored = {"1|PREFEITURA DE SÃO JOÃO||", "2|CÂMARA MUNICIPAL DE VEREADORES||",
                                "5|FUNDO MUNICIPAL DE SAÚDE||2019-01-31", "8|RPPS||"};
 // Everything but the insert of a second entity 1.
-const QStringList AllButInsert = {"1|PREFEITURA DE SÃO JOÃO||",
-                                  "2|CÂMARA MUNICIPAL DE VEREADORES||", "8|RPPS||"};
+const QStringList AllButInsert
+        = {"1|PREFEITURA DE SÃO JOÃO||", "2|CÂMARA MUNICIPAL DE VEREADORES||", "8|RPPS||"};
 
-class ApplyUpdatesModeTest : public ApplyUpdatesTest,
-                             public testing::WithParamInterface<UpdateMode>
-{
-};
+class ApplyUpdatesModeTest : public ApplyUpdatesTest, public testing::WithParamInterface<UpdateMode>
+{ };
 
 TEST_P(ApplyUpdatesModeTest, StoresInsertsEditsAndDeletes)
 {
@@ -245,9 +245,8 @@ TEST_F(ApplyUpdatesTest, HandlerThatThrowsInsideEnclosingTransactionLeavesNothin
     entities.FieldByName(u"NOME").SetAsString(QStringLiteral("REPETIDA"));
     entities.Post();
     database.connection().startTransaction();
-    entities.SetOnReconcileError([](FailedUpdate &) -> ReconcileAction {
-        throw std::runtime_error("screen closed");
-    });
+    entities.SetOnReconcileError(
+            [](FailedUpdate &) -> ReconcileAction { throw std::runtime_error("screen closed"); });
     EXPECT_THROW(entities.ApplyUpdates(-1), std::runtime_error);
     database.connection().commit();
     EXPECT_EQ(storedEntities(), Untouched);
@@ -283,9 +282,9 @@ TEST_F(ApplyUpdatesTest, PersistentFieldsReadTheirColumnsAndApplyThroughThem)
         QString message;
     };
     for (const Case &wrong :
-         {Case{{.name = "CNPJ"}, "CdsTravaEntidade: Field 'CNPJ' not found"},
-          Case{{.name = "TRAVA", .type = FieldType::Integer},
-               "CdsTravaEntidade: Field 'TRAVA' is not of the expected type"}}) {
+         {Case {{.name = "CNPJ"}, "CdsTravaEntidade: Field 'CNPJ' not found"},
+          Case {{.name = "TRAVA", .type = FieldType::Integer},
+                "CdsTravaEntidade: Field 'TRAVA' is not of the expected type"}}) {
         entities.Close();
         entities.ClearFieldDefs();
         entities.AddFieldDef(wrong.field);
@@ -313,6 +312,12 @@ TEST_F(ApplyUpdatesTest, ProviderReadsParametersTypesAndRequiredFlags)
     EXPECT_TRUE(entities.FieldByName(u"EMPRESA").IsKey());
     EXPECT_FALSE(entities.FieldByName(u"NOME").IsKey());
     EXPECT_EQ(entities.TableName(), QStringLiteral("TABEMPRESA"));
+
+    database.run(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'RPPS' WHERE EMPRESA = 1"));
+    entities.Last();
+    entities.Refresh();
+    EXPECT_EQ(entities.RecordCount(), 3);
+    EXPECT_EQ(entities.RecNo(), 2);
 }
 
 } // namespace

@@ -36,16 +36,17 @@ QStringList column(ClientDataSet &dataSet, const QString &fieldName)
 class EntityDataSet : public testing::Test
 {
 protected:
-    EntityDataSet() : dataSet(QStringLiteral("CdsTravaEntidade"))
+    EntityDataSet()
+        : dataSet(QStringLiteral("CdsTravaEntidade"))
     {
-        dataSet.AddFieldDef({.name = QStringLiteral("EMPRESA"),
-                             .type = FieldType::Integer,
-                             .required = true});
-        dataSet.AddFieldDef({.name = QStringLiteral("NOME"), .type = FieldType::String, .size = 80});
+        dataSet.AddFieldDef(
+                {.name = QStringLiteral("EMPRESA"), .type = FieldType::Integer, .required = true});
+        dataSet.AddFieldDef(
+                {.name = QStringLiteral("NOME"), .type = FieldType::String, .size = 80});
         dataSet.AddFieldDef({.name = QStringLiteral("TRAVA"), .type = FieldType::Date});
         dataSet.CreateDataSet();
-        for (const auto &[code, name] : {std::pair(3, "Câmara"), std::pair(1, "Prefeitura"),
-                                         std::pair(2, "fundo de saúde")}) {
+        for (const auto &[code, name] :
+             {std::pair(3, "Câmara"), std::pair(1, "Prefeitura"), std::pair(2, "fundo de saúde")}) {
             dataSet.Append();
             dataSet.FieldByName(u"EMPRESA").SetAsInteger(code);
             dataSet.FieldByName(u"NOME").SetAsString(QString::fromUtf8(name));
@@ -92,9 +93,8 @@ TEST_F(EntityDataSet, IndexOrdersRecordsAndFindKeyAndLocateMoveTheCursor)
 
 TEST_F(EntityDataSet, FilterHidesRecordsUntilSwitchedOff)
 {
-    dataSet.SetFilter([](const ClientDataSet &cds) {
-        return cds.FieldByName(u"EMPRESA").AsInteger() != 1;
-    });
+    dataSet.SetFilter(
+            [](const ClientDataSet &cds) { return cds.FieldByName(u"EMPRESA").AsInteger() != 1; });
     dataSet.SetFiltered(true);
     EXPECT_EQ(column(dataSet, QStringLiteral("EMPRESA")), QStringList({"3", "2"}));
     dataSet.SetFiltered(false);
@@ -144,7 +144,7 @@ TEST_F(EntityDataSet, ChangeHookSeesTheOldValueAndMayRejectSilently)
     dataSet.SetOnFieldChange(QStringLiteral("NOME"), [&seen](Field &field, const Value &old) {
         seen.append(old.toString() + QStringLiteral(">") + field.AsString());
         return field.AsString().mid(2, 2) == QStringLiteral("00") ? FieldChange::Reject
-                                                                 : FieldChange::Accept;
+                                                                  : FieldChange::Accept;
     });
     dataSet.Edit();
     dataSet.FieldByName(u"NOME").SetAsString(QStringLiteral("0100"));
@@ -180,8 +180,7 @@ struct ErrorCase
 };
 
 class DataSetErrorTest : public EntityDataSet, public testing::WithParamInterface<ErrorCase>
-{
-};
+{ };
 
 TEST_P(DataSetErrorTest, RaisesThePlatformWording)
 {
@@ -196,61 +195,62 @@ TEST_P(DataSetErrorTest, RaisesThePlatformWording)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Errors, DataSetErrorTest,
-    testing::Values(
-        ErrorCase{"UnknownField", [](ClientDataSet &cds) { cds.FieldByName(u"CNPJ"); },
-                  "CdsTravaEntidade: Field 'CNPJ' not found"},
-        ErrorCase{"RequiredField",
-                  [](ClientDataSet &cds) {
-                      cds.Append();
-                      cds.Post();
-                  },
-                  "Field 'EMPRESA' must have a value"},
-        ErrorCase{"NotEditing",
-                  [](ClientDataSet &cds) { cds.FieldByName(u"NOME").SetAsString("x"); },
-                  "Dataset not in edit or insert mode"},
-        ErrorCase{"PostInBrowse", [](ClientDataSet &cds) { cds.Post(); },
-                  "Dataset not in edit or insert mode"},
-        ErrorCase{"Closed",
-                  [](ClientDataSet &cds) {
-                      cds.Close();
-                      cds.Edit();
-                  },
-                  "Cannot perform this operation on a closed dataset"},
-        ErrorCase{"DeleteOnEmpty",
-                  [](ClientDataSet &cds) {
-                      for (int i = 0; i < 4; ++i)
-                          cds.Delete();
-                  },
-                  "Cannot perform this operation on an empty dataset"},
-        ErrorCase{"KeyViolation",
-                  [](ClientDataSet &cds) {
-                      cds.SetUniqueKeyFields("EMPRESA");
-                      cds.Append();
-                      cds.FieldByName(u"EMPRESA").SetAsInteger(2);
-                      cds.Post();
-                  },
-                  "Key violation"},
-        ErrorCase{"IntegerOutOfRange",
-                  [](ClientDataSet &cds) {
-                      cds.Edit();
-                      cds.FieldByName(u"EMPRESA").SetAsLargeInt(3000000000);
-                  },
-                  "3000000000 is not a valid value for field 'EMPRESA'. The allowed range is "
-                  "-2147483648 to 2147483647"},
-        ErrorCase{"TextThatIsNoInteger",
-                  [](ClientDataSet &cds) {
-                      cds.Edit();
-                      cds.FieldByName(u"EMPRESA").SetAsString("12a");
-                  },
-                  "'12a' is not a valid integer value"},
-        ErrorCase{"TextThatIsNoDate",
-                  [](ClientDataSet &cds) {
-                      cds.Edit();
-                      cds.FieldByName(u"TRAVA").SetAsString("31/02/2019");
-                  },
-                  "'31/02/2019' is not a valid date"}),
-    [](const testing::TestParamInfo<ErrorCase> &info) { return info.param.name; });
+        Errors, DataSetErrorTest,
+        testing::Values(
+                ErrorCase {"UnknownField", [](ClientDataSet &cds) { cds.FieldByName(u"CNPJ"); },
+                           "CdsTravaEntidade: Field 'CNPJ' not found"},
+                ErrorCase {"RequiredField",
+                           [](ClientDataSet &cds) {
+                               cds.Append();
+                               cds.Post();
+                           },
+                           "Field 'EMPRESA' must have a value"},
+                ErrorCase {"NotEditing",
+                           [](ClientDataSet &cds) { cds.FieldByName(u"NOME").SetAsString("x"); },
+                           "Dataset not in edit or insert mode"},
+                ErrorCase {"PostInBrowse", [](ClientDataSet &cds) { cds.Post(); },
+                           "Dataset not in edit or insert mode"},
+                ErrorCase {"Closed",
+                           [](ClientDataSet &cds) {
+                               cds.Close();
+                               cds.Edit();
+                           },
+                           "Cannot perform this operation on a closed dataset"},
+                ErrorCase {"DeleteOnEmpty",
+                           [](ClientDataSet &cds) {
+                               for (int i = 0; i < 4; ++i)
+                                   cds.Delete();
+                           },
+                           "Cannot perform this operation on an empty dataset"},
+                ErrorCase {"KeyViolation",
+                           [](ClientDataSet &cds) {
+                               cds.SetUniqueKeyFields("EMPRESA");
+                               cds.Append();
+                               cds.FieldByName(u"EMPRESA").SetAsInteger(2);
+                               cds.Post();
+                           },
+                           "Key violation"},
+                ErrorCase {
+                        "IntegerOutOfRange",
+                        [](ClientDataSet &cds) {
+                            cds.Edit();
+                            cds.FieldByName(u"EMPRESA").SetAsLargeInt(3000000000);
+                        },
+                        "3000000000 is not a valid value for field 'EMPRESA'. The allowed range is "
+                        "-2147483648 to 2147483647"},
+                ErrorCase {"TextThatIsNoInteger",
+                           [](ClientDataSet &cds) {
+                               cds.Edit();
+                               cds.FieldByName(u"EMPRESA").SetAsString("12a");
+                           },
+                           "'12a' is not a valid integer value"},
+                ErrorCase {"TextThatIsNoDate",
+                           [](ClientDataSet &cds) {
+                               cds.Edit();
+                               cds.FieldByName(u"TRAVA").SetAsString("31/02/2019");
+                           },
+                           "'31/02/2019' is not a valid date"}),
+        [](const testing::TestParamInfo<ErrorCase> &info) { return info.param.name; });
 
 TEST(ClientDataSetTest, TypedAccessorsReadAndWriteTheScreensTexts)
 {

@@ -50,16 +50,17 @@ protected:
             return value.toString().trimmed().isEmpty() ? Empty : Filled;
         };
         model = std::make_unique<DataSetTableModel>(
-            units, std::vector<DataSetColumn>{
-                       {.fieldName = "PODER", .title = "Poder", .width = 50, .readOnly = true},
-                       {.fieldName = "CODTCE",
-                        .title = "Identificador",
-                        .width = 100,
-                        .pickList = codes,
-                        .cellColour = mappingColour},
-                       {.fieldName = "NOME", .title = "Nome", .width = 480, .readOnly = true}});
+                units,
+                std::vector<DataSetColumn> {
+                        {.fieldName = "PODER", .title = "Poder", .width = 50, .readOnly = true},
+                        {.fieldName = "CODTCE",
+                         .title = "Identificador",
+                         .width = 100,
+                         .pickList = codes,
+                         .cellColour = mappingColour},
+                        {.fieldName = "NOME", .title = "Nome", .width = 480, .readOnly = true}});
         tester = std::make_unique<QAbstractItemModelTester>(
-            model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+                model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     QColor background(int row, int column) const
@@ -112,7 +113,7 @@ TEST_F(DataSetTableModelTest, EditPostsIntoTheDataSet)
 TEST_F(DataSetTableModelTest, RefusedEditLeavesTheDataSetBrowsing)
 {
     auto editable = std::make_unique<DataSetTableModel>(
-        units, std::vector<DataSetColumn>{{.fieldName = "PODER", .title = "Poder"}});
+            units, std::vector<DataSetColumn> {{.fieldName = "PODER", .title = "Poder"}});
     EXPECT_THROW(editable->setData(editable->index(0, 0), QStringLiteral("um")), ConversionError);
     EXPECT_EQ(units.DataSetState(), ClientDataSet::State::Browse);
     EXPECT_EQ(units.ChangeCount(), 0);
@@ -146,7 +147,7 @@ TEST_F(DataSetTableModelTest, PickListDelegateOffersTheCodesAndWritesTheChoice)
     EXPECT_EQ(units.FieldByName(u"CODTCE").AsString(), QStringLiteral("12"));
 
     std::unique_ptr<QWidget> plain(
-        delegate.createEditor(&parent, QStyleOptionViewItem(), model->index(0, 2)));
+            delegate.createEditor(&parent, QStyleOptionViewItem(), model->index(0, 2)));
     EXPECT_EQ(qobject_cast<QComboBox *>(plain.get()), nullptr);
 }
 

@@ -15,18 +15,18 @@ const QDateTime Moment(QDate(2019, 12, 31), QTime(23, 59, 58, 123), Qt::UTC);
 void defineAllTypes(ClientDataSet &dataSet)
 {
     const std::vector<FieldDef> fields = {
-        {.name = "SEQ", .type = FieldType::FixedChar, .size = 10, .required = true},
-        {.name = "NOME", .type = FieldType::String, .size = 80},
-        {.name = "QTDE", .type = FieldType::Integer},
-        {.name = "ANO", .type = FieldType::SmallInt},
-        {.name = "GRANDE", .type = FieldType::LargeInt},
-        {.name = "TAXA", .type = FieldType::Float},
-        {.name = "VALOR", .type = FieldType::Decimal, .size = 15, .scale = 2},
-        {.name = "DATA", .type = FieldType::Date},
-        {.name = "MOMENTO", .type = FieldType::DateTime},
-        {.name = "ATIVO", .type = FieldType::Boolean},
-        {.name = "SOLUCAO", .type = FieldType::Memo},
-        {.name = "FOTO", .type = FieldType::Blob},
+            {.name = "SEQ", .type = FieldType::FixedChar, .size = 10, .required = true},
+            {.name = "NOME", .type = FieldType::String, .size = 80},
+            {.name = "QTDE", .type = FieldType::Integer},
+            {.name = "ANO", .type = FieldType::SmallInt},
+            {.name = "GRANDE", .type = FieldType::LargeInt},
+            {.name = "TAXA", .type = FieldType::Float},
+            {.name = "VALOR", .type = FieldType::Decimal, .size = 15, .scale = 2},
+            {.name = "DATA", .type = FieldType::Date},
+            {.name = "MOMENTO", .type = FieldType::DateTime},
+            {.name = "ATIVO", .type = FieldType::Boolean},
+            {.name = "SOLUCAO", .type = FieldType::Memo},
+            {.name = "FOTO", .type = FieldType::Blob},
     };
     for (const FieldDef &field : fields)
         dataSet.AddFieldDef(field);
@@ -149,41 +149,46 @@ TEST(XmlDataPacketTest, WritesTheDocumentedLayout)
 
     EXPECT_EQ(QString::fromUtf8(dataSet.SaveToBytes()),
               QStringLiteral(
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                  "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-                  "<FIELD attrname=\"SEQ\" fieldtype=\"i4\" required=\"true\"/>"
-                  "<FIELD attrname=\"DESCRICAO\" fieldtype=\"string\" WIDTH=\"80\"/>"
-                  "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"15\"/>"
-                  "<FIELD attrname=\"DATA\" fieldtype=\"date\"/>"
-                  "<FIELD attrname=\"OBS\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>"
-                  "</FIELDS><PARAMS/></METADATA><ROWDATA>"
-                  "<ROW RowState=\"4\" SEQ=\"1\" DESCRICAO=\"Receitas PSF e PACS\" "
-                  "VALOR=\"10.50\" DATA=\"20190131\" OBS=\"a&#13;&#10;b\"/>"
-                  "</ROWDATA></DATAPACKET>\n"));
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                      "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                      "<FIELD attrname=\"SEQ\" fieldtype=\"i4\" required=\"true\"/>"
+                      "<FIELD attrname=\"DESCRICAO\" fieldtype=\"string\" WIDTH=\"80\"/>"
+                      "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"15\"/>"
+                      "<FIELD attrname=\"DATA\" fieldtype=\"date\"/>"
+                      "<FIELD attrname=\"OBS\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>"
+                      "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+                      "<ROW RowState=\"4\" SEQ=\"1\" DESCRICAO=\"Receitas PSF e PACS\" "
+                      "VALOR=\"10.50\" DATA=\"20190131\" OBS=\"a&#13;&#10;b\"/>"
+                      "</ROWDATA></DATAPACKET>\n"));
 }
 
 TEST(XmlDataPacketTest, HandWrittenPacketWithRowStatesLoads)
 {
-    const QByteArray packet = QStringLiteral(
-        "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n"
-        "<DATAPACKET Version=\"2.0\">\r\n<METADATA><FIELDS>\r\n"
-        "<FIELD attrname=\"SEQ\" fieldtype=\"i4\"/>\r\n"
-        "<FIELD attrname=\"DESCRICAO\" fieldtype=\"string\" WIDTH=\"80\"/>\r\n"
-        "<FIELD attrname=\"CONTAS\" fieldtype=\"string\" WIDTH=\"255\"/>\r\n"
-        "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"15\"/>\r\n"
-        "<FIELD attrname=\"OBS\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\" WIDTH=\"8\"/>\r\n"
-        "<FIELD attrname=\"INICIO\" fieldtype=\"dateTime\"/>\r\n"
-        "<FIELD attrname=\"FIXO\" fieldtype=\"string\" SUBTYPE=\"FixedChar\" WIDTH=\"1\"/>\r\n"
-        "</FIELDS><PARAMS CHANGE_LOG=\"2 0 4 4 3 8 5 0 2\"/></METADATA>\r\n"
-        "<ROWDATA>\r\n"
-        "<ROW SEQ=\"1\" DESCRICAO=\"Receitas PSF e PACS\" CONTAS=\"1001;1002\" VALOR=\"-7.5\" "
-        "OBS=\"um&#13;&#10;dois\" INICIO=\"20190131T10:30:15000\" FIXO=\"S\"/>\r\n"
-        "<ROW RowState=\"4\" SEQ=\"2\" DESCRICAO=\"Inserida\"/>\r\n"
-        "<ROW RowState=\"1\" SEQ=\"3\" DESCRICAO=\"Antes\"/>\r\n"
-        "<ROW RowState=\"8\" SEQ=\"3\" DESCRICAO=\"Depois\"/>\r\n"
-        "<ROW RowState=\"2\" SEQ=\"4\" DESCRICAO=\"Excluída\"/>\r\n"
-        "</ROWDATA>\r\n</DATAPACKET>\r\n")
-                                  .toUtf8();
+    const QByteArray packet
+            = QStringLiteral(
+                      "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n"
+                      "<DATAPACKET Version=\"2.0\">\r\n<METADATA><FIELDS>\r\n"
+                      "<FIELD attrname=\"SEQ\" fieldtype=\"i4\"/>\r\n"
+                      "<FIELD attrname=\"DESCRICAO\" fieldtype=\"string\" WIDTH=\"80\"/>\r\n"
+                      "<FIELD attrname=\"CONTAS\" fieldtype=\"string\" WIDTH=\"255\"/>\r\n"
+                      "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" "
+                      "WIDTH=\"15\"/>\r\n"
+                      "<FIELD attrname=\"OBS\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\" "
+                      "WIDTH=\"8\"/>\r\n"
+                      "<FIELD attrname=\"INICIO\" fieldtype=\"dateTime\"/>\r\n"
+                      "<FIELD attrname=\"FIXO\" fieldtype=\"string\" SUBTYPE=\"FixedChar\" "
+                      "WIDTH=\"1\"/>\r\n"
+                      "</FIELDS><PARAMS CHANGE_LOG=\"2 0 4 4 3 8 5 0 2\"/></METADATA>\r\n"
+                      "<ROWDATA>\r\n"
+                      "<ROW SEQ=\"1\" DESCRICAO=\"Receitas PSF e PACS\" CONTAS=\"1001;1002\" "
+                      "VALOR=\"-7.5\" "
+                      "OBS=\"um&#13;&#10;dois\" INICIO=\"20190131T10:30:15000\" FIXO=\"S\"/>\r\n"
+                      "<ROW RowState=\"4\" SEQ=\"2\" DESCRICAO=\"Inserida\"/>\r\n"
+                      "<ROW RowState=\"1\" SEQ=\"3\" DESCRICAO=\"Antes\"/>\r\n"
+                      "<ROW RowState=\"8\" SEQ=\"3\" DESCRICAO=\"Depois\"/>\r\n"
+                      "<ROW RowState=\"2\" SEQ=\"4\" DESCRICAO=\"Excluída\"/>\r\n"
+                      "</ROWDATA>\r\n</DATAPACKET>\r\n")
+                      .toUtf8();
     ClientDataSet dataSet;
     dataSet.LoadFromBytes(packet);
 

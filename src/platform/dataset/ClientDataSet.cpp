@@ -24,8 +24,7 @@ QStringList splitFieldNames(const QString &fieldNames)
 
 ClientDataSet::ClientDataSet(const QString &name)
     : m_name(name)
-{
-}
+{ }
 
 ClientDataSet::~ClientDataSet() = default;
 
@@ -536,7 +535,7 @@ void ClientDataSet::fillLookupFields(std::vector<Value> &values) const
         for (int key : fieldIndexes(definition.keyFields))
             keys.append(values.at(key));
         values.at(field->Index()) = definition.lookupDataSet->lookupValue(
-            definition.lookupKeyFields, keys, definition.lookupResultField);
+                definition.lookupKeyFields, keys, definition.lookupResultField);
     }
 }
 
@@ -632,9 +631,8 @@ void ClientDataSet::SetUniqueKeyFields(const QString &fieldNames)
 
 int ClientDataSet::ChangeCount() const
 {
-    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const auto &row) {
-        return row->status != RowStatus::Unchanged;
-    }));
+    return int(std::count_if(m_rows.begin(), m_rows.end(),
+                             [](const auto &row) { return row->status != RowStatus::Unchanged; }));
 }
 
 void ClientDataSet::CancelUpdates()
@@ -686,9 +684,8 @@ std::vector<DataSetRow *> ClientDataSet::changedRows() const
         if (row->status != RowStatus::Unchanged)
             rows.push_back(row.get());
     }
-    std::stable_sort(rows.begin(), rows.end(), [](DataSetRow *a, DataSetRow *b) {
-        return a->changeOrder < b->changeOrder;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](DataSetRow *a, DataSetRow *b) { return a->changeOrder < b->changeOrder; });
     return rows;
 }
 
@@ -734,8 +731,8 @@ void ClientDataSet::SaveToFile(const QString &path) const
     const QByteArray bytes = SaveToBytes();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw DataSetError(QStringLiteral("Cannot create file \"%1\". %2")
-                               .arg(path, file.errorString()));
+        throw DataSetError(
+                QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
 }
 
 void ClientDataSet::LoadFromBytes(const QByteArray &bytes)
@@ -747,8 +744,8 @@ void ClientDataSet::LoadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw DataSetError(QStringLiteral("Cannot open file \"%1\". %2")
-                               .arg(path, file.errorString()));
+        throw DataSetError(
+                QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     LoadFromBytes(file.readAll());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/dataset/DataPacket.h"
-#include "platform/dataset/Field.h"
 #include "platform/dataset/FailedUpdate.h"
+#include "platform/dataset/Field.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,8 +10,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Connection;

@@ -12,19 +12,18 @@ QString withDataSetName(const QString &dataSetName, const QString &message)
 DataSetError::DataSetError(const QString &message)
     : std::runtime_error(message.toStdString())
     , m_message(message)
-{
-}
+{ }
 
 DataSetError DataSetError::fieldNotFound(const QString &dataSetName, const QString &fieldName)
 {
-    return DataSetError(withDataSetName(dataSetName,
-                                        QStringLiteral("Field '%1' not found").arg(fieldName)));
+    return DataSetError(
+            withDataSetName(dataSetName, QStringLiteral("Field '%1' not found").arg(fieldName)));
 }
 
 DataSetError DataSetError::fieldTypeMismatch(const QString &dataSetName, const QString &fieldName)
 {
     return DataSetError(withDataSetName(
-        dataSetName, QStringLiteral("Field '%1' is not of the expected type").arg(fieldName)));
+            dataSetName, QStringLiteral("Field '%1' is not of the expected type").arg(fieldName)));
 }
 
 DataSetError DataSetError::fieldRequired(const QString &fieldName)
@@ -60,7 +59,7 @@ DataSetError DataSetError::recordDeleted()
 DataSetError DataSetError::invalidFieldValue(const QString &value, const QString &fieldName)
 {
     return DataSetError(
-        QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, fieldName));
+            QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, fieldName));
 }
 
 DataSetError DataSetError::outOfRange(const QString &value, const QString &fieldName,
@@ -68,7 +67,7 @@ DataSetError DataSetError::outOfRange(const QString &value, const QString &field
 {
     return DataSetError(QStringLiteral("%1 is not a valid value for field '%2'. "
                                        "The allowed range is %3 to %4")
-                            .arg(value, fieldName, lowest, highest));
+                                .arg(value, fieldName, lowest, highest));
 }
 
 DataSetError DataSetError::emptyDataSet()

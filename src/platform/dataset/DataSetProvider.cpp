@@ -47,11 +47,11 @@ FieldDef fieldDefOf(const ColumnInfo &column)
 {
     const FieldType type = fieldTypeOf(column.type);
     const bool sized = type == FieldType::String || type == FieldType::FixedChar;
-    return FieldDef{.name = column.name,
-                    .type = type,
-                    .size = sized ? column.size : 0,
-                    .scale = column.scale,
-                    .required = !column.nullable};
+    return FieldDef {.name = column.name,
+                     .type = type,
+                     .size = sized ? column.size : 0,
+                     .scale = column.scale,
+                     .required = !column.nullable};
 }
 
 // Kinds of field whose values convert into each other without loss of meaning.
@@ -79,15 +79,14 @@ TypeFamily familyOf(FieldType type)
 bool isNameCharacter(QChar character)
 {
     return character.isLetterOrNumber() || character == QLatin1Char('_')
-        || character == QLatin1Char('$');
+           || character == QLatin1Char('$');
 }
 
 } // namespace
 
 DataSetProvider::DataSetProvider()
     : m_updateMode(UpdateMode::KeyFieldsOnly)
-{
-}
+{ }
 
 void DataSetProvider::setParam(const QString &name, const Value &value)
 {
@@ -161,9 +160,9 @@ DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,
         for (size_t i = 0; i < packet.fields.size(); ++i) {
             const FieldDef &definition = packet.fields[i];
             if (m_fieldColumns[i] >= 0)
-                row.values[i] = FieldValue::normalised(definition.type, 0, definition.scale,
-                                                       query.value(m_fieldColumns[i]),
-                                                       definition.name);
+                row.values[i]
+                        = FieldValue::normalised(definition.type, 0, definition.scale,
+                                                 query.value(m_fieldColumns[i]), definition.name);
         }
         packet.rows.push_back(std::move(row));
     }
@@ -175,10 +174,10 @@ DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,
 std::vector<FieldDef> DataSetProvider::mapFields(const std::vector<FieldDef> &definitions,
                                                  const QString &dataSetName)
 {
-    const bool persistent = std::any_of(definitions.begin(), definitions.end(),
-                                        [](const FieldDef &definition) {
-                                            return definition.kind == FieldKind::Data;
-                                        });
+    const bool persistent
+            = std::any_of(definitions.begin(), definitions.end(), [](const FieldDef &definition) {
+                  return definition.kind == FieldKind::Data;
+              });
     std::vector<FieldDef> fields;
     m_fieldColumns.clear();
     for (int column = 0; !persistent && column < int(m_columns.size()); ++column) {
@@ -187,9 +186,8 @@ std::vector<FieldDef> DataSetProvider::mapFields(const std::vector<FieldDef> &de
     }
     for (const FieldDef &definition : definitions) {
         fields.push_back(definition);
-        m_fieldColumns.push_back(definition.kind == FieldKind::Data
-                                     ? columnFor(definition, dataSetName)
-                                     : -1);
+        m_fieldColumns.push_back(
+                definition.kind == FieldKind::Data ? columnFor(definition, dataSetName) : -1);
     }
     return fields;
 }
@@ -223,7 +221,8 @@ QStringList DataSetProvider::primaryKeyColumns(const QString &tableName) const
 
 QString DataSetProvider::columnOf(int fieldIndex) const
 {
-    if (fieldIndex < 0 || fieldIndex >= int(m_fieldColumns.size()) || m_fieldColumns[fieldIndex] < 0)
+    if (fieldIndex < 0 || fieldIndex >= int(m_fieldColumns.size())
+        || m_fieldColumns[fieldIndex] < 0)
         return QString();
     const ColumnInfo &column = m_columns[m_fieldColumns[fieldIndex]];
     if (!column.isTableColumn() || column.relation.compare(tableName(), Qt::CaseInsensitive) != 0)

@@ -11,8 +11,7 @@ DataSetTableModel::DataSetTableModel(ClientDataSet &dataSet, std::vector<DataSet
     : QAbstractTableModel(parent)
     , m_dataSet(dataSet)
     , m_columns(std::move(columns))
-{
-}
+{ }
 
 int DataSetTableModel::rowCount(const QModelIndex &parent) const
 {
@@ -84,8 +83,7 @@ Qt::ItemFlags DataSetTableModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return flags;
     const int field = fieldIndex(index.column());
-    if (field >= 0 && !m_columns.at(index.column()).readOnly
-        && !m_dataSet.Fields(field).ReadOnly())
+    if (field >= 0 && !m_columns.at(index.column()).readOnly && !m_dataSet.Fields(field).ReadOnly())
         flags |= Qt::ItemIsEditable;
     return flags;
 }

@@ -3,13 +3,11 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/FieldValue.h"
 
-
 Field::Field(ClientDataSet &dataSet, int index, FieldDef definition)
     : m_dataSet(&dataSet)
     , m_index(index)
     , m_definition(std::move(definition))
-{
-}
+{ }
 
 Value Field::AsValue() const
 {

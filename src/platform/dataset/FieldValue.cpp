@@ -3,7 +3,6 @@
 #include "platform/dataset/ConversionError.h"
 #include "platform/dataset/DataSetError.h"
 
-
 #include <limits>
 
 namespace {
@@ -13,8 +12,7 @@ const QString timeFormat = QStringLiteral("HH:mm:ss");
 
 bool isIntegerType(FieldType type)
 {
-    return type == FieldType::SmallInt || type == FieldType::Integer
-        || type == FieldType::LargeInt;
+    return type == FieldType::SmallInt || type == FieldType::Integer || type == FieldType::LargeInt;
 }
 
 bool isTextType(FieldType type)
@@ -112,8 +110,8 @@ void checkIntegerRange(FieldType type, qint64 number, const QString &fieldName)
         highest = std::numeric_limits<qint32>::max();
     }
     if (number < lowest || number > highest)
-        throw DataSetError::outOfRange(QString::number(number), fieldName,
-                                       QString::number(lowest), QString::number(highest));
+        throw DataSetError::outOfRange(QString::number(number), fieldName, QString::number(lowest),
+                                       QString::number(highest));
 }
 
 } // namespace
@@ -165,8 +163,8 @@ QString FieldValue::toText(FieldType type, const Value &value)
     case FieldType::Boolean:
         return value.toInt64() != 0 ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Float:
-        return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'),
-                                                                  QLatin1Char(','));
+        return QString::number(value.toDouble(), 'g', 15)
+                .replace(QLatin1Char('.'), QLatin1Char(','));
     case FieldType::Decimal:
         return decimalText(value.toDecimal());
     case FieldType::Date:
@@ -178,7 +176,7 @@ QString FieldValue::toText(FieldType type, const Value &value)
         if (dateTime.time() == QTime(0, 0))
             return dateTime.date().toString(dateFormat);
         return dateTime.date().toString(dateFormat) + QLatin1Char(' ')
-            + dateTime.time().toString(timeFormat);
+               + dateTime.time().toString(timeFormat);
     }
     default:
         return value.toString();

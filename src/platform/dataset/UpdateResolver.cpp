@@ -50,55 +50,75 @@ UpdateResolver::UpdateResolver(ClientDataSet &dataSet, DataSetProvider &provider
 int UpdateResolver::apply(int maxErrors, const ReconcileHandler &handler)
 {
     resolveEarlierApplies();
-    const qint64 transaction = m_connection.inTransaction() ? currentTransaction() : 0;
-    std::vector<DataSetRow *> rows = m_dataSet.changedRows();
-    std::erase_if(rows, [transaction](DataSetRow *row) {
-        return row->storedInTransaction != 0 && row->storedInTransaction == transaction;
-    });
+    const std::vector<DataSetRow *> rows = rowsToApply();
     if (rows.empty())
         return 0;
-
     TransactionGuard guard(m_connection);
     const bool enclosing = !guard.ownsTransaction();
     if (enclosing)
         runStatement(QStringLiteral("SAVEPOINT ") + savepointName);
-    int errors = 0;
     std::vector<DataSetRow *> stored;
+    int errors = 0;
     try {
-        for (DataSetRow *row : rows) {
-            if (applyRow(*row, handler))
-                stored.push_back(row);
-            else
-                ++errors;
-            if (m_aborted || (maxErrors >= 0 && errors > maxErrors)) {
-                m_aborted = true;
-                break;
-            }
-        }
+        errors = applyRows(rows, maxErrors, handler, stored);
     } catch (...) {
         // The guard rolls back a transaction of its own; the caller's keeps nothing of this apply.
         if (enclosing)
             runStatement(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName);
         throw;
     }
+    finish(guard, stored);
+    if (!handler && m_firstError)
+        std::rethrow_exception(m_firstError);
+    return errors;
+}
+
+std::vector<DataSetRow *> UpdateResolver::rowsToApply()
+{
+    const qint64 transaction = m_connection.inTransaction() ? currentTransaction() : 0;
+    std::vector<DataSetRow *> rows = m_dataSet.changedRows();
+    std::erase_if(rows, [transaction](DataSetRow *row) {
+        return row->storedInTransaction != 0 && row->storedInTransaction == transaction;
+    });
+    return rows;
+}
+
+int UpdateResolver::applyRows(const std::vector<DataSetRow *> &rows, int maxErrors,
+                              const ReconcileHandler &handler, std::vector<DataSetRow *> &stored)
+{
+    int errors = 0;
+    for (DataSetRow *row : rows) {
+        if (applyRow(*row, handler))
+            stored.push_back(row);
+        else
+            ++errors;
+        if (m_aborted || (maxErrors >= 0 && errors > maxErrors)) {
+            m_aborted = true;
+            break;
+        }
+    }
+    return errors;
+}
+
+void UpdateResolver::finish(TransactionGuard &guard, const std::vector<DataSetRow *> &stored)
+{
+    const bool enclosing = !guard.ownsTransaction();
     if (m_aborted) {
         if (enclosing)
             runStatement(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName);
         else
             guard.rollback();
     } else if (enclosing) {
-        runStatement(QStringLiteral("RELEASE SAVEPOINT ") + savepointName + QStringLiteral(" ONLY"));
-        const qint64 storedIn = currentTransaction();
+        runStatement(QStringLiteral("RELEASE SAVEPOINT ") + savepointName
+                     + QStringLiteral(" ONLY"));
+        const qint64 transaction = currentTransaction();
         for (DataSetRow *row : stored)
-            row->storedInTransaction = storedIn;
+            row->storedInTransaction = transaction;
     } else {
         guard.commit();
         for (DataSetRow *row : stored)
             accept(*row);
     }
-    if (!handler && m_firstError)
-        std::rethrow_exception(m_firstError);
-    return errors;
 }
 
 bool UpdateResolver::applyRow(DataSetRow &row, const ReconcileHandler &handler)
@@ -117,11 +137,11 @@ bool UpdateResolver::applyRow(DataSetRow &row, const ReconcileHandler &handler)
             m_firstError = error;
         if (!handler)
             return false;
-        FailedUpdate update{.message = errorText(error),
-                            .kind = kindOf(row),
-                            .fieldNames = {},
-                            .newValues = row.values,
-                            .oldValues = row.original};
+        FailedUpdate update {.message = errorText(error),
+                             .kind = kindOf(row),
+                             .fieldNames = {},
+                             .newValues = row.values,
+                             .oldValues = row.original};
         for (int i = 0; i < m_dataSet.FieldCount(); ++i)
             update.fieldNames.append(m_dataSet.Fields(i).FieldName());
         const ReconcileAction action = handler(update);
@@ -217,8 +237,8 @@ UpdateResolver::Statement UpdateResolver::insertStatement(const DataSetRow &row)
         return statement;
     const QStringList marks(columns.size(), QStringLiteral("?"));
     statement.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(m_table, columns.join(QStringLiteral(", ")),
-                             marks.join(QStringLiteral(", ")));
+                            .arg(m_table, columns.join(QStringLiteral(", ")),
+                                 marks.join(QStringLiteral(", ")));
     return statement;
 }
 
@@ -235,7 +255,7 @@ UpdateResolver::Statement UpdateResolver::updateStatement(const DataSetRow &row)
     if (assignments.isEmpty())
         return statement;
     statement.sql = QStringLiteral("UPDATE %1 SET %2")
-                        .arg(m_table, assignments.join(QStringLiteral(", ")));
+                            .arg(m_table, assignments.join(QStringLiteral(", ")));
     addWhere(statement, row.original, whereFields());
     return statement;
 }
@@ -283,9 +303,10 @@ bool UpdateResolver::isStored(const DataSetRow &row)
     for (int field : deleted ? std::vector<int>() : tableFields()) {
         const Value &value = row.values.at(field);
         const bool written = row.status == RowStatus::Inserted
-            ? !value.isNull()
-            : m_provider.updateMode() == UpdateMode::AllFields
-                || m_dataSet.Fields(field).IsKey() || value != row.original.at(field);
+                                     ? !value.isNull()
+                                     : m_provider.updateMode() == UpdateMode::AllFields
+                                               || m_dataSet.Fields(field).IsKey()
+                                               || value != row.original.at(field);
         if (written && isComparable(field))
             fields.push_back(field);
     }

@@ -10,6 +10,7 @@
 class ClientDataSet;
 class Connection;
 class DataSetProvider;
+class TransactionGuard;
 struct DataSetRow;
 
 // Applies the change log of a client dataset to the provider's table: one INSERT, UPDATE or
@@ -40,6 +41,12 @@ private:
     };
 
     void resolveEarlierApplies();
+    // The changed rows, less those already stored in the transaction still running.
+    std::vector<DataSetRow *> rowsToApply();
+    int applyRows(const std::vector<DataSetRow *> &rows, int maxErrors,
+                  const ReconcileHandler &handler, std::vector<DataSetRow *> &stored);
+    // Commits or keeps the rows stored, or undoes the apply when it was aborted.
+    void finish(TransactionGuard &guard, const std::vector<DataSetRow *> &stored);
     bool isStored(const DataSetRow &row);
     qint64 currentTransaction();
     // False when the row failed for good.

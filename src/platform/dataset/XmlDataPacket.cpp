@@ -96,7 +96,7 @@ QString valueText(FieldType type, const Value &value)
     case FieldType::DateTime: {
         const QDateTime dateTime = value.toDateTime();
         return dateTime.date().toString(dateFormat) + QLatin1Char('T')
-            + dateTime.time().toString(timeFormat);
+               + dateTime.time().toString(timeFormat);
     }
     case FieldType::Boolean:
         return value.toInt64() != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
@@ -109,8 +109,8 @@ QString valueText(FieldType type, const Value &value)
 
 QTime timeOf(QStringView text)
 {
-    return QTime::fromString(text.toString(), text.size() > 8 ? timeFormat
-                                                              : QStringLiteral("HH:mm:ss"));
+    return QTime::fromString(text.toString(),
+                             text.size() > 8 ? timeFormat : QStringLiteral("HH:mm:ss"));
 }
 
 Value numberValue(FieldType type, const FieldDef &definition, const QString &text)
@@ -170,8 +170,8 @@ void writeField(QXmlStreamWriter &xml, const FieldDef &definition)
         xml.writeAttribute(QStringLiteral("SUBTYPE"), attributes.subType);
     if (attributes.hasWidth) {
         const int width = definition.size > 0 || definition.type != FieldType::Decimal
-            ? definition.size
-            : 18;
+                                  ? definition.size
+                                  : 18;
         xml.writeAttribute(QStringLiteral("WIDTH"), QString::number(width));
     }
 }
@@ -241,8 +241,7 @@ void readRow(DataPacket &packet, const QXmlStreamAttributes &attributes)
     const int rowState = attributes.value(QLatin1String("RowState")).toInt();
     std::vector<Value> values = readValues(packet.fields, attributes);
     if ((rowState & ModifiedRow) && !packet.rows.empty()
-        && packet.rows.back().status == RowStatus::Modified
-        && packet.rows.back().values.empty()) {
+        && packet.rows.back().status == RowStatus::Modified && packet.rows.back().values.empty()) {
         packet.rows.back().values = std::move(values);
         return;
     }

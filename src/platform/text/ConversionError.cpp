@@ -3,8 +3,7 @@
 ConversionError::ConversionError(const QString &message)
     : std::runtime_error(message.toStdString())
     , m_message(message)
-{
-}
+{ }
 
 ConversionError ConversionError::invalidInteger(const QString &text)
 {
