@@ -1,5 +1,6 @@
 #include "SampleDatabase.h"
 
+#include "SampleExpenditure.h"
 #include "SampleLogo.h"
 
 #include "platform/db/Connection.h"
@@ -53,10 +54,15 @@ void execute(Query &query, const std::vector<Value> &values)
 
 } // namespace
 
-SampleDatabase::SampleDatabase(const QString &schemaScript, const QString &dataScript)
+SampleDatabase::SampleDatabase(const QString &schemaScript, const QString &demoFolder)
     : m_schemaScript(schemaScript)
-    , m_dataScript(dataScript)
+    , m_demoFolder(demoFolder.endsWith(u'/') ? demoFolder : demoFolder + u'/')
 {
+}
+
+QStringList SampleDatabase::dataScripts()
+{
+    return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
@@ -70,11 +76,13 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     connection.createDatabase(options);
     ScriptRunner runner(connection);
     runner.runFile(m_schemaScript);
-    runner.runFile(m_dataScript);
+    for (const QString &script : dataScripts())
+        runner.runFile(m_demoFolder + script);
     const QString year = readYear(connection);
     insertEntities(connection, scale, year);
     insertGroupMembers(connection, scale.entities);
     insertLogo(connection);
+    SampleExpenditure(connection, year.toInt()).insert(scale);
     return year;
 }
 

@@ -3,16 +3,21 @@
 #include "SampleScale.h"
 
 #include <QString>
+#include <QStringList>
 
 class Connection;
 
 // The sample municipality's accounting database: created from the shared schema, filled with the
-// fixed rows of municipality.sql and with the entities, groups, logo and lock dates that the
-// scale asks for. The database file is created anew; the caller removes an older one first.
+// fixed rows of the sample's scripts (dataScripts(), in the demo folder) and with the entities,
+// group members, logo, lock dates and expenditure year that the scale asks for. The database
+// file is created anew; the caller removes an older one first.
 class SampleDatabase
 {
 public:
-    SampleDatabase(const QString &schemaScript, const QString &dataScript);
+    SampleDatabase(const QString &schemaScript, const QString &demoFolder);
+
+    // The sample's own scripts, in the order they run after the schema.
+    static QStringList dataScripts();
 
     // Creates and fills the database file at path; returns the accounting year it holds.
     QString create(const QString &path, const SampleScale &scale) const;
@@ -25,5 +30,5 @@ private:
     static QString readYear(Connection &connection);
 
     QString m_schemaScript;
-    QString m_dataScript;
+    QString m_demoFolder;
 };

@@ -50,11 +50,11 @@ void makeFolder(const QString &folder)
 } // namespace
 
 SampleMunicipality::SampleMunicipality(const QString &folder, const QString &schemaScript,
-                                       const QString &dataScript)
+                                       const QString &demoFolder)
     : m_folder(withSlash(QFileInfo(folder).absoluteFilePath()))
     , m_schemaScript(schemaScript)
-    , m_dataScript(dataScript)
-    , m_database(schemaScript, dataScript)
+    , m_demoFolder(withSlash(demoFolder))
+    , m_database(schemaScript, demoFolder)
 {
 }
 
@@ -110,7 +110,8 @@ QString SampleMunicipality::buildStamp(const SampleScale &scale) const
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(fileContents(m_schemaScript));
-    hash.addData(fileContents(m_dataScript));
+    for (const QString &script : SampleDatabase::dataScripts())
+        hash.addData(fileContents(m_demoFolder + script));
     // A rebuilt builder may lay the sample out differently.
     hash.addData(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toString(
             Qt::ISODateWithMs).toUtf8());

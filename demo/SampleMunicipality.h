@@ -16,7 +16,7 @@ class SampleMunicipality
 {
 public:
     SampleMunicipality(const QString &folder, const QString &schemaScript,
-                       const QString &dataScript);
+                       const QString &demoFolder);
 
     // Builds the sample unless an identical build stands; true when it built.
     bool build(const SampleScale &scale);
@@ -37,6 +37,6 @@ private:
 
     QString m_folder;
     QString m_schemaScript;
-    QString m_dataScript;
+    QString m_demoFolder;
     SampleDatabase m_database;
 };

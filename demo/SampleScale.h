@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// How big the sample municipality's year is: the months already closed (their lock dates are
-// set up to the end of the last one), the accounting entities, and the rows per month of the
-// monthly tables. A benchmark builds a large year with large numbers.
+// How big the sample municipality's year is: the months already booked and closed (the lock
+// dates stand at the end of the last one), the accounting entities, and the commitments per
+// entity and month (each settled and paid). A benchmark builds a large year with large numbers.
 struct SampleScale
 {
     int months = 12;

@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     const Options options = readOptions(application);
     try {
         SampleMunicipality sample(options.folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
-                                  QStringLiteral(ZOBRIA_SAMPLE_SCRIPT));
+                                  QStringLiteral(ZOBRIA_DEMO_DIR));
         const bool built = sample.build(options.scale);
         std::printf("%s %s\n", built ? "Built the sample municipality in" : "Sample up to date in",
                     qPrintable(options.folder));

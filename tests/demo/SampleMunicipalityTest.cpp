@@ -31,7 +31,7 @@ protected:
 
     const QString m_folder = TestEnvironment::newFolder() + QStringLiteral("/sample/");
     SampleMunicipality m_sample {m_folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
-                                 QStringLiteral(ZOBRIA_SAMPLE_SCRIPT)};
+                                 QStringLiteral(ZOBRIA_DEMO_DIR)};
 };
 
 TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGroups)
@@ -54,6 +54,16 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
               QStringLiteral("PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO"));
     EXPECT_EQ(single(QStringLiteral("SELECT MEXER FROM CADCLI")).toString(),
               QStringLiteral("2019"));
+    // One commitment per entity and month, each settled and paid in full.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 24);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES A INNER JOIN DESDIS B "
+                                    "ON B.FICHA = A.FICHA INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
+                                    "INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO "
+                                    "AND V.VINCODIGO = A.VINCODIGO")).toInt(), 24);
+    EXPECT_EQ(single(QStringLiteral("SELECT MAX(DATAE) FROM VIEWLIQ")).toDate().month(), 3);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES D WHERE D.VADEM <> (SELECT "
+                                    "SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = "
+                                    "D.PKEMP)")).toInt(), 0);
     EXPECT_TRUE(single(QStringLiteral("SELECT LOGO FROM LOGO WHERE MOSTRA = 'S'"))
                         .toBytes()
                         .startsWith("\x89PNG"));
