@@ -6,6 +6,7 @@
 #include "platform/text/FloatFormat.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/InOutError.h"
+#include "platform/ui/Messages.h"
 
 #include <QStringList>
 
@@ -294,4 +295,9 @@ bool DataVazia(const QString &Texto)
     };
     const QString text = Delphi::Trim(Texto);
     return text.isEmpty() || emptyDates.contains(text);
+}
+
+void MostraMensagem(const QString &Texto, Message::Type Tipo, Message::Buttons Botoes)
+{
+    Messages::dialog(Texto, Tipo, Botoes);
 }

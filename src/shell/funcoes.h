@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Message.h"
+
 #include <QDate>
 #include <QString>
 
@@ -56,3 +58,8 @@ QString MontaFiltroOR(const QString &Campo, const QString &Texto);
 
 // True when the text stands for no date (empty, the platform's zero date, zeros, an empty mask).
 bool DataVazia(const QString &Texto);
+
+// The standard message dialog of the type (its standard caption and icon) with the buttons; the
+// button pressed is not used.
+void MostraMensagem(const QString &Texto, Message::Type Tipo,
+                    Message::Buttons Botoes = Message::Button::Ok);

@@ -22,6 +22,11 @@ void Connection::setParameters(const ConnectionParameters &parameters)
     d->setParameters(parameters);
 }
 
+void Connection::setBeforeConnect(std::function<void()> handler)
+{
+    d->setBeforeConnect(std::move(handler));
+}
+
 void Connection::open()
 {
     d->attachment();

@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseCreateOptions.h"
 #include "platform/db/TransactionControl.h"
 
+#include <functional>
 #include <memory>
 
 class ConnectionPrivate;
@@ -23,6 +24,10 @@ public:
     const ConnectionParameters &parameters() const;
     // Closes the connection when open; the next use attaches with the new parameters.
     void setParameters(const ConnectionParameters &parameters);
+
+    // Runs before every attach (the first use after construction or close). It may change the
+    // parameters, or throw to stop the attach; the exception reaches whoever used the connection.
+    void setBeforeConnect(std::function<void()> handler);
 
     void open();
     void close();

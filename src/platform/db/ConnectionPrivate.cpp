@@ -65,6 +65,8 @@ void ConnectionPrivate::setParameters(const ConnectionParameters &parameters)
 IAttachment *ConnectionPrivate::attachment()
 {
     if (!m_attachment) {
+        if (m_beforeConnect)
+            m_beforeConnect();
         StatusWrapper status;
         auto dpb = connectionBlock(status, m_parameters);
         const QByteArray path = encodedDatabasePath();

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
 
     const ConnectionParameters &parameters() const { return m_parameters; }
     void setParameters(const ConnectionParameters &parameters);
+    void setBeforeConnect(std::function<void()> handler) { m_beforeConnect = std::move(handler); }
 
     // The attachment, made on first use.
     Firebird::IAttachment *attachment();
@@ -50,6 +52,7 @@ private:
     QByteArray encodedDatabasePath() const;
 
     ConnectionParameters m_parameters;
+    std::function<void()> m_beforeConnect;
     FbApi::FbRef<Firebird::IAttachment> m_attachment;
     FbApi::FbRef<Firebird::ITransaction> m_transaction;
     std::vector<AttachmentUser *> m_users;

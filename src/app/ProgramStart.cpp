@@ -1,0 +1,69 @@
+#include "ProgramStart.h"
+
+#include "licitacon/TdmLicitacon.h"
+#include "pad/TdmPAD.h"
+#include "shell/AppException.h"
+#include "shell/DiretorioIni.h"
+#include "shell/ProgramTermination.h"
+#include "shell/TDMImg.h"
+#include "shell/Tdm.h"
+#include "shell/TdmGeralKOVAL.h"
+#include "shell/VerificaVersaoBanco.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+template<typename Module>
+std::unique_ptr<Module> create(Module *&global)
+{
+    auto module = std::make_unique<Module>();
+    global = module.get();
+    return module;
+}
+
+template<typename Module>
+void release(std::unique_ptr<Module> &module, Module *&global)
+{
+    global = nullptr;
+    module.reset();
+}
+
+constexpr int startFailedExitCode = 1;
+
+} // namespace
+
+ProgramStart::ProgramStart()
+{
+    setAtivaAppExceptionHook(AtivaAppException);
+    m_dm = create(dm);
+    m_dmLicitacon = create(dmLicitacon);
+    m_dmPAD = create(dmPAD);
+    m_dmGeralKOVAL = create(dmGeralKOVAL);
+    m_DMImg = create(DMImg);
+}
+
+ProgramStart::~ProgramStart()
+{
+    release(m_DMImg, DMImg);
+    release(m_dmGeralKOVAL, dmGeralKOVAL);
+    release(m_dmPAD, dmPAD);
+    release(m_dmLicitacon, dmLicitacon);
+    release(m_dm, dm);
+}
+
+int ProgramStart::run(const std::function<void()> &createMainForm)
+{
+    try {
+        if (!VerificaVersaoBanco(true)) {
+            dm->Conexao.close();
+            return 0;
+        }
+        createMainForm();
+    } catch (...) {
+        if (handleUncaughtException(nullptr, std::current_exception()))
+            return 0;
+        return startFailedExitCode;
+    }
+    return QCoreApplication::exec();
+}

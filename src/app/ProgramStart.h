@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class TDMImg;
+class Tdm;
+class TdmGeralKOVAL;
+class TdmLicitacon;
+class TdmPAD;
+
+// The program's start after the application object exists: creates the data modules in their
+// order (Tdm, TdmLicitacon, TdmPAD, TdmGeralKOVAL, TDMImg) into their globals, none of them
+// opening data, owns them until the program ends and frees them in the reverse order.
+class ProgramStart
+{
+public:
+    ProgramStart();
+    ~ProgramStart();
+    ProgramStart(const ProgramStart &) = delete;
+    ProgramStart &operator=(const ProgramStart &) = delete;
+
+    // Runs the schema gate; when it passes, createMainForm() and then the message loop. When it
+    // fails, the current-year connection is closed and the program ends without a main window.
+    // A request to end the program, from here or from the loop, ends it; any other error of the
+    // start goes to the global exception handler and ends it too. Returns the exit code.
+    int run(const std::function<void()> &createMainForm);
+
+private:
+    std::unique_ptr<Tdm> m_dm;
+    std::unique_ptr<TdmLicitacon> m_dmLicitacon;
+    std::unique_ptr<TdmPAD> m_dmPAD;
+    std::unique_ptr<TdmGeralKOVAL> m_dmGeralKOVAL;
+    std::unique_ptr<TDMImg> m_DMImg;
+};

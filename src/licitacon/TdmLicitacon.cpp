@@ -1,0 +1,7 @@
+#include "TdmLicitacon.h"
+
+TdmLicitacon *dmLicitacon = nullptr;
+
+TdmLicitacon::TdmLicitacon(QObject *parent)
+    : QObject(parent)
+{ }

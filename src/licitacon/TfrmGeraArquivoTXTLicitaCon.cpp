@@ -1,0 +1,15 @@
+#include "TfrmGeraArquivoTXTLicitaCon.h"
+
+TfrmGeraArquivoTXTLicitaCon *frmGeraArquivoTXTLicitaCon = nullptr;
+
+TfrmGeraArquivoTXTLicitaCon::TfrmGeraArquivoTXTLicitaCon(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+TfrmGeraArquivoTXTLicitaCon::~TfrmGeraArquivoTXTLicitaCon()
+{
+    if (frmGeraArquivoTXTLicitaCon == this)
+        frmGeraArquivoTXTLicitaCon = nullptr;
+}

@@ -1,0 +1,112 @@
+#include "AppException.h"
+
+#include "shell/AppExceptionMessages.h"
+#include "shell/ProgramTermination.h"
+#include "shell/Tdm.h"
+
+#include "platform/dataset/DataSetError.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/text/ConversionError.h"
+#include "platform/ui/Messages.h"
+
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+
+TfrmAppException *frmAppException = nullptr;
+
+namespace {
+
+// Sorts the exception into the handler's tables by kind.
+AppExceptionMessages::Reply replyFor(const std::exception_ptr &exception)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const DataSetError &error) {
+        return AppExceptionMessages::dataSetError(error.message());
+    } catch (const ConversionError &error) {
+        return AppExceptionMessages::conversionError(QString::fromStdString(error.what()));
+    } catch (const DatabaseError &error) {
+        return AppExceptionMessages::otherError(error.message());
+    } catch (const std::exception &error) {
+        return AppExceptionMessages::otherError(QString::fromStdString(error.what()));
+    } catch (...) {
+        return AppExceptionMessages::otherError(QString());
+    }
+}
+
+QString plainText(const std::exception_ptr &exception)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception &error) {
+        return QString::fromStdString(error.what());
+    } catch (...) {
+        return QString();
+    }
+}
+
+} // namespace
+
+TfrmAppException::TfrmAppException(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("frmAppException"));
+}
+
+TfrmAppException::~TfrmAppException()
+{
+    if (frmAppException == this)
+        frmAppException = nullptr;
+}
+
+void TfrmAppException::AppException(QObject *Sender, const std::exception_ptr &E)
+{
+    Q_UNUSED(Sender)
+    const AppExceptionMessages::Reply reply = replyFor(E);
+    if (reply.message)
+        Messages::show(*reply.message);
+    if (reply.reconnect)
+        reconnect();
+}
+
+void TfrmAppException::reconnect()
+{
+    if (!dm || m_reconnecting)
+        return;
+    QScopedValueRollback<bool> reconnecting(m_reconnecting, true);
+    try {
+        dm->Conexao.close();
+        dm->Conexao.open();
+    } catch (const ProgramTermination &) {
+        throw;
+    } catch (...) {
+        AppException(this, std::current_exception());
+    }
+}
+
+void AtivaAppException()
+{
+    if (!frmAppException)
+        frmAppException = new TfrmAppException(QCoreApplication::instance());
+}
+
+bool handleUncaughtException(QObject *sender, const std::exception_ptr &exception)
+{
+    try {
+        try {
+            std::rethrow_exception(exception);
+        } catch (const ProgramTermination &) {
+            throw;
+        } catch (...) {
+            if (frmAppException)
+                frmAppException->AppException(sender, exception);
+            else
+                Messages::box(plainText(exception), QCoreApplication::applicationName(),
+                              Message::Type::Error);
+        }
+    } catch (const ProgramTermination &) {
+        QCoreApplication::exit(0);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/Message.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the global exception handler answers to one exception message M: the box to show (none
+// for an empty message of the dataset layer) and whether the current-year connection must be
+// reopened because the connection was lost. One table per kind of exception.
+class AppExceptionMessages
+{
+public:
+    struct Reply
+    {
+        std::optional<Message> message;
+        bool reconnect = false;
+    };
+
+    // Errors of the dataset layer (fields, states, keys, apply and reconcile errors).
+    static Reply dataSetError(const QString &M);
+    // Texts that do not convert to a number or a date.
+    static Reply conversionError(const QString &M);
+    // Every other exception, the database server's errors among them.
+    static Reply otherError(const QString &M);
+};

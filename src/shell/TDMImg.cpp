@@ -1,0 +1,7 @@
+#include "TDMImg.h"
+
+TDMImg *DMImg = nullptr;
+
+TDMImg::TDMImg(QObject *parent)
+    : QObject(parent)
+{ }

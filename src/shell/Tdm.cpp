@@ -1,0 +1,144 @@
+#include "Tdm.h"
+
+#include "shell/AccountingDatabase.h"
+#include "shell/DiretorioIni.h"
+#include "shell/FirebirdClientLibrary.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ProgramTermination.h"
+#include "shell/RetornaCaminho.h"
+#include "shell/TestaBaseDados.h"
+
+#include "platform/fs/WindowsPath.h"
+#include "platform/ini/IniFile.h"
+#include "platform/text/IntegerText.h"
+#include "platform/ui/Messages.h"
+
+#include <QFileInfo>
+
+Tdm *dm = nullptr;
+TTransactionDesc TDTransacao;
+std::optional<TransactionGuard> Transacao;
+int ErroApply = 0;
+QString NomeExecutavel;
+
+namespace {
+
+const QString databaseErrorCaption = QStringLiteral("Erro na Base de Dados");
+const QString section = QStringLiteral("VESKA");
+
+// Key ano of the VESKA.INI in the program's folder, read again at every connect.
+QString programYear()
+{
+    const IniFile ini(ProgramFolder::path() + QStringLiteral("Veska.ini"));
+    return ini.ReadString(section, QStringLiteral("ano"), QString());
+}
+
+[[noreturn]] void endWithDatabaseError(const QString &text)
+{
+    Messages::box(text, databaseErrorCaption, Message::Type::Error);
+    EncerraPrograma();
+}
+
+QString missingClientLibraryText()
+{
+    return QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não "
+                          "foi encontrado (dbxfb.dlll) !!! ")
+           + QStringLiteral("\r\r") + QStringLiteral("SOLUÇÃO:") + u'\r'
+           + QStringLiteral("Faça atualização do sistema utilizando o atualizador automático e "
+                            "marque a opção ")
+           + QStringLiteral("\"Biblioteca para Conexão Nova\"") + QStringLiteral(" .")
+           + QStringLiteral("\r\r") + QStringLiteral("O Sistema será finalizado.");
+}
+
+} // namespace
+
+Tdm::Tdm(QObject *parent)
+    : QObject(parent)
+    , qrAux(Conexao)
+    , qrAtualiza(Conexao)
+    , qrCliente(QStringLiteral("qrCliente"))
+    , cdsCliente(QStringLiteral("cdsCliente"))
+    , cdsLogo(QStringLiteral("cdsLogo"))
+    , CdsTravaEntidade(QStringLiteral("CdsTravaEntidade"))
+{
+    Conexao.setBeforeConnect([this] { ConexaoBeforeConnect(); });
+    ConexaoAnt.setBeforeConnect([this] { ConexaoAntBeforeConnect(); });
+    ConexaoPCASP.setBeforeConnect([this] { ConexaoPCASPBeforeConnect(); });
+    setUpDataSets();
+    DataModuleCreate();
+}
+
+Tdm::~Tdm() = default;
+
+void Tdm::setUpDataSets()
+{
+    const auto onConexao = [this](ClientDataSet &dataSet, const QString &sql) {
+        dataSet.SetConnection(&Conexao);
+        dataSet.SetCommandText(sql);
+        dataSet.SetUpdateMode(UpdateMode::KeyFieldsOnly);
+    };
+    onConexao(qrCliente, QStringLiteral("SELECT *  FROM CADCLI"));
+    onConexao(cdsCliente, QStringLiteral("SELECT *  FROM CADCLI"));
+    onConexao(cdsLogo, QStringLiteral("select * from LOGO"));
+    onConexao(CdsTravaEntidade, QStringLiteral("select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, "
+                                               "INCORPORADO from TABEMPRESA"));
+    CdsTravaEntidade.SetIndexFieldNames(QStringLiteral("EMPRESA"));
+}
+
+void Tdm::DataModuleCreate()
+{
+    ErroApply = 0;
+    // The client record is still closed here, so the year starts empty.
+    MEXER.clear();
+}
+
+void Tdm::ConexaoBeforeConnect()
+{
+    const QString ano = programYear();
+    const QString arquivo = QStringLiteral("VESKA") + ano + QStringLiteral(".FDB");
+    if (!TestaBaseDados(arquivo, QStringLiteral("D")))
+        endWithDatabaseError(QStringLiteral("Base de Dados do sistema não encontrada !!! O "
+                                            "Sistema será finalizado."));
+    Conexao.setParameters(
+            AccountingDatabase::parameters(RetornaCaminho(QStringLiteral("B")) + arquivo));
+}
+
+void Tdm::ConexaoAntBeforeConnect()
+{
+    const QString anterior = QString::number(IntegerText::toInt(programYear()) - 1);
+    const QString arquivo = QStringLiteral("VESKA") + anterior + QStringLiteral(".FDB");
+    if (!TestaBaseDados(arquivo, QStringLiteral("DA"))) {
+        Messages::box(QStringLiteral("Não foi encontrada a Base de Dados do ano Anterior ! Serão "
+                                     "utilizadas informações dos arquivos texto de Dezembro do "
+                                     "ano anterior caso existam!"),
+                      QStringLiteral("Atençao"), Message::Type::Warning);
+    }
+    ConexaoAnt.setParameters(
+            AccountingDatabase::parameters(RetornaCaminho(QStringLiteral("BA")) + arquivo));
+}
+
+void Tdm::ConexaoPCASPBeforeConnect()
+{
+    const IniFile ini(DiretorioIni(QStringLiteral("VESKA.INI"), false)
+                      + QStringLiteral("Veska.ini"));
+    const QString dll = ini.ReadString(section, QStringLiteral("DLL"), QString());
+    if (!FirebirdClientLibrary::isLoadable(FirebirdClientLibrary::choose(dll)))
+        endWithDatabaseError(missingClientLibraryText());
+    const QString arquivo = QStringLiteral("TCE_PCASP.FDB");
+    if (!TestaBaseDados(arquivo, QStringLiteral("TD")))
+        endWithDatabaseError(QStringLiteral("Base de Dados do sistema não encontrada ") + arquivo
+                             + QStringLiteral("!!! O Sistema será finalizado."));
+    ConexaoPCASP.setParameters(AccountingDatabase::parameters(
+            RetornaCaminho(QStringLiteral("TB")) + arquivo, QStringLiteral("WIN1252")));
+}
+
+bool Tdm::AbreConexaoAnoAnterior(const QString &AnoANT, const QString &PathAnoANT, bool MostraMSG)
+{
+    Q_UNUSED(MostraMSG)
+    const QString arquivo = QStringLiteral("VESKA") + AnoANT + QStringLiteral(".FDB");
+    const QString caminho = RetornaCaminho(QStringLiteral("DA"));
+    const QString pasta = caminho.left(caminho.lastIndexOf(u'\\') + 1);
+    if (!QFileInfo(WindowsPath::toLocal(pasta + arquivo)).isFile())
+        return false;
+    return TestaBaseDados(arquivo, QStringLiteral("DA") + PathAnoANT);
+}

@@ -1,0 +1,274 @@
+#include "StartFixture.h"
+
+#include "ProgramStart.h"
+
+#include "licitacon/TdmLicitacon.h"
+#include "pad/TdmPAD.h"
+#include "shell/AppException.h"
+#include "shell/FirebirdClientLibrary.h"
+#include "shell/ProgramTermination.h"
+#include "shell/TDMImg.h"
+#include "shell/Tdm.h"
+#include "shell/TdmGeralKOVAL.h"
+#include "shell/funcoes.h"
+
+#include "platform/db/DatabaseError.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+const QString missingDatabase = QStringLiteral(
+        "Erro na Base de Dados|Base de Dados do sistema não encontrada !!! O Sistema será "
+        "finalizado.");
+
+QString gateMessage(const QString &script)
+{
+    return QStringLiteral("Atenção|Para utilizar essa versão do Nordavo! É necessário ATUALIZAR O "
+                          "QUIMEL no mínimo para o script 12532 !\rO script atual do seu banco "
+                          "de dados é ")
+           + script + QStringLiteral(".\rO módulo será finalizado!");
+}
+
+// Quits the message loop as soon as it runs, as closing the main window would.
+void quitWhenLoopRuns()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+using StartTest = StartFixture;
+
+TEST_F(StartTest, CreatesTheDataModulesInOrderWithoutOpeningData)
+{
+    ASSERT_NE(dm, nullptr);
+    EXPECT_NE(dmLicitacon, nullptr);
+    EXPECT_NE(dmPAD, nullptr);
+    EXPECT_NE(dmGeralKOVAL, nullptr);
+    EXPECT_NE(DMImg, nullptr);
+    EXPECT_FALSE(dm->Conexao.isConnected());
+    EXPECT_FALSE(dm->ConexaoAnt.isConnected());
+    EXPECT_FALSE(dm->ConexaoPCASP.isConnected());
+    EXPECT_TRUE(dm->MEXER.isEmpty());
+    EXPECT_EQ(ErroApply, 0);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+struct GateCase
+{
+    const char *name;
+    int script;
+    bool mainForm;
+    QStringList messages;
+};
+
+class SchemaGateTest : public StartFixture, public testing::WithParamInterface<GateCase>
+{ };
+
+TEST_P(SchemaGateTest, OpensTheMainFormOnlyFromScript12532)
+{
+    const QString database = installation->createYearDatabase(QStringLiteral("2019"));
+    installation->run(
+            database,
+            QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (%1)").arg(GetParam().script));
+    bool mainFormCreated = false;
+    const int exitCode = start->run([&mainFormCreated] {
+        mainFormCreated = true;
+        quitWhenLoopRuns();
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(mainFormCreated, GetParam().mainForm);
+    EXPECT_EQ(shown(), GetParam().messages);
+    // Without a main form the connection is closed; with one it stays open.
+    EXPECT_EQ(dm->Conexao.isConnected(), GetParam().mainForm);
+    if (!GetParam().messages.isEmpty()) {
+        EXPECT_EQ(sink->messages().front().type, Message::Type::Information);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Scripts, SchemaGateTest,
+        testing::Values(GateCase {"Script12531", 12531, false, {gateMessage("12531")}},
+                        GateCase {"Script12532", 12532, true, {}},
+                        GateCase {"Script13000", 13000, true, {}},
+                        GateCase {"Script0", 0, false, {gateMessage("0")}}),
+        [](const testing::TestParamInfo<GateCase> &info) { return info.param.name; });
+
+TEST_F(StartTest, MissingCurrentYearDatabaseEndsTheProgramBeforeTheMainForm)
+{
+    bool mainFormCreated = false;
+    EXPECT_EQ(start->run([&mainFormCreated] { mainFormCreated = true; }), 0);
+    EXPECT_FALSE(mainFormCreated);
+    EXPECT_EQ(shown(), QStringList {missingDatabase});
+    EXPECT_EQ(sink->messages().front().type, Message::Type::Error);
+    EXPECT_FALSE(dm->Conexao.isConnected());
+}
+
+TEST_F(StartTest, AnErrorOfTheStartGoesToTheHandlerAndEndsTheProgram)
+{
+    // A database without table VERSAO.
+    installation->createYearDatabase(QStringLiteral("2019"));
+    const QString database = installation->dataFolder() + QStringLiteral("ARQ2019/VESKA2019.FDB");
+    installation->run(database, QStringLiteral("DROP TABLE VERSAO"));
+    bool mainFormCreated = false;
+    EXPECT_NE(start->run([&mainFormCreated] { mainFormCreated = true; }), 0);
+    EXPECT_FALSE(mainFormCreated);
+    ASSERT_EQ(sink->messages().size(), 1);
+    EXPECT_EQ(sink->messages().front().caption, QStringLiteral("ERRO DE ESTRUTURA"));
+}
+
+TEST_F(StartTest, ConnectionsUseTheYearOfVeskaIni)
+{
+    installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
+    installation->createYearDatabase(QStringLiteral("2018"));
+    dm->Conexao.open();
+    dm->ConexaoAnt.open();
+    EXPECT_TRUE(dm->Conexao.parameters().database.endsWith(u"/ARQ2019/VESKA2019.FDB"))
+            << dm->Conexao.parameters().database.toStdString();
+    EXPECT_TRUE(dm->ConexaoAnt.parameters().database.endsWith(u"/ARQ2018/VESKA2018.FDB"))
+            << dm->ConexaoAnt.parameters().database.toStdString();
+    EXPECT_TRUE(dm->AbreConexaoAnoAnterior(QStringLiteral("2018"), QString(), true));
+    EXPECT_FALSE(dm->AbreConexaoAnoAnterior(QStringLiteral("2017"), QString(), true));
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(StartTest, PreviousYearCrossesTheCentury)
+{
+    installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2000"));
+    installation->createYearDatabase(QStringLiteral("1999"));
+    dm->ConexaoAnt.open();
+    EXPECT_TRUE(dm->ConexaoAnt.parameters().database.endsWith(u"/ARQ1999/VESKA1999.FDB"));
+}
+
+TEST_F(StartTest, MissingPreviousYearWarnsAndTheConnectionErrorReachesTheCaller)
+{
+    EXPECT_THROW(dm->ConexaoAnt.open(), DatabaseError);
+    EXPECT_THROW(dm->ConexaoAnt.open(), DatabaseError);
+    const QString warning = QStringLiteral(
+            "Atençao|Não foi encontrada a Base de Dados do ano Anterior ! Serão utilizadas "
+            "informações dos arquivos texto de Dezembro do ano anterior caso existam!");
+    EXPECT_EQ(shown(), (QStringList {warning, warning}));
+    EXPECT_EQ(sink->messages().front().type, Message::Type::Warning);
+}
+
+TEST_F(StartTest, TheYearIsReadAgainAtEveryConnect)
+{
+    installation->createYearDatabase(QStringLiteral("2019"));
+    installation->createYearDatabase(QStringLiteral("2020"));
+    dm->Conexao.open();
+    dm->Conexao.close();
+    installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2020"));
+    dm->Conexao.open();
+    EXPECT_TRUE(dm->Conexao.parameters().database.endsWith(u"/VESKA2020.FDB"));
+}
+
+struct DllCase
+{
+    const char *name;
+    const char *dll; // nullptr: key DLL absent
+    bool defaultClientLoads;
+    bool connects;
+};
+
+class ClientLibraryTest : public StartFixture, public testing::WithParamInterface<DllCase>
+{ };
+
+TEST_P(ClientLibraryTest, PcaspNeedsALoadableClientLibrary)
+{
+    if (GetParam().dll)
+        installation->setIniValue(QStringLiteral("DLL"), QString::fromLatin1(GetParam().dll));
+    if (!GetParam().defaultClientLoads)
+        FirebirdClientLibrary::setDefaultName(QStringLiteral("zobria_no_such_client"));
+    installation->createPcaspDatabase();
+    if (GetParam().connects) {
+        dm->ConexaoPCASP.open();
+        EXPECT_TRUE(shown().isEmpty());
+        EXPECT_EQ(dm->ConexaoPCASP.parameters().characterSet, QStringLiteral("WIN1252"));
+        return;
+    }
+    EXPECT_THROW(dm->ConexaoPCASP.open(), ProgramTermination);
+    EXPECT_EQ(shown(),
+              QStringList {QStringLiteral("Erro na Base de Dados|Um arquivo DLL necessário para o "
+                                          "correto funcionamento do sistema não foi encontrado "
+                                          "(dbxfb.dlll) !!! \r\rSOLUÇÃO:\rFaça atualização do "
+                                          "sistema utilizando o atualizador automático e marque a "
+                                          "opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema "
+                                          "será finalizado.")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Dll, ClientLibraryTest,
+        testing::Values(DllCase {"Absent", nullptr, true, true},
+                        DllCase {"WindowsName", "gds32.DLL", true, true},
+                        DllCase {"AbsentWithoutClient", nullptr, false, false},
+                        DllCase {"UnloadableWithoutClient", "gds32.DLL", false, false},
+                        DllCase {"LoadableWithoutDefault", "fbclient", false, true}),
+        [](const testing::TestParamInfo<DllCase> &info) { return info.param.name; });
+
+TEST_F(StartTest, MissingPcaspDatabaseEndsTheProgram)
+{
+    EXPECT_THROW(dm->ConexaoPCASP.open(), ProgramTermination);
+    EXPECT_EQ(shown(), QStringList {QStringLiteral("Erro na Base de Dados|Base de Dados do sistema "
+                                                   "não encontrada TCE_PCASP.FDB!!! O Sistema "
+                                                   "será finalizado.")});
+    EXPECT_FALSE(dm->ConexaoPCASP.isConnected());
+}
+
+TEST_F(StartTest, EndingFromABeforeConnectHandlerInsideTheLoopEndsTheLoop)
+{
+    const QString database = installation->createYearDatabase(QStringLiteral("2019"),
+                                                              {QStringLiteral("basic.sql")});
+    bool ranAfterTheEnd = false;
+    const int exitCode = start->run([&ranAfterTheEnd] {
+        QTimer::singleShot(0, qApp, [] { dm->ConexaoPCASP.open(); });
+        // Would only run if the loop went on after the end was requested.
+        QTimer::singleShot(2000, qApp, [&ranAfterTheEnd] {
+            ranAfterTheEnd = true;
+            QCoreApplication::exit(1);
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(ranAfterTheEnd);
+    ASSERT_EQ(sink->messages().size(), 1);
+    EXPECT_TRUE(sink->messages().front().text.contains(u"TCE_PCASP.FDB"));
+}
+
+TEST_F(StartTest, AnExceptionInsideTheLoopIsShownAndTheLoopGoesOn)
+{
+    installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
+    bool loopWentOn = false;
+    const int exitCode = start->run([&loopWentOn] {
+        QTimer::singleShot(0, qApp, [] { throw std::runtime_error("falhou"); });
+        QTimer::singleShot(10, qApp, [&loopWentOn] {
+            loopWentOn = true;
+            QCoreApplication::exit(0);
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(loopWentOn);
+    EXPECT_EQ(shown(),
+              QStringList {QStringLiteral("Atenção|O seguinte erro ocorreu...\rErro:falhou")});
+}
+
+TEST_F(StartTest, AchaGrupoListsTheGroupsMembers)
+{
+    installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
+    EXPECT_EQ(dmPAD->ACHA_GRUPO(QStringLiteral("TABEMPRESA."), QStringLiteral("1")),
+              QStringLiteral("(TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)"));
+    EXPECT_EQ(dmPAD->ACHA_GRUPO(QString(), QStringLiteral("1")),
+              QStringLiteral("(EMPRESA=1 OR EMPRESA=2)"));
+    EXPECT_EQ(dmPAD->ACHA_GRUPO(QStringLiteral("TABEMPRESA."), QStringLiteral("9")), QString());
+}
+
+TEST_F(StartTest, MostraMensagemShowsTheStandardDialogOfTheType)
+{
+    MostraMensagem(QStringLiteral("Informe a Entidade Contábil!"), Message::Type::Information);
+    ASSERT_EQ(sink->messages().size(), 1);
+    EXPECT_EQ(sink->messages().front().type, Message::Type::Information);
+    EXPECT_TRUE(sink->messages().front().caption.isEmpty());
+    EXPECT_EQ(sink->messages().front().buttons, Message::Buttons(Message::Button::Ok));
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "StartFixture.h"
+
+#include "shell/ProgramTermination.h"
+#include "shell/TrataErros.h"
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+// "E Erro|text": the icon's letter (Error, Warning, Information), the caption and the text.
+QStringList boxes(const QList<Message> &messages)
+{
+    QStringList result;
+    for (const Message &message : messages) {
+        const char icon = message.type == Message::Type::Error     ? 'E'
+                          : message.type == Message::Type::Warning ? 'W'
+                                                                   : 'I';
+        result.append(QString(QLatin1Char(icon)) + u' ' + message.shownCaption() + u'|'
+                      + message.text);
+    }
+    return result;
+}
+
+QString error(const QString &text)
+{
+    return QStringLiteral("E Erro|") + text;
+}
+
+QString foreignKey(const QString &extract)
+{
+    return error(QStringLiteral("Atenção!!! \r\rExistem Registros que dependem do Registro que "
+                                "você está tentando alterar ou excluir...\rA Operação será "
+                                "cancelada.\r\r Erro de chave estrangeira:")
+                 + extract);
+}
+
+QString duplicateKey(const QString &upper)
+{
+    return error(QStringLiteral("Atenção!!! \r\rViolação de Chave Primária! Registro já "
+                                "Existe...\r\rA Operação será cancelada.\r")
+                 + upper);
+}
+
+QString catchAll(const QString &message)
+{
+    return error(QStringLiteral("Ocorreram Problemas...\r") + message);
+}
+
+QString deadlock(const QString &message)
+{
+    return QStringLiteral("W Atenção|Ocorreram Problemas e o sistema será finalizado!\r\rTente "
+                          "novamente! Se persistir o problema entre em contato com seu "
+                          "representante ou suporte técnico, informando o problema abaixo.\r\r"
+                          "Descrição do problema: \r")
+           + message;
+}
+
+const QString detailKey = QStringLiteral("violation of UNQ1_DESCON_DETALHE on "
+                                         "TB_RECEIT_DESCON_DETALHE (X_DESCSUB, Y_SUBORD)");
+const QString blocked = QStringLiteral("Operação não permitida, banco de dados bloqueado!");
+
+struct TranslatorCase
+{
+    const char *name;
+    QString message;
+    QStringList expected;
+    bool ends = false;
+    // Statements run on the current-year database before the call; none: no database at all.
+    const char *database = nullptr;
+};
+
+class TranslatorTest : public StartFixture, public testing::WithParamInterface<TranslatorCase>
+{ };
+
+TEST_P(TranslatorTest, ShowsTheMessageOfEveryMatchingTest)
+{
+    const TranslatorCase &c = GetParam();
+    if (c.database) {
+        const QString path = installation->createYearDatabase(QStringLiteral("2019"),
+                                                              {QStringLiteral("basic.sql")});
+        if (*c.database)
+            installation->run(path, QString::fromUtf8(c.database));
+    }
+    if (c.ends)
+        EXPECT_THROW(InterpretaErroBanco(c.message), ProgramTermination);
+    else
+        EXPECT_TRUE(InterpretaErroBanco(c.message));
+    EXPECT_EQ(boxes(sink->messages()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Messages, TranslatorTest,
+        testing::Values(
+                TranslatorCase {"ForeignKeyUpToTheClosingQuote",
+                                "violation of FOREIGN KEY constraint \"FK_X\" on table T",
+                                {foreignKey("\nFK_X\"")}},
+                TranslatorCase {"ForeignKeyWithoutQuoteToTheEnd",
+                                "FK_EMPRESA on TABEMPRESA",
+                                {foreignKey("\nFK_EMPRESA on TABEMPRESA")}},
+                // Both markers: two boxes, the foreign key first.
+                TranslatorCase {"ForeignAndPrimaryKey",
+                                "fk_a and pk_b",
+                                {foreignKey("\nfk_a and pk_b"), duplicateKey("FK_A AND PK_B")}},
+                TranslatorCase {"UniqueIndex",
+                                "attempt to store duplicate value in unique index \"UNQ_X\"",
+                                {duplicateKey("ATTEMPT TO STORE DUPLICATE VALUE IN UNIQUE INDEX "
+                                              "\"UNQ_X\"")}},
+                TranslatorCase {"AnnulledAmount",
+                                "exception 5\nvalor_menor_anulado\nValor \"12,00\" maior",
+                                {error("Atenção!!! \r\rErro de checagem! Com essa alteração o "
+                                       "valor poderá ficar negativo devido já existir uma "
+                                       "anulação! \rA Operação será cancelada.\r\r Checagem:"
+                                       "\nvalor_menor_anulado\nValor \"")}},
+                TranslatorCase {"RequiredValue",
+                                "Field NOME must have a value",
+                                {error("Atenção!!! \r\rCampo de Preenchimento Obrigatório!!!"
+                                       "\r\rFavor Informar um Valor")}},
+                TranslatorCase {"UnknownColumn",
+                                "Column unknown\nX.NOME",
+                                {error("Atenção!!! \r\rCampo não encontrado na Tabela do Banco "
+                                       "de Dados...\rEfetuar Atualização do QUIMEL...\r\rPode ser "
+                                       "Necessário Atualizar o Banco do Exercicio Anterior\r\rErro "
+                                       "Campo Não Encontrado:COLUMN UNKNOWN\nX.NOME")}},
+                TranslatorCase {"CatchAll",
+                                "lock conflict on no wait transaction",
+                                {catchAll("lock conflict on no wait transaction")}},
+                // The test is on the upper-cased text; the remaining tests still run.
+                TranslatorCase {"DeadlockEndsAfterTheOtherTests",
+                                "deadlock on FK_Z",
+                                {deadlock("deadlock on FK_Z"), foreignKey("\nFK_Z")},
+                                true},
+                TranslatorCase {
+                        "DetailKeyControlledByDetail",
+                        detailKey,
+                        {QStringLiteral("W Atenção|Violação de Chave Única de "
+                                        "Detalhamento ao inserir descontos de pagamento!"
+                                        "\r\rConforme parametrizado, o sistema está "
+                                        "controlando o saldo financeiro do desconto pelo "
+                                        "Detalhamento da Ficha de Receita. \r\rVerifique se "
+                                        "existe Detalhamento da Conta Corrente igual o "
+                                        "Detalhamento da Ficha de Receita. \r\rOBS: Esta "
+                                        "verificação ocorre independente do Detalhamento "
+                                        "da Conta Corrente possuir data de encerramento. "
+                                        "\r\rDescrição do problema: \r")
+                         + detailKey},
+                        false,
+                        "UPDATE CONFIG_VESKA SET VALOR = ' N ' WHERE PARAMETRO = "
+                        "'CTA_PAG_DESCO'"},
+                TranslatorCase {
+                        "DetailKeyNotControlled", detailKey, {catchAll(detailKey)}, false, ""},
+                TranslatorCase {"DetailKeyWithoutDatabase", detailKey, {catchAll(detailKey)}},
+                TranslatorCase {"BlockedByAUser",
+                                blocked,
+                                {error("Atenção!!! \r\rOperação não permitida, banco de dados "
+                                       "bloqueado para manutenção!\r\rA Operação será cancelada."
+                                       "\r\rUsuário responsável pelo bloqueio: JOSÉ\rMensagem do "
+                                       "usuário: CÓPIA DE SEGURANÇA\r\rErro:")
+                                 + blocked},
+                                false,
+                                "UPDATE CADCLI SET BLOQBANCO = 'S', BLOQNOME = 'JOSÉ', "
+                                "BLOQMSG = 'CÓPIA DE SEGURANÇA'"},
+                TranslatorCase {"CatastrophicFailureNotBlocked",
+                                "Falha catastrófica",
+                                {error("Falha catastrófica")},
+                                false,
+                                ""},
+                TranslatorCase {"BlockedWithoutDatabase", blocked, {catchAll(blocked)}}),
+        [](const testing::TestParamInfo<TranslatorCase> &info) { return info.param.name; });
+
+} // namespace
