@@ -21,7 +21,8 @@ class DataSetProvider;
 enum class LocateOption { CaseSensitive, CaseInsensitive };
 
 // Which fields locate a row when changes are applied: the key fields only, or every field
-// (blobs and memos excepted) with its original value, nulls as IS NULL.
+// (blobs and memos excepted) with its original value, nulls as IS NULL. AllFields is the
+// default, as on the platform.
 enum class UpdateMode { KeyFieldsOnly, AllFields };
 
 // An in-memory table: field definitions, rows, a cursor, an edit buffer and a change log.

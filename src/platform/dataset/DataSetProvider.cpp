@@ -85,7 +85,7 @@ bool isNameCharacter(QChar character)
 } // namespace
 
 DataSetProvider::DataSetProvider()
-    : m_updateMode(UpdateMode::KeyFieldsOnly)
+    : m_updateMode(UpdateMode::AllFields)
 { }
 
 void DataSetProvider::setParam(const QString &name, const Value &value)
