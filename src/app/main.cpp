@@ -1,11 +1,11 @@
+#include "DataModuleMainWindowData.h"
 #include "ProgramStart.h"
 
+#include "shell/TFrmPrincipalRS.h"
 #include "shell/ZobriaApplication.h"
 
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/MessageSinkScope.h"
-
-#include <QMainWindow>
 
 #include <memory>
 
@@ -13,16 +13,15 @@ int main(int argc, char *argv[])
 {
     ZobriaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZOBRIA"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZOBRIA"));
     QApplication::setApplicationVersion(QStringLiteral(ZOBRIA_VERSION));
     MessageBoxSink messageBoxes;
     MessageSinkScope messages(messageBoxes);
 
     ProgramStart start;
-    std::unique_ptr<QMainWindow> mainForm;
-    return start.run([&mainForm] {
-        mainForm = std::make_unique<QMainWindow>();
-        mainForm->setWindowTitle(QStringLiteral("Tribunal de Contas do Estado do Kovalia"));
+    DataModuleMainWindowData mainWindowData;
+    std::unique_ptr<TFrmPrincipalRS> mainForm;
+    return start.run([&mainForm, &mainWindowData] {
+        mainForm = std::make_unique<TFrmPrincipalRS>(mainWindowData);
         mainForm->show();
     });
 }

@@ -1,5 +1,6 @@
 #include "StartFixture.h"
 
+#include "DataModuleMainWindowData.h"
 #include "ProgramStart.h"
 
 #include "licitacon/TdmLicitacon.h"
@@ -8,6 +9,7 @@
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/ProgramTermination.h"
 #include "shell/TDMImg.h"
+#include "shell/TFrmPrincipalRS.h"
 #include "shell/Tdm.h"
 #include "shell/TdmGeralKOVAL.h"
 #include "shell/funcoes.h"
@@ -250,6 +252,28 @@ TEST_F(StartTest, AnExceptionInsideTheLoopIsShownAndTheLoopGoesOn)
     EXPECT_TRUE(loopWentOn);
     EXPECT_EQ(shown(),
               QStringList {QStringLiteral("Atenção|O seguinte erro ocorreu...\rErro:falhou")});
+}
+
+TEST_F(StartTest, TheMainFormWorksOnTheDataModules)
+{
+    installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
+    DataModuleMainWindowData data;
+    std::unique_ptr<TFrmPrincipalRS> mainForm;
+    EXPECT_EQ(start->run([&mainForm, &data] {
+        mainForm = std::make_unique<TFrmPrincipalRS>(data);
+        mainForm->show();
+        quitWhenLoopRuns();
+    }),
+              0);
+    ASSERT_TRUE(mainForm);
+    EXPECT_EQ(mainForm->statusPanelText(0), QStringLiteral("2019"));
+    EXPECT_EQ(mainForm->statusPanelText(1),
+              QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO"));
+    Query parameterRows(dm->Conexao, QStringLiteral("SELECT COUNT(*) FROM KOVAL_PARAM"));
+    parameterRows.execute();
+    ASSERT_TRUE(parameterRows.next());
+    EXPECT_EQ(parameterRows.value(0).toInt(), 1);
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(StartTest, AchaGrupoListsTheGroupsMembers)
