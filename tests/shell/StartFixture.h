@@ -6,6 +6,8 @@
 
 #include "googletest.h"
 
+#include <QObject>
+
 #include <memory>
 
 // A fixture installation of year 2019 whose program folder is the program's folder for the
@@ -19,6 +21,8 @@ protected:
     // The messages shown so far, as "caption|text".
     QStringList shown() const;
 
+    // The context of the test's timers: a timer left pending ends with the test.
+    QObject timers;
     std::unique_ptr<FixtureInstallation> installation;
     std::unique_ptr<ProgramStart> start;
     std::unique_ptr<RecordingMessageSink> sink;

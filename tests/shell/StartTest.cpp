@@ -36,9 +36,9 @@ QString gateMessage(const QString &script)
 }
 
 // Quits the message loop as soon as it runs, as closing the main window would.
-void quitWhenLoopRuns()
+void quitWhenLoopRuns(QObject *context)
 {
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(0, context, [] { QCoreApplication::exit(0); });
 }
 
 using StartTest = StartFixture;
@@ -76,9 +76,9 @@ TEST_P(SchemaGateTest, OpensTheMainFormOnlyFromScript12532)
             database,
             QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (%1)").arg(GetParam().script));
     bool mainFormCreated = false;
-    const int exitCode = start->run([&mainFormCreated] {
+    const int exitCode = start->run([this, &mainFormCreated] {
         mainFormCreated = true;
-        quitWhenLoopRuns();
+        quitWhenLoopRuns(&timers);
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(mainFormCreated, GetParam().mainForm);
@@ -223,10 +223,10 @@ TEST_F(StartTest, EndingFromABeforeConnectHandlerInsideTheLoopEndsTheLoop)
     const QString database = installation->createYearDatabase(QStringLiteral("2019"),
                                                               {QStringLiteral("basic.sql")});
     bool ranAfterTheEnd = false;
-    const int exitCode = start->run([&ranAfterTheEnd] {
-        QTimer::singleShot(0, qApp, [] { dm->ConexaoPCASP.open(); });
+    const int exitCode = start->run([this, &ranAfterTheEnd] {
+        QTimer::singleShot(0, &timers, [] { dm->ConexaoPCASP.open(); });
         // Would only run if the loop went on after the end was requested.
-        QTimer::singleShot(2000, qApp, [&ranAfterTheEnd] {
+        QTimer::singleShot(2000, &timers, [&ranAfterTheEnd] {
             ranAfterTheEnd = true;
             QCoreApplication::exit(1);
         });
@@ -241,9 +241,9 @@ TEST_F(StartTest, AnExceptionInsideTheLoopIsShownAndTheLoopGoesOn)
 {
     installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
     bool loopWentOn = false;
-    const int exitCode = start->run([&loopWentOn] {
-        QTimer::singleShot(0, qApp, [] { throw std::runtime_error("falhou"); });
-        QTimer::singleShot(10, qApp, [&loopWentOn] {
+    const int exitCode = start->run([this, &loopWentOn] {
+        QTimer::singleShot(0, &timers, [] { throw std::runtime_error("falhou"); });
+        QTimer::singleShot(10, &timers, [&loopWentOn] {
             loopWentOn = true;
             QCoreApplication::exit(0);
         });
@@ -259,10 +259,10 @@ TEST_F(StartTest, TheMainFormWorksOnTheDataModules)
     installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
     DataModuleMainWindowData data;
     std::unique_ptr<TFrmPrincipalRS> mainForm;
-    EXPECT_EQ(start->run([&mainForm, &data] {
+    EXPECT_EQ(start->run([this, &mainForm, &data] {
         mainForm = std::make_unique<TFrmPrincipalRS>(data);
         mainForm->show();
-        quitWhenLoopRuns();
+        quitWhenLoopRuns(&timers);
     }),
               0);
     ASSERT_TRUE(mainForm);
