@@ -1,6 +1,8 @@
 #include "DataModuleMainWindowData.h"
 #include "ProgramStart.h"
 
+#include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
+#include "shell/ModuleCatalog.h"
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/ZobriaApplication.h"
 
@@ -8,6 +10,17 @@
 #include "platform/ui/MessageSinkScope.h"
 
 #include <memory>
+
+namespace {
+
+// The screens the side bar opens; a module without one opens a placeholder.
+void registerScreens()
+{
+    ModuleCatalog::setFactory(ModuleCatalog::Module::TfrmGeraArquivoTXTLicitaCon,
+                              [] { return new TfrmGeraArquivoTXTLicitaCon; });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +30,7 @@ int main(int argc, char *argv[])
     MessageBoxSink messageBoxes;
     MessageSinkScope messages(messageBoxes);
 
+    registerScreens();
     ProgramStart start;
     DataModuleMainWindowData mainWindowData;
     std::unique_ptr<TFrmPrincipalRS> mainForm;

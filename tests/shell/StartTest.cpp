@@ -4,6 +4,7 @@
 #include "ProgramStart.h"
 
 #include "licitacon/TdmLicitacon.h"
+#include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
 #include "pad/TdmPAD.h"
 #include "shell/AppException.h"
 #include "shell/FirebirdClientLibrary.h"
@@ -17,6 +18,7 @@
 #include "platform/db/DatabaseError.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <stdexcept>
@@ -274,6 +276,17 @@ TEST_F(StartTest, TheMainFormWorksOnTheDataModules)
     ASSERT_TRUE(parameterRows.next());
     EXPECT_EQ(parameterRows.value(0).toInt(), 1);
     EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST(LicitaConScreen, SetsItsGlobalAndFreesItselfWhenClosed)
+{
+    QPointer<TfrmGeraArquivoTXTLicitaCon> screen = new TfrmGeraArquivoTXTLicitaCon;
+    EXPECT_EQ(frmGeraArquivoTXTLicitaCon, screen.data());
+    screen->show();
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_EQ(frmGeraArquivoTXTLicitaCon, nullptr);
 }
 
 TEST_F(StartTest, AchaGrupoListsTheGroupsMembers)
