@@ -59,6 +59,8 @@ Tdm::Tdm(QObject *parent)
     , qrCliente(QStringLiteral("qrCliente"))
     , cdsCliente(QStringLiteral("cdsCliente"))
     , cdsLogo(QStringLiteral("cdsLogo"))
+    , ppCliente(cdsCliente)
+    , ppLogo(cdsLogo)
     , CdsTravaEntidade(QStringLiteral("CdsTravaEntidade"))
 {
     Conexao.setBeforeConnect([this] { ConexaoBeforeConnect(); });

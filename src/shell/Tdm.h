@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/report/ClientDataSetPipeline.h"
 
 #include <QObject>
 #include <QString>
@@ -34,6 +35,10 @@ public:
     ClientDataSet cdsCliente;
     // The municipality's logo: LOGO (blob) and MOSTRA ("S" when it is shown).
     ClientDataSet cdsLogo;
+    // The report pipelines over the client record ("Cliente") and the logo ("Logotipo") that
+    // the report layouts print.
+    ClientDataSetPipeline ppCliente;
+    ClientDataSetPipeline ppLogo;
     // The entities' lock dates, indexed on EMPRESA.
     ClientDataSet CdsTravaEntidade;
     // The accounting year of the open database; empty until the PAD or LicitaCon screen has

@@ -289,6 +289,21 @@ TEST(LicitaConScreen, SetsItsGlobalAndFreesItselfWhenClosed)
     EXPECT_EQ(frmGeraArquivoTXTLicitaCon, nullptr);
 }
 
+TEST_F(StartTest, TheClientAndLogoDataSetsReadTheCurrentYear)
+{
+    const QString database = installation->createYearDatabase(QStringLiteral("2019"),
+                                                              {QStringLiteral("basic.sql")});
+    installation->run(database,
+                      QStringLiteral("INSERT INTO LOGO (CODIGO, MOSTRA) VALUES (1, 'S')"));
+    dm->qrCliente.Open();
+    EXPECT_EQ(dm->qrCliente.FieldByName(u"MEXER").AsString(), QStringLiteral("2019"));
+    dm->cdsLogo.Open();
+    dm->ppLogo.first();
+    EXPECT_EQ(dm->ppLogo.value(QStringLiteral("MOSTRA")).toString(), QStringLiteral("S"));
+    dm->CdsTravaEntidade.Open();
+    EXPECT_EQ(dm->CdsTravaEntidade.RecordCount(), 2);
+}
+
 TEST_F(StartTest, AchaGrupoListsTheGroupsMembers)
 {
     installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
