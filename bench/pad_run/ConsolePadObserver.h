@@ -1,0 +1,50 @@
+#pragma once
+
+#include "pad/PadRunObserver.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+
+// Prints a PAD run to the console: each finished file with its line count and the time it took,
+// the validation messages and the error log's size.
+class ConsolePadObserver final : public PadRunObserver
+{
+public:
+    explicit ConsolePadObserver(std::FILE *out = stdout);
+
+    void clearStatusRows() override;
+    int addStatusRow(const QString &fileName) override;
+    void setStatusImage(int row, int image) override;
+    void setStatusDetails(int row, const PadFileStatus &status) override;
+    void setStatusTitle(const QString &) override { }
+    void setPartProgress(int, int) override { }
+    void setTotalProgress(int, int) override { }
+    void stepTotalProgress() override { }
+    void processEvents() override { }
+    void clearErrors() override { }
+    void addError(const QString &line) override;
+    void showGenerationTab() override { }
+    void focusField(PadInputField) override { }
+    void setFolderTexts(const QString &, const QString &) override { }
+    void setRunning(bool) override { }
+    void setErrorViewVisible(bool) override { }
+    void showErrorLog(const ClientDataSet &log) override;
+
+    int fileCount() const { return int(m_rows.size()); }
+
+private:
+    struct Row
+    {
+        QString fileName;
+        QElapsedTimer timer;
+        int lines = 0;
+    };
+
+    void print(const Row &row, double seconds);
+
+    std::FILE *m_out;
+    QList<Row> m_rows;
+};

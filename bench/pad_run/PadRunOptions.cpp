@@ -1,0 +1,54 @@
+#include "PadRunOptions.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+QCommandLineOption option(const char *name, const char *description, const char *value)
+{
+    return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
+                              QString::fromLatin1(value));
+}
+
+} // namespace
+
+std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+            "Runs the PAD validation and export without a window and times each file."));
+    parser.addHelpOption();
+    const auto folder = option("folder", "Program folder with its VESKA.INI.", "folder");
+    const auto database = option("database", "Accounting database file.", "file");
+    const auto month = option("month", "Reference month, 1 to 12.", "month");
+    const auto entity = option("entity", "Entity code.", "code");
+    const auto group = option("group", "Entity group code.", "code");
+    const auto output = option("output", "Output folder.", "folder");
+    const auto previous = option("previous", "Folder of the previous year's files.", "folder");
+    const auto files = option("files", "Comma-separated items (EMPENHO,...) or all.", "list");
+    parser.addOptions({folder, database, month, entity, group, output, previous, files});
+    parser.process(arguments);
+
+    PadRunOptions options;
+    options.programFolder = parser.value(folder);
+    options.databaseFile = parser.value(database);
+    options.month = parser.value(month).toInt();
+    options.mode = parser.isSet(group) ? GeraPadPor::GrupoDeEntidade : GeraPadPor::Entidade;
+    options.code = parser.isSet(group) ? parser.value(group) : parser.value(entity);
+    options.outputFolder = parser.value(output);
+    options.previousYearFolder = parser.value(previous);
+    if (parser.isSet(files) && parser.value(files) != u"all")
+        options.files = parser.value(files).split(u',', Qt::SkipEmptyParts);
+    const bool complete = (options.programFolder.isEmpty() != options.databaseFile.isEmpty())
+                          && options.month >= 1 && options.month <= 12 && !options.code.isEmpty()
+                          && !options.outputFolder.isEmpty();
+    if (!complete) {
+        std::fputs(qPrintable(parser.helpText()), stderr);
+        return std::nullopt;
+    }
+    if (options.previousYearFolder.isEmpty())
+        options.previousYearFolder = options.outputFolder;
+    return options;
+}

@@ -1,0 +1,28 @@
+// The headless PAD run: validates and writes the PAD files of one month for an entity or group
+// with a console observer, printing each file's line count and time and the total time last.
+// Not part of the program; it measures whole runs and checks them end to end.
+
+#include "ConsolePadObserver.h"
+#include "PadRunDriver.h"
+#include "PadRunOptions.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ZOBRIA"));
+    const std::optional<PadRunOptions> options = PadRunOptions::parse(application.arguments());
+    if (!options)
+        return 2;
+    try {
+        ConsolePadObserver observer;
+        return PadRunDriver(*options, observer).run();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "PAD run failed: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "PadRunObserver.h"
+
+// An observer that shows nothing: the data module's observer until a screen or driver hands it
+// its own.
+class SilentPadRunObserver final : public PadRunObserver
+{
+public:
+    void clearStatusRows() override { }
+    int addStatusRow(const QString &) override { return -1; }
+    void setStatusImage(int, int) override { }
+    void setStatusDetails(int, const PadFileStatus &) override { }
+    void setStatusTitle(const QString &) override { }
+    void setPartProgress(int, int) override { }
+    void setTotalProgress(int, int) override { }
+    void stepTotalProgress() override { }
+    void processEvents() override { }
+    void clearErrors() override { }
+    void addError(const QString &) override { }
+    void showGenerationTab() override { }
+    void focusField(PadInputField) override { }
+    void setFolderTexts(const QString &, const QString &) override { }
+    void setRunning(bool) override { }
+    void setErrorViewVisible(bool) override { }
+    void showErrorLog(const ClientDataSet &) override { }
+};
