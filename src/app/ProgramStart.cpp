@@ -49,6 +49,8 @@ ProgramStart::~ProgramStart()
     release(m_dmGeralKOVAL, dmGeralKOVAL);
     release(m_dmPAD, dmPAD);
     release(m_dmLicitacon, dmLicitacon);
+    // A save that kept its transaction open rolls it back while the connection still exists.
+    Transacao.reset();
     release(m_dm, dm);
 }
 

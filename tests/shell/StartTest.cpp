@@ -6,6 +6,7 @@
 #include "licitacon/TdmLicitacon.h"
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
 #include "pad/TdmPAD.h"
+#include "shell/AccountingDatabase.h"
 #include "shell/AppException.h"
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/ProgramTermination.h"
@@ -302,6 +303,22 @@ TEST_F(StartTest, TheClientAndLogoDataSetsReadTheCurrentYear)
     EXPECT_EQ(dm->ppLogo.value(QStringLiteral("MOSTRA")).toString(), QStringLiteral("S"));
     dm->CdsTravaEntidade.Open();
     EXPECT_EQ(dm->CdsTravaEntidade.RecordCount(), 2);
+}
+
+TEST_F(StartTest, AnOpenSharedTransactionIsRolledBackAtTheEnd)
+{
+    const QString database = installation->createYearDatabase(QStringLiteral("2019"),
+                                                              {QStringLiteral("basic.sql")});
+    Transacao.emplace(dm->Conexao);
+    dm->qrAtualiza.setSql(QStringLiteral("DELETE FROM TABEMPREL"));
+    dm->qrAtualiza.execute();
+    start.reset();
+    EXPECT_FALSE(Transacao.has_value());
+    Connection check(AccountingDatabase::parameters(database));
+    Query members(check, QStringLiteral("SELECT COUNT(*) FROM TABEMPREL"));
+    members.execute();
+    ASSERT_TRUE(members.next());
+    EXPECT_EQ(members.value(0).toInt(), 2);
 }
 
 TEST_F(StartTest, AchaGrupoListsTheGroupsMembers)
