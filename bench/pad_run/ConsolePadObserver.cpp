@@ -20,9 +20,12 @@ int ConsolePadObserver::addStatusRow(const QString &fileName)
     return int(m_rows.size()) - 1;
 }
 
-// Image 2 is the row's start; any other image ends it. Details come before the final image.
+// Image 2 is the row's start; any other image ends it (3: no records, so no line count).
+// Details come before the final image.
 void ConsolePadObserver::setStatusImage(int row, int image)
 {
+    if (image == 3)
+        m_rows[row].lines = -1;
     if (image != 2)
         print(m_rows[row], m_rows[row].timer.nsecsElapsed() / 1e9);
 }
@@ -44,7 +47,9 @@ void ConsolePadObserver::showErrorLog(const ClientDataSet &log)
 
 void ConsolePadObserver::print(const Row &row, double seconds)
 {
-    std::fprintf(m_out, "%-16s %10d lines %10.3f s\n", qPrintable(row.fileName), row.lines,
+    const QString lines = row.lines < 0 ? QStringLiteral("no records")
+                                        : QStringLiteral("%1 lines").arg(row.lines);
+    std::fprintf(m_out, "%-16s %16s %10.3f s\n", qPrintable(row.fileName), qPrintable(lines),
                  seconds);
     std::fflush(m_out);
 }

@@ -1,0 +1,87 @@
+#include "FixtureDatabase.h"
+#include "RecordingMessageSink.h"
+#include "RecordingPadObserver.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "pad/PadFileItems.h"
+#include "pad/TdmPAD.h"
+#include "shell/ProgramFolder.h"
+#include "shell/Tdm.h"
+
+#include <QFile>
+
+namespace {
+
+// The data modules as the program creates them, on a fixture database with the expenditure
+// year, driven the way the PAD screen drives them.
+class TdmPADTest : public testing::Test
+{
+protected:
+    TdmPADTest()
+    {
+        ProgramFolder::setPath(programFolder + u'/');
+        dm = new Tdm;
+        dm->Conexao.setBeforeConnect([this] { dm->Conexao.setParameters(database.parameters()); });
+        dmPAD = new TdmPAD;
+        dmPAD->setObserver(&observer);
+        PadRunSettings &settings = dmPAD->RunSettings;
+        settings.mes = 11;
+        settings.edIni = QStringLiteral("01/12/2019");
+        settings.edFim = QStringLiteral("31/12/2019");
+        settings.edEmpresa = QStringLiteral("1");
+        settings.edCaminho = outputFolder;
+        settings.edCaminhoAnt = outputFolder;
+        for (PadItem item :
+             {PadItem::EMPENHO, PadItem::LIQUIDAC, PadItem::PAGAMENT, PadItem::ORGAO})
+            settings.ckItens[int(item)] = true;
+    }
+
+    ~TdmPADTest() override
+    {
+        delete dmPAD;
+        dmPAD = nullptr;
+        delete dm;
+        dm = nullptr;
+        ProgramFolder::reset();
+    }
+
+    FixtureDatabase database {{QStringLiteral("basic.sql"), QStringLiteral("expenditure.sql")}};
+    QString programFolder = TestEnvironment::newFolder();
+    QString outputFolder = TestEnvironment::newFolder();
+    RecordingPadObserver observer;
+    RecordingMessageSink sink;
+};
+
+TEST_F(TdmPADTest, RunsTheRegisteredWritersOfTheCheckedItems)
+{
+    ASSERT_TRUE(dmPAD->ValidaGerarPADPor());
+    ASSERT_FALSE(dmPAD->TEM_ERRO()) << observer.errors.join(u'\n').toStdString();
+    dmPAD->GERA_PAD();
+
+    // ORGAO has no writer yet, so it is skipped.
+    EXPECT_EQ(observer.fileNames(),
+              (QStringList {QStringLiteral("EMPENHO.txt"), QStringLiteral("LIQUIDAC.txt"),
+                            QStringLiteral("PAGAMENT.txt")}));
+    for (const RecordingPadObserver::Row &row : observer.rows)
+        EXPECT_EQ(row.image, 1) << row.fileName.toStdString();
+    ASSERT_FALSE(sink.messages().isEmpty());
+    EXPECT_EQ(sink.messages().last().text, QStringLiteral("Arquivos Gerados Com Sucesso!"));
+    EXPECT_TRUE(QFile::exists(programFolder + QStringLiteral("/LOG_ERROS_KOVAL.XML")));
+    EXPECT_EQ(dmPAD->TipoEntidade, QStringLiteral("E"));
+    EXPECT_EQ(dmPAD->CabecalhoPAD().left(14), QStringLiteral("87612826000190"));
+}
+
+TEST_F(TdmPADTest, AFindingSetsTheRunsErrorFlagOnce)
+{
+    dmPAD->RunSettings.checkAll(false);
+    dmPAD->GERA_PAD();
+    dmPAD->GravaErroXML(dmPAD->cdsXML_Erros, QStringLiteral("DEC_04"), QStringLiteral("Decreto"),
+                        QStringLiteral("1"), QStringLiteral("erro"), QStringLiteral("solucao"));
+    dmPAD->GravaErroXML(dmPAD->cdsXML_Erros, QStringLiteral("DEC_04"), QStringLiteral("DECRETO"),
+                        QStringLiteral("1"), QStringLiteral("outro"), QString());
+    EXPECT_TRUE(dmPAD->TemErroXML);
+    EXPECT_EQ(dmPAD->cdsXML_Erros.RecordCount(), 1);
+}
+
+} // namespace
