@@ -2,6 +2,7 @@
 #include "ProgramStart.h"
 
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
+#include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/ModuleCatalog.h"
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/ZobriaApplication.h"
@@ -16,6 +17,8 @@ namespace {
 // The screens the side bar opens; a module without one opens a placeholder.
 void registerScreens()
 {
+    ModuleCatalog::setFactory(ModuleCatalog::Module::TfrmGeraArquivoTXT,
+                              [] { return new TfrmGeraArquivoTXT; });
     ModuleCatalog::setFactory(ModuleCatalog::Module::TfrmGeraArquivoTXTLicitaCon,
                               [] { return new TfrmGeraArquivoTXTLicitaCon; });
 }

@@ -1,0 +1,98 @@
+#include "PadErrorLogDialog.h"
+
+#include "pad/PadErrorLog.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetTableModel.h"
+#include "platform/report/ClientDataSetPipeline.h"
+#include "platform/report/ImprimeRelatorio.h"
+#include "platform/report/Report.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+// The grid's and the printout's columns: field and width in pixels and millimetres.
+struct LogColumn
+{
+    const char *field;
+    int widthPixels;
+    double widthMm;
+};
+
+constexpr std::array<LogColumn, 5> logColumns {{{"SEQ", 70, 18},
+                                                {"TIPO", 160, 40},
+                                                {"ID", 140, 35},
+                                                {"ERRO", 360, 100},
+                                                {"CORRIGIR", 360, 80}}};
+
+constexpr double lineMm = 5;
+
+std::vector<DataSetColumn> gridColumns()
+{
+    std::vector<DataSetColumn> columns;
+    for (const LogColumn &column : logColumns) {
+        const QString field = QString::fromLatin1(column.field);
+        columns.push_back({.fieldName = field,
+                           .title = field,
+                           .width = column.widthPixels,
+                           .readOnly = true});
+    }
+    return columns;
+}
+
+void addColumns(Report &report)
+{
+    report.pageHeader().setHeightMm(lineMm + 2);
+    report.section().detail().setHeightMm(lineMm);
+    double left = 0;
+    for (const LogColumn &column : logColumns) {
+        const QString field = QString::fromLatin1(column.field);
+        Label title(field, QRectF(left, 0, column.widthMm, lineMm));
+        title.setBold(true);
+        report.pageHeader().add(title);
+        report.section().detail().add(DataField(field, QRectF(left, 0, column.widthMm, lineMm)));
+        left += column.widthMm;
+    }
+}
+
+} // namespace
+
+PadErrorLogDialog::PadErrorLogDialog(ClientDataSet &log, QWidget *parent)
+    : QDialog(parent)
+    , m_log(log)
+    , m_model(std::make_unique<DataSetTableModel>(log, gridColumns()))
+{
+    setObjectName(QStringLiteral("PadErrorLogDialog"));
+    setWindowTitle(QStringLiteral("Erros"));
+    auto *layout = new QVBoxLayout(this);
+    DBGridLog = new QTableView(this);
+    DBGridLog->setObjectName(QStringLiteral("DBGridLog"));
+    DBGridLog->setModel(m_model.get());
+    DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int section = 0; section < int(logColumns.size()); ++section)
+        DBGridLog->setColumnWidth(section, logColumns.at(section).widthPixels);
+    layout->addWidget(DBGridLog);
+    auto *btnVisualizar = new QPushButton(QStringLiteral("Imprimir Erros"), this);
+    btnVisualizar->setObjectName(QStringLiteral("btnVisualizar"));
+    btnVisualizar->setAutoDefault(false);
+    layout->addWidget(btnVisualizar, 0, Qt::AlignRight);
+    connect(btnVisualizar, &QPushButton::clicked, this, [this] { imprimeErros(m_log); });
+    resize(1100, 500);
+}
+
+PadErrorLogDialog::~PadErrorLogDialog() = default;
+
+void PadErrorLogDialog::imprimeErros(ClientDataSet &log)
+{
+    ClientDataSetPipeline pipeline(log);
+    Report report(&pipeline);
+    report.setTitle(PadErrorLog::fileName());
+    addColumns(report);
+    ImprimeRelatorio(report);
+}

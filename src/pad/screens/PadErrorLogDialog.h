@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class ClientDataSet;
+class DataSetTableModel;
+class QTableView;
+
+// The findings of a PAD run, shown before the program ends: a read-only grid over the error
+// log and "Imprimir Erros", which prints it. The log is not owned; the grid moves its cursor.
+class PadErrorLogDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PadErrorLogDialog(ClientDataSet &log, QWidget *parent = nullptr);
+    ~PadErrorLogDialog() override;
+
+    // Prints the log through the house print routine (preview first).
+    static void imprimeErros(ClientDataSet &log);
+
+private:
+    ClientDataSet &m_log;
+    std::unique_ptr<DataSetTableModel> m_model;
+    QTableView *DBGridLog = nullptr;
+};

@@ -1,0 +1,45 @@
+#include "PadOwnerLookup.h"
+
+#include "platform/db/Query.h"
+
+std::optional<PadOwnerLookup::Entity> PadOwnerLookup::entity(Connection &connection,
+                                                             const QString &code)
+{
+    const std::optional<int> empresa = codeOf(code);
+    if (!empresa)
+        return std::nullopt;
+    Query query(connection, QStringLiteral("select empresa, nome, codaudesp, TIPO from TABEMPRESA "
+                                           "where empresa = ? "));
+    query.bind(0, *empresa);
+    query.execute();
+    if (!query.next())
+        return std::nullopt;
+    Entity found {query.value(u"NOME").toString(), query.value(u"TIPO").toString().trimmed()};
+    query.close();
+    return found;
+}
+
+std::optional<QString> PadOwnerLookup::group(Connection &connection, const QString &code)
+{
+    const std::optional<int> grupo = codeOf(code);
+    if (!grupo)
+        return std::nullopt;
+    Query query(connection,
+                QStringLiteral("select GRUPO, DESCRICAO  from TABEMPGRUPO where GRUPO = ? "));
+    query.bind(0, *grupo);
+    query.execute();
+    if (!query.next())
+        return std::nullopt;
+    const QString descricao = query.value(u"DESCRICAO").toString();
+    query.close();
+    return descricao;
+}
+
+// The database compares the typed text with the integer column, so blanks around the digits
+// do not matter.
+std::optional<int> PadOwnerLookup::codeOf(const QString &typed)
+{
+    bool isInteger = false;
+    const int code = typed.trimmed().toInt(&isInteger);
+    return isInteger ? std::optional<int>(code) : std::nullopt;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+
+// The pictures of the status list's states and of its legend: 0 incorrect data (red), 1
+// generated with records (green), 2 being written (yellow), 3 nothing found (grey).
+class PadStatusIcons
+{
+public:
+    static constexpr int Count = 4;
+
+    static QIcon icon(int image);
+    static QPixmap pixmap(int image);
+};

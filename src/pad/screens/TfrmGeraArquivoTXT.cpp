@@ -1,0 +1,581 @@
+#include "TfrmGeraArquivoTXT.h"
+
+#include "ui_TfrmGeraArquivoTXT.h"
+
+#include "PadErrorLogDialog.h"
+#include "PadOwnerLookup.h"
+#include "PadStatusIcons.h"
+
+#include "pad/PadFileItems.h"
+#include "pad/PadParameterSettings.h"
+#include "pad/TdmPAD.h"
+#include "shell/ExecutaPrograma.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ProgramTermination.h"
+#include "shell/RetornaCaminho.h"
+#include "shell/RunLock.h"
+#include "shell/TFLocalizaEmpGrupo.h"
+#include "shell/TFrmPesquisaEmpresa.h"
+#include "shell/Tdm.h"
+#include "shell/funcoes.h"
+
+#include "platform/fs/WindowsPath.h"
+#include "platform/ini/IniFile.h"
+#include "platform/text/FormatSettings.h"
+#include "platform/text/InOutError.h"
+#include "platform/ui/Messages.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QStyle>
+
+TfrmGeraArquivoTXT *frmGeraArquivoTXT = nullptr;
+
+namespace {
+
+const QString secaoKoval = QStringLiteral("KOVAL");
+const QString modoGrupo = QStringLiteral("GRUPO DE ENTIDADE");
+
+// Status list columns after the file name.
+enum StatusColumn { Linhas = 1, Data, Tamanho, ArquivoGeradoEm };
+// The state image of a status row is kept with the row, for the icon and for whoever reads it.
+constexpr int statusImageRole = Qt::UserRole;
+
+QString kovalParamIni()
+{
+    return RetornaCaminho(QStringLiteral("D")) + QStringLiteral("KOVALPARAM.INI");
+}
+
+void writeIni(IniFile &ini, const QString &key, const QString &value)
+{
+    if (!ini.WriteString(secaoKoval, key, value))
+        throw InOutError(ini.errorString());
+}
+
+} // namespace
+
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TfrmGeraArquivoTXT>())
+{
+    ui->setupUi(this);
+    setUpControls();
+    fillFileList();
+    connectSignals();
+    watchKeys();
+    dmPAD->setObserver(this);
+    frmGeraArquivoTXT = this;
+}
+
+// FormDestroy: the data module reports to nobody once the screen is gone.
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT()
+{
+    dmPAD->setObserver(nullptr);
+    if (frmGeraArquivoTXT == this)
+        frmGeraArquivoTXT = nullptr;
+}
+
+void TfrmGeraArquivoTXT::setUpControls()
+{
+    ui->CboMesSIAPC->setCurrentIndex(-1);
+    ui->pgPrincipal->setTabVisible(ui->pgPrincipal->indexOf(ui->tsErro), false);
+    setPreviousYearToolsVisible(false);
+    ui->btnVisualizar->setVisible(false);
+    const QIcon search = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    ui->btnEntidade->setIcon(search);
+    ui->spGrupo->setIcon(search);
+    const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    ui->btnAbrir->setIcon(folder);
+    ui->btnAbrirAnt->setIcon(folder);
+    const std::array<QLabel *, PadStatusIcons::Count> legend {
+            ui->imgLegendaIncorreto, ui->imgLegendaSucesso, ui->imgLegendaPreenchendo,
+            ui->imgLegendaNenhuma};
+    for (int image = 0; image < PadStatusIcons::Count; ++image)
+        legend.at(image)->setPixmap(PadStatusIcons::pixmap(image));
+    const std::array<int, 5> widths {330, 75, 90, 95, 200};
+    for (int column = 0; column < int(widths.size()); ++column)
+        ui->lstStatus->setColumnWidth(column, widths.at(column));
+}
+
+void TfrmGeraArquivoTXT::fillFileList()
+{
+    for (const QString &text : PadFileItems::texts()) {
+        auto *item = new QListWidgetItem(text, ui->ckItens);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void TfrmGeraArquivoTXT::connectSignals()
+{
+    connect(ui->CboMesSIAPC, &QComboBox::currentIndexChanged, this,
+            &TfrmGeraArquivoTXT::CboMesSIAPCChange);
+    connect(ui->cbGeraPadPor, &QComboBox::currentIndexChanged, this,
+            &TfrmGeraArquivoTXT::CboMesSIAPCChange);
+    connect(ui->btnEntidade, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnEntidadeClick);
+    connect(ui->spGrupo, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::spGrupoClick);
+    connect(ui->btnAbrir, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnAbrirClick);
+    connect(ui->btnAbrirAnt, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnAbrirAntClick);
+    connect(ui->ckTodos, &QCheckBox::clicked, this, &TfrmGeraArquivoTXT::ckTodosClick);
+    connect(ui->btnGeraArq, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnGeraArqClick);
+    connect(ui->btnParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnPararClick);
+    connect(ui->btnVisualizar, &QPushButton::clicked, this,
+            &TfrmGeraArquivoTXT::btnVisualizarClick);
+    connect(ui->lstStatus, &QTreeWidget::itemDoubleClicked, this,
+            &TfrmGeraArquivoTXT::lstStatusDblClick);
+}
+
+// The screen sees every key before its controls (F7, F8 and the moves between edits) and the
+// moment the entity or group edit is left for another control of the screen.
+void TfrmGeraArquivoTXT::watchKeys()
+{
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+bool TfrmGeraArquivoTXT::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool toAnotherControl
+                = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (toAnotherControl && watched == ui->edEmpresa)
+            edEmpresaExit();
+        else if (toAnotherControl && watched == ui->edgrupo)
+            edgrupoExit();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_F7 || key == Qt::Key_F8) {
+        FormKeyDown(key);
+        return true;
+    }
+    const bool movesFocus = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down
+                            || key == Qt::Key_Up;
+    if (movesFocus && isNavigationEdit(watched)) {
+        edIniKeyDown(key);
+        return true;
+    }
+    return false;
+}
+
+bool TfrmGeraArquivoTXT::isNavigationEdit(QObject *watched) const
+{
+    for (QObject *edit :
+         {static_cast<QObject *>(ui->edIni), static_cast<QObject *>(ui->edFim),
+          static_cast<QObject *>(ui->edCaminho), static_cast<QObject *>(ui->edCaminhoAnt),
+          static_cast<QObject *>(ui->edgrupo)}) {
+        if (watched == edit)
+            return true;
+    }
+    return false;
+}
+
+void TfrmGeraArquivoTXT::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmGeraArquivoTXT::FormShow()
+{
+    showAccountingYear();
+    readSettings();
+    applyMode();
+    PadParameterSettings::load(dmPAD->cdsParam);
+    ui->ckTodos->setChecked(true);
+    ckTodosClick();
+    for (QWidget *codeList : {ui->tsFuncao, ui->tsOrgao, ui->tsPrograma, ui->tsProjAtiv,
+                              ui->tsRubrica, ui->tsSubFuncoes, ui->tsUnidOrcam})
+        ui->pgPrincipal->setTabVisible(ui->pgPrincipal->indexOf(codeList), false);
+    ui->btnCarregarArquivoBMOVANT->setVisible(false);
+    ui->btnCarregarArquivoAnoAnt->setVisible(false);
+    dmPAD->ImpArqAntTabela = false;
+}
+
+void TfrmGeraArquivoTXT::showAccountingYear()
+{
+    dm->qrCliente.Close();
+    dm->qrCliente.Open();
+    dm->MEXER = dm->qrCliente.FieldByName(u"MEXER").AsString();
+    ui->pTitulo->setText(QStringLiteral("          S I A P C .::: ") + dm->MEXER
+                         + QStringLiteral(" :::. "));
+    dm->qrCliente.Close();
+}
+
+void TfrmGeraArquivoTXT::readSettings()
+{
+    const IniFile ini(kovalParamIni());
+    ui->edCaminho->setText(ini.ReadString(secaoKoval, QStringLiteral("CAMINHO"), QString()));
+    ui->edCaminhoAnt->setText(ini.ReadString(secaoKoval, QStringLiteral("CAMINHO_ANT"), QString()));
+    const QString mode = ini.ReadString(secaoKoval, QStringLiteral("GERAPADPOR"), QString());
+    ui->cbGeraPadPor->setCurrentIndex(mode == modoGrupo ? 1 : 0);
+}
+
+// The settings file is written without a check beforehand; a file that cannot be written
+// raises the error.
+void TfrmGeraArquivoTXT::writeSettings()
+{
+    IniFile ini(kovalParamIni());
+    writeIni(ini, QStringLiteral("CAMINHO"), ui->edCaminho->text());
+    writeIni(ini, QStringLiteral("CAMINHO_ANT"), ui->edCaminhoAnt->text());
+    writeIni(ini, QStringLiteral("GERAPADPOR"), ui->cbGeraPadPor->currentText());
+}
+
+void TfrmGeraArquivoTXT::CboMesSIAPCChange()
+{
+    const QString month = ui->CboMesSIAPC->currentText().left(2);
+    bool isNumber = false;
+    const int monthNumber = month.toInt(&isNumber);
+    if (isNumber && month.size() == 2 && monthNumber >= 1 && monthNumber <= 12) {
+        const QString year = dm->MEXER;
+        const QString lastDay = QString::number(UltimoDiaMes(monthNumber, year.toUShort()));
+        ui->edIni->setDateText(QStringLiteral("01/") + month + u'/' + year);
+        ui->edFim->setDateText(lastDay.rightJustified(2, u'0') + u'/' + month + u'/' + year);
+    }
+    applyMode();
+}
+
+void TfrmGeraArquivoTXT::applyMode()
+{
+    const bool group = ui->cbGeraPadPor->currentIndex() == 1;
+    ui->PAINELGRUPO->setVisible(group);
+    ui->PAINELEMPRESA->setVisible(!group);
+}
+
+void TfrmGeraArquivoTXT::edEmpresaExit()
+{
+    if (EstaVazio(ui->edEmpresa->text())) {
+        ui->lblNome->clear();
+        return;
+    }
+    const auto entity = PadOwnerLookup::entity(dm->Conexao, ui->edEmpresa->text());
+    if (!entity) {
+        ui->edEmpresa->clear();
+        ui->lblNome->clear();
+        btnEntidadeClick();
+        return;
+    }
+    ui->lblNome->setText(entity->nome);
+    if (entity->tipo.isEmpty()) {
+        Messages::box(QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no "
+                                     "menu \"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - "
+                                     "\"TIPO DE ENTIDADE\""),
+                      QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
+                      Message::Type::Warning);
+    }
+}
+
+void TfrmGeraArquivoTXT::edgrupoExit()
+{
+    if (EstaVazio(ui->edgrupo->text())) {
+        ui->LBLGRUPO->clear();
+        return;
+    }
+    const auto descricao = PadOwnerLookup::group(dm->Conexao, ui->edgrupo->text());
+    if (!descricao) {
+        ui->edgrupo->clear();
+        ui->LBLGRUPO->clear();
+        spGrupoClick();
+        return;
+    }
+    ui->LBLGRUPO->setText(*descricao);
+}
+
+void TfrmGeraArquivoTXT::btnEntidadeClick()
+{
+    if (const auto chosen = TFrmPesquisaEmpresa::escolhe(dm->Conexao, this)) {
+        ui->edEmpresa->setText(chosen->code);
+        ui->lblNome->setText(chosen->name);
+    }
+}
+
+void TfrmGeraArquivoTXT::spGrupoClick()
+{
+    if (const auto chosen = TFLocalizaEmpGrupo::escolhe(dm->Conexao, this)) {
+        ui->edgrupo->setText(chosen->code);
+        ui->LBLGRUPO->setText(chosen->name);
+    }
+    if (ui->edgrupo->isEnabled())
+        ui->edgrupo->setFocus();
+}
+
+void TfrmGeraArquivoTXT::btnAbrirClick()
+{
+    const QString folder = escolhePasta(this);
+    if (!folder.isEmpty())
+        ui->edCaminho->setText(folder + u'\\');
+}
+
+void TfrmGeraArquivoTXT::btnAbrirAntClick()
+{
+    const QString folder = escolhePasta(this);
+    if (!folder.isEmpty())
+        ui->edCaminhoAnt->setText(folder + u'\\');
+}
+
+// Abri_Pasta: the folder dialog of both folder buttons; empty when cancelled.
+QString TfrmGeraArquivoTXT::escolhePasta(QWidget *parent)
+{
+    return QFileDialog::getExistingDirectory(parent);
+}
+
+void TfrmGeraArquivoTXT::ckTodosClick()
+{
+    const Qt::CheckState state = ui->ckTodos->isChecked() ? Qt::Checked : Qt::Unchecked;
+    for (int item = 0; item < ui->ckItens->count(); ++item)
+        ui->ckItens->item(item)->setCheckState(state);
+}
+
+void TfrmGeraArquivoTXT::btnGeraArqClick()
+{
+    fillRunSettings();
+    if (!dmPAD->ValidaGerarPADPor())
+        return;
+    if (dmPAD->TEM_ERRO()) {
+        showErrorTab();
+        return;
+    }
+    writeSettings();
+    {
+        const RunLock runLock;
+        dmPAD->GERA_PAD();
+    }
+    EncerraPrograma();
+}
+
+void TfrmGeraArquivoTXT::fillRunSettings()
+{
+    PadRunSettings &settings = dmPAD->RunSettings;
+    settings.mes = ui->CboMesSIAPC->currentIndex();
+    settings.edIni = ui->edIni->text();
+    settings.edFim = ui->edFim->text();
+    settings.dataIni = ui->edIni->dateValue();
+    settings.dataFim = ui->edFim->dateValue();
+    settings.geraPadPor = ui->cbGeraPadPor->currentIndex() == 1 ? GeraPadPor::GrupoDeEntidade
+                                                                : GeraPadPor::Entidade;
+    settings.edEmpresa = ui->edEmpresa->text();
+    settings.edgrupo = ui->edgrupo->text();
+    settings.edCaminho = ui->edCaminho->text();
+    settings.edCaminhoAnt = ui->edCaminhoAnt->text();
+    for (int item = 0; item < PadRunSettings::ItemCount; ++item)
+        settings.ckItens.at(item) = ui->ckItens->item(item)->checkState() == Qt::Checked;
+}
+
+void TfrmGeraArquivoTXT::showErrorTab()
+{
+    ui->pgPrincipal->setTabVisible(ui->pgPrincipal->indexOf(ui->tsErro), true);
+    ui->pgPrincipal->setCurrentWidget(ui->tsErro);
+    ui->tsErro->setFocus();
+}
+
+void TfrmGeraArquivoTXT::btnPararClick()
+{
+    dmPAD->Parar = true;
+    QCoreApplication::processEvents();
+}
+
+void TfrmGeraArquivoTXT::btnVisualizarClick()
+{
+    PadErrorLogDialog::imprimeErros(dmPAD->cdsXML_Erros);
+}
+
+// Opens a generated file in the text editor named by the program's VESKA.INI; a row without
+// a path does nothing.
+void TfrmGeraArquivoTXT::lstStatusDblClick()
+{
+    const QTreeWidgetItem *row = ui->lstStatus->currentItem();
+    if (!row || EstaVazio(row->text(ArquivoGeradoEm)))
+        return;
+    const QString file = WindowsPath::toLocal(row->text(ArquivoGeradoEm));
+    if (!QFileInfo::exists(file))
+        return;
+    const IniFile veska(ProgramFolder::path() + QStringLiteral("Veska.ini"));
+    const QString editor = WindowsPath::toLocal(
+            veska.ReadString(secaoKoval, QStringLiteral("BLOCO_NOTAS"), QString()));
+    if (!editor.isEmpty() && QFileInfo::exists(editor))
+        ExecutaPrograma(editor, {file});
+}
+
+void TfrmGeraArquivoTXT::FormKeyDown(int key)
+{
+    if (key == Qt::Key_F7) {
+        setPreviousYearToolsVisible(true);
+        ui->gbArqAnt->setVisible(true);
+        dmPAD->ImpArqAntTabela = true;
+        ui->GroupBoxArquivosAnt->setTitle(
+                QStringLiteral("Arquivos principais do exercício anterior : ")
+                + QString::number(dm->MEXER.toInt() - 1));
+        MostrarQtdeRegistrosAnt();
+    } else if (key == Qt::Key_F8) {
+        setPreviousYearToolsVisible(false);
+        dmPAD->ImpArqAntTabela = false;
+    }
+}
+
+void TfrmGeraArquivoTXT::setPreviousYearToolsVisible(bool visible)
+{
+    ui->btnArqAuxAnt->setVisible(visible);
+    ui->btnCarregarArquivoBMOVANT->setVisible(visible);
+    ui->btnCarregarArquivoAnoAnt->setVisible(visible);
+    ui->GroupBoxArquivosAnt->setVisible(visible);
+}
+
+// The counts of the previous-year work tables come with their loaders; until then every table
+// shows none.
+void TfrmGeraArquivoTXT::MostrarQtdeRegistrosAnt()
+{
+    if (!ui->btnCarregarArquivoAnoAnt->isVisible())
+        return;
+    ui->GroupBoxArquivosAnt->setVisible(true);
+    const std::array<std::pair<QLabel *, const char *>, 5> labels {
+            {{ui->BREC_ANTLabel, "BREC_ANT - "},
+             {ui->REC_ANTLabel, "REC_ANT - "},
+             {ui->BRUB_ANTLabel, "BRUB_ANT - "},
+             {ui->BVER_ANTLabel, "BVER_ANT - "},
+             {ui->BVMOVANTLabel, "BVMOVANT - "}}};
+    for (const auto &[label, table] : labels)
+        label->setText(QString::fromLatin1(table) + u'0' + QStringLiteral(" Registro(s)"));
+}
+
+void TfrmGeraArquivoTXT::edIniKeyDown(int key)
+{
+    focusNextPrevChild(key != Qt::Key_Up);
+}
+
+void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TfrmGeraArquivoTXT::FormClose()
+{
+    writeSettings();
+}
+
+// PadRunObserver
+
+void TfrmGeraArquivoTXT::clearStatusRows()
+{
+    ui->lstStatus->clear();
+}
+
+int TfrmGeraArquivoTXT::addStatusRow(const QString &fileName)
+{
+    auto *row = new QTreeWidgetItem(ui->lstStatus, {fileName});
+    ui->lstStatus->scrollToItem(row);
+    ui->lstStatus->setFocus();
+    const int number = ui->lstStatus->indexOfTopLevelItem(row);
+    setStatusImage(number, 2);
+    return number;
+}
+
+QTreeWidgetItem *TfrmGeraArquivoTXT::statusRow(int row) const
+{
+    return ui->lstStatus->topLevelItem(row);
+}
+
+void TfrmGeraArquivoTXT::setStatusImage(int row, int image)
+{
+    QTreeWidgetItem *item = statusRow(row);
+    if (!item || image < 0 || image >= PadStatusIcons::Count)
+        return;
+    item->setIcon(0, PadStatusIcons::icon(image));
+    item->setData(0, statusImageRole, image);
+}
+
+void TfrmGeraArquivoTXT::setStatusDetails(int row, const PadFileStatus &status)
+{
+    QTreeWidgetItem *item = statusRow(row);
+    if (!item)
+        return;
+    item->setText(Linhas, QString::number(status.lines));
+    item->setText(Data, status.date.toString(FormatSettings::brazilian().shortDateFormat));
+    item->setText(Tamanho, status.sizeText);
+    item->setText(ArquivoGeradoEm, status.path);
+}
+
+void TfrmGeraArquivoTXT::setStatusTitle(const QString &title)
+{
+    ui->lblStatus->setText(title);
+}
+
+void TfrmGeraArquivoTXT::setPartProgress(int position, int maximum)
+{
+    ui->gParte->setMaxValue(maximum);
+    ui->gParte->setProgress(position);
+}
+
+void TfrmGeraArquivoTXT::setTotalProgress(int position, int maximum)
+{
+    ui->GTodos->setMaxValue(maximum);
+    ui->GTodos->setProgress(position);
+}
+
+void TfrmGeraArquivoTXT::stepTotalProgress()
+{
+    ui->GTodos->setProgress(ui->GTodos->progress() + 1);
+}
+
+void TfrmGeraArquivoTXT::processEvents()
+{
+    repaint();
+    QCoreApplication::processEvents();
+}
+
+void TfrmGeraArquivoTXT::clearErrors()
+{
+    ui->mErro->clear();
+}
+
+void TfrmGeraArquivoTXT::addError(const QString &line)
+{
+    ui->mErro->appendPlainText(line);
+}
+
+void TfrmGeraArquivoTXT::showGenerationTab()
+{
+    ui->pgPrincipal->setCurrentWidget(ui->tsGerador);
+}
+
+void TfrmGeraArquivoTXT::focusField(PadInputField field)
+{
+    if (field == PadInputField::OutputFolder)
+        ui->edCaminho->setFocus();
+    else
+        ui->edCaminhoAnt->setFocus();
+}
+
+void TfrmGeraArquivoTXT::setFolderTexts(const QString &outputFolder,
+                                        const QString &previousYearFolder)
+{
+    ui->edCaminho->setText(outputFolder);
+    ui->edCaminhoAnt->setText(previousYearFolder);
+}
+
+void TfrmGeraArquivoTXT::setRunning(bool running)
+{
+    ui->btnGeraArq->setEnabled(!running);
+    ui->btnVisualizar->setEnabled(!running);
+    ui->btnParar->setEnabled(true);
+}
+
+void TfrmGeraArquivoTXT::setErrorViewVisible(bool visible)
+{
+    ui->btnVisualizar->setVisible(visible);
+}
+
+// The grid moves the log's cursor, so it works on the data module's log itself.
+void TfrmGeraArquivoTXT::showErrorLog(const ClientDataSet &log)
+{
+    Q_ASSERT(&log == &dmPAD->cdsXML_Erros);
+    PadErrorLogDialog dialog(dmPAD->cdsXML_Erros, this);
+    dialog.exec();
+}

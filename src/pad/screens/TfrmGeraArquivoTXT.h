@@ -1,0 +1,92 @@
+#pragma once
+
+#include "pad/PadRunObserver.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class TfrmGeraArquivoTXT;
+}
+
+// The PAD screen: the user picks the month, the entity or entity group, the folders and the
+// files, and "Gerar Arquivos" validates through TdmPAD, keeps the choices in KOVALPARAM.INI,
+// runs the export and ends the program. The screen hands the data module its choices as run
+// settings and follows the run as the data module's observer. Opened by the main window as an
+// MDI child; it sets the global frmGeraArquivoTXT while it exists.
+class TfrmGeraArquivoTXT : public QWidget, public PadRunObserver
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmGeraArquivoTXT(QWidget *parent = nullptr);
+    ~TfrmGeraArquivoTXT() override;
+
+    void FormShow();
+    void CboMesSIAPCChange();
+    void edEmpresaExit();
+    void edgrupoExit();
+    void btnEntidadeClick();
+    void spGrupoClick();
+    void btnAbrirClick();
+    void btnAbrirAntClick();
+    void ckTodosClick();
+    // Validates, saves the choices, runs the export and ends the program; a failed run leaves
+    // the screen open and its error to the global handler.
+    void btnGeraArqClick();
+    void btnPararClick();
+    void btnVisualizarClick();
+    void lstStatusDblClick();
+    void FormKeyDown(int key);
+    // Shows the previous-year record counts while the previous-year tools are shown.
+    void MostrarQtdeRegistrosAnt();
+
+    // PadRunObserver
+    void clearStatusRows() override;
+    int addStatusRow(const QString &fileName) override;
+    void setStatusImage(int row, int image) override;
+    void setStatusDetails(int row, const PadFileStatus &status) override;
+    void setStatusTitle(const QString &title) override;
+    void setPartProgress(int position, int maximum) override;
+    void setTotalProgress(int position, int maximum) override;
+    void stepTotalProgress() override;
+    void processEvents() override;
+    void clearErrors() override;
+    void addError(const QString &line) override;
+    void showGenerationTab() override;
+    void focusField(PadInputField field) override;
+    void setFolderTexts(const QString &outputFolder, const QString &previousYearFolder) override;
+    void setRunning(bool running) override;
+    void setErrorViewVisible(bool visible) override;
+    void showErrorLog(const ClientDataSet &log) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setUpControls();
+    void fillFileList();
+    void connectSignals();
+    void watchKeys();
+    void FormClose();
+    void readSettings();
+    void writeSettings();
+    void applyMode();
+    void showAccountingYear();
+    void fillRunSettings();
+    void showErrorTab();
+    void setPreviousYearToolsVisible(bool visible);
+    void edIniKeyDown(int key);
+    bool isNavigationEdit(QObject *watched) const;
+    QTreeWidgetItem *statusRow(int row) const;
+    static QString escolhePasta(QWidget *parent);
+
+    std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
+};
+
+extern TfrmGeraArquivoTXT *frmGeraArquivoTXT;

@@ -1,0 +1,494 @@
+#include "googletest.h"
+
+#include "FixtureInstallation.h"
+#include "ProgramStart.h"
+#include "RecordingMessageSink.h"
+#include "TestEnvironment.h"
+
+#include "pad/TIRACARACTERTCE.h"
+#include "pad/TdmPAD.h"
+#include "pad/screens/PadErrorLogDialog.h"
+#include "pad/screens/TfrmGeraArquivoTXT.h"
+#include "shell/FirebirdClientLibrary.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ProgramTermination.h"
+#include "shell/RetornaCaminho.h"
+#include "shell/RunLock.h"
+#include "shell/TFrmPesquisaEmpresa.h"
+#include "shell/Tdm.h"
+
+#include "controls/TEvDateEdit.h"
+#include "platform/ini/IniFile.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+// Runs action on the modal window that opens next, once its event loop runs; the action must
+// close it, else the test fails and the window is closed here.
+void whenShown(std::function<void(QDialog &)> action)
+{
+    QTimer::singleShot(0, [action] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "The dialog is still open";
+            dialog->done(QDialog::Rejected);
+        }
+    });
+}
+
+// The sample year 2019 of the fixture with the expenditure data (entity 1 has commitments,
+// settlements and payments up to March), the data modules of the program's start and the PAD
+// screen on it.
+class PadScreenTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qunsetenv("APPDATA");
+        const QString root = TestEnvironment::newFolder();
+        installation = std::make_unique<FixtureInstallation>(
+                root + QStringLiteral("/PROGRAMA/"), root, TestEnvironment::fixturesFolder());
+        installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
+        database = installation->createYearDatabase(
+                QStringLiteral("2019"),
+                {QStringLiteral("basic.sql"), QStringLiteral("expenditure.sql")});
+        ProgramFolder::setPath(installation->programFolder());
+        sink = std::make_unique<RecordingMessageSink>();
+        start = std::make_unique<ProgramStart>();
+        outputFolder = TestEnvironment::newFolder() + QStringLiteral("/saida pad");
+        QDir().mkpath(outputFolder);
+    }
+
+    void TearDown() override
+    {
+        screen.reset();
+        start.reset();
+        sink.reset();
+        installation.reset();
+        ProgramFolder::reset();
+        FirebirdClientLibrary::resetDefaultName();
+    }
+
+    void showScreen()
+    {
+        screen = std::make_unique<TfrmGeraArquivoTXT>();
+        screen->show();
+    }
+
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *found = screen->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // March 2019, entity 1, the output folder, and only the three expenditure files checked.
+    void prepareMarchRun()
+    {
+        child<QComboBox>("CboMesSIAPC")->setCurrentIndex(2);
+        child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1"));
+        child<QLineEdit>("edCaminho")->setText(outputFolder);
+        child<QCheckBox>("ckTodos")->click();
+        auto *items = child<QListWidget>("ckItens");
+        for (int item = 0; item < 3; ++item)
+            items->item(item)->setCheckState(Qt::Checked);
+    }
+
+    // The end of the program leaves every event loop, and loops started later too, until the
+    // application's own loop has run; it is run once here so the next tests can open dialogs.
+    void runAndExpectTheEnd()
+    {
+        EXPECT_THROW(screen->btnGeraArqClick(), ProgramTermination);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const Message &message : sink->messages())
+            texts.append(message.text);
+        return texts;
+    }
+
+    QString kovalParam(const QString &key) const
+    {
+        const IniFile ini(RetornaCaminho(QStringLiteral("D")) + QStringLiteral("KOVALPARAM.INI"));
+        return ini.ReadString(QStringLiteral("KOVAL"), key, QStringLiteral("<none>"));
+    }
+
+    void writeKovalParam(const QString &key, const QString &value)
+    {
+        IniFile ini(RetornaCaminho(QStringLiteral("D")) + QStringLiteral("KOVALPARAM.INI"));
+        ASSERT_TRUE(ini.WriteString(QStringLiteral("KOVAL"), key, value));
+    }
+
+    std::unique_ptr<FixtureInstallation> installation;
+    QString database;
+    std::unique_ptr<RecordingMessageSink> sink;
+    std::unique_ptr<ProgramStart> start;
+    std::unique_ptr<TfrmGeraArquivoTXT> screen;
+    QString outputFolder;
+};
+
+TEST_F(PadScreenTest, ShowReadsTheYearTheSettingsAndChecksEveryFile)
+{
+    writeKovalParam(QStringLiteral("CAMINHO"), QStringLiteral("C:\\PAD\\"));
+    writeKovalParam(QStringLiteral("CAMINHO_ANT"), QStringLiteral("C:\\PAD\\2018\\"));
+    writeKovalParam(QStringLiteral("GERAPADPOR"), QStringLiteral("GRUPO DE ENTIDADE"));
+    showScreen();
+    EXPECT_EQ(child<QLabel>("pTitulo")->text(),
+              QStringLiteral("          S I A P C .::: 2019 :::. "));
+    EXPECT_EQ(child<QLineEdit>("edCaminho")->text(), QStringLiteral("C:\\PAD\\"));
+    EXPECT_EQ(child<QLineEdit>("edCaminhoAnt")->text(), QStringLiteral("C:\\PAD\\2018\\"));
+    EXPECT_EQ(child<QComboBox>("cbGeraPadPor")->currentIndex(), 1);
+    EXPECT_TRUE(child<QGroupBox>("PAINELGRUPO")->isVisible());
+    EXPECT_FALSE(child<QGroupBox>("PAINELEMPRESA")->isVisible());
+    EXPECT_EQ(child<QComboBox>("CboMesSIAPC")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>("CboMesSIAPC")->placeholderText(),
+              QStringLiteral(" <Escolha o Mês>"));
+    auto *items = child<QListWidget>("ckItens");
+    ASSERT_EQ(items->count(), 27);
+    EXPECT_EQ(items->item(26)->text(), QStringLiteral("TCE_4111"));
+    for (int item = 0; item < items->count(); ++item)
+        EXPECT_EQ(items->item(item)->checkState(), Qt::Checked) << item;
+    auto *pages = child<QTabWidget>("pgPrincipal");
+    for (int page = 2; page < pages->count(); ++page)
+        EXPECT_FALSE(pages->isTabVisible(page)) << pages->tabText(page).toStdString();
+}
+
+TEST_F(PadScreenTest, CloseWritesTheFoldersAndTheMode)
+{
+    showScreen();
+    child<QLineEdit>("edCaminho")->setText(QStringLiteral("D:\\SIAPC\\"));
+    child<QLineEdit>("edCaminhoAnt")->setText(QString());
+    child<QComboBox>("cbGeraPadPor")->setCurrentIndex(1);
+    screen->close();
+    EXPECT_EQ(kovalParam(QStringLiteral("CAMINHO")), QStringLiteral("D:\\SIAPC\\"));
+    EXPECT_EQ(kovalParam(QStringLiteral("CAMINHO_ANT")), QString());
+    EXPECT_EQ(kovalParam(QStringLiteral("GERAPADPOR")), QStringLiteral("GRUPO DE ENTIDADE"));
+}
+
+TEST_F(PadScreenTest, AnyOtherModeInTheSettingsIsEntityMode)
+{
+    for (const QString &mode : {QStringLiteral("grupo de entidade"), QString()}) {
+        writeKovalParam(QStringLiteral("GERAPADPOR"), mode);
+        showScreen();
+        EXPECT_EQ(child<QComboBox>("cbGeraPadPor")->currentIndex(), 0) << mode.toStdString();
+        EXPECT_TRUE(child<QGroupBox>("PAINELEMPRESA")->isVisible());
+        EXPECT_FALSE(child<QGroupBox>("PAINELGRUPO")->isVisible());
+    }
+}
+
+TEST_F(PadScreenTest, ChoosingAMonthFillsThePeriod)
+{
+    struct Case
+    {
+        const char *year;
+        int month;
+        const char *first;
+        const char *last;
+    };
+    const Case cases[] = {
+            {"2019", 0, "01/01/2019", "31/01/2019"}, {"2019", 1, "01/02/2019", "28/02/2019"},
+            {"2020", 1, "01/02/2020", "29/02/2020"}, // leap year
+            {"2019", 3, "01/04/2019", "30/04/2019"}, {"2019", 11, "01/12/2019", "31/12/2019"},
+    };
+    showScreen();
+    auto *month = child<QComboBox>("CboMesSIAPC");
+    for (const Case &c : cases) {
+        dm->MEXER = QString::fromLatin1(c.year);
+        month->setCurrentIndex(-1);
+        month->setCurrentIndex(c.month);
+        EXPECT_EQ(child<TEvDateEdit>("edIni")->text(), QString::fromLatin1(c.first));
+        EXPECT_EQ(child<TEvDateEdit>("edFim")->text(), QString::fromLatin1(c.last));
+        EXPECT_EQ(child<TEvDateEdit>("edFim")->dateValue(),
+                  QDate::fromString(QString::fromLatin1(c.last), QStringLiteral("dd/MM/yyyy")));
+    }
+}
+
+TEST_F(PadScreenTest, ModeSwitchShowsItsPanelAndReappliesTheMonth)
+{
+    showScreen();
+    child<QComboBox>("CboMesSIAPC")->setCurrentIndex(2);
+    child<TEvDateEdit>("edIni")->setDateText(QStringLiteral("15/03/2019"));
+    auto *mode = child<QComboBox>("cbGeraPadPor");
+    mode->setCurrentIndex(1);
+    EXPECT_TRUE(child<QGroupBox>("PAINELGRUPO")->isVisible());
+    EXPECT_FALSE(child<QGroupBox>("PAINELEMPRESA")->isVisible());
+    EXPECT_EQ(child<TEvDateEdit>("edIni")->text(), QStringLiteral("01/03/2019"));
+    mode->setCurrentIndex(0);
+    EXPECT_TRUE(child<QGroupBox>("PAINELEMPRESA")->isVisible());
+    EXPECT_FALSE(child<QGroupBox>("PAINELGRUPO")->isVisible());
+}
+
+TEST_F(PadScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
+{
+    showScreen();
+    auto *entity = child<QLineEdit>("edEmpresa");
+    for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
+        entity->setText(typed);
+        child<QLabel>("lblNome")->setText(QStringLiteral("old"));
+        bool pickerOpened = false;
+        whenShown([&pickerOpened](QDialog &picker) {
+            pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
+            picker.reject();
+        });
+        screen->edEmpresaExit();
+        EXPECT_TRUE(pickerOpened) << typed.toStdString();
+        EXPECT_EQ(entity->text(), QString());
+        EXPECT_EQ(child<QLabel>("lblNome")->text(), QString());
+    }
+    child<QComboBox>("cbGeraPadPor")->setCurrentIndex(1);
+    child<QLineEdit>("edgrupo")->setText(QStringLiteral("7"));
+    whenShown([](QDialog &picker) {
+        EXPECT_EQ(picker.objectName(), QStringLiteral("TFLocalizaEmpGrupo"));
+        picker.reject();
+    });
+    screen->edgrupoExit();
+    EXPECT_EQ(child<QLineEdit>("edgrupo")->text(), QString());
+    EXPECT_TRUE(sink->messages().isEmpty());
+}
+
+TEST_F(PadScreenTest, KnownEntityAndGroupShowTheirNames)
+{
+    showScreen();
+    child<QLineEdit>("edEmpresa")->setText(QStringLiteral(" 2 "));
+    screen->edEmpresaExit();
+    EXPECT_EQ(child<QLabel>("lblNome")->text(), QStringLiteral("CÂMARA MUNICIPAL DE VEREADORES"));
+    child<QLineEdit>("edgrupo")->setText(QStringLiteral("1"));
+    screen->edgrupoExit();
+    EXPECT_EQ(child<QLabel>("LBLGRUPO")->text(), QStringLiteral("CONSOLIDADO"));
+    EXPECT_TRUE(sink->messages().isEmpty());
+}
+
+TEST_F(PadScreenTest, EntityWithoutTypeIsReported)
+{
+    installation->run(database,
+                      QStringLiteral("UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 2"));
+    showScreen();
+    child<QLineEdit>("edEmpresa")->setText(QStringLiteral("2"));
+    screen->edEmpresaExit();
+    ASSERT_EQ(sink->messages().size(), 1);
+    const Message &shown = sink->messages().first();
+    EXPECT_EQ(shown.shownCaption(), QStringLiteral("Geração de Arquivos Texto Interrompido!!!"));
+    EXPECT_EQ(shown.text,
+              QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no "
+                             "menu \"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" "
+                             "- \"TIPO DE ENTIDADE\""));
+    EXPECT_EQ(child<QLabel>("lblNome")->text(), QStringLiteral("CÂMARA MUNICIPAL DE VEREADORES"));
+}
+
+TEST_F(PadScreenTest, ValidationErrorsLandOnTheErrorTabInOrder)
+{
+    showScreen();
+    child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1"));
+    child<QCheckBox>("ckTodos")->click();
+    screen->btnGeraArqClick();
+    EXPECT_EQ(child<QPlainTextEdit>("mErro")->toPlainText(),
+              QStringLiteral("Marque pelo menos um Arquivo para Gerar\n"
+                             "Informe o Mês de Referência\n"
+                             "Diretório  não encontrado ou inacessível!"));
+    EXPECT_EQ(shownTexts(),
+              QStringList({QStringLiteral("Marque pelo menos um Arquivo para Gerar!"),
+                           QStringLiteral("Informe o Mês de Referência !"),
+                           QStringLiteral("Diretório  não encontrado ou inacessível!")}));
+    auto *pages = child<QTabWidget>("pgPrincipal");
+    EXPECT_TRUE(pages->isTabVisible(pages->indexOf(child<QWidget>("tsErro"))));
+    EXPECT_EQ(pages->currentWidget(), child<QWidget>("tsErro"));
+    // Nothing was saved and nothing written.
+    EXPECT_EQ(kovalParam(QStringLiteral("CAMINHO")), QStringLiteral("<none>"));
+}
+
+TEST_F(PadScreenTest, RunWritesTheCheckedFilesFillsTheStatusListAndEndsTheProgram)
+{
+    showScreen();
+    prepareMarchRun();
+    child<QLineEdit>("edCaminhoAnt")->setText(QStringLiteral("C:\\ANTERIOR"));
+    runAndExpectTheEnd();
+
+    for (const char *name : {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt"})
+        EXPECT_TRUE(QFile::exists(outputFolder + u'/' + QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(QFile::exists(outputFolder + QStringLiteral("/BAL_REC.txt")));
+    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("Arquivos Gerados Com Sucesso!")}));
+
+    auto *status = child<QTreeWidget>("lstStatus");
+    ASSERT_EQ(status->topLevelItemCount(), 3);
+    struct Row
+    {
+        const char *file;
+        const char *lines; // records plus header and trailer
+    };
+    const Row rows[] = {{"EMPENHO.txt", "7"}, {"LIQUIDAC.txt", "5"}, {"PAGAMENT.txt", "7"}};
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (int index = 0; index < 3; ++index) {
+        const QTreeWidgetItem *row = status->topLevelItem(index);
+        EXPECT_EQ(row->text(0), QString::fromLatin1(rows[index].file));
+        EXPECT_EQ(row->text(1), QString::fromLatin1(rows[index].lines));
+        EXPECT_EQ(row->text(2), today);
+        EXPECT_TRUE(row->text(3).endsWith(QStringLiteral(" Kb"))) << row->text(3).toStdString();
+        EXPECT_EQ(row->text(4), outputFolder + u'\\' + QString::fromLatin1(rows[index].file));
+        EXPECT_EQ(row->data(0, Qt::UserRole).toInt(), 1);
+        EXPECT_FALSE(row->icon(0).isNull());
+    }
+
+    EXPECT_EQ(kovalParam(QStringLiteral("CAMINHO")), outputFolder + u'\\');
+    EXPECT_EQ(kovalParam(QStringLiteral("CAMINHO_ANT")), QStringLiteral("C:\\ANTERIOR"));
+    EXPECT_EQ(kovalParam(QStringLiteral("GERAPADPOR")), QStringLiteral("ENTIDADE"));
+    EXPECT_FALSE(RunLock::isHeld());
+    EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("btnVisualizar")->isVisible());
+}
+
+TEST_F(PadScreenTest, CancelDuringTheRunStopsAfterTheCurrentFile)
+{
+    showScreen();
+    prepareMarchRun();
+    auto *status = child<QTreeWidget>("lstStatus");
+    bool lockedWhileRunning = false;
+    bool generateEnabledWhileRunning = true;
+    QObject::connect(status->model(), &QAbstractItemModel::rowsInserted, screen.get(), [&] {
+        if (status->topLevelItemCount() != 1)
+            return;
+        QTimer::singleShot(0, [&] {
+            lockedWhileRunning = RunLock::isHeld();
+            generateEnabledWhileRunning = child<QPushButton>("btnGeraArq")->isEnabled();
+            child<QPushButton>("btnParar")->click();
+        });
+    });
+    runAndExpectTheEnd();
+    EXPECT_TRUE(lockedWhileRunning);
+    EXPECT_FALSE(generateEnabledWhileRunning);
+    EXPECT_TRUE(QFile::exists(outputFolder + QStringLiteral("/EMPENHO.txt")));
+    EXPECT_FALSE(QFile::exists(outputFolder + QStringLiteral("/LIQUIDAC.txt")));
+    ASSERT_EQ(status->topLevelItemCount(), 1);
+    EXPECT_EQ(status->topLevelItem(0)->text(1), QStringLiteral("7"));
+    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("Operação Cancelada pelo Usuário!")}));
+}
+
+TEST_F(PadScreenTest, RunWithFindingsShowsTheErrorLogBeforeTheEnd)
+{
+    // A commitment number too long for the layout of municipality VALDORA.
+    installation->run(
+            database,
+            QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, "
+                           "DESDOBRO) VALUES (100, 123456, 1, '2019-03-30', 5.00, 10, "
+                           "'00')"));
+    installation->run(database, QStringLiteral("INSERT INTO KOVAL_PARAM (SIAPC, MUNICIPIO) "
+                                               "VALUES ('V', 'VALDORA')"));
+    showScreen();
+    prepareMarchRun();
+    int logRows = 0;
+    bool previewOpened = false;
+    // The run processes events before the log is shown: wait for the log itself.
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *log = qobject_cast<PadErrorLogDialog *>(QApplication::activeModalWidget());
+        if (!log)
+            return;
+        watcher.stop();
+        logRows = log->findChild<QTableView *>(QStringLiteral("DBGridLog"))->model()->rowCount();
+        QTimer::singleShot(0, [&previewOpened] {
+            auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
+            previewOpened = preview != nullptr;
+            if (preview)
+                preview->reject();
+        });
+        log->findChild<QPushButton *>(QStringLiteral("btnVisualizar"))->click();
+        log->reject();
+    });
+    watcher.start();
+    runAndExpectTheEnd();
+    EXPECT_EQ(logRows, 1);
+    EXPECT_TRUE(previewOpened);
+    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral(
+                                    "Arquivos Gerados Com Erro, Clique em Visualizar Erros para "
+                                    "Conferir!")}));
+    EXPECT_TRUE(child<QPushButton>("btnVisualizar")->isVisibleTo(screen.get()));
+}
+
+TEST_F(PadScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)
+{
+    const QString folder = TestEnvironment::newFolder();
+    const QString received = folder + QStringLiteral("/received.txt");
+    const QString editor = folder + QStringLiteral("/editor.sh");
+    QFile script(editor);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + received.toUtf8() + "\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    IniFile veska(installation->programFolder() + QStringLiteral("VESKA.INI"));
+    ASSERT_TRUE(veska.WriteString(QStringLiteral("KOVAL"), QStringLiteral("BLOCO_NOTAS"), editor));
+
+    showScreen();
+    prepareMarchRun();
+    runAndExpectTheEnd();
+    auto *status = child<QTreeWidget>("lstStatus");
+    // A row without a path does nothing.
+    screen->addStatusRow(QStringLiteral("X.txt"));
+    status->setCurrentItem(status->topLevelItem(3));
+    screen->lstStatusDblClick();
+    QTest::qWait(200);
+    EXPECT_FALSE(QFile::exists(received));
+
+    status->setCurrentItem(status->topLevelItem(0));
+    screen->lstStatusDblClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(received).size() > 0; }, 5000));
+    QFile arguments(received);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(arguments.readAll()),
+              outputFolder + QStringLiteral("/EMPENHO.txt\n"));
+}
+
+TEST_F(PadScreenTest, F7ShowsThePreviousYearToolsAndF8HidesThem)
+{
+    showScreen();
+    auto *entity = child<QLineEdit>("edEmpresa");
+    QTest::keyClick(entity, Qt::Key_F7);
+    auto *counts = child<QGroupBox>("GroupBoxArquivosAnt");
+    EXPECT_TRUE(counts->isVisible());
+    EXPECT_EQ(counts->title(), QStringLiteral("Arquivos principais do exercício anterior : 2018"));
+    EXPECT_EQ(child<QLabel>("BVMOVANTLabel")->text(), QStringLiteral("BVMOVANT - 0 Registro(s)"));
+    EXPECT_TRUE(dmPAD->ImpArqAntTabela);
+    for (const char *button :
+         {"btnArqAuxAnt", "btnCarregarArquivoAnoAnt", "btnCarregarArquivoBMOVANT"}) {
+        EXPECT_TRUE(child<QPushButton>(button)->isVisible()) << button;
+        EXPECT_FALSE(child<QPushButton>(button)->isEnabled()) << button;
+    }
+    QTest::keyClick(entity, Qt::Key_F8);
+    EXPECT_FALSE(counts->isVisible());
+    EXPECT_FALSE(child<QPushButton>("btnCarregarArquivoAnoAnt")->isVisible());
+    EXPECT_TRUE(child<QGroupBox>("gbArqAnt")->isVisible());
+    EXPECT_FALSE(dmPAD->ImpArqAntTabela);
+}
+
+TEST(PadTextCleaning, CourtCleaningRemovesPunctuationAccentsAndDoubleBlanks)
+{
+    EXPECT_EQ(TIRACARACTERTCE(QStringLiteral("Obra - Rua São João, 12/3")),
+              QStringLiteral("OBRA RUA SAO JOAO, 12 3"));
+}
+
+} // namespace
