@@ -284,6 +284,28 @@ TEST_F(PadScreenTest, KnownEntityAndGroupShowTheirNames)
     EXPECT_TRUE(sink->messages().isEmpty());
 }
 
+TEST_F(PadScreenTest, LeavingTheEntityEditLooksItUpAndEnterOrUpMovesTheFocus)
+{
+    showScreen();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    auto *entity = child<QLineEdit>("edEmpresa");
+    entity->setFocus();
+    QTest::keyClicks(entity, QStringLiteral("2"));
+    QTest::keyClick(entity, Qt::Key_Tab);
+    EXPECT_EQ(child<QLabel>("lblNome")->text(), QStringLiteral("CÂMARA MUNICIPAL DE VEREADORES"));
+
+    auto *first = child<TEvDateEdit>("edIni");
+    auto *last = child<TEvDateEdit>("edFim");
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), last);
+    QTest::keyClick(last, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), last);
+}
+
 TEST_F(PadScreenTest, EntityWithoutTypeIsReported)
 {
     installation->run(database,

@@ -138,26 +138,35 @@ void TfrmGeraArquivoTXT::watchKeys()
 
 bool TfrmGeraArquivoTXT::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool toAnotherControl
-                = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (toAnotherControl && watched == ui->edEmpresa)
-            edEmpresaExit();
-        else if (toAnotherControl && watched == ui->edgrupo)
-            edgrupoExit();
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (event->type() == QEvent::FocusOut)
+        controlLeft(watched, static_cast<QFocusEvent *>(event)->reason());
+    else if (event->type() == QEvent::KeyPress)
+        return keyPreviewed(watched, static_cast<QKeyEvent *>(event)->key());
+    return false;
+}
+
+// The exits run when the focus goes to another control of the screen, not when another window
+// (a picker, a message) takes it.
+void TfrmGeraArquivoTXT::controlLeft(QObject *control, Qt::FocusReason reason)
+{
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (control == ui->edEmpresa)
+        edEmpresaExit();
+    else if (control == ui->edgrupo)
+        edgrupoExit();
+}
+
+// True when the screen handled the key.
+bool TfrmGeraArquivoTXT::keyPreviewed(QObject *control, int key)
+{
     if (key == Qt::Key_F7 || key == Qt::Key_F8) {
         FormKeyDown(key);
         return true;
     }
     const bool movesFocus = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down
                             || key == Qt::Key_Up;
-    if (movesFocus && isNavigationEdit(watched)) {
+    if (movesFocus && isNavigationEdit(control)) {
         edIniKeyDown(key);
         return true;
     }

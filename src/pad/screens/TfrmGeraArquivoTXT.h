@@ -73,6 +73,8 @@ private:
     void fillFileList();
     void connectSignals();
     void watchKeys();
+    void controlLeft(QObject *control, Qt::FocusReason reason);
+    bool keyPreviewed(QObject *control, int key);
     void FormClose();
     void readSettings();
     void writeSettings();
