@@ -37,9 +37,10 @@ const QString columns = QStringLiteral(
         "A.NEMPG, A.DATAE, A.VADEM, A.CODIF, "
         "COALESCE(E.REGISTROPRECO, 'N') AS REGISTRO_PRECO, "
         "E.NUMPRO as NR_LICITACAO, E.ANO as ANO_LICITACAO, "
-        // The history of the commitment's first row, so that its annulments repeat it.
+        // The history of the commitment's first row, so that its annulments repeat it. "+ 0"
+        // sorts the few rows found instead of walking the whole primary key in order.
         "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND H.FICHA = A.FICHA "
-        "ORDER BY H.PKEMP) AS PRODU, "
+        "ORDER BY H.PKEMP + 0) AS PRODU, "
         "COALESCE(A.ANO_RESTO, SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, ");
 
 // A contract present (neither null nor empty text) gives law "01", else the agreement's law.
