@@ -4,6 +4,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/ConversionError.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "shell/TravaEntidade.h"
 #include "shell/TravaEntidadeLiberada.h"
@@ -150,6 +151,34 @@ TEST_F(TravaEntidadeTest, GuardReadsTheDatabaseNotAStaleDataset)
         EXPECT_EQ(general.previousDate(), QStringLiteral("30/06/2019"));
     }
     EXPECT_EQ(stored(QStringLiteral("TRAVA"), 2).toDate(), QDate(2019, 6, 30));
+}
+
+// Refuses every change of TABEMPRESA.
+const char *const refuseUpdates = R"(
+CREATE EXCEPTION LOCKS_FROZEN 'locks frozen';
+SET TERM ^ ;
+CREATE TRIGGER TABEMPRESA_FROZEN FOR TABEMPRESA BEFORE UPDATE AS
+BEGIN
+    EXCEPTION LOCKS_FROZEN;
+END^
+SET TERM ; ^
+)";
+
+TEST_F(TravaEntidadeTest, ARefusedChangeLeavesNothingPendingAndAGuardDoesNotThrow)
+{
+    {
+        TravaEntidadeLiberada general(m_locks, QStringLiteral("TRA"), QStringLiteral("2"));
+        m_database.run(QString::fromUtf8(refuseUpdates));
+        // The restore fails when the guard goes; it is logged, not thrown.
+    }
+    EXPECT_EQ(m_locks.ChangeCount(), 0);
+    EXPECT_THROW(LiberaTravaEntidade(m_locks, QStringLiteral("TDO"), QStringLiteral("2")),
+                 DatabaseError);
+    EXPECT_EQ(m_locks.ChangeCount(), 0);
+    EXPECT_EQ(stored(QStringLiteral("TRAVADIARIO"), 2).toDate(), QDate(2019, 2, 28));
+    // The dataset still refreshes: nothing of the refused change stands in its way.
+    EXPECT_EQ(storedLockDate(m_locks, QStringLiteral("TDO"), QStringLiteral("2")),
+              QStringLiteral("28/02/2019"));
 }
 
 TEST_F(TravaEntidadeTest, MovedGuardRestoresOnce)
