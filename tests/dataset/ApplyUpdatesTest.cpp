@@ -223,6 +223,48 @@ TEST_F(ApplyUpdatesTest, CommittedEnclosingTransactionIsNotAppliedAgain)
     EXPECT_EQ(storedEntities(), AllStored);
 }
 
+// Rows stored inside a transaction are edited again, in it and after it ended.
+class LaterEditTest : public ApplyUpdatesTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void rename(int code, const QString &name)
+    {
+        ASSERT_TRUE(entities.FindKey({Value(code)}));
+        entities.Edit();
+        entities.FieldByName(u"NOME").SetAsString(name);
+        entities.Post();
+    }
+};
+
+TEST_P(LaterEditTest, LaterEditsOfStoredRowsAreStoredWhateverTheTransactionsOutcome)
+{
+    const bool commit = GetParam();
+    open(UpdateMode::AllFields);
+    makeChanges();
+    database.connection().startTransaction();
+    EXPECT_EQ(entities.ApplyUpdates(-1), 0);
+    rename(8, QStringLiteral("RPPS NOVO")); // stored again in the same transaction
+    EXPECT_EQ(entities.ApplyUpdates(-1), 0);
+    rename(1, QStringLiteral("PREFEITURA")); // edited after the transaction ended
+    if (commit)
+        database.connection().commit();
+    else
+        database.connection().rollback();
+    rename(5, QStringLiteral("FUNDO"));
+    ASSERT_TRUE(entities.FindKey({Value(5)}));
+    entities.Delete();
+
+    EXPECT_EQ(entities.ApplyUpdates(-1), 0);
+    EXPECT_EQ(entities.ChangeCount(), 0);
+    EXPECT_EQ(storedEntities(), QStringList({"1|PREFEITURA||", "2|CÂMARA MUNICIPAL DE VEREADORES||",
+                                             "8|RPPS NOVO||"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, LaterEditTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "Committed" : "RolledBack";
+                         });
+
 TEST_F(ApplyUpdatesTest, FailedRowInsideEnclosingTransactionLeavesTheTransactionUsable)
 {
     makeChanges(1);

@@ -159,7 +159,7 @@ void ClientDataSet::openRows(std::vector<DataSetRow> rows)
 
 bool ClientDataSet::rowVisible(const DataSetRow &row) const
 {
-    if (row.status == RowStatus::Deleted)
+    if (row.status == RowStatus::Deleted || row.removed)
         return false;
     if (!m_filtered || !m_filter)
         return true;
@@ -375,10 +375,8 @@ void ClientDataSet::storeBuffer()
     }
     DataSetRow *row = currentRow();
     row->values = m_buffer;
-    if (row->status == RowStatus::Unchanged || row->status == RowStatus::Modified) {
+    if (row->status == RowStatus::Unchanged || row->status == RowStatus::Modified)
         row->status = row->values == row->original ? RowStatus::Unchanged : RowStatus::Modified;
-        row->storedInTransaction = 0;
-    }
     row->changeOrder = ++m_changeCounter;
     m_view.erase(m_view.begin() + m_cursor);
     placeInView(row, m_cursor);
@@ -428,7 +426,6 @@ void ClientDataSet::Delete()
     } else {
         row->status = RowStatus::Deleted;
         row->values = row->original;
-        row->storedInTransaction = 0;
         row->changeOrder = ++m_changeCounter;
     }
     moveTo(std::min(m_cursor, int(m_view.size()) - 1));
@@ -631,28 +628,33 @@ void ClientDataSet::SetUniqueKeyFields(const QString &fieldNames)
 
 int ClientDataSet::ChangeCount() const
 {
-    return int(std::count_if(m_rows.begin(), m_rows.end(),
-                             [](const auto &row) { return row->status != RowStatus::Unchanged; }));
+    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const auto &row) {
+        return row->status != RowStatus::Unchanged || row->storedChange;
+    }));
 }
 
 void ClientDataSet::CancelUpdates()
 {
     Cancel();
-    std::erase_if(m_rows, [](const auto &row) { return row->status == RowStatus::Inserted; });
+    std::erase_if(m_rows, [](const auto &row) {
+        return row->status == RowStatus::Inserted || row->removed;
+    });
     for (const auto &row : m_rows) {
         if (row->status != RowStatus::Unchanged) {
             row->values = row->original;
             calculateFields(row->values);
         }
         row->status = RowStatus::Unchanged;
-        row->storedInTransaction = 0;
+        row->storedChange.reset();
     }
     rebuildView();
 }
 
 void ClientDataSet::MergeChangeLog()
 {
-    std::erase_if(m_rows, [](const auto &row) { return row->status == RowStatus::Deleted; });
+    std::erase_if(m_rows, [](const auto &row) {
+        return row->status == RowStatus::Deleted || row->removed;
+    });
     for (const auto &row : m_rows)
         acceptRow(*row);
 }
@@ -661,7 +663,7 @@ void ClientDataSet::acceptRow(DataSetRow &row)
 {
     row.original = row.values;
     row.status = RowStatus::Unchanged;
-    row.storedInTransaction = 0;
+    row.storedChange.reset();
 }
 
 int ClientDataSet::ApplyUpdates(int maxErrors)
@@ -681,7 +683,7 @@ std::vector<DataSetRow *> ClientDataSet::changedRows() const
 {
     std::vector<DataSetRow *> rows;
     for (const auto &row : m_rows) {
-        if (row->status != RowStatus::Unchanged)
+        if (row->status != RowStatus::Unchanged && !row->removed)
             rows.push_back(row.get());
     }
     std::stable_sort(rows.begin(), rows.end(),
@@ -701,6 +703,8 @@ DataPacket ClientDataSet::ToPacket() const
         }
     }
     for (const auto &row : m_rows) {
+        if (row->removed)
+            continue;
         DataSetRow copy;
         copy.status = row->status;
         for (int field : stored) {

@@ -50,7 +50,7 @@ UpdateResolver::UpdateResolver(ClientDataSet &dataSet, DataSetProvider &provider
 int UpdateResolver::apply(int maxErrors, const ReconcileHandler &handler)
 {
     resolveEarlierApplies();
-    const std::vector<DataSetRow *> rows = rowsToApply();
+    const std::vector<DataSetRow *> rows = m_dataSet.changedRows();
     if (rows.empty())
         return 0;
     TransactionGuard guard(m_connection);
@@ -71,16 +71,6 @@ int UpdateResolver::apply(int maxErrors, const ReconcileHandler &handler)
     if (!handler && m_firstError)
         std::rethrow_exception(m_firstError);
     return errors;
-}
-
-std::vector<DataSetRow *> UpdateResolver::rowsToApply()
-{
-    const qint64 transaction = m_connection.inTransaction() ? currentTransaction() : 0;
-    std::vector<DataSetRow *> rows = m_dataSet.changedRows();
-    std::erase_if(rows, [transaction](DataSetRow *row) {
-        return row->storedInTransaction != 0 && row->storedInTransaction == transaction;
-    });
-    return rows;
 }
 
 int UpdateResolver::applyRows(const std::vector<DataSetRow *> &rows, int maxErrors,
@@ -113,7 +103,7 @@ void UpdateResolver::finish(TransactionGuard &guard, const std::vector<DataSetRo
                      + QStringLiteral(" ONLY"));
         const qint64 transaction = currentTransaction();
         for (DataSetRow *row : stored)
-            row->storedInTransaction = transaction;
+            keepStored(*row, transaction);
     } else {
         guard.commit();
         for (DataSetRow *row : stored)
@@ -284,51 +274,93 @@ qint64 UpdateResolver::currentTransaction()
 void UpdateResolver::resolveEarlierApplies()
 {
     const qint64 transaction = m_connection.inTransaction() ? currentTransaction() : 0;
-    for (DataSetRow *row : m_dataSet.changedRows()) {
-        if (row->storedInTransaction == 0 || row->storedInTransaction == transaction)
-            continue;
+    std::vector<DataSetRow *> rows;
+    for (const auto &row : m_dataSet.m_rows) {
+        if (row->storedChange && row->storedChange->transaction != transaction)
+            rows.push_back(row.get());
+    }
+    for (DataSetRow *row : rows) {
         if (isStored(*row))
-            accept(*row);
+            confirmStored(*row);
         else
-            row->storedInTransaction = 0;
+            restoreUnstored(*row);
     }
 }
 
-// Reads back whether the database holds the row's change: for a deleted row that no row
-// matches its original values, otherwise that a row holds its new values.
+// Reads back whether the database holds what the row's stored change wrote: for a stored
+// delete that no row matches the deleted values, otherwise that a row holds the stored values.
 bool UpdateResolver::isStored(const DataSetRow &row)
 {
-    const bool deleted = row.status == RowStatus::Deleted;
-    std::vector<int> fields = deleted ? whereFields() : std::vector<int>();
-    for (int field : deleted ? std::vector<int>() : tableFields()) {
-        const Value &value = row.values.at(field);
-        const bool written = row.status == RowStatus::Inserted
-                                     ? !value.isNull()
-                                     : m_provider.updateMode() == UpdateMode::AllFields
-                                               || m_dataSet.Fields(field).IsKey()
-                                               || value != row.original.at(field);
-        if (written && isComparable(field))
+    const bool inserted = row.storedChange->status == RowStatus::Inserted;
+    std::vector<int> fields = row.removed ? whereFields() : std::vector<int>();
+    for (int field : row.removed ? std::vector<int>() : tableFields()) {
+        if (isComparable(field) && !(inserted && row.original.at(field).isNull()))
             fields.push_back(field);
     }
     if (fields.empty())
         return false;
     Statement statement;
     statement.sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(m_table);
-    addWhere(statement, deleted ? row.original : row.values, fields);
+    addWhere(statement, row.original, fields);
     Query query(m_connection, statement.sql);
     for (int i = 0; i < int(statement.values.size()); ++i)
         query.bind(i, statement.values[i]);
     query.execute();
     const bool found = query.next() && query.value(0).toInt64() > 0;
-    return deleted ? !found : found;
+    return row.removed ? !found : found;
+}
+
+// The row already shows the stored state; a change stored as a delete leaves the dataset.
+void UpdateResolver::keepStored(DataSetRow &row, qint64 transaction)
+{
+    if (!row.storedChange)
+        row.storedChange = StoredChange {transaction, row.status, row.original};
+    if (row.status == RowStatus::Deleted) {
+        row.removed = true;
+        return;
+    }
+    row.original = row.values;
+    row.status = RowStatus::Unchanged;
+}
+
+void UpdateResolver::confirmStored(DataSetRow &row)
+{
+    if (row.removed)
+        eraseRow(row);
+    else
+        row.storedChange.reset();
+}
+
+// The transaction that stored the change was rolled back: the change is pending again, together
+// with whatever was changed in the row since.
+void UpdateResolver::restoreUnstored(DataSetRow &row)
+{
+    const StoredChange change = *row.storedChange;
+    row.storedChange.reset();
+    const bool deletedSince = row.removed || row.status == RowStatus::Deleted;
+    row.removed = false;
+    row.original = change.original;
+    if (change.status == RowStatus::Inserted) {
+        if (deletedSince)
+            eraseRow(row);
+        else
+            row.status = RowStatus::Inserted;
+    } else if (deletedSince) {
+        row.status = RowStatus::Deleted;
+    } else {
+        row.status = row.values == row.original ? RowStatus::Unchanged : RowStatus::Modified;
+    }
+}
+
+void UpdateResolver::eraseRow(DataSetRow &row)
+{
+    std::erase_if(m_dataSet.m_rows, [&row](const auto &stored) { return stored.get() == &row; });
 }
 
 void UpdateResolver::accept(DataSetRow &row)
 {
-    if (row.status == RowStatus::Deleted) {
-        std::erase_if(m_dataSet.m_rows,
-                      [&row](const auto &stored) { return stored.get() == &row; });
-        return;
-    }
-    ClientDataSet::acceptRow(row);
+    if (row.status == RowStatus::Deleted)
+        eraseRow(row);
+    else
+        ClientDataSet::acceptRow(row);
 }

@@ -22,10 +22,11 @@ struct DataSetRow;
 // handler, failures raise the first error after the rest was dealt with.
 //
 // Transactions: with no transaction active on the connection the resolver starts one and
-// commits it; inside the caller's transaction it works within a savepoint, and the rows it
-// stored stay in the change log, marked with that transaction's number, until a later apply
-// finds the transaction ended and reads back whether the rows are stored. A rolled-back
-// transaction thus leaves every change pending, and the next apply stores it.
+// commits it; inside the caller's transaction it works within a savepoint. Rows it stored there
+// show the stored state at once but keep their earlier state, marked with that transaction's
+// number, and still count in ChangeCount; a later apply that finds the transaction ended reads
+// back whether the database holds them. Committed, they are done; rolled back, the change is
+// pending again (with any later edit of the row) and that apply stores it.
 class UpdateResolver
 {
 public:
@@ -41,13 +42,15 @@ private:
     };
 
     void resolveEarlierApplies();
-    // The changed rows, less those already stored in the transaction still running.
-    std::vector<DataSetRow *> rowsToApply();
     int applyRows(const std::vector<DataSetRow *> &rows, int maxErrors,
                   const ReconcileHandler &handler, std::vector<DataSetRow *> &stored);
     // Commits or keeps the rows stored, or undoes the apply when it was aborted.
     void finish(TransactionGuard &guard, const std::vector<DataSetRow *> &stored);
     bool isStored(const DataSetRow &row);
+    void keepStored(DataSetRow &row, qint64 transaction);
+    void confirmStored(DataSetRow &row);
+    void restoreUnstored(DataSetRow &row);
+    void eraseRow(DataSetRow &row);
     qint64 currentTransaction();
     // False when the row failed for good.
     bool applyRow(DataSetRow &row, const ReconcileHandler &handler);
