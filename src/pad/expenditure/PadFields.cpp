@@ -1,5 +1,6 @@
 #include "PadFields.h"
 
+#include "pad/TIRACARACTERTCE.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "shell/funcoes.h"
 
@@ -22,7 +23,7 @@ QString PadFields::sign(const Decimal &value)
 
 QString PadFields::history(const QString &text)
 {
-    QString cleaned = TiraCaracteres(TiraQuebraLinha(text)).left(historyWidth);
+    QString cleaned = TIRACARACTERTCE(TiraQuebraLinha(text)).left(historyWidth);
     if (cleaned.isEmpty())
         cleaned = QStringLiteral("NADA INFORMADO");
     return EspacosDireita(historyWidth, cleaned);
