@@ -138,9 +138,9 @@ QString EmpenhoFile::elementMark(const QString &rubrica, const QString &codTip)
         return Delphi::Trim(codTip) == u"02" ? QStringLiteral("I") : QStringLiteral("X");
     }
     if (rubrica.startsWith(u"3390")) {
-        const bool indemnity = rubrica.startsWith(u"33903972") || rubrica.startsWith(u"33903941")
-                               || rubrica.startsWith(u"339014");
-        return indemnity ? QStringLiteral("I") : QStringLiteral("X");
+        const bool markedI = rubrica.startsWith(u"33903972") || rubrica.startsWith(u"33903941")
+                             || rubrica.startsWith(u"339014");
+        return markedI ? QStringLiteral("I") : QStringLiteral("X");
     }
     return QStringLiteral("X");
 }
