@@ -3,6 +3,8 @@
 #include "SampleExpenditure.h"
 #include "SampleLogo.h"
 
+#include "shell/AccountingDatabase.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/ScriptRunner.h"
@@ -13,8 +15,6 @@
 
 namespace {
 
-// The accounting product's account, which owns the tables the program reads.
-const char *const productUser = "MXQVESKA8";
 // The municipality's court code.
 const int codigoMunicipioTce = 88412;
 
@@ -67,10 +67,8 @@ QStringList SampleDatabase::dataScripts()
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
 {
-    ConnectionParameters parameters;
-    parameters.database = path;
-    parameters.user = QString::fromLatin1(productUser);
-    Connection connection(parameters);
+    // Created by the account the program attaches with, so that it owns what the program reads.
+    Connection connection(AccountingDatabase::parameters(path));
     DatabaseCreateOptions options;
     options.forcedWrites = ForcedWrites::Off;
     connection.createDatabase(options);

@@ -2,7 +2,14 @@
 
 #include "ui_TFLocalizaEmpGrupo.h"
 
+#include "shell/Tdm.h"
+
 #include <QKeyEvent>
+
+TFLocalizaEmpGrupo::TFLocalizaEmpGrupo(QWidget *parent)
+    : TFLocalizaEmpGrupo(dm->Conexao, parent)
+{
+}
 
 TFLocalizaEmpGrupo::TFLocalizaEmpGrupo(Connection &Conexao, QWidget *parent)
     : PickerDialog(parent)
@@ -26,6 +33,11 @@ TFLocalizaEmpGrupo::TFLocalizaEmpGrupo(Connection &Conexao, QWidget *parent)
 TFLocalizaEmpGrupo::~TFLocalizaEmpGrupo()
 {
     FormDestroy();
+}
+
+std::optional<PickerChoice> TFLocalizaEmpGrupo::escolhe(QWidget *parent)
+{
+    return escolhe(dm->Conexao, parent);
 }
 
 std::optional<PickerChoice> TFLocalizaEmpGrupo::escolhe(Connection &Conexao, QWidget *parent)

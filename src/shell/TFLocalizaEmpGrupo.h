@@ -23,11 +23,14 @@ class TFLocalizaEmpGrupo : public PickerDialog
     Q_OBJECT
 
 public:
-    explicit TFLocalizaEmpGrupo(Connection &Conexao, QWidget *parent = nullptr);
+    // Lists from dm->Conexao.
+    explicit TFLocalizaEmpGrupo(QWidget *parent = nullptr);
+    TFLocalizaEmpGrupo(Connection &Conexao, QWidget *parent);
     ~TFLocalizaEmpGrupo() override;
 
     // Shows the picker modally: the chosen GRUPO and DESCRICAO, nothing when cancelled.
-    static std::optional<PickerChoice> escolhe(Connection &Conexao, QWidget *parent = nullptr);
+    static std::optional<PickerChoice> escolhe(QWidget *parent = nullptr);
+    static std::optional<PickerChoice> escolhe(Connection &Conexao, QWidget *parent);
 
     // GRUPO and DESCRICAO of the current row.
     PickerChoice choice() const;

@@ -2,6 +2,13 @@
 
 #include "ui_TFrmPesquisaEmpresa.h"
 
+#include "shell/Tdm.h"
+
+TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget *parent)
+    : TFrmPesquisaEmpresa(dm->Conexao, parent)
+{
+}
+
 TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(Connection &Conexao, QWidget *parent)
     : PickerDialog(parent)
     , cdsLocEmpresa(QStringLiteral("cdsLocEmpresa"))
@@ -25,6 +32,11 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(Connection &Conexao, QWidget *parent)
 TFrmPesquisaEmpresa::~TFrmPesquisaEmpresa()
 {
     FormDestroy();
+}
+
+std::optional<PickerChoice> TFrmPesquisaEmpresa::escolhe(QWidget *parent)
+{
+    return escolhe(dm->Conexao, parent);
 }
 
 std::optional<PickerChoice> TFrmPesquisaEmpresa::escolhe(Connection &Conexao, QWidget *parent)

@@ -21,11 +21,14 @@ class TFrmPesquisaEmpresa : public PickerDialog
     Q_OBJECT
 
 public:
-    explicit TFrmPesquisaEmpresa(Connection &Conexao, QWidget *parent = nullptr);
+    // Lists from dm->Conexao.
+    explicit TFrmPesquisaEmpresa(QWidget *parent = nullptr);
+    TFrmPesquisaEmpresa(Connection &Conexao, QWidget *parent);
     ~TFrmPesquisaEmpresa() override;
 
     // Shows the picker modally: the chosen EMPRESA and NOME, nothing when cancelled.
-    static std::optional<PickerChoice> escolhe(Connection &Conexao, QWidget *parent = nullptr);
+    static std::optional<PickerChoice> escolhe(QWidget *parent = nullptr);
+    static std::optional<PickerChoice> escolhe(Connection &Conexao, QWidget *parent);
 
     // EMPRESA and NOME of the current row.
     PickerChoice choice() const;

@@ -1,5 +1,7 @@
 #include "TravaEntidade.h"
 
+#include "shell/Tdm.h"
+
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/ConversionError.h"
 #include "platform/dataset/FieldValue.h"
@@ -79,6 +81,16 @@ void GravaTravaEntidade(ClientDataSet &CdsTravaEntidade, const QString &Tipo,
     CdsTravaEntidade.FieldByName(column).SetAsString(Data);
     CdsTravaEntidade.Post();
     storeChange(CdsTravaEntidade);
+}
+
+void LiberaTravaEntidade(const QString &Tipo, const QString &Empresa)
+{
+    LiberaTravaEntidade(dm->CdsTravaEntidade, Tipo, Empresa);
+}
+
+void GravaTravaEntidade(const QString &Tipo, const QString &Empresa, const QString &Data)
+{
+    GravaTravaEntidade(dm->CdsTravaEntidade, Tipo, Empresa, Data);
 }
 
 QString storedLockDate(ClientDataSet &CdsTravaEntidade, const QString &Tipo,

@@ -21,6 +21,10 @@ void LiberaTravaEntidade(ClientDataSet &CdsTravaEntidade, const QString &Tipo,
 void GravaTravaEntidade(ClientDataSet &CdsTravaEntidade, const QString &Tipo,
                         const QString &Empresa, const QString &Data);
 
+// The same over the main data module's dm->CdsTravaEntidade.
+void LiberaTravaEntidade(const QString &Tipo, const QString &Empresa);
+void GravaTravaEntidade(const QString &Tipo, const QString &Empresa, const QString &Data);
+
 // The lock date as the database holds it now (dd/mm/yyyy, empty when there is none, the kind is
 // unknown or the entity is missing). Refreshes the dataset first when it is open.
 QString storedLockDate(ClientDataSet &CdsTravaEntidade, const QString &Tipo,

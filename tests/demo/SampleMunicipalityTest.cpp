@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
+#include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
 
@@ -19,10 +20,8 @@ protected:
 
     Value single(const QString &sql)
     {
-        ConnectionParameters parameters;
-        parameters.database = m_sample.databasePath(QStringLiteral("2019"));
-        parameters.user = QStringLiteral("MXQVESKA8");
-        Connection connection(parameters);
+        Connection connection(
+                AccountingDatabase::parameters(m_sample.databasePath(QStringLiteral("2019"))));
         Query query(connection, sql);
         query.execute();
         EXPECT_TRUE(query.next()) << sql.toStdString();

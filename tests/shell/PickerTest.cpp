@@ -62,7 +62,7 @@ TEST_F(PickerTest, EntityPickerChoosesTheDoubleClickedRow)
         EXPECT_EQ(model->rowCount(), 2);
         doubleClickRow(picker, 1);
     });
-    const auto chosen = TFrmPesquisaEmpresa::escolhe(m_database.connection());
+    const auto chosen = TFrmPesquisaEmpresa::escolhe(m_database.connection(), nullptr);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->code, QStringLiteral("2"));
     EXPECT_EQ(chosen->name, QStringLiteral("CÂMARA MUNICIPAL DE VEREADORES"));
@@ -71,18 +71,18 @@ TEST_F(PickerTest, EntityPickerChoosesTheDoubleClickedRow)
 TEST_F(PickerTest, EntityPickerCancelsWithEscOrVoltar)
 {
     whenShown([](QDialog &picker) { QTest::keyClick(&picker, Qt::Key_Escape); });
-    EXPECT_FALSE(TFrmPesquisaEmpresa::escolhe(m_database.connection()));
+    EXPECT_FALSE(TFrmPesquisaEmpresa::escolhe(m_database.connection(), nullptr));
 
     whenShown([](QDialog &picker) {
         picker.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
     });
-    EXPECT_FALSE(TFrmPesquisaEmpresa::escolhe(m_database.connection()));
+    EXPECT_FALSE(TFrmPesquisaEmpresa::escolhe(m_database.connection(), nullptr));
 }
 
 TEST_F(PickerTest, EntityPickerOkTakesTheFirstRowUntouched)
 {
     whenShown([](QDialog &picker) { QTest::keyClick(grid(picker), Qt::Key_Return); });
-    const auto chosen = TFrmPesquisaEmpresa::escolhe(m_database.connection());
+    const auto chosen = TFrmPesquisaEmpresa::escolhe(m_database.connection(), nullptr);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->code, QStringLiteral("1"));
 }
@@ -91,7 +91,7 @@ TEST_F(PickerTest, GroupRowsAlternateAndTheSelectedRowIsHighlighted)
 {
     m_database.run(QStringLiteral("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (2, 'B');"
                                   "INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (3, 'C')"));
-    TFLocalizaEmpGrupo picker(m_database.connection());
+    TFLocalizaEmpGrupo picker(m_database.connection(), nullptr);
     picker.show();
     const QColor odd(239, 239, 230), even(247, 247, 239), selected(247, 222, 156);
     EXPECT_EQ(background(picker, 0), selected);
@@ -106,7 +106,7 @@ TEST_F(PickerTest, GroupRowsAlternateAndTheSelectedRowIsHighlighted)
 
 TEST_F(PickerTest, GroupPickerReadsTheListAfreshAtEachShow)
 {
-    TFLocalizaEmpGrupo picker(m_database.connection());
+    TFLocalizaEmpGrupo picker(m_database.connection(), nullptr);
     picker.show();
     EXPECT_EQ(grid(picker)->model()->rowCount(), 1);
     picker.hide();
@@ -122,7 +122,7 @@ TEST_F(PickerTest, GroupPickerIgnoresEscAndCancelsWithCancelar)
         EXPECT_TRUE(picker.isVisible());
         picker.findChild<QPushButton *>(QStringLiteral("btncancel"))->click();
     });
-    EXPECT_FALSE(TFLocalizaEmpGrupo::escolhe(m_database.connection()));
+    EXPECT_FALSE(TFLocalizaEmpGrupo::escolhe(m_database.connection(), nullptr));
 }
 
 TEST_F(PickerTest, EmptyGroupListConfirmsEmptyTexts)
@@ -132,7 +132,7 @@ TEST_F(PickerTest, EmptyGroupListConfirmsEmptyTexts)
         EXPECT_EQ(grid(picker)->model()->rowCount(), 0);
         picker.findChild<QPushButton *>(QStringLiteral("btnok"))->click();
     });
-    const auto chosen = TFLocalizaEmpGrupo::escolhe(m_database.connection());
+    const auto chosen = TFLocalizaEmpGrupo::escolhe(m_database.connection(), nullptr);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->code, QString());
     EXPECT_EQ(chosen->name, QString());
@@ -141,7 +141,7 @@ TEST_F(PickerTest, EmptyGroupListConfirmsEmptyTexts)
 TEST_F(PickerTest, GroupPickerChoosesTheDoubleClickedRow)
 {
     whenShown([](QDialog &picker) { doubleClickRow(picker, 0); });
-    const auto chosen = TFLocalizaEmpGrupo::escolhe(m_database.connection());
+    const auto chosen = TFLocalizaEmpGrupo::escolhe(m_database.connection(), nullptr);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->code, QStringLiteral("1"));
     EXPECT_EQ(chosen->name, QStringLiteral("CONSOLIDADO"));
