@@ -27,12 +27,12 @@ struct SampleEntity
 
 // The town's usual entities; a larger scale adds further municipal funds.
 const SampleEntity sampleEntities[] = {
-    {"PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO", "88.730.146/0001-33", 1},
-    {"CÂMARA MUNICIPAL DE VEREADORES", "01.720.431/0001-95", 2},
-    {"FUNDO MUNICIPAL DE SAÚDE", "14.762.538/0001-48", 1},
-    {"FUNDO MUNICIPAL DE ASSISTÊNCIA SOCIAL", "14.762.539/0001-92", 1},
-    {"INSTITUTO DE PREVIDÊNCIA DOS SERVIDORES MUNICIPAIS", "20.931.672/0001-28", 3},
-    {"FUNDO MUNICIPAL DE EDUCAÇÃO", "14.762.540/0001-17", 1},
+        {"PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO", "88.730.146/0001-33", 1},
+        {"CÂMARA MUNICIPAL DE VEREADORES", "01.720.431/0001-95", 2},
+        {"FUNDO MUNICIPAL DE SAÚDE", "14.762.538/0001-48", 1},
+        {"FUNDO MUNICIPAL DE ASSISTÊNCIA SOCIAL", "14.762.539/0001-92", 1},
+        {"INSTITUTO DE PREVIDÊNCIA DOS SERVIDORES MUNICIPAIS", "20.931.672/0001-28", 3},
+        {"FUNDO MUNICIPAL DE EDUCAÇÃO", "14.762.540/0001-17", 1},
 };
 const int sampleEntityCount = int(std::size(sampleEntities));
 const int camaraMunicipal = 2;
@@ -57,8 +57,7 @@ void execute(Query &query, const std::vector<Value> &values)
 SampleDatabase::SampleDatabase(const QString &schemaScript, const QString &demoFolder)
     : m_schemaScript(schemaScript)
     , m_demoFolder(demoFolder.endsWith(u'/') ? demoFolder : demoFolder + u'/')
-{
-}
+{ }
 
 QStringList SampleDatabase::dataScripts()
 {

@@ -19,18 +19,18 @@ struct Allocation
 };
 
 const Allocation allocations[] = {
-    {"02", "01", "04", "122", "0001", "2001", "3", "3", "90", "30", "001", "010201",
-     "Aquisição de material de expediente para a Secretaria de Administração"},
-    {"02", "01", "04", "122", "0001", "2002", "3", "3", "90", "39", "001", "010201",
-     "Fornecimento de energia elétrica aos prédios públicos"},
-    {"04", "01", "15", "451", "0003", "1003", "4", "4", "90", "51", "001", "010401",
-     "Pavimentação de vias urbanas - medição de obra"},
-    {"05", "01", "10", "301", "0004", "2010", "3", "3", "90", "30", "040", "010501",
-     "Aquisição de medicamentos para a farmácia básica"},
-    {"06", "01", "12", "361", "0005", "2020", "3", "3", "90", "39", "020", "010601",
-     "Transporte escolar da rede municipal de ensino"},
-    {"01", "01", "04", "122", "0001", "2003", "3", "3", "90", "36", "001", "010101",
-     "Serviços de pessoa física - manutenção de equipamentos"},
+        {"02", "01", "04", "122", "0001", "2001", "3", "3", "90", "30", "001", "010201",
+         "Aquisição de material de expediente para a Secretaria de Administração"},
+        {"02", "01", "04", "122", "0001", "2002", "3", "3", "90", "39", "001", "010201",
+         "Fornecimento de energia elétrica aos prédios públicos"},
+        {"04", "01", "15", "451", "0003", "1003", "4", "4", "90", "51", "001", "010401",
+         "Pavimentação de vias urbanas - medição de obra"},
+        {"05", "01", "10", "301", "0004", "2010", "3", "3", "90", "30", "040", "010501",
+         "Aquisição de medicamentos para a farmácia básica"},
+        {"06", "01", "12", "361", "0005", "2020", "3", "3", "90", "39", "020", "010601",
+         "Transporte escolar da rede municipal de ensino"},
+        {"01", "01", "04", "122", "0001", "2003", "3", "3", "90", "36", "001", "010101",
+         "Serviços de pessoa física - manutenção de equipamentos"},
 };
 const int allocationCount = int(std::size(allocations));
 const int creditorCount = 8;
@@ -68,16 +68,14 @@ struct SampleExpenditure::Statements
         , settlement(connection,
                      QStringLiteral("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, PRODU, VADEM) "
                                     "VALUES (?, 1, ?, ?, ?)"))
-        , settlementHeader(connection,
-                           QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ) "
-                                          "VALUES (?, 1, ?)"))
+        , settlementHeader(connection, QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ) "
+                                                      "VALUES (?, 1, ?)"))
         , invoice(connection, QStringLiteral("INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, SERIE) "
                                              "VALUES (?, 1, ?, '1')"))
         , payment(connection,
                   QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (PKEMP, NUMSUB, ORDPGSEQ, CONTA, "
                                  "NEMPG, DTLAN, VALOR) VALUES (?, 1, 1, ?, ?, ?, ?)"))
-    {
-    }
+    { }
 
     Query allocation;
     Query commitment;
@@ -90,8 +88,7 @@ struct SampleExpenditure::Statements
 SampleExpenditure::SampleExpenditure(Connection &connection, int year)
     : m_connection(connection)
     , m_year(year)
-{
-}
+{ }
 
 void SampleExpenditure::insert(const SampleScale &scale)
 {
@@ -112,7 +109,9 @@ void SampleExpenditure::insertAllocations(Statements &statements, int empresa)
 {
     for (int k = 0; k < allocationCount; ++k) {
         const Allocation &a = allocations[k];
-        const auto text = [](const char *latin1) { return Value(QString::fromLatin1(latin1)); };
+        const auto text = [](const char *latin1) {
+            return Value(QString::fromLatin1(latin1));
+        };
         execute(statements.allocation,
                 {empresa * firstOfEntity + k, empresa, text(a.orgao), text(a.unidade),
                  text(a.funcao), text(a.subfuncao), text(a.programa), text(a.projativ),
@@ -140,11 +139,9 @@ void SampleExpenditure::insertCommitment(Statements &statements, int empresa, in
 
     execute(statements.commitment,
             {pkemp, nempg, empresa * firstOfEntity + k, committed, amount,
-             1 + pkemp % creditorCount, historico, catec, QString::fromLatin1(a.vincodigo),
-             licit});
+             1 + pkemp % creditorCount, historico, catec, QString::fromLatin1(a.vincodigo), licit});
     execute(statements.settlement, {pkemp, settled, historico, amount});
     execute(statements.settlementHeader, {pkemp, pkemp});
     execute(statements.invoice, {pkemp, QString::number(1000 + pkemp)});
-    execute(statements.payment,
-            {pkemp, 1 + pkemp % bankAccountCount, nempg, paid, amount});
+    execute(statements.payment, {pkemp, 1 + pkemp % bankAccountCount, nempg, paid, amount});
 }

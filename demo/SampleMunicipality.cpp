@@ -55,8 +55,7 @@ SampleMunicipality::SampleMunicipality(const QString &folder, const QString &sch
     , m_schemaScript(schemaScript)
     , m_demoFolder(withSlash(demoFolder))
     , m_database(schemaScript, demoFolder)
-{
-}
+{ }
 
 bool SampleMunicipality::build(const SampleScale &scale)
 {
@@ -113,8 +112,10 @@ QString SampleMunicipality::buildStamp(const SampleScale &scale) const
     for (const QString &script : SampleDatabase::dataScripts())
         hash.addData(fileContents(m_demoFolder + script));
     // A rebuilt builder may lay the sample out differently.
-    hash.addData(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toString(
-            Qt::ISODateWithMs).toUtf8());
+    hash.addData(QFileInfo(QCoreApplication::applicationFilePath())
+                         .lastModified()
+                         .toString(Qt::ISODateWithMs)
+                         .toUtf8());
     return scale.key() + u' ' + QString::fromLatin1(hash.result().toHex());
 }
 

@@ -51,8 +51,7 @@ Options readOptions(const QCoreApplication &application)
                                   QStringLiteral("N"));
     const QCommandLineOption program(QStringLiteral("program"),
                                      QStringLiteral("The program to place beside VESKA.INI."),
-                                     QStringLiteral("FILE"),
-                                     QStringLiteral(ZOBRIA_PROGRAM_FILE));
+                                     QStringLiteral("FILE"), QStringLiteral(ZOBRIA_PROGRAM_FILE));
     parser.addOptions({months, entities, rows, program});
     parser.process(application);
     if (parser.positionalArguments().size() != 1)

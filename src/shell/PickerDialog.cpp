@@ -26,8 +26,7 @@ RowColours pickerColours()
 
 PickerDialog::PickerDialog(QWidget *parent)
     : QDialog(parent)
-{
-}
+{ }
 
 PickerDialog::~PickerDialog() = default;
 

@@ -8,8 +8,7 @@
 
 TFLocalizaEmpGrupo::TFLocalizaEmpGrupo(QWidget *parent)
     : TFLocalizaEmpGrupo(dm->Conexao, parent)
-{
-}
+{ }
 
 TFLocalizaEmpGrupo::TFLocalizaEmpGrupo(Connection &Conexao, QWidget *parent)
     : PickerDialog(parent)
@@ -22,7 +21,8 @@ TFLocalizaEmpGrupo::TFLocalizaEmpGrupo(Connection &Conexao, QWidget *parent)
                                               "order by GRUPO"));
     setUpGrid(ui->gridpesquisa, cdsLocGrupo,
               {{.fieldName = QStringLiteral("GRUPO"), .title = QStringLiteral("GRUPO")},
-               {.fieldName = QStringLiteral("DESCRICAO"), .title = QStringLiteral("DESCRICAO"),
+               {.fieldName = QStringLiteral("DESCRICAO"),
+                .title = QStringLiteral("DESCRICAO"),
                 .width = 270}});
     connect(ui->btnok, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->btncancel, &QPushButton::clicked, this, &QDialog::reject);

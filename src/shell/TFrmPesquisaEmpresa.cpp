@@ -6,8 +6,7 @@
 
 TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget *parent)
     : TFrmPesquisaEmpresa(dm->Conexao, parent)
-{
-}
+{ }
 
 TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(Connection &Conexao, QWidget *parent)
     : PickerDialog(parent)
@@ -19,10 +18,10 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(Connection &Conexao, QWidget *parent)
     cdsLocEmpresa.SetCommandText(QStringLiteral("SELECT E.EMPRESA, E.NOME, E.CODMUNTCE\r\n"
                                                 "FROM TABEMPRESA E\r\n"
                                                 "ORDER BY E.EMPRESA"));
-    setUpGrid(ui->gridpesquisa, cdsLocEmpresa,
-              {{.fieldName = QStringLiteral("EMPRESA"), .title = QStringLiteral("ENTIDADE")},
-               {.fieldName = QStringLiteral("NOME"), .title = QStringLiteral("NOME"),
-                .width = 343}});
+    setUpGrid(
+            ui->gridpesquisa, cdsLocEmpresa,
+            {{.fieldName = QStringLiteral("EMPRESA"), .title = QStringLiteral("ENTIDADE")},
+             {.fieldName = QStringLiteral("NOME"), .title = QStringLiteral("NOME"), .width = 343}});
     connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->gridpesquisa, &QAbstractItemView::doubleClicked, this,

@@ -93,8 +93,7 @@ void GravaTravaEntidade(const QString &Tipo, const QString &Empresa, const QStri
     GravaTravaEntidade(dm->CdsTravaEntidade, Tipo, Empresa, Data);
 }
 
-QString storedLockDate(ClientDataSet &CdsTravaEntidade, const QString &Tipo,
-                       const QString &Empresa)
+QString storedLockDate(ClientDataSet &CdsTravaEntidade, const QString &Tipo, const QString &Empresa)
 {
     if (CdsTravaEntidade.Active())
         CdsTravaEntidade.Refresh();

@@ -7,8 +7,8 @@
 #include <exception>
 #include <utility>
 
-TravaEntidadeLiberada::TravaEntidadeLiberada(ClientDataSet &CdsTravaEntidade,
-                                             const QString &Tipo, const QString &Empresa)
+TravaEntidadeLiberada::TravaEntidadeLiberada(ClientDataSet &CdsTravaEntidade, const QString &Tipo,
+                                             const QString &Empresa)
     : m_locks(&CdsTravaEntidade)
     , m_tipo(Tipo)
     , m_empresa(Empresa)
@@ -22,8 +22,7 @@ TravaEntidadeLiberada::TravaEntidadeLiberada(TravaEntidadeLiberada &&other) noex
     , m_tipo(std::move(other.m_tipo))
     , m_empresa(std::move(other.m_empresa))
     , m_previousDate(std::move(other.m_previousDate))
-{
-}
+{ }
 
 TravaEntidadeLiberada::~TravaEntidadeLiberada() noexcept
 {

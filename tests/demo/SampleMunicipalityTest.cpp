@@ -42,14 +42,17 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
     // All eight in the consolidated group, all but the council in the executive's.
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM TABEMPREL")).toInt(), 15);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM TABEMPREL WHERE GRUPO = 2 "
-                                    "AND EMPRESA = 2")).toInt(), 0);
+                                    "AND EMPRESA = 2"))
+                      .toInt(),
+              0);
     // The first quarter is closed.
     EXPECT_EQ(single(QStringLiteral("SELECT MIN(TRAVA) FROM TABEMPRESA")).toDate(),
               QDate(2019, 3, 31));
     EXPECT_EQ(single(QStringLiteral("SELECT MAX(TRAVADIARIO) FROM TABEMPRESA")).toDate(),
               QDate(2019, 3, 31));
     EXPECT_EQ(single(QStringLiteral("SELECT TABEMPRESA.NOME FROM CADCLI INNER JOIN TABEMPRESA "
-                                    "ON TABEMPRESA.EMPRESA = CADCLI.EMPRESA")).toString(),
+                                    "ON TABEMPRESA.EMPRESA = CADCLI.EMPRESA"))
+                      .toString(),
               QStringLiteral("PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO"));
     EXPECT_EQ(single(QStringLiteral("SELECT MEXER FROM CADCLI")).toString(),
               QStringLiteral("2019"));
@@ -58,11 +61,15 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES A INNER JOIN DESDIS B "
                                     "ON B.FICHA = A.FICHA INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
                                     "INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO "
-                                    "AND V.VINCODIGO = A.VINCODIGO")).toInt(), 24);
+                                    "AND V.VINCODIGO = A.VINCODIGO"))
+                      .toInt(),
+              24);
     EXPECT_EQ(single(QStringLiteral("SELECT MAX(DATAE) FROM VIEWLIQ")).toDate().month(), 3);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES D WHERE D.VADEM <> (SELECT "
                                     "SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = "
-                                    "D.PKEMP)")).toInt(), 0);
+                                    "D.PKEMP)"))
+                      .toInt(),
+              0);
     EXPECT_TRUE(single(QStringLiteral("SELECT LOGO FROM LOGO WHERE MOSTRA = 'S'"))
                         .toBytes()
                         .startsWith("\x89PNG"));

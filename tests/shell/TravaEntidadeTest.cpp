@@ -35,7 +35,7 @@ protected:
         m_database.run(QString::fromUtf8(updateCounter));
         m_locks.SetConnection(&m_database.connection());
         m_locks.SetCommandText(QStringLiteral(
-            "select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO from TABEMPRESA"));
+                "select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO from TABEMPRESA"));
         m_locks.SetIndexFieldNames(QStringLiteral("EMPRESA"));
     }
 
@@ -104,8 +104,8 @@ TEST_F(TravaEntidadeTest, RestoreNeverMovesAStoredDateBack)
         QDate expected;
     };
     const Case cases[] = {
-        {"31/03/2019", QDate(2019, 3, 31)}, // equal: written again
-        {"1/4/2019", QDate(2019, 4, 1)},    // later: written
+            {"31/03/2019", QDate(2019, 3, 31)}, // equal: written again
+            {"1/4/2019", QDate(2019, 4, 1)}, // later: written
     };
     for (const Case &c : cases) {
         GravaTravaEntidade(m_locks, QStringLiteral("TRA"), QStringLiteral("2"),
@@ -136,8 +136,7 @@ TEST_F(TravaEntidadeTest, GuardRestoresThePreviousDateAfterAFailure)
         EXPECT_TRUE(stored(QStringLiteral("TRAVA"), 2).isNull());
         EXPECT_TRUE(stored(QStringLiteral("TRAVADIARIO"), 2).isNull());
         throw std::runtime_error("the work failed");
-    } catch (const std::runtime_error &) {
-    }
+    } catch (const std::runtime_error &) { }
     EXPECT_EQ(stored(QStringLiteral("TRAVA"), 2).toDate(), QDate(2019, 3, 31));
     EXPECT_EQ(stored(QStringLiteral("TRAVADIARIO"), 2).toDate(), QDate(2019, 2, 28));
 }
