@@ -1,5 +1,6 @@
 #include "controls/EditButton.h"
 
+#include "controls/BevelEdges.h"
 #include "controls/PlatformColor.h"
 
 #include <QIcon>
@@ -40,17 +41,8 @@ void EditButton::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     const QRect outer = rect();
-    drawFrame(painter, outer, PlatformColor::clBtnFace, PlatformColor::clWindowFrame);
-    drawFrame(painter, outer.adjusted(1, 1, -1, -1), PlatformColor::clBtnHighlight,
+    drawBevelEdges(painter, outer, PlatformColor::clBtnFace, PlatformColor::clWindowFrame);
+    drawBevelEdges(painter, outer.adjusted(1, 1, -1, -1), PlatformColor::clBtnHighlight,
               PlatformColor::clBtnShadow);
 }
 
-void EditButton::drawFrame(QPainter &painter, QRect rect, quint32 topLeft, quint32 bottomRight)
-{
-    painter.setPen(PlatformColor::toQColor(topLeft));
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(PlatformColor::toQColor(bottomRight));
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-}

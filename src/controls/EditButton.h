@@ -18,7 +18,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    void drawFrame(QPainter &painter, QRect rect, quint32 topLeft, quint32 bottomRight);
 };

@@ -1,5 +1,6 @@
 #include "controls/TEvGauge.h"
 
+#include "controls/BevelEdges.h"
 #include "controls/PlatformColor.h"
 
 #include <QPainter>
@@ -12,16 +13,6 @@ namespace {
 int roundedEven(double value)
 {
     return int(std::nearbyint(value));
-}
-
-void drawEdges(QPainter &painter, QRect rect, quint32 topLeft, quint32 bottomRight)
-{
-    painter.setPen(PlatformColor::toQColor(topLeft));
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(PlatformColor::toQColor(bottomRight));
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
 }
 
 } // namespace
@@ -75,9 +66,9 @@ void TEvGauge::drawFrame(QPainter &painter) const
         frame.adjust(1, 1, -1, -1);
     }
     if (m_bevelStyle == bvLowered)
-        drawEdges(painter, frame, PlatformColor::clBtnShadow, PlatformColor::clBtnHighlight);
+        drawBevelEdges(painter, frame, PlatformColor::clBtnShadow, PlatformColor::clBtnHighlight);
     else if (m_bevelStyle == bvRaised)
-        drawEdges(painter, frame, PlatformColor::clBtnHighlight, PlatformColor::clBtnShadow);
+        drawBevelEdges(painter, frame, PlatformColor::clBtnHighlight, PlatformColor::clBtnShadow);
 }
 
 QImage TEvGauge::drawBar() const
