@@ -61,7 +61,7 @@ void TFrmPrincipalRS::setUpStatusBar()
     for (int index = 0; index < statusPanelCount; ++index) {
         auto *panel = new QLabel(ui->StatusBar1);
         panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(index));
-        panel->setFixedWidth(statusPanelWidths[index]);
+        panel->setMinimumWidth(statusPanelWidths[index]);
         panel->setAlignment(Qt::AlignCenter);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
