@@ -9,6 +9,9 @@
 #include "TituloAlternativo.h"
 #include "VersaoPrograma.h"
 
+#include "controls/PlatformColor.h"
+#include "controls/TEvFocusColor.h"
+
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -39,6 +42,7 @@ TFrmPrincipalRS::TFrmPrincipalRS(MainWindowData &data, QWidget *parent)
     ui->setupUi(this);
     setWindowState(Qt::WindowMaximized);
     setUpStatusBar();
+    setUpFocusColour();
     keepFocusOffTheFrame();
     connectSignals();
     FrmPrincipalRS = this;
@@ -69,6 +73,17 @@ void TFrmPrincipalRS::setUpStatusBar()
         m_statusPanels[index] = panel;
     }
     setStatusPanelText(4, QStringLiteral("Contabilidade - Meridia S/C Ltda. Software"));
+}
+
+// The focused input of every screen is painted money green; controls with Tag 99 keep their
+// colours.
+void TFrmPrincipalRS::setUpFocusColour()
+{
+    EvFocusColor1 = new TEvFocusColor(this);
+    EvFocusColor1->setObjectName(QStringLiteral("EvFocusColor1"));
+    EvFocusColor1->setColor(PlatformColor::toQColor(PlatformColor::clMoneyGreen));
+    EvFocusColor1->setChangeFont(false);
+    EvFocusColor1->setSkipTag(99);
 }
 
 // The banner, the side bar and the empty MDI area never take the keyboard focus, so that Esc

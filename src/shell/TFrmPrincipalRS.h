@@ -8,6 +8,7 @@
 
 class MainWindowData;
 class QLabel;
+class TEvFocusColor;
 class QMdiSubWindow;
 
 namespace Ui {
@@ -55,6 +56,7 @@ protected:
 
 private:
     void setUpStatusBar();
+    void setUpFocusColour();
     void keepFocusOffTheFrame();
     void connectSignals();
     void FormCreate();
@@ -69,6 +71,7 @@ private:
 
     std::unique_ptr<Ui::TFrmPrincipalRS> ui;
     MainWindowData &m_data;
+    TEvFocusColor *EvFocusColor1 = nullptr;
     QLabel *m_statusPanels[statusPanelCount] = {};
     bool m_shown = false;
 };

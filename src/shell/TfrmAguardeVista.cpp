@@ -2,6 +2,9 @@
 
 #include "ui_TfrmAguardeVista.h"
 
+#include "controls/PlatformColor.h"
+#include "controls/TEvGauge.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -10,6 +13,7 @@ TfrmAguardeVista *frmAguardeVista = nullptr;
 namespace {
 
 constexpr double formOpacity = 220.0 / 255.0;
+constexpr quint32 gaugeBarColour = 65408;
 
 } // namespace
 
@@ -18,6 +22,7 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmAguardeVista>())
 {
     ui->setupUi(this);
+    setUpGauge();
     setWindowOpacity(formOpacity);
     centreOnScreen();
 }
@@ -38,7 +43,7 @@ QLabel *TfrmAguardeVista::Lmens1() const
     return ui->Lmens1;
 }
 
-QProgressBar *TfrmAguardeVista::PROGRESS() const
+TEvGauge *TfrmAguardeVista::PROGRESS() const
 {
     return ui->PROGRESS;
 }
@@ -52,7 +57,22 @@ void TfrmAguardeVista::showEvent(QShowEvent *event)
 void TfrmAguardeVista::FormShow()
 {
     ui->lblCaption->setText(QStringLiteral("Aguarde..."));
-    ui->PROGRESS->setVisible(ui->PROGRESS->maximum() != 1);
+    ui->PROGRESS->setVisible(ui->PROGRESS->maxValue() != 1);
+}
+
+// A thin bar without bevel or border, from 0 to 1 until a caller sets a range.
+void TfrmAguardeVista::setUpGauge()
+{
+    TEvGauge *gauge = ui->PROGRESS;
+    gauge->setAutoSize(false);
+    gauge->setGaugeStyle(TEvGauge::gsBar);
+    gauge->setBevelStyle(TEvGauge::bvNone);
+    gauge->setBorderStyle(TEvGauge::bsNone);
+    gauge->setBoxColor(PlatformColor::toQColor(gaugeBarColour));
+    gauge->setColor(Qt::black);
+    gauge->setMinValue(0);
+    gauge->setMaxValue(1);
+    gauge->setProgress(0);
 }
 
 void TfrmAguardeVista::centreOnScreen()

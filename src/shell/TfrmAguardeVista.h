@@ -5,7 +5,7 @@
 #include <memory>
 
 class QLabel;
-class QProgressBar;
+class TEvGauge;
 
 namespace Ui {
 class TfrmAguardeVista;
@@ -24,15 +24,16 @@ public:
 
     QLabel *lblCaption() const;
     QLabel *Lmens1() const;
-    // The gauge: hidden while its maximum is 1; callers may set maximum and value to show
+    // The gauge: hidden while its MaxValue is 1; callers may set MaxValue and Progress to show
     // progress.
-    QProgressBar *PROGRESS() const;
+    TEvGauge *PROGRESS() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void FormShow();
+    void setUpGauge();
     void centreOnScreen();
 
     std::unique_ptr<Ui::TfrmAguardeVista> ui;

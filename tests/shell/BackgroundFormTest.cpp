@@ -5,10 +5,11 @@
 #include "shell/TFrmFundo.h"
 #include "shell/TfrmAguardeVista.h"
 
+#include "controls/TEvGauge.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -125,12 +126,24 @@ TEST(TfrmAguardeVistaTest, ShowingResetsTheCaptionAndShowsTheGaugeOnlyForProgres
     for (const GaugeCase &gauge : {GaugeCase {1, false}, GaugeCase {40, true}}) {
         TfrmAguardeVista wait;
         wait.lblCaption()->setText(QStringLiteral("Calculando"));
-        wait.PROGRESS()->setMaximum(gauge.maximum);
+        wait.PROGRESS()->setMaxValue(gauge.maximum);
         wait.show();
         EXPECT_EQ(wait.lblCaption()->text(), QStringLiteral("Aguarde...")) << gauge.maximum;
         EXPECT_EQ(wait.PROGRESS()->isVisible(), gauge.gaugeVisible) << gauge.maximum;
         EXPECT_EQ(wait.size(), QSize(187, 45));
     }
+}
+
+TEST(TfrmAguardeVistaTest, GaugeIsAGreenBarOnBlack)
+{
+    const TfrmAguardeVista wait;
+    const TEvGauge *gauge = wait.PROGRESS();
+    EXPECT_EQ(gauge->gaugeStyle(), TEvGauge::gsBar);
+    EXPECT_EQ(gauge->boxColor(), QColor(128, 255, 0));
+    EXPECT_EQ(gauge->color(), QColor(Qt::black));
+    EXPECT_EQ(gauge->minValue(), 0);
+    EXPECT_EQ(gauge->maxValue(), 1);
+    EXPECT_EQ(gauge->height(), 2);
 }
 
 TEST(ExecutaProgramaTest, ReportsWhetherTheProgramStarted)

@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 
+#include "controls/TEvFocusColor.h"
 #include "shell/MainWindowData.h"
 #include "shell/ModuleCatalog.h"
 #include "shell/ProgramFolder.h"
@@ -174,6 +175,16 @@ TEST_F(MainWindowTest, StatusBarAndTitleAfterShow)
     EXPECT_EQ(m_data.parameterRowCalls, 1);
     EXPECT_EQ(m_data.readClientCalls, 1);
     EXPECT_EQ(FrmPrincipalRS, window.get());
+}
+
+TEST_F(MainWindowTest, FocusColourIsMoneyGreenAndSkipsTag99)
+{
+    const auto window = showWindow();
+    const auto *focusColour = window->findChild<TEvFocusColor *>(QStringLiteral("EvFocusColor1"));
+    ASSERT_NE(focusColour, nullptr);
+    EXPECT_EQ(focusColour->color(), QColor(192, 220, 192));
+    EXPECT_FALSE(focusColour->changeFont());
+    EXPECT_EQ(focusColour->skipTag(), 99);
 }
 
 TEST_F(MainWindowTest, ClientOfNoEntityLeavesTheFirstPanelsEmpty)
