@@ -10,9 +10,20 @@
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/MessageSinkScope.h"
 
+#include <QFont>
+
 #include <memory>
 
 namespace {
+
+// The screens are laid out for Tahoma 8; where it is not installed, the condensed face of the
+// desktop's usual font keeps the captions within the widths they were drawn for.
+void substituteMissingFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Liberation Sans Narrow")});
+}
 
 // The screens the side bar opens; a module without one opens a placeholder.
 void registerScreens()
@@ -33,6 +44,7 @@ int main(int argc, char *argv[])
     MessageBoxSink messageBoxes;
     MessageSinkScope messages(messageBoxes);
 
+    substituteMissingFonts();
     registerScreens();
     ProgramStart start;
     DataModuleMainWindowData mainWindowData;
