@@ -734,7 +734,9 @@ void ClientDataSet::SaveToFile(const QString &path) const
 {
     const QByteArray bytes = SaveToBytes();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    // The flush is checked too: a full disk shows only when the buffered bytes go out.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+        || !file.flush())
         throw DataSetError(
                 QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
 }
