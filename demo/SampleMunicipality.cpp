@@ -73,7 +73,8 @@ bool SampleMunicipality::build(const SampleScale &scale)
     writeVeskaIni(year);
     writeKovalParamIni(year);
     QFile stampOut(stampFile());
-    if (!stampOut.open(QIODevice::WriteOnly) || stampOut.write(stamp.toUtf8()) < 0)
+    if (!stampOut.open(QIODevice::WriteOnly) || stampOut.write(stamp.toUtf8()) < 0
+        || !stampOut.flush())
         throw std::runtime_error("Cannot write " + stampFile().toStdString());
     return true;
 }
