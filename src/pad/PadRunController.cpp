@@ -326,12 +326,7 @@ void PadRunController::resetDisplay()
 
 void PadRunController::fillDeductionCodes()
 {
-    Query missing(m_parts.connection,
-                  QStringLiteral("select CODRE from RECORC_DEDUCOES where COD_TCE IS NULL"));
-    missing.execute();
-    const bool found = missing.next();
-    missing.close();
-    if (!found)
+    if (!hasRows(QStringLiteral("select CODRE from RECORC_DEDUCOES where COD_TCE IS NULL")))
         return;
     Query(m_parts.connection,
           QStringLiteral("update RECORC_DEDUCOES set COD_TCE = '9'||CODRE  where COD_TCE IS NULL"))
@@ -342,12 +337,7 @@ void PadRunController::fillDeductionCodes()
 // update reaches the caller.
 void PadRunController::fillCourtEntityCodes()
 {
-    Query missing(m_parts.connection,
-                  QStringLiteral("select CODAUDESP from TABEMPRESA where CODAUDESP IS NULL"));
-    missing.execute();
-    const bool found = missing.next();
-    missing.close();
-    if (!found)
+    if (!hasRows(QStringLiteral("select CODAUDESP from TABEMPRESA where CODAUDESP IS NULL")))
         return;
     std::vector<TravaEntidadeLiberada> lifted;
     for (const QString &entity : entitiesNotIncorporated()) {
@@ -357,6 +347,15 @@ void PadRunController::fillCourtEntityCodes()
     Query(m_parts.connection,
           QStringLiteral("update TABEMPRESA set CODAUDESP = EMPRESA where CODAUDESP IS NULL"))
             .execute();
+}
+
+bool PadRunController::hasRows(const QString &select)
+{
+    Query query(m_parts.connection, select);
+    query.execute();
+    const bool found = query.next();
+    query.close();
+    return found;
 }
 
 QStringList PadRunController::entitiesNotIncorporated()

@@ -70,6 +70,7 @@ private:
     void fillDeductionCodes();
     void fillCourtEntityCodes();
     QStringList entitiesNotIncorporated();
+    bool hasRows(const QString &select);
     void readEntityType();
     bool itemApplies(const PadItemInfo &info) const;
 
