@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/Delphi.h"
+#include "platform/text/FormatSettings.h"
 #include "platform/text/IntegerText.h"
 #include "platform/ui/Messages.h"
 
@@ -31,7 +32,7 @@ QString folderText(const QString &typed)
 
 QDate periodDate(const QString &text)
 {
-    return QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    return QDate::fromString(text, FormatSettings::brazilian().shortDateFormat);
 }
 
 const QString settlementsWithSeveralInvoices = QStringLiteral(

@@ -2,12 +2,13 @@
 
 #include "platform/dataset/ConversionError.h"
 #include "platform/dataset/DataSetError.h"
+#include "platform/text/FormatSettings.h"
 
 #include <limits>
 
 namespace {
 
-const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+const QString dateFormat = FormatSettings::brazilian().shortDateFormat;
 const QString timeFormat = QStringLiteral("HH:mm:ss");
 
 bool isIntegerType(FieldType type)

@@ -70,10 +70,11 @@ QString DisplayFormat::text(const QVariant &value, const QString &displayFormat)
         return {};
     if (isNumber(value) && !displayFormat.isEmpty())
         return number(value.toDouble(), displayFormat);
+    const QString &dateFormat = FormatSettings::brazilian().shortDateFormat;
     if (value.typeId() == QMetaType::QDate)
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return value.toDate().toString(dateFormat);
     if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        return value.toDateTime().toString(dateFormat + QStringLiteral(" hh:mm:ss"));
     return value.toString();
 }
 

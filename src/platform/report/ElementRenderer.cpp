@@ -2,6 +2,7 @@
 
 #include "platform/report/DisplayFormat.h"
 #include "platform/report/TextWrapper.h"
+#include "platform/text/FormatSettings.h"
 
 ElementRenderer::ElementRenderer(const ValueLookup &value, const SumLookup &sum,
                                  const QDate &printDate)
@@ -50,7 +51,7 @@ double ElementRenderer::renderItem(const SystemVariable &variable, const QRectF 
                                    LayoutBlock &block) const
 {
     if (variable.kind() == SystemVariable::PrintDate) {
-        addText(variable, rect, m_printDate.toString(QStringLiteral("dd/MM/yyyy")), block);
+        addText(variable, rect, m_printDate.toString(FormatSettings::brazilian().shortDateFormat), block);
         return rect.bottom();
     }
     addText(variable, rect, QString(), block);
