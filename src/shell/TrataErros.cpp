@@ -136,6 +136,58 @@ bool containsAll(const QString &text, std::initializer_list<const char16_t *> ma
     return true;
 }
 
+void showDeadlock(const QString &M)
+{
+    show(QStringLiteral("Ocorreram Problemas e o sistema será finalizado!") + CR + CR
+                 + QStringLiteral("Tente novamente! Se persistir o problema entre em contato "
+                                  "com seu representante ou suporte técnico, informando o "
+                                  "problema abaixo.")
+                 + CR + CR + QStringLiteral("Descrição do problema: ") + CR + M,
+         QStringLiteral("Atenção"), Message::Type::Warning);
+}
+
+void showCancelledValueCheck(const QString &M, const QString &U)
+{
+    showError(attention + CR + CR
+              + QStringLiteral("Erro de checagem! Com essa alteração o valor poderá ficar "
+                               "negativo devido já existir uma anulação! ")
+              + CR + QStringLiteral("A Operação será cancelada.") + CR + CR
+              + QStringLiteral(" Checagem:")
+              + ExtraiAteAspas(M, Delphi::Pos(QStringLiteral("VALOR_MENOR_ANULADO"), U)));
+}
+
+void showForeignKey(const QString &M, const QString &U)
+{
+    showError(attention + CR + CR
+              + QStringLiteral("Existem Registros que dependem do Registro que você está "
+                               "tentando alterar ou excluir...")
+              + CR + QStringLiteral("A Operação será cancelada.") + CR + CR
+              + QStringLiteral(" Erro de chave estrangeira:")
+              + ExtraiAteAspas(M, Delphi::Pos(QStringLiteral("FK_"), U)));
+}
+
+void showPrimaryKey(const QString &U)
+{
+    showError(attention + CR + CR
+              + QStringLiteral("Violação de Chave Primária! Registro já Existe...") + CR + CR
+              + QStringLiteral("A Operação será cancelada.") + CR + U);
+}
+
+void showRequiredField()
+{
+    showError(attention + CR + CR + QStringLiteral("Campo de Preenchimento Obrigatório!!!") + CR
+              + CR + QStringLiteral("Favor Informar um Valor"));
+}
+
+void showUnknownColumn(const QString &U)
+{
+    showError(attention + CR + CR
+              + QStringLiteral("Campo não encontrado na Tabela do Banco de Dados...") + CR
+              + QStringLiteral("Efetuar Atualização do QUIMEL...") + CR + CR
+              + QStringLiteral("Pode ser Necessário Atualizar o Banco do Exercicio Anterior")
+              + CR + CR + QStringLiteral("Erro Campo Não Encontrado:") + U);
+}
+
 } // namespace
 
 bool InterpretaErroBanco(const QString &Mensagem)
@@ -149,50 +201,28 @@ bool InterpretaErroBanco(const QString &Mensagem)
                     {u"UNQ1_DESCON_DETALHE", u"_RECEIT_DESCON_DETALHE", u"_DESCSUB", u"_SUBORD"}))
         tratado = detailDiscountKey(M) || tratado;
     if (U.contains(u"DEADLOCK")) {
-        show(QStringLiteral("Ocorreram Problemas e o sistema será finalizado!") + CR + CR
-                     + QStringLiteral("Tente novamente! Se persistir o problema entre em contato "
-                                      "com seu representante ou suporte técnico, informando o "
-                                      "problema abaixo.")
-                     + CR + CR + QStringLiteral("Descrição do problema: ") + CR + M,
-             QStringLiteral("Atenção"), Message::Type::Warning);
+        showDeadlock(M);
         tratado = true;
         encerrar = true;
     }
     if (U.contains(u"VALOR_MENOR_ANULADO")) {
-        showError(attention + CR + CR
-                  + QStringLiteral("Erro de checagem! Com essa alteração o valor poderá ficar "
-                                   "negativo devido já existir uma anulação! ")
-                  + CR + QStringLiteral("A Operação será cancelada.") + CR + CR
-                  + QStringLiteral(" Checagem:")
-                  + ExtraiAteAspas(M, Delphi::Pos(QStringLiteral("VALOR_MENOR_ANULADO"), U)));
+        showCancelledValueCheck(M, U);
         tratado = true;
     }
     if (U.contains(u"FK_")) {
-        showError(attention + CR + CR
-                  + QStringLiteral("Existem Registros que dependem do Registro que você está "
-                                   "tentando alterar ou excluir...")
-                  + CR + QStringLiteral("A Operação será cancelada.") + CR + CR
-                  + QStringLiteral(" Erro de chave estrangeira:")
-                  + ExtraiAteAspas(M, Delphi::Pos(QStringLiteral("FK_"), U)));
+        showForeignKey(M, U);
         tratado = true;
     }
     if (U.contains(u"UNIQUE INDEX") || U.contains(u"PK_")) {
-        showError(attention + CR + CR
-                  + QStringLiteral("Violação de Chave Primária! Registro já Existe...") + CR + CR
-                  + QStringLiteral("A Operação será cancelada.") + CR + U);
+        showPrimaryKey(U);
         tratado = true;
     }
     if (U.contains(u"MUST HAVE A VALUE")) {
-        showError(attention + CR + CR + QStringLiteral("Campo de Preenchimento Obrigatório!!!") + CR
-                  + CR + QStringLiteral("Favor Informar um Valor"));
+        showRequiredField();
         tratado = true;
     }
     if (U.contains(u"COLUMN UNKNOWN")) {
-        showError(attention + CR + CR
-                  + QStringLiteral("Campo não encontrado na Tabela do Banco de Dados...") + CR
-                  + QStringLiteral("Efetuar Atualização do QUIMEL...") + CR + CR
-                  + QStringLiteral("Pode ser Necessário Atualizar o Banco do Exercicio Anterior")
-                  + CR + CR + QStringLiteral("Erro Campo Não Encontrado:") + U);
+        showUnknownColumn(U);
         tratado = true;
     }
     if (U.contains(u"OPERAçãO NãO PERMITIDA, BANCO DE DADOS BLOQUEADO!")
