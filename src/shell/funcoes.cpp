@@ -220,7 +220,7 @@ double Arredonda(double Valor, int Casas)
     const QString text = FormataDecimal(Valor, Casas);
     const std::optional<double> value = FloatFormat::parse(text, FormatSettings::brazilian());
     if (!value)
-        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw ConversionError::invalidFloat(text);
     return *value;
 }
 

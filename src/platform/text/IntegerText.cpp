@@ -60,7 +60,7 @@ int toInt(const QString &text)
 {
     if (const std::optional<int> value = parse(text))
         return *value;
-    throw ConversionError(u'\'' + text + QStringLiteral("' is not a valid integer value"));
+    throw ConversionError::invalidInteger(text);
 }
 
 } // namespace IntegerText
