@@ -47,8 +47,7 @@ std::optional<QDate> lockDate(const QString &year, int months)
 
 void execute(Query &query, const std::vector<Value> &values)
 {
-    for (int position = 0; position < int(values.size()); ++position)
-        query.bind(position, values[position]);
+    query.bindAll(values);
     query.execute();
 }
 

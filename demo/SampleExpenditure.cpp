@@ -45,8 +45,7 @@ QDate inMonth(int year, int month, int day)
 
 void execute(Query &query, const std::vector<Value> &values)
 {
-    for (int position = 0; position < int(values.size()); ++position)
-        query.bind(position, values[position]);
+    query.bindAll(values);
     query.execute();
 }
 

@@ -148,8 +148,7 @@ DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,
 {
     const auto [sql, values] = positionalStatement();
     Query query(*m_connection, sql);
-    for (int i = 0; i < int(values.size()); ++i)
-        query.bind(i, values[i]);
+    query.bindAll(values);
     query.execute();
     m_columns = query.columns();
     DataPacket packet;

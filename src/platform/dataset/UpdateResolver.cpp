@@ -161,8 +161,7 @@ void UpdateResolver::execute(const DataSetRow &row)
     if (statement.sql.isEmpty())
         return;
     Query query(m_connection, statement.sql);
-    for (int i = 0; i < int(statement.values.size()); ++i)
-        query.bind(i, statement.values[i]);
+    query.bindAll(statement.values);
     query.execute();
     if (kindOf(row) != UpdateKind::Insert && query.rowsAffected() == 0)
         throw DataSetError(QStringLiteral("Record not found or changed by another user"));
@@ -303,8 +302,7 @@ bool UpdateResolver::isStored(const DataSetRow &row)
     statement.sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(m_table);
     addWhere(statement, row.original, fields);
     Query query(m_connection, statement.sql);
-    for (int i = 0; i < int(statement.values.size()); ++i)
-        query.bind(i, statement.values[i]);
+    query.bindAll(statement.values);
     query.execute();
     const bool found = query.next() && query.value(0).toInt64() > 0;
     return row.removed ? !found : found;

@@ -335,6 +335,12 @@ void Query::bind(int position, const Value &value)
     d->parameters[size_t(position)] = value;
 }
 
+void Query::bindAll(const std::vector<Value> &values)
+{
+    for (int position = 0; position < int(values.size()); ++position)
+        bind(position, values[position]);
+}
+
 void Query::clearBindings()
 {
     d->parameters.clear();

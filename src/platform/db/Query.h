@@ -34,6 +34,8 @@ public:
     int parameterCount();
 
     void bind(int position, const Value &value);
+    // Binds values[i] to position i.
+    void bindAll(const std::vector<Value> &values);
     void clearBindings();
 
     // Runs the statement; a previous row set is closed first.
