@@ -278,6 +278,20 @@ TEST(ClientDataSetTest, TypedAccessorsReadAndWriteTheScreensTexts)
     EXPECT_TRUE(dataSet.FieldByName(u"DATA").IsNull());
 }
 
+// A blob holds the database's Windows-1252 bytes: text written into it reads back unchanged.
+TEST(ClientDataSetTest, BlobTextIsStoredAsWindows1252)
+{
+    ClientDataSet dataSet;
+    dataSet.AddFieldDef({.name = QStringLiteral("OBS"), .type = FieldType::Blob});
+    dataSet.CreateDataSet();
+    dataSet.Append();
+    dataSet.FieldByName(u"OBS").SetAsString(QStringLiteral("Ação"));
+    dataSet.Post();
+
+    EXPECT_EQ(dataSet.FieldByName(u"OBS").AsBytes(), QByteArray("A\xE7\xE3o"));
+    EXPECT_EQ(dataSet.FieldByName(u"OBS").AsString(), QStringLiteral("Ação"));
+}
+
 TEST(ClientDataSetTest, CalculatedFieldIsComputedWhenTheRecordIsPosted)
 {
     ClientDataSet log;

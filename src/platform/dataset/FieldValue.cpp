@@ -3,6 +3,7 @@
 #include "platform/dataset/ConversionError.h"
 #include "platform/dataset/DataSetError.h"
 #include "platform/text/FormatSettings.h"
+#include "platform/text/Windows1252.h"
 
 #include <limits>
 
@@ -204,7 +205,7 @@ Value FieldValue::fromText(FieldType type, int scale, const QString &text)
     case FieldType::Boolean:
         return booleanFromText(text);
     case FieldType::Blob:
-        return Value(text.toUtf8());
+        return Value(Windows1252::encode(text));
     default:
         return Value(text);
     }
