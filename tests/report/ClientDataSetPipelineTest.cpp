@@ -44,4 +44,36 @@ TEST(ClientDataSetPipelineTest, reportPrintsTheDataSetsRowsWithTheirTypes)
                            "1.234.567,84"}));
 }
 
+// 500 amounts of 0.10 and 500 of 0.01 add up to 55 exactly; added as doubles they come to
+// 55.00000000000025, which fourteen decimals show.
+TEST(ClientDataSetPipelineTest, sumsDecimalsExactly)
+{
+    ClientDataSet lines;
+    lines.AddFieldDef(
+            {.name = QStringLiteral("VALOR"), .type = FieldType::Decimal, .size = 14, .scale = 2});
+    lines.CreateDataSet();
+    for (int row = 0; row < 1000; ++row) {
+        lines.Append();
+        lines.FieldByName(u"VALOR").SetAsDecimal(row % 2 == 0 ? Decimal(10, 2) : Decimal(1, 2));
+        lines.Post();
+    }
+    ClientDataSetPipeline pipeline(lines);
+    Report report(&pipeline);
+    report.section().detail().setVisible(false);
+    DatabaseSum total(QStringLiteral("VALOR"), QRectF(0, 0, 60, 5));
+    total.setDisplayFormat(QStringLiteral("#,0.00000000000000"));
+    DataField last(QStringLiteral("VALOR"), QRectF(60, 0, 40, 5));
+    last.setDisplayFormat(QStringLiteral("0.00000000000000000000"));
+    report.section().summary().setHeightMm(5);
+    report.section().summary().add(total);
+    report.section().summary().add(last);
+
+    const PageModel model = ReportLayout::layout(report);
+
+    ASSERT_EQ(model.pages.size(), 1);
+    // The last amount, 0.01, is not 0.01000000000000000020816... as a double would print it.
+    EXPECT_EQ(model.pages.first().textList(),
+              QStringList({"55,00000000000000", "0,01000000000000000000"}));
+}
+
 } // namespace

@@ -39,6 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
                         FormatCase {"below_thousand", 999.994, money, "999,99"},
                         FormatCase {"integer_value", qlonglong(1000000), money, "1.000.000,00"},
                         FormatCase {"no_format", 12.5, QString(), "12.5"},
+                        // an exact half cent rounds away from zero; a double 1.005 gives 1,00
+                        FormatCase {"decimal_half", QVariant::fromValue(Decimal(1005, 3)), money,
+                                    "1,01"},
+                        FormatCase {"decimal_negative_section",
+                                    QVariant::fromValue(Decimal(-123456789, 2)), money,
+                                    "-1.234.567,89"},
+                        FormatCase {"decimal_zero_section", QVariant::fromValue(Decimal(-4, 3)),
+                                    QStringLiteral("#,0.00;-#,0.00;-"), "-"},
+                        FormatCase {"decimal_no_format", QVariant::fromValue(Decimal(-1250, 3)),
+                                    QString(), "-1.25"},
                         FormatCase {"date", QDate(2020, 5, 31), QString(), "31/05/2020"},
                         FormatCase {"null", QVariant(), money, ""}),
         [](const testing::TestParamInfo<FormatCase> &info) {

@@ -12,6 +12,7 @@ QVariant toVariant(const Value &value)
     case Value::Type::Int64:
         return value.toInt64();
     case Value::Type::Decimal:
+        return QVariant::fromValue(value.toDecimal());
     case Value::Type::Double:
         return value.toDouble();
     case Value::Type::Date:

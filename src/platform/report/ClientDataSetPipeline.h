@@ -5,7 +5,7 @@
 class ClientDataSet;
 
 // A report pipeline over a client dataset: moves the dataset's cursor and reads its fields.
-// Exact decimals reach the report as doubles, blobs as bytes. The dataset is not owned.
+// Exact decimals reach the report as Decimal values, blobs as bytes. The dataset is not owned.
 class ClientDataSetPipeline : public ReportPipeline
 {
 public:

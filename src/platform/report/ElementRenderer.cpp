@@ -34,16 +34,16 @@ double ElementRenderer::renderItem(const DataField &field, const QRectF &rect,
     const QVariant value = m_value(field.pipelineName(), field.fieldName());
     addText(field, rect, DisplayFormat::text(value, field.displayFormat()), block);
     if (DisplayFormat::isNumber(value))
-        block.content.texts.last().number = value.toDouble();
+        block.content.texts.last().number = DisplayFormat::toDouble(value);
     return rect.bottom();
 }
 
 double ElementRenderer::renderItem(const DatabaseSum &sum, const QRectF &rect,
                                    LayoutBlock &block) const
 {
-    const double total = m_sum(sum);
+    const QVariant total = m_sum(sum);
     addText(sum, rect, DisplayFormat::text(total, sum.displayFormat()), block);
-    block.content.texts.last().number = total;
+    block.content.texts.last().number = DisplayFormat::toDouble(total);
     return rect.bottom();
 }
 

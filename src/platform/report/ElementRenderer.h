@@ -13,7 +13,7 @@ class ElementRenderer
 {
 public:
     using ValueLookup = std::function<QVariant(const QString &pipelineName, const QString &field)>;
-    using SumLookup = std::function<double(const DatabaseSum &sum)>;
+    using SumLookup = std::function<QVariant(const DatabaseSum &sum)>;
 
     ElementRenderer(const ValueLookup &value, const SumLookup &sum, const QDate &printDate);
 

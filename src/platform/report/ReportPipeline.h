@@ -16,7 +16,8 @@ public:
     virtual bool eof() const = 0;
     virtual int recordCount() const = 0;
     virtual QStringList fieldNames() const = 0;
-    // The value of a field of the current record; a null QVariant for an unknown field.
+    // The value of a field of the current record; a null QVariant for an unknown field. Exact
+    // decimals are carried as Decimal values.
     virtual QVariant value(const QString &fieldName) const = 0;
     // Stops (false) or resumes (true) the updates of the data's on-screen controls while a
     // report runs over it; nothing by default.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Decimal.h"
 #include "platform/report/DatabaseSum.h"
 
 #include <QList>
@@ -11,7 +12,8 @@ class Region;
 class Band;
 
 // The running totals of the database sums of one section: one per field and reset group,
-// added to at each record and set back to zero when their group starts again.
+// added to at each record and set back to zero when their group starts again. Decimal and
+// integer values add up exactly as a Decimal; a floating value turns the total into a double.
 class SumTable
 {
 public:
@@ -20,14 +22,14 @@ public:
     void collect(const Band &band);
     void add(const ValueLookup &currentValue);
     void reset(const QString &groupField);
-    double value(const DatabaseSum &sum) const;
+    QVariant value(const DatabaseSum &sum) const;
 
 private:
     struct Total
     {
         QString fieldName;
         QString resetGroupField;
-        double total = 0;
+        QVariant total = QVariant::fromValue(Decimal());
     };
 
     void collectRegion(const Region &region);
