@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -192,7 +193,15 @@ void ReportPreview::sendByEmail()
     baseName.replace(unsafe, QStringLiteral("_"));
     if (baseName.trimmed().isEmpty())
         baseName = QStringLiteral("relatorio");
-    const QString fileName = QDir::temp().filePath(baseName + QStringLiteral(".pdf"));
+    // A folder of our own, so nobody else can place a file or link under the attachment's name;
+    // it outlives this call because the mail client reads the attachment later.
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("zobria-mail-XXXXXX")));
+    if (!folder.isValid()) {
+        showResult(false, folder.errorString());
+        return;
+    }
+    folder.setAutoRemove(false);
+    const QString fileName = folder.filePath(baseName + QStringLiteral(".pdf"));
     QString errorMessage;
     showResult(ReportMailer::send(m_model, m_settings, fileName, &errorMessage), errorMessage);
 }
