@@ -18,6 +18,7 @@
 #include "shell/Tdm.h"
 
 #include "controls/TEvDateEdit.h"
+#include "controls/TEvGauge.h"
 #include "platform/ini/IniFile.h"
 #include "platform/report/ReportPreview.h"
 
@@ -177,6 +178,9 @@ TEST_F(PadScreenTest, ShowReadsTheYearTheSettingsAndChecksEveryFile)
     auto *pages = child<QTabWidget>("pgPrincipal");
     for (int page = 2; page < pages->count(); ++page)
         EXPECT_FALSE(pages->isTabVisible(page)) << pages->tabText(page).toStdString();
+    // Before a run the progress bars are empty.
+    EXPECT_EQ(child<TEvGauge>("gParte")->progress(), 0);
+    EXPECT_EQ(child<TEvGauge>("GTodos")->progress(), 0);
 }
 
 TEST_F(PadScreenTest, CloseWritesTheFoldersAndTheMode)
