@@ -22,10 +22,17 @@
 
 namespace {
 
-// The folder text without a closing "\"; a text not ending in "\" is trimmed instead.
+// The separator a folder text is written with: "/" for a path of this machine's kind, "\"
+// otherwise, so a Linux folder does not end in "/\" after validation.
+QChar folderSeparator(const QString &folder)
+{
+    return folder.contains(u'/') && !folder.contains(u'\\') ? u'/' : u'\\';
+}
+
+// The folder text without its closing separator; a text not ending in one is trimmed instead.
 QString folderText(const QString &typed)
 {
-    if (typed.endsWith(u'\\'))
+    if (typed.endsWith(folderSeparator(typed)))
         return typed.left(typed.size() - 1);
     return Delphi::Trim(typed);
 }
@@ -125,7 +132,7 @@ void PadRunController::checkFolders()
         reportError(missing(state.CaminhoTXTAnt));
         m_parts.observer.focusField(PadInputField::PreviousYearFolder);
     }
-    settings.edCaminho = state.CaminhoTXT + u'\\';
+    settings.edCaminho = state.CaminhoTXT + folderSeparator(state.CaminhoTXT);
     state.CaminhoTXT = settings.edCaminho;
     m_parts.observer.setFolderTexts(settings.edCaminho, settings.edCaminhoAnt);
 }
@@ -253,7 +260,7 @@ void PadRunController::startRun()
     observer.setStatusTitle(QString());
     observer.clearStatusRows();
     state.ARQUIVOEXPORTAR = false;
-    m_parts.settings.edCaminhoAnt = state.CaminhoTXTAnt + u'\\';
+    m_parts.settings.edCaminhoAnt = state.CaminhoTXTAnt + folderSeparator(state.CaminhoTXTAnt);
     state.CaminhoTXTAnt = m_parts.settings.edCaminhoAnt;
     observer.setFolderTexts(m_parts.settings.edCaminho, m_parts.settings.edCaminhoAnt);
     observer.setErrorViewVisible(false);

@@ -24,8 +24,8 @@ PadRunHarness::PadRunHarness()
     settings.dataIni = QDate(2019, 1, 1);
     settings.dataFim = QDate(2019, 1, 31);
     settings.edEmpresa = QStringLiteral("1");
-    settings.edCaminho = outputFolder + u'\\';
-    settings.edCaminhoAnt = previousYearFolder + u'\\';
+    settings.edCaminho = outputFolder + u'/';
+    settings.edCaminhoAnt = previousYearFolder + u'/';
     settings.checkAll(true);
 }
 

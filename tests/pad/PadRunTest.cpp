@@ -155,7 +155,7 @@ TEST_F(PadRunTest, FilesWithRecordsEndInSuccessWithFilesAndDisplayReset)
     EXPECT_FALSE(run.observer.errorViewVisible);
     EXPECT_EQ(run.observer.errorLogShown, 0);
     EXPECT_EQ(run.state.zeros, QStringLiteral("000000"));
-    EXPECT_EQ(run.state.CaminhoTXTAnt, run.previousYearFolder + u'\\');
+    EXPECT_EQ(run.state.CaminhoTXTAnt, run.previousYearFolder + u'/');
     EXPECT_TRUE(run.outputBytes(QStringLiteral("LEIAME.txt")).endsWith("FINALIZADOR0000000002"));
 }
 

@@ -375,12 +375,12 @@ TEST_F(PadScreenTest, RunWritesTheCheckedFilesFillsTheStatusListAndEndsTheProgra
         EXPECT_EQ(row->text(1), QString::fromLatin1(rows[index].lines));
         EXPECT_EQ(row->text(2), today);
         EXPECT_TRUE(row->text(3).endsWith(QStringLiteral(" Kb"))) << row->text(3).toStdString();
-        EXPECT_EQ(row->text(4), outputFolder + u'\\' + QString::fromLatin1(rows[index].file));
+        EXPECT_EQ(row->text(4), outputFolder + u'/' + QString::fromLatin1(rows[index].file));
         EXPECT_EQ(row->data(0, Qt::UserRole).toInt(), 1);
         EXPECT_FALSE(row->icon(0).isNull());
     }
 
-    EXPECT_EQ(kovalParam(QStringLiteral("CAMINHO")), outputFolder + u'\\');
+    EXPECT_EQ(kovalParam(QStringLiteral("CAMINHO")), outputFolder + u'/');
     EXPECT_EQ(kovalParam(QStringLiteral("CAMINHO_ANT")), QStringLiteral("C:\\ANTERIOR"));
     EXPECT_EQ(kovalParam(QStringLiteral("GERAPADPOR")), QStringLiteral("ENTIDADE"));
     EXPECT_FALSE(RunLock::isHeld());

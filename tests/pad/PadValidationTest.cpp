@@ -217,8 +217,8 @@ TEST(PadValidation, PreparesPeriodFoldersAndEntity)
     EXPECT_EQ(run.state.sDtFim, QStringLiteral("31.01.2019"));
     EXPECT_EQ(run.state.Mes_Inicio, 1);
     EXPECT_EQ(run.state.Mes_Fim, 1);
-    EXPECT_EQ(run.state.CaminhoTXT, run.outputFolder + u'\\');
-    EXPECT_EQ(run.observer.outputFolderText, run.outputFolder + u'\\');
+    EXPECT_EQ(run.state.CaminhoTXT, run.outputFolder + u'/');
+    EXPECT_EQ(run.observer.outputFolderText, run.outputFolder + u'/');
     EXPECT_EQ(run.state.CNPJ, QStringLiteral("87612826000190"));
     EXPECT_EQ(run.state.NOMEENTIDADE, QStringLiteral("PREFEITURA MUNICIPAL"));
     EXPECT_EQ(run.state.FILTRO_EMPRESA, QStringLiteral(" AND (TABEMPRESA.EMPRESA = '1') "));
@@ -258,6 +258,19 @@ INSTANTIATE_TEST_SUITE_P(
                         FolderCase {"BackslashThenBlank", QStringLiteral("C:\\PAD\\ "),
                                     QStringLiteral("C:\\PAD\\\\")}),
         [](const testing::TestParamInfo<FolderCase> &info) { return info.param.name; });
+
+TEST(PadOutputFolder, AFolderOfThisMachineEndsInOneSlash)
+{
+    PadRunHarness run;
+    RecordingMessageSink sink;
+    const QString folder = run.outputFolder + QStringLiteral("/PAD");
+    QDir().mkpath(folder);
+    for (const QString &typed : {folder, folder + u'/'}) {
+        run.settings.edCaminho = typed;
+        EXPECT_FALSE(run.controller.TEM_ERRO()) << typed.toStdString();
+        EXPECT_EQ(run.settings.edCaminho, folder + u'/');
+    }
+}
 
 TEST(PadEntitySelection, ValidaGerarPADPorNeedsACodeThatIsAnInteger)
 {
