@@ -7,12 +7,12 @@
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportMailer.h"
 #include "platform/report/XlsxExporter.h"
+#include "platform/ui/Messages.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -209,5 +209,5 @@ void ReportPreview::sendByEmail()
 void ReportPreview::showResult(bool ok, const QString &errorMessage)
 {
     if (!ok)
-        QMessageBox::warning(this, windowTitle(), errorMessage);
+        Messages::box(errorMessage, windowTitle(), Message::Type::Warning);
 }
