@@ -72,6 +72,9 @@ TEST_P(PadValidationTest, ReportsEachFindingInOrder)
 }
 
 const QString Missing = QStringLiteral("Z:\\NAO_EXISTE");
+const QString InvalidPeriod = QStringLiteral(
+        "Período Inválido! Informe datas do Exercício (2019) com a data inicial menor ou igual à "
+        "final.");
 
 INSTANTIATE_TEST_SUITE_P(
         Cases, PadValidationTest,
@@ -119,32 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](PadRunHarness &run) {
                                     run.settings.edFim = QStringLiteral("31/02/2019");
                                 },
-                                {QStringLiteral("Período Inválido! Informe datas do Exercício "
-                                                "(2019) com a data inicial menor ou igual à "
-                                                "final.")},
-                                {QStringLiteral("Período Inválido! Informe datas do Exercício "
-                                                "(2019) com a data inicial menor ou igual à "
-                                                "final.")}},
+                                {InvalidPeriod},
+                                {InvalidPeriod}},
                 ValidationCase {"StartAfterEnd",
                                 [](PadRunHarness &run) {
                                     run.settings.edIni = QStringLiteral("01/02/2019");
                                 },
-                                {QStringLiteral("Período Inválido! Informe datas do Exercício "
-                                                "(2019) com a data inicial menor ou igual à "
-                                                "final.")},
-                                {QStringLiteral("Período Inválido! Informe datas do Exercício "
-                                                "(2019) com a data inicial menor ou igual à "
-                                                "final.")}},
+                                {InvalidPeriod},
+                                {InvalidPeriod}},
                 ValidationCase {"PeriodOfAnotherYear",
                                 [](PadRunHarness &run) {
                                     run.settings.edIni = QStringLiteral("01/01/2018");
                                 },
-                                {QStringLiteral("Período Inválido! Informe datas do Exercício "
-                                                "(2019) com a data inicial menor ou igual à "
-                                                "final.")},
-                                {QStringLiteral("Período Inválido! Informe datas do Exercício "
-                                                "(2019) com a data inicial menor ou igual à "
-                                                "final.")}},
+                                {InvalidPeriod},
+                                {InvalidPeriod}},
                 ValidationCase {
                         "EntityNotFound",
                         [](PadRunHarness &run) { run.settings.edEmpresa = QStringLiteral("99"); },
