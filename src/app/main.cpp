@@ -20,9 +20,9 @@ namespace {
 // desktop's usual font keeps the captions within the widths they were drawn for.
 void substituteMissingFonts()
 {
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans Condensed"),
-                                QStringLiteral("Liberation Sans Narrow")});
+    QFont::insertSubstitutions(
+            QStringLiteral("Tahoma"),
+            {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
 }
 
 // The screens the side bar opens; a module without one opens a placeholder.

@@ -43,6 +43,5 @@ void EditButton::paintEvent(QPaintEvent *event)
     const QRect outer = rect();
     drawBevelEdges(painter, outer, PlatformColor::clBtnFace, PlatformColor::clWindowFrame);
     drawBevelEdges(painter, outer.adjusted(1, 1, -1, -1), PlatformColor::clBtnHighlight,
-              PlatformColor::clBtnShadow);
+                   PlatformColor::clBtnShadow);
 }
-

@@ -184,8 +184,8 @@ void showUnknownColumn(const QString &U)
     showError(attention + CR + CR
               + QStringLiteral("Campo não encontrado na Tabela do Banco de Dados...") + CR
               + QStringLiteral("Efetuar Atualização do QUIMEL...") + CR + CR
-              + QStringLiteral("Pode ser Necessário Atualizar o Banco do Exercicio Anterior")
-              + CR + CR + QStringLiteral("Erro Campo Não Encontrado:") + U);
+              + QStringLiteral("Pode ser Necessário Atualizar o Banco do Exercicio Anterior") + CR
+              + CR + QStringLiteral("Erro Campo Não Encontrado:") + U);
 }
 
 } // namespace

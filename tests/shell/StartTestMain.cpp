@@ -7,7 +7,6 @@
 
 int main(int argc, char *argv[])
 {
-    return runTests<ZobriaApplication>(argc, argv, [] {
-        QApplication::setApplicationName(QStringLiteral("ZOBRIA"));
-    });
+    return runTests<ZobriaApplication>(
+            argc, argv, [] { QApplication::setApplicationName(QStringLiteral("ZOBRIA")); });
 }

@@ -1,5 +1,5 @@
-#include "googletest.h"
 #include "TestEnvironment.h"
+#include "googletest.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,9 +13,15 @@ TEST(Delphi, CopyCountsFromOneAndClampsLikeThePlatform)
 {
     const QString text = QStringLiteral("ABCDEF");
     const CopyCase cases[] = {
-            {2, 3, "BCD"}, {0, 2, "AB"}, // an index below 1 starts at the first character, count
-                                         // unchanged
-            {-5, 2, "AB"}, {5, 10, "EF"}, {6, 1, "F"}, {7, 1, ""}, {2, 0, ""}, {2, -1, ""},
+            {2, 3, "BCD"},
+            {0, 2, "AB"}, // an index below 1 starts at the first character, count
+                          // unchanged
+            {-5, 2, "AB"},
+            {5, 10, "EF"},
+            {6, 1, "F"},
+            {7, 1, ""},
+            {2, 0, ""},
+            {2, -1, ""},
     };
     for (const CopyCase &c : cases) {
         EXPECT_EQ(Delphi::Copy(text, c.index, c.count), QString::fromLatin1(c.expected))

@@ -51,7 +51,8 @@ double ElementRenderer::renderItem(const SystemVariable &variable, const QRectF 
                                    LayoutBlock &block) const
 {
     if (variable.kind() == SystemVariable::PrintDate) {
-        addText(variable, rect, m_printDate.toString(FormatSettings::brazilian().shortDateFormat), block);
+        addText(variable, rect, m_printDate.toString(FormatSettings::brazilian().shortDateFormat),
+                block);
         return rect.bottom();
     }
     addText(variable, rect, QString(), block);
