@@ -20,14 +20,26 @@ int ConsolePadObserver::addStatusRow(const QString &fileName)
     return int(m_rows.size()) - 1;
 }
 
-// Image 2 is the row's start; any other image ends it (3: no records, so no line count).
-// Details come before the final image.
-void ConsolePadObserver::setStatusImage(int row, int image)
+// Filling is the row's start; any other state ends it (no records: no line count). Details
+// come before the final state.
+void ConsolePadObserver::setStatusState(int row, PadFileState state)
 {
-    if (image == 3)
-        m_rows[row].lines = -1;
-    if (image != 2)
-        print(m_rows[row], m_rows[row].timer.nsecsElapsed() / 1e9);
+    if (state == PadFileState::Filling)
+        return;
+    Row &file = m_rows[row];
+    if (state == PadFileState::NoRecords)
+        file.lines = -1;
+    file.seconds = file.timer.nsecsElapsed() / 1e9;
+    print(file, file.seconds);
+}
+
+double ConsolePadObserver::secondsOf(const QString &fileName) const
+{
+    for (const Row &row : m_rows) {
+        if (row.fileName == fileName)
+            return row.seconds;
+    }
+    return 0;
 }
 
 void ConsolePadObserver::setStatusDetails(int row, const PadFileStatus &status)

@@ -17,23 +17,26 @@ public:
 
     void clearStatusRows() override;
     int addStatusRow(const QString &fileName) override;
-    void setStatusImage(int row, int image) override;
+    void setStatusState(int row, PadFileState state) override;
     void setStatusDetails(int row, const PadFileStatus &status) override;
     void setStatusTitle(const QString &) override { }
     void setPartProgress(int, int) override { }
+    void setLinesWritten(int) override { }
     void setTotalProgress(int, int) override { }
     void stepTotalProgress() override { }
     void processEvents() override { }
+    bool stopRequested() const override { return false; }
     void clearErrors() override { }
     void addError(const QString &line) override;
     void showGenerationTab() override { }
     void focusField(PadInputField) override { }
-    void setFolderTexts(const QString &, const QString &) override { }
     void setRunning(bool) override { }
     void setErrorViewVisible(bool) override { }
     void showErrorLog(const ClientDataSet &log) override;
 
     int fileCount() const { return int(m_rows.size()); }
+    // The seconds the file's writer took; 0 for a file not written.
+    double secondsOf(const QString &fileName) const;
 
 private:
     struct Row
@@ -41,6 +44,7 @@ private:
         QString fileName;
         QElapsedTimer timer;
         int lines = 0;
+        double seconds = 0;
     };
 
     void print(const Row &row, double seconds);

@@ -1,8 +1,14 @@
 #include "PadRunDriver.h"
 
+#include "ConsolePadObserver.h"
+#include "PeakMemory.h"
+#include "StatementFloor.h"
+
 #include "pad/PadFileItems.h"
-#include "pad/PadParameterSettings.h"
 #include "pad/TdmPAD.h"
+#include "pad/expenditure/EmpenhoFile.h"
+#include "pad/expenditure/LiquidacFile.h"
+#include "pad/expenditure/PagamentFile.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
@@ -15,7 +21,7 @@
 
 #include <cstdio>
 
-PadRunDriver::PadRunDriver(const PadRunOptions &options, PadRunObserver &observer)
+PadRunDriver::PadRunDriver(const PadRunOptions &options, ConsolePadObserver &observer)
     : m_options(options)
     , m_observer(observer)
 {
@@ -36,15 +42,19 @@ PadRunDriver::~PadRunDriver()
 int PadRunDriver::run()
 {
     openDatabase();
-    PadParameterSettings::load(dmPAD->cdsParam);
-    fillSettings();
     dmPAD->setObserver(&m_observer);
     QElapsedTimer total;
     total.start();
-    if (!dmPAD->ValidaGerarPADPor() || dmPAD->TEM_ERRO())
+    const PadRunSettings settings = runSettings();
+    if (!dmPAD->ValidaGerarPADPor(settings))
         return 1;
-    dmPAD->GERA_PAD();
+    const PadValidation validation = dmPAD->TEM_ERRO(settings);
+    if (validation.hasError())
+        return 1;
+    dmPAD->GERA_PAD(*validation.run);
     std::printf("Total %.3f s\n", total.nsecsElapsed() / 1e9);
+    printFloors(*validation.run);
+    std::printf("Peak resident memory %.1f MiB\n", peakResidentMebibytes());
     return 0;
 }
 
@@ -62,16 +72,15 @@ void PadRunDriver::openDatabase()
     year.close();
 }
 
-void PadRunDriver::fillSettings()
+PadRunSettings PadRunDriver::runSettings() const
 {
-    PadRunSettings &settings = dmPAD->RunSettings;
+    PadRunSettings settings;
     const int year = dm->MEXER.toInt();
-    const QString month = QStringLiteral("%1").arg(m_options.month, 2, 10, QChar(u'0'));
+    const QDate start(year, m_options.month, 1);
+    const QDate end(year, m_options.month, UltimoDiaMes(m_options.month, year));
     settings.mes = m_options.month - 1;
-    settings.dataIni = QDate(year, m_options.month, 1);
-    settings.dataFim = QDate(year, m_options.month, UltimoDiaMes(m_options.month, year));
-    settings.edIni = settings.dataIni.toString(QStringLiteral("dd/MM/yyyy"));
-    settings.edFim = settings.dataFim.toString(QStringLiteral("dd/MM/yyyy"));
+    settings.edIni = start.toString(QStringLiteral("dd/MM/yyyy"));
+    settings.edFim = end.toString(QStringLiteral("dd/MM/yyyy"));
     settings.geraPadPor = m_options.mode;
     (m_options.mode == GeraPadPor::Entidade ? settings.edEmpresa : settings.edgrupo)
             = m_options.code;
@@ -80,4 +89,25 @@ void PadRunDriver::fillSettings()
     for (const PadItemInfo &info : PadFileItems::all())
         settings.ckItens[int(info.item)]
                 = m_options.files.isEmpty() || m_options.files.contains(info.text);
+    return settings;
+}
+
+void PadRunDriver::printFloors(const PadRun &run) const
+{
+    EmpenhoFile empenho(run);
+    LiquidacFile liquidac(run);
+    PagamentFile pagament(run, dm->Conexao);
+    const std::pair<PadItem, PadFileWriter *> writers[] = {{PadItem::EMPENHO, &empenho},
+                                                           {PadItem::LIQUIDAC, &liquidac},
+                                                           {PadItem::PAGAMENT, &pagament}};
+    std::printf("%-16s %10s %10s %7s\n", "file", "writer s", "floor s", "ratio");
+    for (const auto &[item, writer] : writers) {
+        const QString fileName = PadFileItems::info(item).files.constFirst().fileName;
+        const double seconds = m_observer.secondsOf(fileName);
+        if (seconds <= 0)
+            continue;
+        const double floor = StatementFloor::seconds(dm->Conexao, writer->statement());
+        std::printf("%-16s %10.3f %10.3f %7.2f\n", qPrintable(fileName), seconds, floor,
+                    floor > 0 ? seconds / floor : 0.0);
+    }
 }

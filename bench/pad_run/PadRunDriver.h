@@ -2,14 +2,19 @@
 
 #include "PadRunOptions.h"
 
-class PadRunObserver;
+#include "pad/PadRunSettings.h"
+
+class ConsolePadObserver;
+struct PadRun;
 
 // Sets up the main and PAD data modules on the chosen database, fills the run settings as the
-// PAD screen would, and runs ValidaGerarPADPor, TEM_ERRO and GERA_PAD with the observer.
+// PAD screen would, and runs ValidaGerarPADPor, TEM_ERRO and GERA_PAD with the observer. Then
+// prints, per expenditure file, the writer's time against its statement's floor, and the
+// process's peak resident memory.
 class PadRunDriver
 {
 public:
-    PadRunDriver(const PadRunOptions &options, PadRunObserver &observer);
+    PadRunDriver(const PadRunOptions &options, ConsolePadObserver &observer);
     ~PadRunDriver();
 
     // 0 after a run, 1 when the validation found errors.
@@ -17,8 +22,9 @@ public:
 
 private:
     void openDatabase();
-    void fillSettings();
+    PadRunSettings runSettings() const;
+    void printFloors(const PadRun &run) const;
 
     PadRunOptions m_options;
-    PadRunObserver &m_observer;
+    ConsolePadObserver &m_observer;
 };

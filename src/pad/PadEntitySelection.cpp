@@ -2,7 +2,6 @@
 
 #include "PadRunObserver.h"
 #include "PadRunSettings.h"
-#include "PadRunState.h"
 
 #include "platform/db/Query.h"
 #include "platform/text/Delphi.h"
@@ -16,82 +15,74 @@ const QString entityColumns = QStringLiteral(
 
 } // namespace
 
-PadEntitySelection::PadEntitySelection(Connection &connection, PadRunState &state)
+PadEntitySelection::PadEntitySelection(Connection &connection)
     : m_connection(connection)
-    , m_state(state)
 { }
 
 bool PadEntitySelection::ValidaGerarPADPor(const PadRunSettings &settings, PadRunObserver &observer)
 {
-    const bool group = settings.geraPadPor == GeraPadPor::GrupoDeEntidade;
+    const bool group = settings.isGroup();
     const QString &code = group ? settings.edgrupo : settings.edEmpresa;
-    m_state.lResult = true;
     if (code.isEmpty()) {
-        m_state.lResult = false;
         const QString message = group ? QStringLiteral("Informe o Grupo de Entidade Contábil!")
                                       : QStringLiteral("Informe a Entidade Contábil!");
         Messages::dialog(message, Message::Type::Information);
         observer.addError(message);
-    } else {
-        m_state.TipoEntidade = group ? QStringLiteral("G") : QStringLiteral("E");
-        m_state.CodGrpEnt = IntegerText::toInt(code);
+        return false;
     }
-    return m_state.lResult;
+    IntegerText::toInt(code);
+    return true;
 }
 
-PadEntitySelection::Lookup PadEntitySelection::CarregarCNPJ(const PadRunSettings &settings)
+PadEntitySelection::Result PadEntitySelection::CarregarCNPJ(const PadRunSettings &settings)
 {
-    m_state.CNPJ.clear();
-    m_state.NOMEENTIDADE.clear();
-    m_state.FILTRO_EMPRESA.clear();
-    if (settings.geraPadPor == GeraPadPor::GrupoDeEntidade) {
-        if (settings.edgrupo.isEmpty())
-            return Lookup::NotGiven;
-        return loadGroup(IntegerText::toInt(settings.edgrupo));
-    }
-    if (settings.edEmpresa.isEmpty())
-        return Lookup::NotGiven;
-    return loadEntity(IntegerText::toInt(settings.edEmpresa));
+    Result result;
+    result.entity.mode = settings.geraPadPor;
+    const QString &code = settings.isGroup() ? settings.edgrupo : settings.edEmpresa;
+    if (code.isEmpty())
+        return result;
+    result.entity.code = IntegerText::toInt(code);
+    result.lookup = settings.isGroup() ? loadGroup(result.entity) : loadEntity(result.entity);
+    return result;
 }
 
-PadEntitySelection::Lookup PadEntitySelection::loadGroup(int group)
+PadEntitySelection::Lookup PadEntitySelection::loadGroup(PadRunEntity &entity)
 {
-    const QString members = ACHA_GRUPO(m_connection, QStringLiteral("TABEMPRESA."), group);
+    const QString members = ACHA_GRUPO(m_connection, QStringLiteral("TABEMPRESA."), entity.code);
     if (members.isEmpty()) {
         Messages::dialog(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse "
                                         "Grupo(\"Consolidado\")!"),
                          Message::Type::Information);
         return Lookup::GroupWithoutMembers;
     }
-    m_state.FILTRO_EMPRESA = QStringLiteral(" AND ") + members;
-    Query typeOne(m_connection,
-                  entityColumns + QStringLiteral("where tipo = 1 ") + m_state.FILTRO_EMPRESA);
-    if (!readFirstEntity(typeOne)) {
-        Query otherTypes(m_connection, entityColumns + QStringLiteral("where tipo <> 1 ")
-                                               + m_state.FILTRO_EMPRESA);
-        readFirstEntity(otherTypes);
+    entity.filter = QStringLiteral(" AND ") + members;
+    Query typeOne(m_connection, entityColumns + QStringLiteral("where tipo = 1 ") + entity.filter);
+    if (!readFirstEntity(typeOne, entity)) {
+        Query otherTypes(m_connection,
+                         entityColumns + QStringLiteral("where tipo <> 1 ") + entity.filter);
+        readFirstEntity(otherTypes, entity);
     }
     return Lookup::Found;
 }
 
-PadEntitySelection::Lookup PadEntitySelection::loadEntity(int entity)
+PadEntitySelection::Lookup PadEntitySelection::loadEntity(PadRunEntity &entity)
 {
     Query query(m_connection, entityColumns + QStringLiteral("where empresa = ? "));
-    query.bind(0, entity);
-    if (!readFirstEntity(query))
+    query.bind(0, entity.code);
+    if (!readFirstEntity(query, entity))
         return Lookup::EntityNotFound;
-    m_state.FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA = '%1') ").arg(entity);
+    entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA = '%1') ").arg(entity.code);
     return Lookup::Found;
 }
 
 // Takes CNPJ and name from the query's first row.
-bool PadEntitySelection::readFirstEntity(Query &query)
+bool PadEntitySelection::readFirstEntity(Query &query, PadRunEntity &entity)
 {
     query.execute();
     if (!query.next())
         return false;
-    m_state.NOMEENTIDADE = query.value(u"NOME").toString();
-    m_state.CNPJ = query.value(u"CNPJ").toString();
+    entity.name = query.value(u"NOME").toString();
+    entity.cnpj = query.value(u"CNPJ").toString();
     query.close();
     return true;
 }

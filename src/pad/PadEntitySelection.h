@@ -1,12 +1,13 @@
 #pragma once
 
+#include "PadRunEntity.h"
+
 #include <QString>
 
 class Connection;
 class Query;
 class PadRunObserver;
 struct PadRunSettings;
-struct PadRunState;
 
 // Turns the screen's entity or group choice into the run's entity: mode and code
 // (ValidaGerarPADPor), CNPJ, name and entity filter (CarregarCNPJ). Codes are read as integers
@@ -16,24 +17,29 @@ class PadEntitySelection
 public:
     enum class Lookup { Found, NotGiven, EntityNotFound, GroupWithoutMembers };
 
-    PadEntitySelection(Connection &connection, PadRunState &state);
+    struct Result
+    {
+        Lookup lookup = Lookup::NotGiven;
+        PadRunEntity entity;
+    };
 
-    // Checks that the screen names an entity or a group and records which in TipoEntidade and
-    // CodGrpEnt. A code that is not an integer raises ConversionError.
-    bool ValidaGerarPADPor(const PadRunSettings &settings, PadRunObserver &observer);
-    // Clears CNPJ, NOMEENTIDADE and FILTRO_EMPRESA, then fills them for the chosen entity or
-    // group. A group without members shows its message.
-    Lookup CarregarCNPJ(const PadRunSettings &settings);
+    explicit PadEntitySelection(Connection &connection);
+
+    // Checks that the screen names an entity or a group. A code that is not an integer raises
+    // ConversionError.
+    static bool ValidaGerarPADPor(const PadRunSettings &settings, PadRunObserver &observer);
+    // The chosen entity or group with its CNPJ, name and filter; a group without members shows
+    // its message. What was not found stays empty.
+    Result CarregarCNPJ(const PadRunSettings &settings);
 
     // The members of group GRUPO as "(" TABELA "EMPRESA=3 OR " TABELA "EMPRESA=7)"; empty when
     // the group has none.
     static QString ACHA_GRUPO(Connection &connection, const QString &TABELA, int GRUPO);
 
 private:
-    Lookup loadGroup(int group);
-    Lookup loadEntity(int entity);
-    bool readFirstEntity(Query &query);
+    Lookup loadGroup(PadRunEntity &entity);
+    Lookup loadEntity(PadRunEntity &entity);
+    static bool readFirstEntity(Query &query, PadRunEntity &entity);
 
     Connection &m_connection;
-    PadRunState &m_state;
 };

@@ -1,37 +1,48 @@
 #include "PadFileBody.h"
 
+#include "PadRowFormat.h"
 #include "PadRunObserver.h"
-#include "PadRunState.h"
 
-#include "platform/dataset/ClientDataSet.h"
+#include "platform/db/RowCursor.h"
 #include "platform/text/AnsiTextWriter.h"
 #include "platform/text/InOutError.h"
 
-PadFileBody::PadFileBody(AnsiTextWriter &file, PadRunState &state, PadRunObserver &observer)
-    : m_file(file)
-    , m_state(state)
-    , m_observer(observer)
-{ }
+namespace {
+// A line of the widest PAD layout fits without growing the buffer.
+constexpr qsizetype lineCapacity = 1024;
+// The line count is shown every this many lines, so that showing it costs nothing.
+constexpr int linesPerReport = 4096;
+} // namespace
 
-bool PadFileBody::writeRecords(ClientDataSet &dataSet, const LineOf &lineOf)
+PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, PadRunObserver &observer)
+    : m_connection(connection)
+    , m_file(file)
+    , m_observer(observer)
 {
-    const int count = dataSet.RecordCount();
-    if (count == 0)
-        return false;
-    m_hadRecords = true;
-    m_state.ARQUIVOEXPORTAR = true;
-    m_observer.setPartProgress(0, count);
-    int written = 0;
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
-        writeLine(lineOf(dataSet));
-        m_observer.setPartProgress(++written, count);
-    }
-    return true;
+    m_line.reserve(lineCapacity);
 }
 
-void PadFileBody::writeLine(const QString &line)
+bool PadFileBody::writeRows(const NamedStatement &statement, PadRowFormat &format)
+{
+    RowCursor cursor(m_connection, statement);
+    cursor.open();
+    format.prepare(cursor);
+    bool hadRows = false;
+    while (cursor.next()) {
+        hadRows = true;
+        m_line.truncate(0);
+        format.format(cursor, m_line);
+        writeLine(m_line);
+        if (m_lineCount % linesPerReport == 0)
+            m_observer.setLinesWritten(m_lineCount);
+    }
+    m_hadRecords = m_hadRecords || hadRows;
+    return hadRows;
+}
+
+void PadFileBody::writeLine(QStringView line)
 {
     if (!m_file.writeLine(line))
         throw InOutError(m_file.errorString());
-    ++m_state.vCount;
+    ++m_lineCount;
 }

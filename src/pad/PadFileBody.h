@@ -1,34 +1,35 @@
 #pragma once
 
 #include <QString>
-
-#include <functional>
+#include <QStringView>
 
 class AnsiTextWriter;
-class ClientDataSet;
+class Connection;
+class PadRowFormat;
 class PadRunObserver;
-struct PadRunState;
+struct NamedStatement;
 
-// The detail part of a PAD file being written: counts the lines in vCount, advances the file's
-// progress bar, and records whether any query returned records. Owned by PadFileFrame for the
-// time of one file.
+// The detail part of a PAD file being written: streams a statement's rows into lines, counts
+// the lines it wrote, reports the count as it grows, and records whether any statement returned
+// rows. Owned by PadFileFrame for the time of one file.
 class PadFileBody
 {
 public:
-    using LineOf = std::function<QString(const ClientDataSet &record)>;
+    PadFileBody(Connection &connection, AnsiTextWriter &file, PadRunObserver &observer);
 
-    PadFileBody(AnsiTextWriter &file, PadRunState &state, PadRunObserver &observer);
+    // One line per row of the statement, each written as its row arrives; true when it had rows.
+    bool writeRows(const NamedStatement &statement, PadRowFormat &format);
+    // One detail line that comes from no row.
+    void writeLine(QStringView line);
 
-    // One line per record of the open dataset, from the first; true when it had records, which
-    // also sets ARQUIVOEXPORTAR.
-    bool writeRecords(ClientDataSet &dataSet, const LineOf &lineOf);
-    // One detail line that comes from no record.
-    void writeLine(const QString &line);
+    int lineCount() const { return m_lineCount; }
     bool hadRecords() const { return m_hadRecords; }
 
 private:
+    Connection &m_connection;
     AnsiTextWriter &m_file;
-    PadRunState &m_state;
     PadRunObserver &m_observer;
+    QString m_line;
+    int m_lineCount = 0;
     bool m_hadRecords = false;
 };

@@ -2,9 +2,8 @@
 
 #include "PadFileBody.h"
 #include "PadFileItems.h"
+#include "PadRun.h"
 #include "PadRunObserver.h"
-#include "PadRunSettings.h"
-#include "PadRunState.h"
 #include "PadRunStopped.h"
 
 #include "shell/funcoes.h"
@@ -15,81 +14,65 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/text/InOutError.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-PadFileFrame::PadFileFrame(PadRunState &state, const PadRunSettings &settings,
-                           PadRunObserver &observer, ClientDataSet &dataSet)
-    : m_state(state)
-    , m_settings(settings)
+namespace {
+// The header and the trailer are lines of the file besides the detail lines.
+constexpr int frameLines = 2;
+} // namespace
+
+PadFileFrame::PadFileFrame(const PadRun &run, Connection &connection, PadRunObserver &observer)
+    : m_run(run)
+    , m_connection(connection)
     , m_observer(observer)
-    , m_dataSet(dataSet)
 { }
 
-void PadFileFrame::write(PadFileWriter &writer)
+bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
 {
-    AtualizaStatusArquivo(m_state.PREFIXO + writer.fileName(), QStringLiteral("2"));
-    const QString path = WindowsPath::toLocal(m_state.CaminhoTXT);
-    if (QFile::exists(path))
-        QFile::remove(path);
-    AnsiTextWriter file(path);
+    const int row = m_observer.addStatusRow(item.fileName);
+    m_observer.processEvents();
+    const QString path = m_run.outputFolder + item.fileName;
+    AnsiTextWriter file(WindowsPath::toLocal(path));
     if (!file.open())
         throw InOutError(file.errorString());
-    m_observer.setStatusTitle(writer.title());
-    m_state.vCount = 0;
-    if (!file.writeLine(CabecalhoPAD(writer.header())))
+    m_observer.setStatusTitle(item.title);
+    if (!file.writeLine(CabecalhoPAD(m_run, writer.header())))
         throw InOutError(file.errorString());
-    PadFileBody body(file, m_state, m_observer);
-    writer.writeBody(body, m_dataSet);
+    PadFileBody body(m_connection, file, m_observer);
+    writer.writeBody(body);
     m_observer.stepTotalProgress();
-    if (!file.write(FinalizadorPAD()) || !file.close())
+    if (!file.write(FinalizadorPAD(body.lineCount())) || !file.close())
         throw InOutError(file.errorString());
-    const QString status = body.hadRecords() ? writer.finishedStatus() : QStringLiteral("3");
-    AtualizaStatusArquivo(m_state.PREFIXO + writer.fileName(), status);
+    if (body.hadRecords())
+        completeStatusRow(row, path, body.lineCount() + frameLines, writer.finishedState());
+    else
+        m_observer.setStatusState(row, PadFileState::NoRecords);
     checkStop();
+    return body.hadRecords();
 }
 
-void PadFileFrame::AtualizaStatusArquivo(const QString &fileName, const QString &status)
+void PadFileFrame::completeStatusRow(int row, const QString &path, int lines, PadFileState state)
 {
-    m_state.CaminhoTXT = m_settings.edCaminho + fileName;
-    if (status == u"2") {
-        m_state.ilst = m_observer.addStatusRow(fileName);
-        m_observer.processEvents();
-    } else if (status == u"3") {
-        m_observer.setStatusImage(m_state.ilst, 3);
-    } else {
-        completeStatusRow(status);
-    }
-}
-
-void PadFileFrame::completeStatusRow(const QString &status)
-{
-    const QString path = WindowsPath::toLocal(m_state.CaminhoTXT);
-    const int lines = ContaLinhasArquivo(path);
-    if (lines < 1) {
-        m_observer.setStatusImage(m_state.ilst, 3);
-        return;
-    }
-    const QFileInfo file(path);
+    const QFileInfo file(WindowsPath::toLocal(path));
     const QString size = file.exists() ? sizeText(file.size()) : QStringLiteral("1 Kb");
-    m_observer.setStatusDetails(m_state.ilst,
-                                {lines, QDate::currentDate(), size, m_state.CaminhoTXT});
-    m_observer.setStatusImage(m_state.ilst, status.toInt());
+    m_observer.setStatusDetails(row, {lines, QDate::currentDate(), size, path});
+    m_observer.setStatusState(row, state);
 }
 
-QString PadFileFrame::CabecalhoPAD(PadHeader header) const
+QString PadFileFrame::CabecalhoPAD(const PadRun &run, PadHeader header)
 {
-    const QString endDate = QString(m_state.sDtFim).remove(u'.');
-    QString line = ZerosEsquerda(m_state.CNPJ, 14) + QStringLiteral("0101") + m_state.ANO + endDate
-                   + endDate + EspacosDireita(80, m_state.NOMEENTIDADE);
+    const QString endDate = run.end.toString(QStringLiteral("ddMMyyyy"));
+    QString line = ZerosEsquerda(run.entity.cnpj, 14) + QStringLiteral("0101") + run.year + endDate
+                   + endDate + EspacosDireita(80, run.entity.name);
+    // The remittance code is never assigned: twelve zeros.
     if (header == PadHeader::WithRemittance)
-        line += ZerosEsquerda(m_state.CODIGO_REMESSA, 12);
+        line += ZerosEsquerda(QString(), 12);
     return line;
 }
 
-QString PadFileFrame::FinalizadorPAD() const
+QString PadFileFrame::FinalizadorPAD(int lineCount)
 {
-    return QStringLiteral("FINALIZADOR") + ZerosEsquerda(QString::number(m_state.vCount), 10);
+    return QStringLiteral("FINALIZADOR") + ZerosEsquerda(QString::number(lineCount), 10);
 }
 
 int PadFileFrame::ContaLinhasArquivo(const QString &path)
@@ -111,6 +94,6 @@ QString PadFileFrame::sizeText(qint64 bytes)
 void PadFileFrame::checkStop()
 {
     m_observer.processEvents();
-    if (m_state.Parar)
+    if (m_observer.stopRequested())
         throw PadRunStopped();
 }

@@ -4,30 +4,27 @@
 
 #include <QString>
 
-class ClientDataSet;
+class Connection;
 class PadRunObserver;
-struct PadRunSettings;
-struct PadRunState;
+struct PadItemFile;
+struct PadRun;
 
-// The frame every PAD file is written in: status row, deletion of an old file, header line,
-// the writer's detail lines, trailer with the line count and no line end, completion of the
-// status row, and the stop check. It works on the run state, settings and observer it is given
-// and on the dataset the writers run their queries in; it owns none of them.
+// The frame every PAD file is written in: status row, header line, the writer's detail lines
+// streamed from its statement, trailer with the line count and no line end, completion of the
+// status row, and the stop check. It reads the run it is given and reports to the observer; it
+// owns neither.
 class PadFileFrame
 {
 public:
-    PadFileFrame(PadRunState &state, const PadRunSettings &settings, PadRunObserver &observer,
-                 ClientDataSet &dataSet);
+    PadFileFrame(const PadRun &run, Connection &connection, PadRunObserver &observer);
 
-    // Writes the writer's file into the output folder. Raises InOutError when the file cannot
-    // be written and PadRunStopped after the file when a stop was requested.
-    void write(PadFileWriter &writer);
+    // Writes the writer's file into the run's output folder; true when a statement of the
+    // writer returned rows. Raises InOutError when the file cannot be written and PadRunStopped
+    // after the file when a stop was requested.
+    bool write(const PadItemFile &file, PadFileWriter &writer);
 
-    // Creates ("2") or completes ("1", "0", "3") the status row of a file; "2" also sets
-    // CaminhoTXT to the file's full path.
-    void AtualizaStatusArquivo(const QString &fileName, const QString &status);
-    QString CabecalhoPAD(PadHeader header = PadHeader::Plain) const;
-    QString FinalizadorPAD() const;
+    static QString CabecalhoPAD(const PadRun &run, PadHeader header = PadHeader::Plain);
+    static QString FinalizadorPAD(int lineCount);
 
     // The number of lines of a text file; a last line without line end counts.
     static int ContaLinhasArquivo(const QString &path);
@@ -35,11 +32,10 @@ public:
     static QString sizeText(qint64 bytes);
 
 private:
-    void completeStatusRow(const QString &status);
+    void completeStatusRow(int row, const QString &path, int lines, PadFileState state);
     void checkStop();
 
-    PadRunState &m_state;
-    const PadRunSettings &m_settings;
+    const PadRun &m_run;
+    Connection &m_connection;
     PadRunObserver &m_observer;
-    ClientDataSet &m_dataSet;
 };

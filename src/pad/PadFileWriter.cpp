@@ -2,8 +2,7 @@
 
 #include "PadFileBody.h"
 
-void PadFileWriter::writeBody(PadFileBody &body, ClientDataSet &dataSet)
+void PadFileWriter::writeBody(PadFileBody &body)
 {
-    openQuery(dataSet);
-    body.writeRecords(dataSet, [this](const ClientDataSet &record) { return line(record); });
+    body.writeRows(statement(), *this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PadFileState.h"
+
 #include <QDate>
 #include <QString>
 
@@ -25,23 +27,26 @@ class PadRunObserver
 public:
     virtual ~PadRunObserver() = default;
 
-    // Status list: one row per file; images 2 (being written), 1 (records), 3 (none), 0
-    // (finding in the decree file).
+    // Status list: one row per file.
     virtual void clearStatusRows() = 0;
-    // Adds a row with image 2, scrolls it into view and returns its number.
+    // Adds a row in state Filling, scrolls it into view and returns its number.
     virtual int addStatusRow(const QString &fileName) = 0;
-    virtual void setStatusImage(int row, int image) = 0;
+    virtual void setStatusState(int row, PadFileState state) = 0;
     virtual void setStatusDetails(int row, const PadFileStatus &status) = 0;
 
     // Progress: the running writer's title, the current file and all files.
     virtual void setStatusTitle(const QString &title) = 0;
     virtual void setPartProgress(int position, int maximum) = 0;
+    // Lines written so far to the current file: its row count is not known before the end.
+    virtual void setLinesWritten(int lines) = 0;
     virtual void setTotalProgress(int position, int maximum) = 0;
     // One more file done.
     virtual void stepTotalProgress() = 0;
 
     // Lets pending user input through; this is when a stop request can arrive.
     virtual void processEvents() = 0;
+    // True once the user asked the run to stop ("Cancelar"); asked after every file.
+    virtual bool stopRequested() const = 0;
 
     // Validation messages (the "Erros" tab).
     virtual void clearErrors() = 0;
@@ -50,8 +55,6 @@ public:
     // Screen state around a run.
     virtual void showGenerationTab() = 0;
     virtual void focusField(PadInputField field) = 0;
-    // The folder texts as the run rewrote them (they end in "\").
-    virtual void setFolderTexts(const QString &outputFolder, const QString &previousYearFolder) = 0;
     // While running, "Gerar Arquivos" and "Imprimir Erros" are disabled; afterwards all enabled.
     virtual void setRunning(bool running) = 0;
     virtual void setErrorViewVisible(bool visible) = 0;

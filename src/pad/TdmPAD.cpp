@@ -4,6 +4,7 @@
 #include "pad/PadErrorLog.h"
 #include "pad/PadFileFrame.h"
 #include "pad/PadRunController.h"
+#include "pad/PadRunValidation.h"
 #include "pad/expenditure/ExpenditureWriters.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
@@ -23,39 +24,29 @@ TdmPAD::TdmPAD(QObject *parent)
     for (ClientDataSet *dataSet : {&cdsParam, &cdsAux, &cdsAux2, &cdsRecTab})
         dataSet->SetConnection(&dm->Conexao);
     cdsParam.SetCommandText(QStringLiteral("select * from KOVAL_PARAM"));
-    buildRun();
-    DataModuleCreate();
+    buildController();
 }
 
 TdmPAD::~TdmPAD() = default;
 
-void TdmPAD::DataModuleCreate()
-{
-    ImpArqAntTabela = false;
-}
-
 void TdmPAD::setObserver(PadRunObserver *observer)
 {
     m_observer = observer ? observer : &m_silentObserver;
-    buildRun();
+    buildController();
 }
 
-// The frame and the controller report to the current observer; the writers are registered
-// with the controller they run in.
-void TdmPAD::buildRun()
+// The controller reports to the current observer; the writers are registered with it.
+void TdmPAD::buildController()
 {
-    m_frame = std::make_unique<PadFileFrame>(*this, RunSettings, *m_observer, cdsAux);
-    m_controller = std::make_unique<PadRunController>(
-            PadRunController::Parts {dm->Conexao, *this, RunSettings, *m_observer, cdsXML_Erros,
-                                     dm->CdsTravaEntidade, ProgramFolder::path()});
+    m_controller = std::make_unique<PadRunController>(PadRunController::Parts {
+            dm->Conexao, *m_observer, cdsXML_Erros, dm->CdsTravaEntidade, ProgramFolder::path()});
     m_controller->setCloseDataSets([this] { FechaDataSets(); });
     registerWriters();
 }
 
 void TdmPAD::registerWriters()
 {
-    ExpenditureWriters::registerIn(*m_controller,
-                                   {*this, RunSettings, *m_frame, cdsAux2, cdsXML_Erros});
+    ExpenditureWriters::registerIn(*m_controller);
 }
 
 QString TdmPAD::ACHA_GRUPO(const QString &TABELA, const QString &GRUPO)
@@ -63,53 +54,32 @@ QString TdmPAD::ACHA_GRUPO(const QString &TABELA, const QString &GRUPO)
     return PadEntitySelection::ACHA_GRUPO(dm->Conexao, TABELA, IntegerText::toInt(GRUPO));
 }
 
-bool TdmPAD::ValidaGerarPADPor()
+bool TdmPAD::ValidaGerarPADPor(const PadRunSettings &settings)
 {
-    return PadEntitySelection(dm->Conexao, *this).ValidaGerarPADPor(RunSettings, *m_observer);
+    return PadEntitySelection::ValidaGerarPADPor(settings, *m_observer);
 }
 
-void TdmPAD::CarregarCNPJ()
+PadValidation TdmPAD::TEM_ERRO(const PadRunSettings &settings)
 {
-    PadEntitySelection(dm->Conexao, *this).CarregarCNPJ(RunSettings);
+    return PadRunValidation(dm->Conexao, *m_observer).TEM_ERRO(settings);
 }
 
-bool TdmPAD::TEM_ERRO()
+void TdmPAD::GERA_PAD(const PadRun &run)
 {
-    return m_controller->TEM_ERRO();
+    m_controller->GERA_PAD(run);
 }
 
-void TdmPAD::GERA_PAD()
-{
-    m_controller->GERA_PAD();
-}
-
-void TdmPAD::AtualizaStatusArquivo(const QString &fileName, const QString &status)
-{
-    m_frame->AtualizaStatusArquivo(fileName, status);
-}
-
-int TdmPAD::ContaLinhasArquivo(const QString &path) const
+int TdmPAD::ContaLinhasArquivo(const QString &path)
 {
     return PadFileFrame::ContaLinhasArquivo(path);
 }
 
-QString TdmPAD::CabecalhoPAD(PadHeader header) const
-{
-    return m_frame->CabecalhoPAD(header);
-}
-
-QString TdmPAD::FinalizadorPAD() const
-{
-    return m_frame->FinalizadorPAD();
-}
-
-void TdmPAD::GravaErroXML(ClientDataSet &log, const QString &seq, const QString &tipo,
+bool TdmPAD::GravaErroXML(ClientDataSet &log, const QString &seq, const QString &tipo,
                           const QString &id, const QString &erro, const QString &solucao)
 {
-    if (PadErrorLog::GravaErroXML(log, seq, tipo, id, erro, solucao))
-        TemErroXML = true;
+    return PadErrorLog::GravaErroXML(log, seq, tipo, id, erro, solucao);
 }
 
 // The work datasets the writers leave open; the scratch datasets, the code lists and the error
-// log stay open.
+// log stay open. The streamed writers leave none open.
 void TdmPAD::FechaDataSets() { }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "pad/PadFileWriter.h"
-#include "pad/PadRunSettings.h"
-#include "pad/PadRunState.h"
+#include "pad/PadRun.h"
+#include "pad/PadValidation.h"
 #include "pad/SilentPadRunObserver.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -12,15 +11,15 @@
 
 #include <memory>
 
-class PadFileFrame;
 class PadRunController;
+struct PadRunSettings;
 
 // The PAD data module: created at start after TdmLicitacon and living until the program ends;
-// nothing opens when it is created. It holds the run state every writer shares (PadRunState),
-// the datasets of the writers and the error log, and carries a run: the screen hands it the
-// run's settings (RunSettings) and an observer, then calls ValidaGerarPADPor, TEM_ERRO and
-// GERA_PAD. It never reads widgets.
-class TdmPAD : public QObject, public PadRunState
+// nothing opens when it is created. It holds the datasets of the writers and the error log, and
+// carries a run: the screen hands it the run's settings and an observer, calls
+// ValidaGerarPADPor and TEM_ERRO, and hands the validated run to GERA_PAD. It never reads
+// widgets and keeps nothing of a run.
+class TdmPAD : public QObject
 {
     Q_OBJECT
 
@@ -32,31 +31,25 @@ public:
     // empty when the group has none. TABELA is a qualifier such as "TABEMPRESA." or empty.
     QString ACHA_GRUPO(const QString &TABELA, const QString &GRUPO);
 
-    // The screen's choices for the run; TEM_ERRO and GERA_PAD rewrite the folder texts.
-    PadRunSettings RunSettings;
     // Where the run reports; not owned. nullptr shows nothing.
     void setObserver(PadRunObserver *observer);
     PadRunObserver &observer() const { return *m_observer; }
 
-    bool ValidaGerarPADPor();
-    // Fills CNPJ, NOMEENTIDADE and FILTRO_EMPRESA for the chosen entity or group.
-    void CarregarCNPJ();
-    bool TEM_ERRO();
-    void GERA_PAD();
+    bool ValidaGerarPADPor(const PadRunSettings &settings);
+    // The run of the settings, or none when a check failed.
+    PadValidation TEM_ERRO(const PadRunSettings &settings);
+    void GERA_PAD(const PadRun &run);
 
-    // The file frame of the writers and its routines.
-    PadFileFrame &frame() const { return *m_frame; }
-    void AtualizaStatusArquivo(const QString &fileName, const QString &status);
-    int ContaLinhasArquivo(const QString &path) const;
-    QString CabecalhoPAD(PadHeader header = PadHeader::Plain) const;
-    QString FinalizadorPAD() const;
-    // Appends a finding to the error log unless one with the same TIPO and ID stands.
-    void GravaErroXML(ClientDataSet &log, const QString &seq, const QString &tipo,
-                      const QString &id, const QString &erro, const QString &solucao);
+    // The number of lines of a text file; a last line without line end counts.
+    static int ContaLinhasArquivo(const QString &path);
+    // Appends a finding to the error log unless one with the same TIPO and ID stands; true
+    // when it appended.
+    static bool GravaErroXML(ClientDataSet &log, const QString &seq, const QString &tipo,
+                             const QString &id, const QString &erro, const QString &solucao);
     // Closes the writers' work datasets after the last writer.
     void FechaDataSets();
 
-    // The parameter row of KOVAL_PARAM.
+    // The parameter row of KOVAL_PARAM, for the screens that edit it.
     ClientDataSet cdsParam;
     // Scratch datasets on the current year; callers set their command text.
     ClientDataSet cdsAux;
@@ -66,17 +59,12 @@ public:
     // The run's error log.
     ClientDataSet cdsXML_Erros;
 
-    // True: the previous-year writers read the KOVAL_ work tables.
-    bool ImpArqAntTabela = false;
-
 private:
-    void DataModuleCreate();
-    void buildRun();
+    void buildController();
     void registerWriters();
 
     SilentPadRunObserver m_silentObserver;
     PadRunObserver *m_observer = &m_silentObserver;
-    std::unique_ptr<PadFileFrame> m_frame;
     std::unique_ptr<PadRunController> m_controller;
 };
 

@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "pad/PadRunEntity.h"
 #include "pad/expenditure/CommitmentNumber.h"
 #include "pad/expenditure/EmpenhoFile.h"
 #include "pad/expenditure/LiquidacFile.h"
@@ -97,8 +98,9 @@ TEST(PadFieldsTest, ResourceFollowsTheSetting)
 
 TEST(PadFieldsTest, EntityFilterTakesTheQueryAlias)
 {
-    EXPECT_EQ(PadFields::entityFilter(" AND (TABEMPRESA.EMPRESA=3 OR TABEMPRESA.EMPRESA=7)", "C"),
-              " AND (C.EMPRESA=3 OR C.EMPRESA=7)");
+    PadRunEntity group;
+    group.filter = " AND (TABEMPRESA.EMPRESA=3 OR TABEMPRESA.EMPRESA=7)";
+    EXPECT_EQ(group.filterAs("C"), " AND (C.EMPRESA=3 OR C.EMPRESA=7)");
 }
 
 TEST(LiquidacFileTest, ContractColumnIsOneOfTheTwoKnownExpressions)

@@ -4,12 +4,13 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
-#include "pad/PadParameterSettings.h"
+#include "pad/PadRun.h"
 #include "pad/expenditure/EmpenhoFile.h"
 #include "pad/expenditure/ExpenditureWriters.h"
 #include "pad/expenditure/LiquidacFile.h"
 #include "pad/expenditure/PagamentFile.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/db/RowCursor.h"
 
 #include <QFile>
 #include <QStringList>
@@ -31,16 +32,18 @@ QString expenditureScript()
 }
 
 // Entity 1 (type 1) of the fixture, a run for March 2019.
-ExpenditureSettings marchOfEntityOne()
+PadRun marchOfEntityOne()
 {
-    ExpenditureSettings settings;
-    settings.dtFim = QDate(2019, 3, 31);
-    settings.FILTRO_EMPRESA = " AND (TABEMPRESA.EMPRESA = '1') ";
-    settings.vSIAPC = "V";
-    settings.vMunicipio = "TORVIA";
-    settings.vCampoContrato = "CTR.CONTRATONUM";
-    settings.empresa = 1;
-    return settings;
+    PadRun run;
+    run.year = "2019";
+    run.start = QDate(2019, 3, 1);
+    run.end = QDate(2019, 3, 31);
+    run.entity.code = 1;
+    run.entity.filter = " AND (TABEMPRESA.EMPRESA = '1') ";
+    run.parameters.vSIAPC = "V";
+    run.parameters.vMunicipio = "TORVIA";
+    run.parameters.vCampoContrato = "CTR.CONTRATONUM";
+    return run;
 }
 
 void expectLines(const QStringList &written, const QStringList &expected)
@@ -67,42 +70,41 @@ protected:
         };
     }
 
-    template<typename Writer>
-    QStringList lines(Writer &writer, const PadQuery &query)
+    static QStringList lines(PadRowFormat &format, const NamedStatement &statement)
     {
-        ClientDataSet dataSet;
-        dataSet.SetConnection(&database->connection());
-        query.openIn(dataSet);
+        RowCursor cursor(database->connection(), statement);
+        cursor.open();
+        format.prepare(cursor);
         QStringList written;
-        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-            written << writer.line(dataSet);
+        while (cursor.next()) {
+            QString line;
+            format.format(cursor, line);
+            written << line;
+        }
         return written;
     }
 
-    QStringList empenho(const ExpenditureSettings &settings)
+    QStringList empenho(const PadRun &run)
     {
-        EmpenhoFile writer(settings, recordFindings());
-        return lines(writer, writer.query());
+        EmpenhoFile writer(run, recordFindings());
+        return lines(writer, writer.statement());
     }
 
-    QStringList liquidac(const ExpenditureSettings &settings)
+    QStringList liquidac(const PadRun &run)
     {
-        LiquidacFile writer(settings, recordFindings());
-        return lines(writer, writer.query());
+        LiquidacFile writer(run, recordFindings());
+        return lines(writer, writer.statement());
     }
 
-    QStringList pagament(const ExpenditureSettings &settings, bool typeOneEntity)
+    QStringList pagament(const PadRun &run, bool typeOneEntity)
     {
-        ClientDataSet lookUp;
-        PagamentFile writer(settings, lookUp, recordFindings());
-        return lines(writer, writer.query(typeOneEntity));
+        PagamentFile writer(run, database->connection(), recordFindings());
+        return lines(writer, writer.statement(typeOneEntity));
     }
 
-    bool typeOne(const ExpenditureSettings &settings)
+    static bool typeOne(const PadRun &run)
     {
-        ClientDataSet lookUp;
-        lookUp.SetConnection(&database->connection());
-        return PagamentFile(settings, lookUp).typeOneEntity();
+        return PagamentFile(run, database->connection()).typeOneEntity();
     }
 
     static inline std::unique_ptr<FixtureDatabase> database;
@@ -111,15 +113,15 @@ protected:
 
 TEST_F(ExpenditureFilesTest, EntityTypeLookUp)
 {
-    ExpenditureSettings settings = marchOfEntityOne();
-    EXPECT_TRUE(typeOne(settings));
-    settings.empresa = 2;
-    EXPECT_FALSE(typeOne(settings));
-    settings.porGrupo = true;
-    settings.FILTRO_EMPRESA = " AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)";
-    EXPECT_TRUE(typeOne(settings));
-    settings.FILTRO_EMPRESA = " AND (TABEMPRESA.EMPRESA=2)";
-    EXPECT_FALSE(typeOne(settings));
+    PadRun run = marchOfEntityOne();
+    EXPECT_TRUE(typeOne(run));
+    run.entity.code = 2;
+    EXPECT_FALSE(typeOne(run));
+    run.entity.mode = GeraPadPor::GrupoDeEntidade;
+    run.entity.filter = " AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)";
+    EXPECT_TRUE(typeOne(run));
+    run.entity.filter = " AND (TABEMPRESA.EMPRESA=2)";
+    EXPECT_FALSE(typeOne(run));
 }
 
 TEST_F(ExpenditureFilesTest, PagamentOfOtherEntitiesKeepsEveryUnit)
@@ -134,8 +136,8 @@ TEST_F(ExpenditureFilesTest, PagamentOfOtherEntitiesKeepsEveryUnit)
 
 TEST_F(ExpenditureFilesTest, EntityCodeFormOfTheCommitmentNumber)
 {
-    ExpenditureSettings settings = marchOfEntityOne();
-    settings.vMunicipio = "VALDORA";
+    PadRun settings = marchOfEntityOne();
+    settings.parameters.vMunicipio = "VALDORA";
     QStringList numbers;
     for (const QString &line : empenho(settings)) {
         numbers << line.mid(44, 13);
@@ -164,9 +166,9 @@ TEST_F(ExpenditureFilesTest, NumberOfATwoDigitEntityThatDoesNotFitIsCutAndReport
                   "VALUES (120, 12345, 12, '2019-03-01', 1.00, 10, '00');"
                   "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO) "
                   "VALUES (121, 345, 12, '2019-03-02', 2.00, 10, '00');");
-    ExpenditureSettings settings = marchOfEntityOne();
-    settings.vMunicipio = "CANTAREL";
-    settings.FILTRO_EMPRESA = " AND (TABEMPRESA.EMPRESA = '12') ";
+    PadRun settings = marchOfEntityOne();
+    settings.parameters.vMunicipio = "CANTAREL";
+    settings.entity.filter = " AND (TABEMPRESA.EMPRESA = '12') ";
     const QStringList written = empenho(settings);
     database->run("DELETE FROM DESPES WHERE FICHA = 12; DELETE FROM DESDIS WHERE FICHA = 12;"
                   "DELETE FROM TABEMPRESA WHERE EMPRESA = 12;");
@@ -180,8 +182,8 @@ TEST_F(ExpenditureFilesTest, NumberOfATwoDigitEntityThatDoesNotFitIsCutAndReport
 
 TEST_F(ExpenditureFilesTest, SourceCodeWhenTheSettingIsF)
 {
-    ExpenditureSettings settings = marchOfEntityOne();
-    settings.vSIAPC = "F";
+    PadRun settings = marchOfEntityOne();
+    settings.parameters.vSIAPC = "F";
     QStringList resources;
     for (const QString &line : empenho(settings))
         resources << line.mid(36, 4);
@@ -191,8 +193,8 @@ TEST_F(ExpenditureFilesTest, SourceCodeWhenTheSettingIsF)
 
 TEST_F(ExpenditureFilesTest, ContractCodeSetting)
 {
-    ExpenditureSettings settings = marchOfEntityOne();
-    settings.vCampoContrato = "SUBSTRING(CTR.CODIGO FROM 1 FOR 4)";
+    PadRun settings = marchOfEntityOne();
+    settings.parameters.vCampoContrato = "SUBSTRING(CTR.CODIGO FROM 1 FOR 4)";
     const QStringList written = liquidac(settings);
     ASSERT_EQ(written.size(), 3);
     EXPECT_EQ(written.at(1).mid(651, 40), zeros(19) + "1" + QString("CT1").leftJustified(20));
@@ -200,7 +202,7 @@ TEST_F(ExpenditureFilesTest, ContractCodeSetting)
 
 TEST_F(ExpenditureFilesTest, MissingContractIsTheSameWhetherNullOrEmpty)
 {
-    const ExpenditureSettings settings = marchOfEntityOne();
+    const PadRun settings = marchOfEntityOne();
     for (const QString &contract : {QStringLiteral("NULL"), QStringLiteral("''")}) {
         SCOPED_TRACE(contract.toStdString());
         database->run("UPDATE DESPES SET CONTRATO = " + contract + " WHERE PKEMP = 4");
@@ -222,23 +224,25 @@ protected:
     ExpenditureRunTest()
     {
         run.database.run(expenditureScript());
-        run.cdsAux2.SetConnection(&run.database.connection());
+        setCustomerKey("TORVIA");
         run.settings.mes = 2;
         run.settings.edIni = QStringLiteral("01/03/2019");
         run.settings.edFim = QStringLiteral("31/03/2019");
-        run.settings.dataIni = QDate(2019, 3, 1);
-        run.settings.dataFim = QDate(2019, 3, 31);
-        vSIAPC = QStringLiteral("V");
-        vMunicipio = QStringLiteral("TORVIA");
-        vCampoContrato = QStringLiteral("CTR.CONTRATONUM");
-        ExpenditureWriters::registerIn(run.controller, {run.state, run.settings, run.frame,
-                                                        run.cdsAux2, run.cdsXML_Erros});
+        ExpenditureWriters::registerIn(run.controller);
+    }
+
+    void setCustomerKey(const QString &key)
+    {
+        run.database.run("DELETE FROM KOVAL_PARAM;"
+                         "INSERT INTO KOVAL_PARAM (SIAPC, MUNICIPIO) VALUES ('V', '"
+                         + key + "')");
     }
 
     void generate()
     {
-        ASSERT_FALSE(run.controller.TEM_ERRO()) << run.observer.errors.join('\n').toStdString();
-        run.controller.GERA_PAD();
+        const PadValidation validation = run.validate();
+        ASSERT_FALSE(validation.hasError()) << run.observer.errors.join('\n').toStdString();
+        run.controller.GERA_PAD(*validation.run);
     }
 
     static QByteArray file(const QStringList &lines)
@@ -253,10 +257,7 @@ protected:
         return text.toLatin1();
     }
 
-    struct Harness : PadRunHarness
-    {
-        ClientDataSet cdsAux2 {QStringLiteral("cdsAux2")};
-    } run;
+    PadRunHarness run;
 };
 
 TEST_F(ExpenditureRunTest, MarchRunWritesTheThreeCumulativeFiles)
@@ -268,16 +269,17 @@ TEST_F(ExpenditureRunTest, MarchRunWritesTheThreeCumulativeFiles)
     const QStringList written = run.observer.fileNames();
     ASSERT_GE(written.size(), 3);
     EXPECT_EQ(written.mid(0, 3), QStringList({"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt"}));
-    EXPECT_FALSE(run.state.TemErroXML);
+    EXPECT_EQ(run.cdsXML_Erros.RecordCount(), 0);
+    EXPECT_EQ(run.observer.errorLogShown, 0);
 }
 
 TEST_F(ExpenditureRunTest, NumberThatDoesNotFitGoesToTheErrorLog)
 {
     run.database.run("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO) "
                      "VALUES (100, 123456, 1, '2019-03-30', 5.00, 10, '00')");
-    vMunicipio = QStringLiteral("VALDORA");
+    setCustomerKey("VALDORA");
     generate();
-    EXPECT_TRUE(run.state.TemErroXML);
+    EXPECT_EQ(run.observer.errorLogShown, 1);
     ASSERT_EQ(run.cdsXML_Erros.RecordCount(), 1);
     EXPECT_EQ(run.cdsXML_Erros.FieldByName(u"ID").AsString().trimmed(), "1/2019/123456");
     const QByteArray empenho = run.outputBytes("EMPENHO.txt");

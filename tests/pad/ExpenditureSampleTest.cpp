@@ -3,11 +3,12 @@
 
 #include "SampleDatabase.h"
 
+#include "pad/PadRun.h"
 #include "pad/expenditure/EmpenhoFile.h"
 #include "pad/expenditure/LiquidacFile.h"
 #include "pad/expenditure/PagamentFile.h"
-#include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowCursor.h"
 
 #include <memory>
 
@@ -30,25 +31,30 @@ protected:
     }
     static void TearDownTestSuite() { connection.reset(); }
 
-    static ExpenditureSettings februaryOf(const QString &filter, int empresa, bool porGrupo)
+    static PadRun februaryOf(const QString &filter, int empresa, GeraPadPor mode)
     {
-        ExpenditureSettings settings;
-        settings.dtFim = QDate(2019, 2, 28);
-        settings.FILTRO_EMPRESA = filter;
-        settings.vSIAPC = QStringLiteral("F");
-        settings.vCampoContrato = QStringLiteral("SUBSTRING(CTR.CODIGO FROM 1 FOR 4)");
-        settings.empresa = empresa;
-        settings.porGrupo = porGrupo;
-        return settings;
+        PadRun run;
+        run.end = QDate(2019, 2, 28);
+        run.entity.filter = filter;
+        run.entity.code = empresa;
+        run.entity.mode = mode;
+        run.parameters.vSIAPC = QStringLiteral("F");
+        run.parameters.vCampoContrato = QStringLiteral("SUBSTRING(CTR.CODIGO FROM 1 FOR 4)");
+        return run;
     }
 
     // The number of lines the writer writes; every one must have the layout's width.
-    template<typename Writer>
-    static int lineCount(Writer &writer, ClientDataSet &dataSet, int width)
+    static int lineCount(PadFileWriter &writer, int width)
     {
+        RowCursor cursor(*connection, writer.statement());
+        cursor.open();
+        writer.prepare(cursor);
         int count = 0;
-        for (dataSet.First(); !dataSet.Eof(); dataSet.Next(), ++count)
-            EXPECT_EQ(writer.line(dataSet).size(), width) << "line " << count + 1;
+        for (; cursor.next(); ++count) {
+            QString line;
+            writer.format(cursor, line);
+            EXPECT_EQ(line.size(), width) << "line " << count + 1;
+        }
         return count;
     }
 
@@ -59,21 +65,12 @@ protected:
         int pagament;
     };
 
-    static Counts countsFor(const ExpenditureSettings &settings)
+    static Counts countsFor(const PadRun &run)
     {
-        ClientDataSet dataSet;
-        dataSet.SetConnection(connection.get());
-        ClientDataSet lookUp;
-        lookUp.SetConnection(connection.get());
-        EmpenhoFile empenho(settings);
-        empenho.query().openIn(dataSet);
-        const int commitments = lineCount(empenho, dataSet, 725);
-        LiquidacFile liquidac(settings);
-        liquidac.query().openIn(dataSet);
-        const int settlements = lineCount(liquidac, dataSet, 709);
-        PagamentFile pagament(settings, lookUp);
-        pagament.query(pagament.typeOneEntity()).openIn(dataSet);
-        return {commitments, settlements, lineCount(pagament, dataSet, 673)};
+        EmpenhoFile empenho(run);
+        LiquidacFile liquidac(run);
+        PagamentFile pagament(run, *connection);
+        return {lineCount(empenho, 725), lineCount(liquidac, 709), lineCount(pagament, 673)};
     }
 
     static inline std::unique_ptr<Connection> connection;
@@ -81,7 +78,8 @@ protected:
 
 TEST_F(ExpenditureSampleTest, EveryCommitmentSettlementAndPaymentOfAnEntity)
 {
-    const Counts counts = countsFor(februaryOf(" AND (TABEMPRESA.EMPRESA = '1') ", 1, false));
+    const Counts counts
+            = countsFor(februaryOf(" AND (TABEMPRESA.EMPRESA = '1') ", 1, GeraPadPor::Entidade));
     EXPECT_EQ(counts.empenho, 20);
     EXPECT_EQ(counts.liquidac, 20);
     EXPECT_EQ(counts.pagament, 20);
@@ -91,7 +89,7 @@ TEST_F(ExpenditureSampleTest, EveryEntityOfTheGroup)
 {
     const Counts counts = countsFor(februaryOf(
             " AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2 OR TABEMPRESA.EMPRESA=3)", 0,
-            true));
+            GeraPadPor::GrupoDeEntidade));
     EXPECT_EQ(counts.empenho, 60);
     EXPECT_EQ(counts.liquidac, 60);
     EXPECT_EQ(counts.pagament, 60);

@@ -1,21 +1,18 @@
 #include "FakePadWriter.h"
 
-#include "platform/dataset/ClientDataSet.h"
+#include "platform/db/RowCursor.h"
 
-FakePadWriter::FakePadWriter(const QString &fileName, const QString &sql, PadHeader header)
-    : m_fileName(fileName)
-    , m_sql(sql)
+FakePadWriter::FakePadWriter(const QString &sql, PadHeader header)
+    : m_sql(sql)
     , m_header(header)
 { }
 
-void FakePadWriter::openQuery(ClientDataSet &dataSet)
+PadItemFile FakePadWriter::file(const QString &fileName)
 {
-    dataSet.Close();
-    dataSet.SetCommandText(m_sql);
-    dataSet.Open();
+    return {fileName, QStringLiteral("TESTE ") + fileName};
 }
 
-QString FakePadWriter::line(const ClientDataSet &record)
+void FakePadWriter::format(const RowCursor &row, QString &line)
 {
-    return record.Fields(0).AsString() + u'|' + record.Fields(1).AsString();
+    line += row.text(0) + u'|' + row.text(1);
 }

@@ -17,12 +17,10 @@ const QString AllEntities = QStringLiteral("select EMPRESA, NOME from TABEMPRESA
 class PadFileFrameTest : public testing::Test
 {
 protected:
-    PadFileFrameTest()
+    bool write(const QString &fileName, const QString &sql)
     {
-        run.state.CNPJ = QStringLiteral("87612826000190");
-        run.state.ANO = QStringLiteral("2019");
-        run.state.sDtFim = QStringLiteral("31.01.2019");
-        run.state.NOMEENTIDADE = QStringLiteral("PREFEITURA MUNICIPAL");
+        FakePadWriter writer(sql);
+        return run.frame.write(FakePadWriter::file(fileName), writer);
     }
 
     void addEntities(int count)
@@ -45,24 +43,21 @@ const QString Header = QStringLiteral("87612826000190"
 
 TEST_F(PadFileFrameTest, QueryWithoutRecordsGivesHeaderAndTrailerOnly)
 {
-    FakePadWriter writer(QStringLiteral("EMPENHO.txt"), NoRows);
-    run.frame.write(writer);
+    EXPECT_FALSE(write(QStringLiteral("EMPENHO.txt"), NoRows));
 
     EXPECT_EQ(run.outputBytes(QStringLiteral("EMPENHO.txt")),
               Header.toLatin1() + "\r\nFINALIZADOR0000000000");
     ASSERT_EQ(run.observer.rows.size(), 1);
     EXPECT_EQ(run.observer.rows[0].fileName, QStringLiteral("EMPENHO.txt"));
-    EXPECT_EQ(run.observer.rows[0].image, 3);
+    EXPECT_EQ(run.observer.rows[0].state, PadFileState::NoRecords);
     EXPECT_FALSE(run.observer.rows[0].hasDetails);
-    EXPECT_FALSE(run.state.ARQUIVOEXPORTAR);
     EXPECT_EQ(run.observer.filesDone, 1);
 }
 
 TEST_F(PadFileFrameTest, FiveRecordsGiveSevenLinesAndACompletedRow)
 {
     addEntities(3);
-    FakePadWriter writer(QStringLiteral("ORGAO.TXT"), AllEntities);
-    run.frame.write(writer);
+    EXPECT_TRUE(write(QStringLiteral("ORGAO.TXT"), AllEntities));
 
     const QByteArray expected = Header.toLatin1() + "\r\n" + "1|PREFEITURA MUNICIPAL\r\n"
                                 + "2|C\xC2MARA MUNICIPAL DE VEREADORES\r\n"
@@ -70,15 +65,13 @@ TEST_F(PadFileFrameTest, FiveRecordsGiveSevenLinesAndACompletedRow)
                                 + "FINALIZADOR0000000005";
     const QByteArray written = run.outputBytes(QStringLiteral("ORGAO.TXT"));
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(run.state.vCount, 5);
-    EXPECT_TRUE(run.state.ARQUIVOEXPORTAR);
     ASSERT_EQ(run.observer.rows.size(), 1);
     const RecordingPadObserver::Row &row = run.observer.rows[0];
-    EXPECT_EQ(row.image, 1);
+    EXPECT_EQ(row.state, PadFileState::Written);
     ASSERT_TRUE(row.hasDetails);
     EXPECT_EQ(row.status.lines, 7);
     EXPECT_EQ(row.status.date, QDate::currentDate());
-    EXPECT_EQ(row.status.path, run.settings.edCaminho + QStringLiteral("ORGAO.TXT"));
+    EXPECT_EQ(row.status.path, run.runValue.outputFolder + QStringLiteral("ORGAO.TXT"));
     EXPECT_EQ(row.status.sizeText, PadFileFrame::sizeText(written.size()));
     EXPECT_EQ(run.observer.titles.last(), QStringLiteral("TESTE ORGAO.TXT"));
 }
@@ -90,8 +83,7 @@ TEST_F(PadFileFrameTest, OldFileIsReplaced)
     old.write(QByteArray(5000, 'x'));
     old.close();
 
-    FakePadWriter writer(QStringLiteral("FUNCAO.TXT"), NoRows);
-    run.frame.write(writer);
+    write(QStringLiteral("FUNCAO.TXT"), NoRows);
 
     EXPECT_EQ(run.outputBytes(QStringLiteral("FUNCAO.TXT")).size(), 118 + 2 + 21);
 }
@@ -100,21 +92,19 @@ TEST_F(PadFileFrameTest, StopRequestLetsTheFileFinishThenStops)
 {
     addEntities(1);
     run.observer.onProcessEvents = [this] {
-        run.state.Parar = true;
+        run.observer.stopAsked = true;
     };
-    FakePadWriter writer(QStringLiteral("CREDOR.TXT"), AllEntities);
 
-    EXPECT_THROW(run.frame.write(writer), PadRunStopped);
+    EXPECT_THROW(write(QStringLiteral("CREDOR.TXT"), AllEntities), PadRunStopped);
 
     EXPECT_TRUE(run.outputBytes(QStringLiteral("CREDOR.TXT")).endsWith("FINALIZADOR0000000003"));
-    EXPECT_EQ(run.observer.rows[0].image, 1);
+    EXPECT_EQ(run.observer.rows[0].state, PadFileState::Written);
 }
 
 TEST_F(PadFileFrameTest, UnwritableFolderRaisesAnInputOutputError)
 {
-    run.settings.edCaminho = run.outputFolder + QStringLiteral("/missing/");
-    FakePadWriter writer(QStringLiteral("EMPENHO.txt"), NoRows);
-    EXPECT_THROW(run.frame.write(writer), InOutError);
+    run.runValue.outputFolder = run.outputFolder + QStringLiteral("/missing/");
+    EXPECT_THROW(write(QStringLiteral("EMPENHO.txt"), NoRows), InOutError);
 }
 
 struct HeaderCase
@@ -132,15 +122,12 @@ class PadHeaderTest : public testing::TestWithParam<HeaderCase>
 TEST_P(PadHeaderTest, HasItsFixedWidth)
 {
     const HeaderCase &test = GetParam();
-    PadRunState state;
-    PadRunSettings settings;
-    RecordingPadObserver observer;
-    ClientDataSet dataSet;
-    state.CNPJ = test.cnpj;
-    state.NOMEENTIDADE = test.entityName;
-    state.ANO = QStringLiteral("2019");
-    state.sDtFim = QStringLiteral("28.02.2019");
-    const QString header = PadFileFrame(state, settings, observer, dataSet).CabecalhoPAD(test.form);
+    PadRun run;
+    run.entity.cnpj = test.cnpj;
+    run.entity.name = test.entityName;
+    run.year = QStringLiteral("2019");
+    run.end = QDate(2019, 2, 28);
+    const QString header = PadFileFrame::CabecalhoPAD(run, test.form);
     EXPECT_EQ(header, test.expected);
     EXPECT_EQ(header.size(), test.form == PadHeader::Plain ? 118 : 130);
 }
@@ -169,13 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PadFileFrame, TrailerAndSizeTexts)
 {
-    PadRunState state;
-    PadRunSettings settings;
-    RecordingPadObserver observer;
-    ClientDataSet dataSet;
-    state.vCount = 1234;
-    EXPECT_EQ(PadFileFrame(state, settings, observer, dataSet).FinalizadorPAD(),
-              QStringLiteral("FINALIZADOR0000001234"));
+    EXPECT_EQ(PadFileFrame::FinalizadorPAD(1234), QStringLiteral("FINALIZADOR0000001234"));
     EXPECT_EQ(PadFileFrame::sizeText(3584), QStringLiteral("3,5 Kb"));
     EXPECT_EQ(PadFileFrame::sizeText(2048), QStringLiteral("2 Kb"));
     EXPECT_EQ(PadFileFrame::sizeText(1000), QStringLiteral("0,98 Kb"));

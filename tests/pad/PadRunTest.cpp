@@ -51,7 +51,9 @@ class PadRunTest : public testing::Test
 protected:
     void prepare()
     {
-        ASSERT_FALSE(run.controller.TEM_ERRO()) << run.observer.errors.join(u'\n').toStdString();
+        const PadValidation validation = run.validate();
+        ASSERT_FALSE(validation.hasError()) << run.observer.errors.join(u'\n').toStdString();
+        validated = *validation.run;
     }
 
     QStringList messageTexts() const
@@ -63,6 +65,7 @@ protected:
     }
 
     PadRunHarness run;
+    PadRun validated;
     RecordingMessageSink sink;
 };
 
@@ -72,7 +75,6 @@ struct ConditionCase
     GeraPadPor mode;
     QString code;
     int month;
-    int expectedType;
     QStringList skipped;
 };
 
@@ -95,9 +97,8 @@ TEST_P(PadRunConditionTest, RunsTheItemsWhoseConditionHolds)
     run.registerWriters(WithoutRecords);
     prepare();
 
-    run.controller.GERA_PAD();
+    run.controller.GERA_PAD(validated);
 
-    EXPECT_EQ(run.state.TIPO_ENTIDADE, test.expectedType);
     EXPECT_EQ(run.observer.fileNames(), without(allFileNames(), test.skipped));
     EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Nenhum Arquivo para Ser Exportado!")});
 }
@@ -105,21 +106,41 @@ TEST_P(PadRunConditionTest, RunsTheItemsWhoseConditionHolds)
 INSTANTIATE_TEST_SUITE_P(
         Conditions, PadRunConditionTest,
         testing::Values(ConditionCase {"EntityOfTypeOneInJanuary", GeraPadPor::Entidade,
-                                       QStringLiteral("1"), 0, 1, DecemberOnly},
+                                       QStringLiteral("1"), 0, DecemberOnly},
                         ConditionCase {"EntityOfTypeTwoInJanuary", GeraPadPor::Entidade,
-                                       QStringLiteral("2"), 0, 2, TypeTwoSkips + DecemberOnly},
+                                       QStringLiteral("2"), 0, TypeTwoSkips + DecemberOnly},
                         ConditionCase {"EntityOfTypeTwoInDecember", GeraPadPor::Entidade,
-                                       QStringLiteral("2"), 11, 2, TypeTwoSkips},
+                                       QStringLiteral("2"), 11, TypeTwoSkips},
                         // A group takes type 1 from a member of type 1, type 0 otherwise.
                         ConditionCase {"GroupWithAMemberOfTypeOne",
                                        GeraPadPor::GrupoDeEntidade,
                                        QStringLiteral("1"),
                                        11,
-                                       1,
                                        {}},
                         ConditionCase {"GroupOfTypeTwoMembers", GeraPadPor::GrupoDeEntidade,
-                                       QStringLiteral("2"), 0, 0, DecemberOnly}),
+                                       QStringLiteral("2"), 0, DecemberOnly}),
         [](const testing::TestParamInfo<ConditionCase> &info) { return info.param.name; });
+
+// The writers see the run as validation made it: a group's code, mode and member filter.
+TEST_F(PadRunTest, GroupModeReachesTheWritersThroughTheRunValue)
+{
+    run.settings.geraPadPor = GeraPadPor::GrupoDeEntidade;
+    run.settings.edgrupo = QStringLiteral("1");
+    std::optional<PadRunEntity> seen;
+    run.controller.setItemRun(PadItem::EMPENHO, [&seen](const PadItemContext &context) {
+        seen = context.run.entity;
+        return false;
+    });
+    prepare();
+
+    run.controller.GERA_PAD(validated);
+
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_TRUE(seen->isGroup());
+    EXPECT_EQ(seen->code, 1);
+    EXPECT_EQ(seen->tipoEntidade(), QStringLiteral("G"));
+    EXPECT_EQ(seen->filter, QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)"));
+}
 
 TEST_F(PadRunTest, DecemberFilesAloneInNovemberExportNothing)
 {
@@ -132,7 +153,7 @@ TEST_F(PadRunTest, DecemberFilesAloneInNovemberExportNothing)
     run.settings.ckItens[int(PadItem::RD_EXTRA)] = true;
     prepare();
 
-    run.controller.GERA_PAD();
+    run.controller.GERA_PAD(validated);
 
     EXPECT_TRUE(run.observer.rows.isEmpty());
     EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Nenhum Arquivo para Ser Exportado!")});
@@ -143,7 +164,7 @@ TEST_F(PadRunTest, FilesWithRecordsEndInSuccessWithFilesAndDisplayReset)
     run.registerWriters(WithRecords);
     prepare();
 
-    run.controller.GERA_PAD();
+    run.controller.GERA_PAD(validated);
 
     EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Arquivos Gerados Com Sucesso!")});
     EXPECT_EQ(sink.messages()[0].type, Message::Type::Information);
@@ -154,23 +175,20 @@ TEST_F(PadRunTest, FilesWithRecordsEndInSuccessWithFilesAndDisplayReset)
     EXPECT_FALSE(run.observer.running);
     EXPECT_FALSE(run.observer.errorViewVisible);
     EXPECT_EQ(run.observer.errorLogShown, 0);
-    EXPECT_EQ(run.state.zeros, QStringLiteral("000000"));
-    EXPECT_EQ(run.state.CaminhoTXTAnt, run.previousYearFolder + u'/');
     EXPECT_TRUE(run.outputBytes(QStringLiteral("LEIAME.txt")).endsWith("FINALIZADOR0000000002"));
 }
 
 TEST_F(PadRunTest, AFindingEndsInTheErrorWarningAndShowsTheSavedLog)
 {
     run.registerWriters(WithRecords);
-    run.controller.setItemRun(PadItem::DECRETO, [this] {
-        PadErrorLog::GravaErroXML(run.cdsXML_Erros, QStringLiteral("DEC_04"),
-                                  QStringLiteral("Decreto"), QStringLiteral("1"),
-                                  QStringLiteral("erro"), QStringLiteral("solucao"));
-        run.state.TemErroXML = true;
+    run.controller.setItemRun(PadItem::DECRETO, [](const PadItemContext &context) {
+        context.findings({QStringLiteral("DEC_04"), QStringLiteral("Decreto"), QStringLiteral("1"),
+                          QStringLiteral("erro"), QStringLiteral("solucao")});
+        return false;
     });
     prepare();
 
-    run.controller.GERA_PAD();
+    run.controller.GERA_PAD(validated);
 
     EXPECT_EQ(messageTexts(),
               QStringList {QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar "
@@ -189,12 +207,12 @@ TEST_F(PadRunTest, StopAfterAFileEndsTheRunThere)
     prepare();
     run.observer.onProcessEvents = [this] {
         if (run.observer.rows.size() == 2)
-            run.state.Parar = true;
+            run.observer.stopAsked = true;
     };
     bool closed = false;
     run.controller.setCloseDataSets([&closed] { closed = true; });
 
-    run.controller.GERA_PAD();
+    run.controller.GERA_PAD(validated);
 
     EXPECT_EQ(run.observer.fileNames(),
               (QStringList {QStringLiteral("EMPENHO.txt"), QStringLiteral("LIQUIDAC.txt")}));
@@ -209,10 +227,10 @@ TEST_F(PadRunTest, StopWhilePreparingCancelsBeforeAnyFile)
     run.registerWriters(WithRecords);
     prepare();
     run.observer.onProcessEvents = [this] {
-        run.state.Parar = true;
+        run.observer.stopAsked = true;
     };
 
-    run.controller.GERA_PAD();
+    run.controller.GERA_PAD(validated);
 
     EXPECT_TRUE(run.observer.rows.isEmpty());
     EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Operação Cancelada!")});
@@ -227,7 +245,7 @@ TEST_F(PadRunTest, FillsCourtCodesAndRestoresTheLocks)
             "INSERT INTO RECORC_DEDUCOES (CODRE) VALUES ('1112.01.0.0.00.00.00.00')"));
     prepare();
 
-    run.controller.GERA_PAD();
+    run.controller.GERA_PAD(validated);
 
     Connection &db = run.database.connection();
     EXPECT_EQ(singleValue(db, QStringLiteral("select CODAUDESP from TABEMPRESA where EMPRESA = 2")),
@@ -250,7 +268,7 @@ TEST_F(PadRunTest, AFailedCourtCodeUpdateIsReportedWithTheLocksRestored)
     run.registerWriters(WithRecords);
     prepare();
 
-    EXPECT_THROW(run.controller.GERA_PAD(), DatabaseError);
+    EXPECT_THROW(run.controller.GERA_PAD(validated), DatabaseError);
 
     Query locks(run.database.connection(),
                 QStringLiteral("select TRAVA, CODAUDESP from TABEMPRESA where EMPRESA = 1"));

@@ -395,18 +395,21 @@ TEST_F(PadScreenTest, CancelDuringTheRunStopsAfterTheCurrentFile)
     auto *status = child<QTreeWidget>("lstStatus");
     bool lockedWhileRunning = false;
     bool generateEnabledWhileRunning = true;
+    bool printErrorsEnabledWhileRunning = true;
     QObject::connect(status->model(), &QAbstractItemModel::rowsInserted, screen.get(), [&] {
         if (status->topLevelItemCount() != 1)
             return;
         QTimer::singleShot(0, [&] {
             lockedWhileRunning = RunLock::isHeld();
             generateEnabledWhileRunning = child<QPushButton>("btnGeraArq")->isEnabled();
+            printErrorsEnabledWhileRunning = child<QPushButton>("btnVisualizar")->isEnabled();
             child<QPushButton>("btnParar")->click();
         });
     });
     runAndExpectTheEnd();
     EXPECT_TRUE(lockedWhileRunning);
     EXPECT_FALSE(generateEnabledWhileRunning);
+    EXPECT_FALSE(printErrorsEnabledWhileRunning);
     EXPECT_TRUE(QFile::exists(outputFolder + QStringLiteral("/EMPENHO.txt")));
     EXPECT_FALSE(QFile::exists(outputFolder + QStringLiteral("/LIQUIDAC.txt")));
     ASSERT_EQ(status->topLevelItemCount(), 1);
@@ -498,7 +501,7 @@ TEST_F(PadScreenTest, F7ShowsThePreviousYearToolsAndF8HidesThem)
     EXPECT_TRUE(counts->isVisible());
     EXPECT_EQ(counts->title(), QStringLiteral("Arquivos principais do exercício anterior : 2018"));
     EXPECT_EQ(child<QLabel>("BVMOVANTLabel")->text(), QStringLiteral("BVMOVANT - 0 Registro(s)"));
-    EXPECT_TRUE(dmPAD->ImpArqAntTabela);
+    EXPECT_TRUE(screen->runSettings().ImpArqAntTabela);
     for (const char *button :
          {"btnArqAuxAnt", "btnCarregarArquivoAnoAnt", "btnCarregarArquivoBMOVANT"}) {
         EXPECT_TRUE(child<QPushButton>(button)->isVisible()) << button;
@@ -508,7 +511,7 @@ TEST_F(PadScreenTest, F7ShowsThePreviousYearToolsAndF8HidesThem)
     EXPECT_FALSE(counts->isVisible());
     EXPECT_FALSE(child<QPushButton>("btnCarregarArquivoAnoAnt")->isVisible());
     EXPECT_TRUE(child<QGroupBox>("gbArqAnt")->isVisible());
-    EXPECT_FALSE(dmPAD->ImpArqAntTabela);
+    EXPECT_FALSE(screen->runSettings().ImpArqAntTabela);
 }
 
 TEST(PadTextCleaning, CourtCleaningRemovesPunctuationAccentsAndDoubleBlanks)

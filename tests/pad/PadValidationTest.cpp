@@ -64,7 +64,7 @@ TEST_P(PadValidationTest, ReportsEachFindingInOrder)
             QStringLiteral("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (2, 'VAZIO')"));
     test.arrange(run);
 
-    const bool found = run.controller.TEM_ERRO();
+    const bool found = run.validate().hasError();
 
     EXPECT_EQ(found, !test.memo.isEmpty());
     EXPECT_EQ(texts(sink.messages()), test.dialogs);
@@ -192,7 +192,7 @@ TEST(PadValidation, NoFileCheckedIsABoxCaptionedAtencao)
     PadRunHarness run;
     RecordingMessageSink sink;
     run.settings.checkAll(false);
-    run.controller.TEM_ERRO();
+    run.validate();
     ASSERT_FALSE(sink.messages().isEmpty());
     EXPECT_EQ(sink.messages()[0].caption, QStringLiteral("Atenção"));
     EXPECT_EQ(sink.messages()[0].type, Message::Type::Information);
@@ -202,17 +202,41 @@ TEST(PadValidation, PreparesPeriodFoldersAndEntity)
 {
     PadRunHarness run;
     RecordingMessageSink sink;
-    ASSERT_FALSE(run.controller.TEM_ERRO());
-    EXPECT_EQ(run.state.ANO, QStringLiteral("2019"));
-    EXPECT_EQ(run.state.sDtIni, QStringLiteral("01.01.2019"));
-    EXPECT_EQ(run.state.sDtFim, QStringLiteral("31.01.2019"));
-    EXPECT_EQ(run.state.Mes_Inicio, 1);
-    EXPECT_EQ(run.state.Mes_Fim, 1);
-    EXPECT_EQ(run.state.CaminhoTXT, run.outputFolder + u'/');
-    EXPECT_EQ(run.observer.outputFolderText, run.outputFolder + u'/');
-    EXPECT_EQ(run.state.CNPJ, QStringLiteral("87612826000190"));
-    EXPECT_EQ(run.state.NOMEENTIDADE, QStringLiteral("PREFEITURA MUNICIPAL"));
-    EXPECT_EQ(run.state.FILTRO_EMPRESA, QStringLiteral(" AND (TABEMPRESA.EMPRESA = '1') "));
+    run.database.run(
+            QStringLiteral("INSERT INTO KOVAL_PARAM (MUNICIPIO, SIAPC) VALUES ('TORVIA', 'F')"));
+    run.settings.edCaminhoAnt = run.previousYearFolder;
+    const PadValidation validation = run.validate();
+    ASSERT_FALSE(validation.hasError());
+    const PadRun &value = *validation.run;
+    EXPECT_EQ(value.year, QStringLiteral("2019"));
+    EXPECT_EQ(value.start, QDate(2019, 1, 1));
+    EXPECT_EQ(value.end, QDate(2019, 1, 31));
+    EXPECT_EQ(value.referenceMonth, 1);
+    EXPECT_EQ(validation.outputFolder, run.outputFolder + u'/');
+    EXPECT_EQ(value.outputFolder, run.outputFolder + u'/');
+    EXPECT_EQ(value.previousYearFolder, run.previousYearFolder + u'/');
+    EXPECT_EQ(value.entity.cnpj, QStringLiteral("87612826000190"));
+    EXPECT_EQ(value.entity.name, QStringLiteral("PREFEITURA MUNICIPAL"));
+    EXPECT_EQ(value.entity.filter, QStringLiteral(" AND (TABEMPRESA.EMPRESA = '1') "));
+    EXPECT_EQ(value.entity.tipoEntidade(), QStringLiteral("E"));
+    EXPECT_EQ(value.parameters.vMunicipio, QStringLiteral("TORVIA"));
+    EXPECT_EQ(value.parameters.vSIAPC, QStringLiteral("F"));
+}
+
+// A period of one day is a valid period; a start after the end is not.
+TEST(PadValidation, AOneDayPeriodIsValid)
+{
+    PadRunHarness run;
+    RecordingMessageSink sink;
+    run.settings.edIni = QStringLiteral("15/01/2019");
+    run.settings.edFim = QStringLiteral("15/01/2019");
+    const PadValidation oneDay = run.validate();
+    ASSERT_FALSE(oneDay.hasError()) << run.observer.errors.join(u'\n').toStdString();
+    EXPECT_EQ(oneDay.run->start, QDate(2019, 1, 15));
+    EXPECT_EQ(oneDay.run->end, QDate(2019, 1, 15));
+
+    run.settings.edIni = QStringLiteral("16/01/2019");
+    EXPECT_TRUE(run.validate().hasError());
 }
 
 struct FolderCase
@@ -233,9 +257,9 @@ TEST_P(PadOutputFolderTest, EndsInOneBackslashAfterValidation)
     QDir(run.outputFolder).mkdir(QStringLiteral("PAD"));
     run.settings.edCaminho = GetParam().typed;
 
-    EXPECT_FALSE(run.controller.TEM_ERRO());
-    EXPECT_EQ(run.state.CaminhoTXT, GetParam().validated);
-    EXPECT_EQ(run.settings.edCaminho, GetParam().validated);
+    const PadValidation validation = run.validate();
+    EXPECT_FALSE(validation.hasError());
+    EXPECT_EQ(validation.outputFolder, GetParam().validated);
     WindowsPath::clearPrefixes();
 }
 
@@ -258,8 +282,9 @@ TEST(PadOutputFolder, AFolderOfThisMachineEndsInOneSlash)
     QDir().mkpath(folder);
     for (const QString &typed : {folder, folder + u'/'}) {
         run.settings.edCaminho = typed;
-        EXPECT_FALSE(run.controller.TEM_ERRO()) << typed.toStdString();
-        EXPECT_EQ(run.settings.edCaminho, folder + u'/');
+        const PadValidation validation = run.validate();
+        EXPECT_FALSE(validation.hasError()) << typed.toStdString();
+        EXPECT_EQ(validation.outputFolder, folder + u'/');
     }
 }
 
@@ -267,50 +292,50 @@ TEST(PadEntitySelection, ValidaGerarPADPorNeedsACodeThatIsAnInteger)
 {
     PadRunHarness run;
     RecordingMessageSink sink;
-    PadEntitySelection selection(run.database.connection(), run.state);
     run.settings.geraPadPor = GeraPadPor::GrupoDeEntidade;
-    EXPECT_FALSE(selection.ValidaGerarPADPor(run.settings, run.observer));
+    EXPECT_FALSE(PadEntitySelection::ValidaGerarPADPor(run.settings, run.observer));
     EXPECT_EQ(texts(sink.messages()),
               QStringList {QStringLiteral("Informe o Grupo de Entidade Contábil!")});
     EXPECT_EQ(run.observer.errors,
               QStringList {QStringLiteral("Informe o Grupo de Entidade Contábil!")});
 
     run.settings.edgrupo = QStringLiteral("1");
-    EXPECT_TRUE(selection.ValidaGerarPADPor(run.settings, run.observer));
-    EXPECT_EQ(run.state.TipoEntidade, QStringLiteral("G"));
-    EXPECT_EQ(run.state.CodGrpEnt, 1);
+    EXPECT_TRUE(PadEntitySelection::ValidaGerarPADPor(run.settings, run.observer));
 
     run.settings.geraPadPor = GeraPadPor::Entidade;
     run.settings.edEmpresa = QStringLiteral("1'--");
-    EXPECT_THROW(selection.ValidaGerarPADPor(run.settings, run.observer), ConversionError);
+    EXPECT_THROW(PadEntitySelection::ValidaGerarPADPor(run.settings, run.observer),
+                 ConversionError);
 }
 
 TEST(PadEntitySelection, GroupFilterAndTheResetBeforeEachLookup)
 {
     PadRunHarness run;
     RecordingMessageSink sink;
-    PadEntitySelection selection(run.database.connection(), run.state);
+    PadEntitySelection selection(run.database.connection());
     run.settings.geraPadPor = GeraPadPor::GrupoDeEntidade;
     run.settings.edgrupo = QStringLiteral("1");
-    EXPECT_EQ(selection.CarregarCNPJ(run.settings), PadEntitySelection::Lookup::Found);
-    EXPECT_EQ(run.state.FILTRO_EMPRESA,
+    PadEntitySelection::Result group = selection.CarregarCNPJ(run.settings);
+    EXPECT_EQ(group.lookup, PadEntitySelection::Lookup::Found);
+    EXPECT_EQ(group.entity.filter,
               QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)"));
-    EXPECT_EQ(run.state.CNPJ, QStringLiteral("87612826000190"));
+    EXPECT_EQ(group.entity.cnpj, QStringLiteral("87612826000190"));
 
     // A group whose only member is not of type 1 takes that member's data.
     run.database.run(QStringLiteral("INSERT INTO TABEMPGRUPO (GRUPO) VALUES (3);"
                                     "INSERT INTO TABEMPREL (GRUPO, EMPRESA) VALUES (3, 2)"));
     run.settings.edgrupo = QStringLiteral("3");
-    selection.CarregarCNPJ(run.settings);
-    EXPECT_EQ(run.state.CNPJ, QStringLiteral("01612826000110"));
-    EXPECT_EQ(run.state.NOMEENTIDADE, QStringLiteral("CÂMARA MUNICIPAL DE VEREADORES"));
+    group = selection.CarregarCNPJ(run.settings);
+    EXPECT_EQ(group.entity.cnpj, QStringLiteral("01612826000110"));
+    EXPECT_EQ(group.entity.name, QStringLiteral("CÂMARA MUNICIPAL DE VEREADORES"));
 
     run.settings.geraPadPor = GeraPadPor::Entidade;
     run.settings.edEmpresa = QStringLiteral("99");
-    EXPECT_EQ(selection.CarregarCNPJ(run.settings), PadEntitySelection::Lookup::EntityNotFound);
-    EXPECT_EQ(run.state.CNPJ, QString());
-    EXPECT_EQ(run.state.NOMEENTIDADE, QString());
-    EXPECT_EQ(run.state.FILTRO_EMPRESA, QString());
+    const PadEntitySelection::Result missing = selection.CarregarCNPJ(run.settings);
+    EXPECT_EQ(missing.lookup, PadEntitySelection::Lookup::EntityNotFound);
+    EXPECT_EQ(missing.entity.cnpj, QString());
+    EXPECT_EQ(missing.entity.name, QString());
+    EXPECT_EQ(missing.entity.filter, QString());
 }
 
 } // namespace

@@ -10,7 +10,7 @@ QStringList RecordingPadObserver::fileNames() const
 
 int RecordingPadObserver::addStatusRow(const QString &fileName)
 {
-    rows.append({fileName, 2, false, {}});
+    rows.append({fileName, PadFileState::Filling, false, {}});
     return int(rows.size()) - 1;
 }
 
@@ -32,7 +32,10 @@ void RecordingPadObserver::processEvents()
         onProcessEvents();
 }
 
-void RecordingPadObserver::setFolderTexts(const QString &outputFolder, const QString &)
+// A new run starts without a stop request, as on the screen.
+void RecordingPadObserver::setRunning(bool isRunning)
 {
-    outputFolderText = outputFolder;
+    running = isRunning;
+    if (isRunning)
+        stopAsked = false;
 }

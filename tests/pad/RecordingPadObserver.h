@@ -9,14 +9,14 @@
 #include <functional>
 
 // A PAD run observer for tests: keeps the status rows and the error memo, counts the finished
-// files, and lets a test act when pending events are processed (a stop request).
+// files, and lets a test act when pending events are processed (asking to stop).
 class RecordingPadObserver final : public PadRunObserver
 {
 public:
     struct Row
     {
         QString fileName;
-        int image = -1;
+        PadFileState state = PadFileState::Filling;
         bool hasDetails = false;
         PadFileStatus status;
     };
@@ -29,7 +29,8 @@ public:
     bool running = false;
     bool errorViewVisible = false;
     int errorLogShown = 0;
-    QString outputFolderText;
+    int linesReported = 0;
+    bool stopAsked = false;
     QList<PadInputField> focused;
     std::function<void()> onProcessEvents;
 
@@ -37,19 +38,20 @@ public:
 
     void clearStatusRows() override { rows.clear(); }
     int addStatusRow(const QString &fileName) override;
-    void setStatusImage(int row, int image) override { rows[row].image = image; }
+    void setStatusState(int row, PadFileState state) override { rows[row].state = state; }
     void setStatusDetails(int row, const PadFileStatus &status) override;
     void setStatusTitle(const QString &title) override { titles.append(title); }
     void setPartProgress(int, int) override { }
+    void setLinesWritten(int lines) override { linesReported = lines; }
     void setTotalProgress(int position, int maximum) override;
     void stepTotalProgress() override { ++filesDone; }
     void processEvents() override;
+    bool stopRequested() const override { return stopAsked; }
     void clearErrors() override { errors.clear(); }
     void addError(const QString &line) override { errors.append(line); }
     void showGenerationTab() override { }
     void focusField(PadInputField field) override { focused.append(field); }
-    void setFolderTexts(const QString &outputFolder, const QString &) override;
-    void setRunning(bool isRunning) override { running = isRunning; }
+    void setRunning(bool isRunning) override;
     void setErrorViewVisible(bool visible) override { errorViewVisible = visible; }
     void showErrorLog(const ClientDataSet &) override { ++errorLogShown; }
 };

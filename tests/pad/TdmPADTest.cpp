@@ -25,7 +25,6 @@ protected:
         dm->Conexao.setBeforeConnect([this] { dm->Conexao.setParameters(database.parameters()); });
         dmPAD = new TdmPAD;
         dmPAD->setObserver(&observer);
-        PadRunSettings &settings = dmPAD->RunSettings;
         settings.mes = 11;
         settings.edIni = QStringLiteral("01/12/2019");
         settings.edFim = QStringLiteral("31/12/2019");
@@ -49,38 +48,43 @@ protected:
     FixtureDatabase database {{QStringLiteral("basic.sql"), QStringLiteral("expenditure.sql")}};
     QString programFolder = TestEnvironment::newFolder();
     QString outputFolder = TestEnvironment::newFolder();
+    PadRunSettings settings;
     RecordingPadObserver observer;
     RecordingMessageSink sink;
 };
 
 TEST_F(TdmPADTest, RunsTheRegisteredWritersOfTheCheckedItems)
 {
-    ASSERT_TRUE(dmPAD->ValidaGerarPADPor());
-    ASSERT_FALSE(dmPAD->TEM_ERRO()) << observer.errors.join(u'\n').toStdString();
-    dmPAD->GERA_PAD();
+    ASSERT_TRUE(dmPAD->ValidaGerarPADPor(settings));
+    const PadValidation validation = dmPAD->TEM_ERRO(settings);
+    ASSERT_FALSE(validation.hasError()) << observer.errors.join(u'\n').toStdString();
+    dmPAD->GERA_PAD(*validation.run);
 
     // ORGAO has no writer yet, so it is skipped.
     EXPECT_EQ(observer.fileNames(),
               (QStringList {QStringLiteral("EMPENHO.txt"), QStringLiteral("LIQUIDAC.txt"),
                             QStringLiteral("PAGAMENT.txt")}));
     for (const RecordingPadObserver::Row &row : observer.rows)
-        EXPECT_EQ(row.image, 1) << row.fileName.toStdString();
+        EXPECT_EQ(row.state, PadFileState::Written) << row.fileName.toStdString();
     ASSERT_FALSE(sink.messages().isEmpty());
     EXPECT_EQ(sink.messages().last().text, QStringLiteral("Arquivos Gerados Com Sucesso!"));
     EXPECT_TRUE(QFile::exists(programFolder + QStringLiteral("/LOG_ERROS_KOVAL.XML")));
-    EXPECT_EQ(dmPAD->TipoEntidade, QStringLiteral("E"));
-    EXPECT_EQ(dmPAD->CabecalhoPAD().left(14), QStringLiteral("87612826000190"));
+    EXPECT_EQ(validation.run->entity.tipoEntidade(), QStringLiteral("E"));
+    QFile empenho(outputFolder + QStringLiteral("/EMPENHO.txt"));
+    ASSERT_TRUE(empenho.open(QIODevice::ReadOnly));
+    EXPECT_EQ(empenho.readLine().left(14), QByteArray("87612826000190"));
 }
 
-TEST_F(TdmPADTest, AFindingSetsTheRunsErrorFlagOnce)
+TEST_F(TdmPADTest, AFindingIsLoggedOnce)
 {
-    dmPAD->RunSettings.checkAll(false);
-    dmPAD->GERA_PAD();
-    dmPAD->GravaErroXML(dmPAD->cdsXML_Erros, QStringLiteral("DEC_04"), QStringLiteral("Decreto"),
-                        QStringLiteral("1"), QStringLiteral("erro"), QStringLiteral("solucao"));
-    dmPAD->GravaErroXML(dmPAD->cdsXML_Erros, QStringLiteral("DEC_04"), QStringLiteral("DECRETO"),
-                        QStringLiteral("1"), QStringLiteral("outro"), QString());
-    EXPECT_TRUE(dmPAD->TemErroXML);
+    PadRun nothingChecked;
+    dmPAD->GERA_PAD(nothingChecked);
+    EXPECT_TRUE(dmPAD->GravaErroXML(dmPAD->cdsXML_Erros, QStringLiteral("DEC_04"),
+                                    QStringLiteral("Decreto"), QStringLiteral("1"),
+                                    QStringLiteral("erro"), QStringLiteral("solucao")));
+    EXPECT_FALSE(dmPAD->GravaErroXML(dmPAD->cdsXML_Erros, QStringLiteral("DEC_04"),
+                                     QStringLiteral("DECRETO"), QStringLiteral("1"),
+                                     QStringLiteral("outro"), QString()));
     EXPECT_EQ(dmPAD->cdsXML_Erros.RecordCount(), 1);
 }
 

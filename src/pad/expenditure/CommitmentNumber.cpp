@@ -1,6 +1,5 @@
 #include "CommitmentNumber.h"
 
-#include "PadFields.h"
 #include "shell/funcoes.h"
 
 CommitmentNumber::CommitmentNumber(const QString &vMunicipio, const QString &ano,
@@ -33,12 +32,11 @@ bool CommitmentNumber::withEntityCode(const QString &vMunicipio)
     return vMunicipio == u"VALDORA" || vMunicipio == u"CANTAREL";
 }
 
-QString CommitmentNumber::ofRecord(const ClientDataSet &row, const QString &vMunicipio,
-                                   const PadFindingSink &findings)
+QString CommitmentNumber::textOf(const QString &vMunicipio, const QString &ano,
+                                 const QString &empresa, const QString &nempg,
+                                 const PadFindingSink &findings)
 {
-    const CommitmentNumber number(vMunicipio, PadFields::columnText(row, u"ANO"),
-                                  PadFields::columnText(row, u"EMPRESA"),
-                                  PadFields::columnText(row, u"NEMPG"));
+    const CommitmentNumber number(vMunicipio, ano, empresa, nempg);
     if (!number.fits() && findings)
         findings(number.finding());
     return number.text();

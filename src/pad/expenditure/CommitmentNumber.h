@@ -1,10 +1,8 @@
 #pragma once
 
-#include "PadFinding.h"
+#include "pad/PadFinding.h"
 
 #include <QString>
-
-class ClientDataSet;
 
 // The 13-character commitment number of the expenditure files: "000", the commitment's year,
 // under the customer keys VALDORA and CANTAREL the entity code, then the commitment number
@@ -18,10 +16,9 @@ public:
     CommitmentNumber(const QString &vMunicipio, const QString &ano, const QString &empresa,
                      const QString &nempg);
 
-    // The number of a record with the columns ANO, EMPRESA and NEMPG; a number that does not
-    // fit goes to the findings.
-    static QString ofRecord(const ClientDataSet &row, const QString &vMunicipio,
-                            const PadFindingSink &findings);
+    // The number's text; a number that does not fit goes to the findings.
+    static QString textOf(const QString &vMunicipio, const QString &ano, const QString &empresa,
+                          const QString &nempg, const PadFindingSink &findings);
 
     const QString &text() const { return m_text; }
     bool fits() const { return m_fits; }

@@ -2,9 +2,12 @@
 
 #include "CommitmentNumber.h"
 #include "PadFields.h"
-#include "platform/dataset/ClientDataSet.h"
-#include "platform/text/Delphi.h"
+
+#include "pad/PadRun.h"
 #include "shell/funcoes.h"
+
+#include "platform/db/RowCursor.h"
+#include "platform/text/Delphi.h"
 
 #include <QStringList>
 
@@ -66,16 +69,6 @@ const QString conditions = QStringLiteral("WHERE (A.VADEM <> 0.00) "
 // that a run is repeatable.
 const QString order = QStringLiteral("ORDER BY A.NEMPG, ANO, B.EMPRESA, A.DATAE, A.VADEM DESC");
 
-QString text(const ClientDataSet &row, QStringView name)
-{
-    return PadFields::columnText(row, name);
-}
-
-QString code(const ClientDataSet &row, QStringView name, int width)
-{
-    return FormataCodigoTXT(text(row, name), width);
-}
-
 } // namespace
 
 QString EmpenhoFile::modalidadeExpression()
@@ -92,42 +85,76 @@ QString EmpenhoFile::modalidadeExpression()
     return expression;
 }
 
-PadQuery EmpenhoFile::query() const
+NamedStatement EmpenhoFile::statement()
 {
     const QString sql = columns + modalidadeExpression() + QStringLiteral(" AS MODALIDADE, ")
                         + legislacao + sources + conditions
-                        + PadFields::entityFilter(m_settings.FILTRO_EMPRESA, QStringLiteral("B"))
+                        + m_run.entity.filterAs(QStringLiteral("B"))
                         + QStringLiteral(" AND (A.DATAE <= :DTFIM) ") + order;
-    return {sql, {{QStringLiteral("DTFIM"), Value(m_settings.dtFim)}}};
+    return {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
-QString EmpenhoFile::budgetClassification(const ClientDataSet &row)
+void EmpenhoFile::prepare(const RowCursor &cursor)
 {
-    return code(row, u"ORGAO", 2) + code(row, u"UNIDADE", 2) + code(row, u"FUNCAO", 2)
-           + code(row, u"SUBFUNCAO", 3) + code(row, u"PROGRAMA", 4) + Replica(3, u'0')
-           + code(row, u"PROJATIV", 5);
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {column(u"EMPRESA"),       column(u"ORGAO"),
+                 column(u"UNIDADE"),       column(u"FUNCAO"),
+                 column(u"SUBFUNCAO"),     column(u"PROGRAMA"),
+                 column(u"PROJATIV"),      column(u"RUBRICA_DESPESA"),
+                 column(u"VINGRUPO"),      column(u"VINCODIGO"),
+                 column(u"FONTE"),         column(u"NEMPG"),
+                 column(u"DATAE"),         column(u"VADEM"),
+                 column(u"CODIF"),         column(u"REGISTRO_PRECO"),
+                 column(u"NR_LICITACAO"),  column(u"ANO_LICITACAO"),
+                 column(u"PRODU"),         column(u"ANO"),
+                 column(u"MODALIDADE"),    column(u"CARACTERISTICA_PECULIAR"),
+                 column(u"LEGISLACAONUM"), column(u"CODTIP")};
 }
 
-QString EmpenhoFile::line(const ClientDataSet &row)
+void EmpenhoFile::appendBudgetClassification(const RowCursor &row, QString &line) const
 {
-    const QString rubrica = text(row, u"RUBRICA_DESPESA");
-    const Decimal vadem = row.FieldByName(u"VADEM").AsDecimal();
-    const QString number = CommitmentNumber::ofRecord(row, m_settings.vMunicipio, m_findings);
+    const Columns &c = m_columns;
+    line += FormataCodigoTXT(row.text(c.orgao), 2);
+    line += FormataCodigoTXT(row.text(c.unidade), 2);
+    line += FormataCodigoTXT(row.text(c.funcao), 2);
+    line += FormataCodigoTXT(row.text(c.subfuncao), 3);
+    line += FormataCodigoTXT(row.text(c.programa), 4);
+    line += QLatin1String("000");
+    line += FormataCodigoTXT(row.text(c.projativ), 5);
+}
 
-    return budgetClassification(row)
-           + FormataCodigoTXT((QStringLiteral("0") + rubrica).left(15), 15)
-           + PadFields::resource(m_settings.vSIAPC, text(row, u"VINGRUPO"), text(row, u"VINCODIGO"),
-                                 text(row, u"FONTE"))
-           + Replica(4, u'0') + number
-           + FormataCodigoTXT(FormataDataTXT(row.FieldByName(u"DATAE").AsDate()), 8)
-           + PadFields::amount(vadem) + PadFields::sign(vadem) + code(row, u"CODIF", 10)
-           + EspacosDireita(165, QString()) + code(row, u"CARACTERISTICA_PECULIAR", 3)
-           + EspacosDireita(2, QString()) + EspacosDireita(1, text(row, u"REGISTRO_PRECO"))
-           + EspacosDireita(20, QString()) + code(row, u"NR_LICITACAO", 20)
-           + code(row, u"ANO_LICITACAO", 4) + PadFields::history(text(row, u"PRODU"))
-           + EspacosDireita(3, text(row, u"MODALIDADE")) + code(row, u"LEGISLACAONUM", 2)
-           + elementMark(rubrica, text(row, u"CODTIP")) + QStringLiteral("X")
-           + QStringLiteral("00000000000000");
+void EmpenhoFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    const QString rubrica = row.text(c.rubrica);
+    const Decimal vadem = row.decimal(c.vadem);
+    const PadParameters &parameters = m_run.parameters;
+
+    appendBudgetClassification(row, line);
+    line += FormataCodigoTXT((QStringLiteral("0") + rubrica).left(15), 15);
+    line += PadFields::resource(parameters.vSIAPC, row.text(c.vingrupo), row.text(c.vincodigo),
+                                row.text(c.fonte));
+    line += QLatin1String("0000");
+    line += CommitmentNumber::textOf(parameters.vMunicipio, row.text(c.ano), row.text(c.empresa),
+                                     row.text(c.nempg), m_findings);
+    line += FormataCodigoTXT(FormataDataTXT(row.date(c.datae)), 8);
+    line += PadFields::amount(vadem);
+    line += PadFields::sign(vadem);
+    line += FormataCodigoTXT(row.text(c.codif), 10);
+    line += EspacosDireita(165, QString());
+    line += FormataCodigoTXT(row.text(c.caracteristica), 3);
+    line += EspacosDireita(2, QString());
+    line += EspacosDireita(1, row.text(c.registroPreco));
+    line += EspacosDireita(20, QString());
+    line += FormataCodigoTXT(row.text(c.nrLicitacao), 20);
+    line += FormataCodigoTXT(row.text(c.anoLicitacao), 4);
+    line += PadFields::history(row.text(c.produ));
+    line += EspacosDireita(3, row.text(c.modalidade));
+    line += FormataCodigoTXT(row.text(c.legislacao), 2);
+    line += elementMark(rubrica, row.text(c.codtip));
+    line += QLatin1String("X00000000000000");
 }
 
 QString EmpenhoFile::elementMark(const QString &rubrica, const QString &codTip)

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "ExpenditureSettings.h"
-#include "PadFinding.h"
-
 #include "pad/PadFileWriter.h"
+#include "pad/PadFinding.h"
 
-// What the three expenditure-execution writers share: the run's settings and where a
+struct PadRun;
+
+// What the three expenditure-execution writers share: the run they write for and where a
 // commitment number that does not fit is reported.
 class ExpenditureFileWriter : public PadFileWriter
 {
 public:
-    ExpenditureFileWriter(const ExpenditureSettings &settings, PadFindingSink findings)
-        : m_settings(settings)
+    ExpenditureFileWriter(const PadRun &run, PadFindingSink findings)
+        : m_run(run)
         , m_findings(std::move(findings))
     { }
 
 protected:
-    ExpenditureSettings m_settings;
+    const PadRun &m_run;
     PadFindingSink m_findings;
 };

@@ -4,40 +4,31 @@
 #include "LiquidacFile.h"
 #include "PagamentFile.h"
 
-#include "pad/PadErrorLog.h"
 #include "pad/PadFileFrame.h"
+#include "pad/PadFileItems.h"
 #include "pad/PadRunController.h"
-#include "pad/PadRunState.h"
 
 namespace {
 
-PadFindingSink errorLogOf(const ExpenditureWriters::Parts &parts)
+const PadItemFile &fileOf(PadItem item)
 {
-    return [&state = parts.state, &log = parts.errorLog](const PadFinding &finding) {
-        if (PadErrorLog::GravaErroXML(log, finding.code, finding.type, finding.id, finding.error,
-                                      finding.solution)) {
-            state.TemErroXML = true;
-        }
-    };
+    return PadFileItems::info(item).files.constFirst();
 }
 
 } // namespace
 
-void ExpenditureWriters::registerIn(PadRunController &controller, const Parts &parts)
+void ExpenditureWriters::registerIn(PadRunController &controller)
 {
-    controller.setItemRun(PadItem::EMPENHO, [parts] {
-        EmpenhoFile writer(ExpenditureSettings::fromRun(parts.state, parts.settings),
-                           errorLogOf(parts));
-        parts.frame.write(writer);
+    controller.setItemRun(PadItem::EMPENHO, [](const PadItemContext &context) {
+        EmpenhoFile writer(context.run, context.findings);
+        return context.frame.write(fileOf(PadItem::EMPENHO), writer);
     });
-    controller.setItemRun(PadItem::LIQUIDAC, [parts] {
-        LiquidacFile writer(ExpenditureSettings::fromRun(parts.state, parts.settings),
-                            errorLogOf(parts));
-        parts.frame.write(writer);
+    controller.setItemRun(PadItem::LIQUIDAC, [](const PadItemContext &context) {
+        LiquidacFile writer(context.run, context.findings);
+        return context.frame.write(fileOf(PadItem::LIQUIDAC), writer);
     });
-    controller.setItemRun(PadItem::PAGAMENT, [parts] {
-        PagamentFile writer(ExpenditureSettings::fromRun(parts.state, parts.settings), parts.lookUp,
-                            errorLogOf(parts));
-        parts.frame.write(writer);
+    controller.setItemRun(PadItem::PAGAMENT, [](const PadItemContext &context) {
+        PagamentFile writer(context.run, context.connection, context.findings);
+        return context.frame.write(fileOf(PadItem::PAGAMENT), writer);
     });
 }

@@ -2,8 +2,11 @@
 
 #include "CommitmentNumber.h"
 #include "PadFields.h"
-#include "platform/dataset/ClientDataSet.h"
+
+#include "pad/PadRun.h"
 #include "shell/funcoes.h"
+
+#include "platform/db/RowCursor.h"
 
 namespace {
 
@@ -54,11 +57,6 @@ const QString conditions = QStringLiteral("WHERE  (A.DATAE <= :DTFIM)"
 const QString grouping
         = QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15 ORDER BY 1,2,3,10,7,8");
 
-QString text(const ClientDataSet &row, QStringView name)
-{
-    return PadFields::columnText(row, name);
-}
-
 } // namespace
 
 QString LiquidacFile::contractColumn(const QString &vCampoContrato)
@@ -66,27 +64,45 @@ QString LiquidacFile::contractColumn(const QString &vCampoContrato)
     return vCampoContrato == contractCode ? contractCode : contractNumber;
 }
 
-PadQuery LiquidacFile::query() const
+NamedStatement LiquidacFile::statement()
 {
-    const QString sql = columns(contractColumn(m_settings.vCampoContrato)) + sources + conditions
-                        + PadFields::entityFilter(m_settings.FILTRO_EMPRESA, QStringLiteral("B"))
-                        + grouping;
-    return {sql, {{QStringLiteral("DTFIM"), Value(m_settings.dtFim)}}};
+    const QString sql = columns(contractColumn(m_run.parameters.vCampoContrato)) + sources
+                        + conditions + m_run.entity.filterAs(QStringLiteral("B")) + grouping;
+    return {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
-QString LiquidacFile::line(const ClientDataSet &row)
+void LiquidacFile::prepare(const RowCursor &cursor)
 {
-    const Decimal vapag = row.FieldByName(u"VAPAG").AsDecimal();
-    const QString number = CommitmentNumber::ofRecord(row, m_settings.vMunicipio, m_findings);
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {column(u"EMPRESA"),  column(u"NEMPG"),          column(u"NUMSUB"),
+                 column(u"DATAE"),    column(u"PRODU"),          column(u"NOTA"),
+                 column(u"SERIE"),    column(u"EXISTE_NOTA"),    column(u"ANO"),
+                 column(u"EXISTECT"), column(u"NUMERO_TCE"),     column(u"NUMERO"),
+                 column(u"ANOC"),     column(u"TP_INSTRUMENTO"), column(u"VAPAG")};
+}
 
-    return number + FormataCodigoTXT(text(row, u"NUMSUB"), 20)
-           + EspacosDireita(8, FormataDataTXT(row.FieldByName(u"DATAE").AsDate()))
-           + PadFields::amount(vapag) + PadFields::sign(vapag) + EspacosDireita(165, QString())
-           + Replica(30, u'0') + PadFields::history(text(row, u"PRODU"))
-           + EspacosDireita(1, text(row, u"EXISTECT"))
-           + FormataCodigoTXT(text(row, u"NUMERO_TCE"), 20)
-           + EspacosDireita(20, text(row, u"NUMERO")) + FormataCodigoTXT(text(row, u"ANOC"), 4)
-           + EspacosDireita(1, text(row, u"EXISTE_NOTA")) + FormataCodigoTXT(text(row, u"NOTA"), 9)
-           + EspacosDireita(3, text(row, u"SERIE"))
-           + EspacosDireita(1, text(row, u"TP_INSTRUMENTO"));
+void LiquidacFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    const Decimal vapag = row.decimal(c.vapag);
+
+    line += CommitmentNumber::textOf(m_run.parameters.vMunicipio, row.text(c.ano),
+                                     row.text(c.empresa), row.text(c.nempg), m_findings);
+    line += FormataCodigoTXT(row.text(c.numsub), 20);
+    line += EspacosDireita(8, FormataDataTXT(row.date(c.datae)));
+    line += PadFields::amount(vapag);
+    line += PadFields::sign(vapag);
+    line += EspacosDireita(165, QString());
+    line += Replica(30, u'0');
+    line += PadFields::history(row.text(c.produ));
+    line += EspacosDireita(1, row.text(c.existeCt));
+    line += FormataCodigoTXT(row.text(c.numeroTce), 20);
+    line += EspacosDireita(20, row.text(c.numero));
+    line += FormataCodigoTXT(row.text(c.anoc), 4);
+    line += EspacosDireita(1, row.text(c.existeNota));
+    line += FormataCodigoTXT(row.text(c.nota), 9);
+    line += EspacosDireita(3, row.text(c.serie));
+    line += EspacosDireita(1, row.text(c.tpInstrumento));
 }

@@ -1,7 +1,6 @@
 #include "PadFields.h"
 
 #include "pad/TIRACARACTERTCE.h"
-#include "platform/dataset/ClientDataSet.h"
 #include "shell/funcoes.h"
 
 namespace {
@@ -35,14 +34,4 @@ QString PadFields::resource(const QString &vSIAPC, const QString &vinGrupo,
     if (vSIAPC == u"V")
         return FormataCodigoTXT(vinGrupo.mid(2, 1) + vinCodigo, resourceWidth);
     return FormataCodigoTXT(fonte, resourceWidth);
-}
-
-QString PadFields::entityFilter(const QString &filter, const QString &alias)
-{
-    return QString(filter).replace(QStringLiteral("TABEMPRESA"), alias);
-}
-
-QString PadFields::columnText(const ClientDataSet &row, QStringView name)
-{
-    return row.FieldByName(name).AsString();
 }

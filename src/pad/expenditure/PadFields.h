@@ -3,17 +3,11 @@
 #include "platform/db/Decimal.h"
 
 #include <QString>
-#include <QStringView>
 
-class ClientDataSet;
-
-// Field rules shared by the PAD writers: amounts, signs, histories, the resource code and the
-// entity filter under a query's own alias.
+// Field rules shared by the PAD writers: amounts, signs, histories and the resource code.
 class PadFields
 {
 public:
-    // A column of the dataset's current record as text; "" for null.
-    static QString columnText(const ClientDataSet &row, QStringView name);
     // The absolute value in whole cents, 13 digits zero-padded on the left.
     static QString amount(const Decimal &value);
     // "-" below zero, else "+".
@@ -25,7 +19,4 @@ public:
     // setting: the source code. Four digits.
     static QString resource(const QString &vSIAPC, const QString &vinGrupo,
                             const QString &vinCodigo, const QString &fonte);
-    // The entity filter with every "TABEMPRESA" replaced by the alias of the table that holds
-    // the entity code in the query.
-    static QString entityFilter(const QString &filter, const QString &alias);
 };

@@ -2,8 +2,11 @@
 
 #include "CommitmentNumber.h"
 #include "PadFields.h"
-#include "platform/dataset/ClientDataSet.h"
+
+#include "pad/PadRun.h"
 #include "shell/funcoes.h"
+
+#include "platform/db/RowCursor.h"
 
 namespace {
 
@@ -34,49 +37,61 @@ const QString withoutLegislature = QStringLiteral(" AND COALESCE(T.CODTCE, '') <
 // that a run is repeatable.
 const QString order = QStringLiteral(" ORDER BY 1,2,4,12,3,A.PKEMP,A.NUMSUB,A.CONTA");
 
-QString text(const ClientDataSet &row, QStringView name)
-{
-    return PadFields::columnText(row, name);
-}
-
 } // namespace
 
-PadQuery PagamentFile::entityTypeQuery() const
+NamedStatement PagamentFile::entityTypeStatement() const
 {
-    if (m_settings.porGrupo) {
+    if (m_run.entity.isGroup()) {
         return {QStringLiteral("SELECT TIPO, CGC FROM TABEMPRESA WHERE tipo = 1 ")
-                        + m_settings.FILTRO_EMPRESA,
+                        + m_run.entity.filter,
                 {}};
     }
     return {QStringLiteral("SELECT TIPO, CGC FROM TABEMPRESA WHERE EMPRESA = :EMPRESA "),
-            {{QStringLiteral("EMPRESA"), Value(m_settings.empresa)}}};
+            {{QStringLiteral("EMPRESA"), Value(m_run.entity.code)}}};
 }
 
 bool PagamentFile::typeOneEntity()
 {
-    entityTypeQuery().openIn(m_lookUp);
-    return !m_lookUp.IsEmpty() && m_lookUp.FieldByName(u"TIPO").AsString() == u"1";
+    RowCursor entity(m_connection, entityTypeStatement());
+    entity.open();
+    return entity.next() && entity.text(entity.column(u"TIPO")) == u"1";
 }
 
-PadQuery PagamentFile::query(bool typeOneEntity) const
+NamedStatement PagamentFile::statement(bool typeOneEntity) const
 {
-    QString sql = columns + sources + conditions
-                  + PadFields::entityFilter(m_settings.FILTRO_EMPRESA, QStringLiteral("C"));
+    QString sql = columns + sources + conditions + m_run.entity.filterAs(QStringLiteral("C"));
     if (typeOneEntity)
         sql += withoutLegislature;
-    return {sql + order, {{QStringLiteral("DTFIM"), Value(m_settings.dtFim)}}};
+    return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
-QString PagamentFile::line(const ClientDataSet &row)
+void PagamentFile::prepare(const RowCursor &cursor)
 {
-    const Decimal valor = row.FieldByName(u"VALOR").AsDecimal();
-    const QString number = CommitmentNumber::ofRecord(row, m_settings.vMunicipio, m_findings);
-    const QString codlo = FormataCodigoTXT(text(row, u"CODLO"), 4);
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {column(u"EMPRESA"), column(u"NEMPG"), column(u"ORDPGSEQ"), column(u"NUMLIQ"),
+                 column(u"DTLAN"),   column(u"VALOR"), column(u"PRODU"),    column(u"CODLO"),
+                 column(u"CREDITO"), column(u"ANO"),   column(u"DEBITO")};
+}
 
-    return number + FormataCodigoTXT(text(row, u"ORDPGSEQ"), 20)
-           + EspacosDireita(8, FormataDataTXT(row.FieldByName(u"DTLAN").AsDate()))
-           + PadFields::amount(valor) + PadFields::sign(valor) + EspacosDireita(120, QString())
-           + EspacosDireita(30, QString()) + FormataCodigoTXT(text(row, u"DEBITO"), 20) + codlo
-           + FormataCodigoTXT(text(row, u"CREDITO"), 20) + codlo
-           + PadFields::history(text(row, u"PRODU")) + FormataCodigoTXT(text(row, u"NUMLIQ"), 20);
+void PagamentFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    const Decimal valor = row.decimal(c.valor);
+    const QString codlo = FormataCodigoTXT(row.text(c.codlo), 4);
+
+    line += CommitmentNumber::textOf(m_run.parameters.vMunicipio, row.text(c.ano),
+                                     row.text(c.empresa), row.text(c.nempg), m_findings);
+    line += FormataCodigoTXT(row.text(c.ordpgseq), 20);
+    line += EspacosDireita(8, FormataDataTXT(row.date(c.dtlan)));
+    line += PadFields::amount(valor);
+    line += PadFields::sign(valor);
+    line += EspacosDireita(150, QString());
+    line += FormataCodigoTXT(row.text(c.debito), 20);
+    line += codlo;
+    line += FormataCodigoTXT(row.text(c.credito), 20);
+    line += codlo;
+    line += PadFields::history(row.text(c.produ));
+    line += FormataCodigoTXT(row.text(c.numliq), 20);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "ExpenditureFileWriter.h"
-#include "PadQuery.h"
 
 #include <QString>
 
-class ClientDataSet;
+class Connection;
 
 // The payments file PAGAMENT: every payment share of the accounting year up to the end of the
 // period, one 673-character line each. A type-1 entity's file leaves out the payments of budget
@@ -13,26 +12,29 @@ class ClientDataSet;
 class PagamentFile final : public ExpenditureFileWriter
 {
 public:
-    // The entity-type look-up runs in lookUp (the data module's cdsAux2).
-    PagamentFile(const ExpenditureSettings &settings, ClientDataSet &lookUp,
-                 PadFindingSink findings = {})
-        : ExpenditureFileWriter(settings, std::move(findings))
-        , m_lookUp(lookUp)
+    // The entity-type look-up runs on connection.
+    PagamentFile(const PadRun &run, Connection &connection, PadFindingSink findings = {})
+        : ExpenditureFileWriter(run, std::move(findings))
+        , m_connection(connection)
     { }
 
-    QString fileName() const override { return QStringLiteral("PAGAMENT.txt"); }
-    QString title() const override { return QStringLiteral("1.3. PAGAMENTO "); }
+    // The statement of the run's entity type.
+    NamedStatement statement() override { return statement(typeOneEntity()); }
+    NamedStatement statement(bool typeOneEntity) const;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
 
     // The entity's type: for a group its members of type 1, else the chosen entity. The file
     // is a type-1 entity's when the first row's TIPO reads "1".
-    PadQuery entityTypeQuery() const;
+    NamedStatement entityTypeStatement() const;
     bool typeOneEntity();
-    PadQuery query(bool typeOneEntity) const;
-    QString line(const ClientDataSet &row) override;
-
-protected:
-    void openQuery(ClientDataSet &dataSet) override { query(typeOneEntity()).openIn(dataSet); }
 
 private:
-    ClientDataSet &m_lookUp;
+    struct Columns
+    {
+        int empresa, nempg, ordpgseq, numliq, dtlan, valor, produ, codlo, credito, ano, debito;
+    };
+
+    Connection &m_connection;
+    Columns m_columns {};
 };

@@ -7,7 +7,6 @@
 #include "PadStatusIcons.h"
 
 #include "pad/PadFileItems.h"
-#include "pad/PadParameterSettings.h"
 #include "pad/TdmPAD.h"
 #include "shell/ExecutaPrograma.h"
 #include "shell/ProgramFolder.h"
@@ -21,6 +20,7 @@
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/ini/IniFile.h"
+#include "platform/text/DecimalFormat.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
@@ -197,7 +197,6 @@ void TfrmGeraArquivoTXT::FormShow()
     showAccountingYear();
     readSettings();
     applyMode();
-    PadParameterSettings::load(dmPAD->cdsParam);
     ui->ckTodos->setChecked(true);
     ckTodosClick();
     for (QWidget *codeList : {ui->tsFuncao, ui->tsOrgao, ui->tsPrograma, ui->tsProjAtiv,
@@ -205,7 +204,7 @@ void TfrmGeraArquivoTXT::FormShow()
         ui->pgPrincipal->setTabVisible(ui->pgPrincipal->indexOf(codeList), false);
     ui->btnCarregarArquivoBMOVANT->setVisible(false);
     ui->btnCarregarArquivoAnoAnt->setVisible(false);
-    dmPAD->ImpArqAntTabela = false;
+    m_previousYearFromWorkTables = false;
 }
 
 void TfrmGeraArquivoTXT::showAccountingYear()
@@ -342,31 +341,34 @@ void TfrmGeraArquivoTXT::ckTodosClick()
         ui->ckItens->item(item)->setCheckState(state);
 }
 
+// The validated output folder is shown whether or not the run is valid; the previous year's
+// folder once the run starts.
 void TfrmGeraArquivoTXT::btnGeraArqClick()
 {
-    fillRunSettings();
-    if (!dmPAD->ValidaGerarPADPor())
+    const PadRunSettings settings = runSettings();
+    if (!dmPAD->ValidaGerarPADPor(settings))
         return;
-    if (dmPAD->TEM_ERRO()) {
+    const PadValidation validation = dmPAD->TEM_ERRO(settings);
+    ui->edCaminho->setText(validation.outputFolder);
+    if (validation.hasError()) {
         showErrorTab();
         return;
     }
     writeSettings();
+    ui->edCaminhoAnt->setText(validation.run->previousYearFolder);
     {
         const RunLock runLock;
-        dmPAD->GERA_PAD();
+        dmPAD->GERA_PAD(*validation.run);
     }
     EncerraPrograma();
 }
 
-void TfrmGeraArquivoTXT::fillRunSettings()
+PadRunSettings TfrmGeraArquivoTXT::runSettings() const
 {
-    PadRunSettings &settings = dmPAD->RunSettings;
+    PadRunSettings settings;
     settings.mes = ui->CboMesSIAPC->currentIndex();
     settings.edIni = ui->edIni->text();
     settings.edFim = ui->edFim->text();
-    settings.dataIni = ui->edIni->dateValue();
-    settings.dataFim = ui->edFim->dateValue();
     settings.geraPadPor = ui->cbGeraPadPor->currentIndex() == 1 ? GeraPadPor::GrupoDeEntidade
                                                                 : GeraPadPor::Entidade;
     settings.edEmpresa = ui->edEmpresa->text();
@@ -375,6 +377,8 @@ void TfrmGeraArquivoTXT::fillRunSettings()
     settings.edCaminhoAnt = ui->edCaminhoAnt->text();
     for (int item = 0; item < PadRunSettings::ItemCount; ++item)
         settings.ckItens.at(item) = ui->ckItens->item(item)->checkState() == Qt::Checked;
+    settings.ImpArqAntTabela = m_previousYearFromWorkTables;
+    return settings;
 }
 
 void TfrmGeraArquivoTXT::showErrorTab()
@@ -386,7 +390,7 @@ void TfrmGeraArquivoTXT::showErrorTab()
 
 void TfrmGeraArquivoTXT::btnPararClick()
 {
-    dmPAD->Parar = true;
+    m_stopRequested = true;
     QCoreApplication::processEvents();
 }
 
@@ -417,14 +421,14 @@ void TfrmGeraArquivoTXT::FormKeyDown(int key)
     if (key == Qt::Key_F7) {
         setPreviousYearToolsVisible(true);
         ui->gbArqAnt->setVisible(true);
-        dmPAD->ImpArqAntTabela = true;
+        m_previousYearFromWorkTables = true;
         ui->GroupBoxArquivosAnt->setTitle(
                 QStringLiteral("Arquivos principais do exercício anterior : ")
                 + QString::number(dm->MEXER.toInt() - 1));
         MostrarQtdeRegistrosAnt();
     } else if (key == Qt::Key_F8) {
         setPreviousYearToolsVisible(false);
-        dmPAD->ImpArqAntTabela = false;
+        m_previousYearFromWorkTables = false;
     }
 }
 
@@ -482,7 +486,7 @@ int TfrmGeraArquivoTXT::addStatusRow(const QString &fileName)
     ui->lstStatus->scrollToItem(row);
     ui->lstStatus->setFocus();
     const int number = ui->lstStatus->indexOfTopLevelItem(row);
-    setStatusImage(number, 2);
+    setStatusState(number, PadFileState::Filling);
     return number;
 }
 
@@ -491,10 +495,11 @@ QTreeWidgetItem *TfrmGeraArquivoTXT::statusRow(int row) const
     return ui->lstStatus->topLevelItem(row);
 }
 
-void TfrmGeraArquivoTXT::setStatusImage(int row, int image)
+void TfrmGeraArquivoTXT::setStatusState(int row, PadFileState state)
 {
     QTreeWidgetItem *item = statusRow(row);
-    if (!item || image < 0 || image >= PadStatusIcons::Count)
+    const int image = int(state);
+    if (!item)
         return;
     item->setIcon(0, PadStatusIcons::icon(image));
     item->setData(0, statusImageRole, image);
@@ -513,7 +518,19 @@ void TfrmGeraArquivoTXT::setStatusDetails(int row, const PadFileStatus &status)
 
 void TfrmGeraArquivoTXT::setStatusTitle(const QString &title)
 {
+    m_statusTitle = title;
     ui->lblStatus->setText(title);
+}
+
+// The statement's row count is not known before its last row: the label shows the lines
+// written so far after the writer's title.
+void TfrmGeraArquivoTXT::setLinesWritten(int lines)
+{
+    ui->lblStatus->setText(
+            QStringLiteral("%1 (%2 linhas)")
+                    .arg(m_statusTitle,
+                         DecimalFormat::grouped(lines, 0, 0, FormatSettings::brazilian())));
+    ui->lblStatus->repaint();
 }
 
 void TfrmGeraArquivoTXT::setPartProgress(int position, int maximum)
@@ -539,6 +556,11 @@ void TfrmGeraArquivoTXT::processEvents()
     QCoreApplication::processEvents();
 }
 
+bool TfrmGeraArquivoTXT::stopRequested() const
+{
+    return m_stopRequested;
+}
+
 void TfrmGeraArquivoTXT::clearErrors()
 {
     ui->mErro->clear();
@@ -562,15 +584,11 @@ void TfrmGeraArquivoTXT::focusField(PadInputField field)
         ui->edCaminhoAnt->setFocus();
 }
 
-void TfrmGeraArquivoTXT::setFolderTexts(const QString &outputFolder,
-                                        const QString &previousYearFolder)
-{
-    ui->edCaminho->setText(outputFolder);
-    ui->edCaminhoAnt->setText(previousYearFolder);
-}
-
+// A new run starts without a stop request.
 void TfrmGeraArquivoTXT::setRunning(bool running)
 {
+    if (running)
+        m_stopRequested = false;
     ui->btnGeraArq->setEnabled(!running);
     ui->btnVisualizar->setEnabled(!running);
     ui->btnParar->setEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pad/PadRunObserver.h"
+#include "pad/PadRunSettings.h"
 
 #include <QWidget>
 
@@ -43,22 +44,25 @@ public:
     void FormKeyDown(int key);
     // Shows the previous-year record counts while the previous-year tools are shown.
     void MostrarQtdeRegistrosAnt();
+    // The user's choices for a run as the controls hold them.
+    PadRunSettings runSettings() const;
 
     // PadRunObserver
     void clearStatusRows() override;
     int addStatusRow(const QString &fileName) override;
-    void setStatusImage(int row, int image) override;
+    void setStatusState(int row, PadFileState state) override;
     void setStatusDetails(int row, const PadFileStatus &status) override;
     void setStatusTitle(const QString &title) override;
     void setPartProgress(int position, int maximum) override;
+    void setLinesWritten(int lines) override;
     void setTotalProgress(int position, int maximum) override;
     void stepTotalProgress() override;
     void processEvents() override;
+    bool stopRequested() const override;
     void clearErrors() override;
     void addError(const QString &line) override;
     void showGenerationTab() override;
     void focusField(PadInputField field) override;
-    void setFolderTexts(const QString &outputFolder, const QString &previousYearFolder) override;
     void setRunning(bool running) override;
     void setErrorViewVisible(bool visible) override;
     void showErrorLog(const ClientDataSet &log) override;
@@ -80,7 +84,6 @@ private:
     void writeSettings();
     void applyMode();
     void showAccountingYear();
-    void fillRunSettings();
     void showErrorTab();
     void setPreviousYearToolsVisible(bool visible);
     void edIniKeyDown(int key);
@@ -89,6 +92,11 @@ private:
     static QString escolhePasta(QWidget *parent);
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
+    // Set by "Cancelar", cleared when a run starts.
+    bool m_stopRequested = false;
+    // F7 shows the previous-year tools, F8 hides them.
+    bool m_previousYearFromWorkTables = false;
+    QString m_statusTitle;
 };
 
 extern TfrmGeraArquivoTXT *frmGeraArquivoTXT;

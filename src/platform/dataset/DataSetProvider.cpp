@@ -3,6 +3,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetError.h"
 #include "platform/dataset/FieldValue.h"
+#include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -76,12 +77,6 @@ TypeFamily familyOf(FieldType type)
     }
 }
 
-bool isNameCharacter(QChar character)
-{
-    return character.isLetterOrNumber() || character == QLatin1Char('_')
-           || character == QLatin1Char('$');
-}
-
 } // namespace
 
 DataSetProvider::DataSetProvider()
@@ -112,35 +107,7 @@ QString DataSetProvider::tableName() const
 
 std::pair<QString, std::vector<Value>> DataSetProvider::positionalStatement() const
 {
-    QString sql;
-    std::vector<Value> values;
-    QChar quote;
-    const QString &text = m_commandText;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text.at(i);
-        if (!quote.isNull()) {
-            quote = character == quote ? QChar() : quote;
-        } else if (character == QLatin1Char('\'') || character == QLatin1Char('"')) {
-            quote = character;
-        } else if (character == QLatin1Char(':') && i + 1 < text.size()
-                   && isNameCharacter(text.at(i + 1))) {
-            qsizetype end = i + 1;
-            while (end < text.size() && isNameCharacter(text.at(end)))
-                ++end;
-            const QString name = text.mid(i + 1, end - i - 1);
-            Value value;
-            for (const auto &[paramName, paramValue] : m_params) {
-                if (paramName.compare(name, Qt::CaseInsensitive) == 0)
-                    value = paramValue;
-            }
-            values.push_back(value);
-            sql += QLatin1Char('?');
-            i = end - 1;
-            continue;
-        }
-        sql += character;
-    }
-    return {sql, values};
+    return NamedStatement {m_commandText, m_params}.positional();
 }
 
 DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,

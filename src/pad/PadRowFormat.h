@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class RowCursor;
+
+// How the rows of one statement become detail lines: column positions are resolved once a
+// file, then each row is formatted into a line buffer that keeps its capacity between rows.
+class PadRowFormat
+{
+public:
+    virtual ~PadRowFormat() = default;
+
+    // Resolves the columns the lines read, before the first row.
+    virtual void prepare(const RowCursor &cursor) = 0;
+    // Appends the fixed-width line of the cursor's row, without line end, to the empty line.
+    virtual void format(const RowCursor &row, QString &line) = 0;
+};

@@ -1,0 +1,11 @@
+#include "PadRunEntity.h"
+
+QString PadRunEntity::tipoEntidade() const
+{
+    return isGroup() ? QStringLiteral("G") : QStringLiteral("E");
+}
+
+QString PadRunEntity::filterAs(const QString &alias) const
+{
+    return QString(filter).replace(QStringLiteral("TABEMPRESA"), alias);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "PadRunSettings.h"
+
+#include <QString>
+
+// The entity or entity group of a validated run.
+struct PadRunEntity
+{
+    GeraPadPor mode = GeraPadPor::Entidade;
+    // The typed entity or group code (CodGrpEnt).
+    int code = 0;
+    // " AND (...)": the entity filter under the alias TABEMPRESA, built from integer codes only
+    // (FILTRO_EMPRESA); empty when the entity or group was not found.
+    QString filter;
+    // CNPJ (digits only) and name of the entity, or of the group's first member of type 1.
+    QString cnpj;
+    QString name;
+
+    bool isGroup() const { return mode == GeraPadPor::GrupoDeEntidade; }
+    // "E" or "G": the TIPO column of the court code lists and work tables (TipoEntidade).
+    QString tipoEntidade() const;
+    // The filter with every "TABEMPRESA" replaced by the alias of the table that holds the
+    // entity code in a statement.
+    QString filterAs(const QString &alias) const;
+};

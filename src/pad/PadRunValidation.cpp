@@ -1,0 +1,189 @@
+#include "PadRunValidation.h"
+
+#include "PadEntitySelection.h"
+#include "PadFolder.h"
+#include "PadRunObserver.h"
+#include "PadRunSettings.h"
+
+#include "platform/db/Query.h"
+#include "platform/text/FormatSettings.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+QDate periodDate(const QString &text)
+{
+    return QDate::fromString(text, FormatSettings::brazilian().shortDateFormat);
+}
+
+QString missingFolder(const QString &folder)
+{
+    return QStringLiteral("Diretório ") + folder
+           + QStringLiteral(" não encontrado ou inacessível!");
+}
+
+const QString settlementsWithSeveralInvoices = QStringLiteral(
+        "SELECT   p.NEMPG, a.PKEMP, a.NUMSUB, COUNT(*) as QTD FROM VIEWLIQ A   INNER JOIN DESPES P"
+        "    ON P.PKEMP = A.PKEMP   INNER JOIN DESDIS B    ON B.FICHA = P.FICHA   INNER JOIN "
+        "DESFOR C    ON C.CODIF = P.CODIF   INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND "
+        "V.VINCODIGO = B.VINCODIGO   LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB = "
+        "A.NUMSUB WHERE  (A.DATAE <= ?)AND ((B.EXTRA = 'N') OR ((B.EXTRA = 'S') AND (B.BALCO "
+        "LIKE '3211%' OR B.BALCO LIKE '3212%'))) AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL)  "
+        "AND (A.VADEM <> 0.00) ");
+
+// BREC_ANT, REC_ANT, BRUB_ANT and BVER_ANT read the previous year's folder; BVMOVANT does not.
+bool previousYearFilesChecked(const PadRunSettings &settings)
+{
+    for (PadItem item : {PadItem::BREC_ANT, PadItem::REC_ANT, PadItem::BRUB_ANT, PadItem::BVER_ANT})
+        if (settings.isChecked(int(item)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+PadRunValidation::PadRunValidation(Connection &connection, PadRunObserver &observer)
+    : m_connection(connection)
+    , m_observer(observer)
+{ }
+
+PadValidation PadRunValidation::TEM_ERRO(const PadRunSettings &settings)
+{
+    m_error = false;
+    m_observer.clearErrors();
+    PadRun run;
+    checkItems(settings);
+    run.items = settings.ckItens;
+    run.previousYearFromWorkTables = settings.ImpArqAntTabela;
+    m_observer.showGenerationTab();
+    run.year = readAccountingYear();
+    checkMonth(settings, run);
+    checkFolders(settings, run);
+    checkPeriod(settings, run);
+    loadEntity(settings, run);
+    checkSettlementInvoices(run);
+    run.parameters = PadParameters::read(m_connection);
+    PadValidation validation {run.outputFolder, std::nullopt};
+    if (!m_error)
+        validation.run = std::move(run);
+    return validation;
+}
+
+void PadRunValidation::reportError(const QString &message)
+{
+    m_error = true;
+    Messages::dialog(message, Message::Type::Information);
+    m_observer.addError(message);
+}
+
+void PadRunValidation::checkItems(const PadRunSettings &settings)
+{
+    if (settings.anyChecked())
+        return;
+    m_error = true;
+    Messages::box(QStringLiteral("Marque pelo menos um Arquivo para Gerar!"),
+                  QStringLiteral("Atenção"), Message::Type::Information);
+    m_observer.addError(QStringLiteral("Marque pelo menos um Arquivo para Gerar"));
+}
+
+void PadRunValidation::checkMonth(const PadRunSettings &settings, PadRun &run)
+{
+    if (settings.mes < 0) {
+        m_error = true;
+        Messages::dialog(QStringLiteral("Informe o Mês de Referência !"),
+                         Message::Type::Information);
+        m_observer.addError(QStringLiteral("Informe o Mês de Referência"));
+    }
+    run.referenceMonth = settings.mes + 1;
+    if (run.year.size() != 4)
+        reportError(QStringLiteral("O Exercício (") + run.year
+                    + QStringLiteral(") não é Válido!"));
+}
+
+QString PadRunValidation::readAccountingYear()
+{
+    Query query(m_connection, QStringLiteral("select MEXER from CADCLI"));
+    query.execute();
+    const QString year = query.next() ? query.value(0).toString() : QString();
+    query.close();
+    return year;
+}
+
+void PadRunValidation::checkFolders(const PadRunSettings &settings, PadRun &run)
+{
+    const QString previousYear = PadFolder::withoutSeparator(settings.edCaminhoAnt);
+    const QString output = PadFolder::withoutSeparator(settings.edCaminho);
+    if (!PadFolder::exists(output)) {
+        reportError(missingFolder(output));
+        m_observer.focusField(PadInputField::OutputFolder);
+    }
+    if (previousYearFilesChecked(settings) && !PadFolder::exists(previousYear)) {
+        reportError(missingFolder(previousYear));
+        m_observer.focusField(PadInputField::PreviousYearFolder);
+    }
+    run.outputFolder = PadFolder::withSeparator(output);
+    run.previousYearFolder = PadFolder::withSeparator(previousYear);
+}
+
+// The period texts must be dates of the accounting year, the start not after the end.
+void PadRunValidation::checkPeriod(const PadRunSettings &settings, PadRun &run)
+{
+    if (settings.mes < 0)
+        return;
+    const QDate start = periodDate(settings.edIni);
+    const QDate end = periodDate(settings.edFim);
+    if (!validPeriod(start, end, run.year)) {
+        reportError(QStringLiteral("Período Inválido! Informe datas do Exercício (%1) com a data "
+                                   "inicial menor ou igual à final.")
+                            .arg(run.year));
+        return;
+    }
+    run.start = start;
+    run.end = end;
+}
+
+bool PadRunValidation::validPeriod(const QDate &start, const QDate &end, const QString &year) const
+{
+    if (!start.isValid() || !end.isValid() || start > end)
+        return false;
+    return year.size() != 4 || (start.year() == year.toInt() && end.year() == year.toInt());
+}
+
+void PadRunValidation::loadEntity(const PadRunSettings &settings, PadRun &run)
+{
+    const PadEntitySelection::Result selected
+            = PadEntitySelection(m_connection).CarregarCNPJ(settings);
+    run.entity = selected.entity;
+    switch (selected.lookup) {
+    case PadEntitySelection::Lookup::EntityNotFound:
+        reportError(QStringLiteral("Entidade Contábil %1 não encontrada!").arg(settings.edEmpresa));
+        break;
+    case PadEntitySelection::Lookup::GroupWithoutMembers:
+        m_error = true;
+        m_observer.addError(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse "
+                                           "Grupo(\"Consolidado\")!"));
+        break;
+    case PadEntitySelection::Lookup::Found:
+    case PadEntitySelection::Lookup::NotGiven:
+        break;
+    }
+}
+
+void PadRunValidation::checkSettlementInvoices(const PadRun &run)
+{
+    if (!run.end.isValid())
+        return;
+    Query query(m_connection, settlementsWithSeveralInvoices + run.entity.filterAs(QStringLiteral("B"))
+                                      + QStringLiteral(" GROUP BY 1,2,3 HAVING COUNT(*) > 1"));
+    query.bind(0, run.end);
+    query.execute();
+    if (!query.next())
+        return;
+    m_error = true;
+    m_observer.addError(QStringLiteral("ERRO: Empenho/Liquidação: ")
+                        + query.value(u"NEMPG").toString() + u'/'
+                        + query.value(u"NUMSUB").toString()
+                        + QStringLiteral(" com mais de uma nota informada."));
+    m_observer.addError(QString());
+    query.close();
+}
