@@ -76,12 +76,6 @@ TypeFamily familyOf(FieldType type)
     }
 }
 
-bool isNameCharacter(QChar character)
-{
-    return character.isLetterOrNumber() || character == QLatin1Char('_')
-           || character == QLatin1Char('$');
-}
-
 } // namespace
 
 DataSetProvider::DataSetProvider()
@@ -90,13 +84,7 @@ DataSetProvider::DataSetProvider()
 
 void DataSetProvider::setParam(const QString &name, const Value &value)
 {
-    for (auto &[paramName, paramValue] : m_params) {
-        if (paramName.compare(name, Qt::CaseInsensitive) == 0) {
-            paramValue = value;
-            return;
-        }
-    }
-    m_params.emplace_back(name, value);
+    m_statement.setParam(name, value);
 }
 
 QString DataSetProvider::tableName() const
@@ -110,45 +98,12 @@ QString DataSetProvider::tableName() const
     return QString();
 }
 
-std::pair<QString, std::vector<Value>> DataSetProvider::positionalStatement() const
-{
-    QString sql;
-    std::vector<Value> values;
-    QChar quote;
-    const QString &text = m_commandText;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text.at(i);
-        if (!quote.isNull()) {
-            quote = character == quote ? QChar() : quote;
-        } else if (character == QLatin1Char('\'') || character == QLatin1Char('"')) {
-            quote = character;
-        } else if (character == QLatin1Char(':') && i + 1 < text.size()
-                   && isNameCharacter(text.at(i + 1))) {
-            qsizetype end = i + 1;
-            while (end < text.size() && isNameCharacter(text.at(end)))
-                ++end;
-            const QString name = text.mid(i + 1, end - i - 1);
-            Value value;
-            for (const auto &[paramName, paramValue] : m_params) {
-                if (paramName.compare(name, Qt::CaseInsensitive) == 0)
-                    value = paramValue;
-            }
-            values.push_back(value);
-            sql += QLatin1Char('?');
-            i = end - 1;
-            continue;
-        }
-        sql += character;
-    }
-    return {sql, values};
-}
-
 DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,
                                   const QString &dataSetName)
 {
-    const auto [sql, values] = positionalStatement();
-    Query query(*m_connection, sql);
-    query.bindAll(values);
+    const PositionalStatement statement = m_statement.positional();
+    Query query(*m_connection, statement.sql);
+    query.bindAll(statement.values);
     query.execute();
     m_columns = query.columns();
     DataPacket packet;
