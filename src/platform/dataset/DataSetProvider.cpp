@@ -3,7 +3,6 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetError.h"
 #include "platform/dataset/FieldValue.h"
-#include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -85,13 +84,7 @@ DataSetProvider::DataSetProvider()
 
 void DataSetProvider::setParam(const QString &name, const Value &value)
 {
-    for (auto &[paramName, paramValue] : m_params) {
-        if (paramName.compare(name, Qt::CaseInsensitive) == 0) {
-            paramValue = value;
-            return;
-        }
-    }
-    m_params.emplace_back(name, value);
+    m_statement.setParam(name, value);
 }
 
 QString DataSetProvider::tableName() const
@@ -105,17 +98,12 @@ QString DataSetProvider::tableName() const
     return QString();
 }
 
-std::pair<QString, std::vector<Value>> DataSetProvider::positionalStatement() const
-{
-    return NamedStatement {m_commandText, m_params}.positional();
-}
-
 DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,
                                   const QString &dataSetName)
 {
-    const auto [sql, values] = positionalStatement();
-    Query query(*m_connection, sql);
-    query.bindAll(values);
+    const PositionalStatement statement = m_statement.positional();
+    Query query(*m_connection, statement.sql);
+    query.bindAll(statement.values);
     query.execute();
     m_columns = query.columns();
     DataPacket packet;

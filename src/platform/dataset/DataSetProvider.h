@@ -2,12 +2,12 @@
 
 #include "platform/dataset/DataPacket.h"
 #include "platform/db/ColumnInfo.h"
+#include "platform/db/NamedStatement.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 class Connection;
@@ -24,8 +24,8 @@ public:
 
     void setConnection(Connection *connection) { m_connection = connection; }
     Connection *connection() const { return m_connection; }
-    void setCommandText(const QString &sql) { m_commandText = sql; }
-    const QString &commandText() const { return m_commandText; }
+    void setCommandText(const QString &sql) { m_statement.sql = sql; }
+    const QString &commandText() const { return m_statement.sql; }
     void setParam(const QString &name, const Value &value);
     void setTableName(const QString &tableName) { m_tableName = tableName.toUpper(); }
     // The explicit table, else the table of the first column that reads one.
@@ -34,7 +34,7 @@ public:
     UpdateMode updateMode() const { return m_updateMode; }
     void setKeyFields(const QStringList &fieldNames) { m_keyFields = fieldNames; }
 
-    bool canFetch() const { return m_connection && !m_commandText.trimmed().isEmpty(); }
+    bool canFetch() const { return m_connection && !m_statement.sql.trimmed().isEmpty(); }
     // Runs the statement and returns the fields and rows. The data fields are the statement's
     // columns, or, when definitions holds data fields (persistent fields), those fields, each
     // read from the column of its name; calculated and lookup definitions follow. Throws
@@ -46,16 +46,13 @@ public:
     QString columnOf(int fieldIndex) const;
 
 private:
-    // The command text with "?" in place of each ":NAME", and the values in that order.
-    std::pair<QString, std::vector<Value>> positionalStatement() const;
     QStringList primaryKeyColumns(const QString &tableName) const;
     int columnFor(const FieldDef &definition, const QString &dataSetName) const;
     std::vector<FieldDef> mapFields(const std::vector<FieldDef> &definitions,
                                     const QString &dataSetName);
 
     Connection *m_connection = nullptr;
-    QString m_commandText;
-    std::vector<std::pair<QString, Value>> m_params;
+    NamedStatement m_statement;
     QString m_tableName;
     UpdateMode m_updateMode;
     QStringList m_keyFields;

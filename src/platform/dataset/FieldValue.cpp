@@ -2,15 +2,12 @@
 
 #include "platform/dataset/ConversionError.h"
 #include "platform/dataset/DataSetError.h"
-#include "platform/text/FormatSettings.h"
+#include "platform/db/ValueText.h"
 #include "platform/text/Windows1252.h"
 
 #include <limits>
 
 namespace {
-
-const QString dateFormat = FormatSettings::brazilian().shortDateFormat;
-const QString timeFormat = QStringLiteral("HH:mm:ss");
 
 bool isIntegerType(FieldType type)
 {
@@ -20,11 +17,6 @@ bool isIntegerType(FieldType type)
 bool isTextType(FieldType type)
 {
     return type == FieldType::String || type == FieldType::FixedChar || type == FieldType::Memo;
-}
-
-QString decimalText(const Decimal &value)
-{
-    return value.toString().replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 Value integerFromText(const QString &text)
@@ -163,23 +155,17 @@ QString FieldValue::toText(FieldType type, const Value &value)
         return QString();
     switch (type) {
     case FieldType::Boolean:
-        return value.toInt64() != 0 ? QStringLiteral("True") : QStringLiteral("False");
+        return ValueText::boolean(value.toInt64() != 0);
     case FieldType::Float:
-        return QString::number(value.toDouble(), 'g', 15)
-                .replace(QLatin1Char('.'), QLatin1Char(','));
+        return ValueText::floating(value.toDouble());
     case FieldType::Decimal:
-        return decimalText(value.toDecimal());
+        return ValueText::decimal(value.toDecimal());
     case FieldType::Date:
-        return value.toDate().toString(dateFormat);
+        return ValueText::date(value.toDate());
     case FieldType::Time:
-        return value.toTime().toString(timeFormat);
-    case FieldType::DateTime: {
-        const QDateTime dateTime = value.toDateTime();
-        if (dateTime.time() == QTime(0, 0))
-            return dateTime.date().toString(dateFormat);
-        return dateTime.date().toString(dateFormat) + QLatin1Char(' ')
-               + dateTime.time().toString(timeFormat);
-    }
+        return ValueText::time(value.toTime());
+    case FieldType::DateTime:
+        return ValueText::dateTime(value.toDateTime());
     default:
         return value.toString();
     }

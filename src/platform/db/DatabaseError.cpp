@@ -9,6 +9,11 @@ DatabaseError::DatabaseError(const QString &message, int sqlCode, std::vector<qi
     , m_gdsCodes(std::move(gdsCodes))
 { }
 
+DatabaseError DatabaseError::fieldNotFound(QStringView name)
+{
+    return DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
 qint64 DatabaseError::gdsCode() const
 {
     return m_gdsCodes.empty() ? 0 : m_gdsCodes.front();

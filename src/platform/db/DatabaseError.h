@@ -22,6 +22,8 @@ public:
 
     explicit DatabaseError(const QString &message, int sqlCode = 0,
                            std::vector<qint64> gdsCodes = {});
+    // A statement's result has no column of the name.
+    static DatabaseError fieldNotFound(QStringView name);
 
     QString message() const { return m_message; }
     int sqlCode() const { return m_sqlCode; }

@@ -8,12 +8,34 @@ bool isNameCharacter(QChar character)
            || character == QLatin1Char('$');
 }
 
+// The last value given for the name; null when there is none.
+Value valueOf(const std::vector<std::pair<QString, Value>> &params, QStringView name)
+{
+    Value value;
+    for (const auto &[paramName, paramValue] : params) {
+        if (QStringView(paramName).compare(name, Qt::CaseInsensitive) == 0)
+            value = paramValue;
+    }
+    return value;
+}
+
 } // namespace
 
-std::pair<QString, std::vector<Value>> NamedStatement::positional() const
+void NamedStatement::setParam(const QString &name, const Value &value)
 {
-    QString positionalSql;
-    std::vector<Value> values;
+    for (auto &[paramName, paramValue] : params) {
+        if (paramName.compare(name, Qt::CaseInsensitive) == 0) {
+            paramValue = value;
+            return;
+        }
+    }
+    params.emplace_back(name, value);
+}
+
+PositionalStatement NamedStatement::positional() const
+{
+    PositionalStatement statement;
+    statement.sql.reserve(sql.size());
     QChar quote;
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar character = sql.at(i);
@@ -26,18 +48,12 @@ std::pair<QString, std::vector<Value>> NamedStatement::positional() const
             qsizetype end = i + 1;
             while (end < sql.size() && isNameCharacter(sql.at(end)))
                 ++end;
-            const QString name = sql.mid(i + 1, end - i - 1);
-            Value value;
-            for (const auto &[paramName, paramValue] : params) {
-                if (paramName.compare(name, Qt::CaseInsensitive) == 0)
-                    value = paramValue;
-            }
-            values.push_back(value);
-            positionalSql += QLatin1Char('?');
+            statement.values.push_back(valueOf(params, QStringView(sql).mid(i + 1, end - i - 1)));
+            statement.sql += QLatin1Char('?');
             i = end - 1;
             continue;
         }
-        positionalSql += character;
+        statement.sql += character;
     }
-    return {positionalSql, values};
+    return statement;
 }

@@ -1,4 +1,5 @@
 #include "platform/db/Query.h"
+#include "platform/db/QueryPrivate.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionPrivate.h"
@@ -14,53 +15,6 @@
 using namespace Firebird;
 using FbApi::FbRef;
 using FbApi::StatusWrapper;
-
-class Query::Private final : public AttachmentUser
-{
-public:
-    enum class RowSource { None, Cursor, SingleRow, SingleRowRead };
-
-    Private(std::shared_ptr<ConnectionPrivate> connection, const QString &sql);
-    ~Private();
-
-    void prepare(ITransaction *transaction);
-    void execute();
-    bool next();
-    void close();
-    void closeQuietly();
-    void unprepare();
-    Value value(int column) const;
-    int parameterCount() const;
-
-    void transactionEnding() override;
-    void attachmentClosing() override;
-
-    std::shared_ptr<ConnectionPrivate> connection;
-    QString sql;
-    std::vector<Value> parameters;
-    std::optional<RowReader> reader;
-    qint64 rowsAffected = 0;
-    RowSource rowSource = RowSource::None;
-    bool onRow = false;
-
-private:
-    ITransaction *transactionForExecute();
-    ITransaction *rowTransaction() const;
-    void run(ITransaction *transaction);
-    void keepSingleRow(ITransaction *transaction);
-    void closeCursor();
-    void endOwnTransaction(bool commit);
-    bool isSelect() const;
-
-    FbRef<IStatement> m_statement;
-    unsigned m_statementType = 0;
-    FbRef<IMessageMetadata> m_inputMetadata;
-    FbRef<IMessageMetadata> m_outputMetadata;
-    FbRef<ITransaction> m_ownTransaction;
-    FbRef<IResultSet> m_cursor;
-    std::vector<unsigned char> m_row;
-    std::vector<Value> m_singleRow;
-};
 
 Query::Private::Private(std::shared_ptr<ConnectionPrivate> connection, const QString &sql)
     : connection(std::move(connection))
@@ -396,7 +350,7 @@ Value Query::value(QStringView name) const
 {
     const int column = columnIndex(name);
     if (column < 0)
-        throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+        throw DatabaseError::fieldNotFound(name);
     return d->value(column);
 }
 

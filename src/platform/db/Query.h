@@ -59,6 +59,7 @@ public:
     qint64 rowsAffected() const;
 
 private:
+    friend class RowCursor;
     class Private;
     std::unique_ptr<Private> d;
 };

@@ -1,48 +1,67 @@
 #pragma once
 
+#include "platform/db/ColumnInfo.h"
 #include "platform/db/Decimal.h"
-#include "platform/db/NamedStatement.h"
-#include "platform/db/Query.h"
+#include "platform/db/Value.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringView>
 
-class Connection;
+#include <memory>
 
-// A forward-only cursor over a statement's rows for exports: the rows arrive in the engine's
-// batches into one reused buffer and are read one at a time, nothing is copied into a
-// container. Columns are read by index, resolved once from their names; a blob is read only
-// when its column is asked for. Outside an explicit transaction it runs in its own, committed
-// when the rows are all read or the cursor is closed.
+class Connection;
+class Query;
+class RowReader;
+struct NamedStatement;
+
+// Reads the rows of a SELECT forward, one at a time, from the one message buffer the fetch
+// reuses: no row is kept once the next is fetched, so a result of any size reads in the same
+// memory. Columns are addressed by index, resolved once from the name with column(). The typed
+// reads give what a client dataset's field gives for the same statement (text() as AsString,
+// decimal() as AsDecimal, date() as AsDate, integer() as AsLargeInt), decoded straight from the
+// buffer where the column's kind allows; a blob is read only when its value is asked for.
+// Outside an explicit transaction the cursor runs in its own transaction, committed when its
+// rows are all read or it is closed. A moved-from cursor can only be destroyed or assigned.
 class RowCursor
 {
 public:
     RowCursor(Connection &connection, const NamedStatement &statement);
-    RowCursor(const RowCursor &) = delete;
-    RowCursor &operator=(const RowCursor &) = delete;
+    ~RowCursor();
+    RowCursor(RowCursor &&other) noexcept;
+    RowCursor &operator=(RowCursor &&other) noexcept;
 
-    // Prepares and executes; the rows then come through next().
+    // Prepares the statement, once; open() does it on its own.
+    void prepare();
+    // Prepares when not yet prepared and executes; rows then come through next(). A cursor
+    // already open is closed first.
     void open();
-    // Moves to the next row; false past the last one (the cursor is closed then).
+    // Moves to the next row; false (and the cursor closed) past the last one.
     bool next();
+    bool isOpen() const;
     void close();
 
+    // The columns of the result; the statement is prepared first when it is not yet.
     int columnCount() const;
-    // The index of a column, names compared without regard to case. Throws DatabaseError
-    // "Field 'NAME' not found" when there is no such column.
+    // The index of the column of that name (compared without regard to case). Throws
+    // DatabaseError "Field 'NAME' not found" when there is none.
     int column(QStringView name) const;
 
+    // The current row's values; before the first row and past the last, a column reads as null.
     bool isNull(int column) const;
-    // The column as the data module's fields read it: text as stored, integers in decimal
-    // digits, "" for null.
     QString text(int column) const;
     Decimal decimal(int column) const;
     QDate date(int column) const;
     qint64 integer(int column) const;
+    // As Query::value(): blobs read whole, OCTETS texts as bytes.
     Value value(int column) const;
 
 private:
-    Query m_query;
-    std::vector<Value> m_values;
+    const unsigned char *currentRow() const;
+    const RowReader &reader() const;
+    ColumnType typeOf(int column) const;
+    Value fieldValue(int column) const;
+    QString textOf(int column, const Value &value) const;
+
+    std::unique_ptr<Query> m_query;
 };

@@ -136,10 +136,8 @@ Value RowReader::value(const unsigned char *message, int column, IAttachment *at
     const unsigned char *data = message + slot.offset;
     switch (slot.type) {
     case SQL_TEXT:
-        return text(reinterpret_cast<const char *>(data), slot.length, slot.charSet);
     case SQL_VARYING:
-        return text(reinterpret_cast<const char *>(data) + sizeof(ISC_USHORT),
-                    load<ISC_USHORT>(data), slot.charSet);
+        return textValue(textBytes(data, slot), slot.charSet);
     case SQL_FLOAT:
         return Value(double(load<float>(data)));
     case SQL_DOUBLE:
@@ -159,7 +157,7 @@ Value RowReader::value(const unsigned char *message, int column, IAttachment *at
     case SQL_BLOB: {
         const QByteArray bytes = readBlob(load<ISC_QUAD>(data), attachment, transaction);
         if (slot.subType == 1)
-            return text(bytes.constData(), unsigned(bytes.size()), slot.charSet);
+            return textValue(bytes, slot.charSet);
         return Value(bytes);
     }
     default:
@@ -167,38 +165,79 @@ Value RowReader::value(const unsigned char *message, int column, IAttachment *at
     }
 }
 
-Value RowReader::text(const char *bytes, unsigned length, unsigned charSet)
+bool RowReader::isNull(const unsigned char *message, int column) const
 {
-    switch (charSet) {
-    case FbTypes::CharSetOctets:
-        return Value(QByteArray(bytes, qsizetype(length)));
-    case FbTypes::CharSetUnicodeFss:
-    case FbTypes::CharSetUtf8:
-        return Value(QString::fromUtf8(bytes, qsizetype(length)));
+    return load<short>(message + m_slots.at(column).nullOffset) != 0;
+}
+
+qint64 RowReader::integer(const unsigned char *message, int column) const
+{
+    const Slot &slot = m_slots.at(column);
+    return storedInteger(message + slot.offset, slot);
+}
+
+Decimal RowReader::decimal(const unsigned char *message, int column) const
+{
+    const Slot &slot = m_slots.at(column);
+    return Decimal(storedInteger(message + slot.offset, slot), -slot.scale);
+}
+
+QDate RowReader::date(const unsigned char *message, int column) const
+{
+    return FbTypes::toQDate(load<ISC_DATE>(message + m_slots.at(column).offset));
+}
+
+QString RowReader::text(const unsigned char *message, int column) const
+{
+    const Slot &slot = m_slots.at(column);
+    return decodedText(textBytes(message + slot.offset, slot), slot.charSet);
+}
+
+QByteArrayView RowReader::textBytes(const unsigned char *data, const Slot &slot)
+{
+    const auto *bytes = reinterpret_cast<const char *>(data);
+    if (slot.type == SQL_VARYING)
+        return QByteArrayView(bytes + sizeof(ISC_USHORT), qsizetype(load<ISC_USHORT>(data)));
+    return QByteArrayView(bytes, qsizetype(slot.length));
+}
+
+QString RowReader::decodedText(QByteArrayView bytes, unsigned charSet)
+{
+    if (charSet == FbTypes::CharSetUnicodeFss || charSet == FbTypes::CharSetUtf8)
+        return QString::fromUtf8(bytes);
+    return Windows1252::decode(bytes);
+}
+
+Value RowReader::textValue(QByteArrayView bytes, unsigned charSet)
+{
+    if (charSet == FbTypes::CharSetOctets)
+        return Value(bytes.toByteArray());
+    return Value(decodedText(bytes, charSet));
+}
+
+qint64 RowReader::storedInteger(const unsigned char *data, const Slot &slot)
+{
+    switch (slot.type) {
+    case SQL_SHORT:
+        return load<qint16>(data);
+    case SQL_LONG:
+        return load<qint32>(data);
+    case SQL_INT64:
+        return load<qint64>(data);
     default:
-        return Value(Windows1252::decode(QByteArrayView(bytes, qsizetype(length))));
+        return 0;
     }
 }
 
 Value RowReader::number(const unsigned char *data, const Slot &slot)
 {
-    qint64 integer = 0;
-    switch (slot.type) {
-    case SQL_SHORT:
-        integer = load<qint16>(data);
-        break;
-    case SQL_LONG:
-        integer = load<qint32>(data);
-        break;
-    case SQL_INT64:
-        integer = load<qint64>(data);
-        break;
-    default:
+    const bool integer = slot.type == SQL_SHORT || slot.type == SQL_LONG || slot.type == SQL_INT64;
+    if (!integer)
         return Value();
-    }
+    const qint64 stored = storedInteger(data, slot);
     if (isExactNumeric(slot.type, slot.subType, slot.scale))
-        return Value(Decimal(integer, -slot.scale));
-    return Value(integer);
+        return Value(Decimal(stored, -slot.scale));
+    return Value(stored);
 }
 
 QByteArray RowReader::readBlob(const ISC_QUAD &blobId, IAttachment *attachment,

@@ -28,6 +28,17 @@ public:
     Value value(const unsigned char *message, int column, Firebird::IAttachment *attachment,
                 Firebird::ITransaction *transaction) const;
 
+    // Typed reads straight from the message, for a column known not to be null and of the kind
+    // named. An integer column (SMALLINT, INTEGER, BIGINT, NUMERIC or DECIMAL) as its stored
+    // integer, a NUMERIC or DECIMAL one as its exact value:
+    bool isNull(const unsigned char *message, int column) const;
+    qint64 integer(const unsigned char *message, int column) const;
+    Decimal decimal(const unsigned char *message, int column) const;
+    // A DATE column.
+    QDate date(const unsigned char *message, int column) const;
+    // A CHAR or VARCHAR column decoded; OCTETS bytes are read as Windows-1252.
+    QString text(const unsigned char *message, int column) const;
+
 private:
     struct Slot
     {
@@ -42,7 +53,10 @@ private:
 
     static ColumnInfo describe(Firebird::IMessageMetadata *metadata, unsigned index,
                                const Slot &slot);
-    static Value text(const char *bytes, unsigned length, unsigned charSet);
+    static QByteArrayView textBytes(const unsigned char *data, const Slot &slot);
+    static QString decodedText(QByteArrayView bytes, unsigned charSet);
+    static Value textValue(QByteArrayView bytes, unsigned charSet);
+    static qint64 storedInteger(const unsigned char *data, const Slot &slot);
     static Value number(const unsigned char *data, const Slot &slot);
     static QByteArray readBlob(const ISC_QUAD &blobId, Firebird::IAttachment *attachment,
                                Firebird::ITransaction *transaction);
