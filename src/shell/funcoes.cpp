@@ -17,6 +17,38 @@ const QString accentedLetters
 const QString plainLetters
         = QStringLiteral("aaaaaaAAAAAAeeeeEEEEiiiiIIIIoooooOOOOOuuuuUUUUcCnNyyY");
 
+bool becomesBlankInCleaner(char16_t code)
+{
+    return code == u' ' || code == u'\'' || code == u'"' || code == u'\\' || code == u'/'
+           || code == u'\r';
+}
+
+bool isDroppedByCleaner(char16_t code)
+{
+    return code == u'-' || code == u'`' || code == u'\u00B4' || code == u'\u2013' || code == u'_'
+           || code == u'.';
+}
+
+// A run of blanks whose pairs each became one blank.
+void appendHalfTheBlanks(QString &text, int blanks)
+{
+    for (int blank = 0; blank < (blanks + 1) / 2; ++blank)
+        text.append(u' ');
+}
+
+// The letter without its accent, a to z upper-cased.
+QChar plainUpperLetter(QChar character)
+{
+    if (character.unicode() >= 0x80) {
+        const qsizetype index = accentedLetters.indexOf(character);
+        if (index >= 0)
+            character = plainLetters.at(index);
+    }
+    if (character >= u'a' && character <= u'z')
+        return QChar(character.unicode() - (u'a' - u'A'));
+    return character;
+}
+
 bool isAsciiDigit(QChar character)
 {
     return character >= u'0' && character <= u'9';
@@ -172,17 +204,28 @@ QString RemoveAcentos(const QString &Texto)
     return text;
 }
 
+// One pass with the result of the classic sequence: quotes, slashes and CR become blanks; dashes,
+// accents of the keyboard, underscores and dots go; each pair of blanks, left to right, becomes
+// one; accented letters lose their accent; a to z are upper-cased; the ends are trimmed.
 QString TiraCaracteres(const QString &Texto)
 {
-    QString text = Texto;
-    for (const char16_t character : {u'\'', u'"', u'\\', u'/', u'\r'})
-        text.replace(character, u' ');
-    for (const char16_t character :
-         {u'-', u'`', u'\u00B4', u'"', u'\'', u'\u2013', u'_', u'/', u'.'}) {
-        text.remove(character);
+    QString text;
+    text.reserve(Texto.size());
+    int blanks = 0;
+    for (const QChar character : Texto) {
+        const char16_t code = character.unicode();
+        if (isDroppedByCleaner(code))
+            continue;
+        if (becomesBlankInCleaner(code)) {
+            ++blanks;
+            continue;
+        }
+        appendHalfTheBlanks(text, blanks);
+        blanks = 0;
+        text.append(plainUpperLetter(character));
     }
-    text.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return Delphi::Trim(Delphi::UpperCase(RemoveAcentos(text)));
+    appendHalfTheBlanks(text, blanks);
+    return Delphi::Trim(text);
 }
 
 QString TiraQuebraLinha(const QString &Texto)

@@ -2,10 +2,12 @@
 
 #include "TestEnvironment.h"
 #include "platform/text/ConversionError.h"
+#include "platform/text/Delphi.h"
 #include "platform/text/InOutError.h"
 #include "shell/funcoes.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QVariant>
 
 #include <limits>
@@ -245,6 +247,33 @@ TEST(Funcoes, SearchFilters)
             {"OR apostrophe", MontaFiltroOR(u"NOME"_s, u"d'avila;x"_s),
              u"(NOME like 'D''AVILA%') OR  (NOME like 'X%')"_s},
     });
+}
+
+// The cleaner as a sequence of whole-text passes, its classic form; the one-pass
+// cleaner must give the same text for any input.
+QString cleanedByPasses(const QString &input)
+{
+    QString text = input;
+    for (const char16_t character : {u'\'', u'"', u'\\', u'/', u'\r'})
+        text.replace(character, u' ');
+    for (const char16_t character :
+         {u'-', u'`', u'\u00B4', u'"', u'\'', u'\u2013', u'_', u'/', u'.'})
+        text.remove(character);
+    text.replace(u"  "_s, u" "_s);
+    return Delphi::Trim(Delphi::UpperCase(RemoveAcentos(text)));
+}
+
+TEST(Funcoes, OnePassCleanerMatchesThePasses)
+{
+    const QString alphabet = u"  ab'\"\\/\r\n-`\u00B4\u2013_.çÁõ\t1;Æ"_s;
+    QRandomGenerator random(20261212);
+    for (int sample = 0; sample < 5000; ++sample) {
+        QString input;
+        const int length = int(random.bounded(12));
+        for (int i = 0; i < length; ++i)
+            input.append(alphabet.at(int(random.bounded(int(alphabet.size())))));
+        ASSERT_EQ(TiraCaracteres(input), cleanedByPasses(input)) << input.toStdString();
+    }
 }
 
 TEST(Funcoes, DataVazia)
