@@ -77,10 +77,26 @@ QString padWith(const QString &text, int N, QChar fill, Qt::Edge side)
     return side == Qt::LeftEdge ? padding + head : head + padding;
 }
 
-// Zeros on the left, then the last N characters: a longer text loses its leading characters.
-QString zeroPadKeepingTheEnd(const QString &text, int N)
+// The last N characters of the text that keep() accepts, after zeros up to N: a longer text
+// loses its leading characters. One pass from the end, one allocation.
+template<typename Predicate>
+QString lastKeptZeroPadded(QStringView text, int N, Predicate keep)
 {
-    return Direita(Replica(N - text.size(), u'0') + text, N);
+    if (N <= 0)
+        return QString();
+    QString result(N, u'0');
+    QChar *const first = result.data();
+    QChar *out = first + N;
+    for (qsizetype i = text.size(); i > 0 && out != first; --i) {
+        if (keep(text[i - 1]))
+            *--out = text[i - 1];
+    }
+    return result;
+}
+
+bool isAnyCharacter(QChar)
+{
+    return true;
 }
 
 // The characters of a code or amount that can reach a fixed-width field.
@@ -143,17 +159,17 @@ QString ZerosDireita(const QString &Texto, int N)
 
 QString DigitosZerosEsquerda(const QString &Texto, int N)
 {
-    return zeroPadKeepingTheEnd(keepOnly(Texto, isAsciiDigit), N);
+    return lastKeptZeroPadded(Texto, N, isAsciiDigit);
 }
 
 QString DigitosXZerosEsquerda(const QString &Texto, int N)
 {
-    return zeroPadKeepingTheEnd(keepOnly(Texto, isDigitOrX), N);
+    return lastKeptZeroPadded(Texto, N, isDigitOrX);
 }
 
 QString ZerosEsquerdaInt(qint64 Valor, int N)
 {
-    return zeroPadKeepingTheEnd(QString::number(Valor), N);
+    return lastKeptZeroPadded(QString::number(Valor), N, isAnyCharacter);
 }
 
 QString Direita(const QString &Texto, int N)
@@ -166,9 +182,12 @@ QString Replica(int N, QChar C)
     return N <= 0 ? QString() : QString(N, C);
 }
 
+// The same as DigitosZerosEsquerda(codeCharacters(Texto), N) without the cleaning: the cleaner
+// only blanks, drops, replaces and upper-cases characters that are not ASCII digits, and keeps
+// the order, so the digits it leaves are the digits of the text.
 QString FormataCodigoTXT(const QString &Texto, int N)
 {
-    return DigitosZerosEsquerda(codeCharacters(Texto), N);
+    return DigitosZerosEsquerda(Texto, N);
 }
 
 QString FormataCodigoXTXT(const QString &Texto, int N)

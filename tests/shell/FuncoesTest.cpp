@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <limits>
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +46,20 @@ QString writeFile(const QByteArray &bytes)
     file.write(bytes);
     return fileName;
 }
+
+// The code formatter as first written: the whole text cleaner, then its digits zero-padded on
+// the left and cut to their last N.
+QString cleanedCode(const QString &text, int N)
+{
+    const QString digits = SoNumeros(TiraEspacos(TiraCaracteres(TiraPontos(text))));
+    return Direita(Replica(N - int(digits.size()), u'0') + digits, N);
+}
+
+// Characters the cleaner treats in each of its ways, digits of other scripts, line ends,
+// controls, a character outside the basic plane and lone surrogate halves.
+const QString TrickyCharacters = QStringLiteral(u"0123456789 .-/\\'\"`´–_xXaZçÇãÃéÉñÑýÿ\r\n\t")
+                                 + QStringLiteral(u"\u00A0\u0000１٣²½€😀") + QChar(0xD800)
+                                 + QChar(0xDC00);
 
 } // namespace
 
@@ -88,6 +103,54 @@ TEST(Funcoes, DigitFormattersKeepTheLastCharacters)
             // Cleaning upper-cases the check letter before it is kept.
             {"FormataCodigoXTXT(0123-x, 7)", FormataCodigoXTXT(u"0123-x"_s, 7), u"000123X"_s},
     });
+}
+
+// FormataCodigoTXT keeps the digits without running the text cleaner; its output must stay
+// what the cleaner gave for every text and width.
+TEST(Funcoes, CodeFormatterGivesWhatTheCleanerGave)
+{
+    const QString table[] = {
+            QString(),
+            u""_s,
+            u" "_s,
+            u"12.345-6"_s,
+            u"3.3.90.39.00"_s,
+            u" 12 34 "_s,
+            u"x1X2x"_s,
+            u"ação 12 São"_s,
+            u"１２３٣²"_s,
+            u"'1'\"2\"`3´"_s,
+            u"1/2\\3"_s,
+            u"–1–_2_"_s,
+            u"\r\n1\t2\u00A03"_s,
+            u"😀1😀2"_s,
+            u"12345678901234567890123456789"_s,
+            u"-1.234.567,89"_s,
+            u"00000"_s,
+            u"ABC"_s,
+            QString(QChar(0xD800)) + u"7"_s,
+    };
+    const int widths[] = {-3, -1, 0, 1, 2, 4, 8, 15, 20, 40};
+    for (const QString &text : table) {
+        for (const int width : widths) {
+            EXPECT_EQ(FormataCodigoTXT(text, width), cleanedCode(text, width))
+                    << text.toStdString() << " width " << width;
+            EXPECT_EQ(FormataValorTXT(text, width), cleanedCode(text, width));
+        }
+    }
+
+    std::mt19937 random(14);
+    std::uniform_int_distribution<int> length(0, 40);
+    std::uniform_int_distribution<int> character(0, int(TrickyCharacters.size()) - 1);
+    std::uniform_int_distribution<int> width(-2, 30);
+    for (int sample = 0; sample < 5000; ++sample) {
+        QString text;
+        for (int i = length(random); i > 0; --i)
+            text += TrickyCharacters.at(character(random));
+        const int N = width(random);
+        ASSERT_EQ(FormataCodigoTXT(text, N), cleanedCode(text, N))
+                << text.toStdString() << " width " << N;
+    }
 }
 
 TEST(Funcoes, AmountsBecomeUnsignedCents)

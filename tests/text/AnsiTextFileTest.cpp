@@ -5,6 +5,7 @@
 #include "platform/text/AnsiTextWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -33,6 +34,23 @@ QStringList readAll(const QString &fileName)
     return lines;
 }
 
+qint64 sizeOnDisk(const QString &fileName)
+{
+    return QFileInfo(fileName).size();
+}
+
+// Pieces of text with the bytes they must become, so that the expected file is built without
+// the encoder under test.
+struct Piece
+{
+    const char16_t *text;
+    const char *bytes;
+};
+
+constexpr Piece Pieces[]
+        = {{u"abc ", "abc "}, {u"ção", "\xE7\xE3o"}, {u"€", "\x80"},
+           {u"😀", "?"},       {u"–", "\x96"},        {u"0123456789", "0123456789"}};
+
 } // namespace
 
 TEST(AnsiTextWriter, WritesWindows1252WithCrLfAndALastLineWithoutEnd)
@@ -46,6 +64,64 @@ TEST(AnsiTextWriter, WritesWindows1252WithCrLfAndALastLineWithoutEnd)
     EXPECT_TRUE(writer.write(u"último €"));
     EXPECT_TRUE(writer.close());
     EXPECT_EQ(fileBytes(fileName), QByteArray("A\xE7\xE3o\r\n\r\n\xFAltimo \x80"));
+}
+
+// Lines of every length up to some 900 characters and one longer than a chunk, so that chunk
+// ends fall inside lines, inside CR LF and between lines.
+TEST(AnsiTextWriter, GathersLinesIntoLargeChunksWithoutChangingABit)
+{
+    const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/out.txt");
+    AnsiTextWriter writer(fileName);
+    ASSERT_TRUE(writer.open());
+    QByteArray expected;
+    qint64 lines = 0;
+    for (int line = 0; line < 2000; ++line) {
+        QString text;
+        const int pieces = line == 700 ? 40000 : line % 157;
+        for (int piece = 0; piece < pieces; ++piece) {
+            const Piece &chosen = Pieces[(line + piece * 7) % std::size(Pieces)];
+            text += QString::fromUtf16(chosen.text);
+            expected += chosen.bytes;
+        }
+        expected += "\r\n";
+        ASSERT_TRUE(writer.writeLine(text));
+        ++lines;
+        if (line == 10) {
+            EXPECT_EQ(sizeOnDisk(fileName), 0) << "lines are gathered, not written one by one";
+        }
+    }
+    EXPECT_TRUE(writer.write(u"fim €"));
+    expected += "fim \x80";
+    EXPECT_GT(sizeOnDisk(fileName), AnsiTextWriter::ChunkSize);
+    EXPECT_LT(sizeOnDisk(fileName), expected.size());
+    EXPECT_EQ(writer.linesWritten(), lines);
+    EXPECT_TRUE(writer.close());
+    EXPECT_EQ(fileBytes(fileName), expected);
+}
+
+// /dev/full takes the open and refuses every write.
+TEST(AnsiTextWriter, ReportsAChunkThatDidNotReachTheFile)
+{
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFile::exists(full))
+        GTEST_SKIP() << "no /dev/full";
+    AnsiTextWriter lastChunk(full);
+    ASSERT_TRUE(lastChunk.open());
+    EXPECT_TRUE(lastChunk.writeLine(u"gathered"));
+    EXPECT_FALSE(lastChunk.close());
+    EXPECT_FALSE(lastChunk.errorString().isEmpty());
+
+    AnsiTextWriter writer(full);
+    ASSERT_TRUE(writer.open());
+    const QString line(1000, u'x');
+    const qsizetype twoChunks = 2 * AnsiTextWriter::ChunkSize / 1000;
+    int accepted = 0;
+    while (accepted < twoChunks && writer.writeLine(line))
+        ++accepted;
+    EXPECT_LT(accepted, twoChunks) << "the failure shows once a chunk is written";
+    EXPECT_FALSE(writer.errorString().isEmpty());
+    EXPECT_FALSE(writer.writeLine(u"after the failure")) << "a lost chunk stays an error";
+    EXPECT_FALSE(writer.close());
 }
 
 TEST(AnsiTextWriter, ReportsAFolderThatDoesNotExist)

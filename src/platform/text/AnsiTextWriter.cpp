@@ -8,36 +8,59 @@ AnsiTextWriter::AnsiTextWriter(const QString &fileName)
 
 AnsiTextWriter::~AnsiTextWriter()
 {
-    m_file.close();
+    close();
 }
 
+// Unbuffered: the writer gathers its own chunks, and a failing write then shows in the call
+// that made it instead of in a later flush.
 bool AnsiTextWriter::open()
 {
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    m_buffer.resize(0);
+    m_linesWritten = 0;
+    m_failed = false;
+    m_errorString.clear();
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_buffer.reserve(ChunkSize + ChunkSize / 4);
         return true;
+    }
     m_errorString = m_file.errorString();
+    m_failed = true;
     return false;
 }
 
 bool AnsiTextWriter::writeLine(QStringView line)
 {
-    return writeBytes(Windows1252::encode(line) + "\r\n");
+    if (!canWrite())
+        return false;
+    Windows1252::appendEncoded(line, m_buffer);
+    m_buffer.append("\r\n", 2);
+    if (!writeFullChunk())
+        return false;
+    ++m_linesWritten;
+    return true;
 }
 
 bool AnsiTextWriter::write(QStringView text)
 {
-    return writeBytes(Windows1252::encode(text));
+    if (!canWrite())
+        return false;
+    Windows1252::appendEncoded(text, m_buffer);
+    return writeFullChunk();
 }
 
 bool AnsiTextWriter::close()
 {
     if (!m_file.isOpen())
-        return m_errorString.isEmpty();
-    const bool flushed = m_file.flush();
-    if (!flushed)
-        m_errorString = m_file.errorString();
+        return !m_failed;
+    bool written = writeBuffer();
     m_file.close();
-    return flushed;
+    if (written && m_file.error() != QFileDevice::NoError) {
+        m_errorString = m_file.errorString();
+        m_failed = true;
+        written = false;
+    }
+    m_buffer = QByteArray();
+    return written;
 }
 
 QString AnsiTextWriter::fileName() const
@@ -50,10 +73,30 @@ QString AnsiTextWriter::errorString() const
     return m_errorString;
 }
 
-bool AnsiTextWriter::writeBytes(const QByteArray &bytes)
+bool AnsiTextWriter::canWrite()
 {
-    if (m_file.write(bytes) == bytes.size())
+    if (m_file.isOpen() && !m_failed)
         return true;
-    m_errorString = m_file.errorString();
+    if (m_errorString.isEmpty())
+        m_errorString = m_file.errorString();
+    m_failed = true;
     return false;
+}
+
+bool AnsiTextWriter::writeFullChunk()
+{
+    return m_buffer.size() < ChunkSize || writeBuffer();
+}
+
+bool AnsiTextWriter::writeBuffer()
+{
+    if (m_failed)
+        return false;
+    if (m_file.write(m_buffer) != m_buffer.size()) {
+        m_errorString = m_file.errorString();
+        m_failed = true;
+        return false;
+    }
+    m_buffer.resize(0);
+    return true;
 }

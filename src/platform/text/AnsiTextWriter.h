@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringView>
 
 // Writes a text file in Windows-1252 with CR LF line ends, the form of every file the system
-// produces. The last line may be written without its line end. Failures are returned, with the
-// reason in errorString(); a writer left open is closed by its destructor.
+// produces. The last line may be written without its line end. Lines are encoded into one
+// reused buffer that goes to the file in large chunks, so a file of any size costs the same
+// memory and few system calls. Failures are returned, with the reason in errorString(): a
+// write that fails makes every later write and close() fail too, so that a file missing a
+// chunk is never reported as written. A writer left open is closed by its destructor.
 class AnsiTextWriter
 {
 public:
+    // Bytes gathered before they are written to the file.
+    static constexpr qsizetype ChunkSize = 256 * 1024;
+
     explicit AnsiTextWriter(const QString &fileName);
     ~AnsiTextWriter();
     AnsiTextWriter(const AnsiTextWriter &) = delete;
@@ -21,15 +28,22 @@ public:
     bool writeLine(QStringView line);
     // The text as it is, for a last line without line end.
     bool write(QStringView text);
-    // Flushes and closes; false when the data did not reach the file.
+    // Writes what is gathered and closes; false when the data did not all reach the file.
     bool close();
 
     QString fileName() const;
     QString errorString() const;
+    // Lines written with writeLine() since open().
+    qint64 linesWritten() const { return m_linesWritten; }
 
 private:
-    bool writeBytes(const QByteArray &bytes);
+    bool canWrite();
+    bool writeFullChunk();
+    bool writeBuffer();
 
     QFile m_file;
+    QByteArray m_buffer;
     QString m_errorString;
+    qint64 m_linesWritten = 0;
+    bool m_failed = false;
 };

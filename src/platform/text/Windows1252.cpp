@@ -12,15 +12,33 @@ constexpr std::array<char16_t, 32> highControls = {
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeOne(char16_t unit)
+constexpr char searchHighControls(char16_t unit)
 {
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
-        return static_cast<char>(unit);
     for (std::size_t i = 0; i < highControls.size(); ++i) {
         if (highControls[i] == unit)
             return static_cast<char>(0x80 + i);
     }
     return '?';
+}
+
+constexpr char encodeBySearch(char16_t unit)
+{
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+        return static_cast<char>(unit);
+    return searchHighControls(unit);
+}
+
+// The byte of each code unit below 0x100, so that the common characters need no search.
+constexpr std::array<char, 0x100> latin1Bytes = [] {
+    std::array<char, 0x100> bytes {};
+    for (char16_t unit = 0; unit < 0x100; ++unit)
+        bytes[unit] = encodeBySearch(unit);
+    return bytes;
+}();
+
+char encodeOne(char16_t unit)
+{
+    return unit < 0x100 ? latin1Bytes[unit] : searchHighControls(unit);
 }
 
 } // namespace
@@ -41,15 +59,30 @@ QString decode(QByteArrayView bytes)
 QByteArray encode(QStringView text)
 {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar unit = text.at(i);
-        // A character outside the basic plane is one character: one "?", not two.
-        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        bytes.append(encodeOne(unit.unicode()));
-    }
+    appendEncoded(text, bytes);
     return bytes;
+}
+
+void appendEncoded(QStringView text, QByteArray &bytes)
+{
+    const qsizetype start = bytes.size();
+    // One byte at most for each code unit; the size is set to what was written at the end.
+    bytes.resize(start + text.size());
+    char *out = bytes.data() + start;
+    const char16_t *in = text.utf16();
+    const char16_t *const end = in + text.size();
+    while (in != end) {
+        const char16_t unit = *in++;
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+            continue;
+        }
+        // A character outside the basic plane is one character: one "?", not two.
+        if (QChar::isHighSurrogate(unit) && in != end && QChar::isLowSurrogate(*in))
+            ++in;
+        *out++ = encodeOne(unit);
+    }
+    bytes.resize(out - bytes.constData());
 }
 
 } // namespace Windows1252

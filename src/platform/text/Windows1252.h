@@ -9,5 +9,7 @@ namespace Windows1252 {
 
 QString decode(QByteArrayView bytes);
 QByteArray encode(QStringView text);
+// Appends the encoded text to bytes (what encode() gives), for a writer that reuses one buffer.
+void appendEncoded(QStringView text, QByteArray &bytes);
 
 } // namespace Windows1252
