@@ -1,7 +1,9 @@
 #include "FetchBenchmark.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowCursor.h"
 #include "platform/db/ScriptRunner.h"
 
 #include <QElapsedTimer>
@@ -73,6 +75,37 @@ double FetchBenchmark::timeLayer()
     connection.close();
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
     QTextStream(stdout) << "layer: " << rows << " rows, checksum " << checksum << Qt::endl;
+    return elapsed;
+}
+
+double FetchBenchmark::timeCursor(CursorReads reads)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Connection connection(m_parameters);
+    RowCursor cursor(connection, {SelectSql, {}});
+    cursor.open();
+    const int id = cursor.column(u"ID");
+    const int amount = cursor.column(u"AMOUNT");
+    const int payDate = cursor.column(u"PAY_DATE");
+    const int description = cursor.column(u"DESCRIPTION");
+    const int code = cursor.column(u"CODE");
+    qint64 rows = 0;
+    qint64 checksum = 0;
+    while (cursor.next()) {
+        ++rows;
+        if (reads == CursorReads::Nothing)
+            continue;
+        checksum += cursor.integer(id);
+        checksum += cursor.decimal(amount).scaledValue();
+        checksum += cursor.date(payDate).day();
+        checksum += cursor.text(description).size();
+        checksum += cursor.text(code).size();
+    }
+    cursor.close();
+    connection.close();
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    QTextStream(stdout) << "cursor: " << rows << " rows, checksum " << checksum << Qt::endl;
     return elapsed;
 }
 

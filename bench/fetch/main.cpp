@@ -1,5 +1,5 @@
-// Reads a table of a million rows through the database layer and through isql-fb and prints
-// both times, with the ratio layer/isql on the last line.
+// Reads a table of a million rows through the database layer (Query values, then the row
+// cursor) and through isql-fb and prints the times, with the ratios to isql-fb at the end.
 
 #include "FetchBenchmark.h"
 
@@ -24,11 +24,17 @@ int main(int argc, char *argv[])
     // Best of a few alternating runs, so that neither side pays alone for a cold cache.
     constexpr int Runs = 3;
     double layer = std::numeric_limits<double>::max();
+    double cursor = std::numeric_limits<double>::max();
+    double fetchOnly = std::numeric_limits<double>::max();
     double isql = std::numeric_limits<double>::max();
     try {
         benchmark.createTable();
         for (int run = 0; run < Runs; ++run) {
             layer = std::min(layer, benchmark.timeLayer());
+            cursor = std::min(cursor,
+                              benchmark.timeCursor(FetchBenchmark::CursorReads::EveryColumn));
+            fetchOnly = std::min(fetchOnly,
+                                 benchmark.timeCursor(FetchBenchmark::CursorReads::Nothing));
             isql = std::min(isql, benchmark.timeIsql());
         }
     } catch (const DatabaseError &error) {
@@ -36,11 +42,14 @@ int main(int argc, char *argv[])
         return 1;
     }
     out << "layer: " << layer << " ms" << Qt::endl;
+    out << "cursor: " << cursor << " ms" << Qt::endl;
+    out << "cursor, rows fetched only: " << fetchOnly << " ms" << Qt::endl;
     if (isql == std::numeric_limits<double>::infinity()) {
         out << "isql-fb did not run" << Qt::endl;
         return 1;
     }
     out << "isql-fb: " << isql << " ms" << Qt::endl;
     out << "ratio layer/isql: " << QString::number(layer / isql, 'f', 3) << Qt::endl;
+    out << "ratio cursor/isql: " << QString::number(cursor / isql, 'f', 3) << Qt::endl;
     return 0;
 }
