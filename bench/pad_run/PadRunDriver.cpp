@@ -51,9 +51,12 @@ int PadRunDriver::run()
     const PadValidation validation = dmPAD->TEM_ERRO(settings);
     if (validation.hasError())
         return 1;
+    // The statements run once before the export, so that the writers and their floors both
+    // read from the engine's warm page cache.
+    printFloors(*validation.run, Floors::WarmUp);
     dmPAD->GERA_PAD(*validation.run);
     std::printf("Total %.3f s\n", total.nsecsElapsed() / 1e9);
-    printFloors(*validation.run);
+    printFloors(*validation.run, Floors::Print);
     std::printf("Peak resident memory %.1f MiB\n", peakResidentMebibytes());
     return 0;
 }
@@ -92,7 +95,7 @@ PadRunSettings PadRunDriver::runSettings() const
     return settings;
 }
 
-void PadRunDriver::printFloors(const PadRun &run) const
+void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
 {
     EmpenhoFile empenho(run);
     LiquidacFile liquidac(run);
@@ -100,13 +103,16 @@ void PadRunDriver::printFloors(const PadRun &run) const
     const std::pair<PadItem, PadFileWriter *> writers[] = {{PadItem::EMPENHO, &empenho},
                                                            {PadItem::LIQUIDAC, &liquidac},
                                                            {PadItem::PAGAMENT, &pagament}};
-    std::printf("%-16s %10s %10s %7s\n", "file", "writer s", "floor s", "ratio");
+    if (floors == Floors::Print)
+        std::printf("%-16s %10s %10s %7s\n", "file", "writer s", "floor s", "ratio");
     for (const auto &[item, writer] : writers) {
-        const QString fileName = PadFileItems::info(item).files.constFirst().fileName;
-        const double seconds = m_observer.secondsOf(fileName);
-        if (seconds <= 0)
+        if (!run.isChecked(item))
             continue;
         const double floor = StatementFloor::seconds(dm->Conexao, writer->statement());
+        const QString fileName = PadFileItems::info(item).files.constFirst().fileName;
+        const double seconds = m_observer.secondsOf(fileName);
+        if (floors == Floors::WarmUp || seconds <= 0)
+            continue;
         std::printf("%-16s %10.3f %10.3f %7.2f\n", qPrintable(fileName), seconds, floor,
                     floor > 0 ? seconds / floor : 0.0);
     }

@@ -9,8 +9,8 @@ struct PadRun;
 
 // Sets up the main and PAD data modules on the chosen database, fills the run settings as the
 // PAD screen would, and runs ValidaGerarPADPor, TEM_ERRO and GERA_PAD with the observer. Then
-// prints, per expenditure file, the writer's time against its statement's floor, and the
-// process's peak resident memory.
+// prints, per expenditure file, the writer's time against its statement's floor (both on a warm
+// engine cache), and the process's peak resident memory.
 class PadRunDriver
 {
 public:
@@ -23,7 +23,8 @@ public:
 private:
     void openDatabase();
     PadRunSettings runSettings() const;
-    void printFloors(const PadRun &run) const;
+    enum class Floors { WarmUp, Print };
+    void printFloors(const PadRun &run, Floors floors) const;
 
     PadRunOptions m_options;
     ConsolePadObserver &m_observer;

@@ -2,10 +2,10 @@
 
 #include "PadRowFormat.h"
 #include "PadRunObserver.h"
+#include "PadWriteError.h"
 
 #include "platform/db/RowCursor.h"
 #include "platform/text/AnsiTextWriter.h"
-#include "platform/text/InOutError.h"
 
 namespace {
 // A line of the widest PAD layout fits without growing the buffer.
@@ -14,9 +14,11 @@ constexpr qsizetype lineCapacity = 1024;
 constexpr int linesPerReport = 4096;
 } // namespace
 
-PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, PadRunObserver &observer)
+PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QString &path,
+                         PadRunObserver &observer)
     : m_connection(connection)
     , m_file(file)
+    , m_path(path)
     , m_observer(observer)
 {
     m_line.reserve(lineCapacity);
@@ -43,6 +45,6 @@ bool PadFileBody::writeRows(const NamedStatement &statement, PadRowFormat &forma
 void PadFileBody::writeLine(QStringView line)
 {
     if (!m_file.writeLine(line))
-        throw InOutError(m_file.errorString());
+        throw padWriteError(m_path, m_file.errorString());
     ++m_lineCount;
 }

@@ -15,7 +15,9 @@ struct NamedStatement;
 class PadFileBody
 {
 public:
-    PadFileBody(Connection &connection, AnsiTextWriter &file, PadRunObserver &observer);
+    // path: the file's path as the run names it, for the error of a failed write.
+    PadFileBody(Connection &connection, AnsiTextWriter &file, const QString &path,
+                PadRunObserver &observer);
 
     // One line per row of the statement, each written as its row arrives; true when it had rows.
     bool writeRows(const NamedStatement &statement, PadRowFormat &format);
@@ -28,6 +30,7 @@ public:
 private:
     Connection &m_connection;
     AnsiTextWriter &m_file;
+    QString m_path;
     PadRunObserver &m_observer;
     QString m_line;
     int m_lineCount = 0;

@@ -5,6 +5,7 @@
 #include "PadRun.h"
 #include "PadRunObserver.h"
 #include "PadRunStopped.h"
+#include "PadWriteError.h"
 
 #include "shell/funcoes.h"
 
@@ -12,7 +13,6 @@
 #include "platform/text/AnsiTextWriter.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/FormatSettings.h"
-#include "platform/text/InOutError.h"
 
 #include <QFileInfo>
 
@@ -34,15 +34,15 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
     const QString path = m_run.outputFolder + item.fileName;
     AnsiTextWriter file(WindowsPath::toLocal(path));
     if (!file.open())
-        throw InOutError(file.errorString());
+        throw padWriteError(path, file.errorString());
     m_observer.setStatusTitle(item.title);
     if (!file.writeLine(CabecalhoPAD(m_run, writer.header())))
-        throw InOutError(file.errorString());
-    PadFileBody body(m_connection, file, m_observer);
+        throw padWriteError(path, file.errorString());
+    PadFileBody body(m_connection, file, path, m_observer);
     writer.writeBody(body);
     m_observer.stepTotalProgress();
     if (!file.write(FinalizadorPAD(body.lineCount())) || !file.close())
-        throw InOutError(file.errorString());
+        throw padWriteError(path, file.errorString());
     if (body.hadRecords())
         completeStatusRow(row, path, body.lineCount() + frameLines, writer.finishedState());
     else

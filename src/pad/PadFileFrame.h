@@ -19,7 +19,8 @@ public:
     PadFileFrame(const PadRun &run, Connection &connection, PadRunObserver &observer);
 
     // Writes the writer's file into the run's output folder; true when a statement of the
-    // writer returned rows. Raises InOutError when the file cannot be written and PadRunStopped
+    // writer returned rows. The file appears under its name only once complete. Raises
+    // InOutError naming the file and the reason when it cannot be written, and PadRunStopped
     // after the file when a stop was requested.
     bool write(const PadItemFile &file, PadFileWriter &writer);
 

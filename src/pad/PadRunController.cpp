@@ -2,6 +2,7 @@
 
 #include "PadErrorLog.h"
 #include "PadFileFrame.h"
+#include "PadFolderLock.h"
 #include "PadRun.h"
 #include "PadRunObserver.h"
 #include "PadRunStopped.h"
@@ -10,6 +11,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
+#include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
 
 #include <QDebug>
@@ -32,6 +34,7 @@ void PadRunController::GERA_PAD(const PadRun &run)
 {
     Outcome outcome;
     try {
+        const PadFolderLock folderLock(run.outputFolder);
         startRun();
         if (m_parts.observer.stopRequested()) {
             Messages::dialog(QStringLiteral("Operação Cancelada!"), Message::Type::Error);
@@ -42,16 +45,28 @@ void PadRunController::GERA_PAD(const PadRun &run)
     } catch (const PadRunStopped &) {
         Messages::dialog(QStringLiteral("Operação Cancelada pelo Usuário!"),
                          Message::Type::Information);
+    } catch (const InOutError &error) {
+        m_parts.observer.addError(error.message());
+        failRun();
+        throw;
     } catch (...) {
-        resetDisplay();
-        try {
-            PadErrorLog::save(m_parts.errorLog, m_parts.programFolder);
-        } catch (const std::exception &error) {
-            qWarning() << "Error log not saved:" << error.what();
-        }
+        failRun();
         throw;
     }
     finishRun(outcome);
+}
+
+// A failed run leaves the screen ready for another and the error log of its start saved.
+void PadRunController::failRun()
+{
+    resetDisplay();
+    if (!m_parts.errorLog.Active())
+        return;
+    try {
+        PadErrorLog::save(m_parts.errorLog, m_parts.programFolder);
+    } catch (const std::exception &error) {
+        qWarning() << "Error log not saved:" << error.what();
+    }
 }
 
 void PadRunController::startRun()

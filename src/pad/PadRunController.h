@@ -40,7 +40,8 @@ public:
     void setCloseDataSets(std::function<void()> closeDataSets);
 
     // Runs the export. Returns after success, after finding nothing and after a stop; other
-    // errors propagate once the display is reset and the error log saved.
+    // errors propagate once the display is reset and the error log saved. A file that cannot
+    // be written, or an output folder another run holds, also goes to the error list.
     void GERA_PAD(const PadRun &run);
 
 private:
@@ -55,6 +56,7 @@ private:
     void runItems(const PadRun &run, Outcome &outcome);
     void reportOutcome(const Outcome &outcome);
     void finishRun(const Outcome &outcome);
+    void failRun();
     void resetDisplay();
     void fillDeductionCodes();
     void fillCourtEntityCodes();

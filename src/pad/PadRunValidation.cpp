@@ -96,8 +96,7 @@ void PadRunValidation::checkMonth(const PadRunSettings &settings, PadRun &run)
     }
     run.referenceMonth = settings.mes + 1;
     if (run.year.size() != 4)
-        reportError(QStringLiteral("O Exercício (") + run.year
-                    + QStringLiteral(") não é Válido!"));
+        reportError(QStringLiteral("O Exercício (") + run.year + QStringLiteral(") não é Válido!"));
 }
 
 QString PadRunValidation::readAccountingYear()
@@ -173,7 +172,8 @@ void PadRunValidation::checkSettlementInvoices(const PadRun &run)
 {
     if (!run.end.isValid())
         return;
-    Query query(m_connection, settlementsWithSeveralInvoices + run.entity.filterAs(QStringLiteral("B"))
+    Query query(m_connection, settlementsWithSeveralInvoices
+                                      + run.entity.filterAs(QStringLiteral("B"))
                                       + QStringLiteral(" GROUP BY 1,2,3 HAVING COUNT(*) > 1"));
     query.bind(0, run.end);
     query.execute();

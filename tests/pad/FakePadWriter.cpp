@@ -7,6 +7,13 @@ FakePadWriter::FakePadWriter(const QString &sql, PadHeader header)
     , m_header(header)
 { }
 
+QString FakePadWriter::manyRowsSql()
+{
+    return QStringLiteral("EXECUTE BLOCK RETURNS (I INTEGER, T VARCHAR(20)) AS BEGIN I = 0; "
+                          "WHILE (I < 20000) DO BEGIN I = I + 1; T = 'LINHA ' || I; SUSPEND; END "
+                          "END");
+}
+
 PadItemFile FakePadWriter::file(const QString &fileName)
 {
     return {fileName, QStringLiteral("TESTE ") + fileName};

@@ -12,6 +12,8 @@ class FakePadWriter final : public PadFileWriter
 public:
     explicit FakePadWriter(const QString &sql, PadHeader header = PadHeader::Plain);
 
+    // 20,000 rows of about 14 characters: more than a chunk of the text writer.
+    static QString manyRowsSql();
     // A file of the run with the test title "TESTE " and its name.
     static PadItemFile file(const QString &fileName);
 

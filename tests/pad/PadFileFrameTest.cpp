@@ -1,4 +1,5 @@
 #include "FakePadWriter.h"
+#include "FileSizeLimit.h"
 #include "PadRunHarness.h"
 #include "googletest.h"
 
@@ -7,6 +8,7 @@
 
 #include "platform/text/InOutError.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -105,6 +107,31 @@ TEST_F(PadFileFrameTest, UnwritableFolderRaisesAnInputOutputError)
 {
     run.runValue.outputFolder = run.outputFolder + QStringLiteral("/missing/");
     EXPECT_THROW(write(QStringLiteral("EMPENHO.txt"), NoRows), InOutError);
+}
+
+// The disk refuses the file half-way: the older file stays, no partial file appears, and the
+// error names the file and the reason.
+TEST_F(PadFileFrameTest, AFileThatCannotBeWrittenWhollyKeepsTheOlderFile)
+{
+    QFile older(run.outputFile(QStringLiteral("CREDOR.TXT")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older file");
+    older.close();
+
+    try {
+        const FileSizeLimit limit(64 * 1024);
+        write(QStringLiteral("CREDOR.TXT"), FakePadWriter::manyRowsSql());
+        FAIL() << "the write should have failed";
+    } catch (const InOutError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Não foi possível gravar o arquivo ")
+                                           + run.runValue.outputFolder
+                                           + QStringLiteral("CREDOR.TXT: o arquivo excede o "
+                                                            "tamanho permitido."));
+    }
+    EXPECT_EQ(run.outputBytes(QStringLiteral("CREDOR.TXT")), QByteArray("older file"));
+    EXPECT_EQ(QDir(run.outputFolder).entryList(QDir::Files),
+              QStringList {QStringLiteral("CREDOR.TXT")});
+    EXPECT_EQ(run.observer.rows[0].state, PadFileState::Filling);
 }
 
 struct HeaderCase

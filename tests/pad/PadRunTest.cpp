@@ -1,15 +1,22 @@
 #include "FakePadWriter.h"
+#include "FileSizeLimit.h"
 #include "PadRunHarness.h"
 #include "RecordingMessageSink.h"
 #include "googletest.h"
 
 #include "pad/PadErrorLog.h"
 #include "pad/PadFileItems.h"
+#include "pad/PadFolderLock.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/text/InOutError.h"
 
 #include <QFile>
+#include <QLockFile>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -280,6 +287,80 @@ TEST_F(PadRunTest, AFailedCourtCodeUpdateIsReportedWithTheLocksRestored)
     EXPECT_TRUE(run.observer.rows.isEmpty());
     EXPECT_FALSE(run.observer.running);
     EXPECT_TRUE(QFile::exists(run.programFolder + QStringLiteral("/LOG_ERROS_KOVAL.XML")));
+}
+
+// A file the disk refuses ends the run as failed: the reason in the error list, no success
+// message, the file not written.
+TEST_F(PadRunTest, AFileTheDiskRefusesEndsTheRunAsFailed)
+{
+    run.controller.setItemRun(PadItem::EMPENHO, [](const PadItemContext &context) {
+        const FileSizeLimit limit(64 * 1024);
+        FakePadWriter writer(FakePadWriter::manyRowsSql());
+        return context.frame.write(PadFileItems::info(PadItem::EMPENHO).files.constFirst(), writer);
+    });
+    prepare();
+
+    EXPECT_THROW(run.controller.GERA_PAD(validated), InOutError);
+
+    EXPECT_TRUE(messageTexts().isEmpty());
+    ASSERT_EQ(run.observer.errors.size(), 1);
+    EXPECT_TRUE(run.observer.errors[0].startsWith(QStringLiteral("Não foi possível gravar o "
+                                                                 "arquivo ")
+                                                  + validated.outputFolder
+                                                  + QStringLiteral("EMPENHO.txt: ")));
+    EXPECT_FALSE(QFile::exists(run.outputFile(QStringLiteral("EMPENHO.txt"))));
+    EXPECT_FALSE(run.observer.running);
+}
+
+// A second run into the folder of a run under way is refused before it writes anything; the
+// first run writes all its files.
+TEST_F(PadRunTest, ASecondRunIntoTheSameFolderIsRefused)
+{
+    run.registerWriters(WithRecords);
+    prepare();
+    PadRunHarness second;
+    second.registerWriters(WithRecords);
+    QString refusal;
+    run.observer.onProcessEvents = [&] {
+        if (run.observer.rows.size() != 1 || !refusal.isEmpty())
+            return;
+        try {
+            second.controller.GERA_PAD(validated);
+        } catch (const InOutError &error) {
+            refusal = error.message();
+        }
+    };
+
+    run.controller.GERA_PAD(validated);
+
+    EXPECT_EQ(refusal, QStringLiteral("A pasta ") + validated.outputFolder
+                               + QStringLiteral(" está sendo usada por outra geração de arquivos. "
+                                                "Aguarde o término dela ou escolha outra pasta."));
+    EXPECT_EQ(second.observer.errors, QStringList {refusal});
+    EXPECT_TRUE(second.observer.rows.isEmpty());
+    EXPECT_EQ(run.observer.rows.size(), 27);
+    EXPECT_TRUE(run.outputBytes(QStringLiteral("LEIAME.txt")).endsWith("FINALIZADOR0000000002"));
+    EXPECT_FALSE(QFile::exists(run.outputFile(PadFolderLock::fileName())));
+}
+
+// A lock left by a process that died with it held does not block the next run.
+TEST_F(PadRunTest, ALockLeftByADeadProcessIsTakenOver)
+{
+    const QString lockPath = run.outputFile(PadFolderLock::fileName());
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(QFile::exists(lockPath));
+    run.registerWriters(WithRecords);
+    prepare();
+
+    run.controller.GERA_PAD(validated);
+
+    EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Arquivos Gerados Com Sucesso!")});
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "googletest.h"
 
+#include "FileSizeLimit.h"
 #include "TestEnvironment.h"
 #include "platform/text/AnsiTextReader.h"
 #include "platform/text/AnsiTextWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,11 +34,6 @@ QStringList readAll(const QString &fileName)
         lines << *line;
     EXPECT_FALSE(reader.hasError());
     return lines;
-}
-
-qint64 sizeOnDisk(const QString &fileName)
-{
-    return QFileInfo(fileName).size();
 }
 
 // Pieces of text with the bytes they must become, so that the expected file is built without
@@ -86,32 +83,24 @@ TEST(AnsiTextWriter, GathersLinesIntoLargeChunksWithoutChangingABit)
         expected += "\r\n";
         ASSERT_TRUE(writer.writeLine(text));
         ++lines;
-        if (line == 10) {
-            EXPECT_EQ(sizeOnDisk(fileName), 0) << "lines are gathered, not written one by one";
-        }
     }
     EXPECT_TRUE(writer.write(u"fim €"));
     expected += "fim \x80";
-    EXPECT_GT(sizeOnDisk(fileName), AnsiTextWriter::ChunkSize);
-    EXPECT_LT(sizeOnDisk(fileName), expected.size());
+    EXPECT_FALSE(QFile::exists(fileName)) << "the file appears only when complete";
     EXPECT_EQ(writer.linesWritten(), lines);
     EXPECT_TRUE(writer.close());
     EXPECT_EQ(fileBytes(fileName), expected);
 }
 
-// /dev/full takes the open and refuses every write.
-TEST(AnsiTextWriter, ReportsAChunkThatDidNotReachTheFile)
+// A file that may not grow past a chunk and a half: the first chunk reaches it, the second
+// does not. Nothing appears under the final name and an older file stays as it was.
+TEST(AnsiTextWriter, ReportsAChunkThatDidNotReachTheFileAndKeepsTheOldFile)
 {
-    const QString full = QStringLiteral("/dev/full");
-    if (!QFile::exists(full))
-        GTEST_SKIP() << "no /dev/full";
-    AnsiTextWriter lastChunk(full);
-    ASSERT_TRUE(lastChunk.open());
-    EXPECT_TRUE(lastChunk.writeLine(u"gathered"));
-    EXPECT_FALSE(lastChunk.close());
-    EXPECT_FALSE(lastChunk.errorString().isEmpty());
+    const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/out.txt");
+    writeBytes(fileName, "older file");
+    const FileSizeLimit limit(AnsiTextWriter::ChunkSize * 3 / 2);
 
-    AnsiTextWriter writer(full);
+    AnsiTextWriter writer(fileName);
     ASSERT_TRUE(writer.open());
     const QString line(1000, u'x');
     const qsizetype twoChunks = 2 * AnsiTextWriter::ChunkSize / 1000;
@@ -119,9 +108,35 @@ TEST(AnsiTextWriter, ReportsAChunkThatDidNotReachTheFile)
     while (accepted < twoChunks && writer.writeLine(line))
         ++accepted;
     EXPECT_LT(accepted, twoChunks) << "the failure shows once a chunk is written";
-    EXPECT_FALSE(writer.errorString().isEmpty());
+    EXPECT_EQ(writer.errorString(), QStringLiteral("o arquivo excede o tamanho permitido"));
     EXPECT_FALSE(writer.writeLine(u"after the failure")) << "a lost chunk stays an error";
     EXPECT_FALSE(writer.close());
+    EXPECT_EQ(fileBytes(fileName), QByteArray("older file"));
+    EXPECT_EQ(QDir(QFileInfo(fileName).path()).entryList(QDir::Files).size(), 1)
+            << "the temporary file is removed";
+}
+
+TEST(AnsiTextWriter, ReportsALastChunkThatDidNotReachTheFile)
+{
+    const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/out.txt");
+    const FileSizeLimit limit(4);
+    AnsiTextWriter writer(fileName);
+    ASSERT_TRUE(writer.open());
+    EXPECT_TRUE(writer.writeLine(u"gathered"));
+    EXPECT_FALSE(writer.close());
+    EXPECT_FALSE(writer.errorString().isEmpty());
+    EXPECT_FALSE(QFile::exists(fileName));
+}
+
+TEST(AnsiTextWriter, AWriterDroppedBeforeCloseLeavesNoFile)
+{
+    const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/out.txt");
+    {
+        AnsiTextWriter writer(fileName);
+        ASSERT_TRUE(writer.open());
+        EXPECT_TRUE(writer.writeLine(u"header"));
+    }
+    EXPECT_TRUE(QDir(QFileInfo(fileName).path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST(AnsiTextWriter, ReportsAFolderThatDoesNotExist)

@@ -342,7 +342,8 @@ void TfrmGeraArquivoTXT::ckTodosClick()
 }
 
 // The validated output folder is shown whether or not the run is valid; the previous year's
-// folder once the run starts.
+// folder once the run starts. A failed run shows its error list and leaves its error to the
+// global handler.
 void TfrmGeraArquivoTXT::btnGeraArqClick()
 {
     const PadRunSettings settings = runSettings();
@@ -356,9 +357,12 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     }
     writeSettings();
     ui->edCaminhoAnt->setText(validation.run->previousYearFolder);
-    {
+    try {
         const RunLock runLock;
         dmPAD->GERA_PAD(*validation.run);
+    } catch (...) {
+        showErrorTab();
+        throw;
     }
     EncerraPrograma();
 }

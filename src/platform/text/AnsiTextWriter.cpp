@@ -1,6 +1,9 @@
 #include "AnsiTextWriter.h"
 
+#include "SystemErrorText.h"
 #include "Windows1252.h"
+
+#include <cerrno>
 
 AnsiTextWriter::AnsiTextWriter(const QString &fileName)
     : m_file(fileName)
@@ -8,7 +11,8 @@ AnsiTextWriter::AnsiTextWriter(const QString &fileName)
 
 AnsiTextWriter::~AnsiTextWriter()
 {
-    close();
+    if (m_file.isOpen())
+        m_file.cancelWriting();
 }
 
 // Unbuffered: the writer gathers its own chunks, and a failing write then shows in the call
@@ -19,12 +23,12 @@ bool AnsiTextWriter::open()
     m_linesWritten = 0;
     m_failed = false;
     m_errorString.clear();
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    errno = 0;
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_buffer.reserve(ChunkSize + ChunkSize / 4);
         return true;
     }
-    m_errorString = m_file.errorString();
-    m_failed = true;
+    fail();
     return false;
 }
 
@@ -52,15 +56,18 @@ bool AnsiTextWriter::close()
 {
     if (!m_file.isOpen())
         return !m_failed;
-    bool written = writeBuffer();
-    m_file.close();
-    if (written && m_file.error() != QFileDevice::NoError) {
-        m_errorString = m_file.errorString();
-        m_failed = true;
-        written = false;
-    }
+    const bool written = writeBuffer();
     m_buffer = QByteArray();
-    return written;
+    if (!written) {
+        m_file.cancelWriting();
+        return false;
+    }
+    errno = 0;
+    if (!m_file.commit()) {
+        fail();
+        return false;
+    }
+    return true;
 }
 
 QString AnsiTextWriter::fileName() const
@@ -78,7 +85,7 @@ bool AnsiTextWriter::canWrite()
     if (m_file.isOpen() && !m_failed)
         return true;
     if (m_errorString.isEmpty())
-        m_errorString = m_file.errorString();
+        fail();
     m_failed = true;
     return false;
 }
@@ -92,11 +99,18 @@ bool AnsiTextWriter::writeBuffer()
 {
     if (m_failed)
         return false;
+    errno = 0;
     if (m_file.write(m_buffer) != m_buffer.size()) {
-        m_errorString = m_file.errorString();
-        m_failed = true;
+        fail();
         return false;
     }
     m_buffer.resize(0);
     return true;
+}
+
+// The system's reason where it left one, else Qt's.
+void AnsiTextWriter::fail()
+{
+    m_failed = true;
+    m_errorString = errno != 0 ? SystemErrorText::describe(errno) : m_file.errorString();
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QStringView>
 
 // Writes a text file in Windows-1252 with CR LF line ends, the form of every file the system
 // produces. The last line may be written without its line end. Lines are encoded into one
 // reused buffer that goes to the file in large chunks, so a file of any size costs the same
-// memory and few system calls. Failures are returned, with the reason in errorString(): a
-// write that fails makes every later write and close() fail too, so that a file missing a
-// chunk is never reported as written. A writer left open is closed by its destructor.
+// memory and few system calls. The text goes to a temporary file beside the final one, which
+// close() renames over any older file once everything reached the disk: a file is either
+// complete or not there, and an older file is only ever replaced by a complete one. Failures
+// are returned, with the reason in Portuguese in errorString(): a write that fails makes every
+// later write and close() fail too. A writer destroyed without close() leaves no file.
 class AnsiTextWriter
 {
 public:
@@ -22,13 +24,14 @@ public:
     AnsiTextWriter(const AnsiTextWriter &) = delete;
     AnsiTextWriter &operator=(const AnsiTextWriter &) = delete;
 
-    // Creates the file, or empties an existing one.
+    // Creates the temporary file.
     bool open();
     // The line followed by CR LF.
     bool writeLine(QStringView line);
     // The text as it is, for a last line without line end.
     bool write(QStringView text);
-    // Writes what is gathered and closes; false when the data did not all reach the file.
+    // Writes what is gathered and puts the file in place; false when the data did not all reach
+    // it (no file is put in place then).
     bool close();
 
     QString fileName() const;
@@ -40,8 +43,9 @@ private:
     bool canWrite();
     bool writeFullChunk();
     bool writeBuffer();
+    void fail();
 
-    QFile m_file;
+    QSaveFile m_file;
     QByteArray m_buffer;
     QString m_errorString;
     qint64 m_linesWritten = 0;
