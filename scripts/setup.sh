@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(
-    qt6-base-dev libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
+    qt6-base-dev libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-server
+    firebird3.0-utils
     libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++
     poppler-utils unzip
 )
@@ -17,6 +18,17 @@ done
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+# The Firebird server package starts a system-wide service when installed. The tests start a
+# private server of their own (own folder, port and lock files) and do not use it, so, where the
+# machine has no policy of its own, the package's scripts are told not to start services.
+policy=/usr/sbin/policy-rc.d
+if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' | "${sudo_cmd[@]}" tee "$policy" >/dev/null
+    "${sudo_cmd[@]}" chmod 755 "$policy"
+    trap '"${sudo_cmd[@]}" rm -f "$policy"' EXIT
+fi
+
 echo "Instalando pacotes: ${missing[*]}"
 "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
 "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \

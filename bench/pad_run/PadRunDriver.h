@@ -7,10 +7,10 @@
 class ConsolePadObserver;
 struct PadRun;
 
-// Sets up the main and PAD data modules on the chosen database, fills the run settings as the
-// PAD screen would, and runs ValidaGerarPADPor, TEM_ERRO and GERA_PAD with the observer. Then
-// prints, per expenditure file, the writer's time against its statement's floor (both on a warm
-// engine cache), and the process's peak resident memory.
+// Sets up the main and PAD data modules on the chosen database (through a server when one is
+// given), fills the run settings as the PAD screen would, and runs ValidaGerarPADPor, TEM_ERRO
+// and GERA_PAD with the observer. Then prints, per expenditure file, the writer's time against
+// its statement's floor (both on a warm engine cache), and the process's peak resident memory.
 class PadRunDriver
 {
 public:
@@ -22,6 +22,8 @@ public:
 
 private:
     void openDatabase();
+    QString databasePath() const;
+    static QString configuredDatabase();
     PadRunSettings runSettings() const;
     enum class Floors { WarmUp, Print };
     void printFloors(const PadRun &run, Floors floors) const;

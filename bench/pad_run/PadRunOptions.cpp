@@ -22,18 +22,21 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
     parser.addHelpOption();
     const auto folder = option("folder", "Program folder with its VESKA.INI.", "folder");
     const auto database = option("database", "Accounting database file.", "file");
+    const auto server = option("server", "Firebird server on this machine (host or host/port).",
+                               "host[/port]");
     const auto month = option("month", "Reference month, 1 to 12.", "month");
     const auto entity = option("entity", "Entity code.", "code");
     const auto group = option("group", "Entity group code.", "code");
     const auto output = option("output", "Output folder.", "folder");
     const auto previous = option("previous", "Folder of the previous year's files.", "folder");
     const auto files = option("files", "Comma-separated items (EMPENHO,...) or all.", "list");
-    parser.addOptions({folder, database, month, entity, group, output, previous, files});
+    parser.addOptions({folder, database, server, month, entity, group, output, previous, files});
     parser.process(arguments);
 
     PadRunOptions options;
     options.programFolder = parser.value(folder);
     options.databaseFile = parser.value(database);
+    options.server = parser.value(server);
     options.month = parser.value(month).toInt();
     options.mode = parser.isSet(group) ? GeraPadPor::GrupoDeEntidade : GeraPadPor::Entidade;
     options.code = parser.isSet(group) ? parser.value(group) : parser.value(entity);

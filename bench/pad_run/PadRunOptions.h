@@ -13,6 +13,9 @@ struct PadRunOptions
     // The program's folder (its VESKA.INI names the database) or a database file.
     QString programFolder;
     QString databaseFile;
+    // A Firebird server ("host" or "host/port") through which the database is opened instead of
+    // the embedded engine; the database file's path is the same on both sides.
+    QString server;
     int month = 1;
     GeraPadPor mode = GeraPadPor::Entidade;
     QString code;

@@ -4,6 +4,8 @@
 
 #include "platform/fs/WindowsPath.h"
 
+#include <QRegularExpression>
+
 ConnectionParameters AccountingDatabase::parameters(const QString &databasePath,
                                                     const QString &characterSet)
 {
@@ -22,10 +24,11 @@ QString AccountingDatabase::localPath(const QString &databasePath)
     return isOnServer(databasePath) ? databasePath : WindowsPath::toLocal(databasePath);
 }
 
-// "SRV:/dados/..." names a server; "C:\..." is a drive letter, a one-letter prefix.
+// "SRV:/dados/..." and "SRV/3051:/dados/..." name a server (the second on port 3051); "C:\..."
+// is a drive letter, a one-letter prefix; "/dados/a:b" and "C:\a:b" are paths of this machine.
 bool AccountingDatabase::isOnServer(const QString &databasePath)
 {
-    const qsizetype colon = databasePath.indexOf(u':');
-    return colon > 1 && !databasePath.left(colon).contains(u'\\')
-           && !databasePath.left(colon).contains(u'/');
+    static const QRegularExpression server(
+            QStringLiteral("^(\\[[0-9A-Fa-f:.]+\\]|[^/\\\\:\\[\\]]{2,})(/[A-Za-z0-9_-]+)?:"));
+    return server.match(databasePath).hasMatch();
 }

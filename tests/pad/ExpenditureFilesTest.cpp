@@ -217,6 +217,89 @@ TEST_F(ExpenditureFilesTest, MissingContractIsTheSameWhetherNullOrEmpty)
     }
 }
 
+// A history as the three files write it (from position 305, 251 and 254), whatever its length
+// and however much of it the cleaning removes: the statements hand over the history's first
+// characters as text, and the history is read whole only when those cannot fill the field.
+struct HistoryCase
+{
+    const char *name;
+    // The history as an SQL expression.
+    const char *history;
+    QString field;
+
+    friend void PrintTo(const HistoryCase &historyCase, std::ostream *os)
+    {
+        *os << historyCase.name;
+    }
+};
+
+class HistoryFieldTest : public ExpenditureFilesTest,
+                         public testing::WithParamInterface<HistoryCase>
+{
+protected:
+    // Commitment 80 of March, settled and paid, with the case's history on each.
+    void insertCommitment()
+    {
+        const QString history = QString::fromLatin1(GetParam().history);
+        database->run("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, PRODU, "
+                      "DESDOBRO) VALUES (200, 80, 1, '2019-03-01', 1.00, 10, "
+                      + history
+                      + ", '00');"
+                        "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, PRODU) "
+                        "VALUES (200, 1, '2019-03-02', 1.00, "
+                      + history
+                      + ");"
+                        "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ) VALUES (200, 1, 1);"
+                        "INSERT INTO RATEIO_PAGAMENTO (PKEMP, NUMSUB, ORDPGSEQ, CONTA, NEMPG, "
+                        "DTLAN, VALOR) VALUES (200, 1, 1, 100, 80, '2019-03-03', 1.00);");
+    }
+
+    void TearDown() override
+    {
+        database->run("DELETE FROM RATEIO_PAGAMENTO WHERE PKEMP = 200;"
+                      "DELETE FROM DESSUB WHERE PKEMP = 200;"
+                      "DELETE FROM VIEWLIQ WHERE PKEMP = 200;"
+                      "DELETE FROM DESPES WHERE PKEMP = 200;");
+    }
+
+    // The history field of the line of commitment 80, whose number starts at `numberAt`.
+    static QString historyOf80(const QStringList &lines, int numberAt, int historyAt)
+    {
+        for (const QString &line : lines) {
+            if (line.mid(numberAt, 13) == u"0002019000080")
+                return line.mid(historyAt, 400);
+        }
+        return QStringLiteral("no line of commitment 80");
+    }
+};
+
+TEST_P(HistoryFieldTest, SameFieldInTheThreeFiles)
+{
+    insertCommitment();
+    const PadRun run = marchOfEntityOne();
+    EXPECT_EQ(historyOf80(empenho(run), 44, 304), GetParam().field);
+    EXPECT_EQ(historyOf80(liquidac(run), 0, 250), GetParam().field);
+    EXPECT_EQ(historyOf80(pagament(run, true), 0, 253), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Histories, HistoryFieldTest,
+        testing::Values(HistoryCase {"Null", "NULL", QString("NADA INFORMADO").leftJustified(400)},
+                        // Long, and its first 4,000 characters are dots: read whole.
+                        HistoryCase {"LongAndMostlyRemoved",
+                                     "'Reforma' || LPAD('', 4100, '.') || ' da escola ' || "
+                                     "LPAD('', 500, 'b')",
+                                     "REFORMA DA ESCOLA " + QString(382, u'B')},
+                        // Long, and its first characters fill the field once cleaned.
+                        HistoryCase {"LongAndFillingTheField", "LPAD('', 6000, 'ab. ')",
+                                     QString("AB ").repeated(134).left(400)},
+                        // Exactly as long as the prefix, all of it removed: what follows decides.
+                        HistoryCase {"RemovedUpToThePrefixWidth", "LPAD('', 4000, '_') || 'fim'",
+                                     QString("FIM").leftJustified(400)},
+                        HistoryCase {"LongAndAllRemoved", "LPAD('', 4500, '-')",
+                                     QString("NADA INFORMADO").leftJustified(400)}),
+        [](const testing::TestParamInfo<HistoryCase> &info) { return info.param.name; });
+
 // Whole runs through the run controller and the file frame.
 class ExpenditureRunTest : public testing::Test
 {

@@ -4,6 +4,7 @@
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/ConversionError.h"
+#include "shell/AccountingDatabase.h"
 #include "shell/DiretorioIni.h"
 #include "shell/FolderCreationError.h"
 #include "shell/LeVariavelAmbiente.h"
@@ -97,8 +98,6 @@ protected:
     bool m_hadAppData = false;
     QByteArray m_appData;
 };
-
-} // namespace
 
 TEST_F(ResolverTest, ServerModeWithALinuxServer)
 {
@@ -291,3 +290,32 @@ TEST_F(ResolverTest, ProgramFolderWhenThePerUserCopyIsNotInForceOrCannotBeMade)
     EXPECT_EQ(DiretorioIni(QStringLiteral("VESKA.INI"), false), m_programFolder);
     EXPECT_EQ(LeVariavelAmbiente(QStringLiteral("APPDATA")), QString());
 }
+
+// A database path as the resolver builds it goes to a server ("host:path", "host/port:path") or
+// is a file of this machine.
+TEST(AccountingDatabaseTest, ServerOrLocalPath)
+{
+    const struct
+    {
+        const char *path;
+        bool onServer;
+    } cases[] = {
+            {"SRV:/dados/VESKA_8/ARQ2019/VESKA2019.FDB", true},
+            {"srv-01.prefeitura:/dados/VESKA2019.FDB", true},
+            {"SRV/3051:/dados/VESKA2019.FDB", true},
+            {"192.168.0.10/3051:C:\\VESKA_8\\VESKA2019.FDB", true},
+            {"[::1]/3051:/dados/VESKA2019.FDB", true},
+            {"SRV:C:\\VESKA_8\\ARQ2019\\VESKA2019.FDB", true},
+            {"C:\\VESKA_8\\ARQ2019\\VESKA2019.FDB", false},
+            {"/dados/VESKA_8/ARQ2019/VESKA2019.FDB", false},
+            {"/dados/a:b/VESKA2019.FDB", false},
+            {"\\\\SRV\\VESKA_8:x\\VESKA2019.FDB", false},
+            {"VESKA2019.FDB", false},
+    };
+    for (const auto &[path, onServer] : cases)
+        EXPECT_EQ(AccountingDatabase::isOnServer(QString::fromLatin1(path)), onServer) << path;
+    EXPECT_EQ(AccountingDatabase::localPath(QStringLiteral("SRV/3051:/dados/V.FDB")),
+              QStringLiteral("SRV/3051:/dados/V.FDB"));
+}
+
+} // namespace

@@ -66,8 +66,8 @@ const QString conditions = QStringLiteral("WHERE (A.VADEM <> 0.00) "
                                           "(B.BALCO LIKE '3211%' OR B.BALCO LIKE '3212%'))) ");
 
 // By commitment number; then year, entity, date and the commitment before its annulments, so
-// that a run is repeatable.
-const QString order = QStringLiteral("ORDER BY A.NEMPG, ANO, B.EMPRESA, A.DATAE, A.VADEM DESC");
+// that a run is repeatable; it sorts the selected rows, so it names their columns.
+const QString order = QStringLiteral("ORDER BY NEMPG, ANO, EMPRESA, DATAE, VADEM DESC");
 
 } // namespace
 
@@ -87,11 +87,12 @@ QString EmpenhoFile::modalidadeExpression()
 
 NamedStatement EmpenhoFile::statement()
 {
-    const QString sql = columns + modalidadeExpression() + QStringLiteral(" AS MODALIDADE, ")
-                        + legislacao + sources + conditions
-                        + m_run.entity.filterAs(QStringLiteral("B"))
-                        + QStringLiteral(" AND (A.DATAE <= :DTFIM) ") + order;
-    return {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+    const QString select = columns + modalidadeExpression() + QStringLiteral(" AS MODALIDADE, ")
+                           + legislacao + sources + conditions
+                           + m_run.entity.filterAs(QStringLiteral("B"))
+                           + QStringLiteral(" AND (A.DATAE <= :DTFIM) ");
+    return {HistoryField::selectWithPrefix(select, order),
+            {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
 void EmpenhoFile::prepare(const RowCursor &cursor)
@@ -99,18 +100,30 @@ void EmpenhoFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"EMPRESA"),       column(u"ORGAO"),
-                 column(u"UNIDADE"),       column(u"FUNCAO"),
-                 column(u"SUBFUNCAO"),     column(u"PROGRAMA"),
-                 column(u"PROJATIV"),      column(u"RUBRICA_DESPESA"),
-                 column(u"VINGRUPO"),      column(u"VINCODIGO"),
-                 column(u"FONTE"),         column(u"NEMPG"),
-                 column(u"DATAE"),         column(u"VADEM"),
-                 column(u"CODIF"),         column(u"REGISTRO_PRECO"),
-                 column(u"NR_LICITACAO"),  column(u"ANO_LICITACAO"),
-                 column(u"PRODU"),         column(u"ANO"),
-                 column(u"MODALIDADE"),    column(u"CARACTERISTICA_PECULIAR"),
-                 column(u"LEGISLACAONUM"), column(u"CODTIP")};
+    m_columns = {column(u"EMPRESA"),
+                 column(u"ORGAO"),
+                 column(u"UNIDADE"),
+                 column(u"FUNCAO"),
+                 column(u"SUBFUNCAO"),
+                 column(u"PROGRAMA"),
+                 column(u"PROJATIV"),
+                 column(u"RUBRICA_DESPESA"),
+                 column(u"VINGRUPO"),
+                 column(u"VINCODIGO"),
+                 column(u"FONTE"),
+                 column(u"NEMPG"),
+                 column(u"DATAE"),
+                 column(u"VADEM"),
+                 column(u"CODIF"),
+                 column(u"REGISTRO_PRECO"),
+                 column(u"NR_LICITACAO"),
+                 column(u"ANO_LICITACAO"),
+                 column(u"ANO"),
+                 column(u"MODALIDADE"),
+                 column(u"CARACTERISTICA_PECULIAR"),
+                 column(u"LEGISLACAONUM"),
+                 column(u"CODTIP")};
+    m_history.prepare(cursor);
 }
 
 void EmpenhoFile::appendBudgetClassification(const RowCursor &row, QString &line) const
@@ -150,7 +163,7 @@ void EmpenhoFile::format(const RowCursor &row, QString &line)
     line += EspacosDireita(20, QString());
     line += FormataCodigoTXT(row.text(c.nrLicitacao), 20);
     line += FormataCodigoTXT(row.text(c.anoLicitacao), 4);
-    line += PadFields::history(row.text(c.produ));
+    line += m_history.field(row);
     line += EspacosDireita(3, row.text(c.modalidade));
     line += FormataCodigoTXT(row.text(c.legislacao), 2);
     line += elementMark(rubrica, row.text(c.codtip));

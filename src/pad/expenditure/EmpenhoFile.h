@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExpenditureFileWriter.h"
+#include "HistoryField.h"
 
 #include <QString>
 
@@ -28,10 +29,11 @@ private:
     {
         int empresa, orgao, unidade, funcao, subfuncao, programa, projativ, rubrica, vingrupo,
                 vincodigo, fonte, nempg, datae, vadem, codif, registroPreco, nrLicitacao,
-                anoLicitacao, produ, ano, modalidade, caracteristica, legislacao, codtip;
+                anoLicitacao, ano, modalidade, caracteristica, legislacao, codtip;
     };
 
     void appendBudgetClassification(const RowCursor &row, QString &line) const;
 
     Columns m_columns {};
+    HistoryField m_history;
 };

@@ -53,9 +53,10 @@ const QString conditions = QStringLiteral("WHERE  (A.DATAE <= :DTFIM)"
                                           " AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) "
                                           " AND (A.VADEM <> 0.00) ");
 
+const QString grouping = QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+
 // Entity, commitment, settlement, year of the commitment, invoice: a repeatable order.
-const QString grouping
-        = QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15 ORDER BY 1,2,3,10,7,8");
+const QString order = QStringLiteral("ORDER BY 1,2,3,10,7,8");
 
 } // namespace
 
@@ -66,9 +67,10 @@ QString LiquidacFile::contractColumn(const QString &vCampoContrato)
 
 NamedStatement LiquidacFile::statement()
 {
-    const QString sql = columns(contractColumn(m_run.parameters.vCampoContrato)) + sources
-                        + conditions + m_run.entity.filterAs(QStringLiteral("B")) + grouping;
-    return {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+    const QString select = columns(contractColumn(m_run.parameters.vCampoContrato)) + sources
+                           + conditions + m_run.entity.filterAs(QStringLiteral("B")) + grouping;
+    return {HistoryField::selectWithPrefix(select, order),
+            {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
 void LiquidacFile::prepare(const RowCursor &cursor)
@@ -76,11 +78,12 @@ void LiquidacFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"EMPRESA"),  column(u"NEMPG"),          column(u"NUMSUB"),
-                 column(u"DATAE"),    column(u"PRODU"),          column(u"NOTA"),
-                 column(u"SERIE"),    column(u"EXISTE_NOTA"),    column(u"ANO"),
-                 column(u"EXISTECT"), column(u"NUMERO_TCE"),     column(u"NUMERO"),
-                 column(u"ANOC"),     column(u"TP_INSTRUMENTO"), column(u"VAPAG")};
+    m_columns = {column(u"EMPRESA"),        column(u"NEMPG"),  column(u"NUMSUB"),
+                 column(u"DATAE"),          column(u"NOTA"),   column(u"SERIE"),
+                 column(u"EXISTE_NOTA"),    column(u"ANO"),    column(u"EXISTECT"),
+                 column(u"NUMERO_TCE"),     column(u"NUMERO"), column(u"ANOC"),
+                 column(u"TP_INSTRUMENTO"), column(u"VAPAG")};
+    m_history.prepare(cursor);
 }
 
 void LiquidacFile::format(const RowCursor &row, QString &line)
@@ -96,7 +99,7 @@ void LiquidacFile::format(const RowCursor &row, QString &line)
     line += PadFields::sign(vapag);
     line += EspacosDireita(165, QString());
     line += Replica(30, u'0');
-    line += PadFields::history(row.text(c.produ));
+    line += m_history.field(row);
     line += EspacosDireita(1, row.text(c.existeCt));
     line += FormataCodigoTXT(row.text(c.numeroTce), 20);
     line += EspacosDireita(20, row.text(c.numero));

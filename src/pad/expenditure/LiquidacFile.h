@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExpenditureFileWriter.h"
+#include "HistoryField.h"
 
 #include <QString>
 
@@ -24,9 +25,10 @@ public:
 private:
     struct Columns
     {
-        int empresa, nempg, numsub, datae, produ, nota, serie, existeNota, ano, existeCt, numeroTce,
+        int empresa, nempg, numsub, datae, nota, serie, existeNota, ano, existeCt, numeroTce,
                 numero, anoc, tpInstrumento, vapag;
     };
 
     Columns m_columns {};
+    HistoryField m_history;
 };

@@ -5,7 +5,6 @@
 
 namespace {
 constexpr int amountWidth = 13;
-constexpr int historyWidth = 400;
 constexpr int resourceWidth = 4;
 } // namespace
 
@@ -22,10 +21,19 @@ QString PadFields::sign(const Decimal &value)
 
 QString PadFields::history(const QString &text)
 {
-    QString cleaned = TIRACARACTERTCE(TiraQuebraLinha(text)).left(historyWidth);
+    return historyField(cleanedHistory(text));
+}
+
+QString PadFields::cleanedHistory(const QString &text)
+{
+    return TIRACARACTERTCE(TiraQuebraLinha(text));
+}
+
+QString PadFields::historyField(const QString &cleaned)
+{
     if (cleaned.isEmpty())
-        cleaned = QStringLiteral("NADA INFORMADO");
-    return EspacosDireita(historyWidth, cleaned);
+        return EspacosDireita(historyWidth, QStringLiteral("NADA INFORMADO"));
+    return EspacosDireita(historyWidth, cleaned.left(historyWidth));
 }
 
 QString PadFields::resource(const QString &vSIAPC, const QString &vinGrupo,

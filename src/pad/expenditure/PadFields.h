@@ -12,9 +12,15 @@ public:
     static QString amount(const Decimal &value);
     // "-" below zero, else "+".
     static QString sign(const Decimal &value);
+    static constexpr int historyWidth = 400;
+
     // The free text without line breaks, cleaned, cut to 400 characters and padded to 400;
-    // "NADA INFORMADO" when nothing is left.
+    // "NADA INFORMADO" when nothing is left: historyField(cleanedHistory(text)).
     static QString history(const QString &text);
+    // The free text without line breaks, cleaned.
+    static QString cleanedHistory(const QString &text);
+    // The cleaned text cut to 400 characters and padded to 400; "NADA INFORMADO" when empty.
+    static QString historyField(const QString &cleaned);
     // "V": the third character of the resource group followed by the resource code; any other
     // setting: the source code. Four digits.
     static QString resource(const QString &vSIAPC, const QString &vinGrupo,

@@ -15,7 +15,11 @@ const QString columns = QStringLiteral(
         "A.DTLAN, A.VALOR, B.PRODU, C.ORGAO||C.UNIDADE CODLO,   D.BALCO_TCE CREDITO, T.CODTCE, "
         "COALESCE(B.ANO_RESTO, SUBSTRING(B.DATAE FROM 1 FOR 4)) AS ANO, "
         "CASE WHEN SUBSTRING(COALESCE(B.BALCO_CREDITO, '0') FROM 1 FOR 1) = '2' "
-        "THEN B.BALCO_CREDITO ELSE '213110100' END AS DEBITO ");
+        "THEN B.BALCO_CREDITO ELSE '213110100' END AS DEBITO, ");
+
+// The history's text comes last, so that the order's column numbers stay; a plain ORDER BY sorts
+// the rows before the select list is computed, so the text does not widen the sort.
+const QString history = HistoryField::prefixColumn(QStringLiteral("B.PRODU")) + u' ';
 
 const QString sources = QStringLiteral(
         "FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
@@ -59,7 +63,8 @@ bool PagamentFile::typeOneEntity()
 
 NamedStatement PagamentFile::statement(bool typeOneEntity) const
 {
-    QString sql = columns + sources + conditions + m_run.entity.filterAs(QStringLiteral("C"));
+    QString sql
+            = columns + history + sources + conditions + m_run.entity.filterAs(QStringLiteral("C"));
     if (typeOneEntity)
         sql += withoutLegislature;
     return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
@@ -71,8 +76,9 @@ void PagamentFile::prepare(const RowCursor &cursor)
         return cursor.column(name);
     };
     m_columns = {column(u"EMPRESA"), column(u"NEMPG"), column(u"ORDPGSEQ"), column(u"NUMLIQ"),
-                 column(u"DTLAN"),   column(u"VALOR"), column(u"PRODU"),    column(u"CODLO"),
-                 column(u"CREDITO"), column(u"ANO"),   column(u"DEBITO")};
+                 column(u"DTLAN"),   column(u"VALOR"), column(u"CODLO"),    column(u"CREDITO"),
+                 column(u"ANO"),     column(u"DEBITO")};
+    m_history.prepare(cursor);
 }
 
 void PagamentFile::format(const RowCursor &row, QString &line)
@@ -92,6 +98,6 @@ void PagamentFile::format(const RowCursor &row, QString &line)
     line += codlo;
     line += FormataCodigoTXT(row.text(c.credito), 20);
     line += codlo;
-    line += PadFields::history(row.text(c.produ));
+    line += m_history.field(row);
     line += FormataCodigoTXT(row.text(c.numliq), 20);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExpenditureFileWriter.h"
+#include "HistoryField.h"
 
 #include <QString>
 
@@ -32,9 +33,10 @@ public:
 private:
     struct Columns
     {
-        int empresa, nempg, ordpgseq, numliq, dtlan, valor, produ, codlo, credito, ano, debito;
+        int empresa, nempg, ordpgseq, numliq, dtlan, valor, codlo, credito, ano, debito;
     };
 
     Connection &m_connection;
     Columns m_columns {};
+    HistoryField m_history;
 };
