@@ -45,6 +45,7 @@ PadRunDriver::~PadRunDriver()
 int PadRunDriver::run()
 {
     openDatabase();
+    std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
     dmPAD->setObserver(&m_observer);
     QElapsedTimer total;
     total.start();

@@ -1,0 +1,165 @@
+#include "PrivateFirebirdServer.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "SampleMunicipality.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ini/IniFile.h"
+#include "shell/AccountingDatabase.h"
+#include "shell/DatabaseCredentials.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <memory>
+
+namespace {
+
+const QStringList padFiles = {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt"};
+
+// A commitment whose history is long and whose first 4,000 characters the cleaning removes:
+// the files read that one history whole.
+const QString longHistory = "UPDATE DESPES SET PRODU = 'Reforma' || LPAD('', 4100, '.') || "
+                            "' da escola' WHERE PKEMP = (SELECT MIN(PKEMP) FROM DESPES)";
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The sample municipality of the demo, two months, its commitment with a long history.
+std::unique_ptr<SampleMunicipality> buildSample(const QString &folder)
+{
+    auto sample = std::make_unique<SampleMunicipality>(folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+                                                       QStringLiteral(ZOBRIA_DEMO_DIR));
+    sample->build({.months = 2, .entities = 3, .rowsPerMonth = 30});
+    Connection connection(AccountingDatabase::parameters(sample->databasePath("2019")));
+    Query(connection, longHistory).execute();
+    return sample;
+}
+
+// A workstation whose VESKA.INI reaches the sample's database through the server: the server
+// and this machine see the data folder at the same path.
+QString serverWorkstation(const QString &address, const SampleMunicipality &sample)
+{
+    const QString folder = TestEnvironment::newFolder() + QStringLiteral("/estacao/");
+    QDir().mkpath(folder);
+    IniFile ini(folder + QStringLiteral("VESKA.INI"));
+    const std::pair<const char *, QString> keys[] = {{"Ano", "2019"},
+                                                     {"Servidor", address},
+                                                     {"SO_Servidor", "LINUX"},
+                                                     {"Caminho_Base_Dados", sample.dataFolder()},
+                                                     {"Diretorio_Servidor", sample.dataFolder()}};
+    for (const auto &[key, value] : keys)
+        EXPECT_TRUE(ini.WriteString("VESKA", QString::fromLatin1(key), value));
+    return folder;
+}
+
+// The headless PAD run of February for group 1, as a process of its own.
+class PadRunProcess
+{
+public:
+    PadRunProcess(const QString &programFolder)
+        : m_output(TestEnvironment::newFolder())
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(ZOBRIA_PAD_RUN),
+                        {"--folder", programFolder, "--group", "1", "--month", "2", "--files",
+                         "EMPENHO,LIQUIDAC,PAGAMENT", "--output", m_output});
+    }
+
+    // True when the run ended well; its output then holds the run's console text.
+    bool finish()
+    {
+        const bool done = m_process.waitForFinished(180000)
+                          && m_process.exitStatus() == QProcess::NormalExit
+                          && m_process.exitCode() == 0;
+        m_console = QString::fromLocal8Bit(m_process.readAll());
+        return done;
+    }
+
+    QString console() const { return m_console; }
+    QByteArray file(const QString &name) const { return fileBytes(m_output + u'/' + name); }
+
+private:
+    QString m_output;
+    QProcess m_process;
+    QString m_console;
+};
+
+// PAD runs of workstations on a private Firebird server, against the same run on this
+// machine's embedded engine. The two samples are built alike; each database is opened by one
+// engine only.
+class ServerRunTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = std::make_unique<PrivateFirebirdServer>(TestEnvironment::newFolder(),
+                                                         DatabaseCredentials::user(),
+                                                         DatabaseCredentials::password());
+        if (!server->start())
+            return;
+        localFolder = TestEnvironment::newFolder() + QStringLiteral("/local/");
+        localSample = buildSample(localFolder);
+        serverSample = buildSample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"));
+        workstation = serverWorkstation(server->address(), *serverSample);
+    }
+
+    static void TearDownTestSuite()
+    {
+        server.reset();
+        localSample.reset();
+        serverSample.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server->isRunning()) << server->errorString().toStdString();
+    }
+
+    static void expectSameFiles(const PadRunProcess &run, const PadRunProcess &embedded)
+    {
+        for (const QString &name : padFiles) {
+            const QByteArray bytes = run.file(name);
+            EXPECT_GT(bytes.count('\n'), 30) << name.toStdString();
+            EXPECT_TRUE(bytes == embedded.file(name)) << name.toStdString() << " differs";
+        }
+    }
+
+    static inline std::unique_ptr<PrivateFirebirdServer> server;
+    static inline std::unique_ptr<SampleMunicipality> localSample;
+    static inline std::unique_ptr<SampleMunicipality> serverSample;
+    static inline QString localFolder;
+    static inline QString workstation;
+};
+
+TEST_F(ServerRunTest, FilesOfARunThroughTheServerAreTheEmbeddedRunsByteForByte)
+{
+    PadRunProcess embedded(localFolder);
+    ASSERT_TRUE(embedded.finish()) << embedded.console().toStdString();
+    PadRunProcess throughServer(workstation);
+    ASSERT_TRUE(throughServer.finish()) << throughServer.console().toStdString();
+    EXPECT_TRUE(throughServer.console().contains("Database " + server->address() + ":"))
+            << throughServer.console().toStdString();
+    expectSameFiles(throughServer, embedded);
+    EXPECT_TRUE(throughServer.file("EMPENHO.txt").contains("REFORMA DA ESCOLA "));
+}
+
+TEST_F(ServerRunTest, TwoWorkstationsExportAtOnce)
+{
+    PadRunProcess embedded(localFolder);
+    ASSERT_TRUE(embedded.finish()) << embedded.console().toStdString();
+    PadRunProcess first(workstation);
+    PadRunProcess second(workstation);
+    ASSERT_TRUE(first.finish()) << first.console().toStdString();
+    ASSERT_TRUE(second.finish()) << second.console().toStdString();
+    expectSameFiles(first, embedded);
+    expectSameFiles(second, embedded);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QProcess;
+
+// A Firebird server of the test program's own: Debian's server binary run as a child process
+// with its own root folder (firebird.conf, a security database holding one account, lock and
+// temporary folders), listening on a free port of the loopback address. Nothing of the machine's
+// own server is used or touched. start() returns once the server accepts connections; stop() and
+// the destructor end it and wait for it. The process also ends when the test program dies.
+class PrivateFirebirdServer
+{
+public:
+    // The account that clients log in with; the name must be a plain SQL identifier.
+    PrivateFirebirdServer(const QString &rootFolder, const QString &user, const QString &password);
+    ~PrivateFirebirdServer();
+    PrivateFirebirdServer(const PrivateFirebirdServer &) = delete;
+    PrivateFirebirdServer &operator=(const PrivateFirebirdServer &) = delete;
+
+    // False, with errorString() saying why, when the server could not be started.
+    bool start();
+    void stop();
+    bool isRunning() const;
+    QString errorString() const { return m_error; }
+
+    // "127.0.0.1/port": the server part of a database path ("127.0.0.1/port:/path/X.FDB").
+    QString address() const;
+    int port() const { return m_port; }
+
+private:
+    bool prepareRoot();
+    bool createSecurityDatabase();
+    bool writeConfiguration(int port) const;
+    bool launch();
+    enum class Listening { Yes, PortTaken, ProcessEnded, TimedOut };
+    Listening waitUntilListening(int port) const;
+    bool fail(const QString &error);
+
+    QString m_root;
+    QString m_user;
+    QString m_password;
+    QString m_error;
+    int m_port = 0;
+    std::unique_ptr<QProcess> m_process;
+};
