@@ -15,7 +15,7 @@ int ConsolePadObserver::addStatusRow(const QString &fileName)
 {
     Row row;
     row.fileName = fileName;
-    row.timer.start();
+    row.clock.start();
     m_rows.append(row);
     return int(m_rows.size()) - 1;
 }
@@ -29,17 +29,17 @@ void ConsolePadObserver::setStatusState(int row, PadFileState state)
     Row &file = m_rows[row];
     if (state == PadFileState::NoRecords)
         file.lines = -1;
-    file.seconds = file.timer.nsecsElapsed() / 1e9;
-    print(file, file.seconds);
+    file.seconds = file.clock.elapsed();
+    print(file);
 }
 
-double ConsolePadObserver::secondsOf(const QString &fileName) const
+RunClock::Seconds ConsolePadObserver::secondsOf(const QString &fileName) const
 {
     for (const Row &row : m_rows) {
         if (row.fileName == fileName)
             return row.seconds;
     }
-    return 0;
+    return {};
 }
 
 void ConsolePadObserver::setStatusDetails(int row, const PadFileStatus &status)
@@ -57,11 +57,11 @@ void ConsolePadObserver::showErrorLog(const ClientDataSet &log)
     std::fprintf(m_out, "Error log: %d finding(s)\n", log.RecordCount());
 }
 
-void ConsolePadObserver::print(const Row &row, double seconds)
+void ConsolePadObserver::print(const Row &row)
 {
     const QString lines = row.lines < 0 ? QStringLiteral("no records")
                                         : QStringLiteral("%1 lines").arg(row.lines);
-    std::fprintf(m_out, "%-16s %16s %10.3f s\n", qPrintable(row.fileName), qPrintable(lines),
-                 seconds);
+    std::fprintf(m_out, "%-16s %16s %10.3f s (CPU %.3f s)\n", qPrintable(row.fileName),
+                 qPrintable(lines), row.seconds.wall, row.seconds.cpu);
     std::fflush(m_out);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "RunClock.h"
+
 #include "pad/PadRunObserver.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -35,19 +36,19 @@ public:
     void showErrorLog(const ClientDataSet &log) override;
 
     int fileCount() const { return int(m_rows.size()); }
-    // The seconds the file's writer took; 0 for a file not written.
-    double secondsOf(const QString &fileName) const;
+    // The seconds the file's writer took; zero for a file not written.
+    RunClock::Seconds secondsOf(const QString &fileName) const;
 
 private:
     struct Row
     {
         QString fileName;
-        QElapsedTimer timer;
+        RunClock clock;
         int lines = 0;
-        double seconds = 0;
+        RunClock::Seconds seconds;
     };
 
-    void print(const Row &row, double seconds);
+    void print(const Row &row);
 
     std::FILE *m_out;
     QList<Row> m_rows;

@@ -130,16 +130,18 @@ void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
                                                            {PadItem::LIQUIDAC, &liquidac},
                                                            {PadItem::PAGAMENT, &pagament}};
     if (floors == Floors::Print)
-        std::printf("%-16s %10s %10s %7s\n", "file", "writer s", "floor s", "ratio");
+        std::printf("%-16s %10s %10s %7s %10s %10s %7s\n", "file", "writer s", "floor s", "ratio",
+                    "CPU s", "floor CPU", "ratio");
     for (const auto &[item, writer] : writers) {
         if (!run.isChecked(item))
             continue;
-        const double floor = StatementFloor::seconds(dm->Conexao, writer->statement());
+        const RunClock::Seconds floor = StatementFloor::seconds(dm->Conexao, writer->statement());
         const QString fileName = PadFileItems::info(item).files.constFirst().fileName;
-        const double seconds = m_observer.secondsOf(fileName);
-        if (floors == Floors::WarmUp || seconds <= 0)
+        const RunClock::Seconds seconds = m_observer.secondsOf(fileName);
+        if (floors == Floors::WarmUp || seconds.wall <= 0)
             continue;
-        std::printf("%-16s %10.3f %10.3f %7.2f\n", qPrintable(fileName), seconds, floor,
-                    floor > 0 ? seconds / floor : 0.0);
+        std::printf("%-16s %10.3f %10.3f %7.2f %10.3f %10.3f %7.2f\n", qPrintable(fileName),
+                    seconds.wall, floor.wall, seconds.wall / floor.wall, seconds.cpu, floor.cpu,
+                    seconds.cpu / floor.cpu);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RunClock.h"
+
 class Connection;
 struct NamedStatement;
 
@@ -8,5 +10,5 @@ struct NamedStatement;
 class StatementFloor
 {
 public:
-    static double seconds(Connection &connection, const NamedStatement &statement);
+    static RunClock::Seconds seconds(Connection &connection, const NamedStatement &statement);
 };

@@ -370,4 +370,45 @@ TEST_F(ExpenditureRunTest, NumberThatDoesNotFitGoesToTheErrorLog)
     EXPECT_TRUE(empenho.endsWith("FINALIZADOR0000000006"));
 }
 
+// Carried-over commitments whose year of origin is four digits, empty and two digits: an empty
+// year takes the commitment's date, as a missing one does; a short year is written as the
+// formatters write it and logged once for the commitment.
+TEST_F(ExpenditureRunTest, CarriedOverYearsEmptyOrShort)
+{
+    for (const auto &[commitment, year] : {std::pair {81, "'2017'"}, {82, "''"}, {83, "'18'"}}) {
+        run.database.run(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, "
+                                        "CODIF, PRODU, ANO_RESTO, "
+                                        "DESDOBRO, CATEC, VINGRUPO, VINCODIGO) VALUES (%1, %1, 1, "
+                                        "'2019-01-05', 10.00, 10, "
+                                        "'RESTO', %2, '00', '3.3.90.39.00', '001', '040');"
+                                        "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, PRODU) "
+                                        "VALUES (%1, 1, '2019-01-06', 10.00, 'RESTO');"
+                                        "INSERT INTO RATEIO_PAGAMENTO (PKEMP, NUMSUB, ORDPGSEQ, "
+                                        "CONTA, NEMPG, DTLAN, VALOR) "
+                                        "VALUES (%1, 1, 1, 100, %1, '2019-01-07', 10.00)")
+                                 .arg(commitment)
+                                 .arg(QString::fromLatin1(year)));
+    }
+    generate();
+
+    const QStringList expected {"0002017000081", "0002019000082", "0001800000083"};
+    const auto numbersIn = [this](const QString &fileName, int position) {
+        QStringList numbers;
+        for (const QString &line : QString::fromLatin1(run.outputBytes(fileName)).split("\r\n")) {
+            const QString number = line.mid(position, 13);
+            if (number.endsWith("00081") || number.endsWith("00082") || number.endsWith("00083"))
+                numbers << number;
+        }
+        return numbers;
+    };
+    EXPECT_EQ(numbersIn("EMPENHO.txt", 44), expected);
+    EXPECT_EQ(numbersIn("LIQUIDAC.txt", 0), expected);
+    EXPECT_EQ(numbersIn("PAGAMENT.txt", 0), expected);
+    ASSERT_EQ(run.cdsXML_Erros.RecordCount(), 1);
+    EXPECT_EQ(run.cdsXML_Erros.FieldByName(u"SEQ").AsString().trimmed(), "EMP_01");
+    EXPECT_EQ(run.cdsXML_Erros.FieldByName(u"ID").AsString().trimmed(), "1/18/83");
+    EXPECT_EQ(run.cdsXML_Erros.FieldByName(u"ERRO").AsString().trimmed(),
+              "O ano de origem do empenho 83 não tem quatro dígitos: \"18\"");
+}
+
 } // namespace

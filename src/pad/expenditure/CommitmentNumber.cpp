@@ -14,6 +14,7 @@ CommitmentNumber::CommitmentNumber(const QString &vMunicipio, const QString &ano
     const int numberWidth = qMax(width - int(prefix.size()), 0);
     const QString digits = SoNumeros(nempg);
     m_fits = numberWidth > 0 && digits.size() <= numberWidth;
+    m_yearValid = ano.size() == 4 && SoNumeros(ano) == ano;
     m_text = EspacosDireita(width, prefix + FormataCodigoTXT(nempg, numberWidth));
 }
 
@@ -27,6 +28,16 @@ PadFinding CommitmentNumber::finding() const
             QStringLiteral("Verifique o ano, a entidade e o número do empenho.")};
 }
 
+PadFinding CommitmentNumber::yearFinding() const
+{
+    return {QStringLiteral("EMP_01"), QStringLiteral("EMPENHO"),
+            m_empresa + u'/' + m_ano + u'/' + m_nempg,
+            QStringLiteral("O ano de origem do empenho %1 não tem quatro dígitos: \"%2\"")
+                    .arg(m_nempg, m_ano),
+            QStringLiteral("Informe o ano de origem do empenho (restos a pagar) com quatro "
+                           "dígitos.")};
+}
+
 bool CommitmentNumber::withEntityCode(const QString &vMunicipio)
 {
     return vMunicipio == u"VALDORA" || vMunicipio == u"CANTAREL";
@@ -37,6 +48,8 @@ QString CommitmentNumber::textOf(const QString &vMunicipio, const QString &ano,
                                  const PadFindingSink &findings)
 {
     const CommitmentNumber number(vMunicipio, ano, empresa, nempg);
+    if (!number.yearValid() && findings)
+        findings(number.yearFinding());
     if (!number.fits() && findings)
         findings(number.finding());
     return number.text();

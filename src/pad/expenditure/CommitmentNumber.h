@@ -16,14 +16,19 @@ public:
     CommitmentNumber(const QString &vMunicipio, const QString &ano, const QString &empresa,
                      const QString &nempg);
 
-    // The number's text; a number that does not fit goes to the findings.
+    // The number's text; a year that is not four digits, or a number that does not fit, goes
+    // to the findings.
     static QString textOf(const QString &vMunicipio, const QString &ano, const QString &empresa,
                           const QString &nempg, const PadFindingSink &findings);
 
     const QString &text() const { return m_text; }
     bool fits() const { return m_fits; }
+    // False when the year is not four digits (a carried-over commitment's year typed short).
+    bool yearValid() const { return m_yearValid; }
     // The error-log record of a number that did not fit.
     PadFinding finding() const;
+    // The error-log record of a year that is not four digits.
+    PadFinding yearFinding() const;
 
 private:
     static bool withEntityCode(const QString &vMunicipio);
@@ -33,4 +38,5 @@ private:
     QString m_nempg;
     QString m_text;
     bool m_fits = true;
+    bool m_yearValid = true;
 };

@@ -44,7 +44,7 @@ const QString columns = QStringLiteral(
         // sorts the few rows found instead of walking the whole primary key in order.
         "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND H.FICHA = A.FICHA "
         "ORDER BY H.PKEMP + 0) AS PRODU, "
-        "COALESCE(A.ANO_RESTO, SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, ");
+        "COALESCE(NULLIF(A.ANO_RESTO, ''), SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, ");
 
 // A contract present (neither null nor empty text) gives law "01", else the agreement's law.
 const QString legislacao

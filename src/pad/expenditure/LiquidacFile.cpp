@@ -23,7 +23,7 @@ QString columns(const QString &contract)
                    "SELECT   B.EMPRESA, P.NEMPG, A.NUMSUB, A.DATAE, P.DATAE AS DATA_EMPENHO, "
                    "A.PRODU, N.NOTA, N.SERIE, "
                    "CASE WHEN COALESCE(N.NOTA, '0') <> '0' THEN 'S' ELSE 'N' END AS EXISTE_NOTA, "
-                   "COALESCE(P.ANO_RESTO, SUBSTRING(P.DATAE FROM 1 FOR 4)) AS ANO, "
+                   "COALESCE(NULLIF(P.ANO_RESTO, ''), SUBSTRING(P.DATAE FROM 1 FOR 4)) AS ANO, "
                    "CASE WHEN %1 THEN 'S' "
                    "WHEN (COALESCE(SUBSTRING(P.CATEC FROM 1 FOR 3), "
                    "SUBSTRING(P.CATEC_ANT FROM 1 FOR 3)) <> '3.1') THEN 'N' "
