@@ -107,6 +107,7 @@ protected:
         localFolder = TestEnvironment::newFolder() + QStringLiteral("/local/");
         localSample = buildSample(localFolder);
         serverSample = buildSample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"));
+        granted = server->grantAccess(serverSample->dataFolder());
         workstation = serverWorkstation(server->address(), *serverSample);
     }
 
@@ -136,6 +137,7 @@ protected:
     static inline std::unique_ptr<SampleMunicipality> serverSample;
     static inline QString localFolder;
     static inline QString workstation;
+    static inline bool granted = false;
 };
 
 TEST_F(ServerRunTest, FilesOfARunThroughTheServerAreTheEmbeddedRunsByteForByte)

@@ -2,7 +2,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -12,9 +14,12 @@
 #include <set>
 
 #include <arpa/inet.h>
+#include <grp.h>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,8 +41,33 @@ bool writeFile(const QString &path, const QByteArray &contents)
            && file.flush();
 }
 
-// A port of the loopback address that no socket uses right now.
-int freePort()
+// The system user of the machine's own server.
+const char *const serverUserName = "firebird";
+
+bool giveTo(const QString &path, unsigned uid, unsigned gid)
+{
+    return ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0;
+}
+
+// Adds search permission for others to each folder above path that lacks it.
+bool makeReachable(const QString &path)
+{
+    for (QString folder = QFileInfo(path).absolutePath(); folder != u"/";
+         folder = QFileInfo(folder).absolutePath()) {
+        const QByteArray name = QFile::encodeName(folder);
+        struct stat status
+        { };
+        if (::stat(name.constData(), &status) != 0)
+            return false;
+        if (!(status.st_mode & S_IXOTH) && ::chmod(name.constData(), status.st_mode | S_IXOTH) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int PrivateFirebirdServer::freePort()
 {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     if (socket < 0)
@@ -53,6 +83,8 @@ int freePort()
     ::close(socket);
     return port;
 }
+
+namespace {
 
 // The inodes of the sockets listening on 127.0.0.1:port, from the kernel's socket table.
 std::set<QString> listeningSockets(int port)
@@ -102,7 +134,11 @@ PrivateFirebirdServer::PrivateFirebirdServer(const QString &rootFolder, const QS
     : m_root(QDir(rootFolder).absolutePath())
     , m_user(user)
     , m_password(password)
-{ }
+{
+    const passwd *account = ::geteuid() == 0 ? ::getpwnam(serverUserName) : nullptr;
+    if (account)
+        m_account = {account->pw_uid, account->pw_gid, true};
+}
 
 PrivateFirebirdServer::~PrivateFirebirdServer()
 {
@@ -113,6 +149,8 @@ bool PrivateFirebirdServer::start()
 {
     if (!prepareRoot() || !createSecurityDatabase())
         return false;
+    if (!grantAccess(m_root))
+        return fail(QStringLiteral("cannot give %1 to the server's user").arg(m_root));
     for (int attempt = 0; attempt < portAttempts; ++attempt) {
         const int port = freePort();
         if (port == 0 || !writeConfiguration(port) || !launch())
@@ -152,6 +190,22 @@ bool PrivateFirebirdServer::isRunning() const
 QString PrivateFirebirdServer::address() const
 {
     return QStringLiteral("127.0.0.1/%1").arg(m_port);
+}
+
+bool PrivateFirebirdServer::grantAccess(const QString &path) const
+{
+    if (!m_account.switchUser)
+        return true;
+    if (!makeReachable(path) || !giveTo(path, m_account.uid, m_account.gid))
+        return false;
+    QDirIterator entries(path,
+                         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        if (!giveTo(entries.next(), m_account.uid, m_account.gid))
+            return false;
+    }
+    return true;
 }
 
 // The root holds what differs from the machine's (configuration, security database, locks);
@@ -235,8 +289,16 @@ bool PrivateFirebirdServer::launch()
     m_process->setWorkingDirectory(m_root);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardOutputFile(m_root + QStringLiteral("/server.log"), QIODevice::Append);
-    // The server ends with the test program, however that ends.
-    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // The server ends with the test program, however that ends; a change of user would clear
+    // that setting, so it comes after.
+    const Account account = m_account;
+    m_process->setChildProcessModifier([account] {
+        if (account.switchUser
+            && (::setgroups(0, nullptr) != 0 || ::setgid(account.gid) != 0
+                || ::setuid(account.uid) != 0))
+            ::_exit(127);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     m_process->start(server, {});
     return m_process->waitForStarted(10000) || fail(QStringLiteral("cannot run %1").arg(server));
 }

@@ -11,6 +11,8 @@ class QProcess;
 // temporary folders), listening on a free port of the loopback address. Nothing of the machine's
 // own server is used or touched. start() returns once the server accepts connections; stop() and
 // the destructor end it and wait for it. The process also ends when the test program dies.
+// Started by root, the server runs as the system's "firebird" user, as the machine's own server
+// would: a database file is then the server's only once grantAccess() gave it to that user.
 class PrivateFirebirdServer
 {
 public:
@@ -26,6 +28,13 @@ public:
     bool isRunning() const;
     QString errorString() const { return m_error; }
 
+    // Gives the file or folder (with what it holds) to the server's user and lets that user
+    // reach it through the folders above it, as an administrator gives a database to the server.
+    bool grantAccess(const QString &path) const;
+
+    // A port of the loopback address on which nothing listens right now.
+    static int freePort();
+
     // "127.0.0.1/port": the server part of a database path ("127.0.0.1/port:/path/X.FDB").
     QString address() const;
     int port() const { return m_port; }
@@ -39,10 +48,18 @@ private:
     Listening waitUntilListening(int port) const;
     bool fail(const QString &error);
 
+    struct Account
+    {
+        unsigned uid = 0;
+        unsigned gid = 0;
+        bool switchUser = false;
+    };
+
     QString m_root;
     QString m_user;
     QString m_password;
     QString m_error;
     int m_port = 0;
+    Account m_account;
     std::unique_ptr<QProcess> m_process;
 };

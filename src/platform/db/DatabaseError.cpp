@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-DatabaseError::DatabaseError(const QString &message, int sqlCode, std::vector<qint64> gdsCodes)
+DatabaseError::DatabaseError(const QString &message, int sqlCode, std::vector<qint64> gdsCodes,
+                             int systemError)
     : std::runtime_error(message.toStdString())
     , m_message(message)
     , m_sqlCode(sqlCode)
     , m_gdsCodes(std::move(gdsCodes))
+    , m_systemError(systemError)
 { }
 
 DatabaseError DatabaseError::fieldNotFound(QStringView name)
