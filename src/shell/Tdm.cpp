@@ -1,6 +1,7 @@
 #include "Tdm.h"
 
 #include "shell/AccountingDatabase.h"
+#include "shell/AttachFailure.h"
 #include "shell/DiretorioIni.h"
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/ProgramFolder.h"
@@ -48,6 +49,16 @@ QString missingClientLibraryText()
                             "marque a opção ")
            + QStringLiteral("\"Biblioteca para Conexão Nova\"") + QStringLiteral(" .")
            + QStringLiteral("\r\r") + QStringLiteral("O Sistema será finalizado.");
+}
+
+// Ends the program unless the probed database opened: missingText when it is not there,
+// else what kept it from opening.
+void endUnlessOpened(const DatabaseProbe &probe, const QString &missingText)
+{
+    if (probe.error) {
+        const AttachFailure failure(*probe.error, probe.database, probe.visibleFile);
+        endWithDatabaseError(failure.text(QStringLiteral("Base de Dados do sistema"), missingText));
+    }
 }
 
 } // namespace
@@ -98,9 +109,9 @@ void Tdm::ConexaoBeforeConnect()
 {
     const QString ano = programYear();
     const QString arquivo = QStringLiteral("VESKA") + ano + QStringLiteral(".FDB");
-    if (!TestaBaseDados(arquivo, QStringLiteral("D")))
-        endWithDatabaseError(QStringLiteral("Base de Dados do sistema não encontrada !!! O "
-                                            "Sistema será finalizado."));
+    endUnlessOpened(probeDatabase(arquivo, QStringLiteral("D")),
+                    QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será "
+                                   "finalizado."));
     Conexao.setParameters(
             AccountingDatabase::parameters(RetornaCaminho(QStringLiteral("B")) + arquivo));
 }
@@ -127,9 +138,9 @@ void Tdm::ConexaoPCASPBeforeConnect()
     if (!FirebirdClientLibrary::isLoadable(FirebirdClientLibrary::choose(dll)))
         endWithDatabaseError(missingClientLibraryText());
     const QString arquivo = QStringLiteral("TCE_PCASP.FDB");
-    if (!TestaBaseDados(arquivo, QStringLiteral("TD")))
-        endWithDatabaseError(QStringLiteral("Base de Dados do sistema não encontrada ") + arquivo
-                             + QStringLiteral("!!! O Sistema será finalizado."));
+    endUnlessOpened(probeDatabase(arquivo, QStringLiteral("TD")),
+                    QStringLiteral("Base de Dados do sistema não encontrada ") + arquivo
+                            + QStringLiteral("!!! O Sistema será finalizado."));
     ConexaoPCASP.setParameters(AccountingDatabase::parameters(
             RetornaCaminho(QStringLiteral("TB")) + arquivo, QStringLiteral("WIN1252")));
 }

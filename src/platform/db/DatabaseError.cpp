@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-DatabaseError::DatabaseError(const QString &message, int sqlCode, std::vector<qint64> gdsCodes,
-                             int systemError)
+DatabaseError::DatabaseError(const QString &message, int sqlCode, std::vector<qint64> gdsCodes)
     : std::runtime_error(message.toStdString())
     , m_message(message)
     , m_sqlCode(sqlCode)
     , m_gdsCodes(std::move(gdsCodes))
-    , m_systemError(systemError)
 { }
 
 DatabaseError DatabaseError::fieldNotFound(QStringView name)

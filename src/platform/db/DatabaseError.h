@@ -19,12 +19,11 @@ public:
     static constexpr qint64 ForeignKeyCode = 335544466;
     static constexpr qint64 UniqueKeyViolationCode = 335544665;
     static constexpr qint64 NetworkErrorCode = 335544721;
-    // The account was refused; an operating-system error opening a database file.
+    // The server refused the user name and password.
     static constexpr qint64 LoginCode = 335544472;
-    static constexpr qint64 IoErrorCode = 335544344;
 
     explicit DatabaseError(const QString &message, int sqlCode = 0,
-                           std::vector<qint64> gdsCodes = {}, int systemError = 0);
+                           std::vector<qint64> gdsCodes = {});
     // A statement's result has no column of the name.
     static DatabaseError fieldNotFound(QStringView name);
 
@@ -34,13 +33,9 @@ public:
     qint64 gdsCode() const;
     const std::vector<qint64> &gdsCodes() const { return m_gdsCodes; }
     bool hasGdsCode(qint64 code) const;
-    // The operating system's error number that the status carries (errno from a Unix server or
-    // engine, the error code from a Windows one), 0 when there is none.
-    int systemError() const { return m_systemError; }
 
 private:
     QString m_message;
     int m_sqlCode;
     std::vector<qint64> m_gdsCodes;
-    int m_systemError;
 };

@@ -37,17 +37,6 @@ std::vector<qint64> gdsCodesOf(const intptr_t *errors)
     return codes;
 }
 
-int systemErrorOf(const intptr_t *errors)
-{
-    for (const intptr_t *item = errors; *item != isc_arg_end;) {
-        const intptr_t kind = *item++;
-        if (kind == isc_arg_unix || kind == isc_arg_win32)
-            return int(*item);
-        item += kind == isc_arg_cstring ? 2 : 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 Firebird::IMaster *master()
@@ -85,9 +74,8 @@ void StatusWrapper::throwDatabaseError()
     const QString message = decodeMessage(QByteArray(buffer, int(qstrnlen(buffer, length))));
     const int sqlCode = int(isc_sqlcode(errors));
     std::vector<qint64> codes = gdsCodesOf(errors);
-    const int systemError = systemErrorOf(errors);
     clearException();
-    throw DatabaseError(message, sqlCode, std::move(codes), systemError);
+    throw DatabaseError(message, sqlCode, std::move(codes));
 }
 
 } // namespace FbApi

@@ -1,0 +1,125 @@
+#include "PrivateFirebirdServer.h"
+#include "StartFixture.h"
+#include "TestEnvironment.h"
+
+#include "shell/DatabaseCredentials.h"
+#include "shell/ProgramTermination.h"
+#include "shell/Tdm.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+// What keeps the current year's database on the server from opening.
+enum class Fault { None, WrongPassword, ServerDown, UnreadableFile, MissingDatabase };
+
+struct AttachCase
+{
+    const char *name;
+    Fault fault;
+    // The cause line, and a phrase of the engine's own message, that the text shows.
+    QString cause;
+    QString engine;
+
+    friend void PrintTo(const AttachCase &attachCase, std::ostream *os) { *os << attachCase.name; }
+};
+
+const QString wrongPassword = QStringLiteral("senha-errada-123");
+
+// The start on a workstation whose VESKA.INI names a private server. The server serves the
+// databases the administrator gave to it.
+class ServerAttachTest : public StartFixture, public testing::WithParamInterface<AttachCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = std::make_unique<PrivateFirebirdServer>(TestEnvironment::newFolder(),
+                                                         DatabaseCredentials::user(),
+                                                         DatabaseCredentials::password());
+        server->start();
+    }
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server->isRunning()) << server->errorString().toStdString();
+        StartFixture::SetUp();
+        const Fault fault = GetParam().fault;
+        const int port
+                = fault == Fault::ServerDown ? PrivateFirebirdServer::freePort() : server->port();
+        installation->setIniValue("Servidor", QStringLiteral("127.0.0.1/%1").arg(port));
+        installation->setIniValue("SO_Servidor", "LINUX");
+        installation->setIniValue("Diretorio_Servidor", installation->dataFolder());
+        database = installation->dataFolder() + QStringLiteral("ARQ2019/VESKA2019.FDB");
+        serverDatabase = QStringLiteral("127.0.0.1/%1:").arg(port) + database;
+        if (fault != Fault::MissingDatabase) {
+            installation->createYearDatabase("2019");
+            ASSERT_TRUE(server->grantAccess(installation->dataFolder()));
+        }
+        if (fault == Fault::UnreadableFile)
+            QFile::setPermissions(database, {});
+        if (fault == Fault::WrongPassword)
+            qputenv("ZOBRIA_DB_PASSWORD", wrongPassword.toUtf8());
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("ZOBRIA_DB_PASSWORD");
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+        StartFixture::TearDown();
+    }
+
+    static inline std::unique_ptr<PrivateFirebirdServer> server;
+    QString database;
+    QString serverDatabase;
+};
+
+TEST_P(ServerAttachTest, TheMessageNamesTheCauseAndTheEnginesReason)
+{
+    const AttachCase &attach = GetParam();
+    if (attach.fault == Fault::None) {
+        dm->Conexao.open();
+        EXPECT_TRUE(dm->Conexao.isConnected());
+        EXPECT_TRUE(sink->messages().isEmpty());
+        return;
+    }
+    EXPECT_THROW(dm->Conexao.open(), ProgramTermination);
+    EXPECT_FALSE(dm->Conexao.isConnected());
+    const QStringList messages = shown();
+    ASSERT_EQ(messages.size(), 1);
+    const QString text = messages.front();
+    if (attach.fault == Fault::MissingDatabase) {
+        EXPECT_EQ(text, "Erro na Base de Dados|Base de Dados do sistema não encontrada !!! O "
+                        "Sistema será finalizado.");
+        return;
+    }
+    EXPECT_TRUE(text.startsWith("Erro na Base de Dados|Não foi possível abrir a Base de Dados do "
+                                "sistema "
+                                + serverDatabase + " !!!\r" + attach.cause + "\rMotivo: "))
+            << text.toStdString();
+    EXPECT_TRUE(text.contains(attach.engine)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\rO Sistema será finalizado.")) << text.toStdString();
+    EXPECT_FALSE(text.contains(wrongPassword));
+    EXPECT_FALSE(text.contains(DatabaseCredentials::password()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Faults, ServerAttachTest,
+        testing::Values(
+                AttachCase {"Opens", Fault::None, {}, {}},
+                AttachCase {"WrongPassword", Fault::WrongPassword,
+                            "O servidor de banco de dados recusou o usuário ou a senha do sistema.",
+                            "Your user name and password are not defined"},
+                AttachCase {"ServerDown", Fault::ServerDown,
+                            "O servidor de banco de dados não respondeu: verifique se ele está "
+                            "ligado e aceita conexões pela rede.",
+                            "Unable to complete network request to host \"127.0.0.1\""},
+                AttachCase {"UnreadableFile", Fault::UnreadableFile,
+                            "O servidor de banco de dados não conseguiu abrir o arquivo da base.",
+                            "Permission denied"},
+                AttachCase {"MissingDatabase", Fault::MissingDatabase, {}, {}}),
+        [](const testing::TestParamInfo<AttachCase> &info) { return info.param.name; });
+
+} // namespace
