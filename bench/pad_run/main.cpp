@@ -1,6 +1,8 @@
 // The headless PAD run: validates and writes the PAD files of one month for an entity or group
 // with a console observer, printing each file's line count and time and the total time last.
-// Not part of the program; it measures whole runs and checks them end to end.
+// Not part of the program; it measures whole runs and checks them end to end. With --server
+// host[/port] the database file is opened through a Firebird server on this machine, such as the
+// tests' private server: build/tests/zobria_private_server <root folder> <database folder>.
 
 #include "ConsolePadObserver.h"
 #include "PadRunDriver.h"
