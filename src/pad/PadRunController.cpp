@@ -1,13 +1,12 @@
 #include "PadRunController.h"
 
+#include "CourtEntityCodeFill.h"
 #include "PadEntitySelection.h"
 #include "PadErrorLog.h"
 #include "PadRunObserver.h"
 #include "PadRunSettings.h"
 #include "PadRunState.h"
 #include "PadRunStopped.h"
-
-#include "shell/TravaEntidadeLiberada.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
@@ -274,7 +273,7 @@ void PadRunController::startRun()
 void PadRunController::runItems()
 {
     fillDeductionCodes();
-    fillCourtEntityCodes();
+    CourtEntityCodeFill::fill(m_parts.connection, m_parts.lockDates);
     readEntityType();
     for (const PadItemInfo &info : PadFileItems::all()) {
         const auto run = m_itemRuns.find(info.item);
@@ -341,22 +340,6 @@ void PadRunController::fillDeductionCodes()
             .execute();
 }
 
-// The entities' locks are lifted for the update and restored whatever happens to it; a failed
-// update reaches the caller.
-void PadRunController::fillCourtEntityCodes()
-{
-    if (!hasRows(QStringLiteral("select CODAUDESP from TABEMPRESA where CODAUDESP IS NULL")))
-        return;
-    std::vector<TravaEntidadeLiberada> lifted;
-    for (const QString &entity : entitiesNotIncorporated()) {
-        lifted.emplace_back(m_parts.lockDates, QStringLiteral("TDO"), entity);
-        lifted.emplace_back(m_parts.lockDates, QStringLiteral("TRA"), entity);
-    }
-    Query(m_parts.connection,
-          QStringLiteral("update TABEMPRESA set CODAUDESP = EMPRESA where CODAUDESP IS NULL"))
-            .execute();
-}
-
 bool PadRunController::hasRows(const QString &select)
 {
     Query query(m_parts.connection, select);
@@ -364,18 +347,6 @@ bool PadRunController::hasRows(const QString &select)
     const bool found = query.next();
     query.close();
     return found;
-}
-
-QStringList PadRunController::entitiesNotIncorporated()
-{
-    Query query(m_parts.connection,
-                QStringLiteral("SELECT EMPRESA, TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE  "
-                               "COALESCE(INCORPORADO,'N')<>'S'"));
-    query.execute();
-    QStringList entities;
-    while (query.next())
-        entities.append(query.value(0).toString());
-    return entities;
 }
 
 void PadRunController::readEntityType()

@@ -68,8 +68,6 @@ private:
     void finishRun();
     void resetDisplay();
     void fillDeductionCodes();
-    void fillCourtEntityCodes();
-    QStringList entitiesNotIncorporated();
     bool hasRows(const QString &select);
     void readEntityType();
     bool itemApplies(const PadItemInfo &info) const;
