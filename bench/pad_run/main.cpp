@@ -6,6 +6,8 @@
 #include "PadRunDriver.h"
 #include "PadRunOptions.h"
 
+#include "platform/db/EmbeddedEngineFolder.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -18,6 +20,8 @@ int main(int argc, char *argv[])
     const std::optional<PadRunOptions> options = PadRunOptions::parse(application.arguments());
     if (!options)
         return 2;
+    // Shares the database with a program that runs from the same folder.
+    EmbeddedEngineFolder::useBeside(options->programFolder);
     try {
         ConsolePadObserver observer;
         return PadRunDriver(*options, observer).run();

@@ -1,61 +1,26 @@
 #include "FixtureDatabase.h"
+#include "LockedEntities.h"
 #include "googletest.h"
 
 #include "pad/CourtEntityCodeFill.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
 
 namespace {
-
-// Entities 1 and 2 of basic.sql locked, and an incorporated entity 3 whose dates the fill leaves
-// alone; no entity has its court code yet.
-const QString lockedEntities = QStringLiteral(
-        "UPDATE TABEMPRESA SET TRAVA = '2019-03-31', TRAVADIARIO = '2019-02-28' WHERE EMPRESA = 1;"
-        "UPDATE TABEMPRESA SET TRAVA = '2019-04-30' WHERE EMPRESA = 2;"
-        "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, INCORPORADO, TRAVA, TRAVADIARIO) "
-        "VALUES (3, 'AUTARQUIA INCORPORADA', 2, 'S', '2018-12-31', '2018-12-31')");
-
-// Per entity: code, general lock, journal lock, court code ("-" for none).
-const QStringList originalRows {QStringLiteral("1 31/03/2019 28/02/2019 -"),
-                                QStringLiteral("2 30/04/2019 - -"),
-                                QStringLiteral("3 31/12/2018 31/12/2018 -")};
-
-QString text(const Value &value)
-{
-    if (value.isNull())
-        return QStringLiteral("-");
-    if (value.type() == Value::Type::Date)
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    return value.toString();
-}
 
 class CourtEntityCodeFillTest : public testing::Test
 {
 protected:
     CourtEntityCodeFillTest()
     {
-        database.run(lockedEntities);
+        database.run(LockedEntities::script());
         lockDates.SetConnection(&database.connection());
         lockDates.SetCommandText(QStringLiteral(
                 "select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO from TABEMPRESA"));
     }
 
-    QStringList storedRows()
-    {
-        Query query(database.connection(),
-                    QStringLiteral("select EMPRESA, TRAVA, TRAVADIARIO, CODAUDESP from TABEMPRESA "
-                                   "order by EMPRESA"));
-        query.execute();
-        QStringList rows;
-        while (query.next()) {
-            rows.append(QStringList {text(query.value(0)), text(query.value(1)),
-                                     text(query.value(2)), text(query.value(3))}
-                                .join(u' '));
-        }
-        return rows;
-    }
+    QStringList storedRows() { return LockedEntities::storedRows(database.connection()); }
 
     // The general lock date of entity 1 as the dataset shows it.
     QString shownGeneralLock()
@@ -73,9 +38,7 @@ TEST_F(CourtEntityCodeFillTest, FillsTheCodesAndKeepsEveryLockDate)
 {
     CourtEntityCodeFill::fill(database.connection(), lockDates);
 
-    EXPECT_EQ(storedRows(), (QStringList {QStringLiteral("1 31/03/2019 28/02/2019 1"),
-                                          QStringLiteral("2 30/04/2019 - 2"),
-                                          QStringLiteral("3 31/12/2018 31/12/2018 3")}));
+    EXPECT_EQ(storedRows(), LockedEntities::filledRows());
     EXPECT_EQ(shownGeneralLock(), QStringLiteral("31/03/2019"));
     EXPECT_FALSE(database.connection().inTransaction());
 }
@@ -114,7 +77,7 @@ TEST_P(CourtEntityCodeFillFailureTest, RollsEverythingBackAndSaysWhichStepFailed
                                "continuam como estavam.\rMotivo: ")));
     }
 
-    EXPECT_EQ(storedRows(), originalRows);
+    EXPECT_EQ(storedRows(), LockedEntities::originalRows());
     EXPECT_EQ(shownGeneralLock(), QStringLiteral("31/03/2019"));
     EXPECT_FALSE(database.connection().inTransaction());
 }
