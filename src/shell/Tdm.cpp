@@ -37,7 +37,7 @@ QString programYear()
 [[noreturn]] void endWithDatabaseError(const QString &text)
 {
     Messages::box(text, databaseErrorCaption, Message::Type::Error);
-    EncerraPrograma();
+    endProgramAfterFatalError(text);
 }
 
 QString missingClientLibraryText()

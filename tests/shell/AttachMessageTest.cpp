@@ -80,8 +80,9 @@ TEST_P(AttachMessageTest, SaysWhyTheCurrentYearDatabaseDoesNotOpen)
     }
     bool mainFormCreated = false;
 
-    start->run([&mainFormCreated] { mainFormCreated = true; });
+    const int exitStatus = start->run([&mainFormCreated] { mainFormCreated = true; });
 
+    EXPECT_NE(exitStatus, 0);
     EXPECT_FALSE(mainFormCreated);
     ASSERT_EQ(sink->messages().size(), 1u);
     const Message &message = sink->messages().front();

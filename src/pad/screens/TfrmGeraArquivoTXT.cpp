@@ -353,7 +353,7 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     }
     writeSettings();
     {
-        const RunLock runLock;
+        const RunLock runLock([this] { btnPararClick(); });
         dmPAD->GERA_PAD();
     }
     EncerraPrograma();
