@@ -6,6 +6,8 @@
 #include "PadRunDriver.h"
 #include "PadRunOptions.h"
 
+#include "shell/ProgramTermination.h"
+
 #include "platform/db/EmbeddedEngineFolder.h"
 
 #include <QCoreApplication>
@@ -28,5 +30,10 @@ int main(int argc, char *argv[])
     } catch (const std::exception &error) {
         std::fprintf(stderr, "PAD run failed: %s\n", error.what());
         return 1;
+    } catch (const ProgramTermination &termination) {
+        // The program would end here, after a fatal error it has shown (a missing database).
+        const QString reason = QString(termination.reason()).replace(u'\r', u'\n');
+        std::fprintf(stderr, "PAD run ended: %s\n", qPrintable(reason));
+        return termination.exitStatus() != 0 ? termination.exitStatus() : 1;
     }
 }
