@@ -4,9 +4,11 @@
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/ModuleCatalog.h"
+#include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/ZobriaApplication.h"
 
+#include "platform/db/EmbeddedEngineFolder.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/MessageSinkScope.h"
 
@@ -39,6 +41,7 @@ void registerScreens()
 int main(int argc, char *argv[])
 {
     ZobriaApplication app(argc, argv);
+    EmbeddedEngineFolder::useBeside(ProgramFolder::path());
     QApplication::setApplicationName(QStringLiteral("ZOBRIA"));
     QApplication::setApplicationVersion(QStringLiteral(ZOBRIA_VERSION));
     MessageBoxSink messageBoxes;

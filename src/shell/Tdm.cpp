@@ -1,6 +1,7 @@
 #include "Tdm.h"
 
 #include "shell/AccountingDatabase.h"
+#include "shell/DatabaseFileProbe.h"
 #include "shell/DiretorioIni.h"
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/ProgramFolder.h"
@@ -36,7 +37,7 @@ QString programYear()
 [[noreturn]] void endWithDatabaseError(const QString &text)
 {
     Messages::box(text, databaseErrorCaption, Message::Type::Error);
-    EncerraPrograma();
+    endProgramAfterFatalError(text);
 }
 
 QString missingClientLibraryText()
@@ -48,6 +49,29 @@ QString missingClientLibraryText()
                             "marque a opção ")
            + QStringLiteral("\"Biblioteca para Conexão Nova\"") + QStringLiteral(" .")
            + QStringLiteral("\r\r") + QStringLiteral("O Sistema será finalizado.");
+}
+
+// A database file that is there and does not open: where it is, whether another process holds
+// it, and the engine's own reason.
+QString notOpenedText(const QString &database, const DatabaseFileProbe &probe)
+{
+    QString text = QStringLiteral("Não foi possível abrir a ") + database + u' ' + probe.database()
+                   + QStringLiteral(" !!!") + u'\r';
+    if (probe.inUse())
+        text += QStringLiteral("A Base de Dados está em uso por outro programa.") + u'\r';
+    return text + QStringLiteral("Motivo: ") + probe.reason() + u'\r';
+}
+
+// Ends the program unless the probed file opened: the missing-file message, or what kept an
+// existing file from opening.
+void endUnlessOpened(const DatabaseFileProbe &probe, const QString &missingText)
+{
+    const QString end = QStringLiteral("O Sistema será finalizado.");
+    if (probe.outcome() == DatabaseFileProbe::Outcome::Missing)
+        endWithDatabaseError(missingText);
+    if (probe.outcome() == DatabaseFileProbe::Outcome::NotOpened)
+        endWithDatabaseError(notOpenedText(QStringLiteral("Base de Dados do sistema"), probe)
+                             + end);
 }
 
 } // namespace
@@ -98,9 +122,9 @@ void Tdm::ConexaoBeforeConnect()
 {
     const QString ano = programYear();
     const QString arquivo = QStringLiteral("VESKA") + ano + QStringLiteral(".FDB");
-    if (!TestaBaseDados(arquivo, QStringLiteral("D")))
-        endWithDatabaseError(QStringLiteral("Base de Dados do sistema não encontrada !!! O "
-                                            "Sistema será finalizado."));
+    endUnlessOpened(DatabaseFileProbe::probe(arquivo, QStringLiteral("D")),
+                    QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será "
+                                   "finalizado."));
     Conexao.setParameters(
             AccountingDatabase::parameters(RetornaCaminho(QStringLiteral("B")) + arquivo));
 }
@@ -109,12 +133,17 @@ void Tdm::ConexaoAntBeforeConnect()
 {
     const QString anterior = QString::number(IntegerText::toInt(programYear()) - 1);
     const QString arquivo = QStringLiteral("VESKA") + anterior + QStringLiteral(".FDB");
-    if (!TestaBaseDados(arquivo, QStringLiteral("DA"))) {
-        Messages::box(QStringLiteral("Não foi encontrada a Base de Dados do ano Anterior ! Serão "
-                                     "utilizadas informações dos arquivos texto de Dezembro do "
-                                     "ano anterior caso existam!"),
+    const DatabaseFileProbe probe = DatabaseFileProbe::probe(arquivo, QStringLiteral("DA"));
+    const QString textFiles = QStringLiteral("Serão utilizadas informações dos arquivos texto de "
+                                             "Dezembro do ano anterior caso existam!");
+    if (probe.outcome() == DatabaseFileProbe::Outcome::Missing)
+        Messages::box(QStringLiteral("Não foi encontrada a Base de Dados do ano Anterior ! ")
+                              + textFiles,
                       QStringLiteral("Atençao"), Message::Type::Warning);
-    }
+    if (probe.outcome() == DatabaseFileProbe::Outcome::NotOpened)
+        Messages::box(notOpenedText(QStringLiteral("Base de Dados do ano Anterior"), probe)
+                              + textFiles,
+                      QStringLiteral("Atençao"), Message::Type::Warning);
     ConexaoAnt.setParameters(
             AccountingDatabase::parameters(RetornaCaminho(QStringLiteral("BA")) + arquivo));
 }
@@ -127,9 +156,9 @@ void Tdm::ConexaoPCASPBeforeConnect()
     if (!FirebirdClientLibrary::isLoadable(FirebirdClientLibrary::choose(dll)))
         endWithDatabaseError(missingClientLibraryText());
     const QString arquivo = QStringLiteral("TCE_PCASP.FDB");
-    if (!TestaBaseDados(arquivo, QStringLiteral("TD")))
-        endWithDatabaseError(QStringLiteral("Base de Dados do sistema não encontrada ") + arquivo
-                             + QStringLiteral("!!! O Sistema será finalizado."));
+    endUnlessOpened(DatabaseFileProbe::probe(arquivo, QStringLiteral("TD")),
+                    QStringLiteral("Base de Dados do sistema não encontrada ") + arquivo
+                            + QStringLiteral("!!! O Sistema será finalizado."));
     ConexaoPCASP.setParameters(AccountingDatabase::parameters(
             RetornaCaminho(QStringLiteral("TB")) + arquivo, QStringLiteral("WIN1252")));
 }

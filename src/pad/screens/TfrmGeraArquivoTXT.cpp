@@ -358,7 +358,7 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     writeSettings();
     ui->edCaminhoAnt->setText(validation.run->previousYearFolder);
     try {
-        const RunLock runLock;
+        const RunLock runLock([this] { btnPararClick(); });
         dmPAD->GERA_PAD(*validation.run);
     } catch (...) {
         showErrorTab();
