@@ -30,18 +30,15 @@ bool ProgramAppearance::hasTahoma()
     return QFontDatabase::families().contains(tahoma);
 }
 
-// The faces are read from where their package installs them, not through the system's font
-// configuration, which does not list that folder.
+// The face is read from where its package installs it, not through the system's font
+// configuration, which does not list that folder. Only the regular face: the package's bold
+// file draws at regular weight at the forms' sizes, while Qt's emboldening of the regular face
+// shows bold captions as bold.
 void ProgramAppearance::loadTahoma()
 {
-    const QString folderPath = QStringLiteral(ZOBRIA_TAHOMA_DIR);
-    if (folderPath.isEmpty())
-        return;
-    const QDir folder(folderPath);
-    for (const QString &file : {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")}) {
-        if (folder.exists(file))
-            QFontDatabase::addApplicationFont(folder.filePath(file));
-    }
+    const QString folder = QStringLiteral(ZOBRIA_TAHOMA_DIR);
+    if (!folder.isEmpty())
+        QFontDatabase::addApplicationFont(QDir(folder).filePath(QStringLiteral("tahoma.ttf")));
 }
 
 // Without the package, the condensed face of the desktop's usual font keeps the captions
