@@ -5,6 +5,7 @@
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/ModuleCatalog.h"
 #include "shell/ProgramFolder.h"
+#include "shell/ProgramAppearance.h"
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/ZobriaApplication.h"
 
@@ -12,20 +13,9 @@
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/MessageSinkScope.h"
 
-#include <QFont>
-
 #include <memory>
 
 namespace {
-
-// The screens are laid out for Tahoma 8; where it is not installed, the condensed face of the
-// desktop's usual font keeps the captions within the widths they were drawn for.
-void substituteMissingFonts()
-{
-    QFont::insertSubstitutions(
-            QStringLiteral("Tahoma"),
-            {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
-}
 
 // The screens the side bar opens; a module without one opens a placeholder.
 void registerScreens()
@@ -47,7 +37,7 @@ int main(int argc, char *argv[])
     MessageBoxSink messageBoxes;
     MessageSinkScope messages(messageBoxes);
 
-    substituteMissingFonts();
+    ProgramAppearance::apply(app);
     registerScreens();
     ProgramStart start;
     DataModuleMainWindowData mainWindowData;

@@ -36,19 +36,9 @@ void PickerDialog::setUpGrid(QTableView *grid, ClientDataSet &dataSet,
     m_grid = grid;
     m_dataSet = &dataSet;
     m_model = std::make_unique<DataSetTableModel>(dataSet, std::move(columns));
-    const RowColours colours = pickerColours();
-    m_model->setRowColours(colours);
+    m_model->setRowColours(pickerColours());
     grid->setModel(m_model.get());
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setShowGrid(true);
-    grid->verticalHeader()->hide();
-    // The view paints the selected row itself; give it the grid's selection colours.
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Highlight, colours.current);
-    palette.setColor(QPalette::HighlightedText, colours.text);
-    grid->setPalette(palette);
+    setUpGridLook(grid);
     for (int column = 0; column < m_model->columnCount(); ++column)
         grid->setColumnWidth(column, m_model->column(column).width);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -56,6 +46,24 @@ void PickerDialog::setUpGrid(QTableView *grid, ClientDataSet &dataSet,
                 if (current.isValid())
                     m_model->setCurrentRow(current.row());
             });
+}
+
+// Whole read-only rows as tall as a line of text, the selected one in the grid's colours.
+void PickerDialog::setUpGridLook(QTableView *grid)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setShowGrid(true);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    // The view paints the selected row itself; give it the grid's selection colours.
+    const RowColours colours = pickerColours();
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Highlight, colours.current);
+    palette.setColor(QPalette::HighlightedText, colours.text);
+    grid->setPalette(palette);
 }
 
 void PickerDialog::reloadGrid()

@@ -37,6 +37,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static void setUpGridLook(QTableView *grid);
     void centreOnScreen();
 
     QTableView *m_grid = nullptr;

@@ -78,7 +78,7 @@ TEST_F(DataSetTableModelTest, ShowsTheRecordsWithTitlesWidthsAndReadOnlyColumns)
     EXPECT_EQ(model->rowCount(), 3);
     EXPECT_EQ(model->columnCount(), 3);
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Identificador"));
-    EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::SizeHintRole).toSize().width(), 480);
+    EXPECT_EQ(model->column(2).width, 480);
     EXPECT_EQ(model->index(1, 2).data().toString(), QStringLiteral("Saúde"));
     EXPECT_EQ(model->index(2, 0).data(Qt::EditRole).toString(), QStringLiteral("2"));
     EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);

@@ -4,7 +4,6 @@
 #include "platform/dataset/FieldValue.h"
 
 #include <QBrush>
-#include <QSize>
 
 DataSetTableModel::DataSetTableModel(ClientDataSet &dataSet, std::vector<DataSetColumn> columns,
                                      QObject *parent)
@@ -72,8 +71,6 @@ QVariant DataSetTableModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return m_columns.at(section).title;
-    if (role == Qt::SizeHintRole)
-        return QSize(m_columns.at(section).width, 0);
     return QVariant();
 }
 
