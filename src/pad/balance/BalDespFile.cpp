@@ -18,8 +18,7 @@ const QString zeros13 = QStringLiteral("0000000000000");
 } // namespace
 
 BalDespFile::BalDespFile(const PadRun &run, Connection &connection, PadFindingSink findings)
-    : m_run(run)
-    , m_connection(connection)
+    : m_connection(connection)
     , m_findings(std::move(findings))
     , m_statements(run)
 { }

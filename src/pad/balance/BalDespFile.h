@@ -38,7 +38,6 @@ public:
 private:
     void appendKey(const AllocationKey &key, LineFields &fields) const;
 
-    const PadRun &m_run;
     Connection &m_connection;
     PadFindingSink m_findings;
     BalDespStatements m_statements;

@@ -74,9 +74,10 @@ BalDespStatements::BalDespStatements(const PadRun &run)
 std::vector<MovementStatement> BalDespStatements::movements() const
 {
     std::vector<MovementStatement> statements;
-    for (const MovementQuery &query : movementQueries)
+    for (const MovementQuery &query : movementQueries) {
         statements.push_back(
                 {query.movement, movement(query.sum, query.sources, query.date, query.conditions)});
+    }
     return statements;
 }
 
