@@ -1,5 +1,6 @@
 #include "SampleDatabase.h"
 
+#include "SampleBudget.h"
 #include "SampleExpenditure.h"
 #include "SampleLogo.h"
 
@@ -80,6 +81,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     insertGroupMembers(connection, scale.entities);
     insertLogo(connection);
     SampleExpenditure(connection, year.toInt()).insert(scale);
+    SampleBudget(connection, year.toInt()).insert(scale);
     return year;
 }
 

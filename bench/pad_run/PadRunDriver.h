@@ -9,7 +9,7 @@ struct PadRun;
 
 // Sets up the main and PAD data modules on the chosen database, fills the run settings as the
 // PAD screen would, and runs ValidaGerarPADPor, TEM_ERRO and GERA_PAD with the observer. Then
-// prints, per expenditure file, the writer's time against its statement's floor (both on a warm
+// prints, per measured file, the writer's time against its statements' floor (both on a warm
 // engine cache), and the process's peak resident memory.
 class PadRunDriver
 {

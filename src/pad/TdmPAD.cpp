@@ -5,6 +5,7 @@
 #include "pad/PadFileFrame.h"
 #include "pad/PadRunController.h"
 #include "pad/PadRunValidation.h"
+#include "pad/balance/BalanceWriters.h"
 #include "pad/expenditure/ExpenditureWriters.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
@@ -47,6 +48,7 @@ void TdmPAD::buildController()
 void TdmPAD::registerWriters()
 {
     ExpenditureWriters::registerIn(*m_controller);
+    BalanceWriters::registerIn(*m_controller);
 }
 
 QString TdmPAD::ACHA_GRUPO(const QString &TABELA, const QString &GRUPO)

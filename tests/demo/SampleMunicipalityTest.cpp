@@ -70,6 +70,10 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
                                     "D.PKEMP)"))
                       .toInt(),
               0);
+    // A decree per entity and month; the payments view holds every payment.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CADDECRETO")).toInt(), 24);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM VIEWVAPAG")).toInt(), 24);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESDIS WHERE DOTAC IS NULL")).toInt(), 0);
     EXPECT_TRUE(single(QStringLiteral("SELECT LOGO FROM LOGO WHERE MOSTRA = 'S'"))
                         .toBytes()
                         .startsWith("\x89PNG"));
