@@ -114,8 +114,7 @@ void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
                {PadItem::BAL_DESP, balDesp.statements()},
                {PadItem::DECRETO, {decreto.statement()}}};
     if (floors == Floors::Print)
-        std::printf("%-16s %10s %10s %7s %10s %10s %7s
-", "file", "writer s", "floor s", "ratio",
+        std::printf("%-16s %10s %10s %7s %10s %10s %7s\n", "file", "writer s", "floor s", "ratio",
                     "CPU s", "floor CPU", "ratio");
     for (const auto &[item, statements] : writers) {
         if (!run.isChecked(item))
