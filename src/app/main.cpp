@@ -4,8 +4,8 @@
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/ModuleCatalog.h"
-#include "shell/ProgramFolder.h"
 #include "shell/ProgramAppearance.h"
+#include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/ZobriaApplication.h"
 
