@@ -106,6 +106,11 @@ bool DataSetTableModel::setData(const QModelIndex &index, const QVariant &value,
     return true;
 }
 
+int DataSetTableModel::currentRow() const
+{
+    return m_dataSet.RecNo() - 1;
+}
+
 void DataSetTableModel::setCurrentRow(int row)
 {
     const int previousRow = m_dataSet.RecNo() - 1;
