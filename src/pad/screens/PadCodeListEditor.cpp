@@ -25,6 +25,8 @@ namespace {
 const QString saveError = QStringLiteral("Erro ao Gravar o Regitro!!!");
 // The widest a grid column or an edit of a long name grows, in characters.
 constexpr int widestText = 60;
+// Longer texts are names: their grid column and edit take the room there is.
+constexpr int widestCode = 20;
 
 // Odd and even record numbers, the selected row; black text.
 RowColours listColours()
@@ -66,36 +68,42 @@ PadCodeListEditor::PadCodeListEditor(const PadCodeList &list, ClientDataSet &dat
 
 PadCodeListEditor::~PadCodeListEditor() = default;
 
-// Every column of the list, the owner pair last.
+// The columns the user edits; the owner pair is the same in every row and shown beside the
+// tabs. A name takes the width the others leave.
 void PadCodeListEditor::buildGrid(const QString &name)
 {
     std::vector<DataSetColumn> columns;
     for (const PadCodeListField &field : m_list.fields)
         columns.push_back({.fieldName = field.name,
                            .title = field.title,
-                           .width = columnWidth(field),
+                           .width = columnWidth(field.title, field.size),
                            .readOnly = true});
-    columns.push_back({.fieldName = m_list.typeColumn,
-                       .title = QStringLiteral("Tipo"),
-                       .width = 50,
-                       .readOnly = true});
-    columns.push_back({.fieldName = m_list.ownerColumn,
-                       .title = QStringLiteral("Entidade/Grupo"),
-                       .width = 110,
-                       .readOnly = true});
     m_model = std::make_unique<DataSetTableModel>(m_dataSet, std::move(columns));
     m_model->setRowColours(listColours());
     m_grid = new QTableView(this);
     m_grid->setObjectName(name);
     DataSetGrid::setUp(*m_grid, *m_model);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    for (std::size_t column = 0; column < m_list.fields.size(); ++column) {
+        if (isLongText(m_list.fields.at(column)))
+            m_grid->horizontalHeader()->setSectionResizeMode(int(column), QHeaderView::Stretch);
+    }
     m_grid->installEventFilter(this);
 }
 
-int PadCodeListEditor::columnWidth(const PadCodeListField &field) const
+// As wide as the title in the header's bold face or as the column's characters.
+int PadCodeListEditor::columnWidth(const QString &title, int characters) const
 {
-    const int characters = std::min<int>(std::max<int>(field.size, field.title.size()), widestText);
-    return fontMetrics().horizontalAdvance(QString(characters, u'0')) + 16;
+    QFont bold = font();
+    bold.setBold(true);
+    const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+    const int valueWidth
+            = fontMetrics().horizontalAdvance(QString(std::min(characters, widestText), u'0'));
+    return std::max(titleWidth, valueWidth) + 16;
+}
+
+bool PadCodeListEditor::isLongText(const PadCodeListField &field)
+{
+    return field.input == PadCodeListInput::Text && field.size > widestCode;
 }
 
 QWidget *PadCodeListEditor::buildButtons(const QString &name)
@@ -123,14 +131,14 @@ QWidget *PadCodeListEditor::buildPanel(const Names &names)
     m_panel = new QWidget(this);
     m_panel->setObjectName(names.panel);
     auto *fields = new QGridLayout;
-    fields->setColumnStretch(2, 1);
+    fields->setColumnStretch(1, 1);
     for (const PadCodeListField &field : m_list.fields) {
         const int row = fields->rowCount();
         QWidget *input = buildInput(field);
         auto *label = new QLabel(field.title, m_panel);
         label->setBuddy(input);
         fields->addWidget(label, row, 0);
-        fields->addWidget(input, row, 1);
+        fields->addWidget(input, row, 1, isLongText(field) ? Qt::Alignment() : Qt::AlignLeft);
         if (!m_inputs.empty())
             setTabOrder(m_inputs.back(), input);
         m_inputs.push_back(input);
@@ -170,8 +178,11 @@ QWidget *PadCodeListEditor::buildInput(const PadCodeListField &field)
         edit->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("[0-9]{0,4}")), edit));
     const int characters = std::min(field.size, widestText) + 2;
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(characters, u'W')) * 3 / 4
-                        + 12);
+    const int width = edit->fontMetrics().horizontalAdvance(QString(characters, u'W')) * 3 / 4 + 12;
+    if (isLongText(field))
+        edit->setMaximumWidth(width);
+    else
+        edit->setFixedWidth(width);
     return edit;
 }
 

@@ -77,7 +77,8 @@ private:
     QWidget *buildPanel(const Names &names);
     QWidget *buildInput(const PadCodeListField &field);
     void connectSignals();
-    int columnWidth(const PadCodeListField &field) const;
+    int columnWidth(const QString &title, int characters) const;
+    static bool isLongText(const PadCodeListField &field);
     void showPanel();
     void fillInputs();
     QStringList typedValues() const;

@@ -14,7 +14,10 @@ void setUp(QTableView &grid, DataSetTableModel &model)
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setShowGrid(true);
+    grid.setWordWrap(false);
     grid.verticalHeader()->hide();
+    // One line of text per row.
+    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 6);
     // The view paints the selected row itself; give it the grid's selection colours.
     QPalette palette = grid.palette();
     palette.setColor(QPalette::Highlight, model.rowColours().current);
