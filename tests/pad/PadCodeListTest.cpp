@@ -459,6 +459,33 @@ TEST_F(PadCodeListTest, RefusedIncludeKeepsThePanelOpenAndStoresNothing)
     EXPECT_EQ(storedCount(QStringLiteral("KOVAL_ORGAO")), before.size() + 1);
 }
 
+// Cancel after a refused change drops it: the row shows its stored values and nothing of the
+// change is left to be stored with a later save.
+TEST_F(PadCodeListTest, CancelAfterARefusedChangeRestoresTheRow)
+{
+    showScreen();
+    chooseEntity(QStringLiteral("1"));
+    const ListControls &list = controlsOf(PadCodeList::Orgao);
+    showTab(list);
+    const QStringList before = storedOrgans();
+    selectRow(list, {QStringLiteral("2019"), QStringLiteral("02")});
+    button("BtnAlterar", list)->click();
+    child<QLineEdit>("edORGCOD")->setText(QStringLiteral("01"));
+    child<QPushButton>(list.confirm)->click();
+    ASSERT_EQ(shownTexts().last(), saveError);
+    child<QPushButton>(list.cancel)->click();
+    selectRow(list, {QStringLiteral("2019"), QStringLiteral("02"),
+                     QStringLiteral("SECRETARIA DA FAZENDA")});
+    EXPECT_EQ(dmPAD->cdsKOVAL_ORGAO.ChangeCount(), 0);
+
+    button("BtnIncluir", list)->click();
+    type(list, {"2019", "09", "SECRETARIA DE TURISMO"});
+    child<QPushButton>(list.confirm)->click();
+    QStringList expected = before;
+    expected.insert(3, QStringLiteral("2019|09|SECRETARIA DE TURISMO|E|1"));
+    EXPECT_EQ(storedOrgans(), expected);
+}
+
 // A delete the database refuses (another table refers to the organ) is dropped: the row shows
 // again.
 TEST_F(PadCodeListTest, RefusedDeleteShowsTheRowAgain)

@@ -76,7 +76,7 @@ void PadCodeListEditor::buildGrid(const QString &name)
     for (const PadCodeListField &field : m_list.fields)
         columns.push_back({.fieldName = field.name,
                            .title = field.title,
-                           .width = columnWidth(field.title, field.size),
+                           .width = columnWidth(field.size),
                            .readOnly = true});
     m_model = std::make_unique<DataSetTableModel>(m_dataSet, std::move(columns));
     m_model->setRowColours(listColours());
@@ -90,15 +90,10 @@ void PadCodeListEditor::buildGrid(const QString &name)
     m_grid->installEventFilter(this);
 }
 
-// As wide as the title in the header's bold face or as the column's characters.
-int PadCodeListEditor::columnWidth(const QString &title, int characters) const
+// As wide as the column's characters; the grid widens a column to its title.
+int PadCodeListEditor::columnWidth(int characters) const
 {
-    QFont bold = font();
-    bold.setBold(true);
-    const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
-    const int valueWidth
-            = fontMetrics().horizontalAdvance(QString(std::min(characters, widestText), u'0'));
-    return std::max(titleWidth, valueWidth) + 16;
+    return fontMetrics().horizontalAdvance(QString(std::min(characters, widestText), u'0')) + 16;
 }
 
 bool PadCodeListEditor::isLongText(const PadCodeListField &field)

@@ -77,7 +77,7 @@ private:
     QWidget *buildPanel(const Names &names);
     QWidget *buildInput(const PadCodeListField &field);
     void connectSignals();
-    int columnWidth(const QString &title, int characters) const;
+    int columnWidth(int characters) const;
     static bool isLongText(const PadCodeListField &field);
     void showPanel();
     void fillInputs();

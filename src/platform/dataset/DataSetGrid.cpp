@@ -23,8 +23,10 @@ void setUp(QTableView &grid, DataSetTableModel &model)
     palette.setColor(QPalette::Highlight, model.rowColours().current);
     palette.setColor(QPalette::HighlightedText, model.rowColours().text);
     grid.setPalette(palette);
+    // A column is never narrower than its title.
     for (int column = 0; column < model.columnCount(); ++column)
-        grid.setColumnWidth(column, model.column(column).width);
+        grid.setColumnWidth(column, std::max(model.column(column).width,
+                                             grid.horizontalHeader()->sectionSizeHint(column)));
     QObject::connect(grid.selectionModel(), &QItemSelectionModel::currentRowChanged, &model,
                      [&model](const QModelIndex &current) {
                          if (current.isValid())

@@ -5,8 +5,9 @@ class QTableView;
 
 // A table view as a read-only grid over a dataset's model: whole rows selected one at a time,
 // no editing, no row header, one line of text per row, the selected row in the model's
-// current-record colour, the columns as wide as the model says, and the dataset's current
-// record following the view's current row. Neither the view nor the model is owned.
+// current-record colour, each column as wide as the model says but never narrower than its
+// title, and the dataset's current record following the view's current row. Neither the view
+// nor the model is owned.
 namespace DataSetGrid {
 
 void setUp(QTableView &grid, DataSetTableModel &model);
