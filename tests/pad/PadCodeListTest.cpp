@@ -552,6 +552,25 @@ TEST_F(PadCodeListTest, GenerateIsRefusedWhileAPanelIsOpen)
     EXPECT_FALSE(screen->VerificaPanelEdicao());
 }
 
+// The lists are opened again for the new entity: a panel left open would edit a row of
+// another list, so it closes and nothing is stored.
+TEST_F(PadCodeListTest, LeavingANewEntityWhileEditingClosesThePanel)
+{
+    showScreen();
+    chooseEntity(QStringLiteral("1"));
+    const ListControls &list = controlsOf(PadCodeList::Orgao);
+    showTab(list);
+    const QStringList before = storedOrgans();
+    button("BtnAlterar", list)->click();
+    child<QLineEdit>("edORGNOME")->setText(QStringLiteral("ALTERADO"));
+    chooseEntity(QStringLiteral("2"));
+    EXPECT_FALSE(screen->VerificaPanelEdicao());
+    EXPECT_TRUE(button("BtnAlterar", list)->isEnabled());
+    EXPECT_EQ(child<QTableView>(list.grid)->model()->rowCount(), 1);
+    EXPECT_EQ(storedOrgans(), before);
+    EXPECT_TRUE(sink->messages().isEmpty());
+}
+
 // Enter in the grid alters its row; Enter and Down move to the next edit, Up to the previous
 // one; Enter in a drop-down moves on too.
 TEST_F(PadCodeListTest, KeysAlterAndMoveThroughThePanel)
