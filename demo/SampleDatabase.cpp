@@ -62,7 +62,7 @@ SampleDatabase::SampleDatabase(const QString &schemaScript, const QString &demoF
 QStringList SampleDatabase::dataScripts()
 {
     return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql"),
-            QStringLiteral("revenue.sql")};
+            QStringLiteral("revenue.sql"), QStringLiteral("codelists.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const

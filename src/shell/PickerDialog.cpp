@@ -1,10 +1,10 @@
 #include "PickerDialog.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetGrid.h"
 #include "platform/dataset/DataSetTableModel.h"
 
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTableView>
@@ -37,33 +37,7 @@ void PickerDialog::setUpGrid(QTableView *grid, ClientDataSet &dataSet,
     m_dataSet = &dataSet;
     m_model = std::make_unique<DataSetTableModel>(dataSet, std::move(columns));
     m_model->setRowColours(pickerColours());
-    grid->setModel(m_model.get());
-    setUpGridLook(grid);
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        grid->setColumnWidth(column, m_model->column(column).width);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    m_model->setCurrentRow(current.row());
-            });
-}
-
-// Whole read-only rows as tall as a line of text, the selected one in the grid's colours.
-void PickerDialog::setUpGridLook(QTableView *grid)
-{
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setShowGrid(true);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    // The view paints the selected row itself; give it the grid's selection colours.
-    const RowColours colours = pickerColours();
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Highlight, colours.current);
-    palette.setColor(QPalette::HighlightedText, colours.text);
-    grid->setPalette(palette);
+    DataSetGrid::setUp(*grid, *m_model);
 }
 
 void PickerDialog::reloadGrid()

@@ -37,7 +37,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    static void setUpGridLook(QTableView *grid);
     void centreOnScreen();
 
     QTableView *m_grid = nullptr;
