@@ -1,5 +1,6 @@
 #include "SampleDatabase.h"
 
+#include "SampleBudget.h"
 #include "SampleExpenditure.h"
 #include "SampleLogo.h"
 
@@ -61,7 +62,7 @@ SampleDatabase::SampleDatabase(const QString &schemaScript, const QString &demoF
 QStringList SampleDatabase::dataScripts()
 {
     return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql"),
-            QStringLiteral("revenue.sql")};
+            QStringLiteral("revenue.sql"), QStringLiteral("codelists.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
@@ -80,6 +81,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     insertGroupMembers(connection, scale.entities);
     insertLogo(connection);
     SampleExpenditure(connection, year.toInt()).insert(scale);
+    SampleBudget(connection, year.toInt()).insert(scale);
     return year;
 }
 

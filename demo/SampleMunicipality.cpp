@@ -1,5 +1,6 @@
 #include "SampleMunicipality.h"
 
+#include "platform/db/EmbeddedEngineFolder.h"
 #include "platform/ini/IniFile.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,7 @@ bool SampleMunicipality::build(const SampleScale &scale)
 
 bool SampleMunicipality::placeProgram(const QString &programFile) const
 {
+    placeEngineFolder(QFileInfo(programFile).absolutePath());
     const QString target = m_folder + QString::fromLatin1(programName);
     QFile::remove(target);
     // A symbolic link would not do: the program finds its folder through the resolved path of
@@ -89,6 +91,16 @@ bool SampleMunicipality::placeProgram(const QString &programFile) const
         == 0)
         return true;
     return QFile::copy(programFile, target);
+}
+
+// The embedded engine's settings that the program reads beside itself (shared databases).
+void SampleMunicipality::placeEngineFolder(const QString &programFolder) const
+{
+    const QString target = EmbeddedEngineFolder::beside(m_folder);
+    QFile::remove(target);
+    const QString source = EmbeddedEngineFolder::beside(programFolder);
+    if (QFileInfo(source).isDir())
+        QFile::link(source, target);
 }
 
 QString SampleMunicipality::dataFolder() const

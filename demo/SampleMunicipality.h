@@ -6,7 +6,8 @@
 #include <QString>
 
 // The sample municipality, laid out as the accounting product installs it in local mode:
-//   <folder>/                      the program's folder: VESKA.INI and the program
+//   <folder>/                      the program's folder: VESKA.INI, the program and the
+//                                  embedded engine's settings folder firebird/
 //   <folder>/VESKA_8/Cidades/SANTA_CLARA/ARQ<year>/
 //                                  VESKA<year>.FDB and KOVALPARAM.INI
 //   <folder>/PAD/, <folder>/PAD_ANT/
@@ -20,7 +21,8 @@ public:
 
     // Builds the sample unless an identical build stands; true when it built.
     bool build(const SampleScale &scale);
-    // Hard-links (or copies) the program into the folder, where it reads its VESKA.INI.
+    // Hard-links (or copies) the program into the folder, where it reads its VESKA.INI, and links
+    // the embedded engine's folder that stands beside the program.
     bool placeProgram(const QString &programFile) const;
 
     QString dataFolder() const;
@@ -31,6 +33,7 @@ private:
     QString buildStamp(const SampleScale &scale) const;
     bool isBuilt(const QString &stamp) const;
     void removeOldBuild() const;
+    void placeEngineFolder(const QString &programFolder) const;
     void writeVeskaIni(const QString &year) const;
     void writeKovalParamIni(const QString &year) const;
     QString stampFile() const;

@@ -6,6 +6,8 @@
 
 #include "pad/PadFileItems.h"
 #include "pad/TdmPAD.h"
+#include "pad/balance/BalDespFile.h"
+#include "pad/balance/DecretoFile.h"
 #include "pad/expenditure/EmpenhoFile.h"
 #include "pad/expenditure/LiquidacFile.h"
 #include "pad/expenditure/PagamentFile.h"
@@ -15,6 +17,7 @@
 #include "shell/Tdm.h"
 #include "shell/funcoes.h"
 
+#include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
 
@@ -23,6 +26,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 PadRunDriver::PadRunDriver(const PadRunOptions &options, ConsolePadObserver &observer)
     : m_options(options)
@@ -121,21 +125,29 @@ PadRunSettings PadRunDriver::runSettings() const
     return settings;
 }
 
+// The floor of a file is the time of all the statements its writer reads.
 void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
 {
     EmpenhoFile empenho(run);
     LiquidacFile liquidac(run);
     PagamentFile pagament(run, dm->Conexao);
-    const std::pair<PadItem, PadFileWriter *> writers[] = {{PadItem::EMPENHO, &empenho},
-                                                           {PadItem::LIQUIDAC, &liquidac},
-                                                           {PadItem::PAGAMENT, &pagament}};
+    BalDespFile balDesp(run, dm->Conexao);
+    DecretoFile decreto(run);
+    const std::pair<PadItem, std::vector<NamedStatement>> writers[]
+            = {{PadItem::EMPENHO, {empenho.statement()}},
+               {PadItem::LIQUIDAC, {liquidac.statement()}},
+               {PadItem::PAGAMENT, {pagament.statement()}},
+               {PadItem::BAL_DESP, balDesp.statements()},
+               {PadItem::DECRETO, {decreto.statement()}}};
     if (floors == Floors::Print)
         std::printf("%-16s %10s %10s %7s %10s %10s %7s\n", "file", "writer s", "floor s", "ratio",
                     "CPU s", "floor CPU", "ratio");
-    for (const auto &[item, writer] : writers) {
+    for (const auto &[item, statements] : writers) {
         if (!run.isChecked(item))
             continue;
-        const RunClock::Seconds floor = StatementFloor::seconds(dm->Conexao, writer->statement());
+        RunClock::Seconds floor;
+        for (const NamedStatement &statement : statements)
+            floor += StatementFloor::seconds(dm->Conexao, statement);
         const QString fileName = PadFileItems::info(item).files.constFirst().fileName;
         const RunClock::Seconds seconds = m_observer.secondsOf(fileName);
         if (floors == Floors::WarmUp || seconds.wall <= 0)

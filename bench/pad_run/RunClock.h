@@ -13,6 +13,13 @@ public:
     {
         double wall = 0;
         double cpu = 0;
+
+        Seconds &operator+=(const Seconds &other)
+        {
+            wall += other.wall;
+            cpu += other.cpu;
+            return *this;
+        }
     };
 
     void start()

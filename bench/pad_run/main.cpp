@@ -8,6 +8,10 @@
 #include "PadRunDriver.h"
 #include "PadRunOptions.h"
 
+#include "shell/ProgramTermination.h"
+
+#include "platform/db/EmbeddedEngineFolder.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -20,11 +24,18 @@ int main(int argc, char *argv[])
     const std::optional<PadRunOptions> options = PadRunOptions::parse(application.arguments());
     if (!options)
         return 2;
+    // Shares the database with a program that runs from the same folder.
+    EmbeddedEngineFolder::useBeside(options->programFolder);
     try {
         ConsolePadObserver observer;
         return PadRunDriver(*options, observer).run();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "PAD run failed: %s\n", error.what());
         return 1;
+    } catch (const ProgramTermination &termination) {
+        // The program would end here, after a fatal error it has shown (a missing database).
+        const QString reason = QString(termination.reason()).replace(u'\r', u'\n');
+        std::fprintf(stderr, "PAD run ended: %s\n", qPrintable(reason));
+        return termination.exitStatus() != 0 ? termination.exitStatus() : 1;
     }
 }

@@ -5,9 +5,11 @@
 #include "shell/AppException.h"
 #include "shell/DiretorioIni.h"
 #include "shell/ProgramTermination.h"
+#include "shell/RunLock.h"
 #include "shell/TDMImg.h"
 #include "shell/Tdm.h"
 #include "shell/TdmGeralKOVAL.h"
+#include "shell/TerminationSignals.h"
 #include "shell/VerificaVersaoBanco.h"
 
 #include <QCoreApplication>
@@ -31,9 +33,24 @@ void release(std::unique_ptr<Module> &module, Module *&global)
 
 constexpr int startFailedExitCode = 1;
 
+// SIGTERM (a session that ends) and SIGINT end the program as closing its window does: a run
+// in progress is asked to stop after its current file, the event loops end, and the data
+// modules close their connections on the way out.
+void endOnSignal()
+{
+    RunLock::requestStop();
+    QCoreApplication::exit(0);
+}
+
 } // namespace
 
+// The signals are handled from before the first connection until the data modules have closed
+// theirs.
 ProgramStart::ProgramStart()
+    : m_termination(std::make_unique<TerminationSignals>([this](int) {
+        m_signalled = true;
+        endOnSignal();
+    }))
 {
     setAtivaAppExceptionHook(AtivaAppException);
     m_dm = create(dm);
@@ -62,10 +79,12 @@ int ProgramStart::run(const std::function<void()> &createMainForm)
             return 0;
         }
         createMainForm();
+    } catch (const ProgramTermination &termination) {
+        return termination.exitStatus();
     } catch (...) {
-        if (handleUncaughtException(nullptr, std::current_exception()))
-            return 0;
+        handleUncaughtException(nullptr, std::current_exception());
         return startFailedExitCode;
     }
-    return QCoreApplication::exec();
+    // A signal handled in a dialog of the start ended only that dialog's loop.
+    return m_signalled ? 0 : QCoreApplication::exec();
 }

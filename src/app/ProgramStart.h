@@ -8,6 +8,7 @@ class Tdm;
 class TdmGeralKOVAL;
 class TdmLicitacon;
 class TdmPAD;
+class TerminationSignals;
 
 // The program's start after the application object exists: creates the data modules in their
 // order (Tdm, TdmLicitacon, TdmPAD, TdmGeralKOVAL, TDMImg) into their globals, none of them
@@ -22,11 +23,14 @@ public:
 
     // Runs the schema gate; when it passes, createMainForm() and then the message loop. When it
     // fails, the current-year connection is closed and the program ends without a main window.
-    // A request to end the program, from here or from the loop, ends it; any other error of the
-    // start goes to the global exception handler and ends it too. Returns the exit code.
+    // A request to end the program, from here or from the loop, or SIGTERM or SIGINT, ends it;
+    // any other error of the start goes to the global exception handler and ends it too.
+    // Returns the exit code: non-zero after a fatal error.
     int run(const std::function<void()> &createMainForm);
 
 private:
+    std::unique_ptr<TerminationSignals> m_termination;
+    bool m_signalled = false;
     std::unique_ptr<Tdm> m_dm;
     std::unique_ptr<TdmLicitacon> m_dmLicitacon;
     std::unique_ptr<TdmPAD> m_dmPAD;

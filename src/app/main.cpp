@@ -4,26 +4,18 @@
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/ModuleCatalog.h"
+#include "shell/ProgramAppearance.h"
+#include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/ZobriaApplication.h"
 
+#include "platform/db/EmbeddedEngineFolder.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/MessageSinkScope.h"
-
-#include <QFont>
 
 #include <memory>
 
 namespace {
-
-// The screens are laid out for Tahoma 8; where it is not installed, the condensed face of the
-// desktop's usual font keeps the captions within the widths they were drawn for.
-void substituteMissingFonts()
-{
-    QFont::insertSubstitutions(
-            QStringLiteral("Tahoma"),
-            {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
-}
 
 // The screens the side bar opens; a module without one opens a placeholder.
 void registerScreens()
@@ -39,12 +31,13 @@ void registerScreens()
 int main(int argc, char *argv[])
 {
     ZobriaApplication app(argc, argv);
+    EmbeddedEngineFolder::useBeside(ProgramFolder::path());
     QApplication::setApplicationName(QStringLiteral("ZOBRIA"));
     QApplication::setApplicationVersion(QStringLiteral(ZOBRIA_VERSION));
     MessageBoxSink messageBoxes;
     MessageSinkScope messages(messageBoxes);
 
-    substituteMissingFonts();
+    ProgramAppearance::apply(app);
     registerScreens();
     ProgramStart start;
     DataModuleMainWindowData mainWindowData;

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
@@ -19,6 +20,7 @@ namespace {
 constexpr int columnWidth = 25;
 constexpr int rowHeight = 15;
 constexpr int shownDays = 42;
+constexpr int arrowSize = 7;
 constexpr quint32 calendarColor = 4194304; // dark blue
 constexpr quint32 activeTitleColor = 5456939; // red 43, green 68, blue 83
 
@@ -53,12 +55,41 @@ void setGridColors(QTableWidget *grid)
     grid->setPalette(gridPalette);
 }
 
+// A black triangle pointing left or right; the style's own arrow shrinks to nothing in a button
+// this small.
+QIcon arrowIcon(Qt::ArrowType arrow)
+{
+    QPixmap pixmap(arrowSize, arrowSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const qreal tip = arrow == Qt::LeftArrow ? 1 : arrowSize - 1;
+    const qreal base = arrow == Qt::LeftArrow ? arrowSize - 1.5 : 1.5;
+    painter.drawPolygon(QPolygonF {{base, 0}, {tip, arrowSize / 2.0}, {base, qreal(arrowSize)}});
+    return QIcon(pixmap);
+}
+
 QToolButton *arrowButton(Qt::ArrowType arrow, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
-    button->setArrowType(arrow);
+    button->setIcon(arrowIcon(arrow));
+    button->setIconSize(QSize(arrowSize, arrowSize));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// The day names fill their 25-pixel columns: no padding, no bold for the current column; text in
+// the caption colour on the button face.
+void setUpDayNameRow(QHeaderView *header)
+{
+    header->setHighlightSections(false);
+    header->setStyleSheet(
+            QStringLiteral("QHeaderView::section { padding: 0px; border: none; color: %1; "
+                           "background-color: %2; }")
+                    .arg(PlatformColor::toQColor(PlatformColor::clActiveCaption).name(),
+                         PlatformColor::toQColor(PlatformColor::clBtnFace).name()));
 }
 
 } // namespace
@@ -141,6 +172,7 @@ void TFrmDateEdCal::createGrid()
     m_strGrid->verticalHeader()->setMinimumSectionSize(1);
     m_strGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
     m_strGrid->setHorizontalHeaderLabels(dayNamesSundayFirst());
+    setUpDayNameRow(m_strGrid->horizontalHeader());
     setGridColors(m_strGrid);
     m_strGrid->installEventFilter(this);
     connect(m_strGrid, &QTableWidget::currentCellChanged, this, &TFrmDateEdCal::strGridClick);

@@ -1,13 +1,12 @@
 #include "PadRunController.h"
 
+#include "CourtEntityCodeFill.h"
 #include "PadErrorLog.h"
 #include "PadFileFrame.h"
 #include "PadFolderLock.h"
 #include "PadRun.h"
 #include "PadRunObserver.h"
 #include "PadRunStopped.h"
-
-#include "shell/TravaEntidadeLiberada.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
@@ -85,7 +84,7 @@ void PadRunController::startRun()
 void PadRunController::runItems(const PadRun &run, Outcome &outcome)
 {
     fillDeductionCodes();
-    fillCourtEntityCodes();
+    CourtEntityCodeFill::fill(m_parts.connection, m_parts.lockDates);
     const int entityType = readEntityType(run);
     PadFileFrame frame(run, m_parts.connection, m_parts.observer);
     const PadFindingSink findings = [this, &outcome](const PadFinding &finding) {
@@ -160,22 +159,6 @@ void PadRunController::fillDeductionCodes()
             .execute();
 }
 
-// The entities' locks are lifted for the update and restored whatever happens to it; a failed
-// update reaches the caller.
-void PadRunController::fillCourtEntityCodes()
-{
-    if (!hasRows(QStringLiteral("select CODAUDESP from TABEMPRESA where CODAUDESP IS NULL")))
-        return;
-    std::vector<TravaEntidadeLiberada> lifted;
-    for (const QString &entity : entitiesNotIncorporated()) {
-        lifted.emplace_back(m_parts.lockDates, QStringLiteral("TDO"), entity);
-        lifted.emplace_back(m_parts.lockDates, QStringLiteral("TRA"), entity);
-    }
-    Query(m_parts.connection,
-          QStringLiteral("update TABEMPRESA set CODAUDESP = EMPRESA where CODAUDESP IS NULL"))
-            .execute();
-}
-
 bool PadRunController::hasRows(const QString &select)
 {
     Query query(m_parts.connection, select);
@@ -183,18 +166,6 @@ bool PadRunController::hasRows(const QString &select)
     const bool found = query.next();
     query.close();
     return found;
-}
-
-QStringList PadRunController::entitiesNotIncorporated()
-{
-    Query query(m_parts.connection,
-                QStringLiteral("SELECT EMPRESA, TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE  "
-                               "COALESCE(INCORPORADO,'N')<>'S'"));
-    query.execute();
-    QStringList entities;
-    while (query.next())
-        entities.append(query.value(0).toString());
-    return entities;
 }
 
 // A group with a member of type 1 has type 1, any other group type 0.

@@ -59,8 +59,6 @@ private:
     void failRun();
     void resetDisplay();
     void fillDeductionCodes();
-    void fillCourtEntityCodes();
-    QStringList entitiesNotIncorporated();
     bool hasRows(const QString &select);
     int readEntityType(const PadRun &run);
     static bool itemApplies(const PadItemInfo &info, const PadRun &run, int entityType);

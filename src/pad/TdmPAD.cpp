@@ -3,13 +3,19 @@
 #include "pad/PadEntitySelection.h"
 #include "pad/PadErrorLog.h"
 #include "pad/PadFileFrame.h"
+#include "pad/PadOwner.h"
 #include "pad/PadRunController.h"
 #include "pad/PadRunValidation.h"
+#include "pad/balance/BalanceWriters.h"
 #include "pad/expenditure/ExpenditureWriters.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
+#include "shell/TrataErros.h"
 
+#include "platform/db/TransactionGuard.h"
 #include "platform/text/IntegerText.h"
+
+#include <QDebug>
 
 TdmPAD *dmPAD = nullptr;
 
@@ -20,10 +26,18 @@ TdmPAD::TdmPAD(QObject *parent)
     , cdsAux2(QStringLiteral("cdsAux2"))
     , cdsRecTab(QStringLiteral("cdsRecTab"))
     , cdsXML_Erros(QStringLiteral("cdsXML_Erros"))
+    , cdsKOVAL_FUNCAO(PadCodeList::of(PadCodeList::Funcao).dataSetName)
+    , cdsKOVAL_ORGAO(PadCodeList::of(PadCodeList::Orgao).dataSetName)
+    , cdsKOVAL_PROGRAMA(PadCodeList::of(PadCodeList::Programa).dataSetName)
+    , cdsKOVAL_PROJATIV(PadCodeList::of(PadCodeList::ProjAtiv).dataSetName)
+    , cdsKOVAL_RUBRICA(PadCodeList::of(PadCodeList::Rubrica).dataSetName)
+    , cdsKOVAL_SUBFUNCAO(PadCodeList::of(PadCodeList::SubFuncao).dataSetName)
+    , cdsKOVAL_UNIORCAM(PadCodeList::of(PadCodeList::UnidOrcam).dataSetName)
 {
     for (ClientDataSet *dataSet : {&cdsParam, &cdsAux, &cdsAux2, &cdsRecTab})
         dataSet->SetConnection(&dm->Conexao);
     cdsParam.SetCommandText(QStringLiteral("select * from KOVAL_PARAM"));
+    setUpCodeLists();
     buildController();
 }
 
@@ -47,6 +61,7 @@ void TdmPAD::buildController()
 void TdmPAD::registerWriters()
 {
     ExpenditureWriters::registerIn(*m_controller);
+    BalanceWriters::registerIn(*m_controller);
 }
 
 QString TdmPAD::ACHA_GRUPO(const QString &TABELA, const QString &GRUPO)
@@ -78,6 +93,75 @@ bool TdmPAD::GravaErroXML(ClientDataSet &log, const QString &seq, const QString 
                           const QString &id, const QString &erro, const QString &solucao)
 {
     return PadErrorLog::GravaErroXML(log, seq, tipo, id, erro, solucao);
+}
+
+std::array<ClientDataSet *, PadCodeList::Count> TdmPAD::codeLists()
+{
+    return {&cdsKOVAL_FUNCAO,  &cdsKOVAL_ORGAO,     &cdsKOVAL_PROGRAMA, &cdsKOVAL_PROJATIV,
+            &cdsKOVAL_RUBRICA, &cdsKOVAL_SUBFUNCAO, &cdsKOVAL_UNIORCAM};
+}
+
+ClientDataSet &TdmPAD::codeList(PadCodeList::Kind kind)
+{
+    return *codeLists().at(kind);
+}
+
+// A refused delete is dropped, so the row shows again; a refused insert or change stays in the
+// list for the user to correct.
+void TdmPAD::setUpCodeLists()
+{
+    for (int kind = 0; kind < PadCodeList::Count; ++kind) {
+        const PadCodeList &definition = PadCodeList::of(PadCodeList::Kind(kind));
+        ClientDataSet &list = codeList(PadCodeList::Kind(kind));
+        list.SetConnection(&dm->Conexao);
+        list.SetCommandText(definition.ownerSelect());
+        list.SetTableName(definition.table);
+        list.SetUpdateMode(UpdateMode::KeyFieldsOnly);
+        list.SetKeyFields(definition.keyFields());
+        list.SetOnReconcileError([](FailedUpdate &update) {
+            InterpretaErroBanco(update.message);
+            return update.kind == UpdateKind::Delete ? ReconcileAction::Cancel
+                                                     : ReconcileAction::Skip;
+        });
+    }
+}
+
+// A list that does not open is reported only through the result.
+bool TdmPAD::AbreArquivosAuxiliares(const PadRunSettings &settings)
+{
+    if (!ValidaGerarPADPor(settings))
+        return false;
+    const PadOwner owner = PadOwner::of(settings);
+    try {
+        for (ClientDataSet *list : codeLists()) {
+            list->Close();
+            list->SetParam(QStringLiteral("TIPO"), Value(owner.TipoEntidade));
+            list->SetParam(QStringLiteral("CODGRPENT"), Value(owner.CodGrpEnt));
+            list->Open();
+        }
+    } catch (const std::exception &error) {
+        qWarning() << "The court code lists did not open:" << error.what();
+        return false;
+    }
+    return true;
+}
+
+void TdmPAD::FechaArquivosAuxiliares()
+{
+    for (ClientDataSet *list : codeLists())
+        list->Close();
+}
+
+int TdmPAD::applyCodeList(ClientDataSet &list)
+{
+    TransactionGuard transaction(dm->Conexao);
+    const int errors = list.ChangeCount() > 0 ? list.ApplyUpdates(-1) : 0;
+    if (errors != 0) {
+        transaction.rollback();
+        return errors;
+    }
+    transaction.commit();
+    return 0;
 }
 
 // The work datasets the writers leave open; the scratch datasets, the code lists and the error

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pad/PadCodeList.h"
 #include "pad/PadRun.h"
 #include "pad/PadValidation.h"
 #include "pad/SilentPadRunObserver.h"
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class PadRunController;
@@ -49,6 +51,16 @@ public:
     // Closes the writers' work datasets after the last writer.
     void FechaDataSets();
 
+    // Opens the seven court code lists for the entity or group of the settings; false when the
+    // settings name none (ValidaGerarPADPor) or a list did not open.
+    bool AbreArquivosAuxiliares(const PadRunSettings &settings);
+    void FechaArquivosAuxiliares();
+    ClientDataSet &codeList(PadCodeList::Kind kind);
+    // Stores a code list's pending changes in one transaction (begun only when none stands):
+    // committed when every row was stored, rolled back otherwise. The number of rows that
+    // failed, each already reported by the list's reconcile handler.
+    int applyCodeList(ClientDataSet &list);
+
     // The parameter row of KOVAL_PARAM, for the screens that edit it.
     ClientDataSet cdsParam;
     // Scratch datasets on the current year; callers set their command text.
@@ -58,10 +70,20 @@ public:
     ClientDataSet cdsRecTab;
     // The run's error log.
     ClientDataSet cdsXML_Erros;
+    // The court code lists of one entity or group, updated through their own tables.
+    ClientDataSet cdsKOVAL_FUNCAO;
+    ClientDataSet cdsKOVAL_ORGAO;
+    ClientDataSet cdsKOVAL_PROGRAMA;
+    ClientDataSet cdsKOVAL_PROJATIV;
+    ClientDataSet cdsKOVAL_RUBRICA;
+    ClientDataSet cdsKOVAL_SUBFUNCAO;
+    ClientDataSet cdsKOVAL_UNIORCAM;
 
 private:
     void buildController();
     void registerWriters();
+    void setUpCodeLists();
+    std::array<ClientDataSet *, PadCodeList::Count> codeLists();
 
     SilentPadRunObserver m_silentObserver;
     PadRunObserver *m_observer = &m_silentObserver;

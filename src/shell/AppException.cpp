@@ -104,8 +104,8 @@ bool handleUncaughtException(QObject *sender, const std::exception_ptr &exceptio
                 Messages::box(plainText(exception), QCoreApplication::applicationName(),
                               Message::Type::Error);
         }
-    } catch (const ProgramTermination &) {
-        QCoreApplication::exit(0);
+    } catch (const ProgramTermination &termination) {
+        QCoreApplication::exit(termination.exitStatus());
         return true;
     }
     return false;

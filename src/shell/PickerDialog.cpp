@@ -1,10 +1,10 @@
 #include "PickerDialog.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetGrid.h"
 #include "platform/dataset/DataSetTableModel.h"
 
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTableView>
@@ -36,26 +36,8 @@ void PickerDialog::setUpGrid(QTableView *grid, ClientDataSet &dataSet,
     m_grid = grid;
     m_dataSet = &dataSet;
     m_model = std::make_unique<DataSetTableModel>(dataSet, std::move(columns));
-    const RowColours colours = pickerColours();
-    m_model->setRowColours(colours);
-    grid->setModel(m_model.get());
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setShowGrid(true);
-    grid->verticalHeader()->hide();
-    // The view paints the selected row itself; give it the grid's selection colours.
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Highlight, colours.current);
-    palette.setColor(QPalette::HighlightedText, colours.text);
-    grid->setPalette(palette);
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        grid->setColumnWidth(column, m_model->column(column).width);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    m_model->setCurrentRow(current.row());
-            });
+    m_model->setRowColours(pickerColours());
+    DataSetGrid::setUp(*grid, *m_model);
 }
 
 void PickerDialog::reloadGrid()

@@ -1,13 +1,24 @@
 #include "RunLock.h"
 
-int RunLock::s_holders = 0;
+#include <algorithm>
 
-RunLock::RunLock()
+std::vector<RunLock *> RunLock::s_holders;
+
+RunLock::RunLock(std::function<void()> stop)
+    : m_stop(std::move(stop))
 {
-    ++s_holders;
+    s_holders.push_back(this);
 }
 
 RunLock::~RunLock()
 {
-    --s_holders;
+    std::erase(s_holders, this);
+}
+
+void RunLock::requestStop()
+{
+    for (RunLock *holder : std::vector<RunLock *>(s_holders)) {
+        if (holder->m_stop)
+            holder->m_stop();
+    }
 }

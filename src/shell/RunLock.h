@@ -1,22 +1,29 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 // Held by a screen for the length of an export run. While any lock is held the main window
 // refuses to open another module, to close the running screen and to end the program, because
-// the run's screen and data module must stay in place until it finishes. Locks nest; used from
-// the GUI thread only.
+// the run's screen and data module must stay in place until it finishes. A request to end the
+// program from outside (a signal) asks the runs to stop instead, through the stop action each
+// lock was given (what the run's "Cancelar" does). Locks nest; used from the GUI thread only.
 //
-//     RunLock lock;        // scope: the whole run
+//     RunLock lock([this] { btnPararClick(); });    // scope: the whole run
 //     dmPAD->GERA_PAD();
 class RunLock
 {
 public:
-    RunLock();
+    explicit RunLock(std::function<void()> stop = {});
     ~RunLock();
     RunLock(const RunLock &) = delete;
     RunLock &operator=(const RunLock &) = delete;
 
-    static bool isHeld() { return s_holders > 0; }
+    static bool isHeld() { return !s_holders.empty(); }
+    // Asks every run that holds a lock to stop.
+    static void requestStop();
 
 private:
-    static int s_holders;
+    std::function<void()> m_stop;
+    static std::vector<RunLock *> s_holders;
 };

@@ -6,6 +6,7 @@
 #include "MainWindowData.h"
 #include "ProgramFolder.h"
 #include "RunLock.h"
+#include "SideBarTitleStyle.h"
 #include "TituloAlternativo.h"
 #include "VersaoPrograma.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -32,6 +34,13 @@ using Module = ModuleCatalog::Module;
 constexpr std::array<int, TFrmPrincipalRS::statusPanelCount> statusPanelWidths {70, 300, 130, 130,
                                                                                 200};
 
+// A screen without a caption has no title bar in the MDI area, as its form has no caption and no
+// border icons; "Sair" closes it.
+Qt::WindowFlags mdiFrameFlags(const QWidget *screen)
+{
+    return screen->windowTitle().isEmpty() ? Qt::FramelessWindowHint : Qt::WindowFlags();
+}
+
 } // namespace
 
 TFrmPrincipalRS::TFrmPrincipalRS(MainWindowData &data, QWidget *parent)
@@ -43,7 +52,8 @@ TFrmPrincipalRS::TFrmPrincipalRS(MainWindowData &data, QWidget *parent)
     setWindowState(Qt::WindowMaximized);
     setUpStatusBar();
     setUpFocusColour();
-    keepFocusOffTheFrame();
+    setUpSideBar();
+    setUpKeyboardFocus();
     connectSignals();
     FrmPrincipalRS = this;
     FormCreate();
@@ -86,15 +96,61 @@ void TFrmPrincipalRS::setUpFocusColour()
     EvFocusColor1->setSkipTag(99);
 }
 
-// The banner, the side bar and the empty MDI area never take the keyboard focus, so that Esc
-// reaches the window itself while no module screen has the focus.
-void TFrmPrincipalRS::keepFocusOffTheFrame()
+// The banner, the side bar and the empty MDI area take no focus from a click, so that Esc
+// reaches the window itself while no module screen has the focus; Tab moves through "Sair" and
+// the side bar.
+void TFrmPrincipalRS::setUpKeyboardFocus()
 {
     for (QWidget *widget : ui->painel2->findChildren<QWidget *>())
         widget->setFocusPolicy(Qt::NoFocus);
     for (QWidget *widget : ui->Barra->findChildren<QWidget *>())
         widget->setFocusPolicy(Qt::NoFocus);
     ui->mdiArea->setFocusPolicy(Qt::NoFocus);
+    QWidget *previous = nullptr;
+    for (QWidget *next : tabChain()) {
+        next->setFocusPolicy(Qt::TabFocus);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+// While no module screen is open the window itself holds the focus, as the form has no control
+// that takes it: Esc then closes the window, and Tab enters "Sair" and the side bar.
+void TFrmPrincipalRS::holdFocus()
+{
+    if (ui->mdiArea->subWindowList().isEmpty())
+        setFocus(Qt::OtherFocusReason);
+}
+
+// "Sair", then each group title followed by the buttons of its group.
+QList<QWidget *> TFrmPrincipalRS::tabChain() const
+{
+    QList<QWidget *> chain {ui->spSair};
+    const QList<QAbstractButton *> titles = groupTitles();
+    for (int group = 0; group < titles.size(); ++group) {
+        chain.append(titles.at(group));
+        for (QToolButton *button : ui->RzGroupBar1->widget(group)->findChildren<QToolButton *>())
+            chain.append(button);
+    }
+    return chain;
+}
+
+// The group titles use the whole bar for their captions; the side bar never scrolls sideways.
+void TFrmPrincipalRS::setUpSideBar()
+{
+    auto *titleStyle = new SideBarTitleStyle;
+    titleStyle->setParent(this);
+    for (QAbstractButton *title : groupTitles())
+        title->setStyle(titleStyle);
+    for (QScrollArea *page : ui->RzGroupBar1->findChildren<QScrollArea *>())
+        page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QList<QAbstractButton *> TFrmPrincipalRS::groupTitles() const
+{
+    return ui->RzGroupBar1->findChildren<QAbstractButton *>(
+            QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly);
 }
 
 void TFrmPrincipalRS::connectSignals()
@@ -135,6 +191,7 @@ void TFrmPrincipalRS::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    holdFocus();
     QMetaObject::invokeMethod(this, &TFrmPrincipalRS::FormShow, Qt::QueuedConnection);
 }
 
@@ -266,12 +323,13 @@ void TFrmPrincipalRS::openMdiChild(Module module)
     QWidget *screen = ModuleCatalog::create(module);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     setUpdatesEnabled(false);
-    QMdiSubWindow *child = ui->mdiArea->addSubWindow(screen);
+    QMdiSubWindow *child = ui->mdiArea->addSubWindow(screen, mdiFrameFlags(screen));
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->installEventFilter(this);
     // A screen that closes itself takes its MDI frame with it; queued, because the frame may be
     // the one destroying the screen.
     connect(screen, &QObject::destroyed, child, &QMdiSubWindow::close, Qt::QueuedConnection);
+    connect(child, &QObject::destroyed, this, &TFrmPrincipalRS::holdFocus, Qt::QueuedConnection);
     child->showMaximized();
     setUpdatesEnabled(true);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class MainWindowData;
+class QAbstractButton;
 class QLabel;
 class TEvFocusColor;
 class QMdiSubWindow;
@@ -57,7 +58,11 @@ protected:
 private:
     void setUpStatusBar();
     void setUpFocusColour();
-    void keepFocusOffTheFrame();
+    void setUpSideBar();
+    void setUpKeyboardFocus();
+    QList<QWidget *> tabChain() const;
+    void holdFocus();
+    QList<QAbstractButton *> groupTitles() const;
     void connectSignals();
     void FormCreate();
     void FormShow();

@@ -1,7 +1,7 @@
 #include "Tdm.h"
 
 #include "shell/AccountingDatabase.h"
-#include "shell/AttachFailure.h"
+#include "shell/DatabaseFileProbe.h"
 #include "shell/DiretorioIni.h"
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/ProgramFolder.h"
@@ -37,7 +37,7 @@ QString programYear()
 [[noreturn]] void endWithDatabaseError(const QString &text)
 {
     Messages::box(text, databaseErrorCaption, Message::Type::Error);
-    EncerraPrograma();
+    endProgramAfterFatalError(text);
 }
 
 QString missingClientLibraryText()
@@ -51,14 +51,50 @@ QString missingClientLibraryText()
            + QStringLiteral("\r\r") + QStringLiteral("O Sistema será finalizado.");
 }
 
-// Ends the program unless the probed database opened: missingText when it is not there,
-// else what kept it from opening.
-void endUnlessOpened(const DatabaseProbe &probe, const QString &missingText)
+// Why a database that is there did not open, as far as the engine's error tells; empty when only
+// the engine's reason does.
+QString causeText(const DatabaseFileProbe &probe)
 {
-    if (probe.error) {
-        const AttachFailure failure(*probe.error, probe.database, probe.visibleFile);
-        endWithDatabaseError(failure.text(QStringLiteral("Base de Dados do sistema"), missingText));
+    switch (probe.cause()) {
+    case DatabaseFileProbe::Cause::LoginRefused:
+        return QStringLiteral("O servidor de banco de dados recusou o usuário ou a senha do "
+                              "sistema.");
+    case DatabaseFileProbe::Cause::ServerUnreachable:
+        return QStringLiteral("O servidor de banco de dados não respondeu: verifique se ele está "
+                              "ligado e aceita conexões pela rede.");
+    case DatabaseFileProbe::Cause::Other:
+        break;
     }
+    if (AccountingDatabase::isOnServer(probe.database()))
+        return QStringLiteral(
+                "O servidor de banco de dados não conseguiu abrir o arquivo da base.");
+    return QString();
+}
+
+// A database file that is there and does not open: where it is, why where known, whether
+// another process holds it, and the engine's own reason.
+QString notOpenedText(const QString &database, const DatabaseFileProbe &probe)
+{
+    QString text = QStringLiteral("Não foi possível abrir a ") + database + u' ' + probe.database()
+                   + QStringLiteral(" !!!") + u'\r';
+    const QString cause = causeText(probe);
+    if (!cause.isEmpty())
+        text += cause + u'\r';
+    if (probe.inUse())
+        text += QStringLiteral("A Base de Dados está em uso por outro programa.") + u'\r';
+    return text + QStringLiteral("Motivo: ") + probe.reason() + u'\r';
+}
+
+// Ends the program unless the probed file opened: the missing-file message, or what kept an
+// existing file from opening.
+void endUnlessOpened(const DatabaseFileProbe &probe, const QString &missingText)
+{
+    const QString end = QStringLiteral("O Sistema será finalizado.");
+    if (probe.outcome() == DatabaseFileProbe::Outcome::Missing)
+        endWithDatabaseError(missingText);
+    if (probe.outcome() == DatabaseFileProbe::Outcome::NotOpened)
+        endWithDatabaseError(notOpenedText(QStringLiteral("Base de Dados do sistema"), probe)
+                             + end);
 }
 
 } // namespace
@@ -109,7 +145,7 @@ void Tdm::ConexaoBeforeConnect()
 {
     const QString ano = programYear();
     const QString arquivo = QStringLiteral("VESKA") + ano + QStringLiteral(".FDB");
-    endUnlessOpened(probeDatabase(arquivo, QStringLiteral("D")),
+    endUnlessOpened(DatabaseFileProbe::probe(arquivo, QStringLiteral("D")),
                     QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será "
                                    "finalizado."));
     Conexao.setParameters(
@@ -120,12 +156,17 @@ void Tdm::ConexaoAntBeforeConnect()
 {
     const QString anterior = QString::number(IntegerText::toInt(programYear()) - 1);
     const QString arquivo = QStringLiteral("VESKA") + anterior + QStringLiteral(".FDB");
-    if (!TestaBaseDados(arquivo, QStringLiteral("DA"))) {
-        Messages::box(QStringLiteral("Não foi encontrada a Base de Dados do ano Anterior ! Serão "
-                                     "utilizadas informações dos arquivos texto de Dezembro do "
-                                     "ano anterior caso existam!"),
+    const DatabaseFileProbe probe = DatabaseFileProbe::probe(arquivo, QStringLiteral("DA"));
+    const QString textFiles = QStringLiteral("Serão utilizadas informações dos arquivos texto de "
+                                             "Dezembro do ano anterior caso existam!");
+    if (probe.outcome() == DatabaseFileProbe::Outcome::Missing)
+        Messages::box(QStringLiteral("Não foi encontrada a Base de Dados do ano Anterior ! ")
+                              + textFiles,
                       QStringLiteral("Atençao"), Message::Type::Warning);
-    }
+    if (probe.outcome() == DatabaseFileProbe::Outcome::NotOpened)
+        Messages::box(notOpenedText(QStringLiteral("Base de Dados do ano Anterior"), probe)
+                              + textFiles,
+                      QStringLiteral("Atençao"), Message::Type::Warning);
     ConexaoAnt.setParameters(
             AccountingDatabase::parameters(RetornaCaminho(QStringLiteral("BA")) + arquivo));
 }
@@ -138,7 +179,7 @@ void Tdm::ConexaoPCASPBeforeConnect()
     if (!FirebirdClientLibrary::isLoadable(FirebirdClientLibrary::choose(dll)))
         endWithDatabaseError(missingClientLibraryText());
     const QString arquivo = QStringLiteral("TCE_PCASP.FDB");
-    endUnlessOpened(probeDatabase(arquivo, QStringLiteral("TD")),
+    endUnlessOpened(DatabaseFileProbe::probe(arquivo, QStringLiteral("TD")),
                     QStringLiteral("Base de Dados do sistema não encontrada ") + arquivo
                             + QStringLiteral("!!! O Sistema será finalizado."));
     ConexaoPCASP.setParameters(AccountingDatabase::parameters(

@@ -136,14 +136,17 @@ bool containsAll(const QString &text, std::initializer_list<const char16_t *> ma
     return true;
 }
 
-void showDeadlock(const QString &M)
+// Returns the text shown: the program ends after it.
+QString showDeadlock(const QString &M)
 {
-    show(QStringLiteral("Ocorreram Problemas e o sistema será finalizado!") + CR + CR
-                 + QStringLiteral("Tente novamente! Se persistir o problema entre em contato "
-                                  "com seu representante ou suporte técnico, informando o "
-                                  "problema abaixo.")
-                 + CR + CR + QStringLiteral("Descrição do problema: ") + CR + M,
-         QStringLiteral("Atenção"), Message::Type::Warning);
+    const QString text = QStringLiteral("Ocorreram Problemas e o sistema será finalizado!") + CR
+                         + CR
+                         + QStringLiteral("Tente novamente! Se persistir o problema entre em "
+                                          "contato com seu representante ou suporte técnico, "
+                                          "informando o problema abaixo.")
+                         + CR + CR + QStringLiteral("Descrição do problema: ") + CR + M;
+    show(text, QStringLiteral("Atenção"), Message::Type::Warning);
+    return text;
 }
 
 void showCancelledValueCheck(const QString &M, const QString &U)
@@ -195,15 +198,14 @@ bool InterpretaErroBanco(const QString &Mensagem)
     const QString &M = Mensagem;
     const QString U = Delphi::UpperCase(M);
     bool tratado = false;
-    bool encerrar = false;
+    QString fatal;
 
     if (containsAll(U,
                     {u"UNQ1_DESCON_DETALHE", u"_RECEIT_DESCON_DETALHE", u"_DESCSUB", u"_SUBORD"}))
         tratado = detailDiscountKey(M) || tratado;
     if (U.contains(u"DEADLOCK")) {
-        showDeadlock(M);
+        fatal = showDeadlock(M);
         tratado = true;
-        encerrar = true;
     }
     if (U.contains(u"VALOR_MENOR_ANULADO")) {
         showCancelledValueCheck(M, U);
@@ -230,7 +232,7 @@ bool InterpretaErroBanco(const QString &Mensagem)
         tratado = blockedDatabase(M) || tratado;
     if (!tratado)
         showError(QStringLiteral("Ocorreram Problemas...") + CR + M);
-    if (encerrar)
-        EncerraPrograma();
+    if (!fatal.isEmpty())
+        endProgramAfterFatalError(fatal);
     return true;
 }

@@ -7,9 +7,10 @@ class ClientDataSet;
 // The lock dates the accounting product keeps per entity: TABEMPRESA.TRAVA (general lock, kind
 // "TRA") and TABEMPRESA.TRAVADIARIO (journal lock, kind "TDO"), read and written through the
 // lock-date dataset of the main data module (rows of TABEMPRESA indexed on EMPRESA). Any other
-// kind selects no date and changes nothing. Each change is applied and committed on its own and
-// the dataset is refreshed, so later calls see the stored state. A change the database refuses
-// is dropped from the dataset's change log and its error reaches the caller.
+// kind selects no date and changes nothing. Each change is applied at once and the dataset is
+// refreshed, so later calls see the stored state; the apply commits on its own unless the
+// connection is in a transaction, which then keeps or undoes the change when it ends. A change
+// the database refuses is dropped from the dataset's change log and its error reaches the caller.
 
 // Empties that lock date of the entity (code as text); an empty date or an unknown entity
 // applies nothing.

@@ -189,6 +189,41 @@ TEST_F(ApplyUpdatesTest, ReconcileAbortStoresNothing)
     EXPECT_EQ(entities.ChangeCount(), 4);
 }
 
+// A refused delete (entity 1 has group members), insert (a second entity 2) and key change
+// (9 to 8) are dropped: the rows show as before; the change that was stored stays.
+TEST_F(ApplyUpdatesTest, ReconcileCancelDropsTheRefusedChanges)
+{
+    ASSERT_TRUE(entities.FindKey({Value(1)}));
+    entities.Delete();
+    entities.Append();
+    entities.FieldByName(u"EMPRESA").SetAsInteger(2);
+    entities.FieldByName(u"NOME").SetAsString(QStringLiteral("REPETIDA"));
+    entities.Post();
+    ASSERT_TRUE(entities.FindKey({Value(9)}));
+    entities.Edit();
+    entities.FieldByName(u"EMPRESA").SetAsInteger(8);
+    entities.Post();
+    ASSERT_TRUE(entities.FindKey({Value(2)}));
+    entities.Edit();
+    entities.FieldByName(u"NOME").SetAsString(QStringLiteral("CÂMARA"));
+    entities.Post();
+    QList<UpdateKind> refused;
+    entities.SetOnReconcileError([&refused](FailedUpdate &update) {
+        refused.append(update.kind);
+        return ReconcileAction::Cancel;
+    });
+    EXPECT_EQ(entities.ApplyUpdates(-1), 3);
+    EXPECT_EQ(refused, QList({UpdateKind::Delete, UpdateKind::Insert, UpdateKind::Modify}));
+    EXPECT_EQ(entities.ChangeCount(), 0);
+    QStringList shown;
+    for (entities.First(); !entities.Eof(); entities.Next())
+        shown.append(entities.FieldByName(u"EMPRESA").AsString() + u'|'
+                     + entities.FieldByName(u"NOME").AsString());
+    EXPECT_EQ(shown, QStringList({"1|PREFEITURA MUNICIPAL", "2|CÂMARA", "8|RPPS", "9|AUTARQUIA"}));
+    EXPECT_EQ(storedEntities(), QStringList({"1|PREFEITURA MUNICIPAL||", "2|CÂMARA||",
+                                             "8|RPPS|2019-03-31|", "9|AUTARQUIA||"}));
+}
+
 TEST_F(ApplyUpdatesTest, WithoutReconcileHandlerAFailureRaisesTheDatabaseError)
 {
     makeChanges(1);

@@ -127,6 +127,32 @@ TEST_F(EntityDataSet, ChangeLogCountsEditsInsertsAndDeletesAndCancelUpdatesResto
               QStringList({"Câmara", "Prefeitura", "fundo de saúde"}));
 }
 
+TEST_F(EntityDataSet, RevertRecordDropsOnlyTheCurrentRecordsChange)
+{
+    dataSet.Edit();
+    dataSet.FieldByName(u"NOME").SetAsString(QStringLiteral("Câmara de Vereadores"));
+    dataSet.Post();
+    dataSet.Next();
+    dataSet.Edit();
+    dataSet.FieldByName(u"NOME").SetAsString(QStringLiteral("Prefeitura Municipal"));
+    dataSet.Post();
+    dataSet.RevertRecord();
+    EXPECT_EQ(dataSet.FieldByName(u"NOME").AsString(), QStringLiteral("Prefeitura"));
+    EXPECT_EQ(dataSet.ChangeCount(), 1);
+
+    // An inserted record goes.
+    dataSet.Append();
+    dataSet.FieldByName(u"EMPRESA").SetAsInteger(4);
+    dataSet.Post();
+    dataSet.RevertRecord();
+    EXPECT_EQ(dataSet.RecordCount(), 3);
+    dataSet.First();
+    dataSet.RevertRecord();
+    EXPECT_EQ(dataSet.ChangeCount(), 0);
+    EXPECT_EQ(column(dataSet, QStringLiteral("NOME")),
+              QStringList({"Câmara", "Prefeitura", "fundo de saúde"}));
+}
+
 TEST_F(EntityDataSet, EditThatRestoresTheOriginalValuesLeavesNoChange)
 {
     dataSet.Edit();

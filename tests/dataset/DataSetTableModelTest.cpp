@@ -2,14 +2,17 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/ConversionError.h"
+#include "platform/dataset/DataSetGrid.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/PickListDelegate.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QSize>
 #include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QWidget>
 
 #include <memory>
@@ -78,12 +81,28 @@ TEST_F(DataSetTableModelTest, ShowsTheRecordsWithTitlesWidthsAndReadOnlyColumns)
     EXPECT_EQ(model->rowCount(), 3);
     EXPECT_EQ(model->columnCount(), 3);
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Identificador"));
-    EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::SizeHintRole).toSize().width(), 480);
+    EXPECT_EQ(model->column(2).width, 480);
     EXPECT_EQ(model->index(1, 2).data().toString(), QStringLiteral("Saúde"));
     EXPECT_EQ(model->index(2, 0).data(Qt::EditRole).toString(), QStringLiteral("2"));
     EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
     EXPECT_EQ(model->index(0, 1).data(DataSetTableModel::PickListRole).toStringList().size(), 12);
+}
+
+TEST_F(DataSetTableModelTest, GridShowsTheTitlesAndWidthsAndFollowsTheCurrentRecord)
+{
+    QTableView grid;
+    DataSetGrid::setUp(grid, *model);
+    grid.show();
+    EXPECT_GT(grid.horizontalHeader()->sizeHint().height(), 0);
+    EXPECT_EQ(grid.columnWidth(2), 480);
+    EXPECT_EQ(grid.columnWidth(0), 50);
+    grid.setCurrentIndex(model->index(2, 0));
+    EXPECT_EQ(units.RecNo(), 3);
+    units.First();
+    model->refresh();
+    DataSetGrid::showCurrentRecord(grid, *model);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
 }
 
 TEST_F(DataSetTableModelTest, RowsAlternateAndTheCurrentRecordHasItsOwnColour)

@@ -223,5 +223,8 @@ TEST_F(RowCursorTest, LargeResultStreamsInFlatMemory)
     EXPECT_EQ(characters, qint64(100000) * 1000);
     if (early < 0)
         GTEST_SKIP() << "no /proc/self/statm";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so resident memory grows";
+#endif
     EXPECT_LT(residentBytes() - early, 16 * 1024 * 1024);
 }

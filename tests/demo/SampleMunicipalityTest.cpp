@@ -70,6 +70,26 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
                                     "D.PKEMP)"))
                       .toInt(),
               0);
+    // A decree per entity and month; the payments view holds every payment.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CADDECRETO")).toInt(), 24);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM VIEWVAPAG")).toInt(), 24);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESDIS WHERE DOTAC IS NULL")).toInt(), 0);
+    // The executive has rows in each court code list, the consolidated group in some.
+    for (const char *list :
+         {"FUNCAO FUNCTIPO FUNCCODENTGRP", "ORGAO ORGTIPO ORGCODENTGRP",
+          "PROGRAMA PROGTIPO PROGCODENTGRP", "PROJATIV PROJTIPO PROJCODENTGRP",
+          "RUBRICA RUBRTIPO RUBRCODENTGRP", "SUBFUNCAO SUBFUNCTIPO SUBFUNCENTGRP",
+          "UNIORCAM UNITIPO UNICODENTGRP"}) {
+        const QStringList names = QString::fromLatin1(list).split(u' ');
+        EXPECT_GT(single(QStringLiteral("SELECT COUNT(*) FROM KOVAL_%1 WHERE %2 = 'E' AND %3 = 1")
+                                 .arg(names.at(0), names.at(1), names.at(2)))
+                          .toInt(),
+                  0)
+                << list;
+    }
+    EXPECT_GT(
+            single(QStringLiteral("SELECT COUNT(*) FROM KOVAL_ORGAO WHERE ORGTIPO = 'G'")).toInt(),
+            0);
     EXPECT_TRUE(single(QStringLiteral("SELECT LOGO FROM LOGO WHERE MOSTRA = 'S'"))
                         .toBytes()
                         .startsWith("\x89PNG"));

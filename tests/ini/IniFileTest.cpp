@@ -125,6 +125,19 @@ TEST(IniFile, AccentsAreWindows1252OnDisk)
                                          "Munic\xEDpio=S\xE3o Jo\xE3o \x96 \x80\r\n"));
 }
 
+// A file saved by an editor as UTF-8 starts with a byte-order mark before its first section.
+TEST(IniFile, AUtf8ByteOrderMarkIsReadLikeAFileWithout)
+{
+    IniFile ini(newIniPath(
+            "\xEF\xBB\xBF[VESKA]\r\nano=2019\r\nCaminho=C:\\Exporta\xC3\xA7\xC3\xA3o\r\n"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("VESKA"), QStringLiteral("ano"), {}),
+              QStringLiteral("2019"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("VESKA"), QStringLiteral("Caminho"), {}),
+              QStringLiteral("C:\\Exportação"));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("VESKA")),
+              (QStringList {QStringLiteral("ano"), QStringLiteral("Caminho")}));
+}
+
 TEST(IniFile, ReadsIntegersAndBooleansAsThePlatformDoes)
 {
     struct Case

@@ -1,40 +1,14 @@
 #include "ExpenditureGolden.h"
 
-#include "googletest.h"
-
-#include <utility>
-#include <vector>
+#include "GoldenLayout.h"
 
 namespace {
 
-using Fields = std::vector<std::pair<QString, int>>;
-
-// A line from its fields as the layout lists them; a field of the wrong width is a mistake in
-// the expectation itself.
-QString layout(const Fields &fields)
-{
-    QString line;
-    for (const auto &[text, width] : fields) {
-        EXPECT_EQ(text.size(), width) << "field " << text.toStdString();
-        line += text;
-    }
-    return line;
-}
-
-QString blanks(int n)
-{
-    return QString(n, u' ');
-}
-
-QString zeros(int n)
-{
-    return QString(n, u'0');
-}
-
-QString padded(const QString &text, int width)
-{
-    return text + blanks(width - int(text.size()));
-}
+using GoldenLayout::blanks;
+using GoldenLayout::Fields;
+using GoldenLayout::layout;
+using GoldenLayout::padded;
+using GoldenLayout::zeros;
 
 const QString historyOf42 = padded("AQUISICAO DE MATERIAL  ESCRITORIO SEGUNDA LINHA", 400);
 const QString historyOf50 = "PAVIMENTACAO " + QString(387, u'A');

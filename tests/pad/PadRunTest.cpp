@@ -267,23 +267,36 @@ TEST_F(PadRunTest, FillsCourtCodesAndRestoresTheLocks)
               QVariant(QStringLiteral("91112.01.0.0.00.00.00.00")));
 }
 
-TEST_F(PadRunTest, AFailedCourtCodeUpdateIsReportedWithTheLocksRestored)
+TEST_F(PadRunTest, AFailedCourtCodeUpdateEndsTheRunAsFailedWithTheLocksKept)
 {
-    run.database.run(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2019-03-31' WHERE EMPRESA = 1;"
-                                    "ALTER TABLE TABEMPRESA ADD CONSTRAINT CK_CODAUDESP "
-                                    "CHECK (CODAUDESP IS NULL OR CODAUDESP > 100)"));
+    run.database.run(
+            QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2019-03-31', TRAVADIARIO = '2019-02-28' "
+                           "WHERE EMPRESA = 1;"
+                           "ALTER TABLE TABEMPRESA ADD CONSTRAINT CK_CODAUDESP "
+                           "CHECK (CODAUDESP IS NULL OR CODAUDESP > 100)"));
     run.registerWriters(WithRecords);
     prepare();
 
-    EXPECT_THROW(run.controller.GERA_PAD(validated), DatabaseError);
+    try {
+        run.controller.GERA_PAD(validated);
+        FAIL() << "the run succeeded";
+    } catch (const DatabaseError &error) {
+        EXPECT_TRUE(error.message().startsWith(
+                QStringLiteral("Não foi possível preencher o código das entidades no Tribunal "
+                               "(CODAUDESP).")))
+                << error.message().toStdString();
+    }
 
     Query locks(run.database.connection(),
-                QStringLiteral("select TRAVA, CODAUDESP from TABEMPRESA where EMPRESA = 1"));
+                QStringLiteral("select TRAVA, TRAVADIARIO, CODAUDESP from TABEMPRESA "
+                               "where EMPRESA = 1"));
     locks.execute();
     ASSERT_TRUE(locks.next());
     EXPECT_EQ(locks.value(0).toDate(), QDate(2019, 3, 31));
-    EXPECT_TRUE(locks.value(1).isNull());
+    EXPECT_EQ(locks.value(1).toDate(), QDate(2019, 2, 28));
+    EXPECT_TRUE(locks.value(2).isNull());
     locks.close();
+    EXPECT_TRUE(messageTexts().isEmpty());
     EXPECT_TRUE(run.observer.rows.isEmpty());
     EXPECT_FALSE(run.observer.running);
     EXPECT_TRUE(QFile::exists(run.programFolder + QStringLiteral("/LOG_ERROS_KOVAL.XML")));

@@ -21,6 +21,7 @@
 #include "controls/TEvGauge.h"
 #include "platform/ini/IniFile.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/text/ConversionError.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -279,9 +280,12 @@ TEST_F(PadScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 TEST_F(PadScreenTest, KnownEntityAndGroupShowTheirNames)
 {
     showScreen();
+    // The look-up reads the code with its blanks; the code lists, like the run, take only an
+    // integer and leave the conversion error to the global handler.
     child<QLineEdit>("edEmpresa")->setText(QStringLiteral(" 2 "));
-    screen->edEmpresaExit();
+    EXPECT_THROW(screen->edEmpresaExit(), ConversionError);
     EXPECT_EQ(child<QLabel>("lblNome")->text(), QStringLiteral("CÂMARA MUNICIPAL DE VEREADORES"));
+    child<QComboBox>("cbGeraPadPor")->setCurrentIndex(1);
     child<QLineEdit>("edgrupo")->setText(QStringLiteral("1"));
     screen->edgrupoExit();
     EXPECT_EQ(child<QLabel>("LBLGRUPO")->text(), QStringLiteral("CONSOLIDADO"));

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
@@ -292,6 +293,63 @@ TEST_F(MainWindowTest, EscInAModuleScreenLeavesTheWindowOpen)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(edit.data(), &escape);
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, TabMovesAVisibleFocusFromSairThroughTheGroupTitles)
+{
+    const auto window = showWindow();
+    window->activateWindow();
+    QToolButton *sair = button(*window, "spSair");
+    const QImage unfocused = sair->grab().toImage();
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sair);
+    EXPECT_NE(sair->grab().toImage(), unfocused);
+    QTest::keyClick(sair, Qt::Key_Tab);
+    const auto *title = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("S I A P C "));
+}
+
+TEST_F(MainWindowTest, ClosingTheLastScreenGivesTheFocusBackToTheWindow)
+{
+    QPointer<QLineEdit> edit;
+    ModuleCatalog::setFactory(Module::TFrmRelOutros, [&edit] {
+        edit = new QLineEdit;
+        return edit.data();
+    });
+    const auto window = showWindow();
+    window->activateWindow();
+    button(*window, "btnRelOutros")->click();
+    edit->setFocus();
+    button(*window, "spSair")->click();
+    EXPECT_EQ(openChildren(*window), QStringList());
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+}
+
+TEST_F(MainWindowTest, ScreenWithoutCaptionOpensWithoutTitleBar)
+{
+    ModuleCatalog::setFactory(Module::TFrmRelSaude, [] { return new QWidget; });
+    const auto window = showWindow();
+    const auto *area = window->findChild<QMdiArea *>();
+    button(*window, "btnRelSaude")->click();
+    EXPECT_TRUE(area->currentSubWindow()->windowFlags() & Qt::FramelessWindowHint);
+    button(*window, "btnRelEnsino")->click();
+    EXPECT_FALSE(area->currentSubWindow()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(area->currentSubWindow()->windowTitle(), QStringLiteral("TFrmRelEnsino"));
+}
+
+TEST_F(MainWindowTest, SairStaysReadableUnderTheMouse)
+{
+    const auto window = showWindow();
+    QToolButton *sair = button(*window, "spSair");
+    sair->setAttribute(Qt::WA_UnderMouse);
+    const QImage image = sair->grab().toImage();
+    const int middle = image.height() / 2;
+    EXPECT_LT(image.pixelColor(3, middle).lightness(), 128);
+    int textPixels = 0;
+    for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
+        textPixels += image.pixelColor(x, middle).lightness() > 200 ? 1 : 0;
+    EXPECT_GT(textPixels, 0);
 }
 
 TEST_F(MainWindowTest, RunLockRefusesSwitchingClosingAndSair)

@@ -10,6 +10,7 @@
 #include "shell/AppException.h"
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/ProgramTermination.h"
+#include "shell/RunLock.h"
 #include "shell/TDMImg.h"
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/Tdm.h"
@@ -17,11 +18,14 @@
 #include "shell/funcoes.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -104,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartTest, MissingCurrentYearDatabaseEndsTheProgramBeforeTheMainForm)
 {
     bool mainFormCreated = false;
-    EXPECT_EQ(start->run([&mainFormCreated] { mainFormCreated = true; }), 0);
+    EXPECT_NE(start->run([&mainFormCreated] { mainFormCreated = true; }), 0);
     EXPECT_FALSE(mainFormCreated);
     EXPECT_EQ(shown(), QStringList {missingDatabase});
     EXPECT_EQ(sink->messages().front().type, Message::Type::Error);
@@ -234,11 +238,38 @@ TEST_F(StartTest, EndingFromABeforeConnectHandlerInsideTheLoopEndsTheLoop)
             QCoreApplication::exit(1);
         });
     });
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(exitCode, 0);
     EXPECT_FALSE(ranAfterTheEnd);
     ASSERT_EQ(sink->messages().size(), 1);
     EXPECT_TRUE(sink->messages().front().text.contains(u"TCE_PCASP.FDB"));
 }
+
+class TerminationSignalTest : public StartFixture, public testing::WithParamInterface<int>
+{ };
+
+// The signal ends the loop as closing the window does, asks a run in progress to stop, and the
+// database engine, which would shut every connection down on the signal, leaves it alone.
+TEST_P(TerminationSignalTest, EndsTheProgramThroughItsNormalEnd)
+{
+    installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
+    bool stopAsked = false;
+    const RunLock run([&stopAsked] { stopAsked = true; });
+    const int exitCode = start->run([this] {
+        QTimer::singleShot(0, &timers, [] { std::raise(GetParam()); });
+        // Would only run if the signal did not end the loop.
+        QTimer::singleShot(5000, &timers, [] { QCoreApplication::exit(1); });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(stopAsked);
+    QThread::msleep(500);
+    Query query(dm->Conexao, QStringLiteral("select count(*) from TABEMPRESA"));
+    EXPECT_NO_THROW(query.execute());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalTest, testing::Values(SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param == SIGTERM ? "Sigterm" : "Sigint";
+                         });
 
 TEST_F(StartTest, AnExceptionInsideTheLoopIsShownAndTheLoopGoesOn)
 {

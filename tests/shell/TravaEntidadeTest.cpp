@@ -7,9 +7,6 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "shell/TravaEntidade.h"
-#include "shell/TravaEntidadeLiberada.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -127,31 +124,6 @@ TEST_F(TravaEntidadeTest, ADataThatIsNotADateIsAConversionError)
     EXPECT_EQ(stored(QStringLiteral("TRAVA"), 2).toDate(), QDate(2019, 3, 31));
 }
 
-TEST_F(TravaEntidadeTest, GuardRestoresThePreviousDateAfterAFailure)
-{
-    try {
-        TravaEntidadeLiberada journal(m_locks, QStringLiteral("TDO"), QStringLiteral("2"));
-        TravaEntidadeLiberada general(m_locks, QStringLiteral("TRA"), QStringLiteral("2"));
-        EXPECT_EQ(general.previousDate(), QStringLiteral("31/03/2019"));
-        EXPECT_TRUE(stored(QStringLiteral("TRAVA"), 2).isNull());
-        EXPECT_TRUE(stored(QStringLiteral("TRAVADIARIO"), 2).isNull());
-        throw std::runtime_error("the work failed");
-    } catch (const std::runtime_error &) { }
-    EXPECT_EQ(stored(QStringLiteral("TRAVA"), 2).toDate(), QDate(2019, 3, 31));
-    EXPECT_EQ(stored(QStringLiteral("TRAVADIARIO"), 2).toDate(), QDate(2019, 2, 28));
-}
-
-TEST_F(TravaEntidadeTest, GuardReadsTheDatabaseNotAStaleDataset)
-{
-    m_locks.Open();
-    m_database.run(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2019-06-30' WHERE EMPRESA = 2"));
-    {
-        TravaEntidadeLiberada general(m_locks, QStringLiteral("TRA"), QStringLiteral("2"));
-        EXPECT_EQ(general.previousDate(), QStringLiteral("30/06/2019"));
-    }
-    EXPECT_EQ(stored(QStringLiteral("TRAVA"), 2).toDate(), QDate(2019, 6, 30));
-}
-
 // Refuses every change of TABEMPRESA.
 const char *const refuseUpdates = R"(
 CREATE EXCEPTION LOCKS_FROZEN 'locks frozen';
@@ -163,15 +135,14 @@ END^
 SET TERM ; ^
 )";
 
-TEST_F(TravaEntidadeTest, ARefusedChangeLeavesNothingPendingAndAGuardDoesNotThrow)
+TEST_F(TravaEntidadeTest, ARefusedChangeLeavesNothingPending)
 {
-    {
-        TravaEntidadeLiberada general(m_locks, QStringLiteral("TRA"), QStringLiteral("2"));
-        m_database.run(QString::fromUtf8(refuseUpdates));
-        // The restore fails when the guard goes; it is logged, not thrown.
-    }
-    EXPECT_EQ(m_locks.ChangeCount(), 0);
+    m_database.run(QString::fromUtf8(refuseUpdates));
     EXPECT_THROW(LiberaTravaEntidade(m_locks, QStringLiteral("TDO"), QStringLiteral("2")),
+                 DatabaseError);
+    EXPECT_EQ(m_locks.ChangeCount(), 0);
+    EXPECT_THROW(GravaTravaEntidade(m_locks, QStringLiteral("TRA"), QStringLiteral("2"),
+                                    QStringLiteral("30/04/2019")),
                  DatabaseError);
     EXPECT_EQ(m_locks.ChangeCount(), 0);
     EXPECT_EQ(stored(QStringLiteral("TRAVADIARIO"), 2).toDate(), QDate(2019, 2, 28));
@@ -180,15 +151,16 @@ TEST_F(TravaEntidadeTest, ARefusedChangeLeavesNothingPendingAndAGuardDoesNotThro
               QStringLiteral("28/02/2019"));
 }
 
-TEST_F(TravaEntidadeTest, MovedGuardRestoresOnce)
+// Inside a transaction of the caller a change is stored with it, and undone with it.
+TEST_F(TravaEntidadeTest, AChangeInsideTheCallersTransactionEndsWithIt)
 {
-    {
-        TravaEntidadeLiberada first(m_locks, QStringLiteral("TRA"), QStringLiteral("2"));
-        TravaEntidadeLiberada second(std::move(first));
-        m_database.run(QStringLiteral("UPDATE UPDATE_COUNT SET N = 0"));
-    }
-    EXPECT_EQ(updates(), 1);
+    m_database.connection().startTransaction();
+    LiberaTravaEntidade(m_locks, QStringLiteral("TRA"), QStringLiteral("2"));
+    EXPECT_TRUE(stored(QStringLiteral("TRAVA"), 2).isNull());
+    m_database.connection().rollback();
     EXPECT_EQ(stored(QStringLiteral("TRAVA"), 2).toDate(), QDate(2019, 3, 31));
+    EXPECT_EQ(storedLockDate(m_locks, QStringLiteral("TRA"), QStringLiteral("2")),
+              QStringLiteral("31/03/2019"));
 }
 
 } // namespace

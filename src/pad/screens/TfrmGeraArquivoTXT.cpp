@@ -2,6 +2,7 @@
 
 #include "ui_TfrmGeraArquivoTXT.h"
 
+#include "PadCodeListTabs.h"
 #include "PadErrorLogDialog.h"
 #include "PadOwnerLookup.h"
 #include "PadStatusIcons.h"
@@ -64,6 +65,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent)
     ui->setupUi(this);
     setUpControls();
     fillFileList();
+    setUpCodeLists();
     connectSignals();
     watchKeys();
     dmPAD->setObserver(this);
@@ -107,6 +109,16 @@ void TfrmGeraArquivoTXT::fillFileList()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+}
+
+void TfrmGeraArquivoTXT::setUpCodeLists()
+{
+    m_codeLists = std::make_unique<PadCodeListTabs>(
+            *dmPAD, [this] { return runSettings(); },
+            PadCodeListTabs::Pages {ui->pgPrincipal,
+                                    {ui->tsFuncao, ui->tsOrgao, ui->tsPrograma, ui->tsProjAtiv,
+                                     ui->tsRubrica, ui->tsSubFuncoes, ui->tsUnidOrcam},
+                                    ui->cbGeraPadPor});
 }
 
 void TfrmGeraArquivoTXT::connectSignals()
@@ -182,7 +194,7 @@ bool TfrmGeraArquivoTXT::isNavigationEdit(QObject *watched) const
         if (watched == edit)
             return true;
     }
-    return false;
+    return m_codeLists->isPanelTextEdit(watched);
 }
 
 void TfrmGeraArquivoTXT::showEvent(QShowEvent *event)
@@ -277,7 +289,9 @@ void TfrmGeraArquivoTXT::edEmpresaExit()
                                      "\"TIPO DE ENTIDADE\""),
                       QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
                       Message::Type::Warning);
+        return;
     }
+    abreArquivosAuxiliares();
 }
 
 void TfrmGeraArquivoTXT::edgrupoExit()
@@ -294,6 +308,18 @@ void TfrmGeraArquivoTXT::edgrupoExit()
         return;
     }
     ui->LBLGRUPO->setText(*descricao);
+    abreArquivosAuxiliares();
+}
+
+// The code lists of the entity or group just left; the previous-year tools follow with their
+// loaders.
+void TfrmGeraArquivoTXT::abreArquivosAuxiliares()
+{
+    if (m_codeLists->AbreArquivosAuxiliares())
+        return;
+    const QString message = QStringLiteral("Ocorreu erro na abertura dos arquivos auxiliares!");
+    MostraMensagem(message, Message::Type::Information);
+    addError(message);
 }
 
 void TfrmGeraArquivoTXT::btnEntidadeClick()
@@ -346,6 +372,11 @@ void TfrmGeraArquivoTXT::ckTodosClick()
 // global handler.
 void TfrmGeraArquivoTXT::btnGeraArqClick()
 {
+    if (VerificaPanelEdicao()) {
+        MostraMensagem(QStringLiteral("Existe(m) cadastro(s) auxiliar(es) em edição, verifique"),
+                       Message::Type::Warning);
+        return;
+    }
     const PadRunSettings settings = runSettings();
     if (!dmPAD->ValidaGerarPADPor(settings))
         return;
@@ -358,7 +389,7 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     writeSettings();
     ui->edCaminhoAnt->setText(validation.run->previousYearFolder);
     try {
-        const RunLock runLock;
+        const RunLock runLock([this] { btnPararClick(); });
         dmPAD->GERA_PAD(*validation.run);
     } catch (...) {
         showErrorTab();
@@ -383,6 +414,11 @@ PadRunSettings TfrmGeraArquivoTXT::runSettings() const
         settings.ckItens.at(item) = ui->ckItens->item(item)->checkState() == Qt::Checked;
     settings.ImpArqAntTabela = m_previousYearFromWorkTables;
     return settings;
+}
+
+bool TfrmGeraArquivoTXT::VerificaPanelEdicao() const
+{
+    return m_codeLists->VerificaPanelEdicao();
 }
 
 void TfrmGeraArquivoTXT::showErrorTab()
@@ -475,6 +511,7 @@ void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
 void TfrmGeraArquivoTXT::FormClose()
 {
     writeSettings();
+    m_codeLists->FechaArquivosAuxiliares();
 }
 
 // PadRunObserver

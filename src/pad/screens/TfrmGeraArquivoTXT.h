@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class PadCodeListTabs;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -46,6 +47,8 @@ public:
     void MostrarQtdeRegistrosAnt();
     // The user's choices for a run as the controls hold them.
     PadRunSettings runSettings() const;
+    // True while a court code list's edit panel is open.
+    bool VerificaPanelEdicao() const;
 
     // PadRunObserver
     void clearStatusRows() override;
@@ -75,6 +78,7 @@ protected:
 private:
     void setUpControls();
     void fillFileList();
+    void setUpCodeLists();
     void connectSignals();
     void watchKeys();
     void controlLeft(QObject *control, Qt::FocusReason reason);
@@ -87,11 +91,13 @@ private:
     void showErrorTab();
     void setPreviousYearToolsVisible(bool visible);
     void edIniKeyDown(int key);
+    void abreArquivosAuxiliares();
     bool isNavigationEdit(QObject *watched) const;
     QTreeWidgetItem *statusRow(int row) const;
     static QString escolhePasta(QWidget *parent);
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
+    std::unique_ptr<PadCodeListTabs> m_codeLists;
     // Set by "Cancelar", cleared when a run starts.
     bool m_stopRequested = false;
     // F7 shows the previous-year tools, F8 hides them.

@@ -650,6 +650,35 @@ void ClientDataSet::CancelUpdates()
     rebuildView();
 }
 
+void ClientDataSet::RevertRecord()
+{
+    Cancel();
+    if (DataSetRow *row = currentRow())
+        revertRow(*row);
+    rebuildView();
+}
+
+void ClientDataSet::revertRow(DataSetRow &row)
+{
+    if (row.status == RowStatus::Unchanged)
+        return;
+    if (row.status == RowStatus::Inserted) {
+        const auto inView = std::find(m_view.begin(), m_view.end(), &row);
+        if (inView != m_view.end()) {
+            const int position = int(inView - m_view.begin());
+            m_view.erase(inView);
+            // The records after it move up one place; the current one stays current.
+            const int cursor = m_cursor > position ? m_cursor - 1 : m_cursor;
+            moveTo(std::min(cursor, int(m_view.size()) - 1));
+        }
+        std::erase_if(m_rows, [&row](const auto &stored) { return stored.get() == &row; });
+        return;
+    }
+    row.values = row.original;
+    calculateFields(row.values);
+    row.status = RowStatus::Unchanged;
+}
+
 void ClientDataSet::MergeChangeLog()
 {
     std::erase_if(m_rows, [](const auto &row) {

@@ -126,6 +126,9 @@ public:
     // did not start and whose end it has not yet seen (see UpdateResolver).
     int ChangeCount() const;
     void CancelUpdates();
+    // Drops the pending change of the current record (an edit in progress is cancelled first):
+    // a changed record gets its earlier values back, an inserted one goes.
+    void RevertRecord();
     void MergeChangeLog();
     // Stores the change log in the table and returns the number of rows that failed. See
     // UpdateResolver for maxErrors, transactions and reconcile.
@@ -180,6 +183,8 @@ private:
     // Changed rows in the order their changes were made.
     std::vector<DataSetRow *> changedRows() const;
     static void acceptRow(DataSetRow &row);
+    // Drops the row's pending change; an inserted row leaves the dataset.
+    void revertRow(DataSetRow &row);
 
     QString m_name;
     std::vector<FieldDef> m_fieldDefs;

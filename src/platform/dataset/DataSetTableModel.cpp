@@ -4,7 +4,6 @@
 #include "platform/dataset/FieldValue.h"
 
 #include <QBrush>
-#include <QSize>
 
 DataSetTableModel::DataSetTableModel(ClientDataSet &dataSet, std::vector<DataSetColumn> columns,
                                      QObject *parent)
@@ -70,10 +69,9 @@ QVariant DataSetTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= int(m_columns.size()))
         return QAbstractTableModel::headerData(section, orientation, role);
+    // No size hint: the header would take its height from it. The grid sets the widths.
     if (role == Qt::DisplayRole)
         return m_columns.at(section).title;
-    if (role == Qt::SizeHintRole)
-        return QSize(m_columns.at(section).width, 0);
     return QVariant();
 }
 
@@ -104,6 +102,11 @@ bool DataSetTableModel::setData(const QModelIndex &index, const QVariant &value,
     // The record may have moved (index order) or left the filter.
     refresh();
     return true;
+}
+
+int DataSetTableModel::currentRow() const
+{
+    return m_dataSet.RecNo() - 1;
 }
 
 void DataSetTableModel::setCurrentRow(int row)

@@ -43,9 +43,12 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     void setRowColours(const RowColours &colours) { m_colours = colours; }
+    const RowColours &rowColours() const { return m_colours; }
     const DataSetColumn &column(int section) const { return m_columns.at(section); }
     // The record number (1-based) a row shows.
     int recNoAt(const QModelIndex &index) const { return index.row() + 1; }
+    // The row of the dataset's current record; -1 when there is none.
+    int currentRow() const;
     // Makes the row's record the dataset's current one and repaints both rows.
     void setCurrentRow(int row);
     void refresh();

@@ -11,8 +11,10 @@
 enum class UpdateKind { Insert, Modify, Delete };
 
 // What a reconcile handler answers for a row that failed: leave it in the change log, stop the
-// apply (nothing of it is stored), or retry it with the values the handler corrected.
-enum class ReconcileAction { Skip, Abort, Correct };
+// apply (nothing of it is stored), retry it with the values the handler corrected, or drop the
+// row's change (a deleted row shows again, a changed row gets its earlier values back, an
+// inserted row goes); a dropped change still counts as a failed row.
+enum class ReconcileAction { Skip, Abort, Correct, Cancel };
 
 // A row whose change the database refused, as the reconcile handler sees it: the error text,
 // the kind of change and the row's field values. The handler may change newValues and answer

@@ -137,6 +137,10 @@ bool UpdateResolver::applyRow(DataSetRow &row, const ReconcileHandler &handler)
         const ReconcileAction action = handler(update);
         if (action == ReconcileAction::Abort)
             m_aborted = true;
+        if (action == ReconcileAction::Cancel) {
+            m_dataSet.revertRow(row);
+            return false;
+        }
         // A correction that changes nothing would fail again for ever.
         if (action != ReconcileAction::Correct || update.newValues == row.values)
             return false;

@@ -21,6 +21,9 @@ public:
     static constexpr qint64 NetworkErrorCode = 335544721;
     // The server refused the user name and password.
     static constexpr qint64 LoginCode = 335544472;
+    // The database file is held by an engine instance that runs with other settings.
+    static constexpr qint64 AlreadyOpenedCode = 335545107;
+    static constexpr qint64 InstanceConflictCode = 335544984;
 
     explicit DatabaseError(const QString &message, int sqlCode = 0,
                            std::vector<qint64> gdsCodes = {});

@@ -16,6 +16,16 @@ bool hasLineBreak(const QString &text)
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
+// The file's text: Windows-1252, or UTF-8 after a UTF-8 byte-order mark, which an editor puts at
+// the start of a file it saved as UTF-8 and which would otherwise hide the first section.
+QString decodeText(const QByteArray &bytes)
+{
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    if (bytes.startsWith(utf8Mark))
+        return QString::fromUtf8(bytes.mid(utf8Mark.size()));
+    return Windows1252::decode(bytes);
+}
+
 } // namespace
 
 IniFile::IniFile(const QString &fileName)
@@ -68,7 +78,7 @@ IniDocument IniFile::load() const
     QFile file(WindowsPath::toLocal(m_fileName));
     if (!file.open(QIODevice::ReadOnly))
         return IniDocument::fromText(QString());
-    return IniDocument::fromText(Windows1252::decode(file.readAll()));
+    return IniDocument::fromText(decodeText(file.readAll()));
 }
 
 bool IniFile::save(const IniDocument &document)

@@ -1,0 +1,83 @@
+#include "BalDespFile.h"
+
+#include "LineFields.h"
+
+#include "pad/PadFileBody.h"
+
+#include "platform/db/RowCursor.h"
+
+namespace {
+
+// The code width of each key column, in key order.
+constexpr int keyWidths[AllocationKey::size] = {2, 2, 2, 3, 4, 5, 6, 4};
+// The programme is followed by three zeros before the project or activity.
+constexpr int programa = 4;
+
+const QString zeros13 = QStringLiteral("0000000000000");
+
+} // namespace
+
+BalDespFile::BalDespFile(const PadRun &run, Connection &connection, PadFindingSink findings)
+    : m_connection(connection)
+    , m_findings(std::move(findings))
+    , m_statements(run)
+{ }
+
+NamedStatement BalDespFile::statement()
+{
+    return m_statements.allocations();
+}
+
+std::vector<NamedStatement> BalDespFile::statements() const
+{
+    std::vector<NamedStatement> all;
+    for (const MovementStatement &movement : m_statements.movements())
+        all.push_back(movement.statement);
+    all.push_back(m_statements.allocations());
+    return all;
+}
+
+void BalDespFile::readMovements()
+{
+    for (const MovementStatement &movement : m_statements.movements())
+        m_sums.read(m_connection, movement);
+}
+
+void BalDespFile::writeBody(PadFileBody &body)
+{
+    readMovements();
+    body.writeRows(statement(), *this);
+}
+
+void BalDespFile::prepare(const RowCursor &cursor)
+{
+    m_key = AllocationKey::columnsOf(cursor);
+    m_dotac = cursor.column(u"DOTAC");
+}
+
+// A null appropriation sum is written as zeros, like a movement the key does not have.
+void BalDespFile::format(const RowCursor &row, QString &line)
+{
+    const AllocationKey key = AllocationKey::of(row, m_key);
+    LineFields fields(line);
+    appendKey(key, fields);
+    fields.amount(u"DOTAC", row.decimal(m_dotac));
+    fields.literal(zeros13);
+    const MovementSums::Amounts &sums = m_sums.of(key);
+    for (int movement = 0; movement < movementCount; ++movement)
+        fields.amount(BalDespStatements::columnOf(Movement(movement)), sums[movement]);
+    fields.literal(zeros13 + zeros13 + zeros13);
+    if (fields.hasCuts() && m_findings) {
+        m_findings(fields.cutFinding(QStringLiteral("BAL_01"), QStringLiteral("BAL_DESP"),
+                                     QStringLiteral("DOTAÇÃO: ") + key.display()));
+    }
+}
+
+void BalDespFile::appendKey(const AllocationKey &key, LineFields &fields) const
+{
+    for (int column = 0; column < AllocationKey::size; ++column) {
+        fields.code(AllocationKey::columnName(column), key.text(column), keyWidths[column]);
+        if (column == programa)
+            fields.literal(QStringLiteral("000"));
+    }
+}

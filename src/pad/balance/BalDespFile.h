@@ -1,0 +1,47 @@
+#pragma once
+
+#include "AllocationKey.h"
+#include "BalDespStatements.h"
+#include "MovementSums.h"
+
+#include "pad/PadFileWriter.h"
+#include "pad/PadFinding.h"
+
+#include <vector>
+
+class Connection;
+class LineFields;
+struct PadRun;
+
+// The expenditure balance BAL_DESP: one 213-character line per allocation key of the entity's
+// budget allocations, with the appropriation and the year-to-date supplements, reallocations,
+// commitments, settlements and payments of the key. The movement sums are read first and held
+// per key; the allocations then stream, each line written as its row arrives. A code or amount
+// that does not fit its field is cut as the formatters cut and reported.
+class BalDespFile final : public PadFileWriter
+{
+public:
+    BalDespFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
+
+    // The allocations grouped by key.
+    NamedStatement statement() override;
+    // Reads the movement sums, then writes one line per allocation key.
+    void writeBody(PadFileBody &body) override;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+    // Every statement the file reads, in order: the nine movements, then the allocations.
+    std::vector<NamedStatement> statements() const;
+    // Reads the nine movement sums; the lines look them up by key.
+    void readMovements();
+
+private:
+    void appendKey(const AllocationKey &key, LineFields &fields) const;
+
+    Connection &m_connection;
+    PadFindingSink m_findings;
+    BalDespStatements m_statements;
+    MovementSums m_sums;
+    AllocationKey::Columns m_key {};
+    int m_dotac = 0;
+};

@@ -1,0 +1,131 @@
+#include "BalDespStatements.h"
+
+#include "pad/PadRun.h"
+
+#include <QDate>
+
+namespace {
+
+// One movement: its sum, its sources, the date column of the window and its other conditions.
+struct MovementQuery
+{
+    Movement movement;
+    const char *column;
+    const char *sum;
+    const char *sources;
+    const char *date;
+    const char *conditions;
+};
+
+const char *const commitments = "from DESPES x inner join DESDIS y on y.FICHA = x.FICHA ";
+const char *const settlements = "from VIEWLIQ z inner join DESPES x on x.PKEMP = z.PKEMP "
+                                "inner join DESDIS y on y.FICHA = x.FICHA ";
+const char *const payments = "from VIEWVAPAG z inner join DESPES x on x.PKEMP = z.PKEMP "
+                             "inner join DESDIS y on y.FICHA = x.FICHA ";
+const char *const alterations = "from DESALD x inner join DESDIS y on y.FICHA = x.FICHA ";
+
+// Commitments, settlements and payments count for budget allocations and without
+// reinforcements; supplements are the alterations of kinds 1 to 4, reallocations kind 9.
+const MovementQuery movementQueries[] = {
+        {Movement::Empenhado, "EMPENHADO", "cast(sum(x.VADEM) as numeric(18,2)) as EMPENHADO",
+         commitments, "x.DATAE",
+         "and (x.VADEM <> 0.00) and not y.EXTRA = 'S' "
+         "and ((x.REFORCO <> 'S') OR (x.REFORCO IS NULL)) "},
+        {Movement::Liquidado, "LIQUIDADO", "cast(sum(z.VADEM) as numeric(14,2)) AS LIQUIDADO",
+         settlements, "z.DATAE",
+         "and (z.VADEM <> 0.00) and not y.EXTRA = 'S' "
+         "and ((x.REFORCO <> 'S') OR (x.REFORCO IS NULL)) "},
+        {Movement::Pago, "PAGO", "cast(sum(z.VAPAG) as numeric(14,2))  AS PAGO", payments,
+         "z.DTPAG",
+         "and  (z.VAPAG <> 0.00) and not y.EXTRA = 'S' "
+         "and ((x.REFORCO <> 'S') OR (x.REFORCO IS NULL)) "},
+        {Movement::SuplPositivo, "SUPLPOSITIVO",
+         "cast(sum(x.VALOR) as numeric(14,2)) AS SUPLPOSITIVO", alterations, "x.DTLAN",
+         "and  (((x.IE = 1 or x.IE = 2 or x.IE = 3 or x.IE = 4) "
+         "and (y.CREDITO IS NULL OR y.CREDITO <> 'ES'))) "
+         "and not y.EXTRA = 'S' and x.VALOR > 0.00 "},
+        {Movement::SuplEspecial, "SUPLESPECIAL",
+         "cast(sum(x.VALOR) as numeric(14,2)) AS SUPLESPECIAL", alterations, "x.DTLAN",
+         "and (x.IE = 1 or x.IE = 2 or x.IE = 3 or x.IE = 4) and y.CREDITO = 'ES' "
+         "and not y.EXTRA = 'S' and x.VALOR > 0.00 "},
+        {Movement::SuplExtra, "SUPLEXTRA", "cast(sum(x.VALOR) as numeric(14,2)) as SUPLEXTRA",
+         alterations, "x.DTLAN",
+         "and (x.IE = 1 or x.IE = 2 or x.IE = 3 or x.IE = 4) and y.EXTRA = 'S' "
+         "and x.VALOR > 0.00 "},
+        {Movement::SuplNegativo, "SUPLNEGATIVO",
+         "cast(sum(x.VALOR) as numeric(14,2)) as SUPLNEGATIVO", alterations, "x.DTLAN",
+         "and (x.IE = 1 or x.IE = 2 or x.IE = 3 or x.IE = 4) and x.VALOR < 0.00 "},
+        {Movement::RemanejaPositivo, "REMANEJAPOSITIVO",
+         "cast(sum(x.VALOR) as numeric(14,2)) as REMANEJAPOSITIVO", alterations, "x.DTLAN",
+         "and x.IE = 9 and x.VALOR > 0.00 "},
+        {Movement::RemanejaNegativo, "REMANEJANEGATIVO",
+         "cast(sum(x.VALOR) as numeric(14,2)) as REMANEJANEGATIVO", alterations, "x.DTLAN",
+         "and x.IE = 9 and x.VALOR < 0.00 "},
+};
+
+const QString grouping = QStringLiteral(" group by 1,2,3,4,5,6,7,8");
+
+} // namespace
+
+BalDespStatements::BalDespStatements(const PadRun &run)
+    : m_run(run)
+{ }
+
+std::vector<MovementStatement> BalDespStatements::movements() const
+{
+    std::vector<MovementStatement> statements;
+    for (const MovementQuery &query : movementQueries) {
+        statements.push_back(
+                {query.movement, movement(query.sum, query.sources, query.date, query.conditions)});
+    }
+    return statements;
+}
+
+QString BalDespStatements::columnOf(Movement movement)
+{
+    for (const MovementQuery &query : movementQueries) {
+        if (query.movement == movement)
+            return QString::fromLatin1(query.column);
+    }
+    return QString();
+}
+
+// The year to date: from the first day of the accounting year to the end of the period.
+NamedStatement BalDespStatements::movement(const char *sum, const char *sources, const char *date,
+                                           const char *conditions) const
+{
+    const QString column = QString::fromLatin1(date);
+    const QString sql = keyColumns() + QString::fromLatin1(sum) + u' '
+                        + QString::fromLatin1(sources) + QStringLiteral("where ") + column
+                        + QStringLiteral(" >= :DTINI and ") + column + QStringLiteral(" <= :DTFIM ")
+                        + QString::fromLatin1(conditions) + entityFilter() + grouping;
+    const QDate firstDay(m_run.year.toInt(), 1, 1);
+    return {sql,
+            {{QStringLiteral("DTINI"), Value(firstDay)},
+             {QStringLiteral("DTFIM"), Value(m_run.end)}}};
+}
+
+NamedStatement BalDespStatements::allocations() const
+{
+    const QString sql = keyColumns()
+                        + QStringLiteral("sum(y.DOTAC) as DOTAC, sum(y.ALTDO) as ALTDO "
+                                         "from DESDIS y where not y.EXTRA = 'S'")
+                        + entityFilter() + grouping + QStringLiteral(" order by 1,2,3,4,5,6,7,8");
+    return {sql, {}};
+}
+
+QString BalDespStatements::keyColumns() const
+{
+    const QString resource
+            = m_run.parameters.vSIAPC == u"F"
+                      ? QStringLiteral(" y.FONCODIGO ")
+                      : QStringLiteral(" SUBSTRING(y.VINGRUPO FROM 3 FOR 1)||y.VINCODIGO ");
+    return QStringLiteral("select y.ORGAO, y.UNIDADE, y.FUNCAO, y.SUBFUNCAO, y.PROGRAMA, "
+                          "y.PROJATIV, y.CATEGORIA||y.GRUPO||y.MODALIDADE||y.ELEMENTO as CATEC, ")
+           + resource + QStringLiteral(" as FONTE, ");
+}
+
+QString BalDespStatements::entityFilter() const
+{
+    return m_run.entity.filterAs(QStringLiteral("y"));
+}

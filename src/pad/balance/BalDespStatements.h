@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/db/NamedStatement.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+struct PadRun;
+
+// The nine year-to-date movements of an allocation key, in the order the balance line writes
+// them.
+enum class Movement {
+    SuplPositivo,
+    SuplEspecial,
+    SuplExtra,
+    SuplNegativo,
+    RemanejaPositivo,
+    RemanejaNegativo,
+    Empenhado,
+    Liquidado,
+    Pago,
+};
+constexpr int movementCount = 9;
+
+// One movement's statement: a sum per allocation key, in the column named after the movement.
+struct MovementStatement
+{
+    Movement movement;
+    NamedStatement statement;
+};
+
+// The statements of the expenditure balance for a run: the nine movement sums of the year to
+// date and the allocations of the entity, each grouped by the allocation key. All carry the
+// entity filter on the allocation, so that another entity's allocations with the same codes add
+// nothing; the resource column follows the run's vSIAPC setting.
+class BalDespStatements
+{
+public:
+    explicit BalDespStatements(const PadRun &run);
+
+    // The movements in the order they are read: commitments, settlements, payments, then the
+    // six kinds of budget alteration.
+    std::vector<MovementStatement> movements() const;
+    // The name of the movement's sum column ("SUPLPOSITIVO", ...).
+    static QString columnOf(Movement movement);
+
+    // The entity's allocations other than extra-budgetary ones, with their appropriation, in key
+    // order.
+    NamedStatement allocations() const;
+
+private:
+    NamedStatement movement(const char *sum, const char *sources, const char *date,
+                            const char *conditions) const;
+    QString keyColumns() const;
+    QString entityFilter() const;
+
+    const PadRun &m_run;
+};

@@ -1,0 +1,29 @@
+#include "BalanceWriters.h"
+
+#include "BalDespFile.h"
+#include "DecretoFile.h"
+
+#include "pad/PadFileFrame.h"
+#include "pad/PadFileItems.h"
+#include "pad/PadRunController.h"
+
+namespace {
+
+const PadItemFile &fileOf(PadItem item)
+{
+    return PadFileItems::info(item).files.constFirst();
+}
+
+} // namespace
+
+void BalanceWriters::registerIn(PadRunController &controller)
+{
+    controller.setItemRun(PadItem::BAL_DESP, [](const PadItemContext &context) {
+        BalDespFile writer(context.run, context.connection, context.findings);
+        return context.frame.write(fileOf(PadItem::BAL_DESP), writer);
+    });
+    controller.setItemRun(PadItem::DECRETO, [](const PadItemContext &context) {
+        DecretoFile writer(context.run, context.findings);
+        return context.frame.write(fileOf(PadItem::DECRETO), writer);
+    });
+}

@@ -1,0 +1,111 @@
+#include "DecretoFile.h"
+
+#include "DecreeChecks.h"
+#include "LineFields.h"
+
+#include "pad/PadRun.h"
+#include "shell/funcoes.h"
+
+#include "platform/db/RowCursor.h"
+
+namespace {
+
+// The origin of the resource: 5 an annulment (kind 1 without type or of type 1), 6 kind 1 of
+// annulment type 2 or 3, 2 kind 2, 1 kind 3, 3 kind 4; none otherwise.
+const QString columns = QStringLiteral(
+        "SELECT B.LEI, B.DTLEI, B.DECRETO, B.DTLAN, A.IE, A.FICHA, "
+        "CASE WHEN A.VALOR >= 0.00 THEN A.VALOR ELSE 0.00 END AS CREDITO, "
+        "CASE WHEN A.VALOR < 0.00 THEN (A.VALOR * (-1)) ELSE 0.00 END AS DEBITO, "
+        "CASE WHEN A.IE = 1 AND (A.TIPOANULA IS NULL OR A.TIPOANULA = '1') THEN '5' "
+        "WHEN A.IE = 1 AND (A.TIPOANULA = '2' OR A.TIPOANULA = '3') THEN '6' "
+        "WHEN A.IE = 2 THEN '2' WHEN A.IE = 3 THEN '1' WHEN A.IE = 4 THEN '3' "
+        "ELSE '' END AS RECURSO, ");
+
+const QString sources = QStringLiteral("FROM DESALD A "
+                                       "INNER JOIN  CADDECRETO B ON B.DECRETO = A.DECRETO "
+                                       "INNER JOIN  DESDIS C ON C.FICHA = A.FICHA "
+                                       "WHERE A.IE <= 4 ");
+
+// Type 1 ordinary allocations (a special credit with an appropriation among them), 2 special
+// credits, 3 extraordinary credits.
+const QString allocationKinds[] = {
+        QStringLiteral(
+                "AND ((C.DOTAC <> 0) OR (C.DOTAC = 0 AND COALESCE(C.CREDITO,'OR') = 'OR')) "),
+        QStringLiteral("AND (C.DOTAC = 0 AND C.CREDITO = 'ES') "),
+        QStringLiteral("AND (C.DOTAC = 0 AND C.CREDITO = 'EX') "),
+};
+
+// By decree, then allocation and date, then every written column, so that a run is repeatable.
+const QString order = QStringLiteral("ORDER BY 3, 6, 4, 1, 2, 10, 5, 9, 7, 8");
+
+} // namespace
+
+DecretoFile::DecretoFile(const PadRun &run, PadFindingSink findings)
+    : m_run(run)
+    , m_findings(std::move(findings))
+{ }
+
+PadFileState DecretoFile::finishedState() const
+{
+    return m_hadFinding ? PadFileState::Incorrect : PadFileState::Written;
+}
+
+NamedStatement DecretoFile::statement()
+{
+    QString sql;
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        if (tipo > 1)
+            sql += QStringLiteral("UNION ALL ");
+        sql += columns + QString::number(tipo) + QStringLiteral(" AS TIPO ") + sources
+               + allocationKinds[tipo - 1] + QStringLiteral("AND (B.DTLAN <= :DTFIM) ")
+               + m_run.entity.filterAs(QStringLiteral("C")) + u' ';
+    }
+    return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+}
+
+void DecretoFile::prepare(const RowCursor &cursor)
+{
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {column(u"LEI"),     column(u"DTLEI"), column(u"DECRETO"), column(u"DTLAN"),
+                 column(u"IE"),      column(u"FICHA"), column(u"CREDITO"), column(u"DEBITO"),
+                 column(u"RECURSO"), column(u"TIPO")};
+}
+
+DecreeLine DecretoFile::decreeLine(const RowCursor &row) const
+{
+    const Columns &c = m_columns;
+    return {row.text(c.lei), row.date(c.dtLei), row.text(c.decreto), row.date(c.dtLan),
+            row.text(c.ie),  row.text(c.ficha), row.text(c.recurso), row.decimal(c.debito)};
+}
+
+// A missing date is written as the zero date of an empty date field, 30121899.
+void DecretoFile::format(const RowCursor &row, QString &line)
+{
+    const DecreeLine decree = decreeLine(row);
+    for (const PadFinding &finding : DecreeChecks::findingsOf(decree))
+        report(finding);
+    LineFields fields(line);
+    fields.text(decree.lei, 20);
+    fields.code(u"DTLEI", FormataDataTXT(decree.dtLei), 8);
+    fields.text(decree.decreto, 20);
+    fields.code(u"DTLAN", FormataDataTXT(decree.dtLan), 8);
+    fields.amount(u"CREDITO", row.decimal(m_columns.credito));
+    fields.amount(u"DEBITO", decree.debito);
+    fields.code(u"TIPO", row.text(m_columns.tipo), 1);
+    fields.code(u"RECURSO", decree.recurso, 1);
+    if (fields.hasCuts()) {
+        report(fields.cutFinding(
+                QStringLiteral("DEC_11"), QStringLiteral("DECRETO"),
+                QStringLiteral("DECRETO: %1, FICHA: %2, VALOR").arg(decree.decreto, decree.ficha)));
+    }
+}
+
+// The file is incorrect after any finding, also one the error log already holds.
+void DecretoFile::report(const PadFinding &finding)
+{
+    m_hadFinding = true;
+    if (m_findings)
+        m_findings(finding);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pad/PadFileWriter.h"
+#include "pad/PadFinding.h"
+
+struct DecreeLine;
+struct PadRun;
+
+// The decree file DECRETO: one 84-character line per budget alteration of kinds 1 to 4 of the
+// entity's allocations whose decree is dated up to the end of the period, with the law and
+// decree that authorise it. Each line's decree data are checked before it is written; a failed
+// check goes to the findings and the file then ends in the Incorrect state, but the line is
+// written all the same.
+class DecretoFile final : public PadFileWriter
+{
+public:
+    explicit DecretoFile(const PadRun &run, PadFindingSink findings = {});
+
+    PadFileState finishedState() const override;
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    struct Columns
+    {
+        int lei, dtLei, decreto, dtLan, ie, ficha, credito, debito, recurso, tipo;
+    };
+
+    DecreeLine decreeLine(const RowCursor &row) const;
+    void report(const PadFinding &finding);
+
+    const PadRun &m_run;
+    PadFindingSink m_findings;
+    Columns m_columns {};
+    bool m_hadFinding = false;
+};

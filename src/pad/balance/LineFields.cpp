@@ -1,0 +1,45 @@
+#include "LineFields.h"
+
+#include "pad/expenditure/PadFields.h"
+#include "shell/funcoes.h"
+
+#include <cstdlib>
+
+namespace {
+constexpr int amountWidth = 13;
+} // namespace
+
+void LineFields::code(QStringView name, const QString &value, int width)
+{
+    const QString formatted = FormataCodigoTXT(value, width);
+    if (SoNumeros(value).size() > width)
+        noteCut(name, value, width);
+    m_line += formatted;
+}
+
+void LineFields::amount(QStringView name, const Decimal &value)
+{
+    const QString formatted = PadFields::amount(value);
+    const qint64 cents = std::llabs(value.rescaled(2).scaledValue());
+    if (QString::number(cents).size() > amountWidth)
+        noteCut(name, value.toString(), amountWidth);
+    m_line += formatted;
+}
+
+void LineFields::text(const QString &value, int width)
+{
+    m_line += EspacosDireita(width, value);
+}
+
+void LineFields::noteCut(QStringView name, const QString &value, int width)
+{
+    m_cut.append(QStringLiteral("%1 (%2 em %3 caracteres)").arg(name, value).arg(width));
+}
+
+PadFinding LineFields::cutFinding(const QString &code, const QString &type, const QString &id) const
+{
+    return {code, type, id,
+            QStringLiteral("Valor maior que o campo do arquivo, gravados só os últimos dígitos: ")
+                    + m_cut.join(QStringLiteral(", ")),
+            QStringLiteral("Confira o código ou o valor na contabilidade.")};
+}

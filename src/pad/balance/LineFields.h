@@ -1,0 +1,38 @@
+#pragma once
+
+#include "pad/PadFinding.h"
+
+#include "platform/db/Decimal.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Appends the fields of one fixed-width line and keeps the code and amount fields whose value
+// has more digits than the field holds. The formatters keep the last digits, so the line keeps
+// its width; the writer reports the cut fields as a finding of the line.
+class LineFields
+{
+public:
+    explicit LineFields(QString &line)
+        : m_line(line)
+    { }
+
+    // The value's digits, zero-padded on the left to width.
+    void code(QStringView name, const QString &value, int width);
+    // The absolute value in whole cents, 13 digits.
+    void amount(QStringView name, const Decimal &value);
+    // The first width characters, blank-padded on the right; a longer text is cut silently.
+    void text(const QString &value, int width);
+    void literal(QStringView text) { m_line += text; }
+
+    bool hasCuts() const { return !m_cut.isEmpty(); }
+    // The finding of a line with cut fields: the fields, their values and widths.
+    PadFinding cutFinding(const QString &code, const QString &type, const QString &id) const;
+
+private:
+    void noteCut(QStringView name, const QString &value, int width);
+
+    QString &m_line;
+    QStringList m_cut;
+};

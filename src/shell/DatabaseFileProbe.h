@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+class DatabaseError;
+
+// Opens a database file with a throw-away connection and tells what it found: the file opens,
+// the file is not there, or it is there and does not open, with the engine's reason (a damaged
+// or truncated file, a file that is no database, a database held by a process that runs the
+// engine with other settings, an unusable engine lock folder, a file the server may not read, a
+// server that refused the account or did not answer).
+class DatabaseFileProbe
+{
+public:
+    enum class Outcome { Opened, Missing, NotOpened };
+    // What kept the database from opening, where the engine's error tells it.
+    enum class Cause { Other, LoginRefused, ServerUnreachable };
+
+    // The file NomeArquivo in the database folder of location code CodigoLocal: the folder is
+    // RetornaCaminho of the code with its first "D" turned into "B" ("D" gives "B", "DA" gives
+    // "BA", "TD" gives "TB"). An error of the resolver reaches the caller. A file on a server
+    // ("host:path") is looked for in the folder of the code itself, which for "D" and "DA" is
+    // the server's folder as this machine sees it (Diretorio_Servidor); the server's own reason
+    // does not tell a missing file in a way to rely on, as it words it in its own language.
+    // There is no such folder for "TD" (the resolver would create it), so every failure of a
+    // "TD" file on a server is NotOpened.
+    static DatabaseFileProbe probe(const QString &NomeArquivo, const QString &CodigoLocal);
+
+    Outcome outcome() const { return m_outcome; }
+    Cause cause() const { return m_cause; }
+    // The database as the connection names it (a local file or "host:path").
+    const QString &database() const { return m_database; }
+    // The engine's message when the file did not open.
+    const QString &reason() const { return m_reason; }
+    // Another process holds the database with other engine settings.
+    bool inUse() const { return m_inUse; }
+
+private:
+    DatabaseFileProbe(Outcome outcome, const QString &database, const QString &reason = QString(),
+                      bool inUse = false, Cause cause = Cause::Other);
+    static Cause causeOf(const DatabaseError &error);
+    static bool isMissing(const QString &database, const QString &NomeArquivo,
+                          const QString &CodigoLocal);
+
+    Outcome m_outcome;
+    Cause m_cause;
+    QString m_database;
+    QString m_reason;
+    bool m_inUse;
+};

@@ -1,0 +1,57 @@
+#include "FixtureDatabase.h"
+#include "googletest.h"
+
+#include "platform/db/Query.h"
+
+#include <QProcess>
+
+namespace {
+
+struct SecondProcessCase
+{
+    const char *name;
+    // The engine folder the second process runs with.
+    const char *engineFolder;
+    bool opens;
+    const char *output;
+};
+
+class SharedEngineTest : public testing::TestWithParam<SecondProcessCase>
+{ };
+
+// This process holds the database open with the program's engine settings while isql-fb opens it
+// too: with the same settings it reads (and decodes WIN1252 text), with the machine's default
+// settings the file is refused as in use.
+TEST_P(SharedEngineTest, ASecondProcessOpensTheDatabaseOnlyWithTheSameSettings)
+{
+    FixtureDatabase database {{QStringLiteral("basic.sql")}};
+    Query(database.connection(), QStringLiteral("select count(*) from TABEMPRESA")).execute();
+
+    QProcess isql;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FIREBIRD"), QString::fromUtf8(GetParam().engineFolder));
+    isql.setProcessEnvironment(environment);
+    isql.setProcessChannelMode(QProcess::MergedChannels);
+    isql.start(QStringLiteral(ZOBRIA_ISQL),
+               {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                QStringLiteral("-ch"), QStringLiteral("WIN1252"), database.path()});
+    ASSERT_TRUE(isql.waitForStarted());
+    isql.write("select NOME from TABEMPRESA where EMPRESA = 2;\n");
+    isql.closeWriteChannel();
+    ASSERT_TRUE(isql.waitForFinished(30'000));
+
+    const QString output = QString::fromLatin1(isql.readAll());
+    EXPECT_EQ(isql.exitCode() == 0, GetParam().opens) << output.toStdString();
+    EXPECT_TRUE(output.contains(QString::fromLatin1(GetParam().output))) << output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Settings, SharedEngineTest,
+        testing::Values(SecondProcessCase {"Program", ZOBRIA_ENGINE_FOLDER, true,
+                                           "C\xC2MARA MUNICIPAL DE VEREADORES"},
+                        SecondProcessCase {"MachineDefault", ZOBRIA_FIREBIRD_ROOT, false,
+                                           "Database already opened with engine instance, "
+                                           "incompatible with current"}),
+        [](const testing::TestParamInfo<SecondProcessCase> &info) { return info.param.name; });
+
+} // namespace

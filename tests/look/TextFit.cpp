@@ -1,0 +1,96 @@
+#include "TextFit.h"
+
+#include "TextPaintRecorder.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyleOptionHeader>
+
+namespace {
+
+const QChar ellipsis(0x2026);
+
+} // namespace
+
+QStringList TextFit::cutTexts(QWidget &window)
+{
+    QStringList cut;
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        if (const auto *header = qobject_cast<const QHeaderView *>(widget))
+            cut += cutSections(*header);
+        else if (holdsCaptions(*widget))
+            cut += cutDrawnTexts(*widget);
+    }
+    return cut;
+}
+
+// Edits, spin boxes and the scrolled contents of views and memos show data, not captions.
+bool TextFit::holdsCaptions(const QWidget &widget)
+{
+    if (qobject_cast<const QLineEdit *>(&widget) || qobject_cast<const QAbstractSpinBox *>(&widget)
+        || qobject_cast<const QAbstractScrollArea *>(&widget))
+        return false;
+    const auto *scrollArea = qobject_cast<const QAbstractScrollArea *>(widget.parentWidget());
+    return !scrollArea || scrollArea->viewport() != &widget;
+}
+
+QStringList TextFit::cutDrawnTexts(QWidget &widget)
+{
+    TextPaintRecorder recorder(widget.size());
+    widget.render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+    QStringList cut;
+    for (const TextPaintRecorder::DrawnText &drawn : recorder.texts()) {
+        if (drawn.wholeShown && !drawn.text.contains(ellipsis))
+            continue;
+        const QRect where = drawn.rect.toAlignedRect();
+        cut.append(QStringLiteral("%1: \"%2\" drawn at %3,%4 %5x%6 in %7x%8")
+                           .arg(describe(widget), drawn.text)
+                           .arg(where.x())
+                           .arg(where.y())
+                           .arg(where.width())
+                           .arg(where.height())
+                           .arg(widget.width())
+                           .arg(widget.height()));
+    }
+    return cut;
+}
+
+// Sections are checked against their own width, wherever the view is scrolled.
+QStringList TextFit::cutSections(const QHeaderView &header)
+{
+    QStringList cut;
+    const QAbstractItemModel *model = header.model();
+    for (int section = 0; model && section < header.count(); ++section) {
+        const QString title = model->headerData(section, header.orientation()).toString();
+        if (header.isSectionHidden(section) || title.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(&header);
+        option.rect = header.orientation() == Qt::Horizontal
+                              ? QRect(0, 0, header.sectionSize(section), header.height())
+                              : QRect(0, 0, header.width(), header.sectionSize(section));
+        option.text = title;
+        option.section = section;
+        const QRect room = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+        const int needed = header.fontMetrics().horizontalAdvance(title);
+        if (needed > room.width() || header.fontMetrics().height() > room.height())
+            cut.append(QStringLiteral("%1: section \"%2\" needs %3 pixels, has %4x%5")
+                               .arg(describe(header), title)
+                               .arg(needed)
+                               .arg(room.width())
+                               .arg(room.height()));
+    }
+    return cut;
+}
+
+QString TextFit::describe(const QWidget &widget)
+{
+    return QStringLiteral("%1 (%2)").arg(widget.objectName(),
+                                         QString::fromLatin1(widget.metaObject()->className()));
+}

@@ -1,0 +1,316 @@
+#include "BalanceGolden.h"
+#include "FixtureDatabase.h"
+#include "PadRunHarness.h"
+#include "RecordingMessageSink.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "pad/PadRun.h"
+#include "pad/balance/BalDespFile.h"
+#include "pad/balance/BalanceWriters.h"
+#include "pad/balance/DecretoFile.h"
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/db/RowCursor.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+QString fixtureScript(const QString &name)
+{
+    QFile file(TestEnvironment::fixturesFolder() + u'/' + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+}
+
+PadRun marchOf(int empresa)
+{
+    PadRun run;
+    run.year = "2019";
+    run.start = QDate(2019, 3, 1);
+    run.end = QDate(2019, 3, 31);
+    run.entity.code = empresa;
+    run.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA = '%1') ").arg(empresa);
+    run.parameters.vSIAPC = "V";
+    return run;
+}
+
+QString zeros(int n)
+{
+    return QString(n, u'0');
+}
+
+void expectLines(const QStringList &written, const QStringList &expected)
+{
+    ASSERT_EQ(written.size(), expected.size()) << written.join('\n').toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(written.at(i), expected.at(i)) << "line " << i + 1;
+}
+
+// The writers' lines straight from their statements, on one fixture database for the suite.
+class BalanceFilesTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        database = std::make_unique<FixtureDatabase>(QStringList {"basic.sql", "budget.sql"});
+    }
+    static void TearDownTestSuite() { database.reset(); }
+
+    PadFindingSink recordFindings()
+    {
+        return [this](const PadFinding &finding) {
+            findings << finding.code + u' ' + finding.id;
+        };
+    }
+
+    static QStringList lines(PadRowFormat &format, const NamedStatement &statement)
+    {
+        RowCursor cursor(database->connection(), statement);
+        cursor.open();
+        format.prepare(cursor);
+        QStringList written;
+        while (cursor.next()) {
+            QString line;
+            format.format(cursor, line);
+            written << line;
+        }
+        return written;
+    }
+
+    QStringList balDesp(const PadRun &run)
+    {
+        BalDespFile writer(run, database->connection(), recordFindings());
+        writer.readMovements();
+        return lines(writer, writer.statement());
+    }
+
+    QStringList decreto(const PadRun &run, PadFileState *state = nullptr)
+    {
+        DecretoFile writer(run, recordFindings());
+        const QStringList written = lines(writer, writer.statement());
+        if (state)
+            *state = writer.finishedState();
+        return written;
+    }
+
+    static inline std::unique_ptr<FixtureDatabase> database;
+    QStringList findings;
+};
+
+TEST_F(BalanceFilesTest, BalDespSumsEachKeysMovementsOfTheYearToDate)
+{
+    expectLines(balDesp(marchOf(1)), BalanceGolden::balDespWithResourceCodes());
+    EXPECT_TRUE(findings.isEmpty());
+}
+
+TEST_F(BalanceFilesTest, BalDespWithSourceCodesSplitsTheKeyBySource)
+{
+    PadRun run = marchOf(1);
+    run.parameters.vSIAPC = "F";
+    expectLines(balDesp(run), BalanceGolden::balDespWithSourceCodes());
+}
+
+TEST_F(BalanceFilesTest, AnotherEntityOnTheSameKeyHasItsOwnSums)
+{
+    expectLines(balDesp(marchOf(2)), BalanceGolden::balDespOfEntityTwo());
+}
+
+// A null key column is a key of its own, apart from an empty text, as the grouping makes it.
+TEST_F(BalanceFilesTest, NullKeyColumnMatchesOnlyNull)
+{
+    database->run(
+            "INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+            "PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, VINGRUPO, "
+            "VINCODIGO, EXTRA, DOTAC) VALUES (21, 1, '08', '01', '04', '122', '0001', NULL, "
+            "'3', '3', '90', '39', '001', '040', 'N', 1.00);"
+            "INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+            "PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, VINGRUPO, "
+            "VINCODIGO, EXTRA, DOTAC) VALUES (22, 1, '08', '01', '04', '122', '0001', '', "
+            "'3', '3', '90', '39', '001', '040', 'N', 2.00);"
+            "INSERT INTO DESALD (FICHA, DTLAN, IE, VALOR) VALUES (21, '2019-03-01', 9, 5.00)");
+    const QStringList written = balDesp(marchOf(1));
+    database->run("DELETE FROM DESALD WHERE FICHA = 21; DELETE FROM DESDIS WHERE FICHA > 20");
+    ASSERT_EQ(written.size(), 7);
+    const QString key = "0801041220001000000003390391040";
+    const QString nullAction = key + "0000000000100" + zeros(13 * 5) + "0000000000500";
+    const QString emptyAction = key + "0000000000200" + zeros(13 * 6);
+    EXPECT_EQ(written.at(5).left(nullAction.size()), nullAction);
+    EXPECT_EQ(written.at(6).left(emptyAction.size()), emptyAction);
+}
+
+TEST_F(BalanceFilesTest, DecretoChecksEachLineAndWritesItAllTheSame)
+{
+    PadFileState state = PadFileState::Filling;
+    expectLines(decreto(marchOf(1), &state), BalanceGolden::decreto());
+    // Both findings of decree 030/2019 are reported; the error log keeps the first of its ID.
+    EXPECT_EQ(findings, QStringList({"DEC_04 DECRETO: 010/2019, FICHA: 1",
+                                     "DEC_10 DECRETO: 020/2019, FICHA: 1",
+                                     "DEC_10 DECRETO: 020/2019, FICHA: 2",
+                                     "DEC_05 DECRETO: 030/2019", "DEC_06 DECRETO: 030/2019"}));
+    EXPECT_EQ(state, PadFileState::Incorrect);
+}
+
+TEST_F(BalanceFilesTest, DecretoWithoutFindingIsWritten)
+{
+    PadRun january = marchOf(1);
+    january.end = QDate(2019, 1, 31);
+    PadFileState state = PadFileState::Filling;
+    database->run("UPDATE DESALD SET TIPOANULA = '1' WHERE TIPOANULA = '9'");
+    const QStringList written = decreto(january, &state);
+    database->run("UPDATE DESALD SET TIPOANULA = '9' WHERE TIPOANULA = '1'");
+    EXPECT_EQ(written.size(), 5);
+    EXPECT_TRUE(findings.isEmpty());
+    EXPECT_EQ(state, PadFileState::Written);
+}
+
+struct CutCase
+{
+    const char *name;
+    // Added to the fixture for entity 1 and removed after the case.
+    const char *rows;
+    const char *undo;
+    int line;
+    int position;
+    QString written;
+    QString finding;
+};
+
+class BalanceCutFieldTest : public BalanceFilesTest, public testing::WithParamInterface<CutCase>
+{ };
+
+// A code or amount wider than its field keeps its last digits, the line its width, and the line
+// is reported.
+TEST_P(BalanceCutFieldTest, CutValueKeepsTheWidthAndIsReported)
+{
+    const CutCase &cut = GetParam();
+    database->run(QString::fromLatin1(cut.rows));
+    const bool decree = QString::fromLatin1(cut.name).startsWith(u"Decreto");
+    const QStringList written = decree ? decreto(marchOf(1)) : balDesp(marchOf(1));
+    database->run(QString::fromLatin1(cut.undo));
+    for (const QString &line : written)
+        EXPECT_EQ(line.size(), decree ? 84 : 213);
+    ASSERT_GT(written.size(), cut.line);
+    EXPECT_EQ(written.at(cut.line).mid(cut.position, cut.written.size()), cut.written);
+    EXPECT_TRUE(findings.contains(cut.finding)) << findings.join('\n').toStdString();
+}
+
+const char *const wideAllocation
+        = "INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
+          "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, VINGRUPO, VINCODIGO, EXTRA, DOTAC, "
+          "CREDITO) VALUES (20, 1, '08', '01', '04', '122', '0001', '2001', '3', '3', '90', '39', "
+          "'001', '2345', 'N', 1234567890123.45, 'OR');";
+
+INSTANTIATE_TEST_SUITE_P(
+        Fields, BalanceCutFieldTest,
+        testing::Values(
+                // Resource 1 and 2345 in four digits; the appropriation's cents in 13.
+                CutCase {"BalDespResourceAndAppropriation", wideAllocation,
+                         "DELETE FROM DESDIS WHERE FICHA = 20", 5, 27,
+                         "2345"
+                         "3456789012345",
+                         "BAL_01 DOTAÇÃO: 08 01 04 122 0001 2001 339039 12345"},
+                CutCase {"DecretoAmount",
+                         "INSERT INTO DESALD (FICHA, DTLAN, IE, VALOR, DECRETO) VALUES "
+                         "(6, '2019-03-10', 1, 123456789012.34, '030/2019')",
+                         "DELETE FROM DESALD WHERE FICHA = 6", 10, 56, "2345678901234",
+                         "DEC_11 DECRETO: 030/2019, FICHA: 6, VALOR"}),
+        [](const testing::TestParamInfo<CutCase> &info) { return info.param.name; });
+
+// Whole runs of the two files through the run controller and the file frame.
+class BalanceRunTest : public testing::Test
+{
+protected:
+    BalanceRunTest()
+    {
+        run.database.run(fixtureScript("budget.sql"));
+        run.database.run("INSERT INTO KOVAL_PARAM (SIAPC) VALUES ('V')");
+        run.settings.mes = 2;
+        run.settings.edIni = QStringLiteral("01/03/2019");
+        run.settings.edFim = QStringLiteral("31/03/2019");
+        BalanceWriters::registerIn(run.controller);
+    }
+
+    void generate()
+    {
+        const PadValidation validation = run.validate();
+        ASSERT_FALSE(validation.hasError()) << run.observer.errors.join('\n').toStdString();
+        run.controller.GERA_PAD(*validation.run);
+    }
+
+    static QByteArray file(const QStringList &lines)
+    {
+        const QString header = QStringLiteral("87612826000190010120193103201931032019")
+                               + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80);
+        QString text = header + QStringLiteral("\r\n");
+        for (const QString &line : lines)
+            text += line + QStringLiteral("\r\n");
+        text += QStringLiteral("FINALIZADOR")
+                + QString::number(lines.size()).rightJustified(10, u'0');
+        return text.toLatin1();
+    }
+
+    const RecordingPadObserver::Row *row(const QString &fileName) const
+    {
+        for (const RecordingPadObserver::Row &row : run.observer.rows) {
+            if (row.fileName == fileName)
+                return &row;
+        }
+        return nullptr;
+    }
+
+    PadRunHarness run;
+    RecordingMessageSink sink;
+};
+
+TEST_F(BalanceRunTest, MarchRunWritesBothFilesAndLogsTheDecreeFindings)
+{
+    generate();
+
+    EXPECT_EQ(run.outputBytes("BAL_DESP.txt"), file(BalanceGolden::balDespWithResourceCodes()));
+    EXPECT_EQ(run.outputBytes("DECRETO.txt"), file(BalanceGolden::decreto()));
+    ASSERT_EQ(run.observer.fileNames(), QStringList({"BAL_DESP.txt", "DECRETO.txt"}));
+    EXPECT_EQ(row("BAL_DESP.txt")->state, PadFileState::Written);
+    EXPECT_EQ(row("DECRETO.txt")->state, PadFileState::Incorrect);
+    EXPECT_EQ(row("DECRETO.txt")->status.lines, 12);
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sink.messages()[0].text,
+              "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
+    EXPECT_EQ(run.observer.errorLogShown, 1);
+
+    ClientDataSet saved;
+    saved.LoadFromFile(run.programFolder + QStringLiteral("/LOG_ERROS_KOVAL.XML"));
+    QStringList records;
+    QStringList lawRecord;
+    for (saved.First(); !saved.Eof(); saved.Next()) {
+        const QString seq = saved.FieldByName(u"SEQ").AsString().trimmed();
+        records << seq + u' ' + saved.FieldByName(u"ID").AsString().trimmed();
+        if (seq == u"DEC_05") {
+            for (const QStringView field : {u"STATUS", u"TIPO", u"ERRO", u"SOLUCAO"})
+                lawRecord << saved.FieldByName(field).AsString().trimmed();
+        }
+    }
+    EXPECT_EQ(
+            records,
+            QStringList({"DEC_04 DECRETO: 010/2019, FICHA: 1", "DEC_10 DECRETO: 020/2019, FICHA: 1",
+                         "DEC_10 DECRETO: 020/2019, FICHA: 2", "DEC_05 DECRETO: 030/2019"}));
+    EXPECT_EQ(lawRecord,
+              QStringList({"E", "DECRETO", "Campo Número da Lei não pode estar em branco.",
+                           "INFORME NO MODULO CONTAS MENU DESPESA > 06 - MANUTENÇÃO DE DOTAÇÃO > "
+                           "01 - SUPLEMENTAÇÃO, ALTERE O DECRETO E INFORME O NÚMERO DA LEI."}));
+}
+
+TEST_F(BalanceRunTest, DecreesAfterThePeriodAreLeftOut)
+{
+    run.database.run("DELETE FROM DESALD WHERE DECRETO <> '040/2019'");
+    generate();
+    EXPECT_EQ(run.outputBytes("DECRETO.txt"), file({}));
+    EXPECT_EQ(row("DECRETO.txt")->state, PadFileState::NoRecords);
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sink.messages()[0].text, "Arquivos Gerados Com Sucesso!");
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "StartFixture.h"
+
+#include "ProgramStart.h"
+
+#include "shell/Tdm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <functional>
+
+namespace {
+
+// Holds a database open in another process that runs the engine with the machine's default
+// settings, which lock the file to that process.
+class OtherProcess
+{
+public:
+    explicit OtherProcess(const QString &database)
+    {
+        m_isql.setProcessChannelMode(QProcess::MergedChannels);
+        m_isql.start(QStringLiteral(ZOBRIA_ISQL), {QStringLiteral("-q"), QStringLiteral("-user"),
+                                                   QStringLiteral("SYSDBA"), database});
+        m_isql.waitForStarted();
+        m_isql.write("select 'aberto' from RDB$DATABASE;\n");
+        while (!m_output.contains("aberto") && m_isql.waitForReadyRead(30'000))
+            m_output += m_isql.readAll();
+    }
+    ~OtherProcess()
+    {
+        m_isql.closeWriteChannel();
+        m_isql.waitForFinished();
+    }
+
+    bool holdsTheDatabase() const { return m_output.contains("aberto"); }
+
+private:
+    QProcess m_isql;
+    QByteArray m_output;
+};
+
+struct AttachCase
+{
+    const char *name;
+    // What stands at the current year's database path.
+    std::function<void(FixtureInstallation &installation, const QString &database)> prepare;
+    // The engine's own words, part of the message.
+    const char *reason;
+    bool inUse;
+};
+
+QString currentYearDatabase(const FixtureInstallation &installation)
+{
+    return installation.dataFolder() + QStringLiteral("ARQ2019/VESKA2019.FDB");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+}
+
+class AttachMessageTest : public StartFixture, public testing::WithParamInterface<AttachCase>
+{ };
+
+// A missing file keeps its message; a file that is there and does not open says so, with the
+// engine's reason. Either way the program ends before its main window.
+TEST_P(AttachMessageTest, SaysWhyTheCurrentYearDatabaseDoesNotOpen)
+{
+    const QString database = currentYearDatabase(*installation);
+    std::unique_ptr<OtherProcess> other;
+    if (GetParam().prepare)
+        GetParam().prepare(*installation, database);
+    if (GetParam().inUse) {
+        other = std::make_unique<OtherProcess>(database);
+        ASSERT_TRUE(other->holdsTheDatabase());
+    }
+    bool mainFormCreated = false;
+
+    const int exitStatus = start->run([&mainFormCreated] { mainFormCreated = true; });
+
+    EXPECT_NE(exitStatus, 0);
+    EXPECT_FALSE(mainFormCreated);
+    ASSERT_EQ(sink->messages().size(), 1u);
+    const Message &message = sink->messages().front();
+    EXPECT_EQ(message.caption, QStringLiteral("Erro na Base de Dados"));
+    EXPECT_EQ(message.type, Message::Type::Error);
+    if (!GetParam().reason) {
+        EXPECT_EQ(message.text, QStringLiteral("Base de Dados do sistema não encontrada !!! O "
+                                               "Sistema será finalizado."));
+        return;
+    }
+    const QString opening = QStringLiteral("Não foi possível abrir a Base de Dados do sistema ")
+                            + database + QStringLiteral(" !!!\r")
+                            + (GetParam().inUse ? QStringLiteral("A Base de Dados está em uso por "
+                                                                 "outro programa.\r")
+                                                : QString())
+                            + QStringLiteral("Motivo: ");
+    EXPECT_TRUE(message.text.startsWith(opening)) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QString::fromUtf8(GetParam().reason)))
+            << message.text.toStdString();
+    EXPECT_TRUE(message.text.endsWith(QStringLiteral("\rO Sistema será finalizado.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Files, AttachMessageTest,
+        testing::Values(
+                AttachCase {"Missing", nullptr, nullptr, false},
+                AttachCase {"Truncated",
+                            [](FixtureInstallation &installation, const QString &database) {
+                                QFile whole(
+                                        installation.createYearDatabase(QStringLiteral("2018")));
+                                ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+                                writeFile(database, whole.read(whole.size() / 2));
+                            },
+                            "File size is less than expected", false},
+                AttachCase {"NotADatabase",
+                            [](FixtureInstallation &, const QString &database) {
+                                writeFile(database,
+                                          QByteArray("isto não é um banco\r\n").repeated(4096));
+                            },
+                            "is not a valid database", false},
+                AttachCase {"InUse",
+                            [](FixtureInstallation &installation, const QString &) {
+                                installation.createYearDatabase(QStringLiteral("2019"));
+                            },
+                            "Database already opened with engine instance, incompatible with "
+                            "current",
+                            true}),
+        [](const testing::TestParamInfo<AttachCase> &info) { return info.param.name; });
+
+} // namespace
