@@ -18,7 +18,8 @@
 
 namespace {
 
-const QStringList padFiles = {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt"};
+const QStringList padFiles
+        = {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt", "BAL_DESP.txt", "DECRETO.txt"};
 
 // A commitment whose history is long and whose first 4,000 characters the cleaning removes:
 // the files read that one history whole.
@@ -59,7 +60,8 @@ QString serverWorkstation(const QString &address, const SampleMunicipality &samp
     return folder;
 }
 
-// The headless PAD run of February for group 1, as a process of its own.
+// The headless PAD run of February for group 1 (the expenditure files, the expenditure balance
+// and the decrees), as a process of its own.
 class PadRunProcess
 {
 public:
@@ -69,7 +71,7 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral(ZOBRIA_PAD_RUN),
                         {"--folder", programFolder, "--group", "1", "--month", "2", "--files",
-                         "EMPENHO,LIQUIDAC,PAGAMENT", "--output", m_output});
+                         "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO", "--output", m_output});
     }
 
     // True when the run ended well; its output then holds the run's console text.
@@ -127,7 +129,7 @@ protected:
     {
         for (const QString &name : padFiles) {
             const QByteArray bytes = run.file(name);
-            EXPECT_GT(bytes.count('\n'), 30) << name.toStdString();
+            EXPECT_TRUE(bytes.contains("FINALIZADOR")) << name.toStdString();
             EXPECT_TRUE(bytes == embedded.file(name)) << name.toStdString() << " differs";
         }
     }
@@ -149,6 +151,7 @@ TEST_F(ServerRunTest, FilesOfARunThroughTheServerAreTheEmbeddedRunsByteForByte)
     EXPECT_TRUE(throughServer.console().contains("Database " + server->address() + ":"))
             << throughServer.console().toStdString();
     expectSameFiles(throughServer, embedded);
+    EXPECT_GT(throughServer.file("EMPENHO.txt").count('\n'), 30);
     EXPECT_TRUE(throughServer.file("EMPENHO.txt").contains("REFORMA DA ESCOLA "));
 }
 

@@ -293,6 +293,11 @@ bool PrivateFirebirdServer::launch()
     // that setting, so it comes after.
     const Account account = m_account;
     m_process->setChildProcessModifier([account] {
+        // The test program may block the end signals for a thread of its own; the server
+        // must receive them.
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         if (account.switchUser
             && (::setgroups(0, nullptr) != 0 || ::setgid(account.gid) != 0
                 || ::setuid(account.uid) != 0))
