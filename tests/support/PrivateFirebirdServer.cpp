@@ -153,8 +153,12 @@ bool PrivateFirebirdServer::start()
         return fail(QStringLiteral("cannot give %1 to the server's user").arg(m_root));
     for (int attempt = 0; attempt < portAttempts; ++attempt) {
         const int port = freePort();
-        if (port == 0 || !writeConfiguration(port) || !launch())
+        if (port == 0)
             continue;
+        if (!writeConfiguration(port))
+            return fail(QStringLiteral("cannot write %1/firebird.conf").arg(m_root));
+        if (!launch())
+            return false;
         const Listening listening = waitUntilListening(port);
         if (listening == Listening::Yes) {
             m_port = port;
