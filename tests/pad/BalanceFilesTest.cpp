@@ -1,8 +1,10 @@
 #include "BalanceGolden.h"
 #include "FixtureDatabase.h"
+#include "GoldenLayout.h"
 #include "PadRunHarness.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
+#include "WriterLines.h"
 #include "googletest.h"
 
 #include "pad/PadRun.h"
@@ -38,17 +40,7 @@ PadRun marchOf(int empresa)
     return run;
 }
 
-QString zeros(int n)
-{
-    return QString(n, u'0');
-}
-
-void expectLines(const QStringList &written, const QStringList &expected)
-{
-    ASSERT_EQ(written.size(), expected.size()) << written.join('\n').toStdString();
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(written.at(i), expected.at(i)) << "line " << i + 1;
-}
+using GoldenLayout::zeros;
 
 // The writers' lines straight from their statements, on one fixture database for the suite.
 class BalanceFilesTest : public testing::Test
@@ -69,16 +61,7 @@ protected:
 
     static QStringList lines(PadRowFormat &format, const NamedStatement &statement)
     {
-        RowCursor cursor(database->connection(), statement);
-        cursor.open();
-        format.prepare(cursor);
-        QStringList written;
-        while (cursor.next()) {
-            QString line;
-            format.format(cursor, line);
-            written << line;
-        }
-        return written;
+        return WriterLines::of(database->connection(), format, statement);
     }
 
     QStringList balDesp(const PadRun &run)
@@ -103,7 +86,7 @@ protected:
 
 TEST_F(BalanceFilesTest, BalDespSumsEachKeysMovementsOfTheYearToDate)
 {
-    expectLines(balDesp(marchOf(1)), BalanceGolden::balDespWithResourceCodes());
+    WriterLines::expectEqual(balDesp(marchOf(1)), BalanceGolden::balDespWithResourceCodes());
     EXPECT_TRUE(findings.isEmpty());
 }
 
@@ -111,12 +94,12 @@ TEST_F(BalanceFilesTest, BalDespWithSourceCodesSplitsTheKeyBySource)
 {
     PadRun run = marchOf(1);
     run.parameters.vSIAPC = "F";
-    expectLines(balDesp(run), BalanceGolden::balDespWithSourceCodes());
+    WriterLines::expectEqual(balDesp(run), BalanceGolden::balDespWithSourceCodes());
 }
 
 TEST_F(BalanceFilesTest, AnotherEntityOnTheSameKeyHasItsOwnSums)
 {
-    expectLines(balDesp(marchOf(2)), BalanceGolden::balDespOfEntityTwo());
+    WriterLines::expectEqual(balDesp(marchOf(2)), BalanceGolden::balDespOfEntityTwo());
 }
 
 // A null key column is a key of its own, apart from an empty text, as the grouping makes it.
@@ -145,7 +128,7 @@ TEST_F(BalanceFilesTest, NullKeyColumnMatchesOnlyNull)
 TEST_F(BalanceFilesTest, DecretoChecksEachLineAndWritesItAllTheSame)
 {
     PadFileState state = PadFileState::Filling;
-    expectLines(decreto(marchOf(1), &state), BalanceGolden::decreto());
+    WriterLines::expectEqual(decreto(marchOf(1), &state), BalanceGolden::decreto());
     // Both findings of decree 030/2019 are reported; the error log keeps the first of its ID.
     EXPECT_EQ(findings, QStringList({"DEC_04 DECRETO: 010/2019, FICHA: 1",
                                      "DEC_10 DECRETO: 020/2019, FICHA: 1",

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "WriterLines.h"
 #include "googletest.h"
 
 #include "SampleDatabase.h"
@@ -43,17 +44,7 @@ protected:
     // The lines the writer writes; every one must have the layout's width.
     QStringList lines(PadFileWriter &writer, int width)
     {
-        RowCursor cursor(*connection, writer.statement());
-        cursor.open();
-        writer.prepare(cursor);
-        QStringList written;
-        while (cursor.next()) {
-            QString line;
-            writer.format(cursor, line);
-            EXPECT_EQ(line.size(), width) << "line " << written.size() + 1;
-            written << line;
-        }
-        return written;
+        return WriterLines::ofWidth(*connection, writer, writer.statement(), width);
     }
 
     QStringList balDesp(const PadRun &run)

@@ -1,7 +1,9 @@
 #include "ExpenditureGolden.h"
 #include "FixtureDatabase.h"
+#include "GoldenLayout.h"
 #include "PadRunHarness.h"
 #include "TestEnvironment.h"
+#include "WriterLines.h"
 #include "googletest.h"
 
 #include "pad/PadRun.h"
@@ -19,10 +21,7 @@
 
 namespace {
 
-QString zeros(int n)
-{
-    return QString(n, u'0');
-}
+using GoldenLayout::zeros;
 
 QString expenditureScript()
 {
@@ -46,13 +45,6 @@ PadRun marchOfEntityOne()
     return run;
 }
 
-void expectLines(const QStringList &written, const QStringList &expected)
-{
-    ASSERT_EQ(written.size(), expected.size()) << written.join('\n').toStdString();
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(written.at(i), expected.at(i)) << "line " << i + 1;
-}
-
 // The writers' lines straight from their queries, on one fixture database for the suite.
 class ExpenditureFilesTest : public testing::Test
 {
@@ -72,16 +64,7 @@ protected:
 
     static QStringList lines(PadRowFormat &format, const NamedStatement &statement)
     {
-        RowCursor cursor(database->connection(), statement);
-        cursor.open();
-        format.prepare(cursor);
-        QStringList written;
-        while (cursor.next()) {
-            QString line;
-            format.format(cursor, line);
-            written << line;
-        }
-        return written;
+        return WriterLines::of(database->connection(), format, statement);
     }
 
     QStringList empenho(const PadRun &run)
@@ -131,7 +114,7 @@ TEST_F(ExpenditureFilesTest, PagamentOfOtherEntitiesKeepsEveryUnit)
     // The payment of commitment 7 in the legislature's unit comes first.
     ASSERT_EQ(written.size(), expected.size() + 1);
     EXPECT_TRUE(written.at(0).startsWith("0002018000007" + zeros(19) + "1" + "12012019"));
-    expectLines(written.mid(1), expected);
+    WriterLines::expectEqual(written.mid(1), expected);
 }
 
 TEST_F(ExpenditureFilesTest, EntityCodeFormOfTheCommitmentNumber)

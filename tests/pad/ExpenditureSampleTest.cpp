@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "WriterLines.h"
 #include "googletest.h"
 
 #include "SampleDatabase.h"
@@ -46,16 +47,7 @@ protected:
     // The number of lines the writer writes; every one must have the layout's width.
     static int lineCount(PadFileWriter &writer, int width)
     {
-        RowCursor cursor(*connection, writer.statement());
-        cursor.open();
-        writer.prepare(cursor);
-        int count = 0;
-        for (; cursor.next(); ++count) {
-            QString line;
-            writer.format(cursor, line);
-            EXPECT_EQ(line.size(), width) << "line " << count + 1;
-        }
-        return count;
+        return int(WriterLines::ofWidth(*connection, writer, writer.statement(), width).size());
     }
 
     struct Counts

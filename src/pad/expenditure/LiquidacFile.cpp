@@ -91,12 +91,10 @@ void LiquidacFile::format(const RowCursor &row, QString &line)
     const Columns &c = m_columns;
     const Decimal vapag = row.decimal(c.vapag);
 
-    line += CommitmentNumber::textOf(m_run.parameters.vMunicipio, row.text(c.ano),
-                                     row.text(c.empresa), row.text(c.nempg), m_findings);
-    line += FormataCodigoTXT(row.text(c.numsub), 20);
-    line += EspacosDireita(8, FormataDataTXT(row.date(c.datae)));
-    line += PadFields::amount(vapag);
-    line += PadFields::sign(vapag);
+    line += PadFields::movement(CommitmentNumber::textOf(m_run.parameters.vMunicipio,
+                                                         row.text(c.ano), row.text(c.empresa),
+                                                         row.text(c.nempg), m_findings),
+                                row.text(c.numsub), row.date(c.datae), vapag);
     line += EspacosDireita(165, QString());
     line += Replica(30, u'0');
     line += m_history.field(row);

@@ -19,6 +19,13 @@ QString PadFields::sign(const Decimal &value)
     return value < Decimal() ? QStringLiteral("-") : QStringLiteral("+");
 }
 
+QString PadFields::movement(const QString &commitmentNumber, const QString &sequence,
+                            const QDate &date, const Decimal &value)
+{
+    return commitmentNumber + FormataCodigoTXT(sequence, 20)
+           + EspacosDireita(8, FormataDataTXT(date)) + amount(value) + sign(value);
+}
+
 QString PadFields::history(const QString &text)
 {
     return historyField(cleanedHistory(text));

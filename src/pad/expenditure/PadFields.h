@@ -2,6 +2,7 @@
 
 #include "platform/db/Decimal.h"
 
+#include <QDate>
 #include <QString>
 
 // Field rules shared by the PAD writers: amounts, signs, histories and the resource code.
@@ -12,6 +13,10 @@ public:
     static QString amount(const Decimal &value);
     // "-" below zero, else "+".
     static QString sign(const Decimal &value);
+    // The start the settlement and payment lines share: the commitment number, the movement's
+    // sequence (20 digits), its date and its signed amount.
+    static QString movement(const QString &commitmentNumber, const QString &sequence,
+                            const QDate &date, const Decimal &value);
     static constexpr int historyWidth = 400;
 
     // The free text without line breaks, cleaned, cut to 400 characters and padded to 400;

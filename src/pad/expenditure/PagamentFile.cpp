@@ -87,12 +87,10 @@ void PagamentFile::format(const RowCursor &row, QString &line)
     const Decimal valor = row.decimal(c.valor);
     const QString codlo = FormataCodigoTXT(row.text(c.codlo), 4);
 
-    line += CommitmentNumber::textOf(m_run.parameters.vMunicipio, row.text(c.ano),
-                                     row.text(c.empresa), row.text(c.nempg), m_findings);
-    line += FormataCodigoTXT(row.text(c.ordpgseq), 20);
-    line += EspacosDireita(8, FormataDataTXT(row.date(c.dtlan)));
-    line += PadFields::amount(valor);
-    line += PadFields::sign(valor);
+    line += PadFields::movement(CommitmentNumber::textOf(m_run.parameters.vMunicipio,
+                                                         row.text(c.ano), row.text(c.empresa),
+                                                         row.text(c.nempg), m_findings),
+                                row.text(c.ordpgseq), row.date(c.dtlan), valor);
     line += EspacosDireita(150, QString());
     line += FormataCodigoTXT(row.text(c.debito), 20);
     line += codlo;

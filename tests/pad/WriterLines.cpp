@@ -1,0 +1,42 @@
+#include "WriterLines.h"
+
+#include "googletest.h"
+
+#include "pad/PadRowFormat.h"
+
+#include "platform/db/NamedStatement.h"
+#include "platform/db/RowCursor.h"
+
+namespace WriterLines {
+
+QStringList of(Connection &connection, PadRowFormat &format, const NamedStatement &statement)
+{
+    RowCursor cursor(connection, statement);
+    cursor.open();
+    format.prepare(cursor);
+    QStringList written;
+    while (cursor.next()) {
+        QString line;
+        format.format(cursor, line);
+        written << line;
+    }
+    return written;
+}
+
+QStringList ofWidth(Connection &connection, PadRowFormat &format, const NamedStatement &statement,
+                    int width)
+{
+    const QStringList written = of(connection, format, statement);
+    for (qsizetype i = 0; i < written.size(); ++i)
+        EXPECT_EQ(written.at(i).size(), width) << "line " << i + 1;
+    return written;
+}
+
+void expectEqual(const QStringList &written, const QStringList &expected)
+{
+    ASSERT_EQ(written.size(), expected.size()) << written.join('\n').toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(written.at(i), expected.at(i)) << "line " << i + 1;
+}
+
+} // namespace WriterLines

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+class Connection;
+class PadRowFormat;
+struct NamedStatement;
+
+// A writer's detail lines straight from its statement, without the file frame, and their
+// comparison with lines written by hand.
+namespace WriterLines {
+
+QStringList of(Connection &connection, PadRowFormat &format, const NamedStatement &statement);
+// Every line must have the layout's width.
+QStringList ofWidth(Connection &connection, PadRowFormat &format, const NamedStatement &statement,
+                    int width);
+void expectEqual(const QStringList &written, const QStringList &expected);
+
+} // namespace WriterLines
