@@ -34,6 +34,8 @@ public:
     // Shows the current record in every linked control; empty when there is none.
     void showRecord();
     void showField(const QString &fieldName);
+    // Shows the lookup fields whose key includes the field, after it changed.
+    void showLookupsKeyedBy(const QString &fieldName);
 
 private:
     struct Link
@@ -45,7 +47,6 @@ private:
     void store(const QString &fieldName, const QString &text);
     void storeMemo(QPlainTextEdit *memo, const QString &fieldName);
     void show(const Link &link);
-    void showLookupsKeyedBy(const QString &fieldName);
     void limitInput(QLineEdit *edit, const QString &fieldName) const;
     QString fieldText(const QString &fieldName) const;
     int fieldSize(const QString &fieldName) const;
