@@ -52,26 +52,28 @@ struct GridColumn
 {
     const char *field;
     const char *title;
+    int width; // at least the title's
 };
 
 const GridColumn gridColumns[] = {
-        {"SEQUENCIA", "Sequência"},
-        {"EMPRESA", "Entidade"},
-        {"NOME_EMPRESA", "Nome"},
-        {"NOME_RESPENTE", "Nome do atual Titular Responsável pelo ente jurisdicionado"},
-        {"CARGO_RESPENTE", "Cargo"},
+        {"SEQUENCIA", "Sequência", 64},
+        {"EMPRESA", "Entidade", 56},
+        {"NOME_EMPRESA", "Nome", 340},
+        {"NOME_RESPENTE", "Nome do atual Titular Responsável pelo ente jurisdicionado", 260},
+        {"CARGO_RESPENTE", "Cargo", 180},
         {"NOME_RESPENTE_EPOCA",
-         "Nome do Titular Responsável pelo ente jurisdicionado na época das Informações"},
-        {"CARGO_RESPENTE_EPOCA", "Cargo"},
-        {"NOME_EMPRESA_PREST", "Nome da Empresa Prestadora do Serviço de Informática"},
-        {"TELEF_EMPRESA_PREST", "Telefone"},
-        {"NOME_RESPEMP_PREST", "Responsável pela Empresa Prestadora do Serviço de Informática"},
-        {"NOME_RESPGERADADOS", "Nome do Responsável pela geração dos Dados e Informações"},
-        {"CARGO_RESPGERADADOS", "Cargo"},
-        {"NOME_CONTABILISTA", "Nome do Contabilista responsável pelos Dados e Informações "},
-        {"CRC_CONTABILISTA", "CRC"},
-        {"NOME_CONTRINT", "Nome do Responsável pelo Controle Interno"},
-        {"CARGO_CONTRINT", "Cargo"},
+         "Nome do Titular Responsável pelo ente jurisdicionado na época das Informações", 260},
+        {"CARGO_RESPENTE_EPOCA", "Cargo", 180},
+        {"NOME_EMPRESA_PREST", "Nome da Empresa Prestadora do Serviço de Informática", 260},
+        {"TELEF_EMPRESA_PREST", "Telefone", 100},
+        {"NOME_RESPEMP_PREST", "Responsável pela Empresa Prestadora do Serviço de Informática",
+         260},
+        {"NOME_RESPGERADADOS", "Nome do Responsável pela geração dos Dados e Informações", 260},
+        {"CARGO_RESPGERADADOS", "Cargo", 180},
+        {"NOME_CONTABILISTA", "Nome do Contabilista responsável pelos Dados e Informações ", 260},
+        {"CRC_CONTABILISTA", "CRC", 100},
+        {"NOME_CONTRINT", "Nome do Responsável pelo Controle Interno", 260},
+        {"CARGO_CONTRINT", "Cargo", 180},
 };
 
 bool isEditing(const ClientDataSet &dataSet)
@@ -105,7 +107,7 @@ void TFrmCadastro::setUpGrid()
         const QString title = QString::fromUtf8(column.title);
         columns.push_back({.fieldName = QString::fromLatin1(column.field),
                            .title = title,
-                           .width = std::max(64, metrics.horizontalAdvance(title) + 16),
+                           .width = std::max(column.width, metrics.horizontalAdvance(title) + 16),
                            .readOnly = true});
     }
     m_model = std::make_unique<DataSetTableModel>(cdsCadastro, std::move(columns));
@@ -116,6 +118,11 @@ void TFrmCadastro::setUpGrid()
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    // The view paints the selected row itself: in the list's colour of the current record.
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Highlight, RowColours().current);
+    palette.setColor(QPalette::HighlightedText, RowColours().text);
+    grid->setPalette(palette);
     for (int column = 0; column < m_model->columnCount(); ++column)
         grid->setColumnWidth(column, m_model->column(column).width);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -5,6 +5,8 @@
 #include "platform/dataset/FieldValue.h"
 #include "platform/db/Query.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace {
@@ -104,6 +106,8 @@ DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,
                                   const QString &dataSetName, int packetRecords)
 {
     closeCursor();
+    // A statement that failed on the way keeps no cursor open.
+    auto closeOnError = qScopeGuard([this] { closeCursor(); });
     const PositionalStatement statement = m_statement.positional();
     m_cursor = std::make_unique<Query>(*m_connection, statement.sql);
     m_cursor->bindAll(statement.values);
@@ -114,6 +118,7 @@ DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,
     packet.rows = fetchRows(packet.fields, packetRecords > 0 ? packetRecords : -1);
     const QString table = tableName();
     m_primaryKey = table.isEmpty() ? QStringList() : primaryKeyColumns(table);
+    closeOnError.dismiss();
     return packet;
 }
 
