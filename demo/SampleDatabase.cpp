@@ -18,6 +18,9 @@ namespace {
 
 // The municipality's court code.
 const int codigoMunicipioTce = 88412;
+// The accountant of every entity (creditor 25 of cadastro.sql).
+const char *const contabilista = "LUCIANA BERTOLDI";
+const char *const crcContabilista = "RS-061234/O";
 
 struct SampleEntity
 {
@@ -62,7 +65,8 @@ SampleDatabase::SampleDatabase(const QString &schemaScript, const QString &demoF
 QStringList SampleDatabase::dataScripts()
 {
     return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql"),
-            QStringLiteral("revenue.sql"), QStringLiteral("codelists.sql")};
+            QStringLiteral("revenue.sql"), QStringLiteral("codelists.sql"),
+            QStringLiteral("cadastro.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
@@ -90,8 +94,8 @@ void SampleDatabase::insertEntities(Connection &connection, const SampleScale &s
 {
     Query insert(connection,
                  QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC, TIPO, TRAVA, "
-                                "TRAVADIARIO, INCORPORADO, CODMUNTCE) "
-                                "VALUES (?, ?, ?, ?, ?, ?, 'N', ?)"));
+                                "TRAVADIARIO, INCORPORADO, CODMUNTCE, CRC_CONT, NOME_CONT) "
+                                "VALUES (?, ?, ?, ?, ?, ?, 'N', ?, ?, ?)"));
     const std::optional<QDate> lock = lockDate(year, scale.months);
     for (int empresa = 1; empresa <= scale.entities; ++empresa) {
         const bool named = empresa <= sampleEntityCount;
@@ -100,7 +104,8 @@ void SampleDatabase::insertEntities(Connection &connection, const SampleScale &s
                                    : QStringLiteral("FUNDO MUNICIPAL ESPECIAL %1").arg(empresa);
         const Value cgc = named ? Value(QString::fromLatin1(entity.cgc)) : Value();
         execute(insert, {empresa, nome, cgc, named ? entity.tipo : 1, Value(lock), Value(lock),
-                         codigoMunicipioTce});
+                         codigoMunicipioTce, QString::fromLatin1(crcContabilista),
+                         QString::fromLatin1(contabilista)});
     }
 }
 

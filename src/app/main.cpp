@@ -1,9 +1,7 @@
 #include "DataModuleMainWindowData.h"
+#include "ProgramScreens.h"
 #include "ProgramStart.h"
 
-#include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
-#include "pad/screens/TfrmGeraArquivoTXT.h"
-#include "shell/ModuleCatalog.h"
 #include "shell/ProgramAppearance.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
@@ -15,19 +13,6 @@
 
 #include <memory>
 
-namespace {
-
-// The screens the side bar opens; a module without one opens a placeholder.
-void registerScreens()
-{
-    ModuleCatalog::setFactory(ModuleCatalog::Module::TfrmGeraArquivoTXT,
-                              [] { return new TfrmGeraArquivoTXT; });
-    ModuleCatalog::setFactory(ModuleCatalog::Module::TfrmGeraArquivoTXTLicitaCon,
-                              [] { return new TfrmGeraArquivoTXTLicitaCon; });
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     ZobriaApplication app(argc, argv);
@@ -38,7 +23,7 @@ int main(int argc, char *argv[])
     MessageSinkScope messages(messageBoxes);
 
     ProgramAppearance::apply(app);
-    registerScreens();
+    ProgramScreens::registerAll();
     ProgramStart start;
     DataModuleMainWindowData mainWindowData;
     std::unique_ptr<TFrmPrincipalRS> mainForm;

@@ -19,9 +19,42 @@
 
 TdmPAD *dmPAD = nullptr;
 
+namespace {
+
+// The display fields of the responsible persons: the entity's name by EMPRESA, the persons'
+// names, posts and telephone by their creditor codes.
+struct CadastroLookup
+{
+    const char *name;
+    int size;
+    const char *key;
+    const char *result;
+};
+
+const CadastroLookup cadastroLookups[] = {
+        {"NOME_EMPRESA", 80, "EMPRESA", "NOME"},
+        {"NOME_RESPENTE", 50, "CODIF_RESPENTE", "NOME"},
+        {"CARGO_RESPENTE", 40, "CODIF_RESPENTE", "CARGO"},
+        {"NOME_RESPENTE_EPOCA", 50, "CODIF_RESPENTE_EPOCA", "NOME"},
+        {"CARGO_RESPENTE_EPOCA", 40, "CODIF_RESPENTE_EPOCA", "CARGO"},
+        {"NOME_EMPRESA_PREST", 50, "CODIF_EMPRESA_PREST", "NOME"},
+        {"TELEF_EMPRESA_PREST", 15, "CODIF_EMPRESA_PREST", "TELEF"},
+        {"NOME_RESPEMP_PREST", 50, "CODIF_RESPEMP_PREST", "NOME"},
+        {"NOME_RESPGERADADOS", 50, "CODIF_RESPGERADADOS", "NOME"},
+        {"CARGO_RESPGERADADOS", 40, "CODIF_RESPGERADADOS", "CARGO"},
+        {"NOME_CONTABILISTA", 50, "CODIF_CONTABILISTA", "NOME"},
+        {"NOME_CONTRINT", 50, "CODIF_CONTRINT", "NOME"},
+        {"CARGO_CONTRINT", 40, "CODIF_CONTRINT", "CARGO"},
+};
+
+} // namespace
+
 TdmPAD::TdmPAD(QObject *parent)
     : QObject(parent)
     , cdsParam(QStringLiteral("cdsParam"))
+    , cdsCadastro(QStringLiteral("cdsCadastro"))
+    , cdsLookDesfor(QStringLiteral("cdsLookDesfor"))
+    , cdsLookEmpresa(QStringLiteral("cdsLookEmpresa"))
     , cdsAux(QStringLiteral("cdsAux"))
     , cdsAux2(QStringLiteral("cdsAux2"))
     , cdsRecTab(QStringLiteral("cdsRecTab"))
@@ -38,6 +71,7 @@ TdmPAD::TdmPAD(QObject *parent)
         dataSet->SetConnection(&dm->Conexao);
     cdsParam.SetCommandText(QStringLiteral("select * from KOVAL_PARAM"));
     setUpCodeLists();
+    setUpCadastro();
     buildController();
 }
 
@@ -62,6 +96,31 @@ void TdmPAD::registerWriters()
 {
     ExpenditureWriters::registerIn(*m_controller);
     BalanceWriters::registerIn(*m_controller);
+}
+
+void TdmPAD::setUpCadastro()
+{
+    for (ClientDataSet *dataSet : {&cdsCadastro, &cdsLookDesfor, &cdsLookEmpresa})
+        dataSet->SetConnection(&dm->Conexao);
+    cdsCadastro.SetCommandText(QStringLiteral("select * from koval_cadastro"));
+    cdsLookDesfor.SetCommandText(
+            QStringLiteral("select codif, nome, cargo, telef, crcinsc from desfor"));
+    cdsLookEmpresa.SetCommandText(QStringLiteral("select empresa, nome from tabempresa"));
+    for (const CadastroLookup &column : cadastroLookups) {
+        const bool entity = column.key == QLatin1String("EMPRESA");
+        cdsCadastro.AddFieldDef(
+                {.name = QString::fromLatin1(column.name),
+                 .size = column.size,
+                 .kind = FieldKind::Lookup,
+                 .lookupDataSet = entity ? &cdsLookEmpresa : &cdsLookDesfor,
+                 .keyFields = QString::fromLatin1(column.key),
+                 .lookupKeyFields = entity ? QStringLiteral("EMPRESA") : QStringLiteral("CODIF"),
+                 .lookupResultField = QString::fromLatin1(column.result)});
+    }
+    cdsCadastro.SetOnReconcileError([](FailedUpdate &update) {
+        InterpretaErroBanco(update.message);
+        return ReconcileAction::Skip;
+    });
 }
 
 QString TdmPAD::ACHA_GRUPO(const QString &TABELA, const QString &GRUPO)

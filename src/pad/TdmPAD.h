@@ -63,6 +63,14 @@ public:
 
     // The parameter row of KOVAL_PARAM, for the screens that edit it.
     ClientDataSet cdsParam;
+    // The responsible persons of KOVAL_CADASTRO with the names, posts and telephone of the
+    // persons and the entity's name looked up in the two lists below. Changes the database
+    // refuses are reported through InterpretaErroBanco and stay in the change log.
+    ClientDataSet cdsCadastro;
+    // CODIF, NOME, CARGO, TELEF, CRCINSC of every creditor.
+    ClientDataSet cdsLookDesfor;
+    // EMPRESA, NOME of every entity.
+    ClientDataSet cdsLookEmpresa;
     // Scratch datasets on the current year; callers set their command text.
     ClientDataSet cdsAux;
     ClientDataSet cdsAux2;
@@ -84,6 +92,7 @@ private:
     void registerWriters();
     void setUpCodeLists();
     std::array<ClientDataSet *, PadCodeList::Count> codeLists();
+    void setUpCadastro();
 
     SilentPadRunObserver m_silentObserver;
     PadRunObserver *m_observer = &m_silentObserver;

@@ -353,6 +353,9 @@ TEST(ClientDataSetTest, LookupFieldShowsTheValueOfTheOtherDataSet)
     for (const char *code : {"1.1.1", "9.9"}) {
         grid.Append();
         grid.FieldByName(u"CODRE").SetAsString(QString::fromLatin1(code));
+        // The record being edited shows the looked-up value before it is posted.
+        EXPECT_EQ(grid.FieldByName(u"NOMRE").AsString(),
+                  QString::fromLatin1(code) == u"1.1.1" ? QStringLiteral("Impostos") : QString());
         grid.Post();
     }
     EXPECT_EQ(column(grid, QStringLiteral("NOMRE")), QStringList({"Impostos", ""}));

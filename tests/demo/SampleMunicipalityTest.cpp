@@ -95,6 +95,27 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
                         .startsWith("\x89PNG"));
 }
 
+TEST_F(SampleMunicipalityTest, PrefectureHasItsResponsiblePersonsAmongTheCreditors)
+{
+    ASSERT_TRUE(m_sample.build({.months = 1, .entities = 2, .rowsPerMonth = 0}));
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM KOVAL_CADASTRO K WHERE K.EMPRESA = 1 "
+                                    "AND EXISTS (SELECT 1 FROM DESFOR D WHERE D.CODIF = "
+                                    "K.CODIF_CONTABILISTA AND D.CRCINSC = K.CRC_CONTABILISTA)"))
+                      .toInt(),
+              1);
+    // The seven persons are creditors.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(DISTINCT D.CODIF) FROM KOVAL_CADASTRO K "
+                                    "JOIN DESFOR D ON D.CODIF IN (K.CODIF_RESPENTE, "
+                                    "K.CODIF_RESPENTE_EPOCA, K.CODIF_EMPRESA_PREST, "
+                                    "K.CODIF_RESPEMP_PREST, K.CODIF_RESPGERADADOS, "
+                                    "K.CODIF_CONTABILISTA, K.CODIF_CONTRINT)"))
+                      .toInt(),
+              7);
+    EXPECT_EQ(
+            single(QStringLiteral("SELECT NOME_CONT FROM TABEMPRESA WHERE EMPRESA = 1")).toString(),
+            QStringLiteral("LUCIANA BERTOLDI"));
+}
+
 TEST_F(SampleMunicipalityTest, ResolverFindsTheDatabaseAndDataFolders)
 {
     m_sample.build({.months = 12, .entities = 2, .rowsPerMonth = 0});

@@ -9,6 +9,9 @@
 
 #include "pad/PadErrorLog.h"
 #include "pad/screens/PadErrorLogDialog.h"
+#include "pad/screens/TFrmCadastro.h"
+#include "pad/screens/TFrmParametros.h"
+#include "pad/screens/TFrmpesqFor.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/ModuleCatalog.h"
@@ -89,7 +92,8 @@ protected:
         installation = std::make_unique<FixtureInstallation>(
                 root + QStringLiteral("/PROGRAMA/"), root, TestEnvironment::fixturesFolder());
         installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
-        installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
+        installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql"),
+                                                                  QStringLiteral("cadastro.sql")});
         ProgramFolder::setPath(installation->programFolder());
         sink = std::make_unique<RecordingMessageSink>();
         start = std::make_unique<ProgramStart>();
@@ -218,6 +222,26 @@ TEST_F(LookTest, ErrorLogShowsItsColumnTitlesWhole)
     PadErrorLogDialog dialog(log);
     dialog.show();
     expectEveryCaptionWhole(dialog, QStringLiteral("error_log"));
+}
+
+TEST_F(LookTest, SetUpScreensShowTheirCaptionsWholeAtTheirSize)
+{
+    TFrmCadastro cadastro;
+    cadastro.show();
+    expectEveryCaptionWhole(cadastro, QStringLiteral("responsible_persons"));
+    cadastro.findChild<QPushButton *>(QStringLiteral("BtnAlterar"))->click();
+    expectEveryCaptionWhole(cadastro, QStringLiteral("responsible_persons_edit"));
+    cadastro.reject();
+
+    TFrmpesqFor creditors(dm->Conexao, nullptr);
+    creditors.show();
+    creditors.btnprocuraClick();
+    expectEveryCaptionWhole(creditors, QStringLiteral("creditor_search"));
+
+    TFrmParametros parameters;
+    parameters.show();
+    expectEveryCaptionWhole(parameters, QStringLiteral("parameters"));
+    parameters.reject();
 }
 
 } // namespace

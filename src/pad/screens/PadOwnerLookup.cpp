@@ -1,6 +1,7 @@
 #include "PadOwnerLookup.h"
 
 #include "platform/db/Query.h"
+#include "platform/text/Delphi.h"
 
 std::optional<PadOwnerLookup::Entity> PadOwnerLookup::entity(Connection &connection,
                                                              const QString &code)
@@ -8,13 +9,15 @@ std::optional<PadOwnerLookup::Entity> PadOwnerLookup::entity(Connection &connect
     const std::optional<int> empresa = codeOf(code);
     if (!empresa)
         return std::nullopt;
-    Query query(connection, QStringLiteral("select empresa, nome, codaudesp, TIPO from TABEMPRESA "
-                                           "where empresa = ? "));
+    Query query(connection, QStringLiteral("select empresa, nome, codaudesp, tipo, crc_cont, "
+                                           "nome_cont from TABEMPRESA where empresa = ? "));
     query.bind(0, *empresa);
     query.execute();
     if (!query.next())
         return std::nullopt;
-    Entity found {query.value(u"NOME").toString(), query.value(u"TIPO").toString().trimmed()};
+    Entity found {query.value(u"NOME").toString(), Delphi::Trim(query.value(u"TIPO").toString()),
+                  Delphi::Trim(query.value(u"CRC_CONT").toString()),
+                  Delphi::Trim(query.value(u"NOME_CONT").toString())};
     query.close();
     return found;
 }

@@ -6,9 +6,9 @@
 
 class Connection;
 
-// The rows the PAD screen shows when the entity or group code is left: the entity's name and
-// type from TABEMPRESA, the group's description from TABEMPGRUPO. The typed code is bound as a
-// parameter; a text that is not an integer names no entity or group.
+// The rows the PAD screens show when the entity or group code is left: the entity's name, type
+// and accountant from TABEMPRESA, the group's description from TABEMPGRUPO. The typed code is bound
+// as a parameter; a text that is not an integer names no entity or group.
 class PadOwnerLookup
 {
 public:
@@ -17,6 +17,9 @@ public:
         QString nome;
         // TABEMPRESA.TIPO as text; empty when the entity has no type.
         QString tipo;
+        // The accountant's CRC registration and name, trimmed.
+        QString crcCont;
+        QString nomeCont;
     };
 
     static std::optional<Entity> entity(Connection &connection, const QString &code);

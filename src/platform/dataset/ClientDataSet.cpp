@@ -98,13 +98,44 @@ void ClientDataSet::Open()
         return;
     if (!m_provider || !m_provider->canFetch())
         throw DataSetError::missingData();
-    DataPacket packet = m_provider->fetch(m_fieldDefs, m_name);
+    // An index order needs every record.
+    const int packetRecords = m_indexFieldNames.isEmpty() ? m_packetRecords : -1;
+    DataPacket packet = m_provider->fetch(m_fieldDefs, m_name, packetRecords);
     buildFields(packet.fields);
     openRows(std::move(packet.rows));
 }
 
+int ClientDataSet::GetNextPacket()
+{
+    checkActive();
+    if (!MoreRecordsAvailable())
+        return 0;
+    std::vector<FieldDef> fields;
+    for (const auto &field : m_fields)
+        fields.push_back(field->Definition());
+    std::vector<DataSetRow> rows = m_provider->fetchRows(fields, m_packetRecords);
+    const int count = int(rows.size());
+    addFetchedRows(std::move(rows));
+    return count;
+}
+
+bool ClientDataSet::MoreRecordsAvailable() const
+{
+    return Active() && m_provider && m_provider->hasMoreRows();
+}
+
+void ClientDataSet::fetchAllRows()
+{
+    const int packetRecords = m_packetRecords;
+    m_packetRecords = -1;
+    GetNextPacket();
+    m_packetRecords = packetRecords;
+}
+
 void ClientDataSet::Close()
 {
+    if (m_provider)
+        m_provider->closeCursor();
     m_state = State::Inactive;
     m_rows.clear();
     m_view.clear();
@@ -141,6 +172,16 @@ void ClientDataSet::buildFields(const std::vector<FieldDef> &definitions)
 void ClientDataSet::openRows(std::vector<DataSetRow> rows)
 {
     m_rows.clear();
+    m_cursor = -1;
+    addFetchedRows(std::move(rows));
+    m_state = State::Browse;
+    rebuildView();
+    First();
+}
+
+// The rows join the end of the dataset; the current record stays current.
+void ClientDataSet::addFetchedRows(std::vector<DataSetRow> rows)
+{
     for (DataSetRow &row : rows) {
         auto stored = std::make_unique<DataSetRow>(std::move(row));
         stored->values.resize(m_fields.size());
@@ -152,9 +193,8 @@ void ClientDataSet::openRows(std::vector<DataSetRow> rows)
         m_changeCounter = std::max(m_changeCounter, stored->changeOrder);
         m_rows.push_back(std::move(stored));
     }
-    m_state = State::Browse;
-    rebuildView();
-    First();
+    if (m_state != State::Inactive)
+        rebuildView();
 }
 
 bool ClientDataSet::rowVisible(const DataSetRow &row) const
@@ -235,6 +275,7 @@ void ClientDataSet::First()
 void ClientDataSet::Last()
 {
     checkBrowseMode();
+    fetchAllRows();
     moveTo(int(m_view.size()) - 1);
     m_eof = true;
 }
@@ -243,6 +284,8 @@ void ClientDataSet::Next()
 {
     checkBrowseMode();
     m_bof = false;
+    while (m_cursor + 1 == int(m_view.size()) && MoreRecordsAvailable())
+        GetNextPacket();
     if (m_cursor + 1 < int(m_view.size()))
         ++m_cursor;
     else
@@ -501,6 +544,8 @@ void ClientDataSet::setFieldValue(int fieldIndex, const Value &value)
         if ((*hook)(field, old) == FieldChange::Reject)
             m_buffer.at(fieldIndex) = old;
     }
+    // The lookup fields follow their key fields while the record is edited.
+    fillLookupFields(m_buffer);
 }
 
 void ClientDataSet::calculateFields(std::vector<Value> &values)
@@ -565,6 +610,7 @@ void ClientDataSet::SetIndexFieldNames(const QString &fieldNames)
     m_indexFieldNames = splitFieldNames(fieldNames);
     if (Active()) {
         fieldIndexes(m_indexFieldNames);
+        fetchAllRows();
         rebuildView();
     }
 }
@@ -590,6 +636,7 @@ int ClientDataSet::findInView(const std::vector<int> &fields, const QList<Value>
 bool ClientDataSet::FindKey(const QList<Value> &keyValues)
 {
     checkBrowseMode();
+    fetchAllRows();
     const std::vector<int> fields = fieldIndexes(m_indexFieldNames.mid(0, keyValues.size()));
     const int found = findInView(fields, keyValues, LocateOption::CaseSensitive);
     if (found >= 0)
@@ -601,6 +648,7 @@ bool ClientDataSet::Locate(const QString &fieldNames, const QList<Value> &values
                            LocateOption option)
 {
     checkBrowseMode();
+    fetchAllRows();
     const int found = findInView(fieldIndexes(fieldNames), values, option);
     if (found >= 0)
         moveTo(found);

@@ -70,6 +70,14 @@ public:
 
     void Open();
     void Close();
+    // Records read by Open and by each GetNextPacket; -1 (the default) reads all at once. The
+    // records not yet read come on demand: Next past the last record read, Last, Locate,
+    // FindKey and an index order read them.
+    void SetPacketRecords(int count) { m_packetRecords = count; }
+    int PacketRecords() const { return m_packetRecords; }
+    // Appends the next packet of records and returns how many came.
+    int GetNextPacket();
+    bool MoreRecordsAvailable() const;
     bool Active() const { return m_state != State::Inactive; }
     State DataSetState() const { return m_state; }
 
@@ -161,6 +169,8 @@ private:
     void checkBrowseMode();
     void buildFields(const std::vector<FieldDef> &definitions);
     void openRows(std::vector<DataSetRow> rows);
+    void addFetchedRows(std::vector<DataSetRow> rows);
+    void fetchAllRows();
     void rebuildView();
     bool rowVisible(const DataSetRow &row) const;
     int compareRows(const std::vector<Value> &left, const std::vector<Value> &right) const;
@@ -199,6 +209,7 @@ private:
     int m_insertAt = -1;
     std::vector<Value> *m_calcValues = nullptr;
     quint64 m_changeCounter = 0;
+    int m_packetRecords = -1;
 
     QStringList m_indexFieldNames;
     QStringList m_uniqueKeyFields;

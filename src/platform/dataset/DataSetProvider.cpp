@@ -5,6 +5,8 @@
 #include "platform/dataset/FieldValue.h"
 #include "platform/db/Query.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace {
@@ -82,6 +84,8 @@ DataSetProvider::DataSetProvider()
     : m_updateMode(UpdateMode::AllFields)
 { }
 
+DataSetProvider::~DataSetProvider() = default;
+
 void DataSetProvider::setParam(const QString &name, const Value &value)
 {
     m_statement.setParam(name, value);
@@ -99,30 +103,55 @@ QString DataSetProvider::tableName() const
 }
 
 DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,
-                                  const QString &dataSetName)
+                                  const QString &dataSetName, int packetRecords)
 {
+    closeCursor();
+    // A statement that failed on the way keeps no cursor open.
+    auto closeOnError = qScopeGuard([this] { closeCursor(); });
     const PositionalStatement statement = m_statement.positional();
-    Query query(*m_connection, statement.sql);
-    query.bindAll(statement.values);
-    query.execute();
-    m_columns = query.columns();
+    m_cursor = std::make_unique<Query>(*m_connection, statement.sql);
+    m_cursor->bindAll(statement.values);
+    m_cursor->execute();
+    m_columns = m_cursor->columns();
     DataPacket packet;
     packet.fields = mapFields(definitions, dataSetName);
-    while (query.next()) {
-        DataSetRow row;
-        row.values.resize(packet.fields.size());
-        for (size_t i = 0; i < packet.fields.size(); ++i) {
-            const FieldDef &definition = packet.fields[i];
-            if (m_fieldColumns[i] >= 0)
-                row.values[i]
-                        = FieldValue::normalised(definition.type, 0, definition.scale,
-                                                 query.value(m_fieldColumns[i]), definition.name);
-        }
-        packet.rows.push_back(std::move(row));
-    }
+    packet.rows = fetchRows(packet.fields, packetRecords > 0 ? packetRecords : -1);
     const QString table = tableName();
     m_primaryKey = table.isEmpty() ? QStringList() : primaryKeyColumns(table);
+    closeOnError.dismiss();
     return packet;
+}
+
+std::vector<DataSetRow> DataSetProvider::fetchRows(const std::vector<FieldDef> &fields, int count)
+{
+    std::vector<DataSetRow> rows;
+    while (m_cursor && (count < 0 || int(rows.size()) < count)) {
+        if (!m_cursor->next()) {
+            closeCursor();
+            break;
+        }
+        rows.push_back(readRow(fields));
+    }
+    return rows;
+}
+
+DataSetRow DataSetProvider::readRow(const std::vector<FieldDef> &fields) const
+{
+    DataSetRow row;
+    row.values.resize(fields.size());
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldDef &definition = fields[i];
+        if (m_fieldColumns[i] >= 0)
+            row.values[i]
+                    = FieldValue::normalised(definition.type, 0, definition.scale,
+                                             m_cursor->value(m_fieldColumns[i]), definition.name);
+    }
+    return row;
+}
+
+void DataSetProvider::closeCursor()
+{
+    m_cursor.reset();
 }
 
 std::vector<FieldDef> DataSetProvider::mapFields(const std::vector<FieldDef> &definitions,

@@ -12,15 +12,19 @@
 
 class Connection;
 class Field;
+class Query;
 enum class UpdateMode;
 
 // The source of a client dataset that reads from a database: a SELECT with ":NAME" parameters,
-// run on a connection, fetched whole. It remembers what the statement's metadata tells about
-// each column (table and column read, primary key) so that changes can be applied back.
+// run on a connection, fetched whole or in packets. It remembers what the statement's metadata
+// tells about each column (table and column read, primary key) so that changes can be applied
+// back. Between packets the statement's cursor stays open (outside an explicit transaction in
+// a transaction of its own) until the last row was read or closeCursor() is called.
 class DataSetProvider
 {
 public:
     DataSetProvider();
+    ~DataSetProvider();
 
     void setConnection(Connection *connection) { m_connection = connection; }
     Connection *connection() const { return m_connection; }
@@ -39,7 +43,14 @@ public:
     // columns, or, when definitions holds data fields (persistent fields), those fields, each
     // read from the column of its name; calculated and lookup definitions follow. Throws
     // DataSetError when a persistent field has no column or a column of another kind.
-    DataPacket fetch(const std::vector<FieldDef> &definitions, const QString &dataSetName);
+    // packetRecords > 0 reads only that many rows; the rest come through fetchRows().
+    DataPacket fetch(const std::vector<FieldDef> &definitions, const QString &dataSetName,
+                     int packetRecords = -1);
+    // The next count rows of the statement fetch() ran (all the rest for count < 0), with the
+    // fields fetch() returned.
+    std::vector<DataSetRow> fetchRows(const std::vector<FieldDef> &fields, int count);
+    bool hasMoreRows() const { return m_cursor != nullptr; }
+    void closeCursor();
     // Sets the key flag of the fields: the named key fields, else the table's primary key.
     void markKeyFields(const std::vector<std::unique_ptr<Field>> &fields) const;
     // The column of tableName() a field writes to; empty when it writes none.
@@ -50,6 +61,7 @@ private:
     int columnFor(const FieldDef &definition, const QString &dataSetName) const;
     std::vector<FieldDef> mapFields(const std::vector<FieldDef> &definitions,
                                     const QString &dataSetName);
+    DataSetRow readRow(const std::vector<FieldDef> &fields) const;
 
     Connection *m_connection = nullptr;
     NamedStatement m_statement;
@@ -60,4 +72,6 @@ private:
     // Column of each field, -1 for calculated and lookup fields.
     std::vector<int> m_fieldColumns;
     QStringList m_primaryKey;
+    // The open statement while rows are left to fetch.
+    std::unique_ptr<Query> m_cursor;
 };

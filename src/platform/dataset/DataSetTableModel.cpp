@@ -4,6 +4,7 @@
 #include "platform/dataset/FieldValue.h"
 
 #include <QBrush>
+#include <QScopeGuard>
 
 DataSetTableModel::DataSetTableModel(ClientDataSet &dataSet, std::vector<DataSetColumn> columns,
                                      QObject *parent)
@@ -14,7 +15,9 @@ DataSetTableModel::DataSetTableModel(ClientDataSet &dataSet, std::vector<DataSet
 
 int DataSetTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_dataSet.RecordCount();
+    if (parent.isValid())
+        return 0;
+    return m_rowsBeforePacket >= 0 ? m_rowsBeforePacket : m_dataSet.RecordCount();
 }
 
 int DataSetTableModel::columnCount(const QModelIndex &parent) const
@@ -107,6 +110,28 @@ bool DataSetTableModel::setData(const QModelIndex &index, const QVariant &value,
 int DataSetTableModel::currentRow() const
 {
     return m_dataSet.RecNo() - 1;
+}
+
+bool DataSetTableModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_dataSet.MoreRecordsAvailable();
+}
+
+void DataSetTableModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const int first = rowCount();
+    m_rowsBeforePacket = first;
+    auto announced = qScopeGuard([this] { m_rowsBeforePacket = -1; });
+    m_dataSet.GetNextPacket();
+    // A filter may hide some of the packet's records.
+    const int added = m_dataSet.RecordCount() - first;
+    if (added <= 0)
+        return;
+    beginInsertRows(QModelIndex(), first, first + added - 1);
+    m_rowsBeforePacket = -1;
+    endInsertRows();
 }
 
 void DataSetTableModel::setCurrentRow(int row)

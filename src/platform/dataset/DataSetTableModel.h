@@ -22,7 +22,8 @@ struct RowColours
 // DataSetColumn. It reads the dataset in place (no copy) and does not own it; after the dataset
 // was reopened, filtered or changed elsewhere, call refresh(). The current record of the
 // dataset is the grid's selected row. An edit moves to the record, posts the new text into the
-// field and lets the dataset's errors propagate (the record is cancelled first).
+// field and lets the dataset's errors propagate (the record is cancelled first). A dataset read
+// in packets gives the view its next packet when the view scrolls to the last row read.
 class DataSetTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
 
     void setRowColours(const RowColours &colours) { m_colours = colours; }
     const RowColours &rowColours() const { return m_colours; }
@@ -60,4 +63,6 @@ private:
     ClientDataSet &m_dataSet;
     std::vector<DataSetColumn> m_columns;
     RowColours m_colours;
+    // While a packet is announced, the row count the view knew before it; -1 otherwise.
+    int m_rowsBeforePacket = -1;
 };

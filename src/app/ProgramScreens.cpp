@@ -1,0 +1,17 @@
+#include "ProgramScreens.h"
+
+#include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
+#include "pad/screens/TFrmCadastro.h"
+#include "pad/screens/TFrmParametros.h"
+#include "pad/screens/TfrmGeraArquivoTXT.h"
+#include "shell/ModuleCatalog.h"
+
+void ProgramScreens::registerAll()
+{
+    using Module = ModuleCatalog::Module;
+    ModuleCatalog::setFactory(Module::TfrmGeraArquivoTXT, [] { return new TfrmGeraArquivoTXT; });
+    ModuleCatalog::setFactory(Module::TfrmGeraArquivoTXTLicitaCon,
+                              [] { return new TfrmGeraArquivoTXTLicitaCon; });
+    ModuleCatalog::setFactory(Module::TFrmCadastro, [] { return new TFrmCadastro; });
+    ModuleCatalog::setFactory(Module::TFrmParametros, [] { return new TFrmParametros; });
+}

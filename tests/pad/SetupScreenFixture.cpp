@@ -1,0 +1,86 @@
+#include "SetupScreenFixture.h"
+
+#include "TestEnvironment.h"
+
+#include "shell/FirebirdClientLibrary.h"
+#include "shell/ProgramFolder.h"
+#include "shell/Tdm.h"
+
+#include "platform/db/Query.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+void SetupScreenFixture::SetUp()
+{
+    qunsetenv("APPDATA");
+    const QString root = TestEnvironment::newFolder();
+    installation = std::make_unique<FixtureInstallation>(root + QStringLiteral("/PROGRAMA/"), root,
+                                                         TestEnvironment::fixturesFolder());
+    installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
+    database = installation->createYearDatabase(
+            QStringLiteral("2019"), {QStringLiteral("basic.sql"), QStringLiteral("cadastro.sql")});
+    ProgramFolder::setPath(installation->programFolder());
+    sink = std::make_unique<RecordingMessageSink>();
+    start = std::make_unique<ProgramStart>();
+}
+
+void SetupScreenFixture::TearDown()
+{
+    start.reset();
+    sink.reset();
+    installation.reset();
+    ProgramFolder::reset();
+    FirebirdClientLibrary::resetDefaultName();
+}
+
+void SetupScreenFixture::run(const QString &script)
+{
+    installation->run(database, script);
+}
+
+Value SetupScreenFixture::single(const QString &sql) const
+{
+    Query query(dm->Conexao, sql);
+    query.execute();
+    EXPECT_TRUE(query.next()) << sql.toStdString();
+    const Value value = query.value(0);
+    query.close();
+    return value;
+}
+
+QStringList SetupScreenFixture::shownTexts() const
+{
+    QStringList texts;
+    for (const Message &message : sink->messages())
+        texts.append(message.text);
+    return texts;
+}
+
+void SetupScreenFixture::whenShown(std::function<void(QDialog &)> action)
+{
+    QTimer::singleShot(0, [action] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "The dialog is still open";
+            dialog->done(QDialog::Rejected);
+        }
+    });
+}
+
+void SetupScreenFixture::showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+void SetupScreenFixture::typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "googletest.h"
+
+#include "FixtureInstallation.h"
+#include "ProgramStart.h"
+#include "RecordingMessageSink.h"
+
+#include "platform/db/Value.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// The sample year 2019 of the fixture with the responsible persons of entity 1 (cadastro.sql)
+// and the data modules of the program's start, for the PAD set-up screens. Messages are
+// recorded by the sink.
+class SetupScreenFixture : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs statements on the year's database through a connection of its own.
+    void run(const QString &script);
+    // The first column of the first row of a query on the program's connection.
+    Value single(const QString &sql) const;
+    QStringList shownTexts() const;
+    // Runs action on the modal window that opens next, once its event loop runs; the action
+    // must close it, else the test fails and the window is closed here.
+    static void whenShown(std::function<void(QDialog &)> action);
+    // Shows the window and waits until it is the active one, so that focus moves as a user's.
+    static void showActive(QWidget &window);
+    // Types the text into the widget key by key, letters with accents included.
+    static void typeText(QWidget *widget, const QString &text);
+
+    std::unique_ptr<FixtureInstallation> installation;
+    QString database;
+    std::unique_ptr<RecordingMessageSink> sink;
+    std::unique_ptr<ProgramStart> start;
+};
