@@ -7,6 +7,7 @@
 #include "pad/PadRunValidation.h"
 #include "pad/balance/BalanceWriters.h"
 #include "pad/expenditure/ExpenditureWriters.h"
+#include "pad/revenue/RevenueWriters.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
 
@@ -49,6 +50,7 @@ void TdmPAD::registerWriters()
 {
     ExpenditureWriters::registerIn(*m_controller);
     BalanceWriters::registerIn(*m_controller);
+    RevenueWriters::registerIn(*m_controller);
 }
 
 QString TdmPAD::ACHA_GRUPO(const QString &TABELA, const QString &GRUPO)
