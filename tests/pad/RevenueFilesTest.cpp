@@ -11,6 +11,7 @@
 #include "pad/PadRun.h"
 #include "pad/revenue/BalRecFile.h"
 #include "pad/revenue/ReceitaFile.h"
+#include "pad/revenue/RevenueRowType.h"
 #include "pad/revenue/RevenueWriters.h"
 
 #include <QFile>
@@ -237,6 +238,24 @@ INSTANTIATE_TEST_SUITE_P(
                          "o campo do arquivo, gravados só os últimos dígitos: REALIZADA "
                          "(-12345673401.23 em 12 caracteres)"}),
         [](const testing::TestParamInfo<CutCase> &info) { return info.param.name; });
+
+// Synthetic rows may have a line; analytic rows only with a resource that is not all zeros.
+TEST(RevenueRowTypeTest, AnalyticRowsNeedAResource)
+{
+    struct Case
+    {
+        QString tipo;
+        QString resource;
+        bool mayHaveLine;
+    };
+    const Case cases[] = {{"S", "0000", true},  {"A", "0001", true}, {"A ", "1040", true},
+                          {"A", "0000", false}, {"A", "", false},    {"A", "00000", false},
+                          {"X", "0001", false}, {"", "0001", false}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(RevenueRowType::mayHaveLine(c.tipo, c.resource), c.mayHaveLine)
+                << c.tipo.toStdString() << " " << c.resource.toStdString();
+    }
+}
 
 // Whole runs of the two files through the run controller and the file frame.
 class RevenueRunTest : public testing::Test
