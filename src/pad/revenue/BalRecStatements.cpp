@@ -12,6 +12,46 @@ namespace {
 
 const QString dateFormat = QStringLiteral("dd.MM.yyyy");
 
+constexpr int amountCount = 4;
+const char *const amountNames[amountCount] = {"ORCADA", "REALIZADA", "ATUALIZADA", "EXISTE"};
+
+// What one kind of row adds to a line's sums: the alias of its code, of the line that gives
+// unit and resource and of the entity; its amounts in the order of amountNames.
+struct LineSource
+{
+    const char *code;
+    const char *line;
+    const char *entity;
+    const char *amounts[amountCount];
+    const char *from;
+};
+
+const LineSource lineSources[] = {
+        {"X",
+         "D",
+         "X",
+         {"X.TOTOR", "0", "X.TOTOR", "0"},
+         "FROM RECORC X LEFT JOIN RECDIS D ON D.FICHA = X.FICHA WHERE X.CODRE IS NOT NULL"},
+        // EXISTE counts the non-zero collections.
+        {"Y",
+         "Y",
+         "Y",
+         {"0", "X.VAREC", "0", "CASE WHEN X.VAREC <> 0.00 THEN 1 ELSE 0 END"},
+         "FROM RECEIT X INNER JOIN RECDIS Y ON Y.FICHA = X.FICHA WHERE X.DTREC <= :DTFIM"},
+        // EXISTE counts every alteration of the year.
+        {"Z",
+         "Z",
+         "Z",
+         {"0", "0", "CASE WHEN Y.DTLAN <= :DTFIM THEN Y.VALOR ELSE 0 END", "Y.VALOR"},
+         "FROM RECALP Y INNER JOIN RECDIS Z ON Z.FICHA = Y.FICHA WHERE Z.CODRE IS NOT NULL"},
+        {"X",
+         "D",
+         "Y",
+         {"0", "0", "0", "X.TOTAL"},
+         "FROM PREREC X INNER JOIN RECORC Y ON Y.FICHA = X.FICHARECORC "
+         "LEFT JOIN RECDIS D ON D.FICHA = Y.FICHA WHERE X.CODRE IS NOT NULL"},
+};
+
 } // namespace
 
 BalRecStatements::BalRecStatements(const PadRun &run)
@@ -49,33 +89,24 @@ NamedStatement BalRecStatements::levels() const
 // forecast takes the unit and resource of the line of its FICHA.
 QString BalRecStatements::lineSums() const
 {
-    const QString zero = QStringLiteral("CAST(0 AS NUMERIC(18,2))");
+    QStringList branches;
+    for (const LineSource &source : lineSources) {
+        QStringList amounts;
+        for (int i = 0; i < amountCount; ++i) {
+            amounts << QStringLiteral("CAST(%1 AS NUMERIC(18,2)) AS %2")
+                               .arg(QLatin1String(source.amounts[i]),
+                                    QLatin1String(amountNames[i]));
+        }
+        branches << QStringLiteral("SELECT %1.CODRE, ").arg(QLatin1String(source.code))
+                            + lineKey(QLatin1String(source.line))
+                            + amounts.join(QStringLiteral(", ")) + u' ' + QLatin1String(source.from)
+                            + m_run.entity.filterAs(QLatin1String(source.entity));
+    }
     return QStringLiteral(
                    "SELECT M.CODRE, M.UNIORCAM, M.RECURSO_VINCULADO, SUM(M.ORCADA) AS ORCADA, "
                    "SUM(M.REALIZADA) AS REALIZADA, SUM(M.ATUALIZADA) AS ATUALIZADA, "
-                   "SUM(M.EXISTE) AS EXISTE FROM (SELECT X.CODRE, ")
-           + lineKey(QStringLiteral("D")) + QStringLiteral("X.TOTOR AS ORCADA, ") + zero
-           + QStringLiteral(" AS REALIZADA, X.TOTOR AS ATUALIZADA, ") + zero
-           + QStringLiteral(" AS EXISTE FROM RECORC X LEFT JOIN RECDIS D ON D.FICHA = X.FICHA "
-                            "WHERE X.CODRE IS NOT NULL")
-           + m_run.entity.filterAs(QStringLiteral("X"))
-           + QStringLiteral(" UNION ALL SELECT Y.CODRE, ") + lineKey(QStringLiteral("Y")) + zero
-           + QStringLiteral(", X.VAREC, 0, CASE WHEN X.VAREC <> 0.00 THEN 1 ELSE 0 END "
-                            "FROM RECEIT X INNER JOIN RECDIS Y ON Y.FICHA = X.FICHA "
-                            "WHERE X.DTREC <= :DTFIM")
-           + m_run.entity.filterAs(QStringLiteral("Y"))
-           + QStringLiteral(" UNION ALL SELECT Z.CODRE, ") + lineKey(QStringLiteral("Z")) + zero
-           + QStringLiteral(", ") + zero
-           + QStringLiteral(", CASE WHEN Y.DTLAN <= :DTFIM THEN Y.VALOR ELSE 0 END, Y.VALOR "
-                            "FROM RECALP Y INNER JOIN RECDIS Z ON Z.FICHA = Y.FICHA "
-                            "WHERE Z.CODRE IS NOT NULL")
-           + m_run.entity.filterAs(QStringLiteral("Z"))
-           + QStringLiteral(" UNION ALL SELECT X.CODRE, ") + lineKey(QStringLiteral("D")) + zero
-           + QStringLiteral(", ") + zero + QStringLiteral(", ") + zero
-           + QStringLiteral(
-                   ", X.TOTAL FROM PREREC X INNER JOIN RECORC Y ON Y.FICHA = X.FICHARECORC "
-                   "LEFT JOIN RECDIS D ON D.FICHA = Y.FICHA WHERE X.CODRE IS NOT NULL")
-           + m_run.entity.filterAs(QStringLiteral("Y")) + QStringLiteral(") M GROUP BY 1, 2, 3");
+                   "SUM(M.EXISTE) AS EXISTE FROM (")
+           + branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") M GROUP BY 1, 2, 3");
 }
 
 // The unit and the resource of the line of the alias; "0000" for none.

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <iterator>
+
 namespace {
 
 enum class Part { Revenue, DeductionRoot, DeductionTree };
@@ -18,58 +20,59 @@ QString amount(const QString &expression)
     return QStringLiteral("CAST(") + expression + QStringLiteral(" AS NUMERIC(18,2))");
 }
 
+// The amount columns in their order: twelve monthly or six bimonthly columns per stem.
+struct Stem
+{
+    const char *name;
+    int count;
+};
+const Stem stems[] = {{"EXISTE_", RevenueMonth::months},
+                      {"ORCADA_BIM_", RevenueMonth::bimesters},
+                      {"REALIZADA_", RevenueMonth::months},
+                      {"PREV_BIM_", RevenueMonth::bimesters}};
+
+QString columnName(const Stem &stem, int index)
+{
+    return QLatin1String(stem.name)
+           + (stem.count == RevenueMonth::months ? RevenueMonth::suffix(index)
+                                                 : QString::number(index));
+}
+
 // One select's amount columns for its month: the month's and its bimester's columns get the
 // select's values, every other column is zero. EXISTE is counted for revenue rows only. A month
 // without forecast or without alteration reads as zero, so that one null does not cancel the
 // other.
 QString amountColumns(int month, Part part)
 {
-    const QString zero = amount(QStringLiteral("0"));
     const int bimester = RevenueMonth::bimesterOf(month);
     const QString suffix = RevenueMonth::suffix(month);
+    const QString values[] = {
+            QStringLiteral("SUM(R.MES_SEM_ANU)"),
+            QStringLiteral("CASE WHEN SUM(R.ORCADA_INICIAL) <> 0 THEN 1 ELSE 0 END"),
+            QStringLiteral("SUM(R.MES)"),
+            QStringLiteral("COALESCE(SUM(R.PREV_INICIAL_%1), 0) + COALESCE(SUM(R.PREV_ALT_%1), 0)")
+                    .arg(suffix)};
+    const int filled[] = {part == Part::Revenue ? month : 0, bimester, month, bimester};
     QStringList columns;
-    for (int m = 1; m <= RevenueMonth::months; ++m) {
-        const bool filled = m == month && part == Part::Revenue;
-        columns << (filled ? amount(QStringLiteral("SUM(R.MES_SEM_ANU)")) : zero)
-                           + QStringLiteral(" AS EXISTE_") + RevenueMonth::suffix(m);
-    }
-    for (int b = 1; b <= RevenueMonth::bimesters; ++b) {
-        columns << (b == bimester ? amount(QStringLiteral(
-                            "CASE WHEN SUM(R.ORCADA_INICIAL) <> 0 THEN 1 ELSE 0 END"))
-                                  : zero)
-                           + QStringLiteral(" AS ORCADA_BIM_") + QString::number(b);
-    }
-    for (int m = 1; m <= RevenueMonth::months; ++m) {
-        columns << (m == month ? amount(QStringLiteral("SUM(R.MES)")) : zero)
-                           + QStringLiteral(" AS REALIZADA_") + RevenueMonth::suffix(m);
-    }
-    const QString forecast = QStringLiteral("COALESCE(SUM(R.PREV_INICIAL_%1), 0) + "
-                                            "COALESCE(SUM(R.PREV_ALT_%1), 0)")
-                                     .arg(suffix);
-    for (int b = 1; b <= RevenueMonth::bimesters; ++b) {
-        columns << (b == bimester ? amount(forecast) : zero) + QStringLiteral(" AS PREV_BIM_")
-                           + QString::number(b);
+    for (int s = 0; s < int(std::size(stems)); ++s) {
+        for (int i = 1; i <= stems[s].count; ++i) {
+            columns << amount(i == filled[s] ? values[s] : QStringLiteral("0"))
+                               + QStringLiteral(" AS ") + columnName(stems[s], i);
+        }
     }
     columns << QString::number(month <= RevenueMonth::months / 2 ? 1 : 0)
                        + QStringLiteral(" AS PRIMEIRO_SEMESTRE");
     return columns.join(QStringLiteral(", "));
 }
 
-// The amount columns of the key of a grouped row, summed over the year.
+// The amount columns of a key, summed over the year.
 QString yearColumns()
 {
     QStringList columns;
-    const auto sum = [&columns](const QString &column) {
-        columns << QStringLiteral("SUM(%1) AS %1").arg(column);
-    };
-    for (int m = 1; m <= RevenueMonth::months; ++m)
-        sum(QStringLiteral("EXISTE_") + RevenueMonth::suffix(m));
-    for (int b = 1; b <= RevenueMonth::bimesters; ++b)
-        sum(QStringLiteral("ORCADA_BIM_") + QString::number(b));
-    for (int m = 1; m <= RevenueMonth::months; ++m)
-        sum(QStringLiteral("REALIZADA_") + RevenueMonth::suffix(m));
-    for (int b = 1; b <= RevenueMonth::bimesters; ++b)
-        sum(QStringLiteral("PREV_BIM_") + QString::number(b));
+    for (const Stem &stem : stems) {
+        for (int i = 1; i <= stem.count; ++i)
+            columns << QStringLiteral("SUM(%1) AS %1").arg(columnName(stem, i));
+    }
     return columns.join(QStringLiteral(", "));
 }
 
