@@ -89,14 +89,7 @@ void ReceitaFile::format(const RowCursor &row, QString &line)
     LineFields fields(line);
     fields.code(u"CODRE", codre, codeWidth);
     fields.code(u"UNIORCAM", uniorcam, unitWidth);
-    for (int m = 1; m <= RevenueMonth::months; ++m) {
-        if (m > m_month) {
-            fields.literal(zeroMonth);
-            continue;
-        }
-        fields.signedAmount(QStringLiteral("REALIZADA_") + RevenueMonth::suffix(m),
-                            row.decimal(c.realizada[m - 1]), realisedWidth);
-    }
+    appendRealised(row, fields);
     appendForecasts(row, codre.startsWith(u'9'), fields);
     fields.literal(ZerosEsquerda(codreRef, referenceWidth));
     fields.code(u"RECURSO_VINCULADO", recurso, resourceWidth);
@@ -104,6 +97,19 @@ void ReceitaFile::format(const RowCursor &row, QString &line)
         m_findings(fields.cutFinding(
                 QStringLiteral("REC_01"), QStringLiteral("RECEITA"),
                 QStringLiteral("RECEITA: %1 %2 %3 %4").arg(codre, codreRef, uniorcam, recurso)));
+    }
+}
+
+// The months up to the reference month; zeros after it, whatever was realised.
+void ReceitaFile::appendRealised(const RowCursor &row, LineFields &fields) const
+{
+    for (int m = 1; m <= RevenueMonth::months; ++m) {
+        if (m > m_month) {
+            fields.literal(zeroMonth);
+            continue;
+        }
+        fields.signedAmount(QStringLiteral("REALIZADA_") + RevenueMonth::suffix(m),
+                            row.decimal(m_columns.realizada[m - 1]), realisedWidth);
     }
 }
 

@@ -37,6 +37,7 @@ private:
     };
 
     bool moved(const RowCursor &row) const;
+    void appendRealised(const RowCursor &row, LineFields &fields) const;
     void appendForecasts(const RowCursor &row, bool deduction, LineFields &fields) const;
 
     const PadRun &m_run;
