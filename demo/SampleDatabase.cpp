@@ -3,6 +3,7 @@
 #include "SampleBudget.h"
 #include "SampleExpenditure.h"
 #include "SampleLogo.h"
+#include "SampleRevenue.h"
 
 #include "shell/AccountingDatabase.h"
 
@@ -86,6 +87,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     insertLogo(connection);
     SampleExpenditure(connection, year.toInt()).insert(scale);
     SampleBudget(connection, year.toInt()).insert(scale);
+    SampleRevenue(connection, year.toInt()).insert(scale);
     return year;
 }
 

@@ -11,6 +11,8 @@
 #include "pad/expenditure/EmpenhoFile.h"
 #include "pad/expenditure/LiquidacFile.h"
 #include "pad/expenditure/PagamentFile.h"
+#include "pad/revenue/BalRecFile.h"
+#include "pad/revenue/ReceitaFile.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
@@ -133,10 +135,14 @@ void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
     PagamentFile pagament(run, dm->Conexao);
     BalDespFile balDesp(run, dm->Conexao);
     DecretoFile decreto(run);
+    BalRecFile balRec(run, dm->Conexao);
+    ReceitaFile receita(run);
     const std::pair<PadItem, std::vector<NamedStatement>> writers[]
             = {{PadItem::EMPENHO, {empenho.statement()}},
                {PadItem::LIQUIDAC, {liquidac.statement()}},
                {PadItem::PAGAMENT, {pagament.statement()}},
+               {PadItem::BAL_REC, balRec.statements()},
+               {PadItem::RECEITA, {receita.statement()}},
                {PadItem::BAL_DESP, balDesp.statements()},
                {PadItem::DECRETO, {decreto.statement()}}};
     if (floors == Floors::Print)

@@ -32,11 +32,11 @@ bool PadFileBody::writeRows(const NamedStatement &statement, PadRowFormat &forma
     bool hadRows = false;
     while (cursor.next()) {
         hadRows = true;
+        if (!format.accepts(cursor))
+            continue;
         m_line.truncate(0);
         format.format(cursor, m_line);
         writeLine(m_line);
-        if (m_lineCount % linesPerReport == 0)
-            m_observer.setLinesWritten(m_lineCount);
     }
     m_hadRecords = m_hadRecords || hadRows;
     return hadRows;
@@ -47,4 +47,6 @@ void PadFileBody::writeLine(QStringView line)
     if (!m_file.writeLine(line))
         throw padWriteError(m_path, m_file.errorString());
     ++m_lineCount;
+    if (m_lineCount % linesPerReport == 0)
+        m_observer.setLinesWritten(m_lineCount);
 }

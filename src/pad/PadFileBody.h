@@ -19,10 +19,14 @@ public:
     PadFileBody(Connection &connection, AnsiTextWriter &file, const QString &path,
                 PadRunObserver &observer);
 
-    // One line per row of the statement, each written as its row arrives; true when it had rows.
+    // One line per row of the statement that the format accepts, each written as its row
+    // arrives; true when the statement had rows, accepted or not.
     bool writeRows(const NamedStatement &statement, PadRowFormat &format);
     // One detail line that comes from no row.
     void writeLine(QStringView line);
+    // The file counts as having records although no statement may return a row: for a writer
+    // whose own test says there is something to export.
+    void setHadRecords() { m_hadRecords = true; }
 
     int lineCount() const { return m_lineCount; }
     bool hadRecords() const { return m_hadRecords; }

@@ -13,6 +13,8 @@ public:
 
     // Resolves the columns the lines read, before the first row.
     virtual void prepare(const RowCursor &cursor) = 0;
+    // Whether the cursor's row gets a line; by default every row does.
+    virtual bool accepts(const RowCursor & /*row*/) const { return true; }
     // Appends the fixed-width line of the cursor's row, without line end, to the empty line.
     virtual void format(const RowCursor &row, QString &line) = 0;
 };

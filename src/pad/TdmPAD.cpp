@@ -8,6 +8,7 @@
 #include "pad/PadRunValidation.h"
 #include "pad/balance/BalanceWriters.h"
 #include "pad/expenditure/ExpenditureWriters.h"
+#include "pad/revenue/RevenueWriters.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
 #include "shell/TrataErros.h"
@@ -96,6 +97,7 @@ void TdmPAD::registerWriters()
 {
     ExpenditureWriters::registerIn(*m_controller);
     BalanceWriters::registerIn(*m_controller);
+    RevenueWriters::registerIn(*m_controller);
 }
 
 void TdmPAD::setUpCadastro()

@@ -45,6 +45,14 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
                                     "AND EMPRESA = 2"))
                       .toInt(),
               0);
+    // The town hall's eleven revenue lines and two of every other entity, one collection per
+    // entity and month, every analytic code of the chart in use.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 25);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 24);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECTAB A WHERE A.TIPO = 'A' AND NOT "
+                                    "EXISTS (SELECT 1 FROM RECDIS D WHERE D.CODRE = A.CODRE)"))
+                      .toInt(),
+              0);
     // The first quarter is closed.
     EXPECT_EQ(single(QStringLiteral("SELECT MIN(TRAVA) FROM TABEMPRESA")).toDate(),
               QDate(2019, 3, 31));

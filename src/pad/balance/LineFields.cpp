@@ -5,10 +5,6 @@
 
 #include <cstdlib>
 
-namespace {
-constexpr int amountWidth = 13;
-} // namespace
-
 void LineFields::code(QStringView name, const QString &value, int width)
 {
     const QString formatted = FormataCodigoTXT(value, width);
@@ -17,13 +13,22 @@ void LineFields::code(QStringView name, const QString &value, int width)
     m_line += formatted;
 }
 
-void LineFields::amount(QStringView name, const Decimal &value)
+void LineFields::amount(QStringView name, const Decimal &value, int width)
 {
-    const QString formatted = PadFields::amount(value);
     const qint64 cents = std::llabs(value.rescaled(2).scaledValue());
-    if (QString::number(cents).size() > amountWidth)
-        noteCut(name, value.toString(), amountWidth);
-    m_line += formatted;
+    if (QString::number(cents).size() > width)
+        noteCut(name, value.toString(), width);
+    m_line += PadFields::amount(value, width);
+}
+
+void LineFields::signedAmount(QStringView name, const Decimal &value, int width)
+{
+    if (value < Decimal()) {
+        m_line += u'-';
+        amount(name, value, width - 1);
+    } else {
+        amount(name, value, width);
+    }
 }
 
 void LineFields::text(const QString &value, int width)

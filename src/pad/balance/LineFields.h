@@ -20,8 +20,10 @@ public:
 
     // The value's digits, zero-padded on the left to width.
     void code(QStringView name, const QString &value, int width);
-    // The absolute value in whole cents, 13 digits.
-    void amount(QStringView name, const Decimal &value);
+    // The absolute value in whole cents, width digits.
+    void amount(QStringView name, const Decimal &value, int width = 13);
+    // Below zero "-" and the absolute value in width - 1 digits, otherwise width digits.
+    void signedAmount(QStringView name, const Decimal &value, int width = 13);
     // The first width characters, blank-padded on the right; a longer text is cut silently.
     void text(const QString &value, int width);
     void literal(QStringView text) { m_line += text; }

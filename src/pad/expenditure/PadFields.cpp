@@ -10,8 +10,13 @@ constexpr int resourceWidth = 4;
 
 QString PadFields::amount(const Decimal &value)
 {
+    return amount(value, amountWidth);
+}
+
+QString PadFields::amount(const Decimal &value, int width)
+{
     // The plain text of the exact value ("-12.34"); the formatter keeps its digits only.
-    return FormataValorTXT(value.rescaled(2).toString(), amountWidth);
+    return FormataValorTXT(value.rescaled(2).toString(), width);
 }
 
 QString PadFields::sign(const Decimal &value)

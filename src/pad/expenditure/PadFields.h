@@ -11,6 +11,8 @@ class PadFields
 public:
     // The absolute value in whole cents, 13 digits zero-padded on the left.
     static QString amount(const Decimal &value);
+    // The same in width digits; a longer value keeps its last digits.
+    static QString amount(const Decimal &value, int width);
     // "-" below zero, else "+".
     static QString sign(const Decimal &value);
     // The start the settlement and payment lines share: the commitment number, the movement's

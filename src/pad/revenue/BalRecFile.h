@@ -1,0 +1,46 @@
+#pragma once
+
+#include "BalRecStatements.h"
+
+#include "pad/PadFileWriter.h"
+#include "pad/PadFinding.h"
+
+#include <vector>
+
+class Connection;
+struct PadRun;
+
+// The revenue balance BAL_REC: one 243-character line per row of the level statement, then per
+// row of the deduction statement (BalRecStatements), that may have a line and has a non-zero
+// forecast, collection, updated forecast or EXISTE value. Without a valid code in the revenue
+// chart no statement runs and the file has no records; otherwise it counts as written also
+// without a line. Lines are written as the rows arrive; the writer holds nothing but the column
+// positions. An amount or code that does not fit its field is cut and reported.
+class BalRecFile final : public PadFileWriter
+{
+public:
+    BalRecFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
+
+    // The level statement; the deduction statement follows it in writeBody().
+    NamedStatement statement() override;
+    void writeBody(PadFileBody &body) override;
+    void prepare(const RowCursor &cursor) override;
+    bool accepts(const RowCursor &row) const override;
+    void format(const RowCursor &row, QString &line) override;
+
+    // Every statement the file reads, in order.
+    std::vector<NamedStatement> statements() const;
+    bool hasValidCodes() const;
+
+private:
+    struct Columns
+    {
+        int codre, nomre, tipo, nivel, codreRef, uniorcam, recurso;
+        int orcada, realizada, atualizada, existe;
+    };
+
+    Connection &m_connection;
+    PadFindingSink m_findings;
+    BalRecStatements m_statements;
+    Columns m_columns {};
+};

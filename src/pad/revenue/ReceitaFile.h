@@ -1,0 +1,48 @@
+#pragma once
+
+#include "RevenueMonth.h"
+
+#include "pad/PadFileWriter.h"
+#include "pad/PadFinding.h"
+
+#include <array>
+
+class LineFields;
+struct PadRun;
+
+// The monthly revenue file RECEITA: one 259-character line per revenue and deduction row of the
+// year (ReceitaStatement) that may have a line and moved up to the reference month, the month of
+// the period's end: the realised amount of each month up to it (zeros after), the forecast of
+// each of the six bimesters, the deduction reference and the resource. Lines are written as the
+// statement's rows arrive; the writer holds nothing but the column positions. The statement
+// always returns the deduction root, so the file counts as written also without a line. An
+// amount or code that does not fit its field is cut as the formatters cut and reported.
+class ReceitaFile final : public PadFileWriter
+{
+public:
+    explicit ReceitaFile(const PadRun &run, PadFindingSink findings = {});
+
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    // Rows that pass the type test and moved up to the reference month.
+    bool accepts(const RowCursor &row) const override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    struct Columns
+    {
+        int codre, tipo, codreRef, uniorcam, recurso;
+        std::array<int, RevenueMonth::months> realizada, existe;
+        std::array<int, RevenueMonth::bimesters> previsao, orcada;
+    };
+
+    bool moved(const RowCursor &row) const;
+    void appendRealised(const RowCursor &row, LineFields &fields) const;
+    void appendForecasts(const RowCursor &row, bool deduction, LineFields &fields) const;
+
+    const PadRun &m_run;
+    PadFindingSink m_findings;
+    // The month of the period's end; the day plays no part.
+    int m_month;
+    Columns m_columns {};
+};

@@ -1,0 +1,29 @@
+#include "RevenueWriters.h"
+
+#include "BalRecFile.h"
+#include "ReceitaFile.h"
+
+#include "pad/PadFileFrame.h"
+#include "pad/PadFileItems.h"
+#include "pad/PadRunController.h"
+
+namespace {
+
+const PadItemFile &fileOf(PadItem item)
+{
+    return PadFileItems::info(item).files.constFirst();
+}
+
+} // namespace
+
+void RevenueWriters::registerIn(PadRunController &controller)
+{
+    controller.setItemRun(PadItem::BAL_REC, [](const PadItemContext &context) {
+        BalRecFile writer(context.run, context.connection, context.findings);
+        return context.frame.write(fileOf(PadItem::BAL_REC), writer);
+    });
+    controller.setItemRun(PadItem::RECEITA, [](const PadItemContext &context) {
+        ReceitaFile writer(context.run, context.findings);
+        return context.frame.write(fileOf(PadItem::RECEITA), writer);
+    });
+}

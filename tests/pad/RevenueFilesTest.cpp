@@ -1,0 +1,325 @@
+#include "FixtureDatabase.h"
+#include "PadRunHarness.h"
+#include "RecordingMessageSink.h"
+#include "RecordingPadObserver.h"
+#include "RevenueGolden.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "pad/PadFileFrame.h"
+#include "pad/PadFileItems.h"
+#include "pad/PadRun.h"
+#include "pad/revenue/BalRecFile.h"
+#include "pad/revenue/ReceitaFile.h"
+#include "pad/revenue/RevenueRowType.h"
+#include "pad/revenue/RevenueWriters.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString fixtureScript(const QString &name)
+{
+    QFile file(TestEnvironment::fixturesFolder() + u'/' + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+}
+
+const PadItemFile &fileOf(PadItem item)
+{
+    return PadFileItems::info(item).files.constFirst();
+}
+
+QString header(const QDate &end)
+{
+    const QString date = end.toString(QStringLiteral("ddMMyyyy"));
+    return QStringLiteral("876128260001900101") + QStringLiteral("2019") + date + date
+           + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80);
+}
+
+QByteArray file(const QDate &end, const QStringList &lines)
+{
+    QString text = header(end) + QStringLiteral("\r\n");
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    text += QStringLiteral("FINALIZADOR") + QString::number(lines.size()).rightJustified(10, u'0');
+    return text.toLatin1();
+}
+
+// The detail lines of a file: between the header and the trailer.
+QStringList detailLines(const QByteArray &bytes)
+{
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    return lines.mid(1, lines.size() - 2);
+}
+
+void expectLines(const QStringList &written, const QStringList &expected)
+{
+    ASSERT_EQ(written.size(), expected.size()) << written.join('\n').toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(written.at(i), expected.at(i)) << "line " << i + 1;
+}
+
+// The two writers through the file frame, on one fixture database for the suite.
+class RevenueFilesTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        database = std::make_unique<FixtureDatabase>(QStringList {"basic.sql", "revenue.sql"});
+    }
+    static void TearDownTestSuite() { database.reset(); }
+
+    PadRun runOf(const QDate &end, int empresa = 1)
+    {
+        PadRun run;
+        run.year = QStringLiteral("2019");
+        run.start = QDate(2019, end.month(), 1);
+        run.end = end;
+        run.referenceMonth = end.month();
+        run.entity.code = empresa;
+        run.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA = '%1') ").arg(empresa);
+        run.entity.cnpj = QStringLiteral("87612826000190");
+        run.entity.name = QStringLiteral("PREFEITURA MUNICIPAL");
+        run.outputFolder = TestEnvironment::newFolder() + u'/';
+        run.parameters.vSIAPC = QStringLiteral("F");
+        return run;
+    }
+
+    // Writes the item's file for the run and returns its bytes.
+    QByteArray write(PadItem item, const PadRun &run)
+    {
+        const PadFindingSink findings = [this](const PadFinding &finding) {
+            this->findings << finding.code + u' ' + finding.id + u' ' + finding.error;
+        };
+        PadFileFrame frame(run, database->connection(), observer);
+        if (item == PadItem::RECEITA) {
+            ReceitaFile writer(run, findings);
+            frame.write(fileOf(item), writer);
+        } else {
+            BalRecFile writer(run, database->connection(), findings);
+            frame.write(fileOf(item), writer);
+        }
+        QFile written(run.outputFolder + fileOf(item).fileName);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        return written.readAll();
+    }
+
+    QStringList lines(PadItem item, const PadRun &run) { return detailLines(write(item, run)); }
+
+    static inline std::unique_ptr<FixtureDatabase> database;
+    RecordingPadObserver observer;
+    QStringList findings;
+};
+
+struct FileCase
+{
+    const char *name;
+    PadItem item;
+    QDate end;
+    QStringList (*expected)();
+};
+
+void PrintTo(const FileCase &fileCase, std::ostream *os)
+{
+    *os << fileCase.name;
+}
+
+class RevenueFileCaseTest : public RevenueFilesTest, public testing::WithParamInterface<FileCase>
+{ };
+
+TEST_P(RevenueFileCaseTest, WritesTheLinesOfTheReferenceMonth)
+{
+    const FileCase &fileCase = GetParam();
+    const QDate end = fileCase.end;
+    EXPECT_EQ(write(fileCase.item, runOf(end)), file(end, fileCase.expected()));
+    ASSERT_EQ(observer.rows.size(), 1);
+    EXPECT_EQ(observer.rows[0].state, PadFileState::Written);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Months, RevenueFileCaseTest,
+        testing::Values(FileCase {"ReceitaMarch", PadItem::RECEITA, QDate(2019, 3, 31),
+                                  RevenueGolden::receitaMarch},
+                        // Whole months are read: the lines of the 15th are those of the 31st.
+                        FileCase {"ReceitaFifteenthOfMarch", PadItem::RECEITA, QDate(2019, 3, 15),
+                                  RevenueGolden::receitaMarch},
+                        FileCase {"ReceitaDecember", PadItem::RECEITA, QDate(2019, 12, 31),
+                                  RevenueGolden::receitaDecember},
+                        FileCase {"BalRecJanuary", PadItem::BAL_REC, QDate(2019, 1, 31),
+                                  RevenueGolden::balRecJanuary},
+                        FileCase {"BalRecMarch", PadItem::BAL_REC, QDate(2019, 3, 31),
+                                  RevenueGolden::balRecMarch},
+                        FileCase {"BalRecDecember", PadItem::BAL_REC, QDate(2019, 12, 31),
+                                  RevenueGolden::balRecDecember}),
+        [](const testing::TestParamInfo<FileCase> &info) { return info.param.name; });
+
+// The unit and resource of an analytic code are those of the entity's own lines.
+TEST_F(RevenueFilesTest, BalRecOfAnotherEntityOnTheSameCodeHasItsOwnLine)
+{
+    expectLines(lines(PadItem::BAL_REC, runOf(QDate(2019, 3, 31), 2)),
+                RevenueGolden::balRecMarchOfEntityTwo());
+}
+
+TEST_F(RevenueFilesTest, BalRecResourcesOfSettingVComeFromGroupAndCode)
+{
+    PadRun run = runOf(QDate(2019, 3, 31));
+    run.parameters.vSIAPC = QStringLiteral("V");
+    QStringList resources;
+    for (const QString &line : lines(PadItem::BAL_REC, run))
+        resources << line.mid(50, 4);
+    EXPECT_EQ(resources,
+              QStringList({"0000", "0000", "0000", "1001", "1040", "1001", "1001", "0000", "1001",
+                           "0000", "1001", "0000", "0000", "0000", "1001", "0000", "1001"}));
+}
+
+// Without a valid code no statement runs: even a chart whose rows would be written is not read.
+TEST_F(RevenueFilesTest, BalRecWithoutValidCodeHasNoRecords)
+{
+    database->run("UPDATE RECTAB SET VALIDO = 'N'");
+    const QDate end(2019, 3, 31);
+    const QByteArray written = write(PadItem::BAL_REC, runOf(end));
+    database->run("UPDATE RECTAB SET VALIDO = 'S'");
+    EXPECT_EQ(written, file(end, {}));
+    ASSERT_EQ(observer.rows.size(), 1);
+    EXPECT_EQ(observer.rows[0].state, PadFileState::NoRecords);
+}
+
+struct CutCase
+{
+    const char *name;
+    PadItem item;
+    int line;
+    int position;
+    QString written;
+    QString finding;
+};
+
+void PrintTo(const CutCase &cut, std::ostream *os)
+{
+    *os << cut.name;
+}
+
+class RevenueCutFieldTest : public RevenueFilesTest, public testing::WithParamInterface<CutCase>
+{ };
+
+// A collection of -12.345.678.901,23 on the IPTU principal of resource 0001 in March: its cents
+// need 13 digits, one more than a negative amount has.
+TEST_P(RevenueCutFieldTest, CutAmountKeepsTheWidthAndIsReported)
+{
+    const CutCase &cut = GetParam();
+    database->run("INSERT INTO RECEIT (FICHA, DTREC, VAREC) VALUES (1, '2019-03-05', "
+                  "-12345678901.23)");
+    const QStringList written = lines(cut.item, runOf(QDate(2019, 3, 31)));
+    database->run("DELETE FROM RECEIT WHERE VAREC = -12345678901.23");
+    for (const QString &line : written)
+        EXPECT_EQ(line.size(), cut.item == PadItem::RECEITA ? 259 : 243);
+    ASSERT_GT(written.size(), cut.line);
+    EXPECT_EQ(written.at(cut.line).mid(cut.position, cut.written.size()), cut.written);
+    ASSERT_EQ(findings.size(), 4) << findings.join('\n').toStdString();
+    EXPECT_EQ(findings.at(3), cut.finding);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Fields, RevenueCutFieldTest,
+        testing::Values(
+                // March of the IPTU principal: 1500,00 - 12.345.678.901,23.
+                CutCase {"ReceitaMarch", PadItem::RECEITA, 3, 50, "-234567740123",
+                         "REC_01 RECEITA: 1112.50.0.1.00.00.00.00 000 0201 0001 Valor maior que o "
+                         "campo do arquivo, gravados só os últimos dígitos: REALIZADA_MAR "
+                         "(-12345677401.23 em 12 caracteres)"},
+                CutCase {"BalRecCollected", PadItem::BAL_REC, 3, 37, "-234567340123",
+                         "BREC_01 RECEITA: 1112.50.0.1.00.00.00.00 000 0201 0001 Valor maior que "
+                         "o campo do arquivo, gravados só os últimos dígitos: REALIZADA "
+                         "(-12345673401.23 em 12 caracteres)"}),
+        [](const testing::TestParamInfo<CutCase> &info) { return info.param.name; });
+
+// Synthetic rows may have a line; analytic rows only with a resource that is not all zeros.
+TEST(RevenueRowTypeTest, AnalyticRowsNeedAResource)
+{
+    struct Case
+    {
+        QString tipo;
+        QString resource;
+        bool mayHaveLine;
+    };
+    const Case cases[] = {{"S", "0000", true},  {"A", "0001", true}, {"A ", "1040", true},
+                          {"A", "0000", false}, {"A", "", false},    {"A", "00000", false},
+                          {"X", "0001", false}, {"", "0001", false}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(RevenueRowType::mayHaveLine(c.tipo, c.resource), c.mayHaveLine)
+                << c.tipo.toStdString() << " " << c.resource.toStdString();
+    }
+}
+
+// Whole runs of the two files through the run controller and the file frame.
+class RevenueRunTest : public testing::Test
+{
+protected:
+    RevenueRunTest()
+    {
+        run.database.run(fixtureScript("revenue.sql"));
+        run.database.run("INSERT INTO KOVAL_PARAM (SIAPC) VALUES ('F')");
+        run.settings.mes = 2;
+        run.settings.edIni = QStringLiteral("01/03/2019");
+        run.settings.edFim = QStringLiteral("31/03/2019");
+        RevenueWriters::registerIn(run.controller);
+    }
+
+    void generate()
+    {
+        const PadValidation validation = run.validate();
+        ASSERT_FALSE(validation.hasError()) << run.observer.errors.join('\n').toStdString();
+        run.controller.GERA_PAD(*validation.run);
+    }
+
+    PadFileState stateOf(const QString &fileName) const
+    {
+        for (const RecordingPadObserver::Row &row : run.observer.rows) {
+            if (row.fileName == fileName)
+                return row.state;
+        }
+        return PadFileState::Filling;
+    }
+
+    PadRunHarness run;
+    RecordingMessageSink sink;
+};
+
+// The run fills the deduction codes the procedures read.
+TEST_F(RevenueRunTest, MarchRunWritesBothFiles)
+{
+    run.database.run("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL");
+    generate();
+    const QDate end(2019, 3, 31);
+    EXPECT_EQ(run.outputBytes("BAL_REC.txt"), file(end, RevenueGolden::balRecMarch()));
+    EXPECT_EQ(run.outputBytes("RECEITA.txt"), file(end, RevenueGolden::receitaMarch()));
+    ASSERT_EQ(run.observer.fileNames(), QStringList({"BAL_REC.txt", "RECEITA.txt"}));
+    EXPECT_EQ(stateOf("BAL_REC.txt"), PadFileState::Written);
+    EXPECT_EQ(stateOf("RECEITA.txt"), PadFileState::Written);
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sink.messages()[0].text, "Arquivos Gerados Com Sucesso!");
+}
+
+// A year without movement: RECEITA has no line but counts as exported; BAL_REC, whose chart has
+// no valid code, has no records.
+TEST_F(RevenueRunTest, AYearWithoutMovementIsStillExported)
+{
+    run.database.run("DELETE FROM RECEIT; DELETE FROM RECALP; DELETE FROM PREREC; "
+                     "DELETE FROM RECORC; DELETE FROM RECDEDUCAO; UPDATE RECTAB SET VALIDO = 'N'");
+    generate();
+    const QDate end(2019, 3, 31);
+    EXPECT_EQ(run.outputBytes("RECEITA.txt"), file(end, {}));
+    EXPECT_EQ(run.outputBytes("BAL_REC.txt"), file(end, {}));
+    EXPECT_EQ(stateOf("RECEITA.txt"), PadFileState::Written);
+    EXPECT_EQ(stateOf("BAL_REC.txt"), PadFileState::NoRecords);
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sink.messages()[0].text, "Arquivos Gerados Com Sucesso!");
+}
+
+} // namespace
