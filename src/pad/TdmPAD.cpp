@@ -8,6 +8,8 @@
 #include "pad/PadRunValidation.h"
 #include "pad/balance/BalanceWriters.h"
 #include "pad/expenditure/ExpenditureWriters.h"
+#include "pad/registers/ElementLevel.h"
+#include "pad/registers/RegisterWriters.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
 #include "shell/TrataErros.h"
@@ -62,6 +64,12 @@ void TdmPAD::registerWriters()
 {
     ExpenditureWriters::registerIn(*m_controller);
     BalanceWriters::registerIn(*m_controller);
+    RegisterWriters::registerIn(*m_controller);
+}
+
+QString TdmPAD::NivelRubrica(const QString &Codigo)
+{
+    return ElementLevel::NivelRubrica(Codigo);
 }
 
 QString TdmPAD::ACHA_GRUPO(const QString &TABELA, const QString &GRUPO)

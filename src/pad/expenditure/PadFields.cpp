@@ -6,7 +6,6 @@
 namespace {
 constexpr int amountWidth = 13;
 constexpr int historyWidth = 400;
-constexpr int resourceWidth = 4;
 } // namespace
 
 QString PadFields::amount(const Decimal &value)
@@ -31,7 +30,13 @@ QString PadFields::history(const QString &text)
 QString PadFields::resource(const QString &vSIAPC, const QString &vinGrupo,
                             const QString &vinCodigo, const QString &fonte)
 {
+    return FormataCodigoTXT(resourceCode(vSIAPC, vinGrupo, vinCodigo, fonte), resourceWidth);
+}
+
+QString PadFields::resourceCode(const QString &vSIAPC, const QString &vinGrupo,
+                                const QString &vinCodigo, const QString &fonte)
+{
     if (vSIAPC == u"V")
-        return FormataCodigoTXT(vinGrupo.mid(2, 1) + vinCodigo, resourceWidth);
-    return FormataCodigoTXT(fonte, resourceWidth);
+        return vinGrupo.mid(2, 1) + vinCodigo;
+    return fonte;
 }
