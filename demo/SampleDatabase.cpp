@@ -3,6 +3,7 @@
 #include "SampleBudget.h"
 #include "SampleExpenditure.h"
 #include "SampleLogo.h"
+#include "SampleRegisters.h"
 
 #include "shell/AccountingDatabase.h"
 
@@ -62,7 +63,8 @@ SampleDatabase::SampleDatabase(const QString &schemaScript, const QString &demoF
 QStringList SampleDatabase::dataScripts()
 {
     return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql"),
-            QStringLiteral("revenue.sql"), QStringLiteral("codelists.sql")};
+            QStringLiteral("revenue.sql"), QStringLiteral("codelists.sql"),
+            QStringLiteral("registers.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
@@ -82,6 +84,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     insertLogo(connection);
     SampleExpenditure(connection, year.toInt()).insert(scale);
     SampleBudget(connection, year.toInt()).insert(scale);
+    SampleRegisters(connection).insert(scale);
     return year;
 }
 
