@@ -170,6 +170,18 @@ TEST(ElementLevelTest, LevelByTheZerosTheCodeEndsIn)
         EXPECT_EQ(ElementLevel::NivelRubrica(QString::fromLatin1(c.code)), c.level) << c.code;
 }
 
+// The code list's edited columns are read by position as the line's fields.
+TEST(BudgetRegisterTest, CodeListColumnsAreTheLinesFields)
+{
+    for (const BudgetRegister &budgetRegister : BudgetRegister::all()) {
+        const PadCodeList &list = PadCodeList::of(budgetRegister.codeList);
+        SCOPED_TRACE(list.table.toStdString());
+        ASSERT_EQ(list.fields.size(), budgetRegister.fields.size());
+        for (std::size_t field = 0; field < list.fields.size(); ++field)
+            EXPECT_EQ(list.fields.at(field).size, budgetRegister.fields.at(field).width) << field;
+    }
+}
+
 // Another owner's rows (entity 2's function) and the other type letter (group 1's) are not
 // written.
 TEST_F(RegisterFilesTest, CodeListOfTheOwnerThenTheWholeRegister)

@@ -10,6 +10,15 @@
 
 #include <QStringList>
 
+namespace {
+
+bool isText(RegisterField::Kind kind)
+{
+    return kind == RegisterField::Kind::Text || kind == RegisterField::Kind::TrimmedText;
+}
+
+} // namespace
+
 RegisterLine::RegisterLine(const BudgetRegister &budgetRegister, Part part, PadFindingSink findings)
     : m_register(budgetRegister)
     , m_part(part)
@@ -21,8 +30,7 @@ void RegisterLine::format(const RowCursor &row, QString &line)
     LineFields fields(line);
     for (int column = 0; column < int(m_register.fields.size()); ++column) {
         const RegisterField &field = m_register.fields.at(column);
-        if (field.kind == RegisterField::Kind::Text
-            || field.kind == RegisterField::Kind::TrimmedText)
+        if (isText(field.kind))
             fields.text(valueOf(row, column), field.width);
         else
             fields.code(field.name, valueOf(row, column), field.width);
