@@ -3,6 +3,7 @@
 #include "SampleBudget.h"
 #include "SampleExpenditure.h"
 #include "SampleLogo.h"
+#include "SampleRegisters.h"
 #include "SampleRevenue.h"
 
 #include "shell/AccountingDatabase.h"
@@ -66,8 +67,8 @@ SampleDatabase::SampleDatabase(const QString &schemaScript, const QString &demoF
 QStringList SampleDatabase::dataScripts()
 {
     return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql"),
-            QStringLiteral("revenue.sql"), QStringLiteral("codelists.sql"),
-            QStringLiteral("cadastro.sql")};
+            QStringLiteral("revenue.sql"),      QStringLiteral("codelists.sql"),
+            QStringLiteral("cadastro.sql"),     QStringLiteral("registers.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
@@ -88,6 +89,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     SampleExpenditure(connection, year.toInt()).insert(scale);
     SampleBudget(connection, year.toInt()).insert(scale);
     SampleRevenue(connection, year.toInt()).insert(scale);
+    SampleRegisters(connection).insert(scale);
     return year;
 }
 

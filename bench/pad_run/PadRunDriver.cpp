@@ -11,6 +11,11 @@
 #include "pad/expenditure/EmpenhoFile.h"
 #include "pad/expenditure/LiquidacFile.h"
 #include "pad/expenditure/PagamentFile.h"
+#include "pad/registers/BudgetRegister.h"
+#include "pad/registers/BudgetRegisterFile.h"
+#include "pad/registers/CredorFile.h"
+#include "pad/registers/CtaDispFile.h"
+#include "pad/registers/RecursoFile.h"
 #include "pad/revenue/BalRecFile.h"
 #include "pad/revenue/ReceitaFile.h"
 #include "shell/AccountingDatabase.h"
@@ -127,28 +132,32 @@ PadRunSettings PadRunDriver::runSettings() const
     return settings;
 }
 
+// The statements each measured writer reads. CTA_OPER reads none and has no floor.
+std::vector<PadRunDriver::WriterStatements> PadRunDriver::writerStatements(const PadRun &run)
+{
+    std::vector<WriterStatements> writers
+            = {{PadItem::EMPENHO, {EmpenhoFile(run).statement()}},
+               {PadItem::LIQUIDAC, {LiquidacFile(run).statement()}},
+               {PadItem::PAGAMENT, {PagamentFile(run, dm->Conexao).statement()}},
+               {PadItem::BAL_DESP, BalDespFile(run, dm->Conexao).statements()},
+               {PadItem::DECRETO, {DecretoFile(run).statement()}}};
+    for (const BudgetRegister &budgetRegister : BudgetRegister::all()) {
+        BudgetRegisterFile file(budgetRegister, run, dm->Conexao);
+        writers.push_back({budgetRegister.item, {file.codeListStatement(), file.statement()}});
+    }
+    writers.push_back({PadItem::RECURSO, {RecursoFile(run).statement()}});
+    writers.push_back({PadItem::CREDOR, {CredorFile().statement()}});
+    writers.push_back({PadItem::CTA_DISP, {CtaDispFile(run).statement()}});
+    return writers;
+}
+
 // The floor of a file is the time of all the statements its writer reads.
 void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
 {
-    EmpenhoFile empenho(run);
-    LiquidacFile liquidac(run);
-    PagamentFile pagament(run, dm->Conexao);
-    BalDespFile balDesp(run, dm->Conexao);
-    DecretoFile decreto(run);
-    BalRecFile balRec(run, dm->Conexao);
-    ReceitaFile receita(run);
-    const std::pair<PadItem, std::vector<NamedStatement>> writers[]
-            = {{PadItem::EMPENHO, {empenho.statement()}},
-               {PadItem::LIQUIDAC, {liquidac.statement()}},
-               {PadItem::PAGAMENT, {pagament.statement()}},
-               {PadItem::BAL_REC, balRec.statements()},
-               {PadItem::RECEITA, {receita.statement()}},
-               {PadItem::BAL_DESP, balDesp.statements()},
-               {PadItem::DECRETO, {decreto.statement()}}};
     if (floors == Floors::Print)
         std::printf("%-16s %10s %10s %7s %10s %10s %7s\n", "file", "writer s", "floor s", "ratio",
                     "CPU s", "floor CPU", "ratio");
-    for (const auto &[item, statements] : writers) {
+    for (const auto &[item, statements] : writerStatements(run)) {
         if (!run.isChecked(item))
             continue;
         RunClock::Seconds floor;

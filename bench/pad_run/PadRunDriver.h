@@ -2,7 +2,13 @@
 
 #include "PadRunOptions.h"
 
+#include "pad/PadFileItems.h"
 #include "pad/PadRunSettings.h"
+
+#include "platform/db/NamedStatement.h"
+
+#include <utility>
+#include <vector>
 
 class ConsolePadObserver;
 struct PadRun;
@@ -26,6 +32,8 @@ private:
     static QString configuredDatabase();
     PadRunSettings runSettings() const;
     enum class Floors { WarmUp, Print };
+    using WriterStatements = std::pair<PadItem, std::vector<NamedStatement>>;
+    static std::vector<WriterStatements> writerStatements(const PadRun &run);
     void printFloors(const PadRun &run, Floors floors) const;
 
     PadRunOptions m_options;

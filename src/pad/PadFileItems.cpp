@@ -99,6 +99,11 @@ const PadItemInfo &PadFileItems::info(PadItem item)
     return all().at(int(item));
 }
 
+const PadItemFile &PadFileItems::file(PadItem item)
+{
+    return info(item).files.constFirst();
+}
+
 QStringList PadFileItems::texts()
 {
     QStringList texts;

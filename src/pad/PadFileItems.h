@@ -65,5 +65,7 @@ public:
 
     static const QList<PadItemInfo> &all();
     static const PadItemInfo &info(PadItem item);
+    // The item's (first) file.
+    static const PadItemFile &file(PadItem item);
     static QStringList texts();
 };

@@ -8,6 +8,8 @@
 #include "pad/PadRunValidation.h"
 #include "pad/balance/BalanceWriters.h"
 #include "pad/expenditure/ExpenditureWriters.h"
+#include "pad/registers/ElementLevel.h"
+#include "pad/registers/RegisterWriters.h"
 #include "pad/revenue/RevenueWriters.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
@@ -98,6 +100,7 @@ void TdmPAD::registerWriters()
     ExpenditureWriters::registerIn(*m_controller);
     BalanceWriters::registerIn(*m_controller);
     RevenueWriters::registerIn(*m_controller);
+    RegisterWriters::registerIn(*m_controller);
 }
 
 void TdmPAD::setUpCadastro()
@@ -123,6 +126,11 @@ void TdmPAD::setUpCadastro()
         InterpretaErroBanco(update.message);
         return ReconcileAction::Skip;
     });
+}
+
+QString TdmPAD::NivelRubrica(const QString &Codigo)
+{
+    return ElementLevel::NivelRubrica(Codigo);
 }
 
 QString TdmPAD::ACHA_GRUPO(const QString &TABELA, const QString &GRUPO)

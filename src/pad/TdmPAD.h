@@ -44,6 +44,8 @@ public:
 
     // The number of lines of a text file; a last line without line end counts.
     static int ContaLinhasArquivo(const QString &path);
+    // The level of an expenditure element by its 14-digit code, "0" to "8".
+    static QString NivelRubrica(const QString &Codigo);
     // Appends a finding to the error log unless one with the same TIPO and ID stands; true
     // when it appended.
     static bool GravaErroXML(ClientDataSet &log, const QString &seq, const QString &tipo,

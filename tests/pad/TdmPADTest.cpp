@@ -32,7 +32,7 @@ protected:
         settings.edCaminho = outputFolder;
         settings.edCaminhoAnt = outputFolder;
         for (PadItem item :
-             {PadItem::EMPENHO, PadItem::LIQUIDAC, PadItem::PAGAMENT, PadItem::ORGAO})
+             {PadItem::EMPENHO, PadItem::LIQUIDAC, PadItem::PAGAMENT, PadItem::TCE_4111})
             settings.ckItens[int(item)] = true;
     }
 
@@ -60,7 +60,7 @@ TEST_F(TdmPADTest, RunsTheRegisteredWritersOfTheCheckedItems)
     ASSERT_FALSE(validation.hasError()) << observer.errors.join(u'\n').toStdString();
     dmPAD->GERA_PAD(*validation.run);
 
-    // ORGAO has no writer yet, so it is skipped.
+    // TCE_4111 has no writer yet, so it is skipped.
     EXPECT_EQ(observer.fileNames(),
               (QStringList {QStringLiteral("EMPENHO.txt"), QStringLiteral("LIQUIDAC.txt"),
                             QStringLiteral("PAGAMENT.txt")}));

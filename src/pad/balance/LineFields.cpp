@@ -3,6 +3,7 @@
 #include "pad/expenditure/PadFields.h"
 #include "shell/funcoes.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 void LineFields::code(QStringView name, const QString &value, int width)
@@ -11,6 +12,16 @@ void LineFields::code(QStringView name, const QString &value, int width)
     if (SoNumeros(value).size() > width)
         noteCut(name, value, width);
     m_line += formatted;
+}
+
+void LineFields::codeX(QStringView name, const QString &value, int width)
+{
+    const auto kept = std::count_if(value.cbegin(), value.cend(), [](QChar character) {
+        return (character >= u'0' && character <= u'9') || character == u'X' || character == u'x';
+    });
+    if (kept > width)
+        noteCut(name, value, width);
+    m_line += FormataCodigoXTXT(value, width);
 }
 
 void LineFields::amount(QStringView name, const Decimal &value, int width)

@@ -20,6 +20,9 @@ public:
 
     // The value's digits, zero-padded on the left to width.
     void code(QStringView name, const QString &value, int width);
+    // The value's digits and letters X, zero-padded on the left to width (a bank account with
+    // its check letter).
+    void codeX(QStringView name, const QString &value, int width);
     // The absolute value in whole cents, width digits.
     void amount(QStringView name, const Decimal &value, int width = 13);
     // Below zero "-" and the absolute value in width - 1 digits, otherwise width digits.

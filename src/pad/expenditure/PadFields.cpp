@@ -6,6 +6,7 @@
 namespace {
 constexpr int amountWidth = 13;
 constexpr int resourceWidth = 4;
+constexpr int historyWidth = 400;
 } // namespace
 
 QString PadFields::amount(const Decimal &value)
@@ -51,7 +52,13 @@ QString PadFields::historyField(const QString &cleaned)
 QString PadFields::resource(const QString &vSIAPC, const QString &vinGrupo,
                             const QString &vinCodigo, const QString &fonte)
 {
+    return FormataCodigoTXT(resourceCode(vSIAPC, vinGrupo, vinCodigo, fonte), resourceWidth);
+}
+
+QString PadFields::resourceCode(const QString &vSIAPC, const QString &vinGrupo,
+                                const QString &vinCodigo, const QString &fonte)
+{
     if (vSIAPC == u"V")
-        return FormataCodigoTXT(vinGrupo.mid(2, 1) + vinCodigo, resourceWidth);
-    return FormataCodigoTXT(fonte, resourceWidth);
+        return vinGrupo.mid(2, 1) + vinCodigo;
+    return fonte;
 }

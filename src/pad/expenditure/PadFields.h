@@ -32,4 +32,9 @@ public:
     // setting: the source code. Four digits.
     static QString resource(const QString &vSIAPC, const QString &vinGrupo,
                             const QString &vinCodigo, const QString &fonte);
+    // The same code before it is formatted to four digits, for a writer that reports a code
+    // that does not fit.
+    static QString resourceCode(const QString &vSIAPC, const QString &vinGrupo,
+                                const QString &vinCodigo, const QString &fonte);
+    static constexpr int resourceWidth = 4;
 };

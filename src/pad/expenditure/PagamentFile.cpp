@@ -3,6 +3,7 @@
 #include "CommitmentNumber.h"
 #include "PadFields.h"
 
+#include "pad/PadEntityType.h"
 #include "pad/PadRun.h"
 #include "shell/funcoes.h"
 
@@ -43,22 +44,9 @@ const QString order = QStringLiteral(" ORDER BY 1,2,4,12,3,A.PKEMP,A.NUMSUB,A.CO
 
 } // namespace
 
-NamedStatement PagamentFile::entityTypeStatement() const
-{
-    if (m_run.entity.isGroup()) {
-        return {QStringLiteral("SELECT TIPO, CGC FROM TABEMPRESA WHERE tipo = 1 ")
-                        + m_run.entity.filter,
-                {}};
-    }
-    return {QStringLiteral("SELECT TIPO, CGC FROM TABEMPRESA WHERE EMPRESA = :EMPRESA "),
-            {{QStringLiteral("EMPRESA"), Value(m_run.entity.code)}}};
-}
-
 bool PagamentFile::typeOneEntity()
 {
-    RowCursor entity(m_connection, entityTypeStatement());
-    entity.open();
-    return entity.next() && entity.text(entity.column(u"TIPO")) == u"1";
+    return PadEntityType::lookUp(m_connection, m_run.entity).tipo == u"1";
 }
 
 NamedStatement PagamentFile::statement(bool typeOneEntity) const

@@ -25,9 +25,7 @@ public:
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 
-    // The entity's type: for a group its members of type 1, else the chosen entity. The file
-    // is a type-1 entity's when the first row's TIPO reads "1".
-    NamedStatement entityTypeStatement() const;
+    // The file is a type-1 entity's when the entity-type look-up finds type "1".
     bool typeOneEntity();
 
 private:

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "RegisterField.h"
+
+#include "pad/PadCodeList.h"
+#include "pad/PadFileItems.h"
+
+#include "platform/db/NamedStatement.h"
+
+#include <array>
+#include <vector>
+
+class Connection;
+struct PadRun;
+
+// One of the seven budget-structure register files (ORGAO, UNIORCAM, FUNCAO, SUBFUNC,
+// PROGRAMA, PROJATIV, RUBRICA): the court code list whose rows of the run's owner come first,
+// the line both parts share, and the accounting database's register that follows. The seven
+// are fixed values; BudgetRegisterFile writes any of them.
+struct BudgetRegister
+{
+    static constexpr int Count = 7;
+
+    PadItem item;
+    PadCodeList::Kind codeList;
+    // The code of the file's findings in the error log.
+    QString findingCode;
+    // The line, one field per column: the code list's edited columns and the register
+    // statement's columns are both in this order.
+    std::vector<RegisterField> fields;
+    // The register's rows for the run, the year of the run in the first column. It may look
+    // the run's entity up on the connection first.
+    NamedStatement (*statement)(const PadRun &run, Connection &connection);
+
+    static const std::array<BudgetRegister, Count> &all();
+    static const BudgetRegister &of(PadItem item);
+};

@@ -1,0 +1,56 @@
+#include "BudgetRegisterFile.h"
+
+#include "BudgetRegister.h"
+
+#include "pad/PadCodeList.h"
+#include "pad/PadFileBody.h"
+#include "pad/PadRun.h"
+
+#include <QStringList>
+
+BudgetRegisterFile::BudgetRegisterFile(const BudgetRegister &budgetRegister, const PadRun &run,
+                                       Connection &connection, PadFindingSink findings)
+    : m_register(budgetRegister)
+    , m_run(run)
+    , m_connection(connection)
+    , m_codeListLine(budgetRegister, RegisterLine::Part::CodeList, findings)
+    , m_registerLine(budgetRegister, RegisterLine::Part::Register, findings)
+{ }
+
+// The list's edited columns are the line's fields in order; its key columns are the year and
+// the code(s).
+NamedStatement BudgetRegisterFile::codeListStatement() const
+{
+    const PadCodeList &list = PadCodeList::of(m_register.codeList);
+    QStringList columns;
+    QStringList order;
+    for (const PadCodeListField &field : list.fields) {
+        columns << field.name;
+        if (field.key)
+            order << field.name;
+    }
+    const QString sql
+            = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :TIPO AND %4 = :CODGRPENT "
+                             "ORDER BY %5")
+                      .arg(columns.join(QStringLiteral(", ")), list.table, list.typeColumn,
+                           list.ownerColumn, order.join(QStringLiteral(", ")));
+    return {sql,
+            {{QStringLiteral("TIPO"), Value(m_run.entity.tipoEntidade())},
+             {QStringLiteral("CODGRPENT"), Value(m_run.entity.code)}}};
+}
+
+NamedStatement BudgetRegisterFile::statement()
+{
+    return m_register.statement(m_run, m_connection);
+}
+
+void BudgetRegisterFile::writeBody(PadFileBody &body)
+{
+    body.writeRows(codeListStatement(), m_codeListLine);
+    body.writeRows(statement(), m_registerLine);
+}
+
+void BudgetRegisterFile::format(const RowCursor &row, QString &line)
+{
+    m_registerLine.format(row, line);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "RegisterLine.h"
+
+#include "pad/PadFileWriter.h"
+#include "pad/PadFinding.h"
+
+class Connection;
+struct BudgetRegister;
+struct PadRun;
+
+// A budget-structure register file (one of the seven of BudgetRegister): first the rows of its
+// court code list kept for the run's entity or group, then the rows of the accounting
+// database's register, each one line of the same layout. Both parts count as the file's
+// records.
+class BudgetRegisterFile final : public PadFileWriter
+{
+public:
+    // The register's statement may look the run's entity up on connection.
+    BudgetRegisterFile(const BudgetRegister &budgetRegister, const PadRun &run,
+                       Connection &connection, PadFindingSink findings = {});
+
+    // The code list's rows of the run's owner pair (bound), by year and code.
+    NamedStatement codeListStatement() const;
+    // The register's rows.
+    NamedStatement statement() override;
+    void writeBody(PadFileBody &body) override;
+    // The register's lines.
+    void prepare(const RowCursor &cursor) override { m_registerLine.prepare(cursor); }
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    const BudgetRegister &m_register;
+    const PadRun &m_run;
+    Connection &m_connection;
+    RegisterLine m_codeListLine;
+    RegisterLine m_registerLine;
+};

@@ -1,0 +1,50 @@
+#include "CredorFile.h"
+
+#include "pad/balance/LineFields.h"
+
+#include "platform/db/RowCursor.h"
+
+CredorFile::CredorFile(PadFindingSink findings)
+    : m_findings(std::move(findings))
+{ }
+
+NamedStatement CredorFile::statement()
+{
+    return {QStringLiteral("SELECT DISTINCT CODIF, NOME, INSMF, INEST, INSCIM, CASE   WHEN "
+                           "CODTIP = '02' THEN '01'   ELSE '02' END AS CODTIP, ENDER, CEPCI, UF, "
+                           "CEP, TELEF, FAX FROM DESFOR ORDER BY 1"),
+            {}};
+}
+
+void CredorFile::prepare(const RowCursor &cursor)
+{
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {column(u"CODIF"),  column(u"NOME"),   column(u"INSMF"), column(u"INEST"),
+                 column(u"INSCIM"), column(u"CODTIP"), column(u"ENDER"), column(u"CEPCI"),
+                 column(u"UF"),     column(u"CEP"),    column(u"TELEF"), column(u"FAX")};
+}
+
+void CredorFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    LineFields fields(line);
+    fields.code(u"CODIF", row.text(c.codif), 10);
+    fields.text(row.text(c.nome), 60);
+    fields.code(u"INSMF", row.text(c.insmf), 14);
+    fields.code(u"INEST", row.text(c.inest), 15);
+    fields.code(u"INSCIM", row.text(c.inscim), 15);
+    fields.text(row.text(c.ender), 50);
+    fields.text(row.text(c.cepci), 30);
+    fields.text(row.text(c.uf), 2);
+    fields.code(u"CEP", row.text(c.cep), 8);
+    fields.code(u"TELEF", row.text(c.telef), 15);
+    fields.code(u"FAX", row.text(c.fax), 15);
+    fields.literal(u"01");
+    fields.code(u"CODTIP", row.text(c.codtip), 2);
+    if (fields.hasCuts() && m_findings) {
+        m_findings(fields.cutFinding(QStringLiteral("CRE_01"), QStringLiteral("CREDOR"),
+                                     QStringLiteral("CREDOR: ") + row.text(c.codif)));
+    }
+}

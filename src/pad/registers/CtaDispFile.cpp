@@ -1,0 +1,98 @@
+#include "CtaDispFile.h"
+
+#include "pad/PadRun.h"
+#include "pad/balance/LineFields.h"
+#include "pad/expenditure/PadFields.h"
+
+#include "platform/db/RowCursor.h"
+#include "platform/text/Delphi.h"
+
+namespace {
+
+// Kind of account by its ledger account: 3111 gives 1, 3112 gives 2, 3114 gives 3, any other 4.
+// Classification by the entity's type: 1 gives 1, 2 gives 2, 8 gives 3, any other 1.
+const QString kinds = QStringLiteral(
+        "CASE SUBSTRING(a.BALCO FROM 1 FOR 4) WHEN '3111' THEN 1 WHEN '3112' THEN 2 "
+        "WHEN '3114' THEN 3 ELSE 4 END AS TIPO, "
+        "CASE b.TIPO WHEN 1 THEN 1 WHEN 2 THEN 2 WHEN 8 THEN 3 ELSE 1 END AS CLASSIF ");
+
+const QString sources = QStringLiteral("from DESCON a "
+                                       "inner join DESCON_DETALHE c on c.CONTA = a.CONTA  "
+                                       "inner join TABEMPRESA b on b.EMPRESA = a.EMPRESA ");
+
+const QString balanceRecord = QStringLiteral(" and exists ( "
+                                             "select Z.BALCO from CONPLA_TCE_MES Z "
+                                             "inner join CONPLA_TCE x ON x.BALCO = z.BALCO "
+                                             "where z.BALCO = c.BALCO_TCE "
+                                             "and (z.MES > 0) "
+                                             "and z.UG = a.EMPRESA "
+                                             "and (z.MES <= :MES_FIM) "
+                                             ") ");
+
+// The account number of bank 104 is its nine characters after "00000000006".
+const QString bank104Prefix = QStringLiteral("00000000006");
+
+} // namespace
+
+CtaDispFile::CtaDispFile(const PadRun &run, PadFindingSink findings)
+    : m_run(run)
+    , m_findings(std::move(findings))
+{ }
+
+QString CtaDispFile::whereClause(const QString &filter)
+{
+    return QString(filter).replace(QStringLiteral("AND"), QStringLiteral("WHERE"));
+}
+
+// The account column is one of the parameter row's two fixed expressions.
+NamedStatement CtaDispFile::statement()
+{
+    const QString sql = QStringLiteral("select distinct   c.BALCO_TCE, a.BANCO, a.AGENCIA, ")
+                        + m_run.parameters.vCampoConta
+                        + QStringLiteral("  a.ORGAO_TCE, a.UNIDADE_TCE, c.VINGRUPO, c.VINCODIGO, "
+                                         "c.FONCODIGO as FONTE, b.TIPO_TCE4 as UNIORCAM, ")
+                        + kinds + sources + whereClause(m_run.entity.filterAs(QStringLiteral("b")))
+                        + balanceRecord
+                        + QStringLiteral(" and c.BALCO_TCE not like '11351%' order by c.BALCO_TCE");
+    return {sql, {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
+}
+
+void CtaDispFile::prepare(const RowCursor &cursor)
+{
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns
+            = {column(u"BALCO_TCE"), column(u"BANCO"),     column(u"AGENCIA"), column(u"CONTA"),
+               column(u"VINGRUPO"),  column(u"VINCODIGO"), column(u"FONTE"),   column(u"UNIORCAM"),
+               column(u"TIPO"),      column(u"CLASSIF")};
+}
+
+void CtaDispFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    const QString banco = row.text(c.banco);
+    const QString conta = row.text(c.conta);
+    LineFields fields(line);
+    fields.code(u"BALCO_TCE", row.text(c.balcoTce), 20);
+    fields.code(u"UNIORCAM", row.text(c.uniorcam), 4);
+    fields.code(u"RECURSO",
+                PadFields::resourceCode(m_run.parameters.vSIAPC, row.text(c.vingrupo),
+                                        row.text(c.vincodigo), row.text(c.fonte)),
+                PadFields::resourceWidth);
+    fields.code(u"BANCO", banco, 5);
+    fields.code(u"AGENCIA", row.text(c.agencia), 5);
+    if (Delphi::Trim(banco) == u"104") {
+        fields.literal(bank104Prefix);
+        fields.codeX(u"CONTA", conta, 9);
+    } else {
+        fields.codeX(u"CONTA", conta, 20);
+    }
+    fields.code(u"TIPO", row.text(c.tipo), 1);
+    fields.code(u"CLASSIF", row.text(c.classif), 1);
+    if (fields.hasCuts() && m_findings) {
+        m_findings(fields.cutFinding(
+                QStringLiteral("CTA_01"), QStringLiteral("CTA_DISP"),
+                QStringLiteral("CONTA: %1, CONTA TCE: %2").arg(conta, row.text(c.balcoTce))));
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pad/PadFileWriter.h"
+
+// The financial-operations file CTA_OPER: the header and the trailer with the count 0, nothing
+// between them. It runs no statement, so its status is that of a file without records.
+class CtaOperFile final : public PadFileWriter
+{
+public:
+    // No statement: the body is empty.
+    NamedStatement statement() override { return {}; }
+    void writeBody(PadFileBody &) override { }
+    void prepare(const RowCursor &) override { }
+    void format(const RowCursor &, QString &) override { }
+};

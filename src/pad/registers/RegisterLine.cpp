@@ -1,0 +1,69 @@
+#include "RegisterLine.h"
+
+#include "BudgetRegister.h"
+#include "ElementLevel.h"
+
+#include "pad/balance/LineFields.h"
+
+#include "platform/db/RowCursor.h"
+#include "platform/text/Delphi.h"
+
+#include <QStringList>
+
+namespace {
+
+bool isText(RegisterField::Kind kind)
+{
+    return kind == RegisterField::Kind::Text || kind == RegisterField::Kind::TrimmedText;
+}
+
+} // namespace
+
+RegisterLine::RegisterLine(const BudgetRegister &budgetRegister, Part part, PadFindingSink findings)
+    : m_register(budgetRegister)
+    , m_part(part)
+    , m_findings(std::move(findings))
+{ }
+
+void RegisterLine::format(const RowCursor &row, QString &line)
+{
+    LineFields fields(line);
+    for (int column = 0; column < int(m_register.fields.size()); ++column) {
+        const RegisterField &field = m_register.fields.at(column);
+        if (isText(field.kind))
+            fields.text(valueOf(row, column), field.width);
+        else
+            fields.code(field.name, valueOf(row, column), field.width);
+    }
+    if (fields.hasCuts() && m_findings) {
+        const QString &file = PadFileItems::info(m_register.item).text;
+        m_findings(fields.cutFinding(m_register.findingCode, file,
+                                     file + QStringLiteral(": ") + keyOf(row)));
+    }
+}
+
+QString RegisterLine::valueOf(const RowCursor &row, int column) const
+{
+    const QString value = row.text(column);
+    switch (m_register.fields.at(column).kind) {
+    case RegisterField::Kind::TrimmedText:
+        return Delphi::Trim(value);
+    case RegisterField::Kind::ElementLevel:
+        return m_part == Part::Register ? ElementLevel::NivelRubrica(value) : value;
+    case RegisterField::Kind::Code:
+    case RegisterField::Kind::Text:
+        break;
+    }
+    return value;
+}
+
+QString RegisterLine::keyOf(const RowCursor &row) const
+{
+    QStringList key;
+    for (int column = 0; column < int(m_register.fields.size()); ++column) {
+        if (m_register.fields.at(column).kind != RegisterField::Kind::Code)
+            break;
+        key << row.text(column);
+    }
+    return key.join(u'/');
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pad/PadFinding.h"
+#include "pad/PadRowFormat.h"
+
+struct BudgetRegister;
+
+// The line of a budget-structure register from one row of either part of the file: the row's
+// columns, by position, written as the register's fields. A code that does not fit keeps its
+// last digits, so that the line keeps its width, and the line goes to the findings.
+class RegisterLine final : public PadRowFormat
+{
+public:
+    enum class Part { CodeList, Register };
+
+    RegisterLine(const BudgetRegister &budgetRegister, Part part, PadFindingSink findings);
+
+    // The columns are read by position.
+    void prepare(const RowCursor &) override { }
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    QString valueOf(const RowCursor &row, int column) const;
+    // The values of the leading code fields (year and code): what names the line.
+    QString keyOf(const RowCursor &row) const;
+
+    const BudgetRegister &m_register;
+    Part m_part;
+    PadFindingSink m_findings;
+};

@@ -1,0 +1,121 @@
+#include "RegisterStatements.h"
+
+#include "pad/PadEntityType.h"
+#include "pad/PadRun.h"
+
+namespace {
+
+const QString year = QStringLiteral("CAST(:ANO AS VARCHAR(4)) AS ANO, ");
+
+NamedStatement withYear(const QString &sql, const PadRun &run)
+{
+    return {sql, {{QStringLiteral("ANO"), Value(run.year)}}};
+}
+
+bool listsOnlyAllocated(const PadRun &run)
+{
+    return run.parameters.vCadRelacFicha == u"S";
+}
+
+QString unitTypeCondition(const QString &tipo)
+{
+    if (tipo == u"1")
+        return QStringLiteral(" AND CODTCE <> '02' ");
+    if (tipo == u"2")
+        return QStringLiteral(" AND CODTCE = '02' ");
+    return QString();
+}
+
+// The element code of one half of the element query, and what both halves share.
+QString elementSelect(const QString &catec)
+{
+    return QStringLiteral("SELECT DISTINCT   A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||")
+           + catec
+           + QStringLiteral(
+                   " AS CATEC,   A.NOME, A.TIPO_CAT, coalesce(COALESCE(case when B.ANO_RESTO = "
+                   "'' then null else B.ANO_RESTO end, SUBSTRING(B.DATAE FROM 1 FOR 4)), "
+                   "CAST(:ANO AS VARCHAR(4))) AS ANO "
+                   "FROM TABCATEC A LEFT JOIN DESPES B ON B.CATEC = A.CATEC "
+                   "WHERE A.VALIDO = 'S' ");
+}
+
+} // namespace
+
+NamedStatement RegisterStatements::orgao(const PadRun &run, Connection &connection)
+{
+    QString sql = QStringLiteral(" SELECT DISTINCT ") + year
+                  + QStringLiteral("A.ORGAO, A.NOME FROM TABORGAO A WHERE A.PODER < 90 ");
+    if (PadEntityType::lookUp(connection, run.entity).tipo == u"1") {
+        sql += QStringLiteral(" AND EXISTS (SELECT ORGAO FROM TABUNIDADE WHERE TABUNIDADE.ORGAO "
+                              "= A.ORGAO AND TABUNIDADE.CODTCE <> '02') ");
+    }
+    if (listsOnlyAllocated(run)) {
+        sql += QStringLiteral(" AND EXISTS (SELECT B.ORGAO FROM DESDIS B WHERE B.PODER = A.PODER "
+                              "AND B.ORGAO = A.ORGAO) ");
+    }
+    return withYear(sql + QStringLiteral(" ORDER BY A.PODER, A.ORGAO"), run);
+}
+
+// Units by power, organ and unit, so that a run is repeatable.
+NamedStatement RegisterStatements::uniorcam(const PadRun &run, Connection &connection)
+{
+    const PadEntityType type
+            = PadEntityType::lookUp(connection, run.entity, PadEntityType::Fallback::OtherTypes);
+    QString sql = QStringLiteral(" SELECT DISTINCT ") + year
+                  + QStringLiteral("A.ORGAO, A.UNIDADE, A.NOME, A.CODTCE, "
+                                   "CAST(:CGC AS VARCHAR(18)) AS CGC  FROM TABUNIDADE A  "
+                                   "WHERE A.PODER < 90 ")
+                  + unitTypeCondition(type.tipo);
+    if (listsOnlyAllocated(run)) {
+        sql += QStringLiteral(" AND EXISTS (SELECT B.ORGAO FROM DESDIS B WHERE B.PODER = A.PODER "
+                              "AND B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE) ");
+    }
+    NamedStatement statement
+            = withYear(sql + QStringLiteral(" ORDER BY A.PODER, A.ORGAO, A.UNIDADE"), run);
+    statement.setParam(QStringLiteral("CGC"), Value(type.cgc));
+    return statement;
+}
+
+NamedStatement RegisterStatements::funcao(const PadRun &run, Connection &)
+{
+    return withYear(
+            QStringLiteral("SELECT DISTINCT ") + year
+                    + QStringLiteral("A.FUNCAO, A.NOME FROM TABFUNCAO A  ORDER BY A.FUNCAO"),
+            run);
+}
+
+NamedStatement RegisterStatements::subfuncao(const PadRun &run, Connection &)
+{
+    return withYear(QStringLiteral("SELECT DISTINCT ") + year
+                            + QStringLiteral("A.SUBFUNCAO, A.NOME FROM TABSUBFUNCAO A  "
+                                             "ORDER BY A.SUBFUNCAO"),
+                    run);
+}
+
+NamedStatement RegisterStatements::programa(const PadRun &run, Connection &)
+{
+    return withYear(QStringLiteral("SELECT DISTINCT ") + year
+                            + QStringLiteral("A.PROGRAMA, A.NOME FROM TABPROGRAMA A  "
+                                             "ORDER BY A.PROGRAMA"),
+                    run);
+}
+
+NamedStatement RegisterStatements::projativ(const PadRun &run, Connection &)
+{
+    return withYear(QStringLiteral("SELECT DISTINCT ") + year
+                            + QStringLiteral("A.PROJATIV, A.NOME, 2 AS TIPO FROM TABPROJATIV A  "
+                                             "ORDER BY A.PROJATIV"),
+                    run);
+}
+
+// By element code, then year, so that a run is repeatable.
+NamedStatement RegisterStatements::rubrica(const PadRun &run, Connection &)
+{
+    const QString elements
+            = elementSelect(QStringLiteral("A.DESDOBRO||'000000'")) + QStringLiteral("UNION ")
+              + elementSelect(QStringLiteral("COALESCE(B.DESDOBRO, A.DESDOBRO)||"
+                                             "COALESCE(REPLACE(B.SUBDESDOBRO,'.',''), '000000')"));
+    return withYear(QStringLiteral("SELECT ANO, CATEC, NOME, TIPO_CAT, CATEC AS NIVEL FROM (")
+                            + elements + QStringLiteral(") ORDER BY CATEC, ANO"),
+                    run);
+}
