@@ -6,7 +6,8 @@
 
 QString HistoryField::prefixColumn(const QString &blobExpression)
 {
-    return QStringLiteral("CAST(SUBSTRING(%1 FROM 1 FOR %2) AS VARCHAR(%2)) AS PRODU_INICIO")
+    return QStringLiteral("CASE WHEN CHAR_LENGTH(%1) <= %2 THEN CAST(%1 AS VARCHAR(%2)) END "
+                          "AS PRODU_INICIO")
             .arg(blobExpression)
             .arg(prefixWidth);
 }
@@ -25,10 +26,6 @@ void HistoryField::prepare(const RowCursor &cursor)
 
 QString HistoryField::field(const RowCursor &row) const
 {
-    const QString prefix = row.text(m_prefix);
-    QString cleaned = PadFields::cleanedHistory(prefix);
-    const bool cut = prefix.size() >= prefixWidth;
-    if (cut && cleaned.size() < PadFields::historyWidth)
-        cleaned = PadFields::cleanedHistory(row.text(m_blob));
-    return PadFields::historyField(cleaned);
+    const QString text = row.isNull(m_prefix) ? row.text(m_blob) : row.text(m_prefix);
+    return PadFields::historyField(PadFields::cleanedHistory(text));
 }

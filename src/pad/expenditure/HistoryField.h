@@ -5,19 +5,17 @@
 class RowCursor;
 
 // The history (the PRODU text blob) of an expenditure file's line, read without a blob exchange
-// per row: the statement returns the blob's first prefixWidth characters as text beside the blob
-// itself, whose id travels with the row. The field is decided by that text when the history is
-// shorter than the prefix, or when the prefix's cleaned text already fills the field (cleaning
-// works from left to right, so what follows the prefix cannot change those characters). Only
-// a history at least as long as the prefix whose first characters are mostly removed by the
-// cleaning is read whole, from its blob.
+// per row: the statement returns a history of up to prefixWidth characters as text beside the
+// blob itself, whose id travels with the row. Only a longer history is read from its blob. The
+// text is cast from the blob whole, never through SUBSTRING, whose result is a temporary blob
+// the engine keeps until the transaction ends: memory would grow with every row.
 class HistoryField
 {
 public:
     static constexpr int prefixWidth = 4000;
 
-    // The select-list item that returns the first characters of the history blob expression
-    // as text, named PRODU_INICIO.
+    // The select-list item that returns the history blob expression as text when it is at most
+    // prefixWidth characters long, else null; named PRODU_INICIO.
     static QString prefixColumn(const QString &blobExpression);
     // Selects the rows of `select`, whose history blob column is PRODU, with its prefix column
     // after them, in the order of `orderBy` (which names the columns of `select`). The prefix is
