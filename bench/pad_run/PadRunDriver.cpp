@@ -163,7 +163,7 @@ void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
         RunClock::Seconds floor;
         for (const NamedStatement &statement : statements)
             floor += StatementFloor::seconds(dm->Conexao, statement);
-        const QString fileName = PadFileItems::info(item).files.constFirst().fileName;
+        const QString fileName = PadFileItems::file(item).fileName;
         const RunClock::Seconds seconds = m_observer.secondsOf(fileName);
         if (floors == Floors::WarmUp || seconds.wall <= 0)
             continue;

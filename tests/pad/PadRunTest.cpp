@@ -309,7 +309,7 @@ TEST_F(PadRunTest, AFileTheDiskRefusesEndsTheRunAsFailed)
     run.controller.setItemRun(PadItem::EMPENHO, [](const PadItemContext &context) {
         const FileSizeLimit limit(64 * 1024);
         FakePadWriter writer(FakePadWriter::manyRowsSql());
-        return context.frame.write(PadFileItems::info(PadItem::EMPENHO).files.constFirst(), writer);
+        return context.frame.write(PadFileItems::file(PadItem::EMPENHO), writer);
     });
     prepare();
 

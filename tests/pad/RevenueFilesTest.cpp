@@ -29,11 +29,6 @@ QString fixtureScript(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-const PadItemFile &fileOf(PadItem item)
-{
-    return PadFileItems::info(item).files.constFirst();
-}
-
 QString header(const QDate &end)
 {
     const QString date = end.toString(QStringLiteral("ddMMyyyy"));
@@ -99,12 +94,12 @@ protected:
         PadFileFrame frame(run, database->connection(), observer);
         if (item == PadItem::RECEITA) {
             ReceitaFile writer(run, findings);
-            frame.write(fileOf(item), writer);
+            frame.write(PadFileItems::file(item), writer);
         } else {
             BalRecFile writer(run, database->connection(), findings);
-            frame.write(fileOf(item), writer);
+            frame.write(PadFileItems::file(item), writer);
         }
-        QFile written(run.outputFolder + fileOf(item).fileName);
+        QFile written(run.outputFolder + PadFileItems::file(item).fileName);
         EXPECT_TRUE(written.open(QIODevice::ReadOnly));
         return written.readAll();
     }

@@ -54,7 +54,7 @@ protected:
     QStringList lines(PadItem item, PadFileWriter &writer, const PadRun &run, int width)
     {
         RecordingPadObserver observer;
-        const PadItemFile &itemFile = PadFileItems::info(item).files.constFirst();
+        const PadItemFile &itemFile = PadFileItems::file(item);
         PadFileFrame(run, *connection, observer).write(itemFile, writer);
         QFile file(run.outputFolder + itemFile.fileName);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));

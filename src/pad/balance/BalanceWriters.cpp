@@ -7,23 +7,14 @@
 #include "pad/PadFileItems.h"
 #include "pad/PadRunController.h"
 
-namespace {
-
-const PadItemFile &fileOf(PadItem item)
-{
-    return PadFileItems::info(item).files.constFirst();
-}
-
-} // namespace
-
 void BalanceWriters::registerIn(PadRunController &controller)
 {
     controller.setItemRun(PadItem::BAL_DESP, [](const PadItemContext &context) {
         BalDespFile writer(context.run, context.connection, context.findings);
-        return context.frame.write(fileOf(PadItem::BAL_DESP), writer);
+        return context.frame.write(PadFileItems::file(PadItem::BAL_DESP), writer);
     });
     controller.setItemRun(PadItem::DECRETO, [](const PadItemContext &context) {
         DecretoFile writer(context.run, context.findings);
-        return context.frame.write(fileOf(PadItem::DECRETO), writer);
+        return context.frame.write(PadFileItems::file(PadItem::DECRETO), writer);
     });
 }

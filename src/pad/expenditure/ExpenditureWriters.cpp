@@ -8,27 +8,18 @@
 #include "pad/PadFileItems.h"
 #include "pad/PadRunController.h"
 
-namespace {
-
-const PadItemFile &fileOf(PadItem item)
-{
-    return PadFileItems::info(item).files.constFirst();
-}
-
-} // namespace
-
 void ExpenditureWriters::registerIn(PadRunController &controller)
 {
     controller.setItemRun(PadItem::EMPENHO, [](const PadItemContext &context) {
         EmpenhoFile writer(context.run, context.findings);
-        return context.frame.write(fileOf(PadItem::EMPENHO), writer);
+        return context.frame.write(PadFileItems::file(PadItem::EMPENHO), writer);
     });
     controller.setItemRun(PadItem::LIQUIDAC, [](const PadItemContext &context) {
         LiquidacFile writer(context.run, context.findings);
-        return context.frame.write(fileOf(PadItem::LIQUIDAC), writer);
+        return context.frame.write(PadFileItems::file(PadItem::LIQUIDAC), writer);
     });
     controller.setItemRun(PadItem::PAGAMENT, [](const PadItemContext &context) {
         PagamentFile writer(context.run, context.connection, context.findings);
-        return context.frame.write(fileOf(PadItem::PAGAMENT), writer);
+        return context.frame.write(PadFileItems::file(PadItem::PAGAMENT), writer);
     });
 }

@@ -7,23 +7,14 @@
 #include "pad/PadFileItems.h"
 #include "pad/PadRunController.h"
 
-namespace {
-
-const PadItemFile &fileOf(PadItem item)
-{
-    return PadFileItems::info(item).files.constFirst();
-}
-
-} // namespace
-
 void RevenueWriters::registerIn(PadRunController &controller)
 {
     controller.setItemRun(PadItem::BAL_REC, [](const PadItemContext &context) {
         BalRecFile writer(context.run, context.connection, context.findings);
-        return context.frame.write(fileOf(PadItem::BAL_REC), writer);
+        return context.frame.write(PadFileItems::file(PadItem::BAL_REC), writer);
     });
     controller.setItemRun(PadItem::RECEITA, [](const PadItemContext &context) {
         ReceitaFile writer(context.run, context.findings);
-        return context.frame.write(fileOf(PadItem::RECEITA), writer);
+        return context.frame.write(PadFileItems::file(PadItem::RECEITA), writer);
     });
 }
