@@ -1,10 +1,12 @@
 #include "controls/EditButton.h"
 
 #include "controls/BevelEdges.h"
+#include "controls/FlatLookHints.h"
 #include "controls/PlatformColor.h"
 
 #include <QIcon>
 #include <QPainter>
+#include <QStyle>
 
 EditButton::EditButton(QWidget *parent)
     : QToolButton(parent)
@@ -37,7 +39,7 @@ void EditButton::setGlyph(const QPixmap &glyph)
 void EditButton::paintEvent(QPaintEvent *event)
 {
     QToolButton::paintEvent(event);
-    if (isDown())
+    if (isDown() || style()->styleHint(FlatLookHints::SH_PaintsEditButtons, nullptr, this))
         return;
     QPainter painter(this);
     const QRect outer = rect();

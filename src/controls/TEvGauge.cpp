@@ -1,9 +1,11 @@
 #include "controls/TEvGauge.h"
 
 #include "controls/BevelEdges.h"
+#include "controls/FlatLookHints.h"
 #include "controls/PlatformColor.h"
 
 #include <QPainter>
+#include <QStyleOption>
 
 #include <cmath>
 
@@ -55,6 +57,9 @@ void TEvGauge::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), m_color);
     drawFrame(painter);
     painter.drawImage(inset(), inset(), drawBar());
+    QStyleOption frame;
+    frame.initFrom(this);
+    style()->drawPrimitive(FlatLookHints::PE_GaugeFrame, &frame, &painter, this);
 }
 
 void TEvGauge::drawFrame(QPainter &painter) const

@@ -8,7 +8,8 @@
 // Progress display: a row of boxes, a solid bar or the revealed part of a picture, filled in
 // proportion to Progress between MinValue and MaxValue, inside an optional border and bevel,
 // with an optional percentage text. Progress always lies within the bounds; a bound is taken
-// only while it keeps MinValue below MaxValue.
+// only while it keeps MinValue below MaxValue. The application's style may draw a frame over the
+// painted gauge (FlatLookHints::PE_GaugeFrame).
 class TEvGauge : public QWidget
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 
 #include "controls/PlatformColor.h"
 #include "controls/TEvFocusColor.h"
+#include "controls/TEvXPStyle.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -52,6 +53,7 @@ TFrmPrincipalRS::TFrmPrincipalRS(MainWindowData &data, QWidget *parent)
     setWindowState(Qt::WindowMaximized);
     setUpStatusBar();
     setUpFocusColour();
+    setUpFlatLook();
     setUpSideBar();
     setUpKeyboardFocus();
     connectSignals();
@@ -94,6 +96,16 @@ void TFrmPrincipalRS::setUpFocusColour()
     EvFocusColor1->setColor(PlatformColor::toQColor(PlatformColor::clMoneyGreen));
     EvFocusColor1->setChangeFont(false);
     EvFocusColor1->setSkipTag(99);
+}
+
+// Every window of the program, also those opened later, takes the flat look; the banner and the
+// side bar (Tag 99) keep theirs.
+void TFrmPrincipalRS::setUpFlatLook()
+{
+    EvXPStyle1 = TEvXPStyle::install();
+    EvXPStyle1->setObjectName(QStringLiteral("EvXPStyle1"));
+    EvXPStyle1->setActive(true);
+    EvXPStyle1->setSkipTag(99);
 }
 
 // The banner, the side bar and the empty MDI area take no focus from a click, so that Esc

@@ -10,6 +10,7 @@ class MainWindowData;
 class QAbstractButton;
 class QLabel;
 class TEvFocusColor;
+class TEvXPStyle;
 class QMdiSubWindow;
 
 namespace Ui {
@@ -58,6 +59,7 @@ protected:
 private:
     void setUpStatusBar();
     void setUpFocusColour();
+    void setUpFlatLook();
     void setUpSideBar();
     void setUpKeyboardFocus();
     QList<QWidget *> tabChain() const;
@@ -77,6 +79,8 @@ private:
     std::unique_ptr<Ui::TFrmPrincipalRS> ui;
     MainWindowData &m_data;
     TEvFocusColor *EvFocusColor1 = nullptr;
+    // The application's style, not owned.
+    TEvXPStyle *EvXPStyle1 = nullptr;
     QLabel *m_statusPanels[statusPanelCount] = {};
     bool m_shown = false;
 };

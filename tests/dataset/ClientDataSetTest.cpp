@@ -91,6 +91,20 @@ TEST_F(EntityDataSet, IndexOrdersRecordsAndFindKeyAndLocateMoveTheCursor)
     EXPECT_EQ(dataSet.RecNo(), 1);
 }
 
+TEST_F(EntityDataSet, NamedDescendingIndexOrdersBackwardsAndTakesThePlaceOfTheFieldNames)
+{
+    dataSet.AddIndex({QStringLiteral("porEmpresa"), QStringLiteral("EMPRESA"),
+                      ClientDataSet::IndexOrder::Descending});
+    dataSet.SetIndexFieldNames(QStringLiteral("NOME"));
+    dataSet.SetIndexName(QStringLiteral("porEmpresa"));
+    EXPECT_EQ(column(dataSet, QStringLiteral("EMPRESA")), QStringList({"3", "2", "1"}));
+    EXPECT_EQ(dataSet.IndexFieldNames(), QString());
+    dataSet.SetIndexFieldNames(QStringLiteral("EMPRESA"));
+    EXPECT_EQ(dataSet.IndexName(), QString());
+    EXPECT_EQ(column(dataSet, QStringLiteral("EMPRESA")), QStringList({"1", "2", "3"}));
+    EXPECT_THROW(dataSet.SetIndexName(QStringLiteral("porNome")), DataSetError);
+}
+
 TEST_F(EntityDataSet, FilterHidesRecordsUntilSwitchedOff)
 {
     dataSet.SetFilter(

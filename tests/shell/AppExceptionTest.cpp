@@ -8,6 +8,13 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/text/ConversionError.h"
 
+#include "controls/TEvXPStyle.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyleFactory>
+
 #include <stdexcept>
 
 namespace {
@@ -258,6 +265,23 @@ TEST_F(AppExceptionTest, AReconnectionThatFindsNoDatabaseEndsTheProgram)
     ASSERT_EQ(sink->messages().size(), 2);
     EXPECT_EQ(sink->messages().at(1).shownCaption(), QStringLiteral("Erro na Base de Dados"));
     EXPECT_FALSE(dm->Conexao.isConnected());
+}
+
+// The flat look paints buttons without taking part in their events: an exception thrown by a
+// button's slot reaches the global handler instead of passing as success.
+TEST_F(AppExceptionTest, AnExceptionInAFlatButtonsSlotReachesTheHandler)
+{
+    TEvXPStyle::install();
+    QPushButton button(QStringLiteral("Gerar"));
+    QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("falhou"); });
+    button.show();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(&button, &press);
+    QApplication::sendEvent(&button, &release);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_EQ(sink->messages().size(), 1);
+    EXPECT_EQ(sink->messages().front().text, QStringLiteral("O seguinte erro ocorreu...\rErro:falhou"));
 }
 
 } // namespace

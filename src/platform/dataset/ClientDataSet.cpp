@@ -220,7 +220,7 @@ int ClientDataSet::compareRows(const std::vector<Value> &left,
     for (int field : fieldIndexes(m_indexFieldNames)) {
         const int order = FieldValue::compare(left.at(field), right.at(field));
         if (order != 0)
-            return order;
+            return m_indexDescending ? -order : order;
     }
     return 0;
 }
@@ -607,7 +607,38 @@ std::vector<int> ClientDataSet::fieldIndexes(const QStringList &fieldNames) cons
 
 void ClientDataSet::SetIndexFieldNames(const QString &fieldNames)
 {
-    m_indexFieldNames = splitFieldNames(fieldNames);
+    m_indexName.clear();
+    m_indexDescending = false;
+    orderBy(splitFieldNames(fieldNames));
+}
+
+void ClientDataSet::AddIndex(const IndexDef &definition)
+{
+    m_indexDefs.push_back(definition);
+}
+
+const ClientDataSet::IndexDef *ClientDataSet::FindIndex(const QString &name) const
+{
+    for (const IndexDef &definition : m_indexDefs) {
+        if (definition.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &definition;
+    }
+    return nullptr;
+}
+
+void ClientDataSet::SetIndexName(const QString &name)
+{
+    const IndexDef *definition = name.isEmpty() ? nullptr : FindIndex(name);
+    if (!name.isEmpty() && !definition)
+        throw DataSetError(QStringLiteral("Index '%1' not found").arg(name));
+    m_indexName = name;
+    m_indexDescending = definition && definition->order == IndexOrder::Descending;
+    orderBy(definition ? splitFieldNames(definition->fields) : QStringList());
+}
+
+void ClientDataSet::orderBy(const QStringList &fieldNames)
+{
+    m_indexFieldNames = fieldNames;
     if (Active()) {
         fieldIndexes(m_indexFieldNames);
         fetchAllRows();

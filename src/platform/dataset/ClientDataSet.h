@@ -117,8 +117,26 @@ public:
     void SetOnCalcFields(Hook hook) { m_onCalcFields = std::move(hook); }
 
     // Orders the records by these fields (";"-separated); empty keeps the insertion order.
+    // Clears IndexName.
     void SetIndexFieldNames(const QString &fieldNames);
-    QString IndexFieldNames() const { return m_indexFieldNames.join(QLatin1Char(';')); }
+    QString IndexFieldNames() const
+    {
+        return m_indexName.isEmpty() ? m_indexFieldNames.join(QLatin1Char(';')) : QString();
+    }
+    // Named indexes: fields (";"-separated) and direction. SetIndexName orders the records by
+    // one (empty: insertion order) and clears IndexFieldNames; an unknown name throws
+    // DataSetError "Index 'X' not found".
+    enum class IndexOrder { Ascending, Descending };
+    struct IndexDef
+    {
+        QString name;
+        QString fields;
+        IndexOrder order = IndexOrder::Ascending;
+    };
+    void AddIndex(const IndexDef &definition);
+    const IndexDef *FindIndex(const QString &name) const;
+    void SetIndexName(const QString &name);
+    const QString &IndexName() const { return m_indexName; }
     // Moves to the first record whose leading index fields equal keyValues.
     bool FindKey(const QList<Value> &keyValues);
     bool Locate(const QString &fieldNames, const QList<Value> &values,
@@ -172,6 +190,7 @@ private:
     void addFetchedRows(std::vector<DataSetRow> rows);
     void fetchAllRows();
     void rebuildView();
+    void orderBy(const QStringList &fieldNames);
     bool rowVisible(const DataSetRow &row) const;
     int compareRows(const std::vector<Value> &left, const std::vector<Value> &right) const;
     void placeInView(DataSetRow *row, int position);
@@ -211,7 +230,11 @@ private:
     quint64 m_changeCounter = 0;
     int m_packetRecords = -1;
 
+    // The fields the records are ordered by, from IndexFieldNames or the named index.
     QStringList m_indexFieldNames;
+    QString m_indexName;
+    bool m_indexDescending = false;
+    std::vector<IndexDef> m_indexDefs;
     QStringList m_uniqueKeyFields;
     Filter m_filter;
     bool m_filtered = false;

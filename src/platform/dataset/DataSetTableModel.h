@@ -48,6 +48,7 @@ public:
     void setRowColours(const RowColours &colours) { m_colours = colours; }
     const RowColours &rowColours() const { return m_colours; }
     const DataSetColumn &column(int section) const { return m_columns.at(section); }
+    const ClientDataSet &dataSet() const { return m_dataSet; }
     // The record number (1-based) a row shows.
     int recNoAt(const QModelIndex &index) const { return index.row() + 1; }
     // The row of the dataset's current record; -1 when there is none.

@@ -1,0 +1,334 @@
+#include "controls/TEvXPStyle.h"
+
+#include "controls/FlatLookHints.h"
+#include "controls/XPBackground.h"
+#include "controls/XPBoxPainter.h"
+#include "controls/XPButtonPainter.h"
+#include "controls/XPHeaderPainter.h"
+#include "controls/XPMenuPainter.h"
+#include "controls/XPTabPainter.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+using C = XPColorScheme;
+
+// A panel of a status bar draws a divider at its right unless it is the rightmost one.
+bool isLastStatusPanel(const QWidget &panel)
+{
+    for (const QWidget *sibling : panel.parentWidget()->findChildren<QWidget *>(
+                 Qt::FindDirectChildrenOnly)) {
+        if (sibling != &panel && sibling->isVisible() && sibling->x() > panel.x()
+            && !sibling->inherits("QSizeGrip"))
+            return false;
+    }
+    return true;
+}
+
+// The line in the header face around a list view's column header, inside the edit border.
+void paintListViewHeaderLine(QPainter &painter, const QTreeView &view, const XPColorScheme &scheme)
+{
+    const QHeaderView *header = view.header();
+    if (!header || header->isHidden())
+        return;
+    const QRect headerArea(header->mapTo(&view, QPoint(0, 0)), header->size());
+    const int right = headerArea.x() + headerArea.width() + 2;
+    const int bottom = headerArea.y() + headerArea.height() + 2;
+    const QColor face = scheme[C::clGridHeaderFace];
+    painter.fillRect(1, 1, 1, bottom - 1, face);
+    painter.fillRect(1, 1, right - 1, 1, face);
+    painter.fillRect(right, 1, 1, bottom - 1, face);
+}
+
+} // namespace
+
+TEvXPStyle::TEvXPStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{ }
+
+TEvXPStyle *TEvXPStyle::install()
+{
+    if (auto *style = qobject_cast<TEvXPStyle *>(QApplication::style()))
+        return style;
+    auto *style = new TEvXPStyle;
+    QApplication::setStyle(style);
+    return style;
+}
+
+void TEvXPStyle::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    repaintAll();
+}
+
+void TEvXPStyle::setSkipTag(int tag)
+{
+    if (tag == m_skipTag)
+        return;
+    m_skipTag = tag;
+    repaintAll();
+}
+
+void TEvXPStyle::ChangeColor(const QString &id, const QColor &color)
+{
+    if (m_scheme.ChangeColor(id, color))
+        repaintAll();
+}
+
+void TEvXPStyle::repaintAll()
+{
+    for (QWidget *widget : QApplication::allWidgets())
+        widget->update();
+}
+
+bool TEvXPStyle::restyles(const QWidget *widget) const
+{
+    if (!m_active)
+        return false;
+    if (m_skipTag == 0)
+        return true;
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->property("Tag").toInt() == m_skipTag)
+            return false;
+    }
+    return true;
+}
+
+// Hot tracking: the controls whose parts light up under the mouse repaint on entering and
+// leaving.
+void TEvXPStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (restyles(widget)
+        && (qobject_cast<QTabBar *>(widget) || qobject_cast<QHeaderView *>(widget)
+            || qobject_cast<QToolButton *>(widget)))
+        widget->setAttribute(Qt::WA_Hover);
+}
+
+void TEvXPStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                               QPainter *painter, const QWidget *widget) const
+{
+    if (restyles(widget) && drawFlatPrimitive(element, option, painter, widget))
+        return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+bool TEvXPStyle::drawFlatPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                   QPainter *painter, const QWidget *widget) const
+{
+    const QColor base = option->palette.color(QPalette::Base);
+    switch (element) {
+    case PE_FrameLineEdit:
+        XP::PaintEditBorder(*painter, option->rect, base, m_scheme);
+        return true;
+    case PE_Frame:
+        if (!qobject_cast<const QAbstractScrollArea *>(widget))
+            return false;
+        XP::PaintEditBorder(*painter, option->rect, base, m_scheme);
+        if (const auto *view = qobject_cast<const QTreeView *>(widget))
+            paintListViewHeaderLine(*painter, *view, m_scheme);
+        return true;
+    case PE_IndicatorCheckBox:
+        XP::PaintCheckBox(*painter, *option, m_scheme);
+        return true;
+    case PE_FrameTabWidget:
+        XP::PaintPageControl(*painter, option->rect, m_scheme);
+        return true;
+    case PE_PanelStatusBar:
+        XP::PaintStatusBar(*painter, option->rect, option->palette.color(QPalette::Window),
+                           m_scheme);
+        return true;
+    case PE_PanelScrollAreaCorner:
+        if (!qobject_cast<const QAbstractItemView *>(widget))
+            return false;
+        painter->fillRect(option->rect, m_scheme[C::clGridHeaderFace]);
+        return true;
+    default:
+        break;
+    }
+    if (element == FlatLookHints::PE_GaugeFrame) {
+        XP::PaintProgressBar(*painter, option->rect,
+                             XP::backgroundOf(widget, option->palette, m_scheme), m_scheme);
+        return true;
+    }
+    return false;
+}
+
+void TEvXPStyle::drawControl(ControlElement element, const QStyleOption *option,
+                             QPainter *painter, const QWidget *widget) const
+{
+    if (restyles(widget) && drawFlatControl(element, option, painter, widget))
+        return;
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+bool TEvXPStyle::drawFlatControl(ControlElement element, const QStyleOption *option,
+                                 QPainter *painter, const QWidget *widget) const
+{
+    switch (element) {
+    case CE_PushButton:
+        drawPushButton(option, painter, widget);
+        return true;
+    case CE_PushButtonBevel:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+            XP::PaintButton(*painter, *button, widget, m_scheme);
+        return true;
+    case CE_Header:
+        if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option))
+            XP::PaintHeaderSection(*painter, *header, widget, m_scheme);
+        return true;
+    case CE_HeaderEmptyArea: {
+        const auto *header = qobject_cast<const QHeaderView *>(widget);
+        XP::PaintHeaderEmptyArea(*painter, option->rect, header && header->count() > 0,
+                                 m_scheme);
+        return true;
+    }
+    case CE_MenuItem:
+    case CE_MenuBarItem:
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+            XP::DrawMenuItem(*painter, *item,
+                             element == CE_MenuBarItem ? XP::MenuItemKind::Bar
+                                                       : XP::MenuItemKind::Popup);
+        return true;
+    case CE_MenuBarEmptyArea:
+    case CE_MenuEmptyArea:
+        painter->fillRect(option->rect, option->palette.color(QPalette::Base));
+        return true;
+    case CE_ProgressBarGroove:
+    case CE_ProgressBarContents:
+        drawProgressBar(element, option, painter, widget);
+        return true;
+    case CE_TabBarTabShape: {
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        if (!tab || (tab->shape != QTabBar::RoundedNorth && tab->shape != QTabBar::TriangularNorth))
+            return false;
+        const QWidget *pageControl = widget ? widget->parentWidget() : nullptr;
+        XP::DrawTab(*painter, *tab, XP::backgroundOf(pageControl, option->palette, m_scheme),
+                    m_scheme);
+        return true;
+    }
+    case CE_ShapedFrame:
+        if (!widget || !qobject_cast<const QStatusBar *>(widget->parentWidget()))
+            return false;
+        XP::PaintStatusPanel(*painter, option->rect, option->palette.color(QPalette::Window),
+                             !isLastStatusPanel(*widget), m_scheme);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TEvXPStyle::drawPushButton(const QStyleOption *option, QPainter *painter,
+                                const QWidget *widget) const
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (!button)
+        return;
+    XP::PaintButton(*painter, *button, widget, m_scheme);
+    QStyleOptionButton label = *button;
+    label.palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                           m_scheme[C::clBtnGrayText]);
+    label.rect = button->rect.adjusted(3, 0, -3, 0);
+    QProxyStyle::drawControl(CE_PushButtonLabel, &label, painter, widget);
+}
+
+void TEvXPStyle::drawProgressBar(ControlElement element, const QStyleOption *option,
+                                 QPainter *painter, const QWidget *widget) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
+    if (!bar)
+        return;
+    if (element == CE_ProgressBarGroove) {
+        painter->fillRect(bar->rect, m_scheme[C::clProgressBackground]);
+        XP::PaintProgressBar(*painter, bar->rect, XP::backgroundOf(widget, bar->palette, m_scheme),
+                             m_scheme);
+        return;
+    }
+    const QRect inside = bar->rect.adjusted(3, 3, -3, -3);
+    const qint64 range = qint64(bar->maximum) - bar->minimum;
+    if (range <= 0)
+        return;
+    const int filled = int(inside.width() * (qint64(bar->progress) - bar->minimum) / range);
+    painter->fillRect(QRect(inside.x(), inside.y(), filled, inside.height()),
+                      m_scheme[C::clProgressBar]);
+}
+
+void TEvXPStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                    QPainter *painter, const QWidget *widget) const
+{
+    if (restyles(widget) && drawFlatComplexControl(control, option, painter, widget))
+        return;
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+bool TEvXPStyle::drawFlatComplexControl(ComplexControl control,
+                                        const QStyleOptionComplex *option, QPainter *painter,
+                                        const QWidget *widget) const
+{
+    switch (control) {
+    case CC_ComboBox:
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option))
+            XP::PaintComboBox(*painter, *combo, widget, m_scheme);
+        return true;
+    case CC_SpinBox:
+        drawSpinBox(option, painter, widget);
+        return true;
+    case CC_ToolButton:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option))
+            XP::PaintToolButton(*painter, *button, widget, m_scheme);
+        return true;
+    case CC_GroupBox: {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (!box || (box->subControls & SC_GroupBoxCheckBox))
+            return false;
+        XP::PaintGroupBox(*painter, *box, widget, m_scheme);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TEvXPStyle::drawSpinBox(const QStyleOptionComplex *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option);
+    if (!spin)
+        return;
+    QProxyStyle::drawComplexControl(CC_SpinBox, option, painter, widget);
+    if (spin->frame)
+        XP::PaintEditBorder(*painter, spin->rect, spin->palette.color(QPalette::Base), m_scheme);
+    if (spin->buttonSymbols == QAbstractSpinBox::NoButtons)
+        return;
+    XP::PaintUpDown(*painter, *spin, subControlRect(CC_SpinBox, spin, SC_SpinBoxUp, widget),
+                    subControlRect(CC_SpinBox, spin, SC_SpinBoxDown, widget), m_scheme);
+}
+
+QSize TEvXPStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
+                                   const QSize &size, const QWidget *widget) const
+{
+    const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuItem && restyles(widget))
+        return XP::MeasureMenuItem(base, XP::MenuItemKind::Popup);
+    return base;
+}
+
+int TEvXPStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *returnData) const
+{
+    if (hint == FlatLookHints::SH_PaintsEditButtons)
+        return restyles(widget) ? 1 : 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
