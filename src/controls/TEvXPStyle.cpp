@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -22,6 +24,9 @@
 namespace {
 
 using C = XPColorScheme;
+
+// The border, two rings and a bar at least a pixel high.
+constexpr int minimumGaugeHeight = 7;
 
 // A panel of a status bar draws a divider at its right unless it is the rightmost one.
 bool isLastStatusPanel(const QWidget &panel)
@@ -159,6 +164,9 @@ bool TEvXPStyle::drawFlatPrimitive(PrimitiveElement element, const QStyleOption 
         break;
     }
     if (element == FlatLookHints::PE_GaugeFrame) {
+        // A gauge too thin for the frame and its inner rings keeps showing its bar.
+        if (option->rect.height() < minimumGaugeHeight)
+            return false;
         XP::PaintProgressBar(*painter, option->rect,
                              XP::backgroundOf(widget, option->palette, m_scheme), m_scheme);
         return true;
@@ -197,6 +205,9 @@ bool TEvXPStyle::drawFlatControl(ControlElement element, const QStyleOption *opt
     }
     case CE_MenuItem:
     case CE_MenuBarItem:
+        // A combo box draws its list's items as menu items too; they keep the base look.
+        if (!qobject_cast<const QMenu *>(widget) && !qobject_cast<const QMenuBar *>(widget))
+            return false;
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
             XP::DrawMenuItem(*painter, *item,
                              element == CE_MenuBarItem ? XP::MenuItemKind::Bar
@@ -320,7 +331,7 @@ QSize TEvXPStyle::sizeFromContents(ContentsType type, const QStyleOption *option
                                    const QSize &size, const QWidget *widget) const
 {
     const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
-    if (type == CT_MenuItem && restyles(widget))
+    if (type == CT_MenuItem && qobject_cast<const QMenu *>(widget) && restyles(widget))
         return XP::MeasureMenuItem(base, XP::MenuItemKind::Popup);
     return base;
 }

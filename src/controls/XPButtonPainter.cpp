@@ -25,19 +25,6 @@ bool isDefaultFrameShown(const QStyleOptionButton &option, const QWidget *widget
     return !qobject_cast<const QPushButton *>(focused) || focused == widget;
 }
 
-// The dotted rectangle the platform draws around a focused control.
-void drawFocusRect(QPainter &painter, const QRect &rect)
-{
-    for (int x = rect.left(); x <= rect.right(); x += 2) {
-        painter.fillRect(x, rect.top(), 1, 1, Qt::black);
-        painter.fillRect(x, rect.bottom(), 1, 1, Qt::black);
-    }
-    for (int y = rect.top(); y <= rect.bottom(); y += 2) {
-        painter.fillRect(rect.left(), y, 1, 1, Qt::black);
-        painter.fillRect(rect.right(), y, 1, 1, Qt::black);
-    }
-}
-
 QColor faceBrush(const ButtonFace &face, const XPColorScheme &scheme)
 {
     if (face.flat && !face.enabled)
@@ -119,7 +106,7 @@ void PaintButton(QPainter &painter, const QStyleOptionButton &option, const QWid
     }
     DrawCorners(painter, r, scheme[C::clBtnBorder], background);
     if (focused)
-        drawFocusRect(painter, r.adjusted(2, 2, -2, -2));
+        DrawFocusRect(painter, r.adjusted(2, 2, -2, -2));
 }
 
 void DrawButtonFace(QPainter &painter, const ButtonFace &face, const XPColorScheme &scheme)

@@ -222,6 +222,18 @@ void DrawCheckMark(QPainter &painter, const QRect &rect, const QColor &color)
                  color);
 }
 
+void DrawFocusRect(QPainter &painter, const QRect &rect)
+{
+    for (int x = rect.left(); x <= rect.right(); x += 2) {
+        setPixel(painter, x, rect.top(), Qt::black);
+        setPixel(painter, x, rect.bottom(), Qt::black);
+    }
+    for (int y = rect.top(); y <= rect.bottom(); y += 2) {
+        setPixel(painter, rect.left(), y, Qt::black);
+        setPixel(painter, rect.right(), y, Qt::black);
+    }
+}
+
 void DrawArrowButton(QPainter &painter, const QRect &rect, const XPColorScheme &scheme,
                      const ArrowButton &button)
 {

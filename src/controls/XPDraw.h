@@ -48,6 +48,9 @@ void DrawFrameSet(QPainter &painter, const QRect &rect, const FrameSet &set);
 void DrawArrow(QPainter &painter, const QRect &rect, Direction direction, int size,
                const QColor &color);
 void DrawCheckMark(QPainter &painter, const QRect &rect, const QColor &color);
+// The dotted rectangle the platform draws around a focused control, on the rectangle's own
+// pixels (right() and bottom() included).
+void DrawFocusRect(QPainter &painter, const QRect &rect);
 
 struct ArrowButton
 {

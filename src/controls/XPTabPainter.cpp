@@ -12,18 +12,6 @@ namespace {
 using C = XPColorScheme;
 using namespace XPFixedColors;
 
-void drawDottedRect(QPainter &painter, const QRect &rect)
-{
-    for (int x = rect.left(); x <= rect.right(); x += 2) {
-        painter.fillRect(x, rect.top(), 1, 1, Qt::black);
-        painter.fillRect(x, rect.bottom(), 1, 1, Qt::black);
-    }
-    for (int y = rect.top(); y <= rect.bottom(); y += 2) {
-        painter.fillRect(rect.left(), y, 1, 1, Qt::black);
-        painter.fillRect(rect.right(), y, 1, 1, Qt::black);
-    }
-}
-
 } // namespace
 
 void PaintPageControl(QPainter &painter, const QRect &pane, const XPColorScheme &scheme)
@@ -60,7 +48,7 @@ void DrawTab(QPainter &painter, const QStyleOptionTab &option, const QColor &bac
             DrawCorners(onTab, r2, scheme[C::clPageControlTabBorder], background);
         }
         if (active && (option.state & QStyle::State_HasFocus))
-            drawDottedRect(onTab, r2.adjusted(3, 3, -4, -4));
+            DrawFocusRect(onTab, r2.adjusted(3, 3, -3, -3));
     }
     if (active)
         target.adjust(0, 0, 0, 1);

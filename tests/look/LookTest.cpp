@@ -21,8 +21,12 @@
 #include "shell/TFrmPesquisaEmpresa.h"
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/Tdm.h"
+#include "shell/TfrmAguardeVista.h"
 
 #include "controls/TEvDateEdit.h"
+#include "controls/TEvGauge.h"
+#include "controls/TEvNumEdit.h"
+#include "controls/TFrmNumEdCalc.h"
 #include "controls/TFrmDateEdCal.h"
 #include "platform/dataset/ClientDataSet.h"
 
@@ -31,7 +35,9 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -209,6 +215,36 @@ TEST_F(LookTest, CalendarShowsItsDayNamesAndMonthArrows)
         EXPECT_FALSE(arrow->icon().isNull());
     expectEveryCaptionWhole(*calendar, QStringLiteral("calendar"));
     calendar->close();
+}
+
+TEST_F(LookTest, CalculatorShowsItsKeysWhole)
+{
+    TEvNumEdit edit;
+    edit.setShowButton(true);
+    edit.show();
+    TFrmNumEdCalc *calculator = TFrmNumEdCalc::instance();
+    calculator->open(&edit);
+    expectEveryCaptionWhole(*calculator, QStringLiteral("calculator"));
+    calculator->close();
+}
+
+TEST_F(LookTest, WaitFormShowsItsMessageAndGauge)
+{
+    TfrmAguardeVista wait;
+    wait.PROGRESS()->setMaxValue(10);
+    wait.show();
+    wait.PROGRESS()->setProgress(4);
+    expectEveryCaptionWhole(wait, QStringLiteral("wait_form"));
+}
+
+TEST_F(LookTest, EditContextMenuShowsItsItemsWhole)
+{
+    QLineEdit edit(QStringLiteral("texto"));
+    edit.show();
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    menu->popup(QPoint(0, 0));
+    expectEveryCaptionWhole(*menu, QStringLiteral("edit_context_menu"));
+    menu->close();
 }
 
 TEST_F(LookTest, ErrorLogShowsItsColumnTitlesWhole)
