@@ -4,6 +4,7 @@
 #include "controls/XPBackground.h"
 #include "controls/XPBoxPainter.h"
 #include "controls/XPButtonPainter.h"
+#include "controls/XPDraw.h"
 #include "controls/XPHeaderPainter.h"
 #include "controls/XPMenuPainter.h"
 #include "controls/XPTabPainter.h"
@@ -154,6 +155,17 @@ bool TEvXPStyle::drawFlatPrimitive(PrimitiveElement element, const QStyleOption 
     case PE_PanelStatusBar:
         XP::PaintStatusBar(*painter, option->rect, option->palette.color(QPalette::Window),
                            m_scheme);
+        return true;
+    case PE_PanelMenu:
+        if (!qobject_cast<const QMenu *>(widget))
+            return false;
+        painter->fillRect(option->rect, base);
+        return true;
+    case PE_FrameMenu:
+        if (!qobject_cast<const QMenu *>(widget))
+            return false;
+        XP::Frame3D(*painter, option->rect, option->palette.color(QPalette::Active, QPalette::Dark),
+                    option->palette.color(QPalette::Active, QPalette::Dark));
         return true;
     case PE_PanelScrollAreaCorner:
         if (!qobject_cast<const QAbstractItemView *>(widget))
@@ -334,6 +346,15 @@ QSize TEvXPStyle::sizeFromContents(ContentsType type, const QStyleOption *option
     if (type == CT_MenuItem && qobject_cast<const QMenu *>(widget) && restyles(widget))
         return XP::MeasureMenuItem(base, XP::MenuItemKind::Popup);
     return base;
+}
+
+// A menu keeps a one-pixel border of its own around the items, which fill their whole width.
+int TEvXPStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                            const QWidget *widget) const
+{
+    if (metric == PM_MenuPanelWidth && qobject_cast<const QMenu *>(widget) && restyles(widget))
+        return 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 int TEvXPStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

@@ -145,7 +145,11 @@ void PaintHeaderSection(QPainter &painter, const QStyleOptionHeader &option,
     }
     HeaderCell cell;
     cell.face = scheme[C::clGridHeaderFace];
-    cell.selected = option.state & QStyle::State_On;
+    // A grid that selects whole rows marks no column as the current one.
+    const auto *view = header ? qobject_cast<const QAbstractItemView *>(header->parentWidget())
+                              : nullptr;
+    cell.selected = (option.state & QStyle::State_On)
+                    && !(view && view->selectionBehavior() == QAbstractItemView::SelectRows);
     cell.pressed = option.state & QStyle::State_Sunken;
     cell.leftLine = option.position == QStyleOptionHeader::Middle
                     || option.position == QStyleOptionHeader::End;

@@ -1,5 +1,7 @@
 #include "googletest.h"
 
+#include "controls/EditButton.h"
+#include "controls/TEvDateEdit.h"
 #include "controls/TEvXPStyle.h"
 #include "controls/XPFixedColors.h"
 #include "controls/XPHeaderPainter.h"
@@ -158,6 +160,19 @@ TEST_F(TEvXPStyleTest, DisabledFlatToolButtonHasNeitherFaceNorBorder)
     const QColor background = panel.palette().color(QPalette::Window);
     EXPECT_EQ(countOf(flat->grab().toImage(), background), 25 * 25);
     EXPECT_EQ(raised->grab().toImage().pixelColor(12, 0), style->scheme()[C::clBtnBorder]);
+}
+
+TEST_F(TEvXPStyleTest, DateEditButtonIsPaintedAsARaisedSpeedButton)
+{
+    TEvDateEdit edit;
+    edit.setShowButton(true);
+    edit.resize(100, 21);
+    edit.show();
+    settle();
+    EditButton *button = edit.button();
+    // The rounded border of the face along the top, where the button's own 3D frame would be.
+    EXPECT_EQ(button->grab().toImage().pixelColor(button->width() / 2, 0),
+              style->scheme()[C::clBtnBorder]);
 }
 
 // A grid over a client dataset with two columns, CODIGO and NOME.
