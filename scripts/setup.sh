@@ -7,8 +7,8 @@ packages=(
     firebird3.0-utils
     libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++
     poppler-utils unzip clang-format fonts-wine qt6-translations-l10n
-    # to look at the program's windows on a virtual screen: xvfb-run, import -window root
-    xvfb xauth imagemagick
+    # to look at the program's windows on a virtual screen: xvfb-run, xdotool, import -window root
+    xvfb xauth imagemagick xdotool
 )
 
 missing=()

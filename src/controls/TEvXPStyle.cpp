@@ -32,8 +32,8 @@ constexpr int minimumGaugeHeight = 7;
 // A panel of a status bar draws a divider at its right unless it is the rightmost one.
 bool isLastStatusPanel(const QWidget &panel)
 {
-    for (const QWidget *sibling : panel.parentWidget()->findChildren<QWidget *>(
-                 Qt::FindDirectChildrenOnly)) {
+    for (const QWidget *sibling :
+         panel.parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (sibling != &panel && sibling->isVisible() && sibling->x() > panel.x()
             && !sibling->inherits("QSizeGrip"))
             return false;
@@ -186,8 +186,8 @@ bool TEvXPStyle::drawFlatPrimitive(PrimitiveElement element, const QStyleOption 
     return false;
 }
 
-void TEvXPStyle::drawControl(ControlElement element, const QStyleOption *option,
-                             QPainter *painter, const QWidget *widget) const
+void TEvXPStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
 {
     if (restyles(widget) && drawFlatControl(element, option, painter, widget))
         return;
@@ -211,8 +211,7 @@ bool TEvXPStyle::drawFlatControl(ControlElement element, const QStyleOption *opt
         return true;
     case CE_HeaderEmptyArea: {
         const auto *header = qobject_cast<const QHeaderView *>(widget);
-        XP::PaintHeaderEmptyArea(*painter, option->rect, header && header->count() > 0,
-                                 m_scheme);
+        XP::PaintHeaderEmptyArea(*painter, option->rect, header && header->count() > 0, m_scheme);
         return true;
     }
     case CE_MenuItem:
@@ -261,8 +260,7 @@ void TEvXPStyle::drawPushButton(const QStyleOption *option, QPainter *painter,
         return;
     XP::PaintButton(*painter, *button, widget, m_scheme);
     QStyleOptionButton label = *button;
-    label.palette.setColor(QPalette::Disabled, QPalette::ButtonText,
-                           m_scheme[C::clBtnGrayText]);
+    label.palette.setColor(QPalette::Disabled, QPalette::ButtonText, m_scheme[C::clBtnGrayText]);
     label.rect = button->rect.adjusted(3, 0, -3, 0);
     QProxyStyle::drawControl(CE_PushButtonLabel, &label, painter, widget);
 }
@@ -296,9 +294,8 @@ void TEvXPStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-bool TEvXPStyle::drawFlatComplexControl(ComplexControl control,
-                                        const QStyleOptionComplex *option, QPainter *painter,
-                                        const QWidget *widget) const
+bool TEvXPStyle::drawFlatComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                        QPainter *painter, const QWidget *widget) const
 {
     switch (control) {
     case CC_ComboBox:
@@ -339,8 +336,8 @@ void TEvXPStyle::drawSpinBox(const QStyleOptionComplex *option, QPainter *painte
                     subControlRect(CC_SpinBox, spin, SC_SpinBoxDown, widget), m_scheme);
 }
 
-QSize TEvXPStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
-                                   const QSize &size, const QWidget *widget) const
+QSize TEvXPStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                   const QWidget *widget) const
 {
     const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type == CT_MenuItem && qobject_cast<const QMenu *>(widget) && restyles(widget))

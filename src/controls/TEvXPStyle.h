@@ -49,14 +49,13 @@ public:
                   QStyleHintReturn *returnData = nullptr) const override;
 
 private:
-    bool drawFlatPrimitive(PrimitiveElement element, const QStyleOption *option,
-                           QPainter *painter, const QWidget *widget) const;
+    bool drawFlatPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget) const;
     bool drawFlatControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                          const QWidget *widget) const;
     bool drawFlatComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                 QPainter *painter, const QWidget *widget) const;
-    void drawPushButton(const QStyleOption *option, QPainter *painter,
-                        const QWidget *widget) const;
+    void drawPushButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     void drawProgressBar(ControlElement element, const QStyleOption *option, QPainter *painter,
                          const QWidget *widget) const;
     void drawSpinBox(const QStyleOptionComplex *option, QPainter *painter,

@@ -85,8 +85,9 @@ void PaintCheckBox(QPainter &painter, const QStyleOption &option, const XPColorS
                     checkBoxSize, checkBoxSize);
     const QColor window = option.palette.color(QPalette::Base);
     const QColor shadow = option.palette.color(QPalette::Active, QPalette::Dark);
-    const QColor brush = !enabled ? window
-                                  : (pressed ? scheme[C::clBtnFaceShadow] : scheme[C::clBtnFaceLight]);
+    const QColor brush
+            = !enabled ? window
+                       : (pressed ? scheme[C::clBtnFaceShadow] : scheme[C::clBtnFaceLight]);
     RoundRect(painter, box, 0, enabled ? scheme[C::clCheckBorder] : shadow, brush);
     if (enabled && hot)
         DrawFrameSet(painter, box.adjusted(1, 1, -1, -1), frameSet(FrameHot));

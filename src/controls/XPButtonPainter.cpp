@@ -67,10 +67,10 @@ QPixmap toolButtonGlyph(const QStyleOptionToolButton &option)
 {
     if (option.icon.isNull() || option.toolButtonStyle == Qt::ToolButtonTextOnly)
         return {};
-    const QIcon::Mode mode = !(option.state & QStyle::State_Enabled)
-                                     ? QIcon::Disabled
-                                     : (option.state & QStyle::State_MouseOver ? QIcon::Active
-                                                                               : QIcon::Normal);
+    const QIcon::Mode mode
+            = !(option.state & QStyle::State_Enabled)
+                      ? QIcon::Disabled
+                      : (option.state & QStyle::State_MouseOver ? QIcon::Active : QIcon::Normal);
     const QIcon::State state = option.state & QStyle::State_On ? QIcon::On : QIcon::Off;
     return option.icon.pixmap(option.iconSize, 1.0, mode, state);
 }
@@ -136,11 +136,10 @@ void DrawButtonFace(QPainter &painter, const ButtonFace &face, const XPColorSche
         DrawCorners(painter, face.rect, scheme[C::clBtnGrayText], face.background);
 }
 
-void PaintToolButton(QPainter &painter, const QStyleOptionToolButton &option,
-                     const QWidget *widget, const XPColorScheme &scheme)
+void PaintToolButton(QPainter &painter, const QStyleOptionToolButton &option, const QWidget *widget,
+                     const XPColorScheme &scheme)
 {
-    const auto *toolBar = widget ? qobject_cast<const QToolBar *>(widget->parentWidget())
-                                 : nullptr;
+    const auto *toolBar = widget ? qobject_cast<const QToolBar *>(widget->parentWidget()) : nullptr;
     ButtonFace face;
     face.rect = option.rect;
     face.enabled = option.state & QStyle::State_Enabled;
@@ -148,8 +147,8 @@ void PaintToolButton(QPainter &painter, const QStyleOptionToolButton &option,
     face.pressed = option.state & QStyle::State_Sunken;
     face.down = option.state & QStyle::State_On;
     // The edits' picture buttons stand for raised buttons, though they do not raise themselves.
-    face.flat = (option.state & QStyle::State_AutoRaise)
-                && !qobject_cast<const EditButton *>(widget);
+    face.flat
+            = (option.state & QStyle::State_AutoRaise) && !qobject_cast<const EditButton *>(widget);
     face.dropDown = option.features & QStyleOptionToolButton::MenuButtonPopup;
     face.background = backgroundOf(widget, option.palette, scheme);
     face.glyph = toolButtonGlyph(option);

@@ -33,7 +33,7 @@ void PaintButton(QPainter &painter, const QStyleOptionButton &option, const QWid
                  const XPColorScheme &scheme);
 void DrawButtonFace(QPainter &painter, const ButtonFace &face, const XPColorScheme &scheme);
 // A tool button as a speed button, or as a tool-bar button when it stands in a tool bar.
-void PaintToolButton(QPainter &painter, const QStyleOptionToolButton &option,
-                     const QWidget *widget, const XPColorScheme &scheme);
+void PaintToolButton(QPainter &painter, const QStyleOptionToolButton &option, const QWidget *widget,
+                     const XPColorScheme &scheme);
 
 } // namespace XP

@@ -109,8 +109,7 @@ void RoundRect(QPainter &painter, const QRect &rect, int cornerSize, const QColo
     }
 }
 
-void Frame3D(QPainter &painter, const QRect &rect, const QColor &topLeft,
-             const QColor &bottomRight)
+void Frame3D(QPainter &painter, const QRect &rect, const QColor &topLeft, const QColor &bottomRight)
 {
     const int left = rect.x();
     const int top = rect.y();
@@ -130,8 +129,10 @@ void DrawCorners(QPainter &painter, const QRect &rect, const QColor &border,
     const int top = rect.y();
     const int right = rect.x() + rect.width() - 1;
     const int bottom = rect.y() + rect.height() - 1;
-    for (const auto &[x, y, inX, inY] : {std::array {left, top, 1, 1}, {right, top, -1, 1},
-                                          {left, bottom, 1, -1}, {right, bottom, -1, -1}}) {
+    for (const auto &[x, y, inX, inY] : {std::array {left, top, 1, 1},
+                                         {right, top, -1, 1},
+                                         {left, bottom, 1, -1},
+                                         {right, bottom, -1, -1}}) {
         setPixel(painter, x, y + inY, color);
         setPixel(painter, x + inX, y + inY, color);
         setPixel(painter, x + inX, y, color);
@@ -194,20 +195,20 @@ void DrawArrow(QPainter &painter, const QRect &rect, Direction direction, int si
         const int reach = b + k;
         switch (direction) {
         case Direction::Down:
-            PolyLine(painter, {{cx - reach, cy - 1}, {cx, cy + reach - 1}, {cx + reach + 1, cy - 2}},
-                     color);
+            PolyLine(painter,
+                     {{cx - reach, cy - 1}, {cx, cy + reach - 1}, {cx + reach + 1, cy - 2}}, color);
             break;
         case Direction::Up:
-            PolyLine(painter, {{cx - reach, cy + 1}, {cx, cy - reach + 1}, {cx + reach + 1, cy + 2}},
-                     color);
+            PolyLine(painter,
+                     {{cx - reach, cy + 1}, {cx, cy - reach + 1}, {cx + reach + 1, cy + 2}}, color);
             break;
         case Direction::Right:
-            PolyLine(painter, {{cx - 1, cy - reach}, {cx + reach - 1, cy}, {cx - 2, cy + reach + 1}},
-                     color);
+            PolyLine(painter,
+                     {{cx - 1, cy - reach}, {cx + reach - 1, cy}, {cx - 2, cy + reach + 1}}, color);
             break;
         case Direction::Left:
-            PolyLine(painter, {{cx + 1, cy - reach}, {cx - reach + 1, cy}, {cx + 2, cy + reach + 1}},
-                     color);
+            PolyLine(painter,
+                     {{cx + 1, cy - reach}, {cx - reach + 1, cy}, {cx + 2, cy + reach + 1}}, color);
             break;
         }
     }
@@ -249,10 +250,10 @@ void DrawArrowButton(QPainter &painter, const QRect &rect, const XPColorScheme &
     }
     RoundRect(painter, rect, 2, pen, brush);
     DrawCornerPixels(painter, rect, pen, button.window);
-    const FrameSetId frame = !button.enabled ? FrameArrowDisabled
-                                             : (button.pressed ? FrameArrowPressed
-                                                               : (button.hot ? FrameArrowHot
-                                                                             : FrameArrow));
+    const FrameSetId frame = !button.enabled
+                                     ? FrameArrowDisabled
+                                     : (button.pressed ? FrameArrowPressed
+                                                       : (button.hot ? FrameArrowHot : FrameArrow));
     DrawFrameSet(painter, rect.adjusted(1, 1, -1, -1), frameSet(frame));
     DrawArrow(painter, rect, button.direction, button.size,
               button.enabled ? scheme[C::clArrow] : scheme[C::clArrowDisable]);
@@ -262,8 +263,8 @@ void DrawGlyphText(QPainter &painter, const QRect &rect, const GlyphText &conten
 {
     const QFontMetrics metrics = painter.fontMetrics();
     const bool hasText = !content.text.isEmpty();
-    const QSize glyph = content.glyph.isNull() ? QSize() : content.glyph.deviceIndependentSize()
-                                                                   .toSize();
+    const QSize glyph
+            = content.glyph.isNull() ? QSize() : content.glyph.deviceIndependentSize().toSize();
     const int w = glyph.width();
     const int h = glyph.height();
     const int tw = hasText ? metrics.horizontalAdvance(content.text) + 1 : 0;

@@ -47,8 +47,8 @@ std::pair<int, int> textSpan(int W, int textWidth, int glyphWidth, const HeaderC
     return {first, right};
 }
 
-void paintIndicatorCell(QPainter &painter, const QStyleOptionHeader &option,
-                        const QTableView *view, const XPColorScheme &scheme)
+void paintIndicatorCell(QPainter &painter, const QStyleOptionHeader &option, const QTableView *view,
+                        const XPColorScheme &scheme)
 {
     const QColor face = scheme[C::clGridHeaderFace];
     const QColor light = BlendColor(face, window(option), 50);
@@ -70,8 +70,8 @@ void DrawHeaderCell(QPainter &painter, const QRect &rect, const HeaderCell &cell
     const int W = rect.width() + 1;
     const int H = rect.height() + 1;
     const QColor white = cell.window;
-    const QColor face = cell.pressed ? BlendColor(cell.face, scheme[C::clGridHeaderBorder], 50)
-                                     : cell.face;
+    const QColor face
+            = cell.pressed ? BlendColor(cell.face, scheme[C::clGridHeaderBorder], 50) : cell.face;
     painter.save();
     painter.setClipRect(rect);
     painter.translate(rect.topLeft());
@@ -86,12 +86,12 @@ void DrawHeaderCell(QPainter &painter, const QRect &rect, const HeaderCell &cell
     const auto [textLeft, textRight] = textSpan(W, textWidth, glyphWidth, cell);
     if (!cell.text.isEmpty() && textRight > textLeft) {
         const QRect textRect(textLeft, 0, textRight - textLeft, H - 3);
-        const QString shown = painter.fontMetrics().elidedText(cell.text, Qt::ElideRight,
-                                                               textRect.width());
+        const QString shown
+                = painter.fontMetrics().elidedText(cell.text, Qt::ElideRight, textRect.width());
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
-    const QColor edge = cell.selected ? scheme[C::clGridHeaderSelected]
-                                      : scheme[C::clGridHeaderBorder];
+    const QColor edge
+            = cell.selected ? scheme[C::clGridHeaderSelected] : scheme[C::clGridHeaderBorder];
     for (int line = 0; line < 3; ++line)
         painter.fillRect(0, H - 4 + line, W, 1, BlendColor(face, edge, 33 * (line + 1)));
     if (cell.leftLine)
@@ -130,24 +130,24 @@ SortState GetSortState(const QHeaderView &header, int column)
         || field.compare(index->fields, Qt::CaseInsensitive) != 0)
         return SortState::None;
     return index->order == ClientDataSet::IndexOrder::Descending ? SortState::Descending
-                                                                  : SortState::Ascending;
+                                                                 : SortState::Ascending;
 }
 
-void PaintHeaderSection(QPainter &painter, const QStyleOptionHeader &option,
-                        const QWidget *widget, const XPColorScheme &scheme)
+void PaintHeaderSection(QPainter &painter, const QStyleOptionHeader &option, const QWidget *widget,
+                        const XPColorScheme &scheme)
 {
     const auto *header = qobject_cast<const QHeaderView *>(widget);
     if (option.orientation == Qt::Vertical && option.section >= 0) {
-        const auto *view = header ? qobject_cast<const QTableView *>(header->parentWidget())
-                                  : nullptr;
+        const auto *view
+                = header ? qobject_cast<const QTableView *>(header->parentWidget()) : nullptr;
         paintIndicatorCell(painter, option, view, scheme);
         return;
     }
     HeaderCell cell;
     cell.face = scheme[C::clGridHeaderFace];
     // A grid that selects whole rows marks no column as the current one.
-    const auto *view = header ? qobject_cast<const QAbstractItemView *>(header->parentWidget())
-                              : nullptr;
+    const auto *view
+            = header ? qobject_cast<const QAbstractItemView *>(header->parentWidget()) : nullptr;
     cell.selected = (option.state & QStyle::State_On)
                     && !(view && view->selectionBehavior() == QAbstractItemView::SelectRows);
     cell.pressed = option.state & QStyle::State_Sunken;

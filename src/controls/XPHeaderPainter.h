@@ -40,8 +40,8 @@ void DrawSortMark(QPainter &painter, const QRect &rect, SortState state, const Q
 SortState GetSortState(const QHeaderView &header, int column);
 
 // A title cell of a horizontal header, with its sort mark; the indicator cell of a vertical one.
-void PaintHeaderSection(QPainter &painter, const QStyleOptionHeader &option,
-                        const QWidget *widget, const XPColorScheme &scheme);
+void PaintHeaderSection(QPainter &painter, const QStyleOptionHeader &option, const QWidget *widget,
+                        const XPColorScheme &scheme);
 // The header right of its last section.
 void PaintHeaderEmptyArea(QPainter &painter, const QRect &rect, bool afterSections,
                           const XPColorScheme &scheme);

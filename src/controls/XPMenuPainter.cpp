@@ -54,8 +54,8 @@ void drawIcon(QPainter &painter, const QStyleOptionMenuItem &option, const QRect
     QImage image = option.icon.pixmap(size).toImage();
     if (!(option.state & QStyle::State_Enabled))
         GrayBitmap(image, 20);
-    DrawGlyphText(painter, iconColumn, {QPixmap::fromImage(image), true, false,
-                                        GlyphLayout::Left, 0, QString()});
+    DrawGlyphText(painter, iconColumn,
+                  {QPixmap::fromImage(image), true, false, GlyphLayout::Left, 0, QString()});
 }
 
 void drawCaption(QPainter &painter, const QStyleOptionMenuItem &option, MenuItemKind kind,
@@ -75,8 +75,8 @@ void drawCaption(QPainter &painter, const QStyleOptionMenuItem &option, MenuItem
         painter.drawText(area.adjusted(0, 0, -captionMargin, 0), flags | Qt::AlignRight,
                          option.text.mid(tab + 1));
     if (option.menuItemType == QStyleOptionMenuItem::SubMenu)
-        DrawArrow(painter, QRect(area.right() - 4, area.y(), 8, area.height()), Direction::Right,
-                  0, painter.pen().color());
+        DrawArrow(painter, QRect(area.right() - 4, area.y(), 8, area.height()), Direction::Right, 0,
+                  painter.pen().color());
 }
 
 } // namespace

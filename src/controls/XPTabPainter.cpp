@@ -23,8 +23,8 @@ void DrawTab(QPainter &painter, const QStyleOptionTab &option, const QColor &bac
              const XPColorScheme &scheme)
 {
     const bool active = option.state & QStyle::State_Selected;
-    const bool hot = (option.state & QStyle::State_MouseOver)
-                     && (option.state & QStyle::State_Enabled);
+    const bool hot
+            = (option.state & QStyle::State_MouseOver) && (option.state & QStyle::State_Enabled);
     QRect target = option.rect.adjusted(0, 0, -1, 0);
     if (active)
         target.adjust(-2, 0, 2, 0);

@@ -42,7 +42,10 @@ class TEvXPStyleTest : public testing::Test
 {
 protected:
     void SetUp() override { style = TEvXPStyle::install(); }
-    void TearDown() override { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void TearDown() override
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
 
     static void settle()
     {
@@ -111,8 +114,8 @@ TEST_F(TEvXPStyleTest, DefaultButtonShowsTheFocusFrameWhileNoOtherButtonHasTheFo
     auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
     auto *other = new QPushButton(QStringLiteral("Outro"), &dialog);
     auto *layout = new QVBoxLayout(&dialog);
-    for (QWidget *widget : {static_cast<QWidget *>(edit), static_cast<QWidget *>(ok),
-                            static_cast<QWidget *>(other)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(edit), static_cast<QWidget *>(ok), static_cast<QWidget *>(other)})
         layout->addWidget(widget);
     ok->setDefault(true);
     dialog.show();
@@ -183,7 +186,8 @@ protected:
     {
         TEvXPStyleTest::SetUp();
         dataSet.AddFieldDef({.name = QStringLiteral("CODIGO"), .type = FieldType::Integer});
-        dataSet.AddFieldDef({.name = QStringLiteral("NOME"), .type = FieldType::String, .size = 20});
+        dataSet.AddFieldDef(
+                {.name = QStringLiteral("NOME"), .type = FieldType::String, .size = 20});
         dataSet.CreateDataSet();
         model = std::make_unique<DataSetTableModel>(
                 dataSet, std::vector<DataSetColumn> {{.fieldName = QStringLiteral("CODIGO"),
@@ -235,7 +239,8 @@ TEST_F(SortMarkTest, MarkFollowsTheDataSetIndexAndItsDirection)
     EXPECT_EQ(markRows(0), QList<int>({7, 5, 3, 1}));
     EXPECT_THAT(markRows(1), testing::IsEmpty());
 
-    dataSet.AddIndex({QStringLiteral("porNome"), QStringLiteral("NOME"), ClientDataSet::IndexOrder::Descending});
+    dataSet.AddIndex({QStringLiteral("porNome"), QStringLiteral("NOME"),
+                      ClientDataSet::IndexOrder::Descending});
     dataSet.SetIndexName(QStringLiteral("porNome"));
     EXPECT_EQ(XP::GetSortState(header, 0), XP::SortState::None);
     EXPECT_EQ(XP::GetSortState(header, 1), XP::SortState::Descending);

@@ -114,18 +114,16 @@ TEST(XPDraw, CornersTakeTheBlendOfBorderAndBackground)
     const QImage pixels = drawn({10, 10}, [](QPainter &p) {
         XP::DrawCornerPixels(p, QRect(0, 0, 10, 10), Qt::black, Qt::white);
     });
-    EXPECT_THAT(inked(pixels),
-                testing::UnorderedElementsAre(QPoint(0, 0), QPoint(9, 0), QPoint(0, 9),
-                                              QPoint(9, 9)));
+    EXPECT_THAT(inked(pixels), testing::UnorderedElementsAre(QPoint(0, 0), QPoint(9, 0),
+                                                             QPoint(0, 9), QPoint(9, 9)));
     EXPECT_EQ(at(pixels, 9, 9), grey);
 }
 
 TEST(XPDraw, FrameSetDrawsTwoRingsWithTheOuterBottomRightOwningTheOddCorners)
 {
     const FrameSet &set = XPFixedColors::frameSet(XPFixedColors::FrameFocus);
-    const QImage image = drawn({10, 10}, [&](QPainter &p) {
-        XP::DrawFrameSet(p, QRect(0, 0, 10, 10), set);
-    });
+    const QImage image
+            = drawn({10, 10}, [&](QPainter &p) { XP::DrawFrameSet(p, QRect(0, 0, 10, 10), set); });
     EXPECT_EQ(at(image, 0, 0), set.outerTopLeft);
     EXPECT_EQ(at(image, 5, 0), set.outerTopLeft);
     EXPECT_EQ(at(image, 0, 5), set.outerTopLeft);
@@ -179,13 +177,12 @@ TEST(XPDraw, ArrowsPointWithASinglePixelTip)
 
 TEST(XPDraw, CheckMarkIsThreeStrokesOfSevenPixels)
 {
-    const QImage image = drawn({13, 13}, [](QPainter &p) {
-        XP::DrawCheckMark(p, QRect(0, 0, 13, 13), Qt::black);
-    });
+    const QImage image = drawn(
+            {13, 13}, [](QPainter &p) { XP::DrawCheckMark(p, QRect(0, 0, 13, 13), Qt::black); });
     const QList<QPoint> points = inked(image);
     EXPECT_EQ(points.size(), 21);
-    for (const QPoint &point : {QPoint(2, 4), QPoint(4, 6), QPoint(4, 8), QPoint(8, 2),
-                                QPoint(8, 4)})
+    for (const QPoint &point :
+         {QPoint(2, 4), QPoint(4, 6), QPoint(4, 8), QPoint(8, 2), QPoint(8, 4)})
         EXPECT_TRUE(points.contains(point)) << point.x() << "," << point.y();
     EXPECT_FALSE(points.contains(QPoint(9, 1)));
 }

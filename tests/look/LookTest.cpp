@@ -26,8 +26,8 @@
 #include "controls/TEvDateEdit.h"
 #include "controls/TEvGauge.h"
 #include "controls/TEvNumEdit.h"
-#include "controls/TFrmNumEdCalc.h"
 #include "controls/TFrmDateEdCal.h"
+#include "controls/TFrmNumEdCalc.h"
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QApplication>

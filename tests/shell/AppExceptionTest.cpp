@@ -281,7 +281,8 @@ TEST_F(AppExceptionTest, AnExceptionInAFlatButtonsSlotReachesTheHandler)
     QApplication::sendEvent(&button, &release);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ASSERT_EQ(sink->messages().size(), 1);
-    EXPECT_EQ(sink->messages().front().text, QStringLiteral("O seguinte erro ocorreu...\rErro:falhou"));
+    EXPECT_EQ(sink->messages().front().text,
+              QStringLiteral("O seguinte erro ocorreu...\rErro:falhou"));
 }
 
 } // namespace
