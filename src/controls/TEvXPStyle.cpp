@@ -167,6 +167,11 @@ bool TEvXPStyle::drawFlatPrimitive(PrimitiveElement element, const QStyleOption 
         XP::Frame3D(*painter, option->rect, option->palette.color(QPalette::Active, QPalette::Dark),
                     option->palette.color(QPalette::Active, QPalette::Dark));
         return true;
+    case PE_FrameStatusBarItem:
+        if (widget && !isLastStatusPanel(*widget))
+            XP::PaintStatusDivider(*painter, option->rect, option->palette.color(QPalette::Window),
+                                   m_scheme);
+        return true;
     case PE_PanelScrollAreaCorner:
         if (!qobject_cast<const QAbstractItemView *>(widget))
             return false;
@@ -242,10 +247,13 @@ bool TEvXPStyle::drawFlatControl(ControlElement element, const QStyleOption *opt
         return true;
     }
     case CE_ShapedFrame:
+        // The panels of a status bar are flat; the bar draws the dividers between them.
         if (!widget || !qobject_cast<const QStatusBar *>(widget->parentWidget()))
             return false;
-        XP::PaintStatusPanel(*painter, option->rect, option->palette.color(QPalette::Window),
-                             !isLastStatusPanel(*widget), m_scheme);
+        painter->fillRect(option->rect, option->palette.color(QPalette::Window));
+        return true;
+    case CE_ProgressBarLabel:
+        drawProgressBarLabel(option, painter);
         return true;
     default:
         return false;
@@ -284,6 +292,18 @@ void TEvXPStyle::drawProgressBar(ControlElement element, const QStyleOption *opt
     const int filled = int(inside.width() * (qint64(bar->progress) - bar->minimum) / range);
     painter->fillRect(QRect(inside.x(), inside.y(), filled, inside.height()),
                       m_scheme[C::clProgressBar]);
+}
+
+// The text once, in the middle, over bar and background alike.
+void TEvXPStyle::drawProgressBarLabel(const QStyleOption *option, QPainter *painter) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
+    if (!bar || !bar->textVisible)
+        return;
+    painter->save();
+    painter->setPen(bar->palette.color(QPalette::Text));
+    painter->drawText(bar->rect, Qt::AlignCenter | Qt::TextSingleLine, bar->text);
+    painter->restore();
 }
 
 void TEvXPStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,

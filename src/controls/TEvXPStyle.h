@@ -58,6 +58,7 @@ private:
     void drawPushButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     void drawProgressBar(ControlElement element, const QStyleOption *option, QPainter *painter,
                          const QWidget *widget) const;
+    void drawProgressBarLabel(const QStyleOption *option, QPainter *painter) const;
     void drawSpinBox(const QStyleOptionComplex *option, QPainter *painter,
                      const QWidget *widget) const;
     static void repaintAll();

@@ -67,13 +67,12 @@ void PaintStatusBar(QPainter &painter, const QRect &rect, const QColor &color,
     }
 }
 
-void PaintStatusPanel(QPainter &painter, const QRect &rect, const QColor &color, bool divider,
-                      const XPColorScheme &scheme)
+void PaintStatusDivider(QPainter &painter, const QRect &frame, const QColor &color,
+                        const XPColorScheme &scheme)
 {
-    painter.fillRect(rect, color);
-    if (divider)
-        Frame3D(painter, QRect(rect.x() + rect.width() - 2, rect.y(), 2, rect.height()),
-                BlendColor(scheme[C::clStatusBarBorder], color, 50), Qt::white);
+    const int x = frame.x() + frame.width() - 2;
+    Frame3D(painter, QRect(x, frame.y() + 1, 2, frame.height() - 2),
+            BlendColor(scheme[C::clStatusBarBorder], color, 50), Qt::white);
 }
 
 } // namespace XP

@@ -20,8 +20,8 @@ void DrawTab(QPainter &painter, const QStyleOptionTab &option, const QColor &bac
 // The bar's background: three fading lines at its top and two at its bottom.
 void PaintStatusBar(QPainter &painter, const QRect &rect, const QColor &color,
                     const XPColorScheme &scheme);
-// A panel of the status bar: its face, and a divider at its right unless it is the last one.
-void PaintStatusPanel(QPainter &painter, const QRect &rect, const QColor &color, bool divider,
-                      const XPColorScheme &scheme);
+// The divider at the right of a status-bar panel's frame rectangle.
+void PaintStatusDivider(QPainter &painter, const QRect &frame, const QColor &color,
+                        const XPColorScheme &scheme);
 
 } // namespace XP

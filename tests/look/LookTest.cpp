@@ -31,19 +31,27 @@
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -245,6 +253,44 @@ TEST_F(LookTest, EditContextMenuShowsItsItemsWhole)
     menu->popup(QPoint(0, 0));
     expectEveryCaptionWhole(*menu, QStringLiteral("edit_context_menu"));
     menu->close();
+}
+
+// The kinds of control the program's windows carry, each in the flat look.
+TEST(FlatLookTest, EveryKindOfControlShowsItsCaptionWhole)
+{
+    QMainWindow window;
+    auto *toolBar = window.addToolBar(QStringLiteral("Ferramentas"));
+    toolBar->addAction(QStringLiteral("Imprimir"));
+    toolBar->addAction(QStringLiteral("Fechar"))->setEnabled(false);
+    auto *tabs = new QTabWidget;
+    auto *page = new QWidget;
+    auto *layout = new QGridLayout(page);
+    auto *spin = new QSpinBox;
+    spin->setValue(3);
+    layout->addWidget(spin, 0, 0);
+    auto *bar = new QProgressBar;
+    bar->setValue(40);
+    layout->addWidget(bar, 0, 1);
+    auto *partly = new QCheckBox(QStringLiteral("Parcial"));
+    partly->setTristate(true);
+    partly->setCheckState(Qt::PartiallyChecked);
+    layout->addWidget(partly, 1, 0);
+    auto *off = new QCheckBox(QStringLiteral("Desabilitado"));
+    off->setChecked(true);
+    off->setEnabled(false);
+    layout->addWidget(off, 1, 1);
+    auto *list = new QTreeWidget;
+    list->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Linhas")});
+    list->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("EMPENHO"), QStringLiteral("12")}));
+    layout->addWidget(list, 2, 0, 1, 2);
+    tabs->addTab(page, QStringLiteral("Controles"));
+    tabs->addTab(new QWidget, QStringLiteral("Outra"));
+    window.setCentralWidget(tabs);
+    window.statusBar()->addWidget(new QLabel(QStringLiteral("2019")));
+    window.statusBar()->addWidget(new QLabel(QStringLiteral("Cliente")));
+    window.resize(420, 320);
+    window.show();
+    expectEveryCaptionWhole(window, QStringLiteral("flat_look_controls"));
 }
 
 TEST_F(LookTest, ErrorLogShowsItsColumnTitlesWhole)
