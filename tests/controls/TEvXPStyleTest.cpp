@@ -2,6 +2,7 @@
 
 #include "controls/EditButton.h"
 #include "controls/TEvDateEdit.h"
+#include "controls/TEvGauge.h"
 #include "controls/TEvXPStyle.h"
 #include "controls/XPFixedColors.h"
 #include "controls/XPHeaderPainter.h"
@@ -176,6 +177,25 @@ TEST_F(TEvXPStyleTest, DateEditButtonIsPaintedAsARaisedSpeedButton)
     // The rounded border of the face along the top, where the button's own 3D frame would be.
     EXPECT_EQ(button->grab().toImage().pixelColor(button->width() / 2, 0),
               style->scheme()[C::clBtnBorder]);
+}
+
+TEST_F(TEvXPStyleTest, GaugeTakesTheProgressBorderUnlessTooThinForIt)
+{
+    QWidget panel;
+    auto *tall = new TEvGauge(&panel);
+    auto *thin = new TEvGauge(&panel);
+    for (TEvGauge *gauge : {tall, thin}) {
+        gauge->setAutoSize(false);
+        gauge->setGaugeStyle(TEvGauge::gsBar);
+        gauge->setBevelStyle(TEvGauge::bvNone);
+        gauge->setMargin(0);
+        gauge->setBoxColor(Qt::green);
+        gauge->setProgress(100);
+    }
+    tall->setGeometry(0, 0, 100, 18);
+    thin->setGeometry(0, 20, 100, 2);
+    EXPECT_EQ(tall->grab().toImage().pixelColor(50, 0), style->scheme()[C::clProgressBorder]);
+    EXPECT_EQ(thin->grab().toImage().pixelColor(50, 0), QColor(Qt::green));
 }
 
 // A grid over a client dataset with two columns, CODIGO and NOME.

@@ -29,6 +29,10 @@
 #include "controls/TFrmDateEdCal.h"
 #include "controls/TFrmNumEdCalc.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/report/ImprimeRelatorio.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/TablePipeline.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -291,6 +295,21 @@ TEST(FlatLookTest, EveryKindOfControlShowsItsCaptionWhole)
     window.resize(420, 320);
     window.show();
     expectEveryCaptionWhole(window, QStringLiteral("flat_look_controls"));
+}
+
+TEST(FlatLookTest, ReportPreviewShowsItsToolsWhole)
+{
+    TablePipeline rows({QStringLiteral("TEXTO")});
+    for (int line = 1; line <= 40; ++line)
+        rows.addRow({QStringLiteral("linha %1").arg(line)});
+    Report report(&rows);
+    report.settings() = houseReportSettings();
+    report.section().detail().setHeightMm(10);
+    report.section().detail().add(DataField(QStringLiteral("TEXTO"), QRectF(0, 0, 60, 5)));
+    ReportPreview preview(report);
+    preview.resize(800, 600);
+    preview.show();
+    expectEveryCaptionWhole(preview, QStringLiteral("report_preview"));
 }
 
 TEST_F(LookTest, ErrorLogShowsItsColumnTitlesWhole)
