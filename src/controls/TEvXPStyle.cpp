@@ -134,43 +134,21 @@ void TEvXPStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
 bool TEvXPStyle::drawFlatPrimitive(PrimitiveElement element, const QStyleOption *option,
                                    QPainter *painter, const QWidget *widget) const
 {
-    const QColor base = option->palette.color(QPalette::Base);
     switch (element) {
     case PE_FrameLineEdit:
-        XP::PaintEditBorder(*painter, option->rect, base, m_scheme);
-        return true;
     case PE_Frame:
-        if (!qobject_cast<const QAbstractScrollArea *>(widget))
-            return false;
-        XP::PaintEditBorder(*painter, option->rect, base, m_scheme);
-        if (const auto *view = qobject_cast<const QTreeView *>(widget))
-            paintListViewHeaderLine(*painter, *view, m_scheme);
-        return true;
+        return drawEditFrame(element, option, painter, widget);
+    case PE_PanelMenu:
+    case PE_FrameMenu:
+        return drawMenuPrimitive(element, option, painter, widget);
+    case PE_PanelStatusBar:
+    case PE_FrameStatusBarItem:
+        return drawStatusBarPrimitive(element, option, painter, widget);
     case PE_IndicatorCheckBox:
         XP::PaintCheckBox(*painter, *option, m_scheme);
         return true;
     case PE_FrameTabWidget:
         XP::PaintPageControl(*painter, option->rect, m_scheme);
-        return true;
-    case PE_PanelStatusBar:
-        XP::PaintStatusBar(*painter, option->rect, option->palette.color(QPalette::Window),
-                           m_scheme);
-        return true;
-    case PE_PanelMenu:
-        if (!qobject_cast<const QMenu *>(widget))
-            return false;
-        painter->fillRect(option->rect, base);
-        return true;
-    case PE_FrameMenu:
-        if (!qobject_cast<const QMenu *>(widget))
-            return false;
-        XP::Frame3D(*painter, option->rect, option->palette.color(QPalette::Active, QPalette::Dark),
-                    option->palette.color(QPalette::Active, QPalette::Dark));
-        return true;
-    case PE_FrameStatusBarItem:
-        if (widget && !isLastStatusPanel(*widget))
-            XP::PaintStatusDivider(*painter, option->rect, option->palette.color(QPalette::Window),
-                                   m_scheme);
         return true;
     case PE_PanelScrollAreaCorner:
         if (!qobject_cast<const QAbstractItemView *>(widget))
@@ -178,17 +156,55 @@ bool TEvXPStyle::drawFlatPrimitive(PrimitiveElement element, const QStyleOption 
         painter->fillRect(option->rect, m_scheme[C::clGridHeaderFace]);
         return true;
     default:
-        break;
+        return element == FlatLookHints::PE_GaugeFrame && drawGaugeFrame(option, painter, widget);
     }
-    if (element == FlatLookHints::PE_GaugeFrame) {
-        // A gauge too thin for the frame and its inner rings keeps showing its bar.
-        if (option->rect.height() < minimumGaugeHeight)
-            return false;
-        XP::PaintProgressBar(*painter, option->rect,
-                             XP::backgroundOf(widget, option->palette, m_scheme), m_scheme);
-        return true;
-    }
-    return false;
+}
+
+// Edits, and the views and memos that scroll, get the flat edit border.
+bool TEvXPStyle::drawEditFrame(PrimitiveElement element, const QStyleOption *option,
+                               QPainter *painter, const QWidget *widget) const
+{
+    if (element == PE_Frame && !qobject_cast<const QAbstractScrollArea *>(widget))
+        return false;
+    XP::PaintEditBorder(*painter, option->rect, option->palette.color(QPalette::Base), m_scheme);
+    if (const auto *view = qobject_cast<const QTreeView *>(widget))
+        paintListViewHeaderLine(*painter, *view, m_scheme);
+    return true;
+}
+
+bool TEvXPStyle::drawMenuPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                   QPainter *painter, const QWidget *widget) const
+{
+    if (!qobject_cast<const QMenu *>(widget))
+        return false;
+    const QColor border = option->palette.color(QPalette::Active, QPalette::Dark);
+    if (element == PE_PanelMenu)
+        painter->fillRect(option->rect, option->palette.color(QPalette::Base));
+    else
+        XP::Frame3D(*painter, option->rect, border, border);
+    return true;
+}
+
+bool TEvXPStyle::drawStatusBarPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                        QPainter *painter, const QWidget *widget) const
+{
+    const QColor face = option->palette.color(QPalette::Window);
+    if (element == PE_PanelStatusBar)
+        XP::PaintStatusBar(*painter, option->rect, face, m_scheme);
+    else if (widget && !isLastStatusPanel(*widget))
+        XP::PaintStatusDivider(*painter, option->rect, face, m_scheme);
+    return true;
+}
+
+// A gauge too thin for the frame and its inner rings keeps showing its bar.
+bool TEvXPStyle::drawGaugeFrame(const QStyleOption *option, QPainter *painter,
+                                const QWidget *widget) const
+{
+    if (option->rect.height() < minimumGaugeHeight)
+        return false;
+    XP::PaintProgressBar(*painter, option->rect,
+                         XP::backgroundOf(widget, option->palette, m_scheme), m_scheme);
+    return true;
 }
 
 void TEvXPStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -211,53 +227,72 @@ bool TEvXPStyle::drawFlatControl(ControlElement element, const QStyleOption *opt
             XP::PaintButton(*painter, *button, widget, m_scheme);
         return true;
     case CE_Header:
-        if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option))
-            XP::PaintHeaderSection(*painter, *header, widget, m_scheme);
+    case CE_HeaderEmptyArea:
+        drawHeader(element, option, painter, widget);
         return true;
-    case CE_HeaderEmptyArea: {
-        const auto *header = qobject_cast<const QHeaderView *>(widget);
-        XP::PaintHeaderEmptyArea(*painter, option->rect, header && header->count() > 0, m_scheme);
-        return true;
-    }
     case CE_MenuItem:
     case CE_MenuBarItem:
-        // A combo box draws its list's items as menu items too; they keep the base look.
-        if (!qobject_cast<const QMenu *>(widget) && !qobject_cast<const QMenuBar *>(widget))
-            return false;
-        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
-            XP::DrawMenuItem(*painter, *item,
-                             element == CE_MenuBarItem ? XP::MenuItemKind::Bar
-                                                       : XP::MenuItemKind::Popup);
-        return true;
-    case CE_MenuBarEmptyArea:
     case CE_MenuEmptyArea:
-        painter->fillRect(option->rect, option->palette.color(QPalette::Base));
-        return true;
+    case CE_MenuBarEmptyArea:
+        return drawMenuControl(element, option, painter, widget);
     case CE_ProgressBarGroove:
     case CE_ProgressBarContents:
         drawProgressBar(element, option, painter, widget);
         return true;
-    case CE_TabBarTabShape: {
-        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
-        if (!tab || (tab->shape != QTabBar::RoundedNorth && tab->shape != QTabBar::TriangularNorth))
-            return false;
-        const QWidget *pageControl = widget ? widget->parentWidget() : nullptr;
-        XP::DrawTab(*painter, *tab, XP::backgroundOf(pageControl, option->palette, m_scheme),
-                    m_scheme);
+    case CE_ProgressBarLabel:
+        drawProgressBarLabel(option, painter);
         return true;
-    }
+    case CE_TabBarTabShape:
+        return drawTabShape(option, painter, widget);
     case CE_ShapedFrame:
         // The panels of a status bar are flat; the bar draws the dividers between them.
         if (!widget || !qobject_cast<const QStatusBar *>(widget->parentWidget()))
             return false;
         painter->fillRect(option->rect, option->palette.color(QPalette::Window));
         return true;
-    case CE_ProgressBarLabel:
-        drawProgressBarLabel(option, painter);
-        return true;
     default:
         return false;
     }
+}
+
+void TEvXPStyle::drawHeader(ControlElement element, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget) const
+{
+    if (element == CE_HeaderEmptyArea) {
+        const auto *header = qobject_cast<const QHeaderView *>(widget);
+        XP::PaintHeaderEmptyArea(*painter, option->rect, header && header->count() > 0, m_scheme);
+    } else if (const auto *section = qstyleoption_cast<const QStyleOptionHeader *>(option)) {
+        XP::PaintHeaderSection(*painter, *section, widget, m_scheme);
+    }
+}
+
+// Menus and menu bars only: a combo box draws its list's items as menu items too, and they keep
+// the base look.
+bool TEvXPStyle::drawMenuControl(ControlElement element, const QStyleOption *option,
+                                 QPainter *painter, const QWidget *widget) const
+{
+    if (!qobject_cast<const QMenu *>(widget) && !qobject_cast<const QMenuBar *>(widget))
+        return false;
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (element == CE_MenuEmptyArea || element == CE_MenuBarEmptyArea || !item)
+        painter->fillRect(option->rect, option->palette.color(QPalette::Base));
+    else
+        XP::DrawMenuItem(*painter, *item,
+                         element == CE_MenuBarItem ? XP::MenuItemKind::Bar
+                                                   : XP::MenuItemKind::Popup);
+    return true;
+}
+
+// Tabs along the top of a page control; tabs on the other sides keep the base look.
+bool TEvXPStyle::drawTabShape(const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+    if (!tab || (tab->shape != QTabBar::RoundedNorth && tab->shape != QTabBar::TriangularNorth))
+        return false;
+    const QWidget *pageControl = widget ? widget->parentWidget() : nullptr;
+    XP::DrawTab(*painter, *tab, XP::backgroundOf(pageControl, option->palette, m_scheme), m_scheme);
+    return true;
 }
 
 void TEvXPStyle::drawPushButton(const QStyleOption *option, QPainter *painter,

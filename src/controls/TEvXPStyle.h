@@ -55,6 +55,18 @@ private:
                          const QWidget *widget) const;
     bool drawFlatComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                 QPainter *painter, const QWidget *widget) const;
+    bool drawEditFrame(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const;
+    bool drawMenuPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget) const;
+    bool drawStatusBarPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                QPainter *painter, const QWidget *widget) const;
+    bool drawGaugeFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    void drawHeader(ControlElement element, const QStyleOption *option, QPainter *painter,
+                    const QWidget *widget) const;
+    bool drawMenuControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const;
+    bool drawTabShape(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     void drawPushButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     void drawProgressBar(ControlElement element, const QStyleOption *option, QPainter *painter,
                          const QWidget *widget) const;
