@@ -2,12 +2,11 @@
 #include "GoldenLayout.h"
 #include "JournalGolden.h"
 #include "PadRunHarness.h"
-#include "RecordingPadObserver.h"
 #include "TestEnvironment.h"
 #include "WriterLines.h"
+#include "WrittenPadFile.h"
 #include "googletest.h"
 
-#include "pad/PadFileFrame.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadRun.h"
 #include "pad/journal/CadastroFile.h"
@@ -54,17 +53,6 @@ PadRun februaryOf(const QString &filter, const QString &vMunicipio = QString())
     return run;
 }
 
-// A file written through the frame: header, detail lines, trailer, state and whether it counts
-// as exported.
-struct WrittenFile
-{
-    QString header;
-    QStringList lines;
-    QString trailer;
-    PadFileState state = PadFileState::Filling;
-    bool exported = false;
-};
-
 // The three writers on one fixture database for the suite.
 class JournalFilesTest : public testing::Test
 {
@@ -83,19 +71,9 @@ protected:
         };
     }
 
-    static WrittenFile write(PadFileWriter &writer, const PadItemFile &item, const PadRun &run)
+    static WrittenPadFile write(PadFileWriter &writer, const PadItemFile &item, const PadRun &run)
     {
-        RecordingPadObserver observer;
-        PadFileFrame frame(run, database->connection(), observer);
-        WrittenFile written;
-        written.exported = frame.write(item, writer);
-        written.state = observer.rows.constLast().state;
-        QFile file(run.outputFolder + item.fileName);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        written.lines = Windows1252::decode(file.readAll()).split(QStringLiteral("\r\n"));
-        written.header = written.lines.takeFirst();
-        written.trailer = written.lines.takeLast();
-        return written;
+        return WrittenPadFile::write(database->connection(), writer, item, run);
     }
 
     static const PadItemFile &file(int index)
@@ -103,7 +81,7 @@ protected:
         return PadFileItems::info(PadItem::TCE_4111).files.at(index);
     }
 
-    WrittenFile journal(const PadRun &run)
+    WrittenPadFile journal(const PadRun &run)
     {
         Tce4111File writer(run, recordFindings());
         return write(writer, file(0), run);
@@ -115,7 +93,7 @@ protected:
 
 TEST_F(JournalFilesTest, JournalLinesSummedPerAccountControlNumberDocumentAndSide)
 {
-    const WrittenFile written = journal(februaryOf(entity1));
+    const WrittenPadFile written = journal(februaryOf(entity1));
     WriterLines::expectEqual(written.lines, JournalGolden::tce4111OfEntity1());
     EXPECT_EQ(written.header.size(), 130);
     EXPECT_TRUE(
@@ -130,7 +108,7 @@ TEST_F(JournalFilesTest, JournalLinesSummedPerAccountControlNumberDocumentAndSid
 // year, the number in what is left of 13 characters.
 TEST_F(JournalFilesTest, CommitmentDocumentsCarryTheEntityUnderValdora)
 {
-    const WrittenFile written = journal(februaryOf(entities1And12, "VALDORA"));
+    const WrittenPadFile written = journal(februaryOf(entities1And12, "VALDORA"));
     WriterLines::expectEqual(written.lines, JournalGolden::tce4111OfEntities1And12Valdora());
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
@@ -151,14 +129,14 @@ TEST_F(JournalFilesTest, CadastroOfTwoRecordsAndLeiameWithTheNotesOfTheSecond)
 {
     const PadRun run = februaryOf(entity1);
     CadastroFile cadastro(run, writtenOn, recordFindings());
-    const WrittenFile register_ = write(cadastro, file(1), run);
+    const WrittenPadFile register_ = write(cadastro, file(1), run);
     WriterLines::expectEqual(register_.lines, JournalGolden::cadastroOfEntity1());
     EXPECT_EQ(register_.header.size(), 130);
     EXPECT_EQ(register_.trailer, "FINALIZADOR0000000002");
     EXPECT_EQ(register_.state, PadFileState::Written);
 
     LeiameFile leiame(cadastro.lastNotes());
-    const WrittenFile readMe = write(leiame, file(2), run);
+    const WrittenPadFile readMe = write(leiame, file(2), run);
     // The notes' line break removed: one record of 1,024 characters.
     EXPECT_EQ(readMe.lines,
               QStringList {padded("Balancete conferido em março.Sem ressalvas.", 1024)});
@@ -171,14 +149,14 @@ TEST_F(JournalFilesTest, EntityWithoutRecordsGetsAnEmptyCadastroAndAWrittenLeiam
 {
     const PadRun run = februaryOf(entity12);
     CadastroFile cadastro(run, writtenOn);
-    const WrittenFile register_ = write(cadastro, file(1), run);
+    const WrittenPadFile register_ = write(cadastro, file(1), run);
     EXPECT_TRUE(register_.lines.isEmpty());
     EXPECT_EQ(register_.trailer, "FINALIZADOR0000000000");
     EXPECT_EQ(register_.state, PadFileState::NoRecords);
     EXPECT_FALSE(register_.exported);
 
     LeiameFile leiame(cadastro.lastNotes());
-    const WrittenFile readMe = write(leiame, file(2), run);
+    const WrittenPadFile readMe = write(leiame, file(2), run);
     EXPECT_EQ(readMe.lines, QStringList {padded("Sem Informações", 100)});
     EXPECT_EQ(readMe.trailer, "FINALIZADOR0000000001");
     EXPECT_EQ(readMe.state, PadFileState::Written);

@@ -1,8 +1,6 @@
-#include "TestEnvironment.h"
+#include "SampleConnection.h"
 #include "WriterLines.h"
 #include "googletest.h"
-
-#include "SampleDatabase.h"
 
 #include "pad/PadRun.h"
 #include "pad/expenditure/EmpenhoFile.h"
@@ -24,13 +22,7 @@ class JournalSampleTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        const QString path = TestEnvironment::newFolder() + QStringLiteral("/SAMPLE.FDB");
-        SampleDatabase(QStringLiteral(ZOBRIA_SCHEMA_SCRIPT), QStringLiteral(ZOBRIA_DEMO_DIR))
-                .create(path, {.months = 2, .entities = 3, .rowsPerMonth = 10});
-        ConnectionParameters parameters;
-        parameters.database = path;
-        parameters.user = QStringLiteral("MXQVESKA8");
-        connection = std::make_unique<Connection>(parameters);
+        connection = SampleConnection::open({.months = 2, .entities = 3, .rowsPerMonth = 10});
     }
     static void TearDownTestSuite() { connection.reset(); }
 
