@@ -15,11 +15,10 @@ class JournalStatement
 public:
     static NamedStatement of(const PadRun &run);
 
+private:
     // The document kind of the events: "1" commitments, "2" payments, "3" settlements, "0" any
     // other event.
     static QString documentKindExpression();
-
-private:
     static QString side(const QString &dC, const QString &amountColumn, const QString &filter);
     static QString historyColumn(const QString &filter);
 };

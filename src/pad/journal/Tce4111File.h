@@ -20,11 +20,11 @@ public:
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 
+private:
     static constexpr int historyWidth = 150;
     // The history field: without line breaks, cleaned, its first 150 characters padded to 150.
     static QString historyField(const QString &history);
 
-private:
     struct Columns
     {
         int ug, balco, dC, seqSagres, datae, uniorcam, ndoc, tipoDoc, grupo, isf, valor, historico;
