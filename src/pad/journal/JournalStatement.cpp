@@ -45,9 +45,7 @@ const QString order = QStringLiteral(" order by R.BALCO, R.SEQ_SAGRES, R.NDOC, R
 NamedStatement JournalStatement::of(const PadRun &run)
 {
     const QString journalFilter = run.entity.filterAs(QStringLiteral("b"));
-    const QString historyFilter
-            = QString(run.entity.filter)
-                      .replace(QStringLiteral("TABEMPRESA.EMPRESA"), QStringLiteral("h.UG"));
+    const QString historyFilter = run.entity.filterOn(QStringLiteral("h.UG"));
     // The history is looked up for each row after the sort, so the sort stays narrow.
     const QString sql = QStringLiteral("select R.*, ") + historyColumn(historyFilter)
                         + QStringLiteral(" from (")
