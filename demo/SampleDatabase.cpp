@@ -2,6 +2,7 @@
 
 #include "SampleBudget.h"
 #include "SampleExpenditure.h"
+#include "SampleJournal.h"
 #include "SampleLogo.h"
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
@@ -68,7 +69,8 @@ QStringList SampleDatabase::dataScripts()
 {
     return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql"),
             QStringLiteral("revenue.sql"),      QStringLiteral("codelists.sql"),
-            QStringLiteral("cadastro.sql"),     QStringLiteral("registers.sql")};
+            QStringLiteral("cadastro.sql"),     QStringLiteral("registers.sql"),
+            QStringLiteral("journal.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
@@ -87,6 +89,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     insertGroupMembers(connection, scale.entities);
     insertLogo(connection);
     SampleExpenditure(connection, year.toInt()).insert(scale);
+    SampleJournal(connection).insert();
     SampleBudget(connection, year.toInt()).insert(scale);
     SampleRevenue(connection, year.toInt()).insert(scale);
     SampleRegisters(connection).insert(scale);

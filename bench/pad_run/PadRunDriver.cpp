@@ -11,6 +11,8 @@
 #include "pad/expenditure/EmpenhoFile.h"
 #include "pad/expenditure/LiquidacFile.h"
 #include "pad/expenditure/PagamentFile.h"
+#include "pad/journal/CadastroFile.h"
+#include "pad/journal/Tce4111File.h"
 #include "pad/registers/BudgetRegister.h"
 #include "pad/registers/BudgetRegisterFile.h"
 #include "pad/registers/CredorFile.h"
@@ -148,6 +150,10 @@ std::vector<PadRunDriver::WriterStatements> PadRunDriver::writerStatements(const
     writers.push_back({PadItem::RECURSO, {RecursoFile(run).statement()}});
     writers.push_back({PadItem::CREDOR, {CredorFile().statement()}});
     writers.push_back({PadItem::CTA_DISP, {CtaDispFile(run).statement()}});
+    writers.push_back({PadItem::TCE_4111, {Tce4111File(run).statement()}});
+    writers.push_back({PadItem::TCE_4111,
+                       {CadastroFile(run, QDate::currentDate()).statement()},
+                       QStringLiteral("CADASTRO.txt")});
     return writers;
 }
 
@@ -157,13 +163,15 @@ void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
     if (floors == Floors::Print)
         std::printf("%-16s %10s %10s %7s %10s %10s %7s\n", "file", "writer s", "floor s", "ratio",
                     "CPU s", "floor CPU", "ratio");
-    for (const auto &[item, statements] : writerStatements(run)) {
-        if (!run.isChecked(item))
+    for (const WriterStatements &writer : writerStatements(run)) {
+        if (!run.isChecked(writer.item))
             continue;
         RunClock::Seconds floor;
-        for (const NamedStatement &statement : statements)
+        for (const NamedStatement &statement : writer.statements)
             floor += StatementFloor::seconds(dm->Conexao, statement);
-        const QString fileName = PadFileItems::file(item).fileName;
+        const QString fileName = writer.fileName.isEmpty()
+                                         ? PadFileItems::file(writer.item).fileName
+                                         : writer.fileName;
         const RunClock::Seconds seconds = m_observer.secondsOf(fileName);
         if (floors == Floors::WarmUp || seconds.wall <= 0)
             continue;

@@ -7,7 +7,7 @@
 
 #include "platform/db/NamedStatement.h"
 
-#include <utility>
+#include <QString>
 #include <vector>
 
 class ConsolePadObserver;
@@ -32,7 +32,13 @@ private:
     static QString configuredDatabase();
     PadRunSettings runSettings() const;
     enum class Floors { WarmUp, Print };
-    using WriterStatements = std::pair<PadItem, std::vector<NamedStatement>>;
+    // The statements a file's writer reads; the item's first file unless named.
+    struct WriterStatements
+    {
+        PadItem item;
+        std::vector<NamedStatement> statements;
+        QString fileName = {};
+    };
     static std::vector<WriterStatements> writerStatements(const PadRun &run);
     void printFloors(const PadRun &run, Floors floors) const;
 

@@ -8,6 +8,7 @@
 #include "pad/PadRunValidation.h"
 #include "pad/balance/BalanceWriters.h"
 #include "pad/expenditure/ExpenditureWriters.h"
+#include "pad/journal/JournalWriters.h"
 #include "pad/registers/ElementLevel.h"
 #include "pad/registers/RegisterWriters.h"
 #include "pad/revenue/RevenueWriters.h"
@@ -101,6 +102,7 @@ void TdmPAD::registerWriters()
     BalanceWriters::registerIn(*m_controller);
     RevenueWriters::registerIn(*m_controller);
     RegisterWriters::registerIn(*m_controller);
+    JournalWriters::registerIn(*m_controller);
 }
 
 void TdmPAD::setUpCadastro()

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                 NumberCase {"TwoDigitEntityOverflow", "VALDORA", "2017", "12", "12345",
                             "0002017122345", false},
                 NumberCase {"SevenDigits", "", "2017", "1", "1234567", "0002017234567", false},
+                // A number read as text with its leading zeros (a journal document) fits.
+                NumberCase {"LeadingZeros", "VALDORA", "2017", "1", "000042", "0002017100042",
+                            true},
                 // The key is compared exactly.
                 NumberCase {"KeyInLowerCase", "valdora", "2017", "1", "42", "0002017000042", true}),
         [](const testing::TestParamInfo<NumberCase> &info) { return info.param.name; });

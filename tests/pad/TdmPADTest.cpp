@@ -60,12 +60,19 @@ TEST_F(TdmPADTest, RunsTheRegisteredWritersOfTheCheckedItems)
     ASSERT_FALSE(validation.hasError()) << observer.errors.join(u'\n').toStdString();
     dmPAD->GERA_PAD(*validation.run);
 
-    // TCE_4111 has no writer yet, so it is skipped.
-    EXPECT_EQ(observer.fileNames(),
-              (QStringList {QStringLiteral("EMPENHO.txt"), QStringLiteral("LIQUIDAC.txt"),
-                            QStringLiteral("PAGAMENT.txt")}));
-    for (const RecordingPadObserver::Row &row : observer.rows)
-        EXPECT_EQ(row.state, PadFileState::Written) << row.fileName.toStdString();
+    // The fixture has no journal and no responsible persons; the read-me file is always written.
+    const QList<std::pair<QString, PadFileState>> files
+            = {{QStringLiteral("EMPENHO.txt"), PadFileState::Written},
+               {QStringLiteral("LIQUIDAC.txt"), PadFileState::Written},
+               {QStringLiteral("PAGAMENT.txt"), PadFileState::Written},
+               {QStringLiteral("TCE_4111.txt"), PadFileState::NoRecords},
+               {QStringLiteral("CADASTRO.txt"), PadFileState::NoRecords},
+               {QStringLiteral("LEIAME.txt"), PadFileState::Written}};
+    ASSERT_EQ(observer.rows.size(), files.size()) << observer.fileNames().join(u' ').toStdString();
+    for (qsizetype row = 0; row < files.size(); ++row) {
+        EXPECT_EQ(observer.rows.at(row).fileName, files.at(row).first);
+        EXPECT_EQ(observer.rows.at(row).state, files.at(row).second) << row;
+    }
     ASSERT_FALSE(sink.messages().isEmpty());
     EXPECT_EQ(sink.messages().last().text, QStringLiteral("Arquivos Gerados Com Sucesso!"));
     EXPECT_TRUE(QFile::exists(programFolder + QStringLiteral("/LOG_ERROS_KOVAL.XML")));

@@ -2,6 +2,21 @@
 
 #include "shell/funcoes.h"
 
+namespace {
+
+// The number's digits without leading zeros: a number read as text ("000042") loses nothing
+// when its leading zeros are cut.
+QString significantDigits(const QString &number)
+{
+    const QString digits = SoNumeros(number);
+    qsizetype first = 0;
+    while (first < digits.size() && digits.at(first) == u'0')
+        ++first;
+    return digits.mid(first);
+}
+
+} // namespace
+
 CommitmentNumber::CommitmentNumber(const QString &vMunicipio, const QString &ano,
                                    const QString &empresa, const QString &nempg)
     : m_ano(ano)
@@ -12,8 +27,8 @@ CommitmentNumber::CommitmentNumber(const QString &vMunicipio, const QString &ano
     if (withEntityCode(vMunicipio))
         prefix += empresa;
     const int numberWidth = qMax(width - int(prefix.size()), 0);
-    const QString digits = SoNumeros(nempg);
-    m_fits = numberWidth > 0 && digits.size() <= numberWidth;
+    const qsizetype significant = significantDigits(nempg).size();
+    m_fits = numberWidth > 0 && significant <= numberWidth;
     m_yearValid = ano.size() == 4 && SoNumeros(ano) == ano;
     m_text = EspacosDireita(width, prefix + FormataCodigoTXT(nempg, numberWidth));
 }

@@ -30,9 +30,10 @@ public:
     // The error-log record of a year that is not four digits.
     PadFinding yearFinding() const;
 
-private:
+    // True for the customer keys whose numbers carry the entity code (VALDORA, CANTAREL).
     static bool withEntityCode(const QString &vMunicipio);
 
+private:
     QString m_ano;
     QString m_empresa;
     QString m_nempg;

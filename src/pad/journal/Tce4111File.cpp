@@ -1,0 +1,79 @@
+#include "Tce4111File.h"
+
+#include "JournalStatement.h"
+
+#include "pad/PadRun.h"
+#include "pad/balance/LineFields.h"
+#include "pad/expenditure/CommitmentNumber.h"
+#include "pad/expenditure/PadFields.h"
+#include "shell/funcoes.h"
+
+#include "platform/db/RowCursor.h"
+#include "platform/text/Delphi.h"
+
+Tce4111File::Tce4111File(const PadRun &run, PadFindingSink findings)
+    : m_run(run)
+    , m_findings(std::move(findings))
+{ }
+
+NamedStatement Tce4111File::statement()
+{
+    return JournalStatement::of(m_run);
+}
+
+void Tce4111File::prepare(const RowCursor &cursor)
+{
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {column(u"UG"),    column(u"BALCO"),    column(u"D_C"),   column(u"SEQ_SAGRES"),
+                 column(u"DATAE"), column(u"UNIORCAM"), column(u"NDOC"),  column(u"TIPO_DOC"),
+                 column(u"GRUPO"), column(u"ISF"),      column(u"VALOR"), column(u"HISTORICO")};
+}
+
+void Tce4111File::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    LineFields fields(line);
+    fields.code(u"BALCO", row.text(c.balco), 20);
+    fields.code(u"UNIORCAM", row.text(c.uniorcam), 4);
+    fields.literal(u"0000");
+    fields.code(u"SEQ_SAGRES", row.text(c.seqSagres), 12);
+    fields.literal(u"000000000000");
+    appendDocument(row, fields);
+    fields.code(u"DATAE", FormataDataTXT(row.date(c.datae)), 8);
+    fields.amount(u"VALOR", row.decimal(c.valor), 17);
+    fields.text(row.text(c.dC), 1);
+    fields.literal(u"000000000000");
+    fields.literal(historyField(row.text(c.historico)));
+    fields.text(row.text(c.tipoDoc), 1);
+    fields.text(row.text(c.grupo), 1);
+    fields.text(row.text(c.isf), 1);
+    fields.literal(u"0000");
+    if (fields.hasCuts() && m_findings) {
+        m_findings(fields.cutFinding(
+                QStringLiteral("DIA_01"), QStringLiteral("TCE_4111"),
+                QStringLiteral("CONTA: %1, SEQ_SAGRES: %2, DOCUMENTO: %3")
+                        .arg(row.text(c.balco), row.text(c.seqSagres), row.text(c.ndoc))));
+    }
+}
+
+// Under the keys that number commitments with the entity code, a commitment's document is the
+// number EMPENHO writes for it, from the year and number the statement put in the document.
+void Tce4111File::appendDocument(const RowCursor &row, LineFields &fields) const
+{
+    const QString ndoc = row.text(m_columns.ndoc);
+    const QString &vMunicipio = m_run.parameters.vMunicipio;
+    if (CommitmentNumber::withEntityCode(vMunicipio)
+        && Delphi::Trim(row.text(m_columns.tipoDoc)) == u"1") {
+        fields.literal(CommitmentNumber::textOf(vMunicipio, ndoc.mid(3, 4), row.text(m_columns.ug),
+                                                ndoc.mid(7), m_findings));
+        return;
+    }
+    fields.code(u"NDOC", ndoc, CommitmentNumber::width);
+}
+
+QString Tce4111File::historyField(const QString &history)
+{
+    return EspacosDireita(historyWidth, PadFields::cleanedHistory(history));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "pad/PadFileWriter.h"
+#include "pad/PadFinding.h"
+
+class LineFields;
+struct PadRun;
+
+// The general journal file TCE_4111, 260 characters a line: the year's journal lines with a
+// control number, summed per account, control number, document and side (JournalStatement),
+// with the history of the control number. A code that does not fit keeps its last digits and
+// the line goes to the findings.
+class Tce4111File final : public PadFileWriter
+{
+public:
+    explicit Tce4111File(const PadRun &run, PadFindingSink findings = {});
+
+    PadHeader header() const override { return PadHeader::WithRemittance; }
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    static constexpr int historyWidth = 150;
+    // The history field: without line breaks, cleaned, its first 150 characters padded to 150.
+    static QString historyField(const QString &history);
+
+    struct Columns
+    {
+        int ug, balco, dC, seqSagres, datae, uniorcam, ndoc, tipoDoc, grupo, isf, valor, historico;
+    };
+
+    void appendDocument(const RowCursor &row, LineFields &fields) const;
+
+    const PadRun &m_run;
+    PadFindingSink m_findings;
+    Columns m_columns {};
+};

@@ -1,0 +1,27 @@
+#include "WrittenPadFile.h"
+
+#include "RecordingPadObserver.h"
+#include "googletest.h"
+
+#include "pad/PadFileFrame.h"
+#include "pad/PadFileItems.h"
+#include "pad/PadRun.h"
+#include "platform/text/Windows1252.h"
+
+#include <QFile>
+
+WrittenPadFile WrittenPadFile::write(Connection &connection, PadFileWriter &writer,
+                                     const PadItemFile &file, const PadRun &run)
+{
+    RecordingPadObserver observer;
+    PadFileFrame frame(run, connection, observer);
+    WrittenPadFile written;
+    written.exported = frame.write(file, writer);
+    written.state = observer.rows.constLast().state;
+    QFile output(run.outputFolder + file.fileName);
+    EXPECT_TRUE(output.open(QIODevice::ReadOnly));
+    written.lines = Windows1252::decode(output.readAll()).split(QStringLiteral("\r\n"));
+    written.header = written.lines.takeFirst();
+    written.trailer = written.lines.takeLast();
+    return written;
+}
