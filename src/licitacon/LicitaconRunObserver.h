@@ -1,0 +1,11 @@
+#pragma once
+
+#include "export/ExportRunObserver.h"
+
+// How a LicitaCon run reports to whoever started it: what every export reports, and the
+// LicitaCon screen's error grid, which opens when the error log receives a record.
+class LicitaconRunObserver : public ExportRunObserver
+{
+public:
+    virtual void errorLogged() = 0;
+};

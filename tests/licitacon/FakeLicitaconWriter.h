@@ -1,0 +1,31 @@
+#pragma once
+
+#include "licitacon/LicitaconFileWriter.h"
+
+#include "export/ExportFinding.h"
+
+#include <QString>
+
+#include <functional>
+
+// A LicitaCon writer for tests: the rows of any statement, one line of all their columns as
+// texts (null as empty), a finding for every row whose first column starts with "ERR" in any case, and a
+// call of onRow for each row.
+class FakeLicitaconWriter final : public LicitaconFileWriter
+{
+public:
+    FakeLicitaconWriter(const QString &sql, const QString &fileName,
+                        const ExportFindingSink &findings);
+
+    std::function<void(const RowCursor &row)> onRow;
+
+    NamedStatement statement() override { return {m_sql, {}}; }
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    QString m_sql;
+    QString m_fileName;
+    const ExportFindingSink &m_findings;
+    int m_columns = 0;
+};
