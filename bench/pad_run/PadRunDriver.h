@@ -27,9 +27,6 @@ public:
     int run();
 
 private:
-    void openDatabase();
-    QString databasePath() const;
-    static QString configuredDatabase();
     PadRunSettings runSettings() const;
     enum class Floors { WarmUp, Print };
     using WriterStatements = std::pair<PadItem, std::vector<NamedStatement>>;

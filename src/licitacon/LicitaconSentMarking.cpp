@@ -3,6 +3,7 @@
 #include "LicitaconRun.h"
 #include "LicitaconSentCandidates.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 

@@ -9,6 +9,7 @@
 #include "export/EntityGroup.h"
 #include "export/OutputFolder.h"
 
+#include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
 #include "platform/text/Delphi.h"
 #include "platform/text/FormatSettings.h"

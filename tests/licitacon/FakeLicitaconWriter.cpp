@@ -1,6 +1,7 @@
 #include "FakeLicitaconWriter.h"
 
 #include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconSelection.h"
 
 #include "platform/db/RowCursor.h"
 
@@ -10,6 +11,14 @@ FakeLicitaconWriter::FakeLicitaconWriter(const QString &sql, const QString &file
     , m_fileName(fileName)
     , m_findings(findings)
 { }
+
+NamedStatement FakeLicitaconWriter::statement()
+{
+    NamedStatement statement {m_sql, {}};
+    if (selectionRun)
+        LicitaconSelection::bind(statement, *selectionRun);
+    return statement;
+}
 
 void FakeLicitaconWriter::prepare(const RowCursor &cursor)
 {

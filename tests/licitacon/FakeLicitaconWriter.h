@@ -8,6 +8,8 @@
 
 #include <functional>
 
+struct LicitaconRun;
+
 // A LicitaCon writer for tests: the rows of any statement, one line of all their columns as
 // texts (null as empty), a finding for every row whose first column starts with "ERR" in any case, and a
 // call of onRow for each row.
@@ -18,8 +20,10 @@ public:
                         const ExportFindingSink &findings);
 
     std::function<void(const RowCursor &row)> onRow;
+    // The run whose end date and first tender year the statement's selection binds, if any.
+    const LicitaconRun *selectionRun = nullptr;
 
-    NamedStatement statement() override { return {m_sql, {}}; }
+    NamedStatement statement() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

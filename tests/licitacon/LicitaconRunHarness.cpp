@@ -75,6 +75,7 @@ void LicitaconRunHarness::registerTenderAndContractWriters()
                                "z.NUMLIC = a.NUMLIC where 1 = 1")
                         + LicitaconSelection::tenders(context.run),
                 QStringLiteral("LICITACAO"), context.findings);
+        writer.selectionRun = &context.run;
         writer.onRow = [&context](const RowCursor &row) {
             context.sent.tenders.insert(row.integer(0));
         };
@@ -84,6 +85,7 @@ void LicitaconRunHarness::registerTenderAndContractWriters()
         FakeLicitaconWriter writer(QStringLiteral("select a.CODIGO from CONTRATOS a where 1 = 1")
                                            + LicitaconSelection::contracts(context.run),
                                    QStringLiteral("CONTRATO"), context.findings);
+        writer.selectionRun = &context.run;
         writer.onRow = [&context](const RowCursor &row) {
             context.sent.contracts.insert(row.text(0));
         };

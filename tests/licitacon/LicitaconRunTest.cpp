@@ -55,7 +55,7 @@ TEST_F(LicitaconRunTest, ThreeRecordsGiveFourLinesInWindows1252)
     EXPECT_EQ(run.observer.rows[0].state, ExportFileState::Written);
     EXPECT_EQ(run.observer.rows[0].status.lines, 4);
     EXPECT_EQ(run.observer.rows[0].status.date, QDate(2019, 8, 5));
-    EXPECT_EQ(run.observer.rows[0].status.path, run.outputFolder + u"/LICITACAO.txt");
+    EXPECT_EQ(run.observer.rows[0].status.path, run.outputFolder + QStringLiteral("/LICITACAO.txt"));
     EXPECT_TRUE(outcome.exported);
 }
 

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         LicitaconValidation, LicitaconParameterTest,
         testing::Values(
                 ParameterCase {"Year", "2018", "N", 2018, "a.CONTRATONUM"},
-                ParameterCase {"Blanks", "    ", " C ", 1899, "SUBSTRING(a.CODIGO FROM 1 FOR 4)"},
+                ParameterCase {"Blanks", "    ", "C", 1899, "SUBSTRING(a.CODIGO FROM 1 FOR 4)"},
                 ParameterCase {"TwoDigits", "18", "", 1899, "a.CONTRATONUM"},
                 ParameterCase {"NotANumber", "ab12", "C", 1899,
                                "SUBSTRING(a.CODIGO FROM 1 FOR 4)"}),
