@@ -3,6 +3,7 @@
 #include "SampleBudget.h"
 #include "SampleExpenditure.h"
 #include "SampleLogo.h"
+#include "SampleProcurement.h"
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
 
@@ -90,6 +91,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     SampleBudget(connection, year.toInt()).insert(scale);
     SampleRevenue(connection, year.toInt()).insert(scale);
     SampleRegisters(connection).insert(scale);
+    SampleProcurement(connection, year.toInt()).insert(scale);
     return year;
 }
 

@@ -22,19 +22,8 @@ public:
     {
         m_rows.setDetails(row, status);
     }
-    void setStatusTitle(const QString &) override { }
-    void setPartProgress(int, int) override { }
-    void setLinesWritten(int) override { }
-    void setTotalProgress(int, int) override { }
-    void stepTotalProgress() override { }
-    void processEvents() override { }
-    bool stopRequested() const override { return false; }
-    void clearErrors() override { }
     void addError(const QString &line) override;
-    void showGenerationTab() override { }
     void focusField(PadInputField) override { }
-    void setRunning(bool) override { }
-    void setErrorViewVisible(bool) override { }
     void showErrorLog(const ClientDataSet &log) override;
 
     int fileCount() const { return m_rows.count(); }

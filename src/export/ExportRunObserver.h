@@ -8,40 +8,41 @@
 // How an export run reports to whoever started it: the screen implements it with its status
 // list, progress bars, status label and error memo; the headless drivers print to the console;
 // tests record. The run calls it on its own thread, in order; every update may repaint. Each
-// export adds what only its screen has.
+// export adds what only its screen has. Every call does nothing unless overridden, so an
+// observer shows only what it has a place for; one that overrides nothing never asks to stop.
 class ExportRunObserver
 {
 public:
     virtual ~ExportRunObserver() = default;
 
     // Status list: one row per file.
-    virtual void clearStatusRows() = 0;
+    virtual void clearStatusRows() { }
     // Adds a row in state Filling, scrolls it into view and returns its number.
-    virtual int addStatusRow(const QString &fileName) = 0;
-    virtual void setStatusState(int row, ExportFileState state) = 0;
-    virtual void setStatusDetails(int row, const ExportFileStatus &status) = 0;
+    virtual int addStatusRow(const QString & /*fileName*/) { return -1; }
+    virtual void setStatusState(int /*row*/, ExportFileState /*state*/) { }
+    virtual void setStatusDetails(int /*row*/, const ExportFileStatus & /*status*/) { }
 
     // Progress: the running writer's title, the current file and all files.
-    virtual void setStatusTitle(const QString &title) = 0;
-    virtual void setPartProgress(int position, int maximum) = 0;
+    virtual void setStatusTitle(const QString & /*title*/) { }
+    virtual void setPartProgress(int /*position*/, int /*maximum*/) { }
     // Lines written so far to the current file: its row count is not known before the end.
-    virtual void setLinesWritten(int lines) = 0;
-    virtual void setTotalProgress(int position, int maximum) = 0;
+    virtual void setLinesWritten(int /*lines*/) { }
+    virtual void setTotalProgress(int /*position*/, int /*maximum*/) { }
     // One more file done.
-    virtual void stepTotalProgress() = 0;
+    virtual void stepTotalProgress() { }
 
     // Lets pending user input through; this is when a stop request can arrive.
-    virtual void processEvents() = 0;
+    virtual void processEvents() { }
     // True once the user asked the run to stop ("Cancelar"); asked after every file.
-    virtual bool stopRequested() const = 0;
+    virtual bool stopRequested() const { return false; }
 
     // Validation messages (the "Erros" tab).
-    virtual void clearErrors() = 0;
-    virtual void addError(const QString &line) = 0;
+    virtual void clearErrors() { }
+    virtual void addError(const QString & /*line*/) { }
 
     // Screen state around a run.
-    virtual void showGenerationTab() = 0;
+    virtual void showGenerationTab() { }
     // While running, "Gerar Arquivos" is disabled; afterwards enabled again.
-    virtual void setRunning(bool running) = 0;
-    virtual void setErrorViewVisible(bool visible) = 0;
+    virtual void setRunning(bool /*running*/) { }
+    virtual void setErrorViewVisible(bool /*visible*/) { }
 };

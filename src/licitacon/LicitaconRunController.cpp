@@ -7,6 +7,7 @@
 #include "LicitaconSentCandidates.h"
 
 #include "export/ExportErrorLog.h"
+#include "export/ExportOutcome.h"
 #include "export/ExportRunStopped.h"
 #include "export/OutputFolderLock.h"
 
@@ -106,22 +107,12 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
         outcome.marked = LicitaconSentMarking::MarcaEnviados(m_parts.connection, run, sent);
 }
 
+// The error log's view shows only after a run with findings.
 void LicitaconRunController::reportOutcome(const Outcome &outcome)
 {
-    if (outcome.findingsLogged) {
-        Messages::dialog(QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros "
-                                        "para Conferir!"),
-                         Message::Type::Warning);
-        m_parts.observer.setErrorViewVisible(true);
-    } else if (outcome.exported) {
-        Messages::dialog(QStringLiteral("Arquivos Gerados Com Sucesso!"),
-                         Message::Type::Information);
-        m_parts.observer.setErrorViewVisible(false);
-    } else {
-        Messages::dialog(QStringLiteral("Nenhum Arquivo para Ser Exportado!"),
-                         Message::Type::Warning);
-        m_parts.observer.setErrorViewVisible(false);
-    }
+    ExportOutcomeMessage::show(
+            ExportOutcomeMessage::of(outcome.findingsLogged, outcome.exported));
+    m_parts.observer.setErrorViewVisible(outcome.findingsLogged);
 }
 
 void LicitaconRunController::resetDisplay()

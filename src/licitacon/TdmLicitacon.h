@@ -3,7 +3,7 @@
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconRunController.h"
 #include "licitacon/LicitaconValidation.h"
-#include "licitacon/SilentLicitaconRunObserver.h"
+#include "licitacon/LicitaconRunObserver.h"
 
 #include "platform/dataset/ClientDataSet.h"
 
@@ -49,7 +49,7 @@ public:
 private:
     void buildController();
 
-    SilentLicitaconRunObserver m_silentObserver;
+    LicitaconRunObserver m_silentObserver;
     LicitaconRunObserver *m_observer = &m_silentObserver;
     LicitaconValidation::Clock m_today = [] { return QDate::currentDate(); };
     std::unique_ptr<LicitaconRunController> m_controller;
