@@ -14,17 +14,15 @@ namespace {
 // Court modalities by CADLIC.ESPECIETCE: electronic auction, competition, direct contract,
 // price taking, invitation, non-enforceability, differentiated regime, price-register adhesion.
 const int modalities[] = {8, 2, 10, 15, 4, 11, 12, 13};
-const char *const objects[] = {"MATERIAL DE EXPEDIENTE PARA AS SECRETARIAS",
-                               "GÊNEROS ALIMENTÍCIOS PARA A MERENDA ESCOLAR",
-                               "MEDICAMENTOS PARA A FARMÁCIA BÁSICA",
-                               "PAVIMENTAÇÃO ASFÁLTICA DE VIAS URBANAS",
-                               "COMBUSTÍVEIS PARA A FROTA MUNICIPAL",
-                               "SERVIÇOS DE TRANSPORTE ESCOLAR"};
-const char *const criteria[] = {"Menor Preco Global", "menor preco unitario", "maior desconto",
-                                "tecnica e preco"};
+const char *const objects[] = {
+        "MATERIAL DE EXPEDIENTE PARA AS SECRETARIAS", "GÊNEROS ALIMENTÍCIOS PARA A MERENDA ESCOLAR",
+        "MEDICAMENTOS PARA A FARMÁCIA BÁSICA",        "PAVIMENTAÇÃO ASFÁLTICA DE VIAS URBANAS",
+        "COMBUSTÍVEIS PARA A FROTA MUNICIPAL",        "SERVIÇOS DE TRANSPORTE ESCOLAR"};
+const char *const criteria[]
+        = {"Menor Preco Global", "menor preco unitario", "maior desconto", "tecnica e preco"};
 // Closing events of a tender, the annulment last.
-const char *const closings[] = {"ENC - Encerrada", "EFI - Fim", "EFH - Homologada",
-                                "ANO - Anulada"};
+const char *const closings[]
+        = {"ENC - Encerrada", "EFI - Fim", "EFH - Homologada", "ANO - Anulada"};
 // Suppliers of the sample's creditor register and the persons of its commissions.
 const int suppliers[] = {1, 2, 3, 4, 7, 8};
 const int members[] = {20, 21, 23};
@@ -52,8 +50,8 @@ SampleProcurement::SampleProcurement(Connection &connection, int year)
 void SampleProcurement::insert(const SampleScale &scale)
 {
     TransactionGuard transaction(m_connection);
-    for (int commission = 1; commission <= (scale.tenders + tendersPerCommission - 1)
-                                                   / tendersPerCommission;
+    for (int commission = 1;
+         commission <= (scale.tenders + tendersPerCommission - 1) / tendersPerCommission;
          ++commission)
         insertCommission(commission);
     for (int tender = 1; tender <= scale.tenders; ++tender)
@@ -85,7 +83,8 @@ void SampleProcurement::insertTender(int tender, int entities)
     const int empresa = 1 + (tender - 1) % entities;
     const QDate published = QDate(m_year, 1, 10).addDays((tender * 7) % 330);
     const int especie = pick(modalities, tender);
-    const QString procLic = QStringLiteral("%1/%2").arg(tender, 6, 10, QLatin1Char('0'))
+    const QString procLic = QStringLiteral("%1/%2")
+                                    .arg(tender, 6, 10, QLatin1Char('0'))
                                     .arg(m_year % 100, 2, 10, QLatin1Char('0'));
     Query cadlic(m_connection,
                  QStringLiteral("INSERT INTO CADLIC (NUMLIC, NUMPRO, ANO, PROCLIC, ESPECIETCE, "
@@ -93,10 +92,11 @@ void SampleProcurement::insertTender(int tender, int entities)
                                 "MULT_ENTIDADE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                 "'N')"));
     const Decimal estimate(qint64(2500000) + qint64(tender % 37) * 1375025, 2);
-    execute(cadlic, {tender, QString::number(tender), m_year, procLic, QString::number(especie),
-                     empresa, published, published.addDays(15), QString::fromUtf8(pick(objects, tender)),
-                     QString::fromLatin1(pick(criteria, tender)), tender % 5 == 0 ? "S" : "N",
-                     estimate, estimate});
+    execute(cadlic,
+            {tender, QString::number(tender), m_year, procLic, QString::number(especie), empresa,
+             published, published.addDays(15), QString::fromUtf8(pick(objects, tender)),
+             QString::fromLatin1(pick(criteria, tender)), tender % 5 == 0 ? "S" : "N", estimate,
+             estimate});
     const int nLicitacao = 1000 + tender;
     const int closingKind = tender % 8 == 0 ? 3 : tender % 3;
     const QDate closing = published.addDays(60);
@@ -114,8 +114,8 @@ void SampleProcurement::insertTender(int tender, int entities)
                 QStringLiteral("INSERT INTO KOVAL_EVENTO (CODEVENTO, TIPO, NUMLIC, SQ_EVENTO, "
                                "TIPO_FASE, TIPO_EVENTO, TIPO_DOCUMENTO, DT_EVENTO) "
                                "VALUES (?, 'L', ?, ?, ?, ?, ?, ?)"));
-    execute(event, {nextEvent(), nLicitacao, 1, "INT - Interna", "PUB - Publicação",
-                    "EDT - Edital", published});
+    execute(event, {nextEvent(), nLicitacao, 1, "INT - Interna", "PUB - Publicação", "EDT - Edital",
+                    published});
     if (closed)
         execute(event, {nextEvent(), nLicitacao, 2, "ADH - Adjudicação e Homologação",
                         QString::fromUtf8(closings[closingKind]), "___", closing});
@@ -132,7 +132,8 @@ void SampleProcurement::insertTender(int tender, int entities)
 
 void SampleProcurement::insertContract(int tender, int empresa, const QDate &closing)
 {
-    const QString codigo = QStringLiteral("%1/%2").arg(tender, 4, 10, QLatin1Char('0'))
+    const QString codigo = QStringLiteral("%1/%2")
+                                   .arg(tender, 4, 10, QLatin1Char('0'))
                                    .arg(m_year % 100, 2, 10, QLatin1Char('0'));
     const QDate signature = closing.addDays(5);
     const bool concluded = tender % 2 == 0 && signature.addDays(90).year() == m_year;
@@ -143,10 +144,10 @@ void SampleProcurement::insertContract(int tender, int empresa, const QDate &clo
                                   "VIGENF, DTASSI, ENVIOU_TCE, DTENVIO_TCE) "
                                   "SELECT ?, ?, ?, 'C', ?, ?, PROCLIC, ?, SUBSTRING(DISCR FROM 1 "
                                   "FOR 60), VALOR1, ?, ?, ?, ?, ? FROM CADLIC WHERE NUMLIC = ?"));
-    execute(contract, {codigo, QString::number(tender), m_year, empresa, 1000 + tender,
-                       pick(suppliers, tender), signature, QDate(m_year, 12, 31), signature,
-                       sent ? Value("S") : Value(), sent ? Value(QDate(m_year, 6, 30)) : Value(),
-                       tender});
+    execute(contract,
+            {codigo, QString::number(tender), m_year, empresa, 1000 + tender,
+             pick(suppliers, tender), signature, QDate(m_year, 12, 31), signature,
+             sent ? Value("S") : Value(), sent ? Value(QDate(m_year, 6, 30)) : Value(), tender});
     Query event(m_connection,
                 QStringLiteral("INSERT INTO KOVAL_EVENTO (CODEVENTO, TIPO, CONTRATO, SQ_EVENTO, "
                                "TIPO_EVENTO, TIPO_DOCUMENTO, DT_EVENTO) "

@@ -3,8 +3,9 @@
 #include <QString>
 
 // How big the sample municipality's year is: the months already booked and closed (the lock
-// dates stand at the end of the last one), the accounting entities, and the commitments per
-// entity and month (each settled and paid), and the tenders of the year. A benchmark builds a large year with large numbers.
+// dates stand at the end of the last one), the accounting entities, the commitments per entity
+// and month (each settled and paid), and the tenders of the year. A benchmark builds a large
+// year with large numbers.
 struct SampleScale
 {
     int months = 12;

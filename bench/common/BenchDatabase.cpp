@@ -31,8 +31,8 @@ void BenchDatabase::open(const QString &databaseFile, const QString &server)
 // it; the server runs on this machine, so the file's path is the same for it.
 QString BenchDatabase::path(const QString &databaseFile, const QString &server)
 {
-    const QString file = databaseFile.isEmpty() ? configuredDatabase()
-                                                : QDir(databaseFile).absolutePath();
+    const QString file
+            = databaseFile.isEmpty() ? configuredDatabase() : QDir(databaseFile).absolutePath();
     return server.isEmpty() ? file : server + u':' + file;
 }
 

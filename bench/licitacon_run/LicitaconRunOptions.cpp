@@ -55,8 +55,8 @@ std::optional<LicitaconRunOptions> LicitaconRunOptions::parse(const QStringList 
     options.databaseFile = parser.value(database);
     options.server = parser.value(server);
     options.endDate = parser.value(end);
-    options.mode = parser.isSet(group) ? GeraLicitaconPor::GrupoDeEntidade
-                                       : GeraLicitaconPor::Entidade;
+    options.mode
+            = parser.isSet(group) ? GeraLicitaconPor::GrupoDeEntidade : GeraLicitaconPor::Entidade;
     options.code = parser.isSet(group) ? parser.value(group) : parser.value(entity);
     options.outputFolder = parser.value(output);
     bool filesKnown = true;

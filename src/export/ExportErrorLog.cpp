@@ -49,6 +49,6 @@ void ExportErrorLog::cdsXML_ErrosCalcFields(ClientDataSet &log)
 {
     if (log.DataSetState() != ClientDataSet::State::CalcFields)
         return;
-    log.FieldByName(u"CORRIGIR").SetAsString(
-            log.FieldByName(u"SOLUCAO").AsString().left(SolutionShown));
+    log.FieldByName(u"CORRIGIR")
+            .SetAsString(log.FieldByName(u"SOLUCAO").AsString().left(SolutionShown));
 }

@@ -10,8 +10,7 @@ constexpr qsizetype lineCapacity = 1024;
 constexpr int linesPerReport = 4096;
 } // namespace
 
-ExportFileBody::ExportFileBody(Connection &connection, LineSink sink,
-                               ExportRunObserver &observer)
+ExportFileBody::ExportFileBody(Connection &connection, LineSink sink, ExportRunObserver &observer)
     : m_connection(connection)
     , m_sink(std::move(sink))
     , m_observer(observer)

@@ -55,8 +55,7 @@ QString LicitaconDocuments::save(const QString &tipo, const QString &key, const 
     const QString path = m_outputFolder + cleaned;
     QSaveFile file(WindowsPath::toLocal(path));
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         throw fileWriteError(path, reasonOf(file));
     return cleaned;
 }

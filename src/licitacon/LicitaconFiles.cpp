@@ -38,8 +38,8 @@ QList<LicitaconFileInfo> buildFiles()
     for (const Row &row : rows) {
         const QString name = QString::fromLatin1(row.name);
         // The status label shows the section, the name and a blank.
-        files.append({row.file, name, QString::fromLatin1(row.section) + QStringLiteral(". ")
-                                              + name + u' '});
+        files.append({row.file, name,
+                      QString::fromLatin1(row.section) + QStringLiteral(". ") + name + u' '});
     }
     return files;
 }

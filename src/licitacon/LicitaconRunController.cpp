@@ -87,8 +87,8 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
                                       Marking marking, Outcome &outcome)
 {
     const ExportFindingSink log = [this, &outcome](const ExportFinding &finding) {
-        if (!ExportErrorLog::GravaErroXML(m_parts.errorLog, finding.code, finding.type,
-                                          finding.id, finding.error, finding.solution))
+        if (!ExportErrorLog::GravaErroXML(m_parts.errorLog, finding.code, finding.type, finding.id,
+                                          finding.error, finding.solution))
             return;
         outcome.findingsLogged = true;
         m_parts.observer.errorLogged();
@@ -110,8 +110,7 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
 // The error log's view shows only after a run with findings.
 void LicitaconRunController::reportOutcome(const Outcome &outcome)
 {
-    ExportOutcomeMessage::show(
-            ExportOutcomeMessage::of(outcome.findingsLogged, outcome.exported));
+    ExportOutcomeMessage::show(ExportOutcomeMessage::of(outcome.findingsLogged, outcome.exported));
     m_parts.observer.setErrorViewVisible(outcome.findingsLogged);
 }
 

@@ -41,8 +41,9 @@ qint64 markEach(Connection &connection, const QString &sql, const QDate &end, co
 
 } // namespace
 
-LicitaconSentMarking::Marked LicitaconSentMarking::MarcaEnviados(
-        Connection &connection, const LicitaconRun &run, const LicitaconSentCandidates &written)
+LicitaconSentMarking::Marked
+LicitaconSentMarking::MarcaEnviados(Connection &connection, const LicitaconRun &run,
+                                    const LicitaconSentCandidates &written)
 {
     TransactionGuard guard(connection);
     Marked marked;
@@ -55,9 +56,8 @@ LicitaconSentMarking::Marked LicitaconSentMarking::MarcaEnviados(
 qint64 LicitaconSentMarking::markTenders(Connection &connection, const LicitaconRun &run,
                                          const LicitaconSentCandidates &written)
 {
-    return markEach(connection,
-                    tenderStatement + run.entity.filterAs(QStringLiteral("y")) + u')', run.end,
-                    written.tenders);
+    return markEach(connection, tenderStatement + run.entity.filterAs(QStringLiteral("y")) + u')',
+                    run.end, written.tenders);
 }
 
 qint64 LicitaconSentMarking::markContracts(Connection &connection, const LicitaconRun &run,

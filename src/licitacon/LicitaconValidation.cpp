@@ -99,9 +99,8 @@ void LicitaconValidation::loadEntity(const LicitaconRunSettings &settings, Licit
     entity.mode = settings.geraPor;
     const QString &typed = settings.isGroup() ? settings.edgrupo : settings.edEmpresa;
     if (Delphi::Trim(typed).isEmpty()) {
-        reportError(settings.isGroup()
-                            ? QStringLiteral("Grupo de Entidade Contábil não Informado.")
-                            : QStringLiteral("Entidade Contábil não Informada."));
+        reportError(settings.isGroup() ? QStringLiteral("Grupo de Entidade Contábil não Informado.")
+                                       : QStringLiteral("Entidade Contábil não Informada."));
         return;
     }
     const std::optional<int> code = codeOf(typed);

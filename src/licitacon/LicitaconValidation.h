@@ -33,8 +33,7 @@ private:
     void loadEntity(const LicitaconRunSettings &settings, LicitaconRun &run);
     bool loadGroup(int code, LicitaconEntity &entity);
     bool loadSingleEntity(int code, LicitaconEntity &entity);
-    void checkEndDate(const LicitaconRunSettings &settings, const QString &year,
-                      LicitaconRun &run);
+    void checkEndDate(const LicitaconRunSettings &settings, const QString &year, LicitaconRun &run);
     void checkFolder(const LicitaconRunSettings &settings, LicitaconRun &run);
     void checkCommissionActs(const LicitaconRun &run);
 

@@ -9,9 +9,9 @@
 
 namespace {
 
-const char *const modalityCodes[] = {"CHP", "CNC", "CNS", "CNV", "CPC", "LEI", "MAI", "PRE",
-                                     "PRP", "PRD", "PRI", "RDC", "RPO", "RIN", "TMP", "CPP",
-                                     "LEE", "RDE", "EST", "ESE", "PDE", "DPV"};
+const char *const modalityCodes[]
+        = {"CHP", "CNC", "CNS", "CNV", "CPC", "LEI", "MAI", "PRE", "PRP", "PRD", "PRI",
+           "RDC", "RPO", "RIN", "TMP", "CPP", "LEE", "RDE", "EST", "ESE", "PDE", "DPV"};
 constexpr int modalityCount = int(std::size(modalityCodes));
 
 const QString dateFormat = QStringLiteral("dd/MM/yyyy");
@@ -57,8 +57,7 @@ QString LicitaconValues::date(const QDate &value)
 
 QString LicitaconValues::amount(const Decimal &value)
 {
-    return DecimalFormat::fixed(value.scaledValue(), value.scale(), 2,
-                                FormatSettings::brazilian());
+    return DecimalFormat::fixed(value.scaledValue(), value.scale(), 2, FormatSettings::brazilian());
 }
 
 QString LicitaconValues::courtCode(const QString &stored)

@@ -2,8 +2,8 @@
 
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconRunController.h"
-#include "licitacon/LicitaconValidation.h"
 #include "licitacon/LicitaconRunObserver.h"
+#include "licitacon/LicitaconValidation.h"
 
 #include "platform/dataset/ClientDataSet.h"
 
@@ -51,7 +51,9 @@ private:
 
     LicitaconRunObserver m_silentObserver;
     LicitaconRunObserver *m_observer = &m_silentObserver;
-    LicitaconValidation::Clock m_today = [] { return QDate::currentDate(); };
+    LicitaconValidation::Clock m_today = [] {
+        return QDate::currentDate();
+    };
     std::unique_ptr<LicitaconRunController> m_controller;
 };
 

@@ -55,9 +55,9 @@ QString TipoLicitacaoTCE(const QString &modalidade, const QString &obra, const Q
         return judging(criterio, {melhorTecnica, menorPreco, tecnicaEPreco}, QStringLiteral("MPR"))
                + QStringLiteral(".CSE");
     if (isOneOf(m, {"CNC", "RDC"})) {
-        const QString type = judging(criterio, {maiorDesconto, melhorTecnica, menorPreco,
-                                                tecnicaEPreco},
-                                     QStringLiteral("MPR"));
+        const QString type
+                = judging(criterio, {maiorDesconto, melhorTecnica, menorPreco, tecnicaEPreco},
+                          QStringLiteral("MPR"));
         // RDC's best-technique tenders of other objects are "OUS", not "CSE".
         if (m == u"RDC" && type == u"MTC")
             return type + byFlag(obra, QStringLiteral(".OSE"), QStringLiteral(".OUS"));

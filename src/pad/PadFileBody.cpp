@@ -8,10 +8,10 @@
 PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QString &path,
                          PadRunObserver &observer)
     : ExportFileBody(
-              connection,
-              [&file, path](QStringView line) {
-                  if (!file.writeLine(line))
-                      throw padWriteError(path, file.errorString());
-              },
-              observer)
+            connection,
+            [&file, path](QStringView line) {
+                if (!file.writeLine(line))
+                    throw padWriteError(path, file.errorString());
+            },
+            observer)
 { }

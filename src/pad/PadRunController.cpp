@@ -106,8 +106,7 @@ void PadRunController::runItems(const PadRun &run, Outcome &outcome)
 
 void PadRunController::reportOutcome(const Outcome &outcome)
 {
-    ExportOutcomeMessage::show(
-            ExportOutcomeMessage::of(outcome.findingsLogged, outcome.exported));
+    ExportOutcomeMessage::show(ExportOutcomeMessage::of(outcome.findingsLogged, outcome.exported));
     if (outcome.findingsLogged)
         m_parts.observer.setErrorViewVisible(true);
 }

@@ -1,9 +1,10 @@
 #include "PadRunValidation.h"
 
 #include "PadEntitySelection.h"
-#include "export/OutputFolder.h"
 #include "PadRunObserver.h"
 #include "PadRunSettings.h"
+
+#include "export/OutputFolder.h"
 
 #include "platform/db/Query.h"
 #include "platform/text/FormatSettings.h"

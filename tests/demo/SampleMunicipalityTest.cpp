@@ -159,12 +159,12 @@ TEST_F(SampleMunicipalityTest, ProcurementYearHasSentAndOpenTendersAndContracts)
               11);
     // A contract for each closed tender but the two annulled ones.
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CONTRATOS")).toInt(), 13);
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CONTRATOS WHERE ENVIOU_TCE = 'S'"))
-                      .toInt(),
-              1);
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM COMISSAO WHERE PORTARIA IS NULL"))
-                      .toInt(),
-              0);
+    EXPECT_EQ(
+            single(QStringLiteral("SELECT COUNT(*) FROM CONTRATOS WHERE ENVIOU_TCE = 'S'")).toInt(),
+            1);
+    EXPECT_EQ(
+            single(QStringLiteral("SELECT COUNT(*) FROM COMISSAO WHERE PORTARIA IS NULL")).toInt(),
+            0);
 }
 
 } // namespace

@@ -27,8 +27,8 @@ LicitaconRun julyOfEntityOne(const QString &outputFolder)
     run.entity.name = QStringLiteral("PREFEITURA MUNICIPAL");
     run.outputFolder = outputFolder + u'/';
     run.Layout = QStringLiteral("1.4A");
-    run.CabecalhoLicitaCon
-            = QStringLiteral("87612826000190|01/01/2019|31/07/2019|05/08/2019|PREFEITURA MUNICIPAL|");
+    run.CabecalhoLicitaCon = QStringLiteral(
+            "87612826000190|01/01/2019|31/07/2019|05/08/2019|PREFEITURA MUNICIPAL|");
     return run;
 }
 
@@ -41,9 +41,9 @@ QString markOf(Connection &connection, const QString &sql, const Value &key)
         return QStringLiteral("no row");
     const Value sent = query.value(0);
     const Value date = query.value(1);
-    const QString text = (sent.isNull() ? QStringLiteral("-") : sent.toString()) + u' '
-                         + (date.isNull() ? QStringLiteral("-")
-                                          : LicitaconValues::date(date.toDate()));
+    const QString text
+            = (sent.isNull() ? QStringLiteral("-") : sent.toString()) + u' '
+              + (date.isNull() ? QStringLiteral("-") : LicitaconValues::date(date.toDate()));
     query.close();
     return text;
 }

@@ -1,10 +1,14 @@
 #include "LicitaconRunHarness.h"
 #include "RecordingMessageSink.h"
+#include "TestEnvironment.h"
 #include "googletest.h"
+
+#include "licitacon/LicitaconDocuments.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/text/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -28,7 +32,8 @@ protected:
 
 TEST_F(LicitaconRunTest, FileWithoutRecordsIsTheHeaderAlone)
 {
-    run.registerFake(LicitaconFile::MEMBROCONS, QStringLiteral("select NUMLIC from CADLIC where 1 = 0"));
+    run.registerFake(LicitaconFile::MEMBROCONS,
+                     QStringLiteral("select NUMLIC from CADLIC where 1 = 0"));
     const auto outcome = run.controller.writeFiles(run.runValue, {LicitaconFile::MEMBROCONS});
 
     EXPECT_EQ(run.outputBytes(QStringLiteral("MEMBROCONS.txt")), header + "1\r\n");
@@ -55,7 +60,8 @@ TEST_F(LicitaconRunTest, ThreeRecordsGiveFourLinesInWindows1252)
     EXPECT_EQ(run.observer.rows[0].state, ExportFileState::Written);
     EXPECT_EQ(run.observer.rows[0].status.lines, 4);
     EXPECT_EQ(run.observer.rows[0].status.date, QDate(2019, 8, 5));
-    EXPECT_EQ(run.observer.rows[0].status.path, run.outputFolder + QStringLiteral("/LICITACAO.txt"));
+    EXPECT_EQ(run.observer.rows[0].status.path,
+              run.outputFolder + QStringLiteral("/LICITACAO.txt"));
     EXPECT_TRUE(outcome.exported);
 }
 
@@ -143,15 +149,16 @@ TEST_P(LicitaconOutcomeTest, EndsWithOneMessage)
 
 INSTANTIATE_TEST_SUITE_P(
         LicitaconRun, LicitaconOutcomeTest,
-        testing::Values(
-                OutcomeCase {"Nothing", "select 'A' from RDB$DATABASE where 1 = 0",
-                             "Nenhum Arquivo para Ser Exportado!", Message::Type::Warning, false},
-                OutcomeCase {"Written", "select 'A' from RDB$DATABASE",
-                             "Arquivos Gerados Com Sucesso!", Message::Type::Information, false},
-                OutcomeCase {"Findings", "select 'ERRO' from RDB$DATABASE",
-                             "Arquivos Gerados Com Erro, Clique em Visualizar Erros para "
-                             "Conferir!",
-                             Message::Type::Warning, true}),
+        testing::Values(OutcomeCase {"Nothing", "select 'A' from RDB$DATABASE where 1 = 0",
+                                     "Nenhum Arquivo para Ser Exportado!", Message::Type::Warning,
+                                     false},
+                        OutcomeCase {"Written", "select 'A' from RDB$DATABASE",
+                                     "Arquivos Gerados Com Sucesso!", Message::Type::Information,
+                                     false},
+                        OutcomeCase {"Findings", "select 'ERRO' from RDB$DATABASE",
+                                     "Arquivos Gerados Com Erro, Clique em Visualizar Erros para "
+                                     "Conferir!",
+                                     Message::Type::Warning, true}),
         [](const testing::TestParamInfo<OutcomeCase> &info) { return info.param.name; });
 
 TEST_F(LicitaconRunTest, AFailingStatementEndsTheRunWithoutAMessage)
@@ -163,6 +170,48 @@ TEST_F(LicitaconRunTest, AFailingStatementEndsTheRunWithoutAMessage)
     EXPECT_TRUE(sink.messages().isEmpty());
     EXPECT_FALSE(QFile::exists(run.outputFile(QStringLiteral("ALTERACAO.txt"))));
     EXPECT_FALSE(run.observer.running);
+}
+
+} // namespace
+
+namespace {
+
+class LicitaconDocumentsTest : public testing::Test
+{
+protected:
+    QString folder = TestEnvironment::newFolder();
+    QList<ExportFinding> findings;
+    ExportFindingSink sink = [this](const ExportFinding &finding) {
+        findings.append(finding);
+    };
+    LicitaconDocuments documents {folder + u'/', sink};
+};
+
+TEST_F(LicitaconDocumentsTest, SavesTheDocumentByteForByteUnderItsCleanedName)
+{
+    const QByteArray content("%PDF-1.4\r\n\x00\xFF", 12);
+    EXPECT_EQ(documents.save(QStringLiteral("COMISSAO"), QStringLiteral("COMISSÃO: 7"),
+                             QStringLiteral("../Comissao_7_12-20191.pdf"), content),
+              QStringLiteral("..Comissao_7_12-20191.pdf"));
+
+    QFile saved(folder + QStringLiteral("/..Comissao_7_12-20191.pdf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), content);
+    EXPECT_TRUE(findings.isEmpty());
+}
+
+TEST_F(LicitaconDocumentsTest, AnEmptyNameSavesNothingAndIsAFinding)
+{
+    EXPECT_EQ(documents.save(QStringLiteral("DOCUMENTO_LIC"), QStringLiteral("EVENTO: 3"),
+                             QStringLiteral("/"), QByteArray("x")),
+              QString());
+
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_EQ(findings[0].code, QStringLiteral("DOC01"));
+    EXPECT_EQ(findings[0].type, QStringLiteral("DOCUMENTO_LIC"));
+    EXPECT_EQ(findings[0].id, QStringLiteral("EVENTO: 3"));
+    EXPECT_EQ(findings[0].error, QStringLiteral("Documento não salvo: nome do arquivo vazio."));
 }
 
 } // namespace

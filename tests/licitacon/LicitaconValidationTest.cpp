@@ -92,9 +92,9 @@ TEST_P(LicitaconCheckTest, ListsEveryFailureInOrder)
     settings.geraPor = c.group ? GeraLicitaconPor::GrupoDeEntidade : GeraLicitaconPor::Entidade;
     (c.group ? settings.edgrupo : settings.edEmpresa) = QString::fromUtf8(c.code);
 
-    const auto validated = LicitaconValidation(run.database.connection(), run.observer,
-                                               [] { return QDate(2019, 8, 5); })
-                                   .TEM_ERRO(settings);
+    const auto validated = LicitaconValidation(run.database.connection(), run.observer, [] {
+                               return QDate(2019, 8, 5);
+                           }).TEM_ERRO(settings);
 
     EXPECT_FALSE(validated);
     QStringList expected;
@@ -190,8 +190,9 @@ TEST_P(LicitaconParameterTest, ReadsTheParameterRow)
 {
     const ParameterCase &c = GetParam();
     FixtureDatabase database({QStringLiteral("basic.sql")});
-    database.run(QStringLiteral("INSERT INTO KOVAL_PARAM (LICANO, CONTRATO_PAD) VALUES ('%1', '%2')")
-                         .arg(QLatin1String(c.licAno), QLatin1String(c.contratoPad)));
+    database.run(
+            QStringLiteral("INSERT INTO KOVAL_PARAM (LICANO, CONTRATO_PAD) VALUES ('%1', '%2')")
+                    .arg(QLatin1String(c.licAno), QLatin1String(c.contratoPad)));
     const LicitaconParameters parameters = LicitaconParameters::read(database.connection());
     EXPECT_EQ(parameters.vLicAno, c.vLicAno);
     EXPECT_EQ(parameters.vCampoContratoLic, QLatin1String(c.vCampoContratoLic));
@@ -199,12 +200,12 @@ TEST_P(LicitaconParameterTest, ReadsTheParameterRow)
 
 INSTANTIATE_TEST_SUITE_P(
         LicitaconValidation, LicitaconParameterTest,
-        testing::Values(
-                ParameterCase {"Year", "2018", "N", 2018, "a.CONTRATONUM"},
-                ParameterCase {"Blanks", "    ", "C", 1899, "SUBSTRING(a.CODIGO FROM 1 FOR 4)"},
-                ParameterCase {"TwoDigits", "18", "", 1899, "a.CONTRATONUM"},
-                ParameterCase {"NotANumber", "ab12", "C", 1899,
-                               "SUBSTRING(a.CODIGO FROM 1 FOR 4)"}),
+        testing::Values(ParameterCase {"Year", "2018", "N", 2018, "a.CONTRATONUM"},
+                        ParameterCase {"Blanks", "    ", "C", 1899,
+                                       "SUBSTRING(a.CODIGO FROM 1 FOR 4)"},
+                        ParameterCase {"TwoDigits", "18", "", 1899, "a.CONTRATONUM"},
+                        ParameterCase {"NotANumber", "ab12", "C", 1899,
+                                       "SUBSTRING(a.CODIGO FROM 1 FOR 4)"}),
         [](const testing::TestParamInfo<ParameterCase> &info) { return info.param.name; });
 
 } // namespace

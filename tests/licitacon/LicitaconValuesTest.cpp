@@ -88,15 +88,30 @@ TEST(LicitaconValues, CourtCodesAreTheirFirstThreeLetters)
 
 TEST(LicitaconValues, ModalityCodesOneToTwentyTwo)
 {
-    const QStringList codes = {
-            QString(),         QStringLiteral("CHP"), QStringLiteral("CNC"), QStringLiteral("CNS"),
-            QStringLiteral("CNV"), QStringLiteral("CPC"), QStringLiteral("LEI"),
-            QStringLiteral("MAI"), QStringLiteral("PRE"), QStringLiteral("PRP"),
-            QStringLiteral("PRD"), QStringLiteral("PRI"), QStringLiteral("RDC"),
-            QStringLiteral("RPO"), QStringLiteral("RIN"), QStringLiteral("TMP"),
-            QStringLiteral("CPP"), QStringLiteral("LEE"), QStringLiteral("RDE"),
-            QStringLiteral("EST"), QStringLiteral("ESE"), QStringLiteral("PDE"),
-            QStringLiteral("DPV"), QString()};
+    const QStringList codes = {QString(),
+                               QStringLiteral("CHP"),
+                               QStringLiteral("CNC"),
+                               QStringLiteral("CNS"),
+                               QStringLiteral("CNV"),
+                               QStringLiteral("CPC"),
+                               QStringLiteral("LEI"),
+                               QStringLiteral("MAI"),
+                               QStringLiteral("PRE"),
+                               QStringLiteral("PRP"),
+                               QStringLiteral("PRD"),
+                               QStringLiteral("PRI"),
+                               QStringLiteral("RDC"),
+                               QStringLiteral("RPO"),
+                               QStringLiteral("RIN"),
+                               QStringLiteral("TMP"),
+                               QStringLiteral("CPP"),
+                               QStringLiteral("LEE"),
+                               QStringLiteral("RDE"),
+                               QStringLiteral("EST"),
+                               QStringLiteral("ESE"),
+                               QStringLiteral("PDE"),
+                               QStringLiteral("DPV"),
+                               QString()};
     for (int especie = 0; especie <= 23; ++especie)
         EXPECT_EQ(LicitaconValues::modalityCode(especie), codes.at(especie)) << especie;
 }
@@ -140,48 +155,50 @@ TEST_P(TenderTypeTest, MapsModalityFlagAndCriterion)
 
 INSTANTIATE_TEST_SUITE_P(
         LicitaconValues, TenderTypeTest,
-        testing::Values(
-                TenderTypeCase {"CPC", "S", "melhor tecnica", "NSA.OUS"},
-                TenderTypeCase {"CPP", "N", "", "NSA.COM"},
-                TenderTypeCase {"CHP", "N", "melhor tecnica", "MTC.CSE"},
-                TenderTypeCase {"CHP", "S", "menor preco", "MPR.CSE"},
-                TenderTypeCase {"CHP", "N", "tecnica e preco", "TPR.CSE"},
-                TenderTypeCase {"CHP", "N", "", "MPR.CSE"},
-                TenderTypeCase {"CNC", "S", "maior desconto", "MDE.OSE"},
-                TenderTypeCase {"RDC", "N", "maior desconto", "MDE.CSE"},
-                TenderTypeCase {"CNC", "S", "melhor tecnica", "MTC.OSE"},
-                TenderTypeCase {"CNC", "N", "melhor tecnica", "MTC.CSE"},
-                TenderTypeCase {"RDC", "S", "melhor tecnica", "MTC.OSE"},
-                TenderTypeCase {"RDC", "N", "melhor tecnica", "MTC.OUS"},
-                TenderTypeCase {"CNC", "N", "menor preco global", "MPR.CSE"},
-                TenderTypeCase {"RDC", "S", "tecnica e preco", "TPR.OSE"},
-                TenderTypeCase {"CNC", "N", "Menor Preco", "MPR.CSE"},
-                // "maior desconto" is examined first: it wins over a later phrase.
-                TenderTypeCase {"CNC", "N", "menor preco, maior desconto", "MDE.CSE"},
-                TenderTypeCase {"CNV", "S", "melhor tecnica", "MTC.OSE"},
-                TenderTypeCase {"RIN", "N", "menor preco", "MPR.CSE"},
-                TenderTypeCase {"TMP", "N", "tecnica e preco", "TPR.CSE"},
-                // CNV, RIN and TMP do not look for "maior desconto".
-                TenderTypeCase {"TMP", "S", "maior desconto", "MPR.OSE"},
-                TenderTypeCase {"PRE", "S", "maior desconto", "MDE.OSE"},
-                TenderTypeCase {"PRP", "N", "melhor tecnica", "MPR.CSE"},
-                TenderTypeCase {"PDE", "N", "menor preco", "MPR.CSE"},
-                TenderTypeCase {"CNS", "S", "", "MTC.OSE"},
-                TenderTypeCase {"CNS", "N", "", "MTC.OUS"},
-                TenderTypeCase {"LEI", "N", "", "MLO.ALB"},
-                TenderTypeCase {"MAI", "S", "", "NSA.OSE"},
-                TenderTypeCase {"PRD", "N", "", "NSA.OUS"},
-                TenderTypeCase {"PRI", "S", "", "NSA.OSE"},
-                TenderTypeCase {"RPO", "N", "", "NSA.OUS"},
-                TenderTypeCase {"LEE", "S", "menor preco", ""},
-                TenderTypeCase {"RDE", "N", "", ""}, TenderTypeCase {"EST", "N", "", ""},
-                TenderTypeCase {"ESE", "N", "", ""}, TenderTypeCase {"DPV", "N", "", ""},
-                TenderTypeCase {"", "N", "menor preco", ""}));
+        testing::Values(TenderTypeCase {"CPC", "S", "melhor tecnica", "NSA.OUS"},
+                        TenderTypeCase {"CPP", "N", "", "NSA.COM"},
+                        TenderTypeCase {"CHP", "N", "melhor tecnica", "MTC.CSE"},
+                        TenderTypeCase {"CHP", "S", "menor preco", "MPR.CSE"},
+                        TenderTypeCase {"CHP", "N", "tecnica e preco", "TPR.CSE"},
+                        TenderTypeCase {"CHP", "N", "", "MPR.CSE"},
+                        TenderTypeCase {"CNC", "S", "maior desconto", "MDE.OSE"},
+                        TenderTypeCase {"RDC", "N", "maior desconto", "MDE.CSE"},
+                        TenderTypeCase {"CNC", "S", "melhor tecnica", "MTC.OSE"},
+                        TenderTypeCase {"CNC", "N", "melhor tecnica", "MTC.CSE"},
+                        TenderTypeCase {"RDC", "S", "melhor tecnica", "MTC.OSE"},
+                        TenderTypeCase {"RDC", "N", "melhor tecnica", "MTC.OUS"},
+                        TenderTypeCase {"CNC", "N", "menor preco global", "MPR.CSE"},
+                        TenderTypeCase {"RDC", "S", "tecnica e preco", "TPR.OSE"},
+                        TenderTypeCase {"CNC", "N", "Menor Preco", "MPR.CSE"},
+                        // "maior desconto" is examined first: it wins over a later phrase.
+                        TenderTypeCase {"CNC", "N", "menor preco, maior desconto", "MDE.CSE"},
+                        TenderTypeCase {"CNV", "S", "melhor tecnica", "MTC.OSE"},
+                        TenderTypeCase {"RIN", "N", "menor preco", "MPR.CSE"},
+                        TenderTypeCase {"TMP", "N", "tecnica e preco", "TPR.CSE"},
+                        // CNV, RIN and TMP do not look for "maior desconto".
+                        TenderTypeCase {"TMP", "S", "maior desconto", "MPR.OSE"},
+                        TenderTypeCase {"PRE", "S", "maior desconto", "MDE.OSE"},
+                        TenderTypeCase {"PRP", "N", "melhor tecnica", "MPR.CSE"},
+                        TenderTypeCase {"PDE", "N", "menor preco", "MPR.CSE"},
+                        TenderTypeCase {"CNS", "S", "", "MTC.OSE"},
+                        TenderTypeCase {"CNS", "N", "", "MTC.OUS"},
+                        TenderTypeCase {"LEI", "N", "", "MLO.ALB"},
+                        TenderTypeCase {"MAI", "S", "", "NSA.OSE"},
+                        TenderTypeCase {"PRD", "N", "", "NSA.OUS"},
+                        TenderTypeCase {"PRI", "S", "", "NSA.OSE"},
+                        TenderTypeCase {"RPO", "N", "", "NSA.OUS"},
+                        TenderTypeCase {"LEE", "S", "menor preco", ""},
+                        TenderTypeCase {"RDE", "N", "", ""}, TenderTypeCase {"EST", "N", "", ""},
+                        TenderTypeCase {"ESE", "N", "", ""}, TenderTypeCase {"DPV", "N", "", ""},
+                        TenderTypeCase {"", "N", "menor preco", ""}));
 
 TEST(LicitaconLine, SeparatesFieldsAndEndsWithoutSeparator)
 {
     QString line;
-    LicitaconLine(line).text(QStringLiteral("12")).integer(2019).date(QDate(2019, 3, 1))
+    LicitaconLine(line)
+            .text(QStringLiteral("12"))
+            .integer(2019)
+            .date(QDate(2019, 3, 1))
             .amount(Decimal(12345, 1));
     EXPECT_EQ(line, QStringLiteral("12|2019|01/03/2019|1234,50"));
 }
