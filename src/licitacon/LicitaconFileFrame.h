@@ -24,6 +24,9 @@ public:
     // findingLog: where the run's findings are logged.
     LicitaconFileFrame(const LicitaconRun &run, Connection &connection,
                        LicitaconRunObserver &observer, const ExportFindingSink &findingLog);
+    // Its finding sink refers to the frame itself.
+    LicitaconFileFrame(const LicitaconFileFrame &) = delete;
+    LicitaconFileFrame &operator=(const LicitaconFileFrame &) = delete;
 
     // Writes the writer's file into the run's output folder; true when its statement returned
     // records. Raises InOutError naming the file and the reason when it cannot be written, and
