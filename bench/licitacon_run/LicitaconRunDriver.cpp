@@ -42,6 +42,7 @@ int LicitaconRunDriver::run()
     const std::optional<LicitaconRun> run = dmLicitacon->TEM_ERRO(runSettings());
     if (!run)
         return 1;
+    std::printf("Check %.3f s\n", total.nsecsElapsed() / 1e9);
     const LicitaconRunController::Outcome outcome
             = m_options.files.isEmpty()
                       ? dmLicitacon->GERA_LICITACON(*run)
