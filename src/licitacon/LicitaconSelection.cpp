@@ -15,12 +15,18 @@ QString LicitaconSelection::tenders(const LicitaconRun &run, const QString &tend
 
 QString LicitaconSelection::contracts(const LicitaconRun &run, const QString &contract)
 {
-    return QStringLiteral(" and %1.DTASSI <= :DTFIM and exists (select x.CONTRATO from "
-                          "KOVAL_EVENTO x where x.TIPO = 'C' and x.CONTRATO = %1.CODIGO and "
-                          "(x.TIPO_DOCUMENTO is not null and x.TIPO_DOCUMENTO <> '')) and "
-                          "(%1.ENVIOU_TCE is null or %1.ENVIOU_TCE <> 'S') ")
-                   .arg(contract)
+    return QStringLiteral(" and %1.DTASSI <= :DTFIM and %2 ")
+                   .arg(contract, documentedUnsentContract(contract))
            + run.entity.filterAs(contract);
+}
+
+QString LicitaconSelection::documentedUnsentContract(const QString &contract)
+{
+    return QStringLiteral("exists (select x.CONTRATO from KOVAL_EVENTO x where x.TIPO = 'C' and "
+                          "x.CONTRATO = %1.CODIGO and (x.TIPO_DOCUMENTO is not null and "
+                          "x.TIPO_DOCUMENTO <> '')) and (%1.ENVIOU_TCE is null or "
+                          "%1.ENVIOU_TCE <> 'S')")
+            .arg(contract);
 }
 
 QString LicitaconSelection::documentedTenderEvent(const QString &header)

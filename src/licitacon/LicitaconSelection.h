@@ -19,6 +19,8 @@ public:
     // sent, of the run's entity. Starts with " and ".
     static QString contracts(const LicitaconRun &run,
                              const QString &contract = QStringLiteral("a"));
+    // A contract with a documented contract event ("C"), not sent; no date, no entity.
+    static QString documentedUnsentContract(const QString &contract);
     // "exists" a tender event ("L") with a document type, for the header alias.
     static QString documentedTenderEvent(const QString &header);
 
