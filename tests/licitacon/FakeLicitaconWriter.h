@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class LicitaconRunController;
 struct LicitaconRun;
 
 // A LicitaCon writer for tests: the rows of any statement, one line of all their columns as
@@ -24,6 +25,10 @@ public:
     const LicitaconRun *selectionRun = nullptr;
 
     NamedStatement statement() override;
+
+    // Registers for LICITACAO a writer of the tenders a run selects, each noted as written, and
+    // for CONTRATO the same of the contracts.
+    static void registerSentWriters(LicitaconRunController &controller);
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

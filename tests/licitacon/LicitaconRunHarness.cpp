@@ -5,12 +5,9 @@
 
 #include "licitacon/LicitaconErrorLog.h"
 #include "licitacon/LicitaconFileFrame.h"
-#include "licitacon/LicitaconSelection.h"
-#include "licitacon/LicitaconSentCandidates.h"
 #include "licitacon/LicitaconValues.h"
 
 #include "platform/db/Query.h"
-#include "platform/db/RowCursor.h"
 
 #include <QFile>
 
@@ -69,28 +66,7 @@ void LicitaconRunHarness::registerFake(LicitaconFile file, const QString &sql)
 
 void LicitaconRunHarness::registerTenderAndContractWriters()
 {
-    controller.setFileRun(LicitaconFile::LICITACAO, [](const LicitaconFileContext &context) {
-        FakeLicitaconWriter writer(
-                QStringLiteral("select a.NUMLIC from CADLIC a inner join CADLICITACAO z on "
-                               "z.NUMLIC = a.NUMLIC where 1 = 1")
-                        + LicitaconSelection::tenders(context.run),
-                QStringLiteral("LICITACAO"), context.findings);
-        writer.selectionRun = &context.run;
-        writer.onRow = [&context](const RowCursor &row) {
-            context.sent.tenders.insert(row.integer(0));
-        };
-        return context.frame.write(LicitaconFile::LICITACAO, writer);
-    });
-    controller.setFileRun(LicitaconFile::CONTRATO, [](const LicitaconFileContext &context) {
-        FakeLicitaconWriter writer(QStringLiteral("select a.CODIGO from CONTRATOS a where 1 = 1")
-                                           + LicitaconSelection::contracts(context.run),
-                                   QStringLiteral("CONTRATO"), context.findings);
-        writer.selectionRun = &context.run;
-        writer.onRow = [&context](const RowCursor &row) {
-            context.sent.contracts.insert(row.text(0));
-        };
-        return context.frame.write(LicitaconFile::CONTRATO, writer);
-    });
+    FakeLicitaconWriter::registerSentWriters(controller);
 }
 
 QString LicitaconRunHarness::outputFile(const QString &fileName) const
