@@ -18,13 +18,7 @@ const QByteArray header = "87612826000190|01/01/2019|31/07/2019|05/08/2019|PREFE
 class LicitaconRunTest : public testing::Test
 {
 protected:
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const Message &message : sink.messages())
-            texts.append(message.text);
-        return texts;
-    }
+    QStringList messageTexts() const { return sink.texts(); }
 
     LicitaconRunHarness run;
     RecordingMessageSink sink;
