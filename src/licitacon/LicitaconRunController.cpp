@@ -43,7 +43,9 @@ LicitaconRunController::Outcome LicitaconRunController::GERA_LICITACON(const Lic
 LicitaconRunController::Outcome
 LicitaconRunController::writeFiles(const LicitaconRun &run, const QList<LicitaconFile> &files)
 {
-    return this->run(run, files, Marking::Never);
+    QList<LicitaconFile> inRunOrder = allFiles();
+    inRunOrder.removeIf([&files](LicitaconFile file) { return !files.contains(file); });
+    return this->run(run, inRunOrder, Marking::Never);
 }
 
 LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &run,

@@ -90,12 +90,14 @@ TEST_F(LicitaconMarkingTest, AFailingContractStatementRollsBackTheTenderMarks)
     EXPECT_TRUE(sink.messages().isEmpty());
 }
 
-TEST_F(LicitaconMarkingTest, WritingSomeFilesMarksNothing)
+TEST_F(LicitaconMarkingTest, WritingSomeFilesMarksNothingAndKeepsTheRunsOrder)
 {
     const auto outcome = run.controller.writeFiles(
-            run.runValue, {LicitaconFile::LICITACAO, LicitaconFile::CONTRATO});
+            run.runValue, {LicitaconFile::CONTRATO, LicitaconFile::LICITACAO});
 
     EXPECT_TRUE(outcome.exported);
+    ASSERT_EQ(run.observer.rows.size(), 2);
+    EXPECT_EQ(run.observer.rows[0].fileName, QStringLiteral("LICITACAO.txt"));
     EXPECT_EQ(run.tenderMark(10), QStringLiteral("- -"));
     EXPECT_EQ(run.contractMark(QStringLiteral("C001/19")), QStringLiteral("- -"));
 }
