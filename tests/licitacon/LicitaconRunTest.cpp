@@ -4,8 +4,10 @@
 #include "googletest.h"
 
 #include "licitacon/LicitaconDocuments.h"
+#include "licitacon/LicitaconValues.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/text/Windows1252.h"
 
 #include <QDir>
@@ -206,6 +208,34 @@ TEST_F(LicitaconDocumentsTest, AnEmptyNameSavesNothingAndIsAFinding)
     EXPECT_EQ(findings[0].type, QStringLiteral("DOCUMENTO_LIC"));
     EXPECT_EQ(findings[0].id, QStringLiteral("EVENTO: 3"));
     EXPECT_EQ(findings[0].error, QStringLiteral("Documento não salvo: nome do arquivo vazio."));
+}
+
+} // namespace
+
+namespace {
+
+// The statements' forms of the shared codes give what the value rules give.
+TEST(LicitaconSqlCodes, ModalityAndDocumentTypeInTheStatements)
+{
+    FixtureDatabase database({QStringLiteral("basic.sql"), QStringLiteral("licitacon.sql")});
+    Query modalities(database.connection(),
+                     QStringLiteral("select ") + LicitaconValues::modalityCodeSql("a.ESPECIETCE")
+                             + QStringLiteral(" from CADLIC a order by a.NUMLIC"));
+    modalities.execute();
+    QStringList codes;
+    while (modalities.next())
+        codes.append(modalities.value(0).toString());
+    EXPECT_EQ(codes, QStringList({"PRE", "CNC", "PRD", "PRE"}));
+
+    Query types(database.connection(),
+                QStringLiteral("select ") + LicitaconValues::documentTypeSql("d")
+                        + QStringLiteral(" from DESFOR d where d.CODIF in (101, 102) "
+                                         "order by d.CODIF"));
+    types.execute();
+    QStringList documentTypes;
+    while (types.next())
+        documentTypes.append(types.value(0).toString());
+    EXPECT_EQ(documentTypes, QStringList({"J", "F"}));
 }
 
 } // namespace
