@@ -4,10 +4,13 @@
 #include "googletest.h"
 
 #include "licitacon/LicitaconDocuments.h"
+#include "licitacon/LicitaconLine.h"
 #include "licitacon/LicitaconValues.h"
+#include "licitacon/LicitaconWriters.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowCursor.h"
 #include "platform/text/Windows1252.h"
 
 #include <QDir>
@@ -236,6 +239,43 @@ TEST(LicitaconSqlCodes, ModalityAndDocumentTypeInTheStatements)
     while (types.next())
         documentTypes.append(types.value(0).toString());
     EXPECT_EQ(documentTypes, QStringList({"J", "F"}));
+}
+
+} // namespace
+
+namespace {
+
+// A writer made from its file's context, as the file writers are.
+class ContextWriter final : public LicitaconFileWriter
+{
+public:
+    explicit ContextWriter(const LicitaconFileContext &context)
+        : m_entity(context.run.entity.code)
+    { }
+
+    NamedStatement statement() override
+    {
+        return {QStringLiteral("select NOME from TABEMPRESA where EMPRESA = :EMPRESA"),
+                {{QStringLiteral("EMPRESA"), m_entity}}};
+    }
+    void prepare(const RowCursor &) override { }
+    void format(const RowCursor &row, QString &line) override
+    {
+        LicitaconLine(line).text(row.text(0)).empty();
+    }
+
+private:
+    int m_entity;
+};
+
+TEST(LicitaconWriters, AWriterIsAddedInOneLine)
+{
+    LicitaconRunHarness run;
+    LicitaconWriters::add<ContextWriter>(run.controller, LicitaconFile::RESPONSAVEL_CON);
+    run.controller.writeFiles(run.runValue, {LicitaconFile::RESPONSAVEL_CON});
+
+    EXPECT_EQ(run.outputBytes(QStringLiteral("RESPONSAVEL_CON.txt")),
+              header + "2\r\nPREFEITURA MUNICIPAL|\r\n");
 }
 
 } // namespace
