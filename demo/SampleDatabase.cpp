@@ -4,6 +4,7 @@
 #include "SampleExpenditure.h"
 #include "SampleJournal.h"
 #include "SampleLogo.h"
+#include "SampleProcurement.h"
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
 
@@ -93,6 +94,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     SampleBudget(connection, year.toInt()).insert(scale);
     SampleRevenue(connection, year.toInt()).insert(scale);
     SampleRegisters(connection).insert(scale);
+    SampleProcurement(connection, year.toInt()).insert(scale);
     return year;
 }
 

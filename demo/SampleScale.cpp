@@ -2,5 +2,9 @@
 
 QString SampleScale::key() const
 {
-    return QStringLiteral("%1m-%2e-%3r").arg(months).arg(entities).arg(rowsPerMonth);
+    return QStringLiteral("%1m-%2e-%3r-%4t")
+            .arg(months)
+            .arg(entities)
+            .arg(rowsPerMonth)
+            .arg(tenders);
 }

@@ -1,7 +1,8 @@
 // Builds the sample municipality into a folder and places the program beside its VESKA.INI, so
 // that the program started from that folder opens the sample's accounting year.
 //
-//   zobria_demo <folder> [--months N] [--entities N] [--rows-per-month N] [--program FILE]
+//   zobria_demo <folder> [--months N] [--entities N] [--rows-per-month N] [--tenders N]
+//               [--program FILE]
 
 #include "SampleMunicipality.h"
 
@@ -52,7 +53,10 @@ Options readOptions(const QCoreApplication &application)
     const QCommandLineOption program(QStringLiteral("program"),
                                      QStringLiteral("The program to place beside VESKA.INI."),
                                      QStringLiteral("FILE"), QStringLiteral(ZOBRIA_PROGRAM_FILE));
-    parser.addOptions({months, entities, rows, program});
+    const QCommandLineOption tenders(QStringLiteral("tenders"),
+                                     QStringLiteral("Tenders of the procurement year."),
+                                     QStringLiteral("N"));
+    parser.addOptions({months, entities, rows, tenders, program});
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -63,6 +67,7 @@ Options readOptions(const QCoreApplication &application)
     options.scale.months = qMin(positiveNumber(parser, months, defaults.months, 0), 12);
     options.scale.entities = positiveNumber(parser, entities, defaults.entities, 2);
     options.scale.rowsPerMonth = positiveNumber(parser, rows, defaults.rowsPerMonth, 0);
+    options.scale.tenders = positiveNumber(parser, tenders, defaults.tenders, 0);
     options.program = parser.value(program);
     return options;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "RunClock.h"
+#include "ConsoleStatusRows.h"
 
 #include "pad/PadRunObserver.h"
 
-#include <QList>
 #include <QString>
 
 #include <cstdio>
@@ -16,40 +15,25 @@ class ConsolePadObserver final : public PadRunObserver
 public:
     explicit ConsolePadObserver(std::FILE *out = stdout);
 
-    void clearStatusRows() override;
-    int addStatusRow(const QString &fileName) override;
-    void setStatusState(int row, PadFileState state) override;
-    void setStatusDetails(int row, const PadFileStatus &status) override;
-    void setStatusTitle(const QString &) override { }
-    void setPartProgress(int, int) override { }
-    void setLinesWritten(int) override { }
-    void setTotalProgress(int, int) override { }
-    void stepTotalProgress() override { }
-    void processEvents() override { }
-    bool stopRequested() const override { return false; }
-    void clearErrors() override { }
+    void clearStatusRows() override { m_rows.clear(); }
+    int addStatusRow(const QString &fileName) override { return m_rows.add(fileName); }
+    void setStatusState(int row, PadFileState state) override { m_rows.setState(row, state); }
+    void setStatusDetails(int row, const PadFileStatus &status) override
+    {
+        m_rows.setDetails(row, status);
+    }
     void addError(const QString &line) override;
-    void showGenerationTab() override { }
     void focusField(PadInputField) override { }
-    void setRunning(bool) override { }
-    void setErrorViewVisible(bool) override { }
     void showErrorLog(const ClientDataSet &log) override;
 
-    int fileCount() const { return int(m_rows.size()); }
+    int fileCount() const { return m_rows.count(); }
     // The seconds the file's writer took; zero for a file not written.
-    RunClock::Seconds secondsOf(const QString &fileName) const;
+    RunClock::Seconds secondsOf(const QString &fileName) const
+    {
+        return m_rows.secondsOf(fileName);
+    }
 
 private:
-    struct Row
-    {
-        QString fileName;
-        RunClock clock;
-        int lines = 0;
-        RunClock::Seconds seconds;
-    };
-
-    void print(const Row &row);
-
     std::FILE *m_out;
-    QList<Row> m_rows;
+    ConsoleStatusRows m_rows;
 };

@@ -1,5 +1,6 @@
 #include "PadRunDriver.h"
 
+#include "BenchDatabase.h"
 #include "ConsolePadObserver.h"
 #include "PeakMemory.h"
 #include "StatementFloor.h"
@@ -20,21 +21,16 @@
 #include "pad/registers/RecursoFile.h"
 #include "pad/revenue/BalRecFile.h"
 #include "pad/revenue/ReceitaFile.h"
-#include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
-#include "shell/RetornaCaminho.h"
 #include "shell/Tdm.h"
 #include "shell/funcoes.h"
 
 #include "platform/db/NamedStatement.h"
-#include "platform/db/Query.h"
-#include "platform/ini/IniFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 
 #include <cstdio>
-#include <stdexcept>
 #include <vector>
 
 PadRunDriver::PadRunDriver(const PadRunOptions &options, ConsolePadObserver &observer)
@@ -57,7 +53,7 @@ PadRunDriver::~PadRunDriver()
 
 int PadRunDriver::run()
 {
-    openDatabase();
+    BenchDatabase::open(m_options.databaseFile, m_options.server);
     std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
     dmPAD->setObserver(&m_observer);
     QElapsedTimer total;
@@ -76,42 +72,6 @@ int PadRunDriver::run()
     printFloors(*validation.run, Floors::Print);
     std::printf("Peak resident memory %.1f MiB\n", peakResidentMebibytes());
     return 0;
-}
-
-// A database file replaces what VESKA.INI would name; a server replaces the embedded engine.
-void PadRunDriver::openDatabase()
-{
-    if (!m_options.databaseFile.isEmpty() || !m_options.server.isEmpty()) {
-        const QString database = databasePath();
-        dm->Conexao.setBeforeConnect([database] {
-            dm->Conexao.setParameters(AccountingDatabase::parameters(database));
-        });
-    }
-    Query year(dm->Conexao, QStringLiteral("select MEXER from CADCLI"));
-    year.execute();
-    dm->MEXER = year.next() ? year.value(0).toString() : QString();
-    year.close();
-}
-
-// The database file, given or named by the folder's VESKA.INI, as the engine or the server opens
-// it; the server runs on this machine, so the file's path is the same for it.
-QString PadRunDriver::databasePath() const
-{
-    const QString file = m_options.databaseFile.isEmpty()
-                                 ? configuredDatabase()
-                                 : QDir(m_options.databaseFile).absolutePath();
-    return m_options.server.isEmpty() ? file : m_options.server + u':' + file;
-}
-
-QString PadRunDriver::configuredDatabase()
-{
-    const IniFile ini(ProgramFolder::path() + QStringLiteral("VESKA.INI"));
-    const QString year = ini.ReadString(QStringLiteral("VESKA"), QStringLiteral("ano"), QString());
-    const QString database = RetornaCaminho(QStringLiteral("B")) + QStringLiteral("VESKA") + year
-                             + QStringLiteral(".FDB");
-    if (AccountingDatabase::isOnServer(database))
-        throw std::runtime_error("--server needs a VESKA.INI in local mode");
-    return AccountingDatabase::localPath(database);
 }
 
 PadRunSettings PadRunDriver::runSettings() const

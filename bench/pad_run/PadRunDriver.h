@@ -27,9 +27,6 @@ public:
     int run();
 
 private:
-    void openDatabase();
-    QString databasePath() const;
-    static QString configuredDatabase();
     PadRunSettings runSettings() const;
     enum class Floors { WarmUp, Print };
     // The statements a file's writer reads; the item's first file unless named.

@@ -3,17 +3,10 @@
 #include "PadRunObserver.h"
 #include "PadRunSettings.h"
 
-#include "platform/db/Query.h"
-#include "platform/text/Delphi.h"
+#include "export/EntityGroup.h"
+
 #include "platform/text/IntegerText.h"
 #include "platform/ui/Messages.h"
-
-namespace {
-
-const QString entityColumns = QStringLiteral(
-        "select NOME, REPLACE(REPLACE(REPLACE(CGC,'.',''),'-',''),'/','') CNPJ from TABEMPRESA ");
-
-} // namespace
 
 PadEntitySelection::PadEntitySelection(Connection &connection)
     : m_connection(connection)
@@ -48,7 +41,8 @@ PadEntitySelection::Result PadEntitySelection::CarregarCNPJ(const PadRunSettings
 
 PadEntitySelection::Lookup PadEntitySelection::loadGroup(PadRunEntity &entity)
 {
-    const QString members = ACHA_GRUPO(m_connection, QStringLiteral("TABEMPRESA."), entity.code);
+    const QString members
+            = EntityGroup::ACHA_GRUPO(m_connection, QStringLiteral("TABEMPRESA."), entity.code);
     if (members.isEmpty()) {
         Messages::dialog(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse "
                                         "Grupo(\"Consolidado\")!"),
@@ -56,47 +50,29 @@ PadEntitySelection::Lookup PadEntitySelection::loadGroup(PadRunEntity &entity)
         return Lookup::GroupWithoutMembers;
     }
     entity.filter = QStringLiteral(" AND ") + members;
-    Query typeOne(m_connection, entityColumns + QStringLiteral("where tipo = 1 ") + entity.filter);
-    if (!readFirstEntity(typeOne, entity)) {
-        Query otherTypes(m_connection,
-                         entityColumns + QStringLiteral("where tipo <> 1 ") + entity.filter);
-        readFirstEntity(otherTypes, entity);
-    }
+    take(EntityGroup::groupEntity(m_connection, entity.filter), entity);
     return Lookup::Found;
 }
 
 PadEntitySelection::Lookup PadEntitySelection::loadEntity(PadRunEntity &entity)
 {
-    Query query(m_connection, entityColumns + QStringLiteral("where empresa = ? "));
-    query.bind(0, entity.code);
-    if (!readFirstEntity(query, entity))
+    if (!take(EntityGroup::entity(m_connection, entity.code), entity))
         return Lookup::EntityNotFound;
-    entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA = '%1') ").arg(entity.code);
+    entity.filter = EntityGroup::entityFilter(entity.code);
     return Lookup::Found;
 }
 
-// Takes CNPJ and name from the query's first row.
-bool PadEntitySelection::readFirstEntity(Query &query, PadRunEntity &entity)
+bool PadEntitySelection::take(const std::optional<EntityGroup::Identity> &identity,
+                              PadRunEntity &entity)
 {
-    query.execute();
-    if (!query.next())
+    if (!identity)
         return false;
-    entity.name = query.value(u"NOME").toString();
-    entity.cnpj = query.value(u"CNPJ").toString();
-    query.close();
+    entity.cnpj = identity->cnpj;
+    entity.name = identity->name;
     return true;
 }
 
 QString PadEntitySelection::ACHA_GRUPO(Connection &connection, const QString &TABELA, int GRUPO)
 {
-    Query query(connection, QStringLiteral("select EMPRESA from TABEMPREL WHERE GRUPO = ?"));
-    query.bind(0, GRUPO);
-    query.execute();
-    QString terms;
-    while (query.next())
-        terms += QStringLiteral(" OR ") + TABELA + QStringLiteral("EMPRESA=")
-                 + query.value(u"EMPRESA").toString();
-    if (terms.isEmpty())
-        return QString();
-    return u'(' + Delphi::Trim(terms.mid(3)) + u')';
+    return EntityGroup::ACHA_GRUPO(connection, TABELA, GRUPO);
 }

@@ -2,10 +2,13 @@
 
 #include "PadRunEntity.h"
 
+#include "export/EntityGroup.h"
+
 #include <QString>
 
+#include <optional>
+
 class Connection;
-class Query;
 class PadRunObserver;
 struct PadRunSettings;
 
@@ -39,7 +42,8 @@ public:
 private:
     Lookup loadGroup(PadRunEntity &entity);
     Lookup loadEntity(PadRunEntity &entity);
-    static bool readFirstEntity(Query &query, PadRunEntity &entity);
+    // Takes CNPJ and name of a found entity; false when none was found.
+    static bool take(const std::optional<EntityGroup::Identity> &identity, PadRunEntity &entity);
 
     Connection &m_connection;
 };

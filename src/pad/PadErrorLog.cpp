@@ -1,55 +1,30 @@
 #include "PadErrorLog.h"
 
+#include "export/ExportErrorLog.h"
+
 #include "platform/dataset/ClientDataSet.h"
 
 namespace {
 
-FieldDef textField(const QString &name, FieldType type, int size)
-{
-    return FieldDef {.name = name, .type = type, .size = size};
-}
+// The PAD log's ID, ERRO and CORRIGIR are narrower than the procurement export's.
+constexpr ExportErrorLog::Widths padWidths {60, 256, 250};
 
 } // namespace
 
 void PadErrorLog::recreate(ClientDataSet &log, const QString &folder)
 {
-    log.Close();
-    log.ClearFieldDefs();
-    log.AddFieldDef(textField(QStringLiteral("SEQ"), FieldType::FixedChar, 10));
-    log.AddFieldDef(textField(QStringLiteral("STATUS"), FieldType::FixedChar, 1));
-    log.AddFieldDef(textField(QStringLiteral("TIPO"), FieldType::FixedChar, 60));
-    log.AddFieldDef(textField(QStringLiteral("ID"), FieldType::FixedChar, 60));
-    log.AddFieldDef(textField(QStringLiteral("ERRO"), FieldType::FixedChar, 256));
-    log.AddFieldDef(textField(QStringLiteral("SOLUCAO"), FieldType::Memo, 0));
-    FieldDef corrigir = textField(QStringLiteral("CORRIGIR"), FieldType::String, 250);
-    corrigir.kind = FieldKind::Calculated;
-    log.AddFieldDef(corrigir);
-    log.SetOnCalcFields(&PadErrorLog::cdsXML_ErrosCalcFields);
-    log.CreateDataSet();
-    log.SaveToFile(folder + startFileName());
+    ExportErrorLog::recreate(log, padWidths, folder + startFileName());
 }
 
 bool PadErrorLog::GravaErroXML(ClientDataSet &log, const QString &seq, const QString &tipo,
                                const QString &id, const QString &erro, const QString &solucao)
 {
-    if (log.Locate(QStringLiteral("TIPO;ID"), {tipo, id}, LocateOption::CaseInsensitive))
-        return false;
-    log.Append();
-    log.FieldByName(u"SEQ").SetAsString(seq);
-    log.FieldByName(u"STATUS").SetAsString(QStringLiteral("E"));
-    log.FieldByName(u"TIPO").SetAsString(tipo);
-    log.FieldByName(u"ID").SetAsString(id);
-    log.FieldByName(u"ERRO").SetAsString(erro);
-    log.FieldByName(u"SOLUCAO").SetAsString(solucao);
-    log.Post();
-    return true;
+    return ExportErrorLog::GravaErroXML(log, seq, tipo, id, erro, solucao);
 }
 
 void PadErrorLog::cdsXML_ErrosCalcFields(ClientDataSet &log)
 {
-    if (log.DataSetState() != ClientDataSet::State::CalcFields)
-        return;
-    log.FieldByName(u"CORRIGIR").SetAsString(log.FieldByName(u"SOLUCAO").AsString().left(250));
+    ExportErrorLog::cdsXML_ErrosCalcFields(log);
 }
 
 void PadErrorLog::save(const ClientDataSet &log, const QString &folder)

@@ -7,14 +7,11 @@
 #include "PadRunStopped.h"
 #include "PadWriteError.h"
 
+#include "export/ExportFileStatus.h"
 #include "shell/funcoes.h"
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/AnsiTextWriter.h"
-#include "platform/text/FloatFormat.h"
-#include "platform/text/FormatSettings.h"
-
-#include <QFileInfo>
 
 namespace {
 // The header and the trailer are lines of the file besides the detail lines.
@@ -53,9 +50,7 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
 
 void PadFileFrame::completeStatusRow(int row, const QString &path, int lines, PadFileState state)
 {
-    const QFileInfo file(WindowsPath::toLocal(path));
-    const QString size = file.exists() ? sizeText(file.size()) : QStringLiteral("1 Kb");
-    m_observer.setStatusDetails(row, {lines, QDate::currentDate(), size, path});
+    m_observer.setStatusDetails(row, ExportFileStatus::of(path, lines, QDate::currentDate()));
     m_observer.setStatusState(row, state);
 }
 
@@ -82,13 +77,7 @@ int PadFileFrame::ContaLinhasArquivo(const QString &path)
 
 QString PadFileFrame::sizeText(qint64 bytes)
 {
-    const FormatSettings &settings = FormatSettings::brazilian();
-    QString text = FloatFormat::fixed(double(bytes) / 1024.0, 2, settings);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(settings.decimalSeparator))
-        text.chop(1);
-    return text + QStringLiteral(" Kb");
+    return ExportFileStatus::sizeTextOf(bytes);
 }
 
 void PadFileFrame::checkStop()

@@ -1,18 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "export/ExportFinding.h"
 
-#include <functional>
-
-// A finding of a writer for the run's error log: code, kind and identifier of the object at
-// fault, what is wrong and how to correct it.
-struct PadFinding
-{
-    QString code;
-    QString type;
-    QString id;
-    QString error;
-    QString solution;
-};
-
-using PadFindingSink = std::function<void(const PadFinding &finding)>;
+// A finding of a PAD writer: its type is the kind of object at fault.
+using PadFinding = ExportFinding;
+using PadFindingSink = ExportFindingSink;

@@ -8,6 +8,8 @@
 #include "PadRunObserver.h"
 #include "PadRunStopped.h"
 
+#include "export/ExportOutcome.h"
+
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/text/InOutError.h"
@@ -104,18 +106,9 @@ void PadRunController::runItems(const PadRun &run, Outcome &outcome)
 
 void PadRunController::reportOutcome(const Outcome &outcome)
 {
-    if (outcome.findingsLogged) {
-        Messages::dialog(QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros "
-                                        "para Conferir!"),
-                         Message::Type::Warning);
+    ExportOutcomeMessage::show(ExportOutcomeMessage::of(outcome.findingsLogged, outcome.exported));
+    if (outcome.findingsLogged)
         m_parts.observer.setErrorViewVisible(true);
-    } else if (outcome.exported) {
-        Messages::dialog(QStringLiteral("Arquivos Gerados Com Sucesso!"),
-                         Message::Type::Information);
-    } else {
-        Messages::dialog(QStringLiteral("Nenhum Arquivo para Ser Exportado!"),
-                         Message::Type::Warning);
-    }
 }
 
 bool PadRunController::itemApplies(const PadItemInfo &info, const PadRun &run, int entityType)

@@ -1,5 +1,7 @@
 #include "PadRunEntity.h"
 
+#include "export/EntityGroup.h"
+
 QString PadRunEntity::tipoEntidade() const
 {
     return isGroup() ? QStringLiteral("G") : QStringLiteral("E");
@@ -7,7 +9,7 @@ QString PadRunEntity::tipoEntidade() const
 
 QString PadRunEntity::filterAs(const QString &alias) const
 {
-    return QString(filter).replace(QStringLiteral("TABEMPRESA"), alias);
+    return EntityGroup::filterAs(filter, alias);
 }
 
 QString PadRunEntity::filterOn(const QString &column) const

@@ -2,62 +2,21 @@
 
 #include "PadFileState.h"
 
-#include <QDate>
-#include <QString>
+#include "export/ExportRunObserver.h"
 
 class ClientDataSet;
 
 // The fields of the PAD screen a run may put the focus on.
 enum class PadInputField { OutputFolder, PreviousYearFolder };
 
-// The completed columns of a status row: "Linhas", "Data", "Tamanho", "Arquivo Gerado em...".
-struct PadFileStatus
-{
-    int lines = 0;
-    QDate date;
-    QString sizeText;
-    QString path;
-};
+using PadFileStatus = ExportFileStatus;
 
-// How a PAD run reports to whoever started it: the screen implements it with its status list,
-// progress bars, status label and error memo; the headless driver prints to the console; tests
-// record. The run calls it on its own thread, in order; every update may repaint.
-class PadRunObserver
+// How a PAD run reports to whoever started it: what every export reports, and the PAD screen's
+// own focus moves and error log window.
+class PadRunObserver : public ExportRunObserver
 {
 public:
-    virtual ~PadRunObserver() = default;
-
-    // Status list: one row per file.
-    virtual void clearStatusRows() = 0;
-    // Adds a row in state Filling, scrolls it into view and returns its number.
-    virtual int addStatusRow(const QString &fileName) = 0;
-    virtual void setStatusState(int row, PadFileState state) = 0;
-    virtual void setStatusDetails(int row, const PadFileStatus &status) = 0;
-
-    // Progress: the running writer's title, the current file and all files.
-    virtual void setStatusTitle(const QString &title) = 0;
-    virtual void setPartProgress(int position, int maximum) = 0;
-    // Lines written so far to the current file: its row count is not known before the end.
-    virtual void setLinesWritten(int lines) = 0;
-    virtual void setTotalProgress(int position, int maximum) = 0;
-    // One more file done.
-    virtual void stepTotalProgress() = 0;
-
-    // Lets pending user input through; this is when a stop request can arrive.
-    virtual void processEvents() = 0;
-    // True once the user asked the run to stop ("Cancelar"); asked after every file.
-    virtual bool stopRequested() const = 0;
-
-    // Validation messages (the "Erros" tab).
-    virtual void clearErrors() = 0;
-    virtual void addError(const QString &line) = 0;
-
-    // Screen state around a run.
-    virtual void showGenerationTab() = 0;
     virtual void focusField(PadInputField field) = 0;
-    // While running, "Gerar Arquivos" and "Imprimir Erros" are disabled; afterwards all enabled.
-    virtual void setRunning(bool running) = 0;
-    virtual void setErrorViewVisible(bool visible) = 0;
     // After a run with findings: the error log, for the user to see before the program ends.
     virtual void showErrorLog(const ClientDataSet &log) = 0;
 };

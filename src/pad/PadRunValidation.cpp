@@ -1,9 +1,10 @@
 #include "PadRunValidation.h"
 
 #include "PadEntitySelection.h"
-#include "PadFolder.h"
 #include "PadRunObserver.h"
 #include "PadRunSettings.h"
+
+#include "export/OutputFolder.h"
 
 #include "platform/db/Query.h"
 #include "platform/text/FormatSettings.h"
@@ -110,18 +111,18 @@ QString PadRunValidation::readAccountingYear()
 
 void PadRunValidation::checkFolders(const PadRunSettings &settings, PadRun &run)
 {
-    const QString previousYear = PadFolder::withoutSeparator(settings.edCaminhoAnt);
-    const QString output = PadFolder::withoutSeparator(settings.edCaminho);
-    if (!PadFolder::exists(output)) {
+    const QString previousYear = OutputFolder::withoutSeparator(settings.edCaminhoAnt);
+    const QString output = OutputFolder::withoutSeparator(settings.edCaminho);
+    if (!OutputFolder::exists(output)) {
         reportError(missingFolder(output));
         m_observer.focusField(PadInputField::OutputFolder);
     }
-    if (previousYearFilesChecked(settings) && !PadFolder::exists(previousYear)) {
+    if (previousYearFilesChecked(settings) && !OutputFolder::exists(previousYear)) {
         reportError(missingFolder(previousYear));
         m_observer.focusField(PadInputField::PreviousYearFolder);
     }
-    run.outputFolder = PadFolder::withSeparator(output);
-    run.previousYearFolder = PadFolder::withSeparator(previousYear);
+    run.outputFolder = OutputFolder::withSeparator(output);
+    run.previousYearFolder = OutputFolder::withSeparator(previousYear);
 }
 
 // The period texts must be dates of the accounting year, the start not after the end.

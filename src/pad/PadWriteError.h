@@ -1,13 +1,9 @@
 #pragma once
 
-#include "platform/text/InOutError.h"
+#include "export/FileWriteError.h"
 
-#include <QString>
-
-// The error of a PAD file that could not be written: its path as the user typed the folder,
-// and the system's reason.
+// The error of a PAD file that could not be written.
 inline InOutError padWriteError(const QString &path, const QString &reason)
 {
-    return InOutError(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(path, reason));
+    return fileWriteError(path, reason);
 }

@@ -7,22 +7,6 @@
 class SilentPadRunObserver final : public PadRunObserver
 {
 public:
-    void clearStatusRows() override { }
-    int addStatusRow(const QString &) override { return -1; }
-    void setStatusState(int, PadFileState) override { }
-    void setStatusDetails(int, const PadFileStatus &) override { }
-    void setStatusTitle(const QString &) override { }
-    void setPartProgress(int, int) override { }
-    void setLinesWritten(int) override { }
-    void setTotalProgress(int, int) override { }
-    void stepTotalProgress() override { }
-    void processEvents() override { }
-    bool stopRequested() const override { return false; }
-    void clearErrors() override { }
-    void addError(const QString &) override { }
-    void showGenerationTab() override { }
     void focusField(PadInputField) override { }
-    void setRunning(bool) override { }
-    void setErrorViewVisible(bool) override { }
     void showErrorLog(const ClientDataSet &) override { }
 };

@@ -146,4 +146,25 @@ TEST_F(SampleMunicipalityTest, AnUnchangedBuildIsKeptAndANewScaleRebuilds)
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt(), 3);
 }
 
+TEST_F(SampleMunicipalityTest, ProcurementYearHasSentAndOpenTendersAndContracts)
+{
+    ASSERT_TRUE(m_sample.build({.months = 1, .entities = 5, .rowsPerMonth = 1, .tenders = 20}));
+
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CADLIC")).toInt(), 20);
+    // Every tender not fourth from the first closes two months after its publication; those
+    // closed by June were sent on 30 June.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CADLICITACAO WHERE ENVIOU_TCE = 'S' "
+                                    "AND DTENVIO_TCE = '2019-06-30'"))
+                      .toInt(),
+              11);
+    // A contract for each closed tender but the two annulled ones.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CONTRATOS")).toInt(), 13);
+    EXPECT_EQ(
+            single(QStringLiteral("SELECT COUNT(*) FROM CONTRATOS WHERE ENVIOU_TCE = 'S'")).toInt(),
+            1);
+    EXPECT_EQ(
+            single(QStringLiteral("SELECT COUNT(*) FROM COMISSAO WHERE PORTARIA IS NULL")).toInt(),
+            0);
+}
+
 } // namespace

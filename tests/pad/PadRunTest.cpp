@@ -63,13 +63,7 @@ protected:
         validated = *validation.run;
     }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const Message &message : sink.messages())
-            texts.append(message.text);
-        return texts;
-    }
+    QStringList messageTexts() const { return sink.texts(); }
 
     PadRunHarness run;
     PadRun validated;

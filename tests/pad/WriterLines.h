@@ -1,9 +1,10 @@
 #pragma once
 
+#include "pad/PadRowFormat.h"
+
 #include <QStringList>
 
 class Connection;
-class PadRowFormat;
 struct NamedStatement;
 
 // A writer's detail lines straight from its statement, without the file frame, and their

@@ -27,3 +27,11 @@ Message::Button RecordingMessageSink::show(const Message &message)
         ADD_FAILURE() << "prepared answer not offered by \"" << message.text.toStdString() << '"';
     return answer;
 }
+
+QStringList RecordingMessageSink::texts() const
+{
+    QStringList texts;
+    for (const Message &message : m_messages)
+        texts.append(message.text);
+    return texts;
+}

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 
 // A message sink for tests: current for its lifetime, it records every message and answers
 // from the prepared answers in order, then with the message's default button. An answer that
@@ -17,6 +18,8 @@ public:
 
     void prepareAnswer(Message::Button answer);
     const QList<Message> &messages() const { return m_messages; }
+    // The texts of the messages shown, in order.
+    QStringList texts() const;
     Message::Button show(const Message &message) override;
 
 private:

@@ -52,6 +52,14 @@ bool AnsiTextWriter::write(QStringView text)
     return writeFullChunk();
 }
 
+bool AnsiTextWriter::writeEncoded(QByteArrayView bytes)
+{
+    if (!canWrite())
+        return false;
+    m_buffer.append(bytes);
+    return writeFullChunk();
+}
+
 bool AnsiTextWriter::close()
 {
     if (!m_file.isOpen())

@@ -30,6 +30,8 @@ public:
     bool writeLine(QStringView line);
     // The text as it is, for a last line without line end.
     bool write(QStringView text);
+    // Bytes already in Windows-1252, as they stand (lines they hold are not counted).
+    bool writeEncoded(QByteArrayView bytes);
     // Writes what is gathered and puts the file in place; false when the data did not all reach
     // it (no file is put in place then).
     bool close();

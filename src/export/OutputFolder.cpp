@@ -1,4 +1,4 @@
-#include "PadFolder.h"
+#include "OutputFolder.h"
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/Delphi.h"
@@ -14,19 +14,19 @@ QChar separatorOf(const QString &folder)
 
 } // namespace
 
-QString PadFolder::withoutSeparator(const QString &typed)
+QString OutputFolder::withoutSeparator(const QString &typed)
 {
     if (typed.endsWith(separatorOf(typed)))
         return typed.left(typed.size() - 1);
     return Delphi::Trim(typed);
 }
 
-QString PadFolder::withSeparator(const QString &folder)
+QString OutputFolder::withSeparator(const QString &folder)
 {
     return folder + separatorOf(folder);
 }
 
-bool PadFolder::exists(const QString &folder)
+bool OutputFolder::exists(const QString &folder)
 {
     return !folder.isEmpty() && QDir(WindowsPath::toLocal(folder)).exists();
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The folder texts of a run: typed with or without a closing separator, written with one.
-class PadFolder
+class OutputFolder
 {
 public:
     // The text without its closing separator; a text not ending in one is trimmed instead.

@@ -1,10 +1,10 @@
-#include "PadFolderLock.h"
+#include "OutputFolderLock.h"
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/InOutError.h"
 
-PadFolderLock::PadFolderLock(const QString &outputFolder)
-    : m_lock(WindowsPath::toLocal(outputFolder + fileName()))
+OutputFolderLock::OutputFolderLock(const QString &outputFolder, const QString &lockFileName)
+    : m_lock(WindowsPath::toLocal(outputFolder + lockFileName))
 {
     // A run may take long: only a dead owner makes the lock stale, never its age.
     m_lock.setStaleLockTime(0);

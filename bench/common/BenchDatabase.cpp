@@ -1,0 +1,48 @@
+#include "BenchDatabase.h"
+
+#include "shell/AccountingDatabase.h"
+#include "shell/ProgramFolder.h"
+#include "shell/RetornaCaminho.h"
+#include "shell/Tdm.h"
+
+#include "platform/db/Query.h"
+#include "platform/ini/IniFile.h"
+
+#include <QDir>
+
+#include <stdexcept>
+
+// A database file replaces what VESKA.INI would name; a server replaces the embedded engine.
+void BenchDatabase::open(const QString &databaseFile, const QString &server)
+{
+    if (!databaseFile.isEmpty() || !server.isEmpty()) {
+        const QString database = path(databaseFile, server);
+        dm->Conexao.setBeforeConnect([database] {
+            dm->Conexao.setParameters(AccountingDatabase::parameters(database));
+        });
+    }
+    Query year(dm->Conexao, QStringLiteral("select MEXER from CADCLI"));
+    year.execute();
+    dm->MEXER = year.next() ? year.value(0).toString() : QString();
+    year.close();
+}
+
+// The database file, given or named by the folder's VESKA.INI, as the engine or the server opens
+// it; the server runs on this machine, so the file's path is the same for it.
+QString BenchDatabase::path(const QString &databaseFile, const QString &server)
+{
+    const QString file
+            = databaseFile.isEmpty() ? configuredDatabase() : QDir(databaseFile).absolutePath();
+    return server.isEmpty() ? file : server + u':' + file;
+}
+
+QString BenchDatabase::configuredDatabase()
+{
+    const IniFile ini(ProgramFolder::path() + QStringLiteral("VESKA.INI"));
+    const QString year = ini.ReadString(QStringLiteral("VESKA"), QStringLiteral("ano"), QString());
+    const QString database = RetornaCaminho(QStringLiteral("B")) + QStringLiteral("VESKA") + year
+                             + QStringLiteral(".FDB");
+    if (AccountingDatabase::isOnServer(database))
+        throw std::runtime_error("--server needs a VESKA.INI in local mode");
+    return AccountingDatabase::localPath(database);
+}

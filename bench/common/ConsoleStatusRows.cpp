@@ -1,0 +1,43 @@
+#include "ConsoleStatusRows.h"
+
+ConsoleStatusRows::ConsoleStatusRows(std::FILE *out)
+    : m_out(out)
+{ }
+
+int ConsoleStatusRows::add(const QString &fileName)
+{
+    Row row;
+    row.fileName = fileName;
+    row.clock.start();
+    m_rows.append(row);
+    return int(m_rows.size()) - 1;
+}
+
+void ConsoleStatusRows::setState(int row, ExportFileState state)
+{
+    if (state == ExportFileState::Filling)
+        return;
+    Row &file = m_rows[row];
+    if (state == ExportFileState::NoRecords)
+        file.lines = -1;
+    file.seconds = file.clock.elapsed();
+    print(file);
+}
+
+RunClock::Seconds ConsoleStatusRows::secondsOf(const QString &fileName) const
+{
+    for (const Row &row : m_rows) {
+        if (row.fileName == fileName)
+            return row.seconds;
+    }
+    return {};
+}
+
+void ConsoleStatusRows::print(const Row &row)
+{
+    const QString lines = row.lines < 0 ? QStringLiteral("no records")
+                                        : QStringLiteral("%1 lines").arg(row.lines);
+    std::fprintf(m_out, "%-20s %16s %10.3f s (CPU %.3f s)\n", qPrintable(row.fileName),
+                 qPrintable(lines), row.seconds.wall, row.seconds.cpu);
+    std::fflush(m_out);
+}

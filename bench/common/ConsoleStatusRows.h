@@ -1,0 +1,44 @@
+#pragma once
+
+#include "RunClock.h"
+
+#include "export/ExportFileState.h"
+#include "export/ExportFileStatus.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+
+// The status rows of a headless export run, printed as each file ends: its name, its line
+// count and the time its writer took.
+class ConsoleStatusRows
+{
+public:
+    explicit ConsoleStatusRows(std::FILE *out);
+
+    void clear() { m_rows.clear(); }
+    int add(const QString &fileName);
+    // Filling is the row's start; any other state ends it (no records: no line count).
+    // Details come before the final state.
+    void setState(int row, ExportFileState state);
+    void setDetails(int row, const ExportFileStatus &status) { m_rows[row].lines = status.lines; }
+
+    int count() const { return int(m_rows.size()); }
+    // The seconds the file's writer took; zero for a file not written.
+    RunClock::Seconds secondsOf(const QString &fileName) const;
+
+private:
+    struct Row
+    {
+        QString fileName;
+        RunClock clock;
+        int lines = 0;
+        RunClock::Seconds seconds;
+    };
+
+    void print(const Row &row);
+
+    std::FILE *m_out;
+    QList<Row> m_rows;
+};

@@ -1,0 +1,12 @@
+#include "ConsoleLicitaconObserver.h"
+
+ConsoleLicitaconObserver::ConsoleLicitaconObserver(std::FILE *out)
+    : m_out(out)
+    , m_rows(out)
+{ }
+
+void ConsoleLicitaconObserver::addError(const QString &line)
+{
+    if (!line.isEmpty())
+        std::fprintf(m_out, "  ! %s\n", qPrintable(line));
+}

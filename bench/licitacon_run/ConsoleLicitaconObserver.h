@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ConsoleStatusRows.h"
+
+#include "licitacon/LicitaconRunObserver.h"
+
+#include <QString>
+
+#include <cstdio>
+
+// Prints a LicitaCon run to the console: each finished file with its line count and the time it
+// took, and the check's messages.
+class ConsoleLicitaconObserver final : public LicitaconRunObserver
+{
+public:
+    explicit ConsoleLicitaconObserver(std::FILE *out = stdout);
+
+    void clearStatusRows() override { m_rows.clear(); }
+    int addStatusRow(const QString &fileName) override { return m_rows.add(fileName); }
+    void setStatusState(int row, ExportFileState state) override { m_rows.setState(row, state); }
+    void setStatusDetails(int row, const ExportFileStatus &status) override
+    {
+        m_rows.setDetails(row, status);
+    }
+    void addError(const QString &line) override;
+
+private:
+    std::FILE *m_out;
+    ConsoleStatusRows m_rows;
+};

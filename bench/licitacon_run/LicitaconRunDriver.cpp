@@ -1,0 +1,68 @@
+#include "LicitaconRunDriver.h"
+
+#include "BenchDatabase.h"
+#include "ConsoleLicitaconObserver.h"
+#include "PeakMemory.h"
+
+#include "licitacon/TdmLicitacon.h"
+#include "shell/ProgramFolder.h"
+#include "shell/Tdm.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+LicitaconRunDriver::LicitaconRunDriver(const LicitaconRunOptions &options,
+                                       ConsoleLicitaconObserver &observer)
+    : m_options(options)
+    , m_observer(observer)
+{
+    if (!m_options.programFolder.isEmpty())
+        ProgramFolder::setPath(QDir(m_options.programFolder).absolutePath() + u'/');
+    dm = new Tdm;
+    dmLicitacon = new TdmLicitacon;
+}
+
+LicitaconRunDriver::~LicitaconRunDriver()
+{
+    delete dmLicitacon;
+    dmLicitacon = nullptr;
+    delete dm;
+    dm = nullptr;
+}
+
+int LicitaconRunDriver::run()
+{
+    BenchDatabase::open(m_options.databaseFile, m_options.server);
+    std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
+    dmLicitacon->setObserver(&m_observer);
+    QElapsedTimer total;
+    total.start();
+    const std::optional<LicitaconRun> run = dmLicitacon->TEM_ERRO(runSettings());
+    if (!run)
+        return 1;
+    std::printf("Check %.3f s\n", total.nsecsElapsed() / 1e9);
+    const LicitaconRunController::Outcome outcome
+            = m_options.files.isEmpty()
+                      ? dmLicitacon->GERA_LICITACON(*run)
+                      : dmLicitacon->controller().writeFiles(*run, m_options.files);
+    std::printf("Findings %d\n", dmLicitacon->cdsXML_Erros.RecordCount());
+    std::printf("Marked as sent: %lld tender(s), %lld contract(s)\n",
+                static_cast<long long>(outcome.marked.tenders),
+                static_cast<long long>(outcome.marked.contracts));
+    std::printf("Total %.3f s\n", total.nsecsElapsed() / 1e9);
+    std::printf("Peak resident memory %.1f MiB\n", peakResidentMebibytes());
+    return 0;
+}
+
+LicitaconRunSettings LicitaconRunDriver::runSettings() const
+{
+    LicitaconRunSettings settings;
+    settings.edCaminho = QDir(m_options.outputFolder).absolutePath();
+    settings.editfim = m_options.endDate;
+    settings.geraPor = m_options.mode;
+    (m_options.mode == GeraLicitaconPor::Entidade ? settings.edEmpresa : settings.edgrupo)
+            = m_options.code;
+    return settings;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "LicitaconRunOptions.h"
+
+class ConsoleLicitaconObserver;
+
+// Sets up the main and LicitaCon data modules on the chosen database (through a server when one
+// is given), fills the run settings as the LicitaCon screen would, and runs TEM_ERRO and
+// GERA_LICITACON (or only the chosen files, marking nothing) with the observer. Then prints the
+// findings logged, the tenders and contracts marked as sent, the total time and the process's
+// peak resident memory.
+class LicitaconRunDriver
+{
+public:
+    LicitaconRunDriver(const LicitaconRunOptions &options, ConsoleLicitaconObserver &observer);
+    ~LicitaconRunDriver();
+
+    // 0 after a run, 1 when the check found errors.
+    int run();
+
+private:
+    LicitaconRunSettings runSettings() const;
+
+    LicitaconRunOptions m_options;
+    ConsoleLicitaconObserver &m_observer;
+};

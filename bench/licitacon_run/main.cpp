@@ -1,0 +1,41 @@
+// The headless LicitaCon run: checks and writes the LicitaCon files up to an end date for an
+// entity or group with a console observer, printing each file's line count and time, the
+// findings, what was marked as sent and the total time last. Not part of the program; it
+// measures whole runs and checks them end to end. With --server host[/port] the database file
+// is opened through a Firebird server on this machine, such as the tests' private server.
+
+#include "ConsoleLicitaconObserver.h"
+#include "LicitaconRunDriver.h"
+#include "LicitaconRunOptions.h"
+
+#include "shell/ProgramTermination.h"
+
+#include "platform/db/EmbeddedEngineFolder.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ZOBRIA"));
+    const std::optional<LicitaconRunOptions> options
+            = LicitaconRunOptions::parse(application.arguments());
+    if (!options)
+        return 2;
+    // Shares the database with a program that runs from the same folder.
+    EmbeddedEngineFolder::useBeside(options->programFolder);
+    try {
+        ConsoleLicitaconObserver observer;
+        return LicitaconRunDriver(*options, observer).run();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "LicitaCon run failed: %s\n", error.what());
+        return 1;
+    } catch (const ProgramTermination &termination) {
+        const QString reason = QString(termination.reason()).replace(u'\r', u'\n');
+        std::fprintf(stderr, "LicitaCon run ended: %s\n", qPrintable(reason));
+        return termination.exitStatus() != 0 ? termination.exitStatus() : 1;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class Connection;
+
+// The accounting entities an export runs for: one entity of TABEMPRESA or the members of an
+// entity group of TABEMPREL, looked up by integer codes bound as parameters, and the entity
+// filter the writers' statements append, built from those integers only.
+class EntityGroup
+{
+public:
+    // CNPJ (digits only) and name of an entity.
+    struct Identity
+    {
+        QString cnpj;
+        QString name;
+    };
+
+    // The members of group GRUPO as "(" TABELA "EMPRESA=3 OR " TABELA "EMPRESA=7)"; empty when
+    // the group has none. TABELA is a qualifier such as "TABEMPRESA." or empty.
+    static QString ACHA_GRUPO(Connection &connection, const QString &TABELA, int GRUPO);
+    // The entity of that code; none when TABEMPRESA has no such row.
+    static std::optional<Identity> entity(Connection &connection, int code);
+    // The group's member of type 1, else its first member of another type; filter is the
+    // group's " AND (...)" filter under the alias TABEMPRESA.
+    static std::optional<Identity> groupEntity(Connection &connection, const QString &filter);
+    // The filter of one entity under the alias TABEMPRESA: " AND (TABEMPRESA.EMPRESA = 'code') ".
+    static QString entityFilter(int code);
+    // The filter with every "TABEMPRESA." replaced by the alias of the table that holds the
+    // entity code in a statement, followed by its point.
+    static QString filterAs(const QString &filter, const QString &alias);
+};

@@ -1,0 +1,61 @@
+#include "LicitaconDocuments.h"
+
+#include "export/FileWriteError.h"
+
+#include "platform/fs/WindowsPath.h"
+#include "platform/text/SystemErrorText.h"
+
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+bool allowed(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+           || c == u'_' || c == u'-' || c == u'.';
+}
+
+QString reasonOf(const QSaveFile &file)
+{
+    return errno != 0 ? SystemErrorText::describe(errno) : file.errorString();
+}
+
+} // namespace
+
+LicitaconDocuments::LicitaconDocuments(const QString &outputFolder,
+                                       const ExportFindingSink &findings)
+    : m_outputFolder(outputFolder)
+    , m_findings(findings)
+{ }
+
+QString LicitaconDocuments::cleanName(const QString &name)
+{
+    QString cleaned;
+    for (const QChar c : name)
+        if (allowed(c))
+            cleaned += c;
+    cleaned.truncate(NameLength);
+    // "." and ".." name folders, not files.
+    if (cleaned.count(u'.') == cleaned.size())
+        return QString();
+    return cleaned;
+}
+
+QString LicitaconDocuments::save(const QString &tipo, const QString &key, const QString &name,
+                                 const QByteArray &content)
+{
+    const QString cleaned = cleanName(name);
+    if (cleaned.isEmpty()) {
+        m_findings({QStringLiteral("DOC01"), tipo, key,
+                    QStringLiteral("Documento não salvo: nome do arquivo vazio."), QString()});
+        return QString();
+    }
+    const QString path = m_outputFolder + cleaned;
+    QSaveFile file(WindowsPath::toLocal(path));
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw fileWriteError(path, reasonOf(file));
+    return cleaned;
+}

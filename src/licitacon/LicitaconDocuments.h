@@ -1,0 +1,31 @@
+#pragma once
+
+#include "export/ExportFinding.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The digital documents saved beside the LicitaCon files (commission acts, tender and contract
+// event documents). A name keeps only letters, digits, "_", "-" and ".", so that a document can
+// only land in the output folder; the line names the document as saved.
+class LicitaconDocuments
+{
+public:
+    // The longest name a document gets.
+    static constexpr int NameLength = 200;
+
+    LicitaconDocuments(const QString &outputFolder, const ExportFindingSink &findings);
+
+    // The name a document is saved under: the characters allowed, at most 200 of them; empty
+    // when none is left or only points are.
+    static QString cleanName(const QString &name);
+    // Saves the content byte for byte under the cleaned name, over a file of that name, and
+    // returns that name. An empty name saves nothing, logs finding DOC01 for the file (TIPO)
+    // and key, and gives the empty text. Raises InOutError when the document cannot be written.
+    QString save(const QString &tipo, const QString &key, const QString &name,
+                 const QByteArray &content);
+
+private:
+    QString m_outputFolder;
+    const ExportFindingSink &m_findings;
+};

@@ -1,0 +1,8 @@
+#include "LicitaconEntity.h"
+
+#include "export/EntityGroup.h"
+
+QString LicitaconEntity::filterAs(const QString &alias) const
+{
+    return EntityGroup::filterAs(filter, alias);
+}

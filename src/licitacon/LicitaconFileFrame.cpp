@@ -1,0 +1,85 @@
+#include "LicitaconFileFrame.h"
+
+#include "LicitaconFileWriter.h"
+#include "LicitaconRun.h"
+#include "LicitaconRunObserver.h"
+#include "LicitaconValues.h"
+
+#include "export/ExportFileBody.h"
+#include "export/ExportFileStatus.h"
+#include "export/ExportRunStopped.h"
+#include "export/FileWriteError.h"
+
+#include "platform/fs/WindowsPath.h"
+#include "platform/text/AnsiLineSpool.h"
+#include "platform/text/AnsiTextWriter.h"
+
+LicitaconFileFrame::LicitaconFileFrame(const LicitaconRun &run, Connection &connection,
+                                       LicitaconRunObserver &observer,
+                                       const ExportFindingSink &findingLog)
+    : m_run(run)
+    , m_connection(connection)
+    , m_observer(observer)
+    , m_findings([this, findingLog](const ExportFinding &finding) {
+        m_fileHasFindings = true;
+        findingLog(finding);
+    })
+{ }
+
+bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
+{
+    const LicitaconFileInfo &info = LicitaconFiles::info(file);
+    const int row = m_observer.addStatusRow(info.fileName());
+    m_observer.processEvents();
+    const QString path = m_run.outputFolder + info.fileName();
+    m_fileHasFindings = false;
+    AnsiLineSpool records;
+    if (!records.open())
+        throw fileWriteError(path, records.errorString());
+    m_observer.setStatusTitle(info.title);
+    m_observer.setPartProgress(0, 0);
+    ExportFileBody body(
+            m_connection,
+            [&records, &path](QStringView line) {
+                if (!records.writeLine(line))
+                    throw fileWriteError(path, records.errorString());
+            },
+            m_observer);
+    writer.writeBody(body);
+    // The header is a line of the file besides the records.
+    const qint64 lineCount = body.lineCount() + 1;
+    writeFile(path, records, lineCount);
+    m_observer.stepTotalProgress();
+    const ExportFileState state = finishedState(body.hadRecords());
+    if (state != ExportFileState::NoRecords)
+        m_observer.setStatusDetails(row, ExportFileStatus::of(path, int(lineCount), m_run.today));
+    m_observer.setStatusState(row, state);
+    checkStop();
+    return body.hadRecords();
+}
+
+void LicitaconFileFrame::writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount)
+{
+    AnsiTextWriter file(WindowsPath::toLocal(path));
+    if (!file.open()
+        || !file.writeLine(LicitaconValues::headerLine(m_run.CabecalhoLicitaCon, lineCount)))
+        throw fileWriteError(path, file.errorString());
+    if (!records.appendTo(file))
+        throw fileWriteError(path, records.errorString());
+    if (!file.close())
+        throw fileWriteError(path, file.errorString());
+}
+
+ExportFileState LicitaconFileFrame::finishedState(bool hadRecords) const
+{
+    if (!hadRecords)
+        return ExportFileState::NoRecords;
+    return m_fileHasFindings ? ExportFileState::Incorrect : ExportFileState::Written;
+}
+
+void LicitaconFileFrame::checkStop()
+{
+    m_observer.processEvents();
+    if (m_observer.stopRequested())
+        throw ExportRunStopped();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "export/RowFormat.h"
+
+#include "platform/db/NamedStatement.h"
+
+class ExportFileBody;
+
+// One LicitaCon file: what the frame needs from a writer. A writer supplies its statement and
+// its line; LicitaconFileFrame does the rest (status row, header with the line count, progress,
+// state, stop check). The file's name and status title come from LicitaconFiles.
+class LicitaconFileWriter : public RowFormat
+{
+public:
+    // The statement whose rows become the record lines, one line a row.
+    virtual NamedStatement statement() = 0;
+    // Writes the record lines: by default one line per row of statement(). A writer with
+    // several statements or lines without rows overrides it.
+    virtual void writeBody(ExportFileBody &body);
+};

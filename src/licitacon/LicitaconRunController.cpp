@@ -1,0 +1,125 @@
+#include "LicitaconRunController.h"
+
+#include "LicitaconDocuments.h"
+#include "LicitaconFileFrame.h"
+#include "LicitaconRun.h"
+#include "LicitaconRunObserver.h"
+#include "LicitaconSentCandidates.h"
+
+#include "export/ExportErrorLog.h"
+#include "export/ExportOutcome.h"
+#include "export/ExportRunStopped.h"
+#include "export/OutputFolderLock.h"
+
+#include "platform/text/InOutError.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+QList<LicitaconFile> allFiles()
+{
+    QList<LicitaconFile> files;
+    for (const LicitaconFileInfo &info : LicitaconFiles::all())
+        files.append(info.file);
+    return files;
+}
+
+} // namespace
+
+LicitaconRunController::LicitaconRunController(const Parts &parts)
+    : m_parts(parts)
+{ }
+
+void LicitaconRunController::setFileRun(LicitaconFile file, LicitaconFileRun run)
+{
+    m_fileRuns[file] = std::move(run);
+}
+
+LicitaconRunController::Outcome LicitaconRunController::GERA_LICITACON(const LicitaconRun &run)
+{
+    return this->run(run, allFiles(), Marking::AfterAllFiles);
+}
+
+LicitaconRunController::Outcome
+LicitaconRunController::writeFiles(const LicitaconRun &run, const QList<LicitaconFile> &files)
+{
+    QList<LicitaconFile> inRunOrder = allFiles();
+    inRunOrder.removeIf([&files](LicitaconFile file) { return !files.contains(file); });
+    return this->run(run, inRunOrder, Marking::Never);
+}
+
+LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &run,
+                                                            const QList<LicitaconFile> &files,
+                                                            Marking marking)
+{
+    Outcome outcome;
+    try {
+        const OutputFolderLock folderLock(run.outputFolder, lockFileName());
+        startRun();
+        runFiles(run, files, marking, outcome);
+        reportOutcome(outcome);
+    } catch (const ExportRunStopped &) {
+        outcome.stopped = true;
+        Messages::dialog(QStringLiteral("Operação Cancelada pelo Usuário!"),
+                         Message::Type::Information);
+    } catch (const InOutError &error) {
+        m_parts.observer.addError(error.message());
+        resetDisplay();
+        throw;
+    } catch (...) {
+        resetDisplay();
+        throw;
+    }
+    resetDisplay();
+    return outcome;
+}
+
+void LicitaconRunController::startRun()
+{
+    LicitaconRunObserver &observer = m_parts.observer;
+    observer.clearStatusRows();
+    observer.setPartProgress(0, 0);
+    observer.setTotalProgress(0, LicitaconFiles::Count);
+    observer.setStatusTitle(QString());
+    observer.setRunning(true);
+    observer.processEvents();
+}
+
+void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<LicitaconFile> &files,
+                                      Marking marking, Outcome &outcome)
+{
+    const ExportFindingSink log = [this, &outcome](const ExportFinding &finding) {
+        if (!ExportErrorLog::GravaErroXML(m_parts.errorLog, finding.code, finding.type, finding.id,
+                                          finding.error, finding.solution))
+            return;
+        outcome.findingsLogged = true;
+        m_parts.observer.errorLogged();
+    };
+    LicitaconFileFrame frame(run, m_parts.connection, m_parts.observer, log);
+    LicitaconDocuments documents(run.outputFolder, frame.findings());
+    LicitaconSentCandidates sent;
+    const LicitaconFileContext context {run,       frame, m_parts.connection, frame.findings(),
+                                        documents, sent};
+    for (const LicitaconFile file : files) {
+        const auto fileRun = m_fileRuns.find(file);
+        if (fileRun != m_fileRuns.end())
+            outcome.exported = fileRun->second(context) || outcome.exported;
+    }
+    if (marking == Marking::AfterAllFiles)
+        outcome.marked = LicitaconSentMarking::MarcaEnviados(m_parts.connection, run, sent);
+}
+
+// The error log's view shows only after a run with findings.
+void LicitaconRunController::reportOutcome(const Outcome &outcome)
+{
+    ExportOutcomeMessage::show(ExportOutcomeMessage::of(outcome.findingsLogged, outcome.exported));
+    m_parts.observer.setErrorViewVisible(outcome.findingsLogged);
+}
+
+void LicitaconRunController::resetDisplay()
+{
+    m_parts.observer.setPartProgress(0, 0);
+    m_parts.observer.setTotalProgress(0, LicitaconFiles::Count);
+    m_parts.observer.setStatusTitle(QString());
+    m_parts.observer.setRunning(false);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "LicitaconFileContext.h"
+#include "LicitaconFiles.h"
+#include "LicitaconSentMarking.h"
+
+#include <QList>
+
+#include <map>
+
+class ClientDataSet;
+class Connection;
+class LicitaconRunObserver;
+struct LicitaconRun;
+
+// Carries a validated LicitaCon run (GERA_LICITACON): resets the display, runs the writers of
+// the 22 files in their order, then, when every file was written, marks what was sent, and
+// reports the outcome in one message. A file whose writer is not registered is skipped.
+class LicitaconRunController
+{
+public:
+    // What a run works on; all of it belongs to the caller.
+    struct Parts
+    {
+        Connection &connection;
+        LicitaconRunObserver &observer;
+        // cdsXML_Erros, defined and emptied by the check before the run.
+        ClientDataSet &errorLog;
+    };
+
+    // What a run did, for the headless driver.
+    struct Outcome
+    {
+        bool exported = false;
+        bool findingsLogged = false;
+        bool stopped = false;
+        LicitaconSentMarking::Marked marked;
+    };
+
+    explicit LicitaconRunController(const Parts &parts);
+
+    void setFileRun(LicitaconFile file, LicitaconFileRun run);
+    bool hasFileRun(LicitaconFile file) const { return m_fileRuns.count(file) > 0; }
+
+    // Runs the export and the sent marking. Returns after success, after finding nothing and
+    // after a stop; other errors propagate once the display is reset. A file that cannot be
+    // written, or an output folder another run holds, also goes to the error list.
+    Outcome GERA_LICITACON(const LicitaconRun &run);
+    // Writes only the given files, in the run's order, and marks nothing.
+    Outcome writeFiles(const LicitaconRun &run, const QList<LicitaconFile> &files);
+
+    static QString lockFileName() { return QStringLiteral("GERACAO_LICITACON.LCK"); }
+
+private:
+    enum class Marking { AfterAllFiles, Never };
+
+    Outcome run(const LicitaconRun &run, const QList<LicitaconFile> &files, Marking marking);
+    void runFiles(const LicitaconRun &run, const QList<LicitaconFile> &files, Marking marking,
+                  Outcome &outcome);
+    void startRun();
+    void reportOutcome(const Outcome &outcome);
+    void resetDisplay();
+
+    Parts m_parts;
+    std::map<LicitaconFile, LicitaconFileRun> m_fileRuns;
+};

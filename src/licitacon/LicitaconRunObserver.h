@@ -1,0 +1,13 @@
+#pragma once
+
+#include "export/ExportRunObserver.h"
+
+// How a LicitaCon run reports to whoever started it: what every export reports, and the
+// LicitaCon screen's error grid, which opens when the error log receives a record. The plain
+// observer shows nothing and never asks to stop: the data module's until a screen or driver
+// hands it its own.
+class LicitaconRunObserver : public ExportRunObserver
+{
+public:
+    virtual void errorLogged() { }
+};

@@ -1,0 +1,44 @@
+#include "LicitaconSelection.h"
+
+#include "LicitaconRun.h"
+
+#include "platform/db/NamedStatement.h"
+
+QString LicitaconSelection::tenders(const LicitaconRun &run, const QString &tender,
+                                    const QString &header)
+{
+    return QStringLiteral(" and %1.DATAE <= :DTFIM and extract(year from %1.DATAE) >= :LICANO"
+                          " and %2 and (%3.ENVIOU_TCE is null or %3.ENVIOU_TCE <> 'S') ")
+                   .arg(tender, documentedTenderEvent(header), header)
+           + run.entity.filterAs(tender);
+}
+
+QString LicitaconSelection::contracts(const LicitaconRun &run, const QString &contract)
+{
+    return QStringLiteral(" and %1.DTASSI <= :DTFIM and %2 ")
+                   .arg(contract, documentedUnsentContract(contract))
+           + run.entity.filterAs(contract);
+}
+
+QString LicitaconSelection::documentedUnsentContract(const QString &contract)
+{
+    return QStringLiteral("exists (select x.CONTRATO from KOVAL_EVENTO x where x.TIPO = 'C' and "
+                          "x.CONTRATO = %1.CODIGO and (x.TIPO_DOCUMENTO is not null and "
+                          "x.TIPO_DOCUMENTO <> '')) and (%1.ENVIOU_TCE is null or "
+                          "%1.ENVIOU_TCE <> 'S')")
+            .arg(contract);
+}
+
+QString LicitaconSelection::documentedTenderEvent(const QString &header)
+{
+    return QStringLiteral("exists (select x.NUMLIC from KOVAL_EVENTO x where x.TIPO = 'L' and "
+                          "x.NUMLIC = %1.NLICITACAO and (x.TIPO_DOCUMENTO is not null and "
+                          "x.TIPO_DOCUMENTO <> ''))")
+            .arg(header);
+}
+
+void LicitaconSelection::bind(NamedStatement &statement, const LicitaconRun &run)
+{
+    statement.setParam(QStringLiteral("DTFIM"), run.end);
+    statement.setParam(QStringLiteral("LICANO"), run.parameters.vLicAno);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+struct LicitaconRun;
+struct NamedStatement;
+
+// The selection most LicitaCon statements share, as WHERE pieces with the parameters :DTFIM
+// (the end date) and :LICANO (the first tender year), which bind() gives a statement.
+class LicitaconSelection
+{
+public:
+    // Tenders exported: tender (CADLIC) dated up to the end date and not before the first
+    // tender year, with a documented tender event, its header (CADLICITACAO) not sent, of the
+    // run's entity. Starts with " and ".
+    static QString tenders(const LicitaconRun &run, const QString &tender = QStringLiteral("a"),
+                           const QString &header = QStringLiteral("z"));
+    // Contracts exported: signed up to the end date, with a documented contract event, not
+    // sent, of the run's entity. Starts with " and ".
+    static QString contracts(const LicitaconRun &run,
+                             const QString &contract = QStringLiteral("a"));
+    // A contract with a documented contract event ("C"), not sent; no date, no entity.
+    static QString documentedUnsentContract(const QString &contract);
+    // "exists" a tender event ("L") with a document type, for the header alias.
+    static QString documentedTenderEvent(const QString &header);
+
+    static void bind(NamedStatement &statement, const LicitaconRun &run);
+};
