@@ -89,14 +89,21 @@ bool PadEntitySelection::readFirstEntity(Query &query, PadRunEntity &entity)
 
 QString PadEntitySelection::ACHA_GRUPO(Connection &connection, const QString &TABELA, int GRUPO)
 {
+    QStringList terms;
+    for (const int empresa : groupMembers(connection, GRUPO))
+        terms.append(TABELA + QStringLiteral("EMPRESA=") + QString::number(empresa));
+    if (terms.isEmpty())
+        return QString();
+    return u'(' + terms.join(QStringLiteral(" OR ")) + u')';
+}
+
+QList<int> PadEntitySelection::groupMembers(Connection &connection, int GRUPO)
+{
     Query query(connection, QStringLiteral("select EMPRESA from TABEMPREL WHERE GRUPO = ?"));
     query.bind(0, GRUPO);
     query.execute();
-    QString terms;
+    QList<int> members;
     while (query.next())
-        terms += QStringLiteral(" OR ") + TABELA + QStringLiteral("EMPRESA=")
-                 + query.value(u"EMPRESA").toString();
-    if (terms.isEmpty())
-        return QString();
-    return u'(' + Delphi::Trim(terms.mid(3)) + u')';
+        members.append(query.value(u"EMPRESA").toInt());
+    return members;
 }

@@ -2,6 +2,7 @@
 
 #include "PadRunEntity.h"
 
+#include <QList>
 #include <QString>
 
 class Connection;
@@ -35,6 +36,8 @@ public:
     // The members of group GRUPO as "(" TABELA "EMPRESA=3 OR " TABELA "EMPRESA=7)"; empty when
     // the group has none.
     static QString ACHA_GRUPO(Connection &connection, const QString &TABELA, int GRUPO);
+    // The entity codes of group GRUPO, in the order the database returns them.
+    static QList<int> groupMembers(Connection &connection, int GRUPO);
 
 private:
     Lookup loadGroup(PadRunEntity &entity);

@@ -1,0 +1,58 @@
+#include "MappingGrid.h"
+
+#include "platform/dataset/DataSetGrid.h"
+#include "platform/text/Delphi.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
+namespace MappingGrid {
+
+RowColours rowColours()
+{
+    RowColours colours;
+    colours.odd = QColor(218, 218, 197);
+    colours.even = QColor(249, 249, 247);
+    colours.current = QColor(247, 222, 156);
+    colours.text = Qt::black;
+    return colours;
+}
+
+std::optional<QColor> codeCellColour(const Value &value)
+{
+    if (Delphi::Trim(value.toString()).isEmpty())
+        return QColor(255, 128, 128);
+    return QColor(192, 220, 192);
+}
+
+void setUp(QTableView &grid, DataSetTableModel &model, Typing typing)
+{
+    model.setRowColours(rowColours());
+    DataSetGrid::setUp(grid, model);
+    grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                         | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    grid.setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid.setItemDelegate(new MappingCellDelegate(typing, &grid));
+}
+
+} // namespace MappingGrid
+
+MappingCellDelegate::MappingCellDelegate(MappingGrid::Typing typing, QObject *parent)
+    : PickListDelegate(parent)
+    , m_typing(typing)
+{ }
+
+QWidget *MappingCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                           const QModelIndex &index) const
+{
+    QWidget *editor = PickListDelegate::createEditor(parent, option, index);
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (edit && m_typing == MappingGrid::Typing::Capitals) {
+        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
+            const int position = edit->cursorPosition();
+            edit->setText(Delphi::UpperCase(text));
+            edit->setCursorPosition(position);
+        });
+    }
+    return editor;
+}
