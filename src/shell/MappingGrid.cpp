@@ -1,9 +1,9 @@
 #include "MappingGrid.h"
 
 #include "platform/dataset/DataSetGrid.h"
+#include "platform/dataset/PickListDelegate.h"
 #include "platform/text/Delphi.h"
 
-#include <QLineEdit>
 #include <QTableView>
 
 namespace MappingGrid {
@@ -25,34 +25,14 @@ std::optional<QColor> codeCellColour(const Value &value)
     return QColor(192, 220, 192);
 }
 
-void setUp(QTableView &grid, DataSetTableModel &model, Typing typing)
+void setUp(QTableView &grid, DataSetTableModel &model)
 {
     model.setRowColours(rowColours());
     DataSetGrid::setUp(grid, model);
     grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                          | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     grid.setSelectionBehavior(QAbstractItemView::SelectItems);
-    grid.setItemDelegate(new MappingCellDelegate(typing, &grid));
+    grid.setItemDelegate(new PickListDelegate(&grid));
 }
 
 } // namespace MappingGrid
-
-MappingCellDelegate::MappingCellDelegate(MappingGrid::Typing typing, QObject *parent)
-    : PickListDelegate(parent)
-    , m_typing(typing)
-{ }
-
-QWidget *MappingCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                           const QModelIndex &index) const
-{
-    QWidget *editor = PickListDelegate::createEditor(parent, option, index);
-    auto *edit = qobject_cast<QLineEdit *>(editor);
-    if (edit && m_typing == MappingGrid::Typing::Capitals) {
-        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-            const int position = edit->cursorPosition();
-            edit->setText(Delphi::UpperCase(text));
-            edit->setCursorPosition(position);
-        });
-    }
-    return editor;
-}

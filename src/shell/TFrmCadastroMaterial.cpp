@@ -46,7 +46,7 @@ void TFrmCadastroMaterial::setUpGrid()
                      }},
     };
     m_model = std::make_unique<DataSetTableModel>(dmGeralKOVAL->cdsAux, std::move(columns));
-    MappingGrid::setUp(*ui->Dbxml, *m_model, MappingGrid::Typing::Capitals);
+    MappingGrid::setUp(*ui->Dbxml, *m_model);
 }
 
 void TFrmCadastroMaterial::connectSignals()

@@ -125,7 +125,7 @@ TEST_F(MappingScreensTest, UnitsFilterByAbbreviationOrDescription)
                                testing::Contains(QStringLiteral("UN - unidade"))));
 }
 
-TEST_F(MappingScreensTest, UnitCodeIsTypedInCapitalsAndStored)
+TEST_F(MappingScreensTest, UnitCodeIsPickedByTypingAndStored)
 {
     open<TFrmCadastroMaterial>();
     typeInCell(rowOf(0, QStringLiteral("UN")), 2, QStringLiteral("un"));
