@@ -27,16 +27,6 @@ struct ControlNumberScope
 class ControlNumberResequencing
 {
 public:
-    // One group of journal lines that shares a number.
-    struct Group
-    {
-        // None for an entity type outside the table: counted, never matched by its update.
-        std::optional<QString> tipoUnidade;
-        int ie = 0;
-        QDate datae;
-        QString evento;
-        QString chave;
-    };
     // Told the number of groups before the first update, then once after each update.
     struct Progress
     {
@@ -53,15 +43,25 @@ public:
     // The message that refuses the month by the members' lock dates, checked member by member;
     // none when every member may be renumbered.
     std::optional<QString> lockRefusal();
+    // Numbers the month's groups after the highest number of the earlier months, in one
+    // transaction; returns the number of groups.
+    int renumber(const Progress &progress = {});
+
+private:
+    // One group of journal lines that shares a number.
+    struct Group
+    {
+        // None for an entity type outside the table: counted, never matched by its update.
+        std::optional<QString> tipoUnidade;
+        int ie = 0;
+        QDate datae;
+        QString evento;
+        QString chave;
+    };
     // The highest number of the earlier months of the year; 0 when there is none.
     int startingNumber();
     // The month's groups in their numbering order.
     QList<Group> groups();
-    // Numbers the month's groups from startingNumber() + 1 in one transaction; returns the
-    // number of groups.
-    int renumber(const Progress &progress = {});
-
-private:
     std::optional<QString> refusalOf(const Query &lockDates) const;
     // " AND (alias = ? OR alias = ? ...)" over the members.
     QString memberCondition(const QString &alias) const;
