@@ -71,7 +71,7 @@ QStringList SampleDatabase::dataScripts()
     return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql"),
             QStringLiteral("revenue.sql"),      QStringLiteral("codelists.sql"),
             QStringLiteral("cadastro.sql"),     QStringLiteral("registers.sql"),
-            QStringLiteral("journal.sql")};
+            QStringLiteral("journal.sql"),      QStringLiteral("mapping.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const

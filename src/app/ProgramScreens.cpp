@@ -5,6 +5,11 @@
 #include "pad/screens/TFrmParametros.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/ModuleCatalog.h"
+#include "shell/TFrmCadastroMaterial.h"
+#include "shell/TFrmNumContabil.h"
+#include "shell/TFrmRelacionaEntUniOrcam.h"
+#include "shell/TFrmRelacionaRecUniOrcam.h"
+#include "shell/TFrmRelacionaUniOrcam.h"
 
 void ProgramScreens::registerAll()
 {
@@ -14,4 +19,13 @@ void ProgramScreens::registerAll()
                               [] { return new TfrmGeraArquivoTXTLicitaCon; });
     ModuleCatalog::setFactory(Module::TFrmCadastro, [] { return new TFrmCadastro; });
     ModuleCatalog::setFactory(Module::TFrmParametros, [] { return new TFrmParametros; });
+    ModuleCatalog::setFactory(Module::TFrmCadastroMaterial,
+                              [] { return new TFrmCadastroMaterial; });
+    ModuleCatalog::setFactory(Module::TFrmRelacionaEntUniOrcam,
+                              [] { return new TFrmRelacionaEntUniOrcam; });
+    ModuleCatalog::setFactory(Module::TFrmRelacionaRecUniOrcam,
+                              [] { return new TFrmRelacionaRecUniOrcam; });
+    ModuleCatalog::setFactory(Module::TFrmRelacionaUniOrcam,
+                              [] { return new TFrmRelacionaUniOrcam; });
+    ModuleCatalog::setFactory(Module::TFrmNumContabil, [] { return new TFrmNumContabil; });
 }

@@ -1,7 +1,8 @@
 #include "EntityGroup.h"
 
 #include "platform/db/Query.h"
-#include "platform/text/Delphi.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -24,16 +25,23 @@ std::optional<EntityGroup::Identity> firstEntity(Query &query)
 
 QString EntityGroup::ACHA_GRUPO(Connection &connection, const QString &TABELA, int GRUPO)
 {
+    QStringList terms;
+    for (const int empresa : groupMembers(connection, GRUPO))
+        terms.append(TABELA + QStringLiteral("EMPRESA=") + QString::number(empresa));
+    if (terms.isEmpty())
+        return QString();
+    return u'(' + terms.join(QStringLiteral(" OR ")) + u')';
+}
+
+QList<int> EntityGroup::groupMembers(Connection &connection, int GRUPO)
+{
     Query query(connection, QStringLiteral("select EMPRESA from TABEMPREL WHERE GRUPO = ?"));
     query.bind(0, GRUPO);
     query.execute();
-    QString terms;
+    QList<int> members;
     while (query.next())
-        terms += QStringLiteral(" OR ") + TABELA + QStringLiteral("EMPRESA=")
-                 + query.value(u"EMPRESA").toString();
-    if (terms.isEmpty())
-        return QString();
-    return u'(' + Delphi::Trim(terms.mid(3)) + u')';
+        members.append(query.value(u"EMPRESA").toInt());
+    return members;
 }
 
 std::optional<EntityGroup::Identity> EntityGroup::entity(Connection &connection, int code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -22,6 +23,8 @@ public:
     // The members of group GRUPO as "(" TABELA "EMPRESA=3 OR " TABELA "EMPRESA=7)"; empty when
     // the group has none. TABELA is a qualifier such as "TABEMPRESA." or empty.
     static QString ACHA_GRUPO(Connection &connection, const QString &TABELA, int GRUPO);
+    // The entity codes of group GRUPO, in the order the database returns them.
+    static QList<int> groupMembers(Connection &connection, int GRUPO);
     // The entity of that code; none when TABEMPRESA has no such row.
     static std::optional<Identity> entity(Connection &connection, int code);
     // The group's member of type 1, else its first member of another type; filter is the

@@ -18,8 +18,13 @@
 #include "shell/ProgramAppearance.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TFLocalizaEmpGrupo.h"
+#include "shell/TFrmCadastroMaterial.h"
+#include "shell/TFrmNumContabil.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 #include "shell/TFrmPrincipalRS.h"
+#include "shell/TFrmRelacionaEntUniOrcam.h"
+#include "shell/TFrmRelacionaRecUniOrcam.h"
+#include "shell/TFrmRelacionaUniOrcam.h"
 #include "shell/Tdm.h"
 #include "shell/TfrmAguardeVista.h"
 
@@ -36,6 +41,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFontInfo>
@@ -111,7 +117,8 @@ protected:
                 root + QStringLiteral("/PROGRAMA/"), root, TestEnvironment::fixturesFolder());
         installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
         installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql"),
-                                                                  QStringLiteral("cadastro.sql")});
+                                                                  QStringLiteral("cadastro.sql"),
+                                                                  QStringLiteral("mapping.sql")});
         ProgramFolder::setPath(installation->programFolder());
         sink = std::make_unique<RecordingMessageSink>();
         start = std::make_unique<ProgramStart>();
@@ -343,6 +350,35 @@ TEST_F(LookTest, SetUpScreensShowTheirCaptionsWholeAtTheirSize)
     parameters.show();
     expectEveryCaptionWhole(parameters, QStringLiteral("parameters"));
     parameters.reject();
+}
+
+TEST_F(LookTest, MappingScreensShowTheirCaptionsAndColumnsWhole)
+{
+    TFrmCadastroMaterial units;
+    units.show();
+    expectEveryCaptionWhole(units, QStringLiteral("units_of_measure"));
+    TFrmRelacionaEntUniOrcam entities;
+    entities.show();
+    expectEveryCaptionWhole(entities, QStringLiteral("entity_budget_units"));
+    TFrmRelacionaRecUniOrcam revenues;
+    revenues.show();
+    expectEveryCaptionWhole(revenues, QStringLiteral("revenue_budget_units"));
+    TFrmRelacionaUniOrcam budgetUnits;
+    budgetUnits.show();
+    expectEveryCaptionWhole(budgetUnits, QStringLiteral("budget_unit_kinds"));
+}
+
+TEST_F(LookTest, ControlNumberScreenShowsItsCaptionsWholeInBothModes)
+{
+    TFrmNumContabil numbering;
+    numbering.show();
+    expectEveryCaptionWhole(numbering, QStringLiteral("control_numbers"));
+    auto *mode = numbering.findChild<QComboBox *>(QStringLiteral("cbSeqPadPor"));
+    mode->setCurrentIndex(0);
+    numbering.findChild<QLineEdit *>(QStringLiteral("edEmpresa"))->setText(QStringLiteral("1"));
+    expectEveryCaptionWhole(numbering, QStringLiteral("control_numbers_entity"));
+    mode->setCurrentIndex(1);
+    expectEveryCaptionWhole(numbering, QStringLiteral("control_numbers_group"));
 }
 
 } // namespace

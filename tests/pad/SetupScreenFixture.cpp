@@ -19,8 +19,7 @@ void SetupScreenFixture::SetUp()
     installation = std::make_unique<FixtureInstallation>(root + QStringLiteral("/PROGRAMA/"), root,
                                                          TestEnvironment::fixturesFolder());
     installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
-    database = installation->createYearDatabase(
-            QStringLiteral("2019"), {QStringLiteral("basic.sql"), QStringLiteral("cadastro.sql")});
+    database = installation->createYearDatabase(QStringLiteral("2019"), dataScripts);
     ProgramFolder::setPath(installation->programFolder());
     sink = std::make_unique<RecordingMessageSink>();
     start = std::make_unique<ProgramStart>();

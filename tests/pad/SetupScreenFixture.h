@@ -37,6 +37,9 @@ protected:
     // Types the text into the widget key by key, letters with accents included.
     static void typeText(QWidget *widget, const QString &text);
 
+    // The scripts of tests/fixtures that fill the year's database; a suite may change them
+    // before SetUp.
+    QStringList dataScripts {QStringLiteral("basic.sql"), QStringLiteral("cadastro.sql")};
     std::unique_ptr<FixtureInstallation> installation;
     QString database;
     std::unique_ptr<RecordingMessageSink> sink;

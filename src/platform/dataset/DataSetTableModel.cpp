@@ -94,6 +94,7 @@ bool DataSetTableModel::setData(const QModelIndex &index, const QVariant &value,
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     m_dataSet.SetRecNo(index.row() + 1);
+    const int recordsBefore = m_dataSet.RecordCount();
     try {
         m_dataSet.Edit();
         m_dataSet.Fields(fieldIndex(index.column())).SetAsString(value.toString());
@@ -102,8 +103,14 @@ bool DataSetTableModel::setData(const QModelIndex &index, const QVariant &value,
         m_dataSet.Cancel();
         throw;
     }
-    // The record may have moved (index order) or left the filter.
-    refresh();
+    // The record may have moved (index order) or left the filter; otherwise the rows stand and
+    // the view keeps its editors and current cell.
+    const bool rowsStand = m_dataSet.RecordCount() == recordsBefore && !m_dataSet.Filtered()
+                           && m_dataSet.IndexFieldNames().isEmpty();
+    if (rowsStand && rowCount() > 0)
+        emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
+    else
+        refresh();
     return true;
 }
 

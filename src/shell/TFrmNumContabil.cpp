@@ -1,0 +1,209 @@
+#include "TFrmNumContabil.h"
+
+#include "ui_TFrmNumContabil.h"
+
+#include "pad/screens/PadOwnerLookup.h"
+#include "shell/ControlNumberResequencing.h"
+#include "shell/ProgramTermination.h"
+#include "shell/TFLocalizaEmpGrupo.h"
+#include "shell/TFrmPesquisaEmpresa.h"
+#include "shell/Tdm.h"
+#include "shell/funcoes.h"
+
+#include "platform/ui/Messages.h"
+
+#include <QFocusEvent>
+
+namespace {
+
+const QString modoGrupo = QStringLiteral("GRUPO DE ENTIDADE");
+
+} // namespace
+
+TFrmNumContabil::TFrmNumContabil(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TFrmNumContabil>())
+{
+    ui->setupUi(this);
+    ui->PAINELEMPRESA->hide();
+    ui->PAINELGRUPO->hide();
+    ui->ProgTotal->setRange(0, 1);
+    ui->ProgTotal->setValue(0);
+    connectSignals();
+}
+
+TFrmNumContabil::~TFrmNumContabil() = default;
+
+void TFrmNumContabil::connectSignals()
+{
+    connect(ui->cbSeqPadPor, &QComboBox::currentIndexChanged, this,
+            &TFrmNumContabil::cbSeqPadPorChange);
+    connect(ui->btnEntidade, &QToolButton::clicked, this, &TFrmNumContabil::btnEntidadeClick);
+    connect(ui->spGrupo, &QToolButton::clicked, this, &TFrmNumContabil::spGrupoClick);
+    connect(ui->BtnOk, &QPushButton::clicked, this, &TFrmNumContabil::BtnOkClick);
+    connect(ui->BtnCancel, &QPushButton::clicked, this, &TFrmNumContabil::BtnCancelClick);
+    ui->edEmpresa->installEventFilter(this);
+    ui->edgrupo->installEventFilter(this);
+}
+
+// The exits run when the focus goes to another control of the form, not when a picker or a
+// message takes it.
+bool TFrmNumContabil::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    if (watched == ui->edEmpresa)
+        edEmpresaExit();
+    else if (watched == ui->edgrupo)
+        edgrupoExit();
+    return false;
+}
+
+bool TFrmNumContabil::groupMode() const
+{
+    return ui->cbSeqPadPor->currentText() == modoGrupo;
+}
+
+void TFrmNumContabil::cbSeqPadPorChange()
+{
+    ui->PAINELGRUPO->setVisible(groupMode());
+    ui->PAINELEMPRESA->setVisible(!groupMode());
+}
+
+void TFrmNumContabil::edEmpresaExit()
+{
+    if (EstaVazio(ui->edEmpresa->text())) {
+        ui->lblNome->clear();
+        return;
+    }
+    const auto entity = PadOwnerLookup::entity(dm->Conexao, ui->edEmpresa->text());
+    if (!entity) {
+        ui->edEmpresa->clear();
+        ui->lblNome->clear();
+        btnEntidadeClick();
+        return;
+    }
+    ui->lblNome->setText(entity->nome);
+    if (entity->tipo.isEmpty())
+        Messages::box(QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no "
+                                     "menu \"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - "
+                                     "\"TIPO DE ENTIDADE\""),
+                      QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
+                      Message::Type::Warning);
+}
+
+void TFrmNumContabil::btnEntidadeClick()
+{
+    if (const auto chosen = TFrmPesquisaEmpresa::escolhe(dm->Conexao, this)) {
+        ui->edEmpresa->setText(chosen->code);
+        ui->lblNome->setText(chosen->name);
+    }
+}
+
+void TFrmNumContabil::edgrupoExit()
+{
+    if (EstaVazio(ui->edgrupo->text())) {
+        ui->LBLGRUPO->clear();
+        return;
+    }
+    const auto descricao = PadOwnerLookup::group(dm->Conexao, ui->edgrupo->text());
+    if (!descricao) {
+        ui->edgrupo->clear();
+        ui->LBLGRUPO->clear();
+        spGrupoClick();
+        return;
+    }
+    ui->LBLGRUPO->setText(*descricao);
+}
+
+void TFrmNumContabil::spGrupoClick()
+{
+    if (const auto chosen = TFLocalizaEmpGrupo::escolhe(dm->Conexao, this)) {
+        ui->edgrupo->setText(chosen->code);
+        ui->LBLGRUPO->setText(chosen->name);
+    }
+    if (ui->edgrupo->isEnabled())
+        ui->edgrupo->setFocus();
+}
+
+void TFrmNumContabil::BtnOkClick()
+{
+    if (!monthChosen() || !ownerGiven())
+        return;
+    const ControlNumberScope scope {groupMode() ? ControlNumberScope::Kind::Group
+                                                : ControlNumberScope::Kind::Entity,
+                                    groupMode() ? ui->edgrupo->text() : ui->edEmpresa->text()};
+    const QList<int> members = ControlNumberResequencing::membersOf(dm->Conexao, scope);
+    if (groupMode() && members.isEmpty()) {
+        MostraMensagem(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse "
+                                      "Grupo(\"Consolidado\")!"),
+                       Message::Type::Information);
+        return;
+    }
+    renumber(members);
+}
+
+bool TFrmNumContabil::monthChosen()
+{
+    if (!ui->ComboMes->isEnabled())
+        return true;
+    if (ui->ComboMes->currentIndex() < 0) {
+        Messages::showMessage(QStringLiteral("Informe o Mês!!!"));
+        return false;
+    }
+    Mes = QStringLiteral("%1").arg(ui->ComboMes->currentIndex() + 1, 2, 10, QLatin1Char('0'));
+    return true;
+}
+
+bool TFrmNumContabil::ownerGiven()
+{
+    QLineEdit *edit = groupMode() ? ui->edgrupo : ui->edEmpresa;
+    if (!EstaVazio(edit->text()))
+        return true;
+    MostraMensagem(groupMode() ? QStringLiteral("Informe o Grupo de Entidade Contábil!")
+                               : QStringLiteral("Informe a Entidade Contábil!"),
+                   Message::Type::Information);
+    edit->setFocus();
+    return false;
+}
+
+// A database error leaves the buttons disabled and reaches the global handler; the month keeps
+// its old numbers.
+void TFrmNumContabil::renumber(const QList<int> &members)
+{
+    ControlNumberResequencing resequencing(dm->Conexao, Mes.toInt(), members);
+    if (const auto refusal = resequencing.lockRefusal()) {
+        Messages::showMessage(*refusal);
+        return;
+    }
+    setRunning(true);
+    resequencing.renumber({.started =
+                                   [this](int total) {
+                                       ui->ProgTotal->setRange(0, std::max(total, 1));
+                                       ui->ProgTotal->setValue(0);
+                                   },
+                           .advanced =
+                                   [this] {
+                                       ui->ProgTotal->setValue(ui->ProgTotal->value() + 1);
+                                   }});
+    Messages::showMessage(QStringLiteral("Acerto de Sequencial do Lançamento efetuado com "
+                                         "sucesso!!!"));
+    setRunning(false);
+    EncerraPrograma();
+}
+
+void TFrmNumContabil::setRunning(bool running)
+{
+    ui->BtnOk->setEnabled(!running);
+    ui->BtnCancel->setEnabled(!running);
+    if (running)
+        ui->ComboMes->setEnabled(false);
+}
+
+void TFrmNumContabil::BtnCancelClick()
+{
+    close();
+}

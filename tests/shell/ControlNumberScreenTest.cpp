@@ -1,0 +1,232 @@
+#include "SetupScreenFixture.h"
+
+#include "shell/ProgramTermination.h"
+#include "shell/TFrmNumContabil.h"
+#include "shell/Tdm.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using Journal = std::map<QString, int>;
+
+// The renumbering screen over the journal of control_numbers.sql.
+class ControlNumberScreenTest : public SetupScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        dataScripts = {QStringLiteral("basic.sql"), QStringLiteral("control_numbers.sql")};
+        SetupScreenFixture::SetUp();
+        screen = std::make_unique<TFrmNumContabil>();
+        screen->show();
+    }
+
+    void TearDown() override
+    {
+        screen.reset();
+        SetupScreenFixture::TearDown();
+    }
+
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *found = screen->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Month 1 to 12; "E" for an entity, "G" for a group; the code as typed.
+    void choose(int month, const char *mode, const QString &code)
+    {
+        child<QComboBox>("ComboMes")->setCurrentIndex(month - 1);
+        const bool group = QLatin1String(mode) == QLatin1String("G");
+        child<QComboBox>("cbSeqPadPor")->setCurrentIndex(group ? 1 : 0);
+        child<QLineEdit>(group ? "edgrupo" : "edEmpresa")->setText(code);
+    }
+
+    Journal journal() const
+    {
+        Query query(dm->Conexao, QStringLiteral("SELECT BALCO, SEQ_SAGRES FROM CONDIA_TCE"));
+        query.execute();
+        Journal lines;
+        while (query.next())
+            lines[query.value(0).toString()] = query.value(1).toInt();
+        return lines;
+    }
+
+    // The lines whose number changed, as "L1=1", by line.
+    static QStringList changes(const Journal &before, const Journal &after)
+    {
+        QStringList changed;
+        for (const auto &[line, number] : after) {
+            if (before.at(line) != number)
+                changed.append(line + u'=' + QString::number(number));
+        }
+        return changed;
+    }
+
+    // The end of the program leaves every event loop until the application's own loop has run;
+    // it is run once here so the next cases can open dialogs.
+    void confirmExpectingTheEnd()
+    {
+        EXPECT_THROW(screen->BtnOkClick(), ProgramTermination);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    std::unique_ptr<TFrmNumContabil> screen;
+};
+
+struct RenumberCase
+{
+    const char *name;
+    const char *setUp; // statements run before the click
+    int month;
+    const char *mode;
+    const char *code;
+    const char *refusal; // empty when the month is renumbered
+    QStringList changes;
+};
+
+const QString success
+        = QStringLiteral("Acerto de Sequencial do Lançamento efetuado com sucesso!!!");
+
+TEST_F(ControlNumberScreenTest, RenumbersTheMonthOrRefusesIt)
+{
+    const RenumberCase cases[] = {
+            // L3's kind 0 counts as 1: one number for the three lines of one entry.
+            {"january from 1", "", 1, "E", "1", "", {"L1=1", "L2=1", "L3=1", "L4=2"}},
+            // January ends at 57; the entry without key ("NC") sorts after K3.
+            {"after 57, 58", "", 2, "E", "1", "", {"L5=59", "L6=58"}},
+            // March has no line: April follows February's 61, not 0; the event holds a quote.
+            {"after an empty month", "", 4, "E", "1", "", {"L7=62"}},
+            {"trava in March refuses April",
+             "UPDATE TABEMPRESA SET TRAVA = '2019-03-31' WHERE EMPRESA = 1",
+             4,
+             "E",
+             "1",
+             "Diário Razão não Lançado para o Mês",
+             {}},
+            {"trava in March takes March",
+             "UPDATE TABEMPRESA SET TRAVA = '2019-03-31' WHERE EMPRESA = 1",
+             3,
+             "E",
+             "1",
+             "",
+             {}},
+            {"travadiario in May refuses April",
+             "UPDATE TABEMPRESA SET TRAVADIARIO = '2019-05-31' WHERE EMPRESA = 1",
+             4,
+             "E",
+             "1",
+             "Não é possivel acertar a numeração do lançamentos do diario, pois o mesmo esta "
+             "travado até 31/05/2019",
+             {}},
+            {"travadiario in May takes May",
+             "UPDATE TABEMPRESA SET TRAVADIARIO = '2019-05-31' WHERE EMPRESA = 1",
+             5,
+             "E",
+             "1",
+             "",
+             {"L11=62"}},
+            {"a group's second member without books",
+             "UPDATE TABEMPRESA SET TRAVA = NULL WHERE EMPRESA = 2",
+             1,
+             "G",
+             "1",
+             "Diário Razão não lançado para a Entidade",
+             {}},
+            // Type 3 has no unit type: its entry sorts first and takes number 1 without
+            // getting it; FUNDO FUNDEB of type 1 is "03", after the chamber's "02".
+            {"a group by unit type",
+             "",
+             1,
+             "G",
+             "2",
+             "",
+             {"L1=2", "L2=2", "L3=2", "L4=3", "L8=4", "L9=5"}},
+            {"an empty group",
+             "",
+             1,
+             "G",
+             "3",
+             "Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\")!",
+             {}},
+            {"a typed condition as entity",
+             "",
+             1,
+             "E",
+             "1' OR '1'='1",
+             "Diário Razão não lançado para a Entidade",
+             {}},
+            {"a typed condition as group",
+             "",
+             1,
+             "G",
+             "1' OR '1'='1",
+             "Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\")!",
+             {}},
+    };
+    for (const RenumberCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (*c.setUp)
+            run(QString::fromUtf8(c.setUp));
+        const Journal before = journal();
+        choose(c.month, c.mode, QString::fromUtf8(c.code));
+        if (*c.refusal) {
+            screen->BtnOkClick();
+            EXPECT_EQ(shownTexts(), QStringList {QString::fromUtf8(c.refusal)});
+            EXPECT_TRUE(child<QPushButton>("BtnOk")->isEnabled());
+        } else {
+            confirmExpectingTheEnd();
+            EXPECT_EQ(shownTexts(), QStringList {success});
+        }
+        EXPECT_EQ(changes(before, journal()), c.changes);
+    }
+}
+
+TEST_F(ControlNumberScreenTest, ChecksMonthAndOwnerFirst)
+{
+    screen->BtnOkClick();
+    child<QComboBox>("ComboMes")->setCurrentIndex(0);
+    screen->BtnOkClick();
+    child<QComboBox>("cbSeqPadPor")->setCurrentIndex(1);
+    screen->BtnOkClick();
+    EXPECT_EQ(shownTexts(),
+              (QStringList {QStringLiteral("Informe o Mês!!!"),
+                            QStringLiteral("Informe a Entidade Contábil!"),
+                            QStringLiteral("Informe o Grupo de Entidade Contábil!")}));
+    EXPECT_TRUE(child<QGroupBox>("PAINELGRUPO")->isVisibleTo(screen.get()));
+    EXPECT_FALSE(child<QGroupBox>("PAINELEMPRESA")->isVisibleTo(screen.get()));
+}
+
+// An error on the way rolls every number of the month back; the buttons stay disabled.
+TEST_F(ControlNumberScreenTest, AnErrorMidwayLeavesTheMonthUnchanged)
+{
+    run(QStringLiteral("CREATE EXCEPTION E_NUMERO 'numero recusado'"));
+    // One statement with its own semicolons, so not through run().
+    Query(dm->Conexao, QStringLiteral("CREATE TRIGGER T_NUMERO FOR CONDIA_TCE BEFORE UPDATE AS "
+                                      "BEGIN IF (NEW.SEQ_SAGRES = 2) THEN EXCEPTION E_NUMERO; END"))
+            .execute();
+    const Journal before = journal();
+    choose(1, "E", QStringLiteral("1"));
+    EXPECT_THROW(screen->BtnOkClick(), DatabaseError);
+    EXPECT_EQ(changes(before, journal()), QStringList());
+    EXPECT_FALSE(child<QPushButton>("BtnOk")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("BtnCancel")->isEnabled());
+    EXPECT_EQ(child<QProgressBar>("ProgTotal")->value(), 1);
+}
+
+} // namespace

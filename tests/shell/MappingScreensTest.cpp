@@ -1,0 +1,259 @@
+#include "SetupScreenFixture.h"
+
+#include "shell/TFrmCadastroMaterial.h"
+#include "shell/TFrmRelacionaEntUniOrcam.h"
+#include "shell/TFrmRelacionaRecUniOrcam.h"
+#include "shell/TFrmRelacionaUniOrcam.h"
+#include "shell/Tdm.h"
+
+#include "platform/db/Query.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+const QColor filledCode(192, 220, 192);
+const QColor emptyCode(255, 128, 128);
+
+// The mapping screens over the half-filled mappings of mapping.sql, shown and active.
+class MappingScreensTest : public SetupScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        dataScripts = {QStringLiteral("basic.sql"), QStringLiteral("mapping.sql")};
+        SetupScreenFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        screen.reset();
+        SetupScreenFixture::TearDown();
+    }
+
+    template<typename Screen>
+    Screen &open()
+    {
+        auto *created = new Screen;
+        screen.reset(created);
+        showActive(*created);
+        tester = std::make_unique<QAbstractItemModelTester>(
+                grid()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        return *created;
+    }
+
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *found = screen->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QTableView *grid() const
+    {
+        const char *name
+                = screen->findChild<QTableView *>(QStringLiteral("Dbxml")) ? "Dbxml" : "DBGrid1";
+        return child<QTableView>(name);
+    }
+
+    // The texts of one column, top to bottom.
+    QStringList column(int section) const
+    {
+        QStringList texts;
+        const QAbstractItemModel *model = grid()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.append(model->index(row, section).data().toString());
+        return texts;
+    }
+
+    QColor background(int row, int section) const
+    {
+        const QModelIndex index = grid()->model()->index(row, section);
+        return index.data(Qt::BackgroundRole).value<QBrush>().color();
+    }
+
+    int rowOf(int section, const QString &text) const { return int(column(section).indexOf(text)); }
+
+    // Types into the cell as a user does: the editor opens, the keys go to it, Enter ends it.
+    void typeInCell(int row, int section, const QString &text)
+    {
+        QTableView *view = grid();
+        const QModelIndex index = view->model()->index(row, section);
+        view->setCurrentIndex(index);
+        view->edit(index);
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->selectAll();
+        typeText(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits the editor's text through a queued call.
+        QCoreApplication::processEvents();
+    }
+
+    QString stored(const QString &sql) const { return single(sql).toString(); }
+
+    std::unique_ptr<QDialog> screen;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TEST_F(MappingScreensTest, UnitsFilterByAbbreviationOrDescription)
+{
+    open<TFrmCadastroMaterial>();
+    EXPECT_EQ(column(0), (QStringList {"CX", "KG", "KIT", "LT", "UN"}));
+    child<QComboBox>("CbFiltro")->setCurrentIndex(1);
+    typeText(child<QLineEdit>("EdFiltro"), QStringLiteral("k"));
+    EXPECT_EQ(child<QLineEdit>("EdFiltro")->text(), QStringLiteral("K"));
+    child<QPushButton>("BtFiltrar")->click();
+    EXPECT_EQ(column(0), (QStringList {"KG", "KIT"}));
+
+    child<QComboBox>("CbFiltro")->setCurrentIndex(0);
+    child<QLineEdit>("EdFiltro")->setText(QStringLiteral("D'Á"));
+    child<QPushButton>("BtFiltrar")->click();
+    EXPECT_EQ(column(1), QStringList {QStringLiteral("CAIXA D'ÁGUA")});
+    EXPECT_EQ(background(0, 2), QColor(255, 128, 0));
+    EXPECT_THAT(child<QPlainTextEdit>("Memo1")->toPlainText().split(u'\n'),
+                testing::AllOf(testing::SizeIs(121),
+                               testing::Contains(QStringLiteral("UN - unidade"))));
+}
+
+TEST_F(MappingScreensTest, UnitCodeIsPickedByTypingAndStored)
+{
+    open<TFrmCadastroMaterial>();
+    typeInCell(rowOf(0, QStringLiteral("UN")), 2, QStringLiteral("un"));
+    EXPECT_EQ(column(2).at(rowOf(0, QStringLiteral("UN"))), QStringLiteral("UN"));
+    EXPECT_FALSE(grid()->model()->flags(grid()->model()->index(0, 0)) & Qt::ItemIsEditable);
+    child<QPushButton>("BtnConfirma")->click();
+    EXPECT_EQ(shownTexts(), QStringList {QStringLiteral("Salvo com sucesso!")});
+    EXPECT_EQ(stored(QStringLiteral("SELECT SIGLA_TCE FROM CADUNIMEDIDA WHERE SIGLA = 'UN'")),
+              QStringLiteral("UN"));
+    EXPECT_EQ(child<QPushButton>("BtnFechar")->text(), QStringLiteral("Fechar"));
+}
+
+TEST_F(MappingScreensTest, UnfilledOnlyListsTheRowsWithoutCode)
+{
+    open<TFrmRelacionaEntUniOrcam>();
+    EXPECT_EQ(column(0), (QStringList {"1", "2", "3"}));
+    child<QCheckBox>("CheckVazios")->click();
+    EXPECT_EQ(column(0), (QStringList {"2", "3"}));
+    EXPECT_EQ(child<QPlainTextEdit>("memoRelaciona")->toPlainText(),
+              QStringLiteral("0101 - CÂMARA MUNICIPAL DE VEREADORES\n0201 - SECRETARIA DE "
+                             "ADMINISTRAÇÃO\n0202 - FUNDO MUNICIPAL DE SAÚDE"));
+
+    open<TFrmRelacionaUniOrcam>();
+    EXPECT_EQ(column(2), (QStringList {"01", "01", "02"}));
+    child<QCheckBox>("CheckVazios")->click();
+    EXPECT_EQ(column(4), (QStringList {QStringLiteral("SECRETARIA DE ADMINISTRAÇÃO"),
+                                       QStringLiteral("FUNDO MUNICIPAL DE SAÚDE")}));
+
+    open<TFrmRelacionaRecUniOrcam>();
+    child<QCheckBox>("CheckVazios")->click();
+    EXPECT_EQ(column(1), (QStringList {"2", "4", "3"}));
+    EXPECT_EQ(column(3),
+              (QStringList {"ITBI - PRINCIPAL", QStringLiteral("REMUNERAÇÃO DE DEPÓSITOS"),
+                            "COTA-PARTE DO FPM"}));
+}
+
+// The code column shows whether the row is mapped; the other cells alternate by record number,
+// the current record in its own colour.
+TEST_F(MappingScreensTest, CellColoursShowTheMapping)
+{
+    open<TFrmRelacionaEntUniOrcam>();
+    EXPECT_EQ(background(0, 2), filledCode);
+    EXPECT_EQ(background(1, 2), emptyCode);
+    EXPECT_EQ(background(2, 2), emptyCode);
+    EXPECT_EQ(background(0, 1), QColor(247, 222, 156));
+    EXPECT_EQ(background(1, 1), QColor(249, 249, 247));
+    EXPECT_EQ(background(2, 1), QColor(218, 218, 197));
+
+    open<TFrmRelacionaUniOrcam>();
+    // A blank code counts as empty.
+    EXPECT_EQ(background(0, 3), filledCode);
+    EXPECT_EQ(background(2, 3), emptyCode);
+}
+
+TEST_F(MappingScreensTest, OkWithoutChangeSaysSaved)
+{
+    open<TFrmRelacionaEntUniOrcam>();
+    child<QPushButton>("btnOK")->click();
+    open<TFrmRelacionaUniOrcam>();
+    child<QPushButton>("btnOK")->click();
+    EXPECT_EQ(shownTexts(), (QStringList {QStringLiteral("Salvo com sucesso!"),
+                                          QStringLiteral("Salvo com sucesso!")}));
+}
+
+// A refused row rolls the whole save back and keeps every change pending, so that the next
+// "&OK" stores them all.
+TEST_F(MappingScreensTest, SecondOkStoresWhatAFailedOneRolledBack)
+{
+    run(QStringLiteral("CREATE TABLE RECUSA (SIM INTEGER)"));
+    run(QStringLiteral("INSERT INTO RECUSA (SIM) VALUES (1)"));
+    run(QStringLiteral("CREATE EXCEPTION E_RECUSA 'unidade recusada'"));
+    Query(dm->Conexao,
+          QStringLiteral("CREATE TRIGGER T_RECUSA FOR TABEMPRESA BEFORE UPDATE AS BEGIN IF "
+                         "(NEW.TIPO_TCE4 = '0202' AND EXISTS (SELECT 1 FROM RECUSA)) THEN "
+                         "EXCEPTION E_RECUSA; END"))
+            .execute();
+    open<TFrmRelacionaEntUniOrcam>();
+    typeInCell(1, 2, QStringLiteral("0101"));
+    typeInCell(2, 2, QStringLiteral("0202"));
+    child<QPushButton>("btnOK")->click();
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("Erro ao Gravar o Registro!"));
+    const QString units = QStringLiteral("SELECT LIST(COALESCE(TIPO_TCE4, '-'), ',') FROM (SELECT "
+                                         "TIPO_TCE4 FROM TABEMPRESA ORDER BY EMPRESA)");
+    EXPECT_EQ(stored(units), QStringLiteral("0201,,-"));
+
+    run(QStringLiteral("DELETE FROM RECUSA"));
+    child<QPushButton>("btnOK")->click();
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("Salvo com sucesso!"));
+    EXPECT_EQ(stored(units), QStringLiteral("0201,0101,0202"));
+}
+
+TEST_F(MappingScreensTest, OrganLevelCodeIsRefusedAndTheOldOneComesBack)
+{
+    open<TFrmRelacionaRecUniOrcam>();
+    const int ficha1 = rowOf(1, QStringLiteral("1"));
+    typeInCell(ficha1, 4, QStringLiteral("0200"));
+    ASSERT_EQ(sink->messages().size(), 1);
+    EXPECT_EQ(sink->messages().at(0).text,
+              QStringLiteral("A Unidade Orçamentária deve ser analítica!"));
+    EXPECT_EQ(sink->messages().at(0).caption, QStringLiteral("Atenção"));
+    EXPECT_EQ(column(4).at(ficha1), QStringLiteral("0201"));
+    child<QPushButton>("btnOK")->click();
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("Alteração Salva Com Sucesso!"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT TIPO_TCE FROM RECDIS WHERE FICHA = 1")),
+              QStringLiteral("0201"));
+}
+
+// The replication writes at once; the pending code of another entity's revenue survives the
+// reload and is stored by "&OK".
+TEST_F(MappingScreensTest, ReplicationKeepsAnotherEntitysPendingCode)
+{
+    open<TFrmRelacionaRecUniOrcam>();
+    sink->prepareAnswer(Message::Button::No);
+    typeInCell(rowOf(1, QStringLiteral("4")), 4, QStringLiteral("0101"));
+    sink->prepareAnswer(Message::Button::Yes);
+    typeInCell(rowOf(1, QStringLiteral("2")), 4, QStringLiteral("0202"));
+    EXPECT_EQ(sink->messages().last().text,
+              QStringLiteral("Deseja replicar a Unidade Orçamentária para outras Receitas da "
+                             "mesma entidade?"));
+    EXPECT_EQ(sink->messages().last().defaultButton, Message::Button::No);
+    const QString codes = QStringLiteral("SELECT LIST(COALESCE(TIPO_TCE, '-'), ',') FROM (SELECT "
+                                         "TIPO_TCE FROM RECDIS ORDER BY FICHA)");
+    EXPECT_EQ(stored(codes), QStringLiteral("0202,0202,0202,-,0202"));
+    EXPECT_EQ(column(4).at(rowOf(1, QStringLiteral("4"))), QStringLiteral("0101"));
+
+    child<QPushButton>("btnOK")->click();
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("Alteração Salva Com Sucesso!"));
+    EXPECT_EQ(stored(codes), QStringLiteral("0202,0202,0202,0101,0202"));
+}
+
+} // namespace
