@@ -50,3 +50,8 @@ void PadFileBody::writeLine(QStringView line)
     if (m_lineCount % linesPerReport == 0)
         m_observer.setLinesWritten(m_lineCount);
 }
+
+void PadFileBody::setStatusTitle(const QString &title)
+{
+    m_observer.setStatusTitle(title);
+}

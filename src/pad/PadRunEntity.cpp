@@ -9,3 +9,8 @@ QString PadRunEntity::filterAs(const QString &alias) const
 {
     return QString(filter).replace(QStringLiteral("TABEMPRESA"), alias);
 }
+
+QString PadRunEntity::filterOn(const QString &column) const
+{
+    return QString(filter).replace(QStringLiteral("TABEMPRESA.EMPRESA"), column);
+}

@@ -23,4 +23,7 @@ struct PadRunEntity
     // The filter with every "TABEMPRESA" replaced by the alias of the table that holds the
     // entity code in a statement.
     QString filterAs(const QString &alias) const;
+    // The filter with every "TABEMPRESA.EMPRESA" replaced by the column that holds the entity
+    // code in a statement ("Z.UG" of a journal line).
+    QString filterOn(const QString &column) const;
 };

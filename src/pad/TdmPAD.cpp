@@ -11,6 +11,8 @@
 #include "pad/registers/ElementLevel.h"
 #include "pad/registers/RegisterWriters.h"
 #include "pad/revenue/RevenueWriters.h"
+#include "pad/trialbalance/AccountLevel.h"
+#include "pad/trialbalance/TrialBalanceWriters.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
 #include "shell/TrataErros.h"
@@ -101,6 +103,7 @@ void TdmPAD::registerWriters()
     BalanceWriters::registerIn(*m_controller);
     RevenueWriters::registerIn(*m_controller);
     RegisterWriters::registerIn(*m_controller);
+    TrialBalanceWriters::registerIn(*m_controller);
 }
 
 void TdmPAD::setUpCadastro()
@@ -131,6 +134,11 @@ void TdmPAD::setUpCadastro()
 QString TdmPAD::NivelRubrica(const QString &Codigo)
 {
     return ElementLevel::NivelRubrica(Codigo);
+}
+
+QString TdmPAD::NivelConta(const QString &Conta)
+{
+    return AccountLevel::NivelConta(Conta);
 }
 
 QString TdmPAD::ACHA_GRUPO(const QString &TABELA, const QString &GRUPO)
