@@ -5,6 +5,7 @@
 #include "SampleLogo.h"
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
+#include "SampleTrialBalance.h"
 
 #include "shell/AccountingDatabase.h"
 
@@ -68,7 +69,8 @@ QStringList SampleDatabase::dataScripts()
 {
     return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql"),
             QStringLiteral("revenue.sql"),      QStringLiteral("codelists.sql"),
-            QStringLiteral("cadastro.sql"),     QStringLiteral("registers.sql")};
+            QStringLiteral("cadastro.sql"),     QStringLiteral("registers.sql"),
+            QStringLiteral("trialbalance.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
@@ -90,6 +92,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     SampleBudget(connection, year.toInt()).insert(scale);
     SampleRevenue(connection, year.toInt()).insert(scale);
     SampleRegisters(connection).insert(scale);
+    SampleTrialBalance(connection, year.toInt()).insert(scale);
     return year;
 }
 

@@ -18,6 +18,8 @@
 #include "pad/registers/RecursoFile.h"
 #include "pad/revenue/BalRecFile.h"
 #include "pad/revenue/ReceitaFile.h"
+#include "pad/trialbalance/RdExtraFile.h"
+#include "pad/trialbalance/TrialBalanceFile.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
@@ -70,9 +72,10 @@ int PadRunDriver::run()
     // read from the engine's warm page cache.
     printFloors(*validation.run, Floors::WarmUp);
     dmPAD->GERA_PAD(*validation.run);
-    std::printf("Total %.3f s\n", total.nsecsElapsed() / 1e9);
+    // Taken before the floors run the statements once more.
+    std::printf("Total %.3f s, peak resident memory %.1f MiB\n", total.nsecsElapsed() / 1e9,
+                peakResidentMebibytes());
     printFloors(*validation.run, Floors::Print);
-    std::printf("Peak resident memory %.1f MiB\n", peakResidentMebibytes());
     return 0;
 }
 
@@ -139,7 +142,12 @@ std::vector<PadRunDriver::WriterStatements> PadRunDriver::writerStatements(const
             = {{PadItem::EMPENHO, {EmpenhoFile(run).statement()}},
                {PadItem::LIQUIDAC, {LiquidacFile(run).statement()}},
                {PadItem::PAGAMENT, {PagamentFile(run, dm->Conexao).statement()}},
+               {PadItem::BAL_REC, BalRecFile(run, dm->Conexao).statements()},
+               {PadItem::RECEITA, {ReceitaFile(run).statement()}},
                {PadItem::BAL_DESP, BalDespFile(run, dm->Conexao).statements()},
+               {PadItem::BAL_VER, TrialBalanceFile(run, TrialBalanceKind::balVer()).statements()},
+               {PadItem::BVER_ENC, TrialBalanceFile(run, TrialBalanceKind::bverEnc()).statements()},
+               {PadItem::RD_EXTRA, {RdExtraFile(run).statement()}},
                {PadItem::DECRETO, {DecretoFile(run).statement()}}};
     for (const BudgetRegister &budgetRegister : BudgetRegister::all()) {
         BudgetRegisterFile file(budgetRegister, run, dm->Conexao);
