@@ -18,8 +18,8 @@
 
 namespace {
 
-const QStringList padFiles
-        = {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt", "BAL_DESP.txt", "DECRETO.txt"};
+const QStringList padFiles = {"EMPENHO.txt",  "LIQUIDAC.txt", "PAGAMENT.txt",
+                              "BAL_DESP.txt", "DECRETO.txt",  "BAL_VER.txt"};
 
 // A commitment whose history is long and whose first 4,000 characters the cleaning removes:
 // the files read that one history whole.
@@ -60,8 +60,8 @@ QString serverWorkstation(const QString &address, const SampleMunicipality &samp
     return folder;
 }
 
-// The headless PAD run of February for group 1 (the expenditure files, the expenditure balance
-// and the decrees), as a process of its own.
+// The headless PAD run of February for group 1 (the expenditure files, the expenditure balance,
+// the decrees and the trial balance), as a process of its own.
 class PadRunProcess
 {
 public:
@@ -71,7 +71,8 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral(ZOBRIA_PAD_RUN),
                         {"--folder", programFolder, "--group", "1", "--month", "2", "--files",
-                         "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO", "--output", m_output});
+                         "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,BAL_VER", "--output",
+                         m_output});
     }
 
     // True when the run ended well; its output then holds the run's console text.
