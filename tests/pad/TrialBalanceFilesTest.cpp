@@ -1,9 +1,11 @@
 #include "FixtureDatabase.h"
+#include "PadFileText.h"
 #include "PadRunHarness.h"
 #include "RecordingMessageSink.h"
 #include "RecordingPadObserver.h"
 #include "TestEnvironment.h"
 #include "TrialBalanceGolden.h"
+#include "WriterLines.h"
 #include "googletest.h"
 
 #include "pad/PadFileFrame.h"
@@ -21,34 +23,8 @@
 
 namespace {
 
-QString header(const QDate &end)
-{
-    const QString date = end.toString(QStringLiteral("ddMMyyyy"));
-    return QStringLiteral("876128260001900101") + QStringLiteral("2019") + date + date
-           + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80);
-}
-
-QByteArray file(const QDate &end, const QStringList &lines)
-{
-    QString text = header(end) + QStringLiteral("\r\n");
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    text += QStringLiteral("FINALIZADOR") + QString::number(lines.size()).rightJustified(10, u'0');
-    return text.toLatin1();
-}
-
-QStringList detailLines(const QByteArray &bytes)
-{
-    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
-    return lines.mid(1, lines.size() - 2);
-}
-
-void expectLines(const QStringList &written, const QStringList &expected)
-{
-    ASSERT_EQ(written.size(), expected.size()) << written.join('\n').toStdString();
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(written.at(i), expected.at(i)) << "line " << i + 1;
-}
+using PadFileText::detailLines;
+using PadFileText::file;
 
 const QString groupFilter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)");
 const QDate december31(2019, 12, 31);
@@ -217,8 +193,8 @@ TEST_F(TrialBalanceFilesTest, CutAmountKeepsTheWidthAndIsReported)
 TEST_F(TrialBalanceFilesTest, RdExtraWritesTheNonZeroDecemberBalances)
 {
     // The period plays no part.
-    expectLines(lines(PadItem::RD_EXTRA, runOf(QDate(2019, 12, 10))),
-                TrialBalanceGolden::rdExtra());
+    WriterLines::expectEqual(lines(PadItem::RD_EXTRA, runOf(QDate(2019, 12, 10))),
+                             TrialBalanceGolden::rdExtra());
     EXPECT_TRUE(exported);
     ASSERT_EQ(observer.rows.size(), 1);
     EXPECT_EQ(observer.rows[0].state, PadFileState::Written);
