@@ -145,8 +145,10 @@ std::vector<PadRunDriver::WriterStatements> PadRunDriver::writerStatements(const
                {PadItem::BAL_REC, BalRecFile(run, dm->Conexao).statements()},
                {PadItem::RECEITA, {ReceitaFile(run).statement()}},
                {PadItem::BAL_DESP, BalDespFile(run, dm->Conexao).statements()},
-               {PadItem::BAL_VER, TrialBalanceFile(run, TrialBalanceKind::balVer()).statements()},
-               {PadItem::BVER_ENC, TrialBalanceFile(run, TrialBalanceKind::bverEnc()).statements()},
+               {PadItem::BAL_VER,
+                TrialBalanceFile(run, TrialBalanceKind::balVer(), dm->Conexao).statements()},
+               {PadItem::BVER_ENC,
+                TrialBalanceFile(run, TrialBalanceKind::bverEnc(), dm->Conexao).statements()},
                {PadItem::RD_EXTRA, {RdExtraFile(run).statement()}},
                {PadItem::DECRETO, {DecretoFile(run).statement()}}};
     for (const BudgetRegister &budgetRegister : BudgetRegister::all()) {

@@ -70,7 +70,7 @@ protected:
         } else {
             const TrialBalanceKind &kind = item == PadItem::BAL_VER ? TrialBalanceKind::balVer()
                                                                     : TrialBalanceKind::bverEnc();
-            TrialBalanceFile writer(run, kind, findings);
+            TrialBalanceFile writer(run, kind, database->connection(), findings);
             exported = frame.write(PadFileItems::file(item), writer);
         }
         QFile written(run.outputFolder + PadFileItems::file(item).fileName);

@@ -81,7 +81,7 @@ protected:
     QStringList trialBalance(const TrialBalanceKind &kind)
     {
         const PadRun run = december();
-        TrialBalanceFile writer(run, kind, recordFindings());
+        TrialBalanceFile writer(run, kind, *connection, recordFindings());
         return lines(kind.item, writer, 261);
     }
 

@@ -27,8 +27,9 @@ QString surplusIndicator(const QString &isf)
 } // namespace
 
 TrialBalanceFile::TrialBalanceFile(const PadRun &run, const TrialBalanceKind &kind,
-                                   PadFindingSink findings)
+                                   Connection &connection, PadFindingSink findings)
     : m_kind(kind)
+    , m_connection(connection)
     , m_findings(std::move(findings))
     , m_statements(run, kind)
 { }
@@ -50,8 +51,10 @@ QString TrialBalanceFile::analyticTitle() const
 void TrialBalanceFile::writeBody(PadFileBody &body)
 {
     body.setHadRecords();
-    for (int level = 1; level <= TrialBalanceStatements::levelCount; ++level)
-        body.writeRows(m_statements.synthetic(level), *this);
+    m_levelSums.read(m_connection, m_statements.journalSums());
+    for (m_level = 1; m_level <= TrialBalanceStatements::levelCount; ++m_level)
+        body.writeRows(m_statements.synthetic(m_level), *this);
+    m_level = 0;
     body.setStatusTitle(analyticTitle());
     body.writeRows(m_statements.analytic(), *this);
 }
@@ -67,13 +70,25 @@ void TrialBalanceFile::prepare(const RowCursor &cursor)
                  column(u"TIPO"),
                  column(u"GRUPO"),
                  column(u"ISF"),
-                 column(u"RECURSO_VINCULADO"),
-                 column(u"SALDO_ANTERIOR_DEVEDOR"),
-                 column(u"SALDO_ANTERIOR_CREDOR"),
-                 column(u"DEBITO"),
-                 column(u"CREDITO"),
-                 column(u"SALDO_ATUAL_DEVEDOR"),
-                 column(u"SALDO_ATUAL_CREDOR")};
+                 column(u"RECURSO_VINCULADO")};
+    if (m_level > 0)
+        return;
+    m_columns.anteriorDevedor = column(u"SALDO_ANTERIOR_DEVEDOR");
+    m_columns.anteriorCredor = column(u"SALDO_ANTERIOR_CREDOR");
+    m_columns.debito = column(u"DEBITO");
+    m_columns.credito = column(u"CREDITO");
+    m_columns.atualDevedor = column(u"SALDO_ATUAL_DEVEDOR");
+    m_columns.atualCredor = column(u"SALDO_ATUAL_CREDOR");
+}
+
+TrialBalanceAmounts TrialBalanceFile::amountsOf(const RowCursor &row, const QString &balco) const
+{
+    if (m_level > 0)
+        return m_levelSums.of(m_level, balco);
+    const Columns &c = m_columns;
+    return {row.decimal(c.anteriorDevedor), row.decimal(c.anteriorCredor),
+            row.decimal(c.debito),          row.decimal(c.credito),
+            row.decimal(c.atualDevedor),    row.decimal(c.atualCredor)};
 }
 
 // The amounts have no sign: a balance is never negative, and a negative sum of debits or
@@ -89,12 +104,13 @@ void TrialBalanceFile::format(const RowCursor &row, QString &line)
     LineFields fields(line);
     fields.code(u"BALCO", balco, accountWidth);
     fields.code(u"UNIORCAM", uniorcam, unitWidth);
-    fields.amount(u"SALDO_ANTERIOR_DEVEDOR", row.decimal(c.anteriorDevedor));
-    fields.amount(u"SALDO_ANTERIOR_CREDOR", row.decimal(c.anteriorCredor));
-    fields.amount(u"DEBITO", row.decimal(c.debito));
-    fields.amount(u"CREDITO", row.decimal(c.credito));
-    fields.amount(u"SALDO_ATUAL_DEVEDOR", row.decimal(c.atualDevedor));
-    fields.amount(u"SALDO_ATUAL_CREDOR", row.decimal(c.atualCredor));
+    const TrialBalanceAmounts amounts = amountsOf(row, balco);
+    fields.amount(u"SALDO_ANTERIOR_DEVEDOR", amounts.anteriorDevedor);
+    fields.amount(u"SALDO_ANTERIOR_CREDOR", amounts.anteriorCredor);
+    fields.amount(u"DEBITO", amounts.debito);
+    fields.amount(u"CREDITO", amounts.credito);
+    fields.amount(u"SALDO_ATUAL_DEVEDOR", amounts.atualDevedor);
+    fields.amount(u"SALDO_ATUAL_CREDOR", amounts.atualCredor);
     fields.text(TiraQuebraLinha(row.text(c.titco)), titleWidth);
     fields.text(tipo, 1);
     fields.code(u"NIVEL", AccountLevel::NivelConta(balco), levelWidth);

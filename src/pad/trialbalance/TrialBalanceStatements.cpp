@@ -6,23 +6,16 @@
 
 namespace {
 
-// The balance of the summed lines of alias on the debit side when their debits exceed their
-// credits, else on the credit side; the other side is zero.
-QString debitBalance(QStringView alias)
-{
-    return QStringLiteral("CASE WHEN COALESCE(SUM(%1.DEBIT),0) > COALESCE(SUM(%1.CREDI),0) "
-                          "THEN COALESCE(SUM(%1.DEBIT),0) - COALESCE(SUM(%1.CREDI),0) "
-                          "ELSE 0.00 END")
-            .arg(alias);
-}
-
-QString creditBalance(QStringView alias)
-{
-    return QStringLiteral("CASE WHEN COALESCE(SUM(%1.DEBIT),0) > COALESCE(SUM(%1.CREDI),0) "
-                          "THEN 0.00 "
-                          "ELSE COALESCE(SUM(%1.CREDI),0) - COALESCE(SUM(%1.DEBIT),0) END")
-            .arg(alias);
-}
+// The debit side of the balance of a group of journal lines: debits less credits when the
+// debits exceed the credits, else zero; and the credit side: credits less debits otherwise.
+const QString debitBalance
+        = QStringLiteral("CASE WHEN COALESCE(SUM(A.DEBIT),0) > COALESCE(SUM(A.CREDI),0) "
+                         "THEN COALESCE(SUM(A.DEBIT),0) - COALESCE(SUM(A.CREDI),0) "
+                         "ELSE 0.00 END");
+const QString creditBalance
+        = QStringLiteral("CASE WHEN COALESCE(SUM(A.DEBIT),0) > COALESCE(SUM(A.CREDI),0) "
+                         "THEN 0.00 "
+                         "ELSE COALESCE(SUM(A.CREDI),0) - COALESCE(SUM(A.DEBIT),0) END");
 
 const QString keyColumns
         = QStringLiteral("UNIORCAM, BALCO, TITCO, TIPO, GRUPO, D_C, ISF, RECURSO_VINCULADO");
@@ -47,59 +40,55 @@ TrialBalanceStatements::TrialBalanceStatements(const PadRun &run, const TrialBal
     , m_firstDay(run.year.toInt(), 1, 1)
 { }
 
-NamedStatement TrialBalanceStatements::synthetic(int level) const
+// The journal lines of the entity summed per chart position (the account's codes at the ten
+// levels), for the synthetic accounts above them.
+NamedStatement TrialBalanceStatements::journalSums() const
 {
-    const QString opening = QStringLiteral("AND (Z.IE <= 1) ");
-    const QString movement = QStringLiteral("AND (Z.DATAE >= :DTINI AND Z.DATAE <= :DTFIM) "
-                                            "AND (Z.IE > 1) AND ")
-                             + entriesUpTo(u"Z");
-    const QString closing = QStringLiteral("AND (Z.DATAE <= :DTFIM) AND ") + entriesUpTo(u"Z");
-    QString condition = QStringLiteral(" WHERE A.BALCO = A.N%1 ").arg(level);
-    if (level > 1)
-        condition += QStringLiteral("AND A.N%1 <> A.N%2 ").arg(level).arg(level - 1);
+    QStringList levels;
+    for (int level = 1; level <= levelCount; ++level)
+        levels << QStringLiteral("Y.N%1").arg(level);
+    const QString movement = QStringLiteral("Z.DATAE >= :DTINI AND Z.DATAE <= :DTFIM AND Z.IE > 1");
+    const QString closing = QStringLiteral("Z.DATAE <= :DTFIM");
     const QString sql
-            = QStringLiteral("SELECT '0000' AS UNIORCAM, A.BALCO, A.TITCO, A.TIPO, A.GRUPO, A.D_C, "
-                             "'' AS ISF, '0000' AS RECURSO_VINCULADO, ")
-              + journalSum(level, debitBalance(u"Z"), opening)
-              + QStringLiteral(" AS SALDO_ANTERIOR_DEVEDOR, ")
-              + journalSum(level, creditBalance(u"Z"), opening)
-              + QStringLiteral(" AS SALDO_ANTERIOR_CREDOR, ")
-              + journalSum(level, QStringLiteral("COALESCE(SUM(Z.DEBIT),0)"), movement)
-              + QStringLiteral(" AS DEBITO, ")
-              + journalSum(level, QStringLiteral("COALESCE(SUM(Z.CREDI),0)"), movement)
-              + QStringLiteral(" AS CREDITO, ") + journalSum(level, debitBalance(u"Z"), closing)
-              + QStringLiteral(" AS SALDO_ATUAL_DEVEDOR, ")
-              + journalSum(level, creditBalance(u"Z"), closing)
-              + QStringLiteral(" AS SALDO_ATUAL_CREDOR FROM CONPLA_TCE A ") + condition
-              + QStringLiteral(" AND A.TIPO = 'S' ORDER BY A.BALCO");
+            = QStringLiteral("SELECT ") + levels.join(QStringLiteral(", "))
+              + QStringLiteral(", SUM(CASE WHEN Z.IE <= 1 THEN Z.DEBIT END) AS ABERTURA_DEBITO, "
+                               "SUM(CASE WHEN Z.IE <= 1 THEN Z.CREDI END) AS ABERTURA_CREDITO, ")
+              + QStringLiteral("SUM(CASE WHEN %1 THEN Z.DEBIT END) AS DEBITO, "
+                               "SUM(CASE WHEN %1 THEN Z.CREDI END) AS CREDITO, "
+                               "SUM(CASE WHEN %2 THEN Z.DEBIT END) AS ATUAL_DEBITO, "
+                               "SUM(CASE WHEN %2 THEN Z.CREDI END) AS ATUAL_CREDITO ")
+                        .arg(movement, closing)
+              + QStringLiteral("FROM CONDIA_TCE Z INNER JOIN CONPLA_TCE Y ON Y.BALCO = Z.BALCO "
+                               "WHERE ")
+              + entriesUpTo(u"Z") + m_run.entity.filterOn(QStringLiteral("Z.UG"))
+              + QStringLiteral(" GROUP BY ") + levels.join(QStringLiteral(", "));
     const QDate end = m_kind.syntheticToYearEnd ? QDate(m_firstDay.year(), 12, 31) : m_run.end;
     return {sql,
             {{QStringLiteral("DTINI"), Value(m_firstDay)}, {QStringLiteral("DTFIM"), Value(end)}}};
 }
 
-// One sum over the journal lines of every account whose code at the level is the synthetic
-// account's own.
-QString TrialBalanceStatements::journalSum(int level, const QString &value,
-                                           const QString &conditions) const
+NamedStatement TrialBalanceStatements::synthetic(int level) const
 {
-    return QStringLiteral("(SELECT ") + value
-           + QStringLiteral(" FROM CONDIA_TCE Z INNER JOIN CONPLA_TCE Y ON Y.BALCO = Z.BALCO "
-                            "WHERE (Y.N%1 = A.N%1) ")
-                     .arg(level)
-           + conditions + m_run.entity.filterOn(QStringLiteral("Z.UG")) + u')';
+    QString condition = QStringLiteral(" WHERE A.BALCO = A.N%1 ").arg(level);
+    if (level > 1)
+        condition += QStringLiteral("AND A.N%1 <> A.N%2 ").arg(level).arg(level - 1);
+    return {QStringLiteral("SELECT '0000' AS UNIORCAM, A.BALCO, A.TITCO, A.TIPO, A.GRUPO, A.D_C, "
+                           "'' AS ISF, '0000' AS RECURSO_VINCULADO FROM CONPLA_TCE A ")
+                    + condition + QStringLiteral(" AND A.TIPO = 'S' ORDER BY A.BALCO"),
+            {}};
 }
 
 NamedStatement TrialBalanceStatements::analytic() const
 {
-    const QString opening = debitBalance(u"A") + QStringLiteral(" AS SALDO_ANTERIOR_DEVEDOR, ")
-                            + creditBalance(u"A") + QStringLiteral(" AS SALDO_ANTERIOR_CREDOR, ")
+    const QString opening = debitBalance + QStringLiteral(" AS SALDO_ANTERIOR_DEVEDOR, ")
+                            + creditBalance + QStringLiteral(" AS SALDO_ANTERIOR_CREDOR, ")
                             + noMovement + noClosing;
     const QString movement = noBalances
                              + QStringLiteral("coalesce(sum(a.DEBIT), 0) AS DEBITO, "
                                               "coalesce(sum(a.CREDI), 0) AS CREDITO, ")
                              + noClosing;
-    const QString closing = noBalances + noMovement + debitBalance(u"A")
-                            + QStringLiteral(" AS SALDO_ATUAL_DEVEDOR, ") + creditBalance(u"A")
+    const QString closing = noBalances + noMovement + debitBalance
+                            + QStringLiteral(" AS SALDO_ATUAL_DEVEDOR, ") + creditBalance
                             + QStringLiteral(" AS SALDO_ATUAL_CREDOR ");
     const QString sql
             = QStringLiteral("WITH RECURSIVE TABELA AS (")
@@ -158,7 +147,7 @@ QString TrialBalanceStatements::entriesUpTo(QStringView alias) const
 
 std::vector<NamedStatement> TrialBalanceStatements::all() const
 {
-    std::vector<NamedStatement> statements;
+    std::vector<NamedStatement> statements {journalSums()};
     for (int level = 1; level <= levelCount; ++level)
         statements.push_back(synthetic(level));
     statements.push_back(analytic());

@@ -12,7 +12,7 @@ namespace {
 PadItemRun trialBalanceRun(const TrialBalanceKind &kind)
 {
     return [&kind](const PadItemContext &context) {
-        TrialBalanceFile writer(context.run, kind, context.findings);
+        TrialBalanceFile writer(context.run, kind, context.connection, context.findings);
         return context.frame.write(PadFileItems::file(kind.item), writer);
     };
 }
