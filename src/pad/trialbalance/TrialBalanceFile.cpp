@@ -52,7 +52,7 @@ void TrialBalanceFile::writeBody(PadFileBody &body)
 {
     body.setHadRecords();
     m_levelSums.read(m_connection, m_statements.journalSums());
-    for (m_level = 1; m_level <= TrialBalanceStatements::levelCount; ++m_level)
+    for (m_level = 1; m_level <= LevelSums::levelCount; ++m_level)
         body.writeRows(m_statements.synthetic(m_level), *this);
     m_level = 0;
     body.setStatusTitle(analyticTitle());

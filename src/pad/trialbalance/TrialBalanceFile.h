@@ -31,8 +31,6 @@ public:
 
     // Every statement the file reads, in order.
     std::vector<NamedStatement> statements() const { return m_statements.all(); }
-    // The status title of the analytic accounts.
-    QString analyticTitle() const;
 
 private:
     struct Columns
@@ -42,6 +40,8 @@ private:
         int anteriorDevedor, anteriorCredor, debito, credito, atualDevedor, atualCredor;
     };
 
+    // The status title of the analytic accounts.
+    QString analyticTitle() const;
     TrialBalanceAmounts amountsOf(const RowCursor &row, const QString &balco) const;
 
     const TrialBalanceKind &m_kind;

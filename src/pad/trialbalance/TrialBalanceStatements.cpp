@@ -45,7 +45,7 @@ TrialBalanceStatements::TrialBalanceStatements(const PadRun &run, const TrialBal
 NamedStatement TrialBalanceStatements::journalSums() const
 {
     QStringList levels;
-    for (int level = 1; level <= levelCount; ++level)
+    for (int level = 1; level <= LevelSums::levelCount; ++level)
         levels << QStringLiteral("Y.N%1").arg(level);
     const QString movement = QStringLiteral("Z.DATAE >= :DTINI AND Z.DATAE <= :DTFIM AND Z.IE > 1");
     const QString closing = QStringLiteral("Z.DATAE <= :DTFIM");
@@ -148,7 +148,7 @@ QString TrialBalanceStatements::entriesUpTo(QStringView alias) const
 std::vector<NamedStatement> TrialBalanceStatements::all() const
 {
     std::vector<NamedStatement> statements {journalSums()};
-    for (int level = 1; level <= levelCount; ++level)
+    for (int level = 1; level <= LevelSums::levelCount; ++level)
         statements.push_back(synthetic(level));
     statements.push_back(analytic());
     return statements;

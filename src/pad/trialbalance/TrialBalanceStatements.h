@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LevelSums.h"
 #include "TrialBalanceKind.h"
 
 #include "platform/db/NamedStatement.h"
@@ -21,8 +22,6 @@ struct PadRun;
 class TrialBalanceStatements
 {
 public:
-    static constexpr int levelCount = 10;
-
     TrialBalanceStatements(const PadRun &run, const TrialBalanceKind &kind);
 
     // The opening debits and credits (kinds up to 1, any date), the year's debits and credits
