@@ -7,6 +7,7 @@
 #include "SampleProcurement.h"
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
+#include "SampleTrialBalance.h"
 
 #include "shell/AccountingDatabase.h"
 
@@ -71,7 +72,8 @@ QStringList SampleDatabase::dataScripts()
     return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql"),
             QStringLiteral("revenue.sql"),      QStringLiteral("codelists.sql"),
             QStringLiteral("cadastro.sql"),     QStringLiteral("registers.sql"),
-            QStringLiteral("journal.sql"),      QStringLiteral("mapping.sql")};
+            QStringLiteral("journal.sql"),      QStringLiteral("mapping.sql"),
+            QStringLiteral("trialbalance.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
@@ -95,6 +97,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     SampleRevenue(connection, year.toInt()).insert(scale);
     SampleRegisters(connection).insert(scale);
     SampleProcurement(connection, year.toInt()).insert(scale);
+    SampleTrialBalance(connection, year.toInt()).insert(scale);
     return year;
 }
 

@@ -9,8 +9,9 @@ class Connection;
 
 // The sample municipality's accounting database: created from the shared schema, filled with the
 // fixed rows of the sample's scripts (dataScripts(), in the demo folder) and with the entities,
-// group members, logo, lock dates, expenditure year and its journal, budget, revenue year and
-// bank accounts that the scale asks for. The database file is created anew; the caller removes an
+// group members, logo, lock dates, expenditure year and its journal, budget, revenue year, bank
+// accounts, procurement year and general journal that the scale asks for. The database file is
+// created anew; the caller removes an
 // older one first.
 class SampleDatabase
 {

@@ -21,6 +21,9 @@
 #include "pad/registers/RecursoFile.h"
 #include "pad/revenue/BalRecFile.h"
 #include "pad/revenue/ReceitaFile.h"
+#include "pad/trialbalance/RdExtraFile.h"
+#include "pad/trialbalance/TrialBalanceFile.h"
+#include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
 #include "shell/funcoes.h"
@@ -65,12 +68,16 @@ int PadRunDriver::run()
     if (validation.hasError())
         return 1;
     // The statements run once before the export, so that the writers and their floors both
-    // read from the engine's warm page cache.
+    // read from the engine's warm page cache; the total is the run's without them.
+    QElapsedTimer warmUp;
+    warmUp.start();
     printFloors(*validation.run, Floors::WarmUp);
+    const qint64 warmUpNanoseconds = warmUp.nsecsElapsed();
     dmPAD->GERA_PAD(*validation.run);
-    std::printf("Total %.3f s\n", total.nsecsElapsed() / 1e9);
+    // Taken before the floors run the statements once more.
+    std::printf("Total %.3f s, peak resident memory %.1f MiB\n",
+                (total.nsecsElapsed() - warmUpNanoseconds) / 1e9, peakResidentMebibytes());
     printFloors(*validation.run, Floors::Print);
-    std::printf("Peak resident memory %.1f MiB\n", peakResidentMebibytes());
     return 0;
 }
 
@@ -101,7 +108,14 @@ std::vector<PadRunDriver::WriterStatements> PadRunDriver::writerStatements(const
             = {{PadItem::EMPENHO, {EmpenhoFile(run).statement()}},
                {PadItem::LIQUIDAC, {LiquidacFile(run).statement()}},
                {PadItem::PAGAMENT, {PagamentFile(run, dm->Conexao).statement()}},
+               {PadItem::BAL_REC, BalRecFile(run, dm->Conexao).statements()},
+               {PadItem::RECEITA, {ReceitaFile(run).statement()}},
                {PadItem::BAL_DESP, BalDespFile(run, dm->Conexao).statements()},
+               {PadItem::BAL_VER,
+                TrialBalanceFile(run, TrialBalanceKind::balVer(), dm->Conexao).statements()},
+               {PadItem::BVER_ENC,
+                TrialBalanceFile(run, TrialBalanceKind::bverEnc(), dm->Conexao).statements()},
+               {PadItem::RD_EXTRA, {RdExtraFile(run).statement()}},
                {PadItem::DECRETO, {DecretoFile(run).statement()}}};
     for (const BudgetRegister &budgetRegister : BudgetRegister::all()) {
         BudgetRegisterFile file(budgetRegister, run, dm->Conexao);

@@ -15,8 +15,9 @@ struct PadRun;
 
 // Sets up the main and PAD data modules on the chosen database (through a server when one is
 // given), fills the run settings as the PAD screen would, and runs ValidaGerarPADPor, TEM_ERRO
-// and GERA_PAD with the observer. Then prints, per measured file, the writer's time against its
-// statements' floor (both on a warm engine cache), and the process's peak resident memory.
+// and GERA_PAD with the observer. Then prints the run's total time with the process's peak
+// resident memory, and per measured file the writer's time against its statements' floor (both
+// on a warm engine cache).
 class PadRunDriver
 {
 public:

@@ -33,3 +33,8 @@ void ExportFileBody::writeLine(QStringView line)
     if (m_lineCount % linesPerReport == 0)
         m_observer.setLinesWritten(m_lineCount);
 }
+
+void ExportFileBody::setStatusTitle(const QString &title)
+{
+    m_observer.setStatusTitle(title);
+}

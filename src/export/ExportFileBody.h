@@ -30,6 +30,8 @@ public:
     // The file counts as having records although no statement may return a row: for a writer
     // whose own test says there is something to export.
     void setHadRecords() { m_hadRecords = true; }
+    // Shows the title of a later phase of the file (the frame shows the file's title first).
+    void setStatusTitle(const QString &title);
 
     int lineCount() const { return m_lineCount; }
     bool hadRecords() const { return m_hadRecords; }

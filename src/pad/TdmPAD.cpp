@@ -12,6 +12,8 @@
 #include "pad/registers/ElementLevel.h"
 #include "pad/registers/RegisterWriters.h"
 #include "pad/revenue/RevenueWriters.h"
+#include "pad/trialbalance/AccountLevel.h"
+#include "pad/trialbalance/TrialBalanceWriters.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
 #include "shell/TrataErros.h"
@@ -103,6 +105,7 @@ void TdmPAD::registerWriters()
     RevenueWriters::registerIn(*m_controller);
     RegisterWriters::registerIn(*m_controller);
     JournalWriters::registerIn(*m_controller);
+    TrialBalanceWriters::registerIn(*m_controller);
 }
 
 void TdmPAD::setUpCadastro()
@@ -133,6 +136,11 @@ void TdmPAD::setUpCadastro()
 QString TdmPAD::NivelRubrica(const QString &Codigo)
 {
     return ElementLevel::NivelRubrica(Codigo);
+}
+
+QString TdmPAD::NivelConta(const QString &Conta)
+{
+    return AccountLevel::NivelConta(Conta);
 }
 
 QString TdmPAD::ACHA_GRUPO(const QString &TABELA, const QString &GRUPO)

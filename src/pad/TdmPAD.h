@@ -46,6 +46,8 @@ public:
     static int ContaLinhasArquivo(const QString &path);
     // The level of an expenditure element by its 14-digit code, "0" to "8".
     static QString NivelRubrica(const QString &Codigo);
+    // The level of an account of the court's chart by its 13-digit code, "1" to "9".
+    static QString NivelConta(const QString &Conta);
     // Appends a finding to the error log unless one with the same TIPO and ID stands; true
     // when it appended.
     static bool GravaErroXML(ClientDataSet &log, const QString &seq, const QString &tipo,

@@ -1,9 +1,11 @@
 #include "FixtureDatabase.h"
+#include "PadFileText.h"
 #include "PadRunHarness.h"
 #include "RecordingMessageSink.h"
 #include "RecordingPadObserver.h"
 #include "RevenueGolden.h"
 #include "TestEnvironment.h"
+#include "WriterLines.h"
 #include "googletest.h"
 
 #include "pad/PadFileFrame.h"
@@ -29,35 +31,8 @@ QString fixtureScript(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-QString header(const QDate &end)
-{
-    const QString date = end.toString(QStringLiteral("ddMMyyyy"));
-    return QStringLiteral("876128260001900101") + QStringLiteral("2019") + date + date
-           + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80);
-}
-
-QByteArray file(const QDate &end, const QStringList &lines)
-{
-    QString text = header(end) + QStringLiteral("\r\n");
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    text += QStringLiteral("FINALIZADOR") + QString::number(lines.size()).rightJustified(10, u'0');
-    return text.toLatin1();
-}
-
-// The detail lines of a file: between the header and the trailer.
-QStringList detailLines(const QByteArray &bytes)
-{
-    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
-    return lines.mid(1, lines.size() - 2);
-}
-
-void expectLines(const QStringList &written, const QStringList &expected)
-{
-    ASSERT_EQ(written.size(), expected.size()) << written.join('\n').toStdString();
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(written.at(i), expected.at(i)) << "line " << i + 1;
-}
+using PadFileText::detailLines;
+using PadFileText::file;
 
 // The two writers through the file frame, on one fixture database for the suite.
 class RevenueFilesTest : public testing::Test
@@ -157,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The unit and resource of an analytic code are those of the entity's own lines.
 TEST_F(RevenueFilesTest, BalRecOfAnotherEntityOnTheSameCodeHasItsOwnLine)
 {
-    expectLines(lines(PadItem::BAL_REC, runOf(QDate(2019, 3, 31), 2)),
-                RevenueGolden::balRecMarchOfEntityTwo());
+    WriterLines::expectEqual(lines(PadItem::BAL_REC, runOf(QDate(2019, 3, 31), 2)),
+                             RevenueGolden::balRecMarchOfEntityTwo());
 }
 
 TEST_F(RevenueFilesTest, BalRecResourcesOfSettingVComeFromGroupAndCode)

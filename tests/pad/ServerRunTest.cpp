@@ -18,8 +18,9 @@
 
 namespace {
 
-const QStringList padFiles = {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt", "BAL_DESP.txt",
-                              "DECRETO.txt", "TCE_4111.txt", "CADASTRO.txt", "LEIAME.txt"};
+const QStringList padFiles = {"EMPENHO.txt",  "LIQUIDAC.txt", "PAGAMENT.txt", "BAL_DESP.txt",
+                              "DECRETO.txt",  "TCE_4111.txt", "CADASTRO.txt", "LEIAME.txt",
+                              "BAL_VER.txt"};
 
 // A commitment whose history is long and whose first 4,000 characters the cleaning removes:
 // the files read that one history whole.
@@ -61,7 +62,8 @@ QString serverWorkstation(const QString &address, const SampleMunicipality &samp
 }
 
 // The headless PAD run of February for group 1 (the expenditure files, the expenditure balance,
-// the decrees and the journal with its supplementary files), as a process of its own.
+// the decrees, the journal with its supplementary files and the trial balance), as a process of
+// its own.
 class PadRunProcess
 {
 public:
@@ -71,7 +73,7 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral(ZOBRIA_PAD_RUN),
                         {"--folder", programFolder, "--group", "1", "--month", "2", "--files",
-                         "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,TCE_4111", "--output",
+                         "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,TCE_4111,BAL_VER", "--output",
                          m_output});
     }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/Decimal.h"
+
+#include <QString>
+
+#include <array>
+#include <map>
+
+class Connection;
+struct NamedStatement;
+
+// The six balances of a trial-balance line: the opening balance split into a debit and a credit
+// side, the debits and credits of the year, and the closing balance split the same way.
+struct TrialBalanceAmounts
+{
+    Decimal anteriorDevedor, anteriorCredor, debito, credito, atualDevedor, atualCredor;
+};
+
+// The journal sums of the synthetic accounts: read once from the journal summed per chart
+// position (the account's codes at the ten levels), then added up per level and code, so that
+// a synthetic account of level k has the sums of every account whose code at level k is its
+// own. The only rows the trial balance holds in memory: one entry per level and code.
+class LevelSums
+{
+public:
+    static constexpr int levelCount = 10;
+
+    // Reads the statement's rows: N1 to N10 and the sums ABERTURA_DEBITO, ABERTURA_CREDITO,
+    // DEBITO, CREDITO, ATUAL_DEBITO, ATUAL_CREDITO (a null sum counts as zero).
+    void read(Connection &connection, const NamedStatement &statement);
+    // The line amounts of the account of the level with the code: an opening or closing
+    // balance is on the debit side when the debits exceed the credits, else on the credit side.
+    // Zero for a code without journal lines.
+    TrialBalanceAmounts of(int level, const QString &code) const;
+
+private:
+    // Opening debits and credits, the year's debits and credits, closing debits and credits, in
+    // cents.
+    using Sums = std::array<qint64, 6>;
+
+    std::array<std::map<QString, Sums>, levelCount> m_sums;
+};

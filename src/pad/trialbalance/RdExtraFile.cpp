@@ -1,0 +1,57 @@
+#include "RdExtraFile.h"
+
+#include "pad/PadRun.h"
+#include "pad/balance/LineFields.h"
+
+#include "platform/db/RowCursor.h"
+
+namespace {
+
+// The unit of the entity for an analytic account, "0000" for a synthetic one.
+const QString query = QStringLiteral(
+        "  SELECT CASE WHEN C.TIPO = 'A' THEN B.TIPO_TCE4 ELSE '0000' END AS UNIORCAM, "
+        "CASE WHEN A.SALDO_FINAL > 0.00 THEN 'R' ELSE 'D' END AS IDENT, '07' AS TIPO, "
+        "A.BALCO, A.SALDO_FINAL "
+        "FROM CONPLA_TCE_MES A "
+        "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG "
+        "INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO "
+        "INNER JOIN EXTRA D ON D.BALCO = A.BALCO "
+        "WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 ");
+
+} // namespace
+
+RdExtraFile::RdExtraFile(const PadRun &run, PadFindingSink findings)
+    : m_run(run)
+    , m_findings(std::move(findings))
+{ }
+
+NamedStatement RdExtraFile::statement()
+{
+    return {query + m_run.entity.filterAs(QStringLiteral("B"))
+                    + QStringLiteral(" ORDER BY A.BALCO, A.UG"),
+            {}};
+}
+
+void RdExtraFile::prepare(const RowCursor &cursor)
+{
+    m_columns = {cursor.column(u"BALCO"), cursor.column(u"UNIORCAM"), cursor.column(u"SALDO_FINAL"),
+                 cursor.column(u"IDENT"), cursor.column(u"TIPO")};
+}
+
+// The balance is written without its sign, which the identifier carries.
+void RdExtraFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    const QString balco = row.text(c.balco);
+    const QString uniorcam = row.text(c.uniorcam);
+    LineFields fields(line);
+    fields.code(u"BALCO", balco, 20);
+    fields.code(u"UNIORCAM", uniorcam, 4);
+    fields.amount(u"SALDO_FINAL", row.decimal(c.saldoFinal));
+    fields.text(row.text(c.ident), 1);
+    fields.code(u"TIPO", row.text(c.tipo), 2);
+    if (fields.hasCuts() && m_findings) {
+        m_findings(fields.cutFinding(QStringLiteral("EXTRA_01"), QStringLiteral("RD_EXTRA"),
+                                     QStringLiteral("CONTA: %1 %2").arg(balco, uniorcam)));
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pad/PadFileWriter.h"
+#include "pad/PadFinding.h"
+
+struct PadRun;
+
+// The extra-budgetary receipts and payments RD_EXTRA: one 40-character line per extra-budgetary
+// account and entity of the run with a final balance of December that is not zero, "R" for a
+// positive balance and "D" for a negative one. The period plays no part. An amount or code that
+// does not fit its field is cut and reported.
+class RdExtraFile final : public PadFileWriter
+{
+public:
+    explicit RdExtraFile(const PadRun &run, PadFindingSink findings = {});
+
+    // By account, then entity.
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    struct Columns
+    {
+        int balco, uniorcam, saldoFinal, ident, tipo;
+    };
+
+    const PadRun &m_run;
+    PadFindingSink m_findings;
+    Columns m_columns {};
+};

@@ -1,0 +1,128 @@
+#include "TrialBalanceFile.h"
+
+#include "AccountLevel.h"
+
+#include "pad/PadFileBody.h"
+#include "pad/balance/LineFields.h"
+#include "shell/funcoes.h"
+
+#include "platform/db/RowCursor.h"
+#include "platform/text/Delphi.h"
+
+namespace {
+
+constexpr int accountWidth = 20;
+constexpr int unitWidth = 4;
+constexpr int titleWidth = 148;
+constexpr int levelWidth = 2;
+constexpr int resourceWidth = 4;
+
+// The surplus indicator is written only when it is one of the two the court knows.
+QString surplusIndicator(const QString &isf)
+{
+    const QString trimmed = Delphi::Trim(isf);
+    return trimmed == u"F" || trimmed == u"P" ? EspacosDireita(1, isf) : QStringLiteral(" ");
+}
+
+} // namespace
+
+TrialBalanceFile::TrialBalanceFile(const PadRun &run, const TrialBalanceKind &kind,
+                                   Connection &connection, PadFindingSink findings)
+    : m_kind(kind)
+    , m_connection(connection)
+    , m_findings(std::move(findings))
+    , m_statements(run, kind)
+{ }
+
+NamedStatement TrialBalanceFile::statement()
+{
+    return m_statements.analytic();
+}
+
+QString TrialBalanceFile::analyticTitle() const
+{
+    return QString(PadFileItems::file(m_kind.item).title)
+            .replace(QStringLiteral("(CONTAS SINTÉTICAS) "),
+                     QStringLiteral("(CONTAS ANALÍTICAS) "));
+}
+
+// The file is exported whatever the data: a chart without accounts still gives a trial
+// balance.
+void TrialBalanceFile::writeBody(PadFileBody &body)
+{
+    body.setHadRecords();
+    m_levelSums.read(m_connection, m_statements.journalSums());
+    for (m_level = 1; m_level <= LevelSums::levelCount; ++m_level)
+        body.writeRows(m_statements.synthetic(m_level), *this);
+    m_level = 0;
+    body.setStatusTitle(analyticTitle());
+    body.writeRows(m_statements.analytic(), *this);
+}
+
+void TrialBalanceFile::prepare(const RowCursor &cursor)
+{
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {column(u"BALCO"),
+                 column(u"UNIORCAM"),
+                 column(u"TITCO"),
+                 column(u"TIPO"),
+                 column(u"GRUPO"),
+                 column(u"ISF"),
+                 column(u"RECURSO_VINCULADO")};
+    if (m_level > 0)
+        return;
+    m_columns.anteriorDevedor = column(u"SALDO_ANTERIOR_DEVEDOR");
+    m_columns.anteriorCredor = column(u"SALDO_ANTERIOR_CREDOR");
+    m_columns.debito = column(u"DEBITO");
+    m_columns.credito = column(u"CREDITO");
+    m_columns.atualDevedor = column(u"SALDO_ATUAL_DEVEDOR");
+    m_columns.atualCredor = column(u"SALDO_ATUAL_CREDOR");
+}
+
+TrialBalanceAmounts TrialBalanceFile::amountsOf(const RowCursor &row, const QString &balco) const
+{
+    if (m_level > 0)
+        return m_levelSums.of(m_level, balco);
+    const Columns &c = m_columns;
+    return {row.decimal(c.anteriorDevedor), row.decimal(c.anteriorCredor),
+            row.decimal(c.debito),          row.decimal(c.credito),
+            row.decimal(c.atualDevedor),    row.decimal(c.atualCredor)};
+}
+
+// The amounts have no sign: a balance is never negative, and a negative sum of debits or
+// credits is written as its absolute value.
+void TrialBalanceFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    const QString balco = row.text(c.balco);
+    const QString uniorcam = row.text(c.uniorcam);
+    const QString tipo = row.text(c.tipo);
+    const QString isf = row.text(c.isf);
+    const QString recurso = row.text(c.recurso);
+    LineFields fields(line);
+    fields.code(u"BALCO", balco, accountWidth);
+    fields.code(u"UNIORCAM", uniorcam, unitWidth);
+    const TrialBalanceAmounts amounts = amountsOf(row, balco);
+    fields.amount(u"SALDO_ANTERIOR_DEVEDOR", amounts.anteriorDevedor);
+    fields.amount(u"SALDO_ANTERIOR_CREDOR", amounts.anteriorCredor);
+    fields.amount(u"DEBITO", amounts.debito);
+    fields.amount(u"CREDITO", amounts.credito);
+    fields.amount(u"SALDO_ATUAL_DEVEDOR", amounts.atualDevedor);
+    fields.amount(u"SALDO_ATUAL_CREDOR", amounts.atualCredor);
+    fields.text(TiraQuebraLinha(row.text(c.titco)), titleWidth);
+    fields.text(tipo, 1);
+    fields.code(u"NIVEL", AccountLevel::NivelConta(balco), levelWidth);
+    fields.literal(u" ");
+    // The analytic accounts are the ones that take entries.
+    fields.literal(Delphi::Trim(tipo) == u"A" ? u"S" : u"N");
+    fields.text(row.text(c.grupo), 1);
+    fields.literal(surplusIndicator(isf));
+    fields.text(recurso, resourceWidth);
+    if (fields.hasCuts() && m_findings) {
+        m_findings(fields.cutFinding(
+                QStringLiteral("BVER_01"), PadFileItems::info(m_kind.item).text,
+                QStringLiteral("CONTA: %1 %2 %3 %4").arg(balco, uniorcam, isf, recurso)));
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "LevelSums.h"
+#include "TrialBalanceKind.h"
+
+#include "platform/db/NamedStatement.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+struct PadRun;
+
+// The statements of a trial balance for a run: the journal summed per chart position, which
+// gives the balances of the synthetic accounts (LevelSums); per level of the chart the
+// synthetic accounts; then the analytic accounts with journal lines per budget unit, surplus
+// indicator and resource, each with its opening balance split into debit and credit, the
+// year's debits and credits and its closing balance split the same way (a split balance is
+// never negative). Dates are bound; the entity filter goes on the journal line's entity. Rows
+// come in account, unit, indicator and resource order.
+class TrialBalanceStatements
+{
+public:
+    TrialBalanceStatements(const PadRun &run, const TrialBalanceKind &kind);
+
+    // The opening debits and credits (kinds up to 1, any date), the year's debits and credits
+    // (from the first of January to the end, kinds above 1) and the closing debits and credits
+    // (up to the end) per N1 to N10, of the kinds up to the kind's last only. The end is the
+    // period's, or the year's last day for a kind that takes it.
+    NamedStatement journalSums() const;
+    // The synthetic accounts of level 1 to 10: each its own code at that level and different
+    // from its code at the level above.
+    NamedStatement synthetic(int level) const;
+    NamedStatement analytic() const;
+    // The journal sums, the ten levels, then the analytic accounts.
+    std::vector<NamedStatement> all() const;
+
+private:
+    QString analyticSelect(const QString &amounts, const QString &conditions) const;
+    QString resourceColumn() const;
+    QString entriesUpTo(QStringView alias) const;
+
+    const PadRun &m_run;
+    const TrialBalanceKind &m_kind;
+    QDate m_firstDay;
+};

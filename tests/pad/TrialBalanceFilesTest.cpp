@@ -1,0 +1,285 @@
+#include "FixtureDatabase.h"
+#include "PadFileText.h"
+#include "PadRunHarness.h"
+#include "RecordingMessageSink.h"
+#include "RecordingPadObserver.h"
+#include "TestEnvironment.h"
+#include "TrialBalanceGolden.h"
+#include "WriterLines.h"
+#include "googletest.h"
+
+#include "pad/PadFileFrame.h"
+#include "pad/PadFileItems.h"
+#include "pad/PadRun.h"
+#include "pad/trialbalance/AccountLevel.h"
+#include "pad/trialbalance/RdExtraFile.h"
+#include "pad/trialbalance/TrialBalanceFile.h"
+#include "pad/trialbalance/TrialBalanceWriters.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+using PadFileText::detailLines;
+using PadFileText::file;
+
+const QString groupFilter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)");
+const QDate december31(2019, 12, 31);
+
+// The three writers through the file frame, on one fixture database for the suite.
+class TrialBalanceFilesTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        database = std::make_unique<FixtureDatabase>(QStringList {"basic.sql", "trialbalance.sql"});
+    }
+    static void TearDownTestSuite() { database.reset(); }
+
+    // December of the group of both entities, resources of setting "V".
+    static PadRun runOf(const QDate &end, const QString &filter = groupFilter)
+    {
+        PadRun run;
+        run.year = QStringLiteral("2019");
+        run.start = QDate(2019, end.month(), 1);
+        run.end = end;
+        run.referenceMonth = end.month();
+        run.entity.mode = GeraPadPor::GrupoDeEntidade;
+        run.entity.code = 1;
+        run.entity.filter = filter;
+        run.entity.cnpj = QStringLiteral("87612826000190");
+        run.entity.name = QStringLiteral("PREFEITURA MUNICIPAL");
+        run.outputFolder = TestEnvironment::newFolder() + u'/';
+        run.parameters.vSIAPC = QStringLiteral("V");
+        return run;
+    }
+
+    // Writes the item's file for the run and returns its bytes.
+    QByteArray write(PadItem item, const PadRun &run)
+    {
+        const PadFindingSink findings = [this](const PadFinding &finding) {
+            this->findings << finding.code + u' ' + finding.id + u' ' + finding.error;
+        };
+        PadFileFrame frame(run, database->connection(), observer);
+        if (item == PadItem::RD_EXTRA) {
+            RdExtraFile writer(run, findings);
+            exported = frame.write(PadFileItems::file(item), writer);
+        } else {
+            const TrialBalanceKind &kind = item == PadItem::BAL_VER ? TrialBalanceKind::balVer()
+                                                                    : TrialBalanceKind::bverEnc();
+            TrialBalanceFile writer(run, kind, database->connection(), findings);
+            exported = frame.write(PadFileItems::file(item), writer);
+        }
+        QFile written(run.outputFolder + PadFileItems::file(item).fileName);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        return written.readAll();
+    }
+
+    QStringList lines(PadItem item, const PadRun &run) { return detailLines(write(item, run)); }
+
+    static inline std::unique_ptr<FixtureDatabase> database;
+    RecordingPadObserver observer;
+    QStringList findings;
+    bool exported = false;
+};
+
+struct FileCase
+{
+    const char *name;
+    PadItem item;
+    QStringList (*expected)();
+    QString syntheticTitle;
+    QString analyticTitle;
+};
+
+void PrintTo(const FileCase &fileCase, std::ostream *os)
+{
+    *os << fileCase.name;
+}
+
+class TrialBalanceFileCaseTest : public TrialBalanceFilesTest,
+                                 public testing::WithParamInterface<FileCase>
+{ };
+
+TEST_P(TrialBalanceFileCaseTest, WritesTheSyntheticLevelsThenTheAnalyticAccounts)
+{
+    const FileCase &fileCase = GetParam();
+    EXPECT_EQ(write(fileCase.item, runOf(december31)), file(december31, fileCase.expected()));
+    ASSERT_EQ(observer.rows.size(), 1);
+    EXPECT_EQ(observer.rows[0].state, PadFileState::Written);
+    EXPECT_EQ(observer.titles, QStringList({fileCase.syntheticTitle, fileCase.analyticTitle}));
+    EXPECT_TRUE(exported);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Files, TrialBalanceFileCaseTest,
+        testing::Values(
+                FileCase {"BalVer", PadItem::BAL_VER, TrialBalanceGolden::balVer,
+                          "1.8. BALANCETE DE VERIFICAÇÃO SEM ENCERRAMENTO(CONTAS SINTÉTICAS) ",
+                          "1.8. BALANCETE DE VERIFICAÇÃO SEM ENCERRAMENTO(CONTAS ANALÍTICAS) "},
+                FileCase {"BverEnc", PadItem::BVER_ENC, TrialBalanceGolden::bverEnc,
+                          "1.8. BALANCETE DE VERIFICAÇÃO COM ENCERRAMENTO - APLICÁVEL SOMENTE NO "
+                          "6º BIMESTRE(CONTAS SINTÉTICAS) ",
+                          "1.8. BALANCETE DE VERIFICAÇÃO COM ENCERRAMENTO - APLICÁVEL SOMENTE NO "
+                          "6º BIMESTRE(CONTAS ANALÍTICAS) "}),
+        [](const testing::TestParamInfo<FileCase> &info) { return info.param.name; });
+
+// The line of the account and unit among the lines, empty when there is none.
+QString lineOf(const QStringList &lines, const QString &account, const QString &unit)
+{
+    for (const QString &line : lines) {
+        if (line.startsWith("0000000" + account + unit))
+            return line;
+    }
+    return QString();
+}
+
+// Up to the 15th of December, the year's debits (positions 51-63) of the assets and of the bank
+// account's first line, and the credits (64-76) of the resources: the debit of the 20th and the
+// closing entry of the 31st count for the synthetic accounts of BVER_ENC only, which run to the
+// year's end.
+TEST_F(TrialBalanceFilesTest, BverEncEndsItsSyntheticAccountsWithTheYear)
+{
+    const PadRun run = runOf(QDate(2019, 12, 15));
+    const QStringList balVer = lines(PadItem::BAL_VER, run);
+    const QStringList bverEnc = lines(PadItem::BVER_ENC, run);
+    EXPECT_EQ(lineOf(balVer, "1000000000000", "0000").mid(50, 13), "0000000147550");
+    EXPECT_EQ(lineOf(bverEnc, "1000000000000", "0000").mid(50, 13), "0000000148550");
+    EXPECT_EQ(lineOf(balVer, "1111101000000", "0201").mid(50, 13), "0000000100000");
+    EXPECT_EQ(lineOf(bverEnc, "1111101000000", "0201").mid(50, 13), "0000000140000");
+    EXPECT_EQ(lineOf(bverEnc, "8000000000000", "0000").mid(63, 13), "0000000012000");
+    EXPECT_EQ(lineOf(bverEnc, "8211101000000", "0201").mid(63, 13), "0000000000000");
+}
+
+// Entity 1 alone, resources of setting "F": the source codes; entity 2's line is gone and the
+// synthetic accounts lose its 75,50.
+TEST_F(TrialBalanceFilesTest, BalVerOfOneEntityWithSourceCodes)
+{
+    PadRun run = runOf(december31, QStringLiteral(" AND (TABEMPRESA.EMPRESA = '1') "));
+    run.parameters.vSIAPC = QStringLiteral("F");
+    const QStringList written = lines(PadItem::BAL_VER, run);
+    QStringList analytic;
+    for (const QString &line : written.mid(11))
+        analytic << line.mid(7, 17) + u' ' + line.mid(256, 5);
+    EXPECT_EQ(analytic, QStringList({"11111010000000201 F0001", "11111010000000201 F0040",
+                                     "11111010000000201 P0001", "11111020000000201 F0001",
+                                     "11411010000000201  0001", "82111010000000201  0001"}));
+    EXPECT_EQ(lineOf(written, "1000000000000", "0000").mid(50, 13), "0000000141000");
+}
+
+// A debit of 123.456.789.012,34 needs 14 digits: the last 13 are written and the line is
+// reported.
+TEST_F(TrialBalanceFilesTest, CutAmountKeepsTheWidthAndIsReported)
+{
+    database->run("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, VINGRUPO, "
+                  "VINCODIGO) VALUES (2, '1141101000000', '2019-02-01', 5, 123456789012.34, "
+                  "0.00, '001', '001')");
+    const QStringList written = lines(PadItem::BAL_VER, runOf(december31));
+    database->run("DELETE FROM CONDIA_TCE WHERE DEBIT = 123456789012.34");
+    for (const QString &line : written)
+        EXPECT_EQ(line.size(), 261);
+    EXPECT_EQ(lineOf(written, "1141101000000", "0301").mid(50, 13), "2345678901234");
+    ASSERT_FALSE(findings.isEmpty());
+    EXPECT_EQ(findings.last(),
+              "BVER_01 CONTA: 1141101000000 0301 X 1001 Valor maior que o campo do arquivo, "
+              "gravados só os últimos dígitos: DEBITO (123456789012.34 em 13 caracteres), "
+              "SALDO_ATUAL_DEVEDOR (123456789012.34 em 13 caracteres)");
+}
+
+TEST_F(TrialBalanceFilesTest, RdExtraWritesTheNonZeroDecemberBalances)
+{
+    // The period plays no part.
+    WriterLines::expectEqual(lines(PadItem::RD_EXTRA, runOf(QDate(2019, 12, 10))),
+                             TrialBalanceGolden::rdExtra());
+    EXPECT_TRUE(exported);
+    ASSERT_EQ(observer.rows.size(), 1);
+    EXPECT_EQ(observer.rows[0].state, PadFileState::Written);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+TEST_F(TrialBalanceFilesTest, RdExtraWithoutBalanceHasNoRecords)
+{
+    const QByteArray written
+            = write(PadItem::RD_EXTRA, runOf(december31, " AND (TABEMPRESA.EMPRESA = '3') "));
+    EXPECT_EQ(written, file(december31, {}));
+    EXPECT_FALSE(exported);
+    ASSERT_EQ(observer.rows.size(), 1);
+    EXPECT_EQ(observer.rows[0].state, PadFileState::NoRecords);
+}
+
+TEST(AccountLevelTest, LevelComesFromTheRunOfZerosThatEndsTheCode)
+{
+    const std::pair<QString, QString> cases[] = {
+            {"1000000000000", "1"},  {"1100000000000", "2"}, {"1110000000000", "3"},
+            {"1111000000000", "4"},  {"1111100000000", "5"}, {"1111110000000", "6"},
+            {"1111101000000", "6"},  {"1111101010000", "7"}, {"1111101010100", "8"},
+            {"1111101010101", "9"},  {"111110101010", "9"},  {"0000000000000", "1"},
+            {"11111010000000", "6"},
+    };
+    for (const auto &[code, level] : cases)
+        EXPECT_EQ(AccountLevel::NivelConta(code), level) << code.toStdString();
+}
+
+// Whole December runs through the run controller on a database without chart or journal.
+class TrialBalanceRunTest : public testing::Test
+{
+protected:
+    TrialBalanceRunTest()
+    {
+        run.settings.mes = 11;
+        run.settings.edIni = QStringLiteral("01/12/2019");
+        run.settings.edFim = QStringLiteral("31/12/2019");
+        TrialBalanceWriters::registerIn(run.controller);
+    }
+
+    void generate()
+    {
+        const PadValidation validation = run.validate();
+        ASSERT_FALSE(validation.hasError()) << run.observer.errors.join('\n').toStdString();
+        run.controller.GERA_PAD(*validation.run);
+    }
+
+    PadRunHarness run;
+    RecordingMessageSink sink;
+};
+
+// The trial balances are exported with no account and no line; RD_EXTRA has no records.
+TEST_F(TrialBalanceRunTest, EmptyYearGivesTrialBalancesWithHeaderAndTrailer)
+{
+    generate();
+    const QByteArray empty = file(december31, {});
+    EXPECT_EQ(run.outputBytes("BAL_VER.txt"), empty);
+    EXPECT_EQ(run.outputBytes("BVER_ENC.txt"), empty);
+    EXPECT_EQ(run.outputBytes("RD_EXTRA.txt"), empty);
+    ASSERT_EQ(run.observer.rows.size(), 3);
+    EXPECT_EQ(run.observer.rows[0].state, PadFileState::Written);
+    EXPECT_EQ(run.observer.rows[1].state, PadFileState::Written);
+    EXPECT_EQ(run.observer.rows[2].state, PadFileState::NoRecords);
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sink.messages()[0].text, "Arquivos Gerados Com Sucesso!");
+}
+
+TEST_F(TrialBalanceRunTest, RdExtraAloneWithoutBalanceExportsNothing)
+{
+    run.settings.checkAll(false);
+    run.settings.ckItens[int(PadItem::RD_EXTRA)] = true;
+    generate();
+    ASSERT_EQ(run.observer.fileNames(), QStringList({"RD_EXTRA.txt"}));
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sink.messages()[0].text, "Nenhum Arquivo para Ser Exportado!");
+}
+
+TEST_F(TrialBalanceRunTest, OtherMonthsWriteOnlyBalVer)
+{
+    run.settings.mes = 10;
+    run.settings.edIni = QStringLiteral("01/11/2019");
+    run.settings.edFim = QStringLiteral("30/11/2019");
+    generate();
+    EXPECT_EQ(run.observer.fileNames(), QStringList({"BAL_VER.txt"}));
+}
+
+} // namespace
