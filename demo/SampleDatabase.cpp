@@ -7,6 +7,7 @@
 #include "SampleProcurement.h"
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
+#include "SampleTenderItems.h"
 
 #include "shell/AccountingDatabase.h"
 
@@ -95,6 +96,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     SampleRevenue(connection, year.toInt()).insert(scale);
     SampleRegisters(connection).insert(scale);
     SampleProcurement(connection, year.toInt()).insert(scale);
+    SampleTenderItems(connection).insert();
     return year;
 }
 
