@@ -16,23 +16,6 @@ namespace {
 using Items = LicitaconTenderItems;
 using Branch = Items::Branch;
 
-// The homologated total of a row: the final total, shared out among the items of a global
-// tender or of the batch.
-QString homologated(Branch branch)
-{
-    switch (branch) {
-    case Branch::A:
-        return QStringLiteral("cast(CFIM.VATOF as numeric(18,4)) / (select count(*) from "
-                              "CADPROLIC x where x.NUMLIC = L.NUMLIC)");
-    case Branch::B:
-        return QStringLiteral("cast(CFIM.VATOF as numeric(18,4)) / (select count(*) from "
-                              "CADPROLIC x where x.NUMLIC = L.NUMLIC and x.LOTELIC = S.LOTELIC)");
-    case Branch::C:
-        return QStringLiteral("cast(CFIM.VATOF as numeric(18,4))");
-    }
-    return QString();
-}
-
 // The quantity and estimated unit value: a batch of a global tender counts as one unit.
 QString quantity(Branch branch)
 {
@@ -62,7 +45,7 @@ QString branch(const LicitaconRun &run, Branch branch)
            + LicitaconValues::documentTypeSql(QStringLiteral("F"))
            + QStringLiteral(" as TP_DOCUMENTO, F.AUDESP_NUMERO as NR_DOCUMENTO, F.CODIF, F.NOME, ")
            + Items::microBenefit() + QStringLiteral(" as TP_BENEFICIO_MICRO_EPP, ")
-           + homologated(branch)
+           + Items::homologatedShare(branch)
            + QStringLiteral(" as VL_TOTAL_HOMOLOGADO, I.PERC_BDI as PC_BDI_ESTIMADO, "
                             "CFIM.PERC_BDI as PC_BDI_HOMOLOGADO, I.PERC_ENCSOC as "
                             "PC_ENCARGOS_SOCIAIS_ESTIMADO, CFIM.PERC_ENCSOC as "
@@ -103,8 +86,7 @@ NamedStatement ItemFile::statement()
                       "max(PC_BDI_HOMOLOGADO) as PC_BDI_HOMOLOGADO, "
                       "max(PC_ENCARGOS_SOCIAIS_HOMOLOGADO) as PC_ENCARGOS_SOCIAIS_HOMOLOGADO "
                       "from (")
-              + branch(m_run, Branch::A) + QStringLiteral(" union ") + branch(m_run, Branch::B)
-              + QStringLiteral(" union ") + branch(m_run, Branch::C)
+              + Items::unionOfBranches([this](Items::Branch b) { return branch(m_run, b); })
               + QStringLiteral(") TB group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
                                "16, 17, 18, 19, 20 order by CD_TIPO_MODALIDADE, ANO_LICITACAO, "
                                "NR_LICITACAO, ")

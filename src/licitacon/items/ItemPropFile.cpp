@@ -62,9 +62,8 @@ ItemPropFile::ItemPropFile(const LicitaconFileContext &context)
 NamedStatement ItemPropFile::statement()
 {
     NamedStatement statement;
-    statement.sql = QStringLiteral("select * from (") + branch(m_run, Branch::A)
-                    + QStringLiteral(" union ") + branch(m_run, Branch::B)
-                    + QStringLiteral(" union ") + branch(m_run, Branch::C)
+    statement.sql = QStringLiteral("select * from (")
+                    + Items::unionOfBranches([this](Branch b) { return branch(m_run, b); })
                     + QStringLiteral(") TB order by 3, 2, 1, ")
                     + Items::wholeNumberOrder(QStringLiteral("NR_LOTE")) + QStringLiteral(", ")
                     + Items::wholeNumberOrder(QStringLiteral("NR_ITEM"))

@@ -118,6 +118,12 @@ QString productDescription()
 
 } // namespace
 
+QString LicitaconTenderItems::unionOfBranches(const std::function<QString(Branch)> &select)
+{
+    return select(Branch::A) + QStringLiteral(" union ") + select(Branch::B)
+           + QStringLiteral(" union ") + select(Branch::C);
+}
+
 QString LicitaconTenderItems::fromWhere(const LicitaconRun &run, Branch branch, Use use, Unit unit)
 {
     QString sql = QStringLiteral(" from CADPROLIC I inner join CADLIC L on L.NUMLIC = I.NUMLIC "
@@ -253,6 +259,23 @@ QString LicitaconTenderItems::branchLevel(Branch branch)
         return QStringLiteral("'L'");
     case Branch::C:
         return QStringLiteral("'I'");
+    }
+    return QString();
+}
+
+QString LicitaconTenderItems::homologatedShare(Branch branch)
+{
+    const QString total = QStringLiteral("cast(CFIM.VATOF as numeric(18,4))");
+    switch (branch) {
+    case Branch::A:
+        return total
+               + QStringLiteral(" / (select count(*) from CADPROLIC x where x.NUMLIC = L.NUMLIC)");
+    case Branch::B:
+        return total
+               + QStringLiteral(" / (select count(*) from CADPROLIC x where x.NUMLIC = L.NUMLIC "
+                                "and x.LOTELIC = S.LOTELIC)");
+    case Branch::C:
+        return total;
     }
     return QString();
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct LicitaconRun;
 struct NamedStatement;
 
@@ -20,6 +22,8 @@ public:
     // The unit of measure U: none, a left join (ITEM), an inner join (ITEM_PROP).
     enum class Unit { None, Left, Inner };
 
+    // The selects of the three branches united: "A union B union C".
+    static QString unionOfBranches(const std::function<QString(Branch)> &select);
     // "from ... where ..." of one branch.
     static QString fromWhere(const LicitaconRun &run, Branch branch, Use use, Unit unit);
 
@@ -52,6 +56,9 @@ public:
     static QString qualification();
     // The branch's judging level as the LOTE files name it: "G", "L" or "I".
     static QString branchLevel(Branch branch);
+    // The share of the final total of the award that falls on an item row: a global tender's
+    // total divided among its items, a batch's among the batch's items, an item's whole.
+    static QString homologatedShare(Branch branch);
     // A sort key that orders whole numbers by value, then the other texts by text.
     static QString wholeNumberOrder(const QString &column);
 

@@ -13,23 +13,6 @@ namespace {
 
 using Items = LicitaconTenderItems;
 
-// The homologated value of a row: the final total, shared out among the items of a global
-// tender or of the batch.
-QString homologated(Items::Branch branch)
-{
-    switch (branch) {
-    case Items::Branch::A:
-        return QStringLiteral("cast(CFIM.VATOF as numeric(18,4)) / (select count(*) from "
-                              "CADPROLIC x where x.NUMLIC = L.NUMLIC)");
-    case Items::Branch::B:
-        return QStringLiteral("cast(CFIM.VATOF as numeric(18,4)) / (select count(*) from "
-                              "CADPROLIC x where x.NUMLIC = L.NUMLIC and x.LOTELIC = S.LOTELIC)");
-    case Items::Branch::C:
-        return QStringLiteral("cast(CFIM.VATOF as numeric(18,4))");
-    }
-    return QString();
-}
-
 QString branch(const LicitaconRun &run, Items::Branch branch)
 {
     return QStringLiteral("select distinct L.NUMPRO as NR_LICITACAO, L.ANO as ANO_LICITACAO, "
@@ -43,7 +26,7 @@ QString branch(const LicitaconRun &run, Items::Branch branch)
            + QStringLiteral(" as TP_DOCUMENTO, F.AUDESP_NUMERO as NR_DOCUMENTO, ")
            + Items::branchLevel(branch) + QStringLiteral(" as TP_NIVEL_JULGAMENTO, ")
            + Items::microBenefit() + QStringLiteral(" as TP_BENEFICIO_MICRO_EPP, ")
-           + homologated(branch) + QStringLiteral(" as VL_HOMOLOGADO")
+           + Items::homologatedShare(branch) + QStringLiteral(" as VL_HOMOLOGADO")
            + Items::fromWhere(run, branch, Items::Use::Award, Items::Unit::None);
 }
 
@@ -64,9 +47,7 @@ NamedStatement LoteFile::statement()
                              "NR_LOTE, FASE, DS_LOTE, TP_NIVEL_JULGAMENTO, "
                              "TP_BENEFICIO_MICRO_EPP, sum(VL_ESTIMADO) as VL_ESTIMADO, "
                              "sum(VL_HOMOLOGADO) as VL_HOMOLOGADO from (")
-              + branch(m_run, Items::Branch::A) + QStringLiteral(" union ")
-              + branch(m_run, Items::Branch::B) + QStringLiteral(" union ")
-              + branch(m_run, Items::Branch::C)
+              + Items::unionOfBranches([this](Items::Branch b) { return branch(m_run, b); })
               + QStringLiteral(") TB group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 "
                                "order by CD_TIPO_MODALIDADE, ANO_LICITACAO, NR_LICITACAO, ")
               + Items::wholeNumberOrder(QStringLiteral("NR_LOTE"))

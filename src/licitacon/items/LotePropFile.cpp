@@ -47,9 +47,8 @@ LotePropFile::LotePropFile(const LicitaconFileContext &context)
 NamedStatement LotePropFile::statement()
 {
     NamedStatement statement;
-    statement.sql = QStringLiteral("select * from (") + branch(m_run, Branch::A)
-                    + QStringLiteral(" union ") + branch(m_run, Branch::B)
-                    + QStringLiteral(" union ") + branch(m_run, Branch::C)
+    statement.sql = QStringLiteral("select * from (")
+                    + Items::unionOfBranches([this](Branch b) { return branch(m_run, b); })
                     + QStringLiteral(") TB order by 6, 2, 1, ")
                     + Items::wholeNumberOrder(QStringLiteral("NR_LOTE"))
                     + QStringLiteral(", 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16");
