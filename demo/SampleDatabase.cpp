@@ -8,6 +8,7 @@
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
 #include "SampleTrialBalance.h"
+#include "SampleTenderItems.h"
 
 #include "shell/AccountingDatabase.h"
 
@@ -98,6 +99,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     SampleRegisters(connection).insert(scale);
     SampleProcurement(connection, year.toInt()).insert(scale);
     SampleTrialBalance(connection, year.toInt()).insert(scale);
+    SampleTenderItems(connection).insert();
     return year;
 }
 

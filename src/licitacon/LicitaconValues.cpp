@@ -5,6 +5,7 @@
 #include "platform/text/DecimalFormat.h"
 #include "platform/text/FormatSettings.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -113,4 +114,42 @@ QString LicitaconValues::processYear(const QString &procLic)
 QString LicitaconValues::tenderYearOfProcess(const QString &procLic)
 {
     return QStringLiteral("20") + processYear(procLic);
+}
+
+QString LicitaconValues::wholeNumber(const QString &stored)
+{
+    if (!isWholeNumber(stored))
+        return stored;
+    qsizetype firstDigit = 0;
+    while (firstDigit < stored.size() - 1 && stored[firstDigit] == u'0')
+        ++firstDigit;
+    return stored.mid(firstDigit);
+}
+
+bool LicitaconValues::isWholeNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QString LicitaconValues::documentNumber(const QString &stored)
+{
+    QString number = stored;
+    number.remove(QRegularExpression(QStringLiteral("[-./ ]")));
+    return number;
+}
+
+bool LicitaconValues::occursIn(const QString &code, const QString &list)
+{
+    const QString compact = TiraEspacos(code);
+    return !compact.isEmpty() && list.contains(compact);
+}
+
+bool LicitaconValues::equals(const QString &code, const QString &expected)
+{
+    return code.trimmed() == expected;
 }

@@ -47,4 +47,16 @@ public:
     static QString processNumber(const QString &procLic);
     static QString processYear(const QString &procLic);
     static QString tenderYearOfProcess(const QString &procLic);
+
+    // A batch or item number: a whole number without its leading zeros ("007" is "7"); any
+    // other text, empty or not, as stored.
+    static QString wholeNumber(const QString &stored);
+    static bool isWholeNumber(const QString &text);
+    // A bidder's document number without ".", "-", "/" and blanks.
+    static QString documentNumber(const QString &stored);
+    // Whether a code occurs in a list text such as "CPC,RPO,PRD": the code without blanks is
+    // not empty and is part of the list.
+    static bool occursIn(const QString &code, const QString &list);
+    // Whether a code, trimmed, is exactly that code.
+    static bool equals(const QString &code, const QString &expected);
 };

@@ -48,7 +48,13 @@ QString markOf(Connection &connection, const QString &sql, const Value &key)
 } // namespace
 
 LicitaconRunHarness::LicitaconRunHarness()
-    : outputFolder(TestEnvironment::newFolder())
+    : LicitaconRunHarness(QStringList())
+{ }
+
+LicitaconRunHarness::LicitaconRunHarness(const QStringList &moreScripts)
+    : database(QStringList {QStringLiteral("basic.sql"), QStringLiteral("licitacon.sql")}
+               + moreScripts)
+    , outputFolder(TestEnvironment::newFolder())
     , programFolder(TestEnvironment::newFolder())
     , runValue(julyOfEntityOne(outputFolder))
     , controller({database.connection(), observer, cdsXML_Erros})

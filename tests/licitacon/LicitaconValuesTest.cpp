@@ -133,6 +133,37 @@ TEST(LicitaconValues, ProcessCodeParts)
     EXPECT_EQ(LicitaconValues::tenderYearOfProcess(procLic), QStringLiteral("2019"));
 }
 
+TEST(LicitaconValues, WholeNumbersLoseLeadingZerosOtherTextsStayAsStored)
+{
+    EXPECT_EQ(LicitaconValues::wholeNumber(QStringLiteral("007")), QStringLiteral("7"));
+    EXPECT_EQ(LicitaconValues::wholeNumber(QStringLiteral("000")), QStringLiteral("0"));
+    EXPECT_EQ(LicitaconValues::wholeNumber(QStringLiteral("12")), QStringLiteral("12"));
+    EXPECT_EQ(LicitaconValues::wholeNumber(QStringLiteral("1A")), QStringLiteral("1A"));
+    EXPECT_EQ(LicitaconValues::wholeNumber(QStringLiteral(" 1")), QStringLiteral(" 1"));
+    EXPECT_EQ(LicitaconValues::wholeNumber(QString()), QString());
+}
+
+TEST(LicitaconValues, DocumentNumbersLosePointsDashesSlashesAndBlanks)
+{
+    EXPECT_EQ(LicitaconValues::documentNumber(QStringLiteral("12.345.678/0001-90")),
+              QStringLiteral("12345678000190"));
+    EXPECT_EQ(LicitaconValues::documentNumber(QStringLiteral(" 123.456.789-09 ")),
+              QStringLiteral("12345678909"));
+    EXPECT_EQ(LicitaconValues::documentNumber(QStringLiteral("AB 12/X")), QStringLiteral("AB12X"));
+}
+
+TEST(LicitaconValues, CodesOccurInAListOrEqualACode)
+{
+    const QString list = QStringLiteral("CPC,RPO,PRD,PRI,MAI");
+    EXPECT_TRUE(LicitaconValues::occursIn(QStringLiteral("PRD"), list));
+    EXPECT_TRUE(LicitaconValues::occursIn(QStringLiteral(" P RD "), list));
+    EXPECT_FALSE(LicitaconValues::occursIn(QStringLiteral("PRE"), list));
+    EXPECT_FALSE(LicitaconValues::occursIn(QString(), list));
+    EXPECT_FALSE(LicitaconValues::occursIn(QStringLiteral("   "), list));
+    EXPECT_TRUE(LicitaconValues::equals(QStringLiteral(" ADH "), QStringLiteral("ADH")));
+    EXPECT_FALSE(LicitaconValues::equals(QStringLiteral("AD"), QStringLiteral("ADH")));
+}
+
 struct TenderTypeCase
 {
     const char *modality;

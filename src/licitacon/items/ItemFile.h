@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LicitaconAwardFindings.h"
+#include "LicitaconRepeatedRecord.h"
+
+#include "licitacon/LicitaconFileContext.h"
+#include "licitacon/LicitaconFileWriter.h"
+
+class LicitaconLine;
+
+// ITEM.txt: one line per item of an exported tender (a global tender's batch as one item),
+// with its estimated and homologated values, works percentages and winner. Of several rows of
+// one item the one with the largest estimated total is written.
+class ItemFile final : public LicitaconFileWriter
+{
+public:
+    explicit ItemFile(const LicitaconFileContext &context);
+
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    bool accepts(const RowCursor &row) const override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    struct Columns
+    {
+        int numero, ano, modalidade, tpDocumento, nrDocumento, resultado, lote, item, descricao,
+                obra, dataReferencia, unidade, procLic, codif, nome, orcamento, quantidade,
+                beneficio, fase, nivel, unitarioEstimado, totalEstimado, totalHomologado,
+                bdiEstimado, encargosEstimado, bdiHomologado, encargosHomologado;
+    };
+
+    void writeWorks(const RowCursor &row, LicitaconLine &fields) const;
+    void writeHomologation(const RowCursor &row, LicitaconLine &fields) const;
+
+    const LicitaconRun &m_run;
+    LicitaconAwardFindings m_findings;
+    Columns m_columns {};
+    // The rows stream by once; the skip keeps the key of the row before.
+    mutable LicitaconRepeatedRecord m_repeated;
+};

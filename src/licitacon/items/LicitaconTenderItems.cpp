@@ -1,0 +1,319 @@
+#include "LicitaconTenderItems.h"
+
+#include "licitacon/LicitaconRun.h"
+#include "licitacon/LicitaconSelection.h"
+#include "licitacon/LicitaconValues.h"
+
+#include "platform/db/NamedStatement.h"
+
+namespace {
+
+using Branch = LicitaconTenderItems::Branch;
+using Use = LicitaconTenderItems::Use;
+using Unit = LicitaconTenderItems::Unit;
+
+QString lastSession()
+{
+    return QStringLiteral(" inner join CADLIC_SESSAO SS on SS.NUMLIC = L.NUMLIC and SS.SESSAO = "
+                          "(select max(x.SESSAO) from CADLIC_SESSAO x where x.NUMLIC = L.NUMLIC)");
+}
+
+// The outcome of the last session that belongs to the branch's rows.
+QString outcome(Branch branch, Use use)
+{
+    QString join = use == Use::Award ? QStringLiteral(" left") : QStringLiteral(" inner");
+    join += QStringLiteral(
+            " join CADPRO_STATUS S on S.NUMLIC = SS.NUMLIC and S.SESSAO = SS.SESSAO");
+    if (branch == Branch::B)
+        join += QStringLiteral(" and S.LOTELIC = I.LOTELIC");
+    if (branch == Branch::C)
+        join += QStringLiteral(" and S.ITEM = I.ITEM");
+    return join;
+}
+
+QString finalResult(Use use)
+{
+    if (use == Use::Award)
+        return QStringLiteral(
+                " left join CADPRO_FINAL CFIM on CFIM.NUMLIC = S.NUMLIC and CFIM.ULT_SESSAO = "
+                "S.SESSAO and CFIM.ITEMP = S.ITEMP and ((L.COMP = '3' and CFIM.SUBEM = 1) or "
+                "(L.COMP <> '3'))");
+    return QStringLiteral(
+            " inner join CADPRO_PROPOSTA cpro on cpro.NUMLIC = S.NUMLIC and cpro.SESSAO = "
+            "S.SESSAO and cpro.ITEMP = S.ITEMP left join CADPRO_FINAL CPROF on CPROF.NUMLIC = "
+            "cpro.NUMLIC and CPROF.ULT_SESSAO = cpro.SESSAO and CPROF.CODIF = cpro.CODIF and "
+            "CPROF.ITEMP = cpro.ITEMP");
+}
+
+QString unitOfMeasure(Unit unit)
+{
+    switch (unit) {
+    case Unit::None:
+        return QString();
+    case Unit::Left:
+        return QStringLiteral(" left join CADUNIMEDIDA U on U.SIGLA = P.UNID1");
+    case Unit::Inner:
+        return QStringLiteral(" inner join CADUNIMEDIDA U on U.SIGLA = P.UNID1");
+    }
+    return QString();
+}
+
+// The quotation that won the item: in the global branches the winner of the tender's first
+// released quotation, in the item branch the item's own winning quotation.
+QString quotationWinner(Branch branch)
+{
+    if (branch == Branch::C)
+        return QStringLiteral("(cast(CF.VLRUNI as numeric(18,5)) > 0) and CF.CODIF = CF.GANHOU");
+    return QStringLiteral(
+            "CF.CODIF = (select first 1 v.GANHOU from VCADORC v inner join CADORC o on "
+            "o.ID_CADORC = v.ID_CADORC where o.NUMLIC = L.NUMLIC and o.LIBERADO_TELA = 'L' and "
+            "v.CODIF = v.GANHOU and v.VLRUNI > 0 order by v.ID_CADORC, v.ITEM, v.CODIF)");
+}
+
+// The winner: the first bidder whose final result won the outcome, else the first bidder in
+// good standing, else the winner of the quotation.
+QString winner(Branch branch)
+{
+    return QStringLiteral(" left join CADPROLIC_DETALHE LID on LID.NUMLIC = I.NUMLIC and "
+                          "LID.ITEM_CADPROLIC = I.ITEM left join VCADORC CF on CF.ID_CADORC = "
+                          "LID.ID_CADORC and CF.ITEM = LID.ITEMORC and ")
+           + quotationWinner(branch)
+           + QStringLiteral(
+                   " left join DESFOR F on F.CODIF = coalesce((select min(PS1.CODIF) from "
+                   "PROLICS PS1 where PS1.NUMLIC = L.NUMLIC and coalesce(PS1.STATUS, 'A') = 'A' "
+                   "and exists (select 1 from CADPRO_FINAL y where y.NUMLIC = PS1.NUMLIC and "
+                   "y.ULT_SESSAO = PS1.SESSAO and y.CODIF = PS1.CODIF and y.ITEMP = S.ITEMP and "
+                   "y.SUBEM = 1)), (select min(PS.CODIF) from PROLICS PS where PS.NUMLIC = "
+                   "L.NUMLIC and coalesce(PS.STATUS, 'A') = 'A'), CF.CODIF)");
+}
+
+// The bidder of a bid: the one of its final result, else its own, and the bidder's row of the
+// last session.
+QString bidder()
+{
+    return QStringLiteral(" left join DESFOR F on F.CODIF = coalesce(CPROF.CODIF, cpro.CODIF) "
+                          "left join PROLICS A on A.NUMLIC = SS.NUMLIC and A.SESSAO = SS.SESSAO "
+                          "and A.CODIF = F.CODIF");
+}
+
+QString branchTest(Branch branch)
+{
+    switch (branch) {
+    case Branch::A:
+        return QStringLiteral(" and (coalesce(L.DISCR7, '') like '%GLOBAL%') and "
+                              "(coalesce(S.ITEM, -1) = -1) and (coalesce(S.LOTELIC, '') = '')");
+    case Branch::B:
+        return QStringLiteral(" and (coalesce(L.DISCR7, '') like '%GLOBAL%') and "
+                              "(coalesce(S.ITEM, -1) = -1) and (coalesce(S.LOTELIC, '') <> '')");
+    case Branch::C:
+        return QStringLiteral(" and (coalesce(L.DISCR7, '') not like '%GLOBAL%')");
+    }
+    return QString();
+}
+
+QString productDescription()
+{
+    return QStringLiteral("trim(coalesce(P.DISC1, '') || ' ' || coalesce(P.UNID1, ''))");
+}
+
+} // namespace
+
+QString LicitaconTenderItems::unionOfBranches(const std::function<QString(Branch)> &select)
+{
+    return select(Branch::A) + QStringLiteral(" union ") + select(Branch::B)
+           + QStringLiteral(" union ") + select(Branch::C);
+}
+
+QString LicitaconTenderItems::fromWhere(const LicitaconRun &run, Branch branch, Use use, Unit unit)
+{
+    QString sql = QStringLiteral(" from CADPROLIC I inner join CADLIC L on L.NUMLIC = I.NUMLIC "
+                                 "inner join CADLICITACAO Z on Z.NUMLIC = L.NUMLIC")
+                  + lastSession() + outcome(branch, use) + finalResult(use)
+                  + QStringLiteral(" inner join CADEST P on P.CADPRO = I.CADPRO")
+                  + unitOfMeasure(unit)
+                  + QStringLiteral(" left join CADLOTELIC LO on LO.NUMLIC = I.NUMLIC and "
+                                   "LO.LOTELIC = I.LOTELIC")
+                  + (use == Use::Award ? winner(branch) : bidder());
+    // An item without detail is not exported; its details do not repeat its rows.
+    sql += QStringLiteral(" where exists (select 1 from CADPROLIC_DETALHE IDX where IDX.NUMLIC = "
+                          "I.NUMLIC and IDX.ITEM_CADPROLIC = I.ITEM)");
+    if (use == Use::Award)
+        sql += LicitaconSelection::tenders(run, QStringLiteral("L"), QStringLiteral("Z"));
+    else
+        sql += proposalTenders(run, QStringLiteral("L"), QStringLiteral("Z"))
+               + bidderConditions(QStringLiteral("L"), QStringLiteral("F.CODIF"))
+               + QStringLiteral(" and ") + identification(QStringLiteral("L"), QStringLiteral("A"));
+    sql += branchTest(branch);
+    if (use == Use::Bids && branch == Branch::A)
+        sql += QStringLiteral(
+                " and COALESCE(A.STATUS, 'A') <> 'I' and COALESCE(A.HABILITADO, 'S') <> 'N'");
+    return sql;
+}
+
+QString LicitaconTenderItems::modality(const QString &tender)
+{
+    // trim: the empty code of a CHAR case is a blank.
+    return QStringLiteral("trim(")
+           + LicitaconValues::modalityCodeSql(tender + QStringLiteral(".ESPECIETCE")) + u')';
+}
+
+QString LicitaconTenderItems::resultCode()
+{
+    return QStringLiteral("case when coalesce(S.ACEITO, 'S') = 'D' then 'D' when "
+                          "coalesce(S.ACEITO, 'S') = 'F' then 'F' when L.COMP = '7' then 'R' "
+                          "when L.COMP = '6' then 'F' when L.COMP = '5' then 'D' else 'A' end");
+}
+
+QString LicitaconTenderItems::microBenefit()
+{
+    return QStringLiteral("trim(case L.MICROEMPRESA when '0' then 'N' when '1' then 'L' when '2' "
+                          "then 'T' else '' end)");
+}
+
+QString LicitaconTenderItems::phase()
+{
+    return QStringLiteral("coalesce((select first 1 e.TIPO_FASE from KOVAL_EVENTO e where "
+                          "e.TIPO = 'L' and e.NUMLIC = Z.NLICITACAO and e.DT_EVENTO <= :DTFIM "
+                          "order by e.DT_EVENTO desc, e.SQ_EVENTO desc), 'INT')");
+}
+
+QString LicitaconTenderItems::judgingLevel(const QString &tender)
+{
+    return QStringLiteral("case when coalesce(%1.DISCR7, '') like '%GLOBAL%' and not exists "
+                          "(select 1 from CADPROLIC x where x.NUMLIC = %1.NUMLIC and x.LOTELIC "
+                          "is null) then 'L' when coalesce(%1.DISCR7, '') like '%GLOBAL%' then "
+                          "'G' else 'I' end")
+            .arg(tender);
+}
+
+QString LicitaconTenderItems::batchNumber(Branch branch)
+{
+    switch (branch) {
+    case Branch::A:
+        return QStringLiteral("cast(coalesce(I.LOTELIC, '1') as varchar(20))");
+    case Branch::B:
+        return QStringLiteral("cast(I.LOTELIC as varchar(20))");
+    case Branch::C:
+        return QStringLiteral("cast(coalesce(S.ITEMP, I.ITEM) as varchar(20))");
+    }
+    return QString();
+}
+
+QString LicitaconTenderItems::batchDescription(Branch branch)
+{
+    switch (branch) {
+    case Branch::A:
+        return QStringLiteral("cast(coalesce(LO.DESCR, 'Proposta para todos os itens') as "
+                              "varchar(1100))");
+    case Branch::B:
+        return QStringLiteral("cast(LO.DESCR as varchar(1100))");
+    case Branch::C:
+        return QStringLiteral("cast(coalesce(LO.DESCR, %1) as varchar(1100))")
+                .arg(productDescription());
+    }
+    return QString();
+}
+
+QString LicitaconTenderItems::itemNumber(Branch branch)
+{
+    return branch == Branch::C ? QStringLiteral("cast(I.ITEM as varchar(20))")
+                               : batchNumber(branch);
+}
+
+QString LicitaconTenderItems::itemDescription(Branch branch)
+{
+    return branch == Branch::C
+                   ? QStringLiteral("cast(substring(P.DISC1 from 1 for 500) as varchar(500))")
+                   : QStringLiteral("cast('LOTE' as varchar(500))");
+}
+
+QString LicitaconTenderItems::unitCode(Branch branch)
+{
+    return branch == Branch::C ? QStringLiteral("cast(U.SIGLA_TCE as varchar(10))")
+                               : QStringLiteral("cast('UN' as varchar(10))");
+}
+
+QString LicitaconTenderItems::budgetKind(Branch branch)
+{
+    return branch == Branch::C ? QStringLiteral("case when P.TIPOPRO = 'S' then 'S' else 'M' end")
+                               : QStringLiteral("'E'");
+}
+
+QString LicitaconTenderItems::bidResult()
+{
+    return QStringLiteral("case when (case when CPROF.NUMLIC is not null then CPROF.SUBEM else "
+                          "cpro.SUBEM end) = 1 then 'C' else 'D' end");
+}
+
+QString LicitaconTenderItems::qualification()
+{
+    return QStringLiteral("case when A.STATUS = 'A' then 'H' else A.STATUS end");
+}
+
+QString LicitaconTenderItems::branchLevel(Branch branch)
+{
+    switch (branch) {
+    case Branch::A:
+        return QStringLiteral("'G'");
+    case Branch::B:
+        return QStringLiteral("'L'");
+    case Branch::C:
+        return QStringLiteral("'I'");
+    }
+    return QString();
+}
+
+QString LicitaconTenderItems::homologatedShare(Branch branch)
+{
+    const QString total = QStringLiteral("cast(CFIM.VATOF as numeric(18,4))");
+    switch (branch) {
+    case Branch::A:
+        return total
+               + QStringLiteral(" / (select count(*) from CADPROLIC x where x.NUMLIC = L.NUMLIC)");
+    case Branch::B:
+        return total
+               + QStringLiteral(" / (select count(*) from CADPROLIC x where x.NUMLIC = L.NUMLIC "
+                                "and x.LOTELIC = S.LOTELIC)");
+    case Branch::C:
+        return total;
+    }
+    return QString();
+}
+
+QString LicitaconTenderItems::wholeNumberOrder(const QString &column)
+{
+    return QStringLiteral("case when %1 similar to '[0-9]{1,18}' then cast(%1 as bigint) end "
+                          "nulls last, %1")
+            .arg(column);
+}
+
+QString LicitaconTenderItems::bidderConditions(const QString &tender, const QString &bidderCode)
+{
+    return QStringLiteral(" and exists (select 1 from PROLICS x where x.NUMLIC = %1.NUMLIC and "
+                          "x.CODIF = %2 and coalesce(x.STATUS, 'A') in ('A', 'I')) and "
+                          "%1.ESPECIETCE not in (10, 11, 13)")
+            .arg(tender, bidderCode);
+}
+
+QString LicitaconTenderItems::identification(const QString &tender, const QString &bidderRow)
+{
+    return QStringLiteral("((%1.ESPECIETCE in (04) and upper(%2.IDENTIFIC) <> "
+                          ":NAO_PARTICIPANTE) or (%2.IDENTIFIC is null))")
+            .arg(tender, bidderRow);
+}
+
+void LicitaconTenderItems::bind(NamedStatement &statement, const LicitaconRun &run)
+{
+    LicitaconSelection::bind(statement, run);
+    statement.setParam(QStringLiteral("NAO_PARTICIPANTE"),
+                       QStringLiteral("CONVIDADO E NÃO PARTICIPANTE"));
+}
+
+QString LicitaconTenderItems::proposalTenders(const LicitaconRun &run, const QString &tender,
+                                              const QString &header)
+{
+    return QStringLiteral(" and %1.DTREAL <= :DTFIM and extract(year from %1.DATAE) >= :LICANO "
+                          "and %2 and (%3.ENVIOU_TCE is null or %3.ENVIOU_TCE <> 'S') ")
+                   .arg(tender, LicitaconSelection::documentedTenderEvent(header), header)
+           + run.entity.filterAs(tender);
+}

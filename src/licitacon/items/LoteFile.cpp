@@ -1,0 +1,127 @@
+#include "LoteFile.h"
+
+#include "LicitaconAwardRules.h"
+#include "LicitaconTenderItems.h"
+
+#include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRun.h"
+#include "licitacon/LicitaconValues.h"
+
+#include "platform/db/RowCursor.h"
+
+namespace {
+
+using Items = LicitaconTenderItems;
+
+QString branch(const LicitaconRun &run, Items::Branch branch)
+{
+    return QStringLiteral("select distinct L.NUMPRO as NR_LICITACAO, L.ANO as ANO_LICITACAO, "
+                          "L.PROCLIC, ")
+           + Items::modality() + QStringLiteral(" as CD_TIPO_MODALIDADE, ") + Items::resultCode()
+           + QStringLiteral(" as TP_RESULTADO_LOTE, ") + Items::batchNumber(branch)
+           + QStringLiteral(" as NR_LOTE, ") + Items::batchDescription(branch)
+           + QStringLiteral(" as DS_LOTE, I.VATOMED1 as VL_ESTIMADO, I.ITEM, ") + Items::phase()
+           + QStringLiteral(" as FASE, F.CODIF, F.NOME, ")
+           + LicitaconValues::documentTypeSql(QStringLiteral("F"))
+           + QStringLiteral(" as TP_DOCUMENTO, F.AUDESP_NUMERO as NR_DOCUMENTO, ")
+           + Items::branchLevel(branch) + QStringLiteral(" as TP_NIVEL_JULGAMENTO, ")
+           + Items::microBenefit() + QStringLiteral(" as TP_BENEFICIO_MICRO_EPP, ")
+           + Items::homologatedShare(branch) + QStringLiteral(" as VL_HOMOLOGADO")
+           + Items::fromWhere(run, branch, Items::Use::Award, Items::Unit::None);
+}
+
+} // namespace
+
+LoteFile::LoteFile(const LicitaconFileContext &context)
+    : m_run(context.run)
+    , m_findings(context.findings,
+                 {QStringLiteral("LOTE"), QStringLiteral("LLO04"), QStringLiteral("LLO10")})
+{ }
+
+NamedStatement LoteFile::statement()
+{
+    NamedStatement statement;
+    statement.sql
+            = QStringLiteral("select NR_LICITACAO, ANO_LICITACAO, PROCLIC, CODIF, NOME, "
+                             "CD_TIPO_MODALIDADE, TP_DOCUMENTO, NR_DOCUMENTO, TP_RESULTADO_LOTE, "
+                             "NR_LOTE, FASE, DS_LOTE, TP_NIVEL_JULGAMENTO, "
+                             "TP_BENEFICIO_MICRO_EPP, sum(VL_ESTIMADO) as VL_ESTIMADO, "
+                             "sum(VL_HOMOLOGADO) as VL_HOMOLOGADO from (")
+              + Items::unionOfBranches([this](Items::Branch b) { return branch(m_run, b); })
+              + QStringLiteral(") TB group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 "
+                               "order by CD_TIPO_MODALIDADE, ANO_LICITACAO, NR_LICITACAO, ")
+              + Items::wholeNumberOrder(QStringLiteral("NR_LOTE"))
+              + QStringLiteral(", 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16");
+    Items::bind(statement, m_run);
+    return statement;
+}
+
+void LoteFile::prepare(const RowCursor &cursor)
+{
+    const auto at = [&cursor](const char *name) {
+        return cursor.column(QString::fromLatin1(name));
+    };
+    m_columns = {at("NR_LICITACAO"),
+                 at("ANO_LICITACAO"),
+                 at("PROCLIC"),
+                 at("CODIF"),
+                 at("NOME"),
+                 at("CD_TIPO_MODALIDADE"),
+                 at("TP_DOCUMENTO"),
+                 at("NR_DOCUMENTO"),
+                 at("TP_RESULTADO_LOTE"),
+                 at("NR_LOTE"),
+                 at("FASE"),
+                 at("DS_LOTE"),
+                 at("TP_NIVEL_JULGAMENTO"),
+                 at("TP_BENEFICIO_MICRO_EPP"),
+                 at("VL_ESTIMADO"),
+                 at("VL_HOMOLOGADO")};
+}
+
+bool LoteFile::accepts(const RowCursor &row) const
+{
+    const Columns &c = m_columns;
+    return !m_repeated.repeats(
+            {row.text(c.numero), row.text(c.ano), row.text(c.modalidade), row.text(c.lote)});
+}
+
+void LoteFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    const QString modality = row.text(c.modalidade);
+    const QString phase = LicitaconValues::courtCode(row.text(c.fase));
+    const QString level = row.text(c.nivel);
+    const QString batch = row.text(c.lote);
+    const QString documentType = row.text(c.tpDocumento);
+    const QString document = row.text(c.nrDocumento);
+    m_findings.check(row.text(c.procLic), batch, row.text(c.codif), row.text(c.nome), document);
+
+    LicitaconLine fields(line);
+    fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
+    fields.text(LicitaconValues::wholeNumber(batch));
+    fields.text(LicitaconValues::text(row.text(c.descricao)).left(500));
+    fields.amount(row.decimal(c.estimado));
+    if (LicitaconAwardRules::showsHomologation(phase, modality))
+        fields.amount(row.decimal(c.homologado));
+    else
+        fields.empty();
+    const bool showsResult
+            = LicitaconValues::equals(level, QStringLiteral("L"))
+              && LicitaconValues::occursIn(phase, QStringLiteral("ADH"))
+              && !LicitaconValues::occursIn(modality, QStringLiteral("CPC,MAI,RPO,PRD,PRI,CPP"));
+    fields.text(showsResult ? row.text(c.resultado) : QString());
+    if (LicitaconAwardRules::showsWinner(phase, modality))
+        fields.text(documentType).text(document);
+    else
+        fields.empty(2);
+    if (LicitaconAwardRules::showsContracted(modality))
+        fields.text(documentType).text(document);
+    else
+        fields.empty(2);
+    if (m_run.Layout == u"1.3")
+        return;
+    const bool showsBenefit
+            = LicitaconAwardRules::showsMicroBenefit(level, QStringLiteral("L"), modality);
+    fields.text(showsBenefit ? row.text(c.beneficio) : QString()).empty(2);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "LicitaconAwardFindings.h"
+#include "LicitaconRepeatedRecord.h"
+
+#include "licitacon/LicitaconFileContext.h"
+#include "licitacon/LicitaconFileWriter.h"
+
+// LOTE.txt: one line per batch of an exported tender, with its estimated and homologated
+// values and its winner. Further rows of the batch just written are skipped.
+class LoteFile final : public LicitaconFileWriter
+{
+public:
+    explicit LoteFile(const LicitaconFileContext &context);
+
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    bool accepts(const RowCursor &row) const override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    struct Columns
+    {
+        int numero, ano, procLic, codif, nome, modalidade, tpDocumento, nrDocumento, resultado,
+                lote, fase, descricao, nivel, beneficio, estimado, homologado;
+    };
+
+    const LicitaconRun &m_run;
+    LicitaconAwardFindings m_findings;
+    Columns m_columns {};
+    // The rows stream by once; the skip keeps the key of the row before.
+    mutable LicitaconRepeatedRecord m_repeated;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "licitacon/LicitaconFileContext.h"
+#include "licitacon/LicitaconFileWriter.h"
+
+// LOTE_PROP.txt: one line per bid on a batch (a global tender's whole or its batch, or an item
+// of a tender judged by item) of the last session of an exported tender.
+class LotePropFile final : public LicitaconFileWriter
+{
+public:
+    explicit LotePropFile(const LicitaconFileContext &context);
+
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    struct Columns
+    {
+        int numero, ano, modalidade, tpDocumento, nrDocumento, resultado, lote, obra, nivel,
+                habilitacao, homologacao, total;
+    };
+
+    const LicitaconRun &m_run;
+    Columns m_columns {};
+};

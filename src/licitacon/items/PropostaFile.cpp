@@ -1,0 +1,91 @@
+#include "PropostaFile.h"
+
+#include "LicitaconTenderItems.h"
+
+#include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRun.h"
+#include "licitacon/LicitaconValues.h"
+
+#include "platform/db/RowCursor.h"
+
+namespace {
+
+using Items = LicitaconTenderItems;
+
+// The bids of one judging kind: globally judged tenders only count the bidders in good
+// standing.
+QString branch(const LicitaconRun &run, bool global)
+{
+    QString bidderRow = QStringLiteral("g.NUMLIC = E.NUMLIC and ")
+                        + Items::identification(QStringLiteral("b"), QStringLiteral("g"));
+    if (global)
+        bidderRow += QStringLiteral(" and COALESCE(g.STATUS, 'A') <> 'I' and "
+                                    "COALESCE(g.HABILITADO, 'S') <> 'N'");
+    return QStringLiteral("select distinct b.NUMPRO as NR_LICITACAO, b.ANO as ANO_LICITACAO, "
+                          "b.PROCLIC, ")
+           + Items::modality(QStringLiteral("b")) + QStringLiteral(" as CD_TIPO_MODALIDADE, ")
+           + LicitaconValues::documentTypeSql(QStringLiteral("f"))
+           + QStringLiteral(
+                   " as TP_DOCUMENTO_LICITANTE, f.INSMF as NR_DOCUMENTO_LICITANTE, b.DTENV as "
+                   "DT_PROPOSTA, f.CODIF, f.NOME, b.DTHOM, coalesce(sum(CPROF.VATOF), "
+                   "sum(E.VATO1)) as VL_TOTAL_PROPOSTA from CADPRO_PROPOSTA E inner join PROLIC "
+                   "A on A.NUMLIC = E.NUMLIC and A.CODIF = E.CODIF inner join CADLIC b on "
+                   "b.NUMLIC = A.NUMLIC inner join CADLICITACAO z on z.NUMLIC = b.NUMLIC inner "
+                   "join CADLIC_SESSAO SS on SS.NUMLIC = E.NUMLIC and SS.SESSAO = (select "
+                   "max(x.SESSAO) from CADLIC_SESSAO x where x.NUMLIC = E.NUMLIC) left join "
+                   "CADPRO_FINAL CPROF on CPROF.NUMLIC = E.NUMLIC and CPROF.ULT_SESSAO = "
+                   "E.SESSAO and CPROF.CODIF = E.CODIF and CPROF.ITEMP = E.ITEMP left join "
+                   "DESFOR f on f.CODIF = E.CODIF where 1 = 1")
+           + Items::proposalTenders(run, QStringLiteral("b"), QStringLiteral("z"))
+           + Items::bidderConditions(QStringLiteral("b"), QStringLiteral("E.CODIF"))
+           // A bidder row that passes the test, without repeating the bids once a row.
+           + QStringLiteral(" and exists (select 1 from PROLICS g where ") + bidderRow
+           + QStringLiteral(") and ") + Items::judgingLevel(QStringLiteral("b"))
+           + (global ? QStringLiteral(" = 'G'") : QStringLiteral(" <> 'G'"))
+           + QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+}
+
+} // namespace
+
+PropostaFile::PropostaFile(const LicitaconFileContext &context)
+    : m_run(context.run)
+{ }
+
+NamedStatement PropostaFile::statement()
+{
+    NamedStatement statement;
+    statement.sql = branch(m_run, false) + QStringLiteral(" union ") + branch(m_run, true)
+                    + QStringLiteral(" order by 4, 2, 1, 3, 5, 6, 7, 8, 9, 10, 11");
+    Items::bind(statement, m_run);
+    return statement;
+}
+
+void PropostaFile::prepare(const RowCursor &cursor)
+{
+    const auto at = [&cursor](const char *name) {
+        return cursor.column(QString::fromLatin1(name));
+    };
+    m_columns = {at("NR_LICITACAO"),
+                 at("ANO_LICITACAO"),
+                 at("CD_TIPO_MODALIDADE"),
+                 at("TP_DOCUMENTO_LICITANTE"),
+                 at("NR_DOCUMENTO_LICITANTE"),
+                 at("DT_PROPOSTA"),
+                 at("DTHOM"),
+                 at("VL_TOTAL_PROPOSTA")};
+}
+
+void PropostaFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    const QString modality = row.text(c.modalidade);
+    LicitaconLine fields(line);
+    fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
+    fields.text(row.text(c.tpDocumento));
+    fields.text(LicitaconValues::documentNumber(row.text(c.nrDocumento)));
+    fields.date(row.date(c.dataProposta)).text(QStringLiteral("C"));
+    fields.amount(row.decimal(c.total)).empty(2);
+    fields.date(modality == u"CPC" ? row.date(c.homologacao) : QDate());
+    if (m_run.Layout != u"1.3")
+        fields.empty();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "licitacon/LicitaconFileContext.h"
+#include "licitacon/LicitaconFileWriter.h"
+
+// PROPOSTA.txt: one line per exported tender and bidder, with the total of the bidder's bids.
+class PropostaFile final : public LicitaconFileWriter
+{
+public:
+    explicit PropostaFile(const LicitaconFileContext &context);
+
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    struct Columns
+    {
+        int numero, ano, modalidade, tpDocumento, nrDocumento, dataProposta, homologacao, total;
+    };
+
+    const LicitaconRun &m_run;
+    Columns m_columns {};
+};

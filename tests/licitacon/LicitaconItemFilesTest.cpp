@@ -1,0 +1,247 @@
+#include "LicitaconRunHarness.h"
+#include "googletest.h"
+
+#include "licitacon/LicitaconWriters.h"
+
+#include "platform/text/Windows1252.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString header
+        = QStringLiteral("87612826000190|01/01/2019|31/07/2019|05/08/2019|PREFEITURA MUNICIPAL|");
+
+// The file a run writes for these record lines: the header with the count of lines, then the
+// records, each ended by CR LF, in Windows-1252.
+QByteArray fileOf(const QStringList &records)
+{
+    QString text = header + QString::number(records.size() + 1) + QStringLiteral("\r\n");
+    for (const QString &record : records)
+        text += record + QStringLiteral("\r\n");
+    return Windows1252::encode(text);
+}
+
+// The records cut to their first fields, as the layout 1.3 writes them.
+QStringList firstFields(const QStringList &records, int count)
+{
+    QStringList cut;
+    for (const QString &record : records)
+        cut.append(record.split(u'|').mid(0, count).join(u'|'));
+    return cut;
+}
+
+// Tenders 50 to 59 of entity 1 with their items and bids; 40 (sent), 90 (no documented event)
+// and 91 (of 2018, before the first tender year 2019) must give no line.
+class LicitaconItemFilesTest : public testing::Test
+{
+protected:
+    LicitaconItemFilesTest()
+    {
+        run.runValue.parameters.vLicAno = 2019;
+        LicitaconWriters::registerIn(run.controller);
+    }
+
+    QByteArray write(LicitaconFile file)
+    {
+        run.controller.writeFiles(run.runValue, {file});
+        return run.outputBytes(LicitaconFiles::info(file).fileName());
+    }
+
+    // "TIPO|ID|ERRO" of every finding logged, their blanks at the ends trimmed.
+    QStringList findings()
+    {
+        QStringList found;
+        ClientDataSet &log = run.cdsXML_Erros;
+        for (log.First(); !log.Eof(); log.Next())
+            found.append(log.FieldByName(u"TIPO").AsString().trimmed() + u'|'
+                         + log.FieldByName(u"ID").AsString().trimmed() + u'|'
+                         + log.FieldByName(u"ERRO").AsString().trimmed());
+        return found;
+    }
+
+    LicitaconRunHarness run {{QStringLiteral("licitacon_items.sql")}};
+};
+
+const QStringList lote = {
+        // Global works without batch outcome: one batch for all items, the final total
+        // shared out among them and added up again.
+        QStringLiteral("52|2019|CNC|1|Proposta para todos os itens|6000,00|5400,00||J|"
+                       "12345678000190|||||"),
+        QStringLiteral("54|2019|CNV|1|CANETA ESFEROGRÁFICA AZUL UN|20,00|19,00||J|"
+                       "12345678000190|||||"),
+        // CPC: no homologated value.
+        QStringLiteral("55|2019|CPC|1|CANETA ESFEROGRÁFICA AZUL UN|30,00|||J|12345678000190|||||"),
+        // Direct contract: the winner as the contracted party.
+        QStringLiteral("51|2019|PRD|1|CONCRETO USINADO M3|520,00|||||J|12345678000190|||"),
+        QStringLiteral("50|2019|PRE|1|CANETA ESFEROGRÁFICA AZUL UN|125,00|110,00||J|"
+                       "12345678000190|||||"),
+        QStringLiteral("50|2019|PRE|2|SERVIÇO DE MANUTENÇÃO HR|0,00|75,00||J|12345678000190|||||"),
+        // Batch 1 accepted, refused and failed: the accepted row is written, the others
+        // skipped.
+        QStringLiteral("53|2019|PRE|1|LOTE DE INFORMÁTICA|300,00|300,00|A|J|12345678000190|||T||"),
+        QStringLiteral("53|2019|PRE|2|LOTE DE MÓVEIS|150,00|90,00|A|J|12345678000190|||T||"),
+        QStringLiteral("56|2019|PRE|1A|Proposta para todos os itens|10,00|||||||||"),
+        QStringLiteral("57|2019|PRE||Proposta para todos os itens|10,00|||||||||"),
+        // Two tenders numbered 58: the first of the batch.
+        QStringLiteral("58|2019|PRE|1|CANETA ESFEROGRÁFICA AZUL UN|500,00|||||||||"),
+};
+
+TEST_F(LicitaconItemFilesTest, LoteWritesOneLinePerBatch)
+{
+    EXPECT_EQ(write(LicitaconFile::LOTE), fileOf(lote));
+    EXPECT_EQ(run.observer.rows.value(0).state, ExportFileState::Incorrect);
+}
+
+TEST_F(LicitaconItemFilesTest, LoteLogsBadBatchNumbersAndWinnersWithoutDocument)
+{
+    write(LicitaconFile::LOTE);
+
+    EXPECT_EQ(findings(),
+              (QStringList {
+                      QStringLiteral("LOTE|LICITAÇÃO: 000056/19|Número do Lote da Licitação "
+                                     "inválido: 1A."),
+                      QStringLiteral("LOTE|LICITAÇÃO: 000056/19, LICITANTE: , NOME:|Número de "
+                                     "Documento do Licitante Vencedor não Informado."),
+                      QStringLiteral("LOTE|LICITAÇÃO: 000057/19|Número do Lote da Licitação não "
+                                     "informado."),
+                      QStringLiteral("LOTE|LICITAÇÃO: 000057/19, LICITANTE: , NOME:|Número de "
+                                     "Documento do Licitante Vencedor não Informado."),
+                      QStringLiteral("LOTE|LICITAÇÃO: 000058/19, LICITANTE: , NOME:|Número de "
+                                     "Documento do Licitante Vencedor não Informado.")}));
+}
+
+TEST_F(LicitaconItemFilesTest, LoteOfLayout13EndsAfterTheTwelfthField)
+{
+    run.runValue.Layout = QStringLiteral("1.3");
+    EXPECT_EQ(write(LicitaconFile::LOTE), fileOf(firstFields(lote, 12)));
+    EXPECT_TRUE(fileOf(firstFields(lote, 12))
+                        .contains("52|2019|CNC|1|Proposta para todos os itens|6000,00|5400,00||J|"
+                                  "12345678000190||\r\n"));
+}
+
+const QStringList item = {
+        // Three items at 25 % BDI are one item "LOTE" at 25 %, their estimates added up.
+        QStringLiteral("52|2019|CNC|1|1|1|LOTE|1,00|UN|6000,00|6000,00|15/02/2019|25,00|80,00|1|"
+                       "COTACAO||5400,00|5400,00|22,00|70,00|E|||J|12345678000190|||||"),
+        QStringLiteral("54|2019|CNV|1|1|1|CANETA ESFEROGRÁFICA AZUL|5,00|UN|4,00|20,00||||||A|3,80|"
+                       "19,00|||M|||J|12345678000190|||N||"),
+        QStringLiteral("55|2019|CPC|1|1|1|CANETA ESFEROGRÁFICA AZUL|2,00|UN|15,00|30,00|||||||||||"
+                       "M|||J|12345678000190|||||"),
+        QStringLiteral("51|2019|PRD|1|1|1|CONCRETO USINADO|20,00|M3|26,00|520,00|||||||||||M|||||"
+                       "J|12345678000190|||"),
+        QStringLiteral("50|2019|PRE|1|1|1|CANETA ESFEROGRÁFICA AZUL|10,00|UN|12,50|125,00||||||A|"
+                       "11,00|110,00|||M|||J|12345678000190|||L||"),
+        // No quantity: no homologated unit value.
+        QStringLiteral("50|2019|PRE|2|2|2|SERVIÇO DE MANUTENÇÃO|0,00|H|8,00|0,00||||||A||75,00|||S|"
+                       "||J|12345678000190|||L||"),
+        QStringLiteral("53|2019|PRE|1|1|1|LOTE|1,00|UN|300,00|300,00|||||||300,00|300,00|||E|||J|"
+                       "12345678000190|||||"),
+        QStringLiteral("53|2019|PRE|2|2|2|LOTE|1,00|UN|150,00|150,00|||||||90,00|90,00|||E|||J|"
+                       "12345678000190|||||"),
+        QStringLiteral("56|2019|PRE|1A|1A|1A|LOTE|1,00|UN|10,00|10,00|||||||||||E|||||||||"),
+        QStringLiteral("57|2019|PRE||||LOTE|1,00|UN|10,00|10,00|||||||||||E|||||||||"),
+        // Of the two items numbered 58/1 the one with the larger estimate.
+        QStringLiteral("58|2019|PRE|1|1|1|CANETA ESFEROGRÁFICA AZUL|1,00|UN|900,00|900,00||||||||"
+                       "|||M|||||||||"),
+};
+
+TEST_F(LicitaconItemFilesTest, ItemWritesOneLinePerItem)
+{
+    EXPECT_EQ(write(LicitaconFile::ITEM), fileOf(item));
+}
+
+TEST_F(LicitaconItemFilesTest, ItemOfLayout13Has28Fields)
+{
+    run.runValue.Layout = QStringLiteral("1.3");
+    EXPECT_EQ(write(LicitaconFile::ITEM), fileOf(firstFields(item, 28)));
+}
+
+TEST_F(LicitaconItemFilesTest, ItemLogsUnderItsOwnCodes)
+{
+    write(LicitaconFile::ITEM);
+
+    const QStringList found = findings();
+    EXPECT_EQ(found.size(), 5);
+    EXPECT_TRUE(found.contains(QStringLiteral(
+            "ITEM|LICITAÇÃO: 000057/19|Número do Lote da Licitação não informado.")));
+    EXPECT_TRUE(found.contains(QStringLiteral("ITEM|LICITAÇÃO: 000059/19, LICITANTE: , NOME:|"
+                                              "Número de Documento do Licitante Vencedor não "
+                                              "Informado.")));
+}
+
+const QStringList proposta = {
+        QStringLiteral("52|2019|CNC|F|12345678909|20/04/2019|C|5900,00||||"),
+        QStringLiteral("52|2019|CNC|J|12345678000190|20/04/2019|C|5400,00||||"),
+        // The invitation keeps its bidders; one without a document has an empty field 5.
+        QStringLiteral("54|2019|CNV|F|12345678909|26/04/2019|C|18,00||||"),
+        QStringLiteral("54|2019|CNV|J||26/04/2019|C|21,00||||"),
+        QStringLiteral("54|2019|CNV|J|12345678000190|26/04/2019|C|19,00||||"),
+        QStringLiteral("55|2019|CPC|J|12345678000190|03/05/2019|C|27,00|||02/05/2019|"),
+        // Without final result the bids, with it the final totals.
+        QStringLiteral("50|2019|PRE|F|12345678909|12/04/2019|C|130,00||||"),
+        QStringLiteral("50|2019|PRE|J|12345678000190|12/04/2019|C|185,00||||"),
+        QStringLiteral("53|2019|PRE|F|12345678909|25/04/2019|C|340,00||||"),
+        QStringLiteral("53|2019|PRE|J|12345678000190|25/04/2019|C|300,00||||"),
+};
+
+const QStringList loteProp = {
+        QStringLiteral("52|2019|CNC|J|12345678000190|1|0,00|5400,00|||||"),
+        QStringLiteral("52|2019|CNC|F|12345678909|1|0,00|5900,00|||||"),
+        // The invited non-participant's bid is left out.
+        QStringLiteral("54|2019|CNV|J|12345678000190|1||19,00|||||"),
+        QStringLiteral("54|2019|CNV|J||1||21,00|||||"),
+        QStringLiteral("55|2019|CPC|J|12345678000190|1||27,00|||||"),
+        QStringLiteral("50|2019|PRE|J|12345678000190|1||110,00|||||"),
+        QStringLiteral("50|2019|PRE|F|12345678909|1||130,00|||||"),
+        QStringLiteral("50|2019|PRE|J|12345678000190|2||75,00|||||"),
+        // Bids on a batch: results at the batch level.
+        QStringLiteral("53|2019|PRE|J|12345678000190|1||300,00|||C||H"),
+        QStringLiteral("53|2019|PRE|F|12345678909|1||340,00|||D||H"),
+};
+
+const QStringList itemProp = {
+        QStringLiteral("52|2019|CNC|F|12345678909|1|1|24,00|0,00|75,00|5900,00|5900,00|||||"),
+        QStringLiteral("52|2019|CNC|J|12345678000190|1|1|20,00|0,00|60,00|5400,00|5400,00|||||"),
+        QStringLiteral("54|2019|CNV|J||1|1||||4,20|21,00|||D||H"),
+        QStringLiteral("54|2019|CNV|J|12345678000190|1|1||||3,80|19,00|||C||H"),
+        QStringLiteral("55|2019|CPC|J|12345678000190|1|1||||13,50|27,00||03/05/2019|||H"),
+        QStringLiteral("50|2019|PRE|F|12345678909|1|1||||13,00|130,00|||D||I"),
+        QStringLiteral("50|2019|PRE|J|12345678000190|1|1||||11,00|110,00|||C||H"),
+        QStringLiteral("50|2019|PRE|J|12345678000190|2|2||||7,50|75,00|||C||H"),
+        // Bids on a batch: no results at the item level.
+        QStringLiteral("53|2019|PRE|F|12345678909|1|1||||340,00|340,00|||||"),
+        QStringLiteral("53|2019|PRE|J|12345678000190|1|1||||300,00|300,00|||||"),
+};
+
+struct ProposalCase
+{
+    LicitaconFile file;
+    const QStringList *records;
+    int fieldsOf13;
+};
+
+class LicitaconProposalFilesTest : public LicitaconItemFilesTest,
+                                   public testing::WithParamInterface<ProposalCase>
+{ };
+
+TEST_P(LicitaconProposalFilesTest, WritesEveryBidOfTheExportedTenders)
+{
+    EXPECT_EQ(write(GetParam().file), fileOf(*GetParam().records));
+    EXPECT_TRUE(findings().isEmpty());
+    EXPECT_EQ(run.observer.rows.value(0).state, ExportFileState::Written);
+}
+
+TEST_P(LicitaconProposalFilesTest, Layout13LeavesOutTheLastFields)
+{
+    run.runValue.Layout = QStringLiteral("1.3");
+    EXPECT_EQ(write(GetParam().file),
+              fileOf(firstFields(*GetParam().records, GetParam().fieldsOf13)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LicitaconProposalFilesTest,
+                         testing::Values(ProposalCase {LicitaconFile::PROPOSTA, &proposta, 11},
+                                         ProposalCase {LicitaconFile::LOTE_PROP, &loteProp, 11},
+                                         ProposalCase {LicitaconFile::ITEM_PROP, &itemProp, 15}));
+
+} // namespace
