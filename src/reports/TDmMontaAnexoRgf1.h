@@ -1,0 +1,125 @@
+#pragma once
+
+#include "reports/LineLayoutChoice.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class ClientDataSet;
+
+// What the preparation of an RGF annex I calculation hands to the line tables: the layout
+// choice and the fields of the running calculation that rows and statements read.
+struct AnexoRgf1Settings
+{
+    // Accounting year: chooses the layout year.
+    int vAno = 0;
+    // "S" standard layout; anything else the layout of vUF.
+    QString vLayoutStn;
+    QString vUF;
+    // Reference month, two digits.
+    QString MES;
+    // Entity code for scope "UG"; scope "C", "E", "L" or "UG"; TABEMPRESA.TIPO of the entity.
+    QString ENTIDADE;
+    QString TipoEntidade;
+    QString TIPO_UG;
+    // Entity condition over the allocation C, or empty.
+    QString FILTRO_EMPRESA;
+    // " (year) ": the year of the unprocessed payables.
+    QString FILTRO_RESTOS;
+    // First month of the window in the previous year, two digits ("13" after December).
+    QString MESES_ANO_ANTERIOR;
+    QString FILTRO_ANO;
+    bool FILTRO_ANO_ATUAL = true;
+    // Parameters and conditions of the RO, PI and RS layouts.
+    QString IRRF;
+    QString PACS;
+    QString VERBAS;
+    QString PACS_RE_DESP;
+    QString FILTRO_LINHA_RO;
+    QString FILTRO_PACS_2018;
+    QString FILTRO_PI_NOVO;
+    QString FILTRO_PI_ANTIGO;
+    QString FILTRO_PERIODO_ANEXOII_RS;
+};
+
+// Appends the rows of a layout to the line dataset (over ANEXO_RGF_01). The layout's row routine
+// names the part of the statement the rows appended next belong to: "DESPESA", then "RCL".
+class AnexoRgf1Rows
+{
+public:
+    AnexoRgf1Rows(const AnexoRgf1Settings &settings, ClientDataSet &lines);
+
+    void setTipoRelatorio(const QString &tipoRelatorio) { m_tipoRelatorio = tipoRelatorio; }
+
+    // One row: levels, line code, caption and kind ("SQL", "SOMA" or "MES"); amounts 0, the
+    // month labels in the "MES" row.
+    void InsereLinhas(int nivel1, int nivel2, int nivel3, int codigo, const QString &descricao,
+                      const QString &filtro, const QString &tipoImpressao);
+
+private:
+    const AnexoRgf1Settings &m_settings;
+    ClientDataSet &m_lines;
+    QString m_tipoRelatorio;
+};
+
+// Evaluates the total rows of a layout (amounts of the twelve months, TOTAL and RNPROC).
+class AnexoRgf1Sums
+{
+public:
+    explicit AnexoRgf1Sums(ClientDataSet &lines);
+
+    void InsereSomas(const QString &codigo, const QString &formula);
+
+private:
+    ClientDataSet &m_lines;
+};
+
+// The arguments of one line statement. The settings are a copy: a statement routine may narrow
+// FILTRO_EMPRESA for its own line without another line seeing it.
+struct AnexoRgf1Statement
+{
+    AnexoRgf1Settings settings;
+    int codigoLinha = 0;
+    bool filtroAnoAtual = true;
+    QString filtroAno;
+    QString mesReferencia;
+};
+
+struct AnexoRgf1LayoutRoutines
+{
+    std::function<QString(const AnexoRgf1Statement &)> GetFiltro;
+    std::function<void(AnexoRgf1Rows &)> SetLinhas;
+    std::function<void(AnexoRgf1Sums &)> SetSoma;
+};
+
+using AnexoRgf1Catalog = std::map<LineLayoutKey, AnexoRgf1LayoutRoutines>;
+
+// The line tables of RGF annex I: by accounting year, layout flag and state, the rows of the
+// statement, the statement of each expense row and the formulas of the total rows. A layout
+// without routines in the catalog has no rows, no statements and no totals.
+class TDmMontaAnexoRgf1
+{
+public:
+    TDmMontaAnexoRgf1() = delete;
+
+    static QString GetFiltro(const AnexoRgf1Settings &settings, int codigoLinha,
+                             bool filtroAnoAtual, const QString &filtroAno,
+                             const QString &mesReferencia,
+                             const AnexoRgf1Catalog &catalog = programLayouts());
+    static void SetLinhasRelatorio(const AnexoRgf1Settings &settings, ClientDataSet &lines,
+                                   const AnexoRgf1Catalog &catalog = programLayouts());
+    static void SetSomaLinhas(const AnexoRgf1Settings &settings, ClientDataSet &lines,
+                              const AnexoRgf1Catalog &catalog = programLayouts());
+
+    // Standard layout, or the state layouts SP, RO, GO, PI, MA and RS in this order.
+    static std::optional<LineLayoutKey> layout(const AnexoRgf1Settings &settings);
+    // The layouts this program has (AnexoRgf1Layouts.cpp).
+    static const AnexoRgf1Catalog &programLayouts();
+
+private:
+    static const AnexoRgf1LayoutRoutines *routines(const AnexoRgf1Settings &settings,
+                                                   const AnexoRgf1Catalog &catalog);
+};
