@@ -1,7 +1,6 @@
 #include "LineLayoutChoice.h"
 
-std::optional<LineLayoutKey> chooseLineLayout(int year, const QString &layoutStn,
-                                              const QString &uf,
+std::optional<LineLayoutKey> chooseLineLayout(int year, const QString &layoutStn, const QString &uf,
                                               const QList<LineLayout> &stateLayouts)
 {
     if (year != 2019 && year != 2020)

@@ -22,8 +22,7 @@ struct LineLayoutKey
 
 // Flag "S" takes the standard layout whatever the state; any other flag the first state of
 // stateLayouts (in that order) that equals uf. No key for another year or an unlisted state.
-std::optional<LineLayoutKey> chooseLineLayout(int year, const QString &layoutStn,
-                                              const QString &uf,
+std::optional<LineLayoutKey> chooseLineLayout(int year, const QString &layoutStn, const QString &uf,
                                               const QList<LineLayout> &stateLayouts);
 
 // "SP", "RO", ... for the state layouts.

@@ -35,8 +35,8 @@ void ReportFileStore::CarregaArquivoXML(ClientDataSet &Destino, const QString &N
                                         bool AnoAnterior)
 {
     const QString key = keyOf(Nome);
-    const std::optional<QByteArray> bytes = storedBytes(AnoAnterior ? m_conexaoAnt : m_conexao,
-                                                        key);
+    const std::optional<QByteArray> bytes
+            = storedBytes(AnoAnterior ? m_conexaoAnt : m_conexao, key);
     if (!bytes)
         return;
     try {

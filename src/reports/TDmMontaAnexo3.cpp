@@ -69,12 +69,13 @@ void TDmMontaAnexo3::SetSomaLinhas(const Anexo3Settings &settings, ClientDataSet
 
 std::optional<LineLayoutKey> TDmMontaAnexo3::layout(const Anexo3Settings &settings)
 {
-    return chooseLineLayout(settings.vAno, settings.vLayoutStn, settings.vUF,
-                            {LineLayout::SP, LineLayout::RO, LineLayout::GO, LineLayout::PI,
-                             LineLayout::RS});
+    return chooseLineLayout(
+            settings.vAno, settings.vLayoutStn, settings.vUF,
+            {LineLayout::SP, LineLayout::RO, LineLayout::GO, LineLayout::PI, LineLayout::RS});
 }
 
-const Anexo3LayoutRoutines *TDmMontaAnexo3::routines(const Anexo3Settings &settings, const Anexo3Catalog &catalog)
+const Anexo3LayoutRoutines *TDmMontaAnexo3::routines(const Anexo3Settings &settings,
+                                                     const Anexo3Catalog &catalog)
 {
     return findLineLayout(catalog, layout(settings));
 }

@@ -41,8 +41,7 @@ void AnexoRgf1Sums::InsereSomas(const QString &codigo, const QString &formula)
 
 QString TDmMontaAnexoRgf1::GetFiltro(const AnexoRgf1Settings &settings, int codigoLinha,
                                      bool filtroAnoAtual, const QString &filtroAno,
-                                     const QString &mesReferencia,
-                                     const AnexoRgf1Catalog &catalog)
+                                     const QString &mesReferencia, const AnexoRgf1Catalog &catalog)
 {
     const AnexoRgf1LayoutRoutines *layout = routines(settings, catalog);
     if (!layout || !layout->GetFiltro)
@@ -50,8 +49,8 @@ QString TDmMontaAnexoRgf1::GetFiltro(const AnexoRgf1Settings &settings, int codi
     return layout->GetFiltro({settings, codigoLinha, filtroAnoAtual, filtroAno, mesReferencia});
 }
 
-void TDmMontaAnexoRgf1::SetLinhasRelatorio(const AnexoRgf1Settings &settings,
-                                           ClientDataSet &lines, const AnexoRgf1Catalog &catalog)
+void TDmMontaAnexoRgf1::SetLinhasRelatorio(const AnexoRgf1Settings &settings, ClientDataSet &lines,
+                                           const AnexoRgf1Catalog &catalog)
 {
     const AnexoRgf1LayoutRoutines *layout = routines(settings, catalog);
     if (!layout || !layout->SetLinhas)
@@ -77,7 +76,8 @@ std::optional<LineLayoutKey> TDmMontaAnexoRgf1::layout(const AnexoRgf1Settings &
                              LineLayout::MA, LineLayout::RS});
 }
 
-const AnexoRgf1LayoutRoutines *TDmMontaAnexoRgf1::routines(const AnexoRgf1Settings &settings, const AnexoRgf1Catalog &catalog)
+const AnexoRgf1LayoutRoutines *TDmMontaAnexoRgf1::routines(const AnexoRgf1Settings &settings,
+                                                           const AnexoRgf1Catalog &catalog)
 {
     return findLineLayout(catalog, layout(settings));
 }

@@ -40,5 +40,5 @@ bool TdmSTN::Assina(int signatario)
     if (cdsPARAM.IsEmpty())
         return false;
     return cdsPARAM.FieldByName(QStringLiteral("ASSINA") + QString::number(signatario)).AsString()
-            == u"S";
+           == u"S";
 }

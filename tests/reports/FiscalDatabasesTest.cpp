@@ -20,9 +20,8 @@ TEST(FiscalDatabasesTest, TdmReachesTheThreeDatabases)
 {
     FiscalDatabases databases({u"basic.sql"_s});
     databases.previous().run(u"insert into PARAMSTN (PACS) values ('S')"_s);
-    databases.pcasp().run(
-            u"insert into TABCATEC (UF, ANO, CATEC, DESCRICAO) values ('ZZ', '2019', "
-            "'3.1.90.11', 'Vencimentos e Vantagens Fixas')"_s);
+    databases.pcasp().run(u"insert into TABCATEC (UF, ANO, CATEC, DESCRICAO) values ('ZZ', '2019', "
+                          "'3.1.90.11', 'Vencimentos e Vantagens Fixas')"_s);
     Tdm dm;
     databases.attach(dm);
     EXPECT_EQ(count(dm.Conexao, u"select count(*) from CADCLI"_s), 1);

@@ -59,8 +59,8 @@ protected:
         EXPECT_TRUE(lines.Locate(QStringLiteral("CODIGO"), {Value(0)}));
         Labels labels {};
         for (int column = 1; column <= 12; ++column)
-            labels[column - 1] = qint64(
-                    lines.FieldByName(QStringLiteral("MES%1").arg(column)).AsFloat());
+            labels[column - 1]
+                    = qint64(lines.FieldByName(QStringLiteral("MES%1").arg(column)).AsFloat());
         return labels;
     }
 
@@ -158,8 +158,8 @@ protected:
         const Anexo3Settings settings = anexo3Settings(QStringLiteral("12"), 2020);
         Anexo3Rows rows(settings, anexo3);
         for (int codigo : {1, 2, 3})
-            rows.InsereLinhas(1, codigo, 0, codigo, QStringLiteral("Linha"),
-                              QStringLiteral("SQL"), QStringLiteral("2"));
+            rows.InsereLinhas(1, codigo, 0, codigo, QStringLiteral("Linha"), QStringLiteral("SQL"),
+                              QStringLiteral("2"));
         rows.InsereLinhas(9, 0, 0, 10, QStringLiteral("TOTAL"), QStringLiteral("SOMA"),
                           QStringLiteral("1"));
         setAmounts(anexo3, 1, {{u"MES1"_s, 100.0}, {u"MES12"_s, 0.333}, {u"DOT_ATUAL"_s, 5.0}});
@@ -202,7 +202,7 @@ TEST_F(LineSumsTest, EachAccumulatorIsRoundedAndZeroIsNeverNegative)
 
     setAmounts(anexo3, 3, {{u"MES2"_s, 0.001}});
     sum(u"3-"_s);
-    for (const QString column : {u"MES2"_s, u"MES5"_s, u"TOTAL"_s}) {
+    for (const QString &column : {u"MES2"_s, u"MES5"_s, u"TOTAL"_s}) {
         const double value = amount(anexo3, 10, column);
         EXPECT_EQ(value, 0.0) << column.toStdString();
         EXPECT_FALSE(std::signbit(value)) << column.toStdString();
@@ -254,19 +254,21 @@ TEST(LineLayoutDispatch, ChoosesByYearFlagAndState)
 TEST_F(LineTableTest, DispatchersRunTheChosenLayoutsRoutinesAndNothingElse)
 {
     AnexoRgf1Catalog catalog;
-    catalog[{2019, LineLayout::MA}] = {
-            [](const AnexoRgf1Statement &statement) {
-                return u"linha "_s + QString::number(statement.codigoLinha) + u' '
-                        + statement.filtroAno + statement.mesReferencia;
-            },
-            [](AnexoRgf1Rows &rows) {
-                rows.setTipoRelatorio(u"DESPESA"_s);
-                rows.InsereLinhas(1, 0, 0, 1, u"Pessoal"_s, u"SQL"_s, u"2"_s);
-                rows.InsereLinhas(2, 0, 0, 2, u"Total"_s, u"SOMA"_s, u"1"_s);
-                rows.setTipoRelatorio(u"RCL"_s);
-                rows.InsereLinhas(3, 0, 0, 3, u"RCL"_s, u"SOMA"_s, u"1"_s);
-            },
-            [](AnexoRgf1Sums &sums) { sums.InsereSomas(u"2"_s, u"1+"_s); }};
+    catalog[{2019, LineLayout::MA}]
+            = {[](const AnexoRgf1Statement &statement) {
+                   return u"linha "_s + QString::number(statement.codigoLinha) + u' '
+                          + statement.filtroAno + statement.mesReferencia;
+               },
+               [](AnexoRgf1Rows &rows) {
+                   rows.setTipoRelatorio(u"DESPESA"_s);
+                   rows.InsereLinhas(1, 0, 0, 1, u"Pessoal"_s, u"SQL"_s, u"2"_s);
+                   rows.InsereLinhas(2, 0, 0, 2, u"Total"_s, u"SOMA"_s, u"1"_s);
+                   rows.setTipoRelatorio(u"RCL"_s);
+                   rows.InsereLinhas(3, 0, 0, 3, u"RCL"_s, u"SOMA"_s, u"1"_s);
+               },
+               [](AnexoRgf1Sums &sums) {
+                   sums.InsereSomas(u"2"_s, u"1+"_s);
+               }};
 
     AnexoRgf1Settings settings = rgf1Settings(u"04"_s, 2019);
     settings.vLayoutStn = u"N"_s;
@@ -286,8 +288,8 @@ TEST_F(LineTableTest, DispatchersRunTheChosenLayoutsRoutinesAndNothingElse)
         other.vUF = QString::fromLatin1(uf);
         TDmMontaAnexoRgf1::SetLinhasRelatorio(other, rgf1, catalog);
         EXPECT_EQ(rgf1.RecordCount(), 3);
-        EXPECT_TRUE(TDmMontaAnexoRgf1::GetFiltro(other, 1, true, u"<="_s, u"04"_s, catalog)
-                            .isEmpty());
+        EXPECT_TRUE(
+                TDmMontaAnexoRgf1::GetFiltro(other, 1, true, u"<="_s, u"04"_s, catalog).isEmpty());
     }
 }
 

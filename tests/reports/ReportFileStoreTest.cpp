@@ -167,8 +167,7 @@ TEST_F(ReportFileStoreTest, UnreadableStoredPacketIsAnError)
 {
     storeRow(databases.current(), ReportFileStore::ArquivoPI, "<DATAPACKET");
     ClientDataSet file;
-    EXPECT_THROW(store.CarregaArquivoXML(file, ReportFileStore::ArquivoPI, false),
-                 ReportFileError);
+    EXPECT_THROW(store.CarregaArquivoXML(file, ReportFileStore::ArquivoPI, false), ReportFileError);
 }
 
 TEST(AccountConditionTest, OneLikeTestPerPrefixAndNothingForAnEmptyList)
@@ -179,9 +178,8 @@ TEST(AccountConditionTest, OneLikeTestPerPrefixAndNothingForAnEmptyList)
         const char *contas;
         const char *condition;
     } cases[] = {
-            {"0101;0202",
-             " AND (((Y.VINGRUPO||Y.VINCODIGO)   like '0101%') OR "
-             "((Y.VINGRUPO||Y.VINCODIGO)   like '0202%'))"},
+            {"0101;0202", " AND (((Y.VINGRUPO||Y.VINCODIGO)   like '0101%') OR "
+                          "((Y.VINGRUPO||Y.VINCODIGO)   like '0202%'))"},
             {"0101;", " AND (((Y.VINGRUPO||Y.VINCODIGO)   like '0101%'))"},
             {" 0101 ; ; 0202", " AND (((Y.VINGRUPO||Y.VINCODIGO)   like '0101%') OR "
                                "((Y.VINGRUPO||Y.VINCODIGO)   like '0202%'))"},
