@@ -41,30 +41,21 @@ QString TDmMontaAnexo3::GetFiltro(const Anexo3Settings &settings, int codigoLinh
                                   bool filtroAnoAtual, const QString &filtroAno,
                                   const QString &mesReferencia, const Anexo3Catalog &catalog)
 {
-    const Anexo3LayoutRoutines *layout = routines(settings, catalog);
-    if (!layout || !layout->GetFiltro)
-        return QString();
-    return layout->GetFiltro({settings, codigoLinha, filtroAnoAtual, filtroAno, mesReferencia});
+    return LineTableDispatch::statement(
+            catalog, layout(settings),
+            {settings, codigoLinha, filtroAnoAtual, filtroAno, mesReferencia});
 }
 
 void TDmMontaAnexo3::SetLinhasRelatorio(const Anexo3Settings &settings, ClientDataSet &lines,
                                         const Anexo3Catalog &catalog)
 {
-    const Anexo3LayoutRoutines *layout = routines(settings, catalog);
-    if (!layout || !layout->SetLinhas)
-        return;
-    Anexo3Rows rows(settings, lines);
-    layout->SetLinhas(rows);
+    LineTableDispatch::rows(catalog, layout(settings), settings, lines);
 }
 
 void TDmMontaAnexo3::SetSomaLinhas(const Anexo3Settings &settings, ClientDataSet &lines,
                                    const Anexo3Catalog &catalog)
 {
-    const Anexo3LayoutRoutines *layout = routines(settings, catalog);
-    if (!layout || !layout->SetSoma)
-        return;
-    Anexo3Sums sums(lines);
-    layout->SetSoma(sums);
+    LineTableDispatch::sums(catalog, layout(settings), lines);
 }
 
 std::optional<LineLayoutKey> TDmMontaAnexo3::layout(const Anexo3Settings &settings)
@@ -72,10 +63,4 @@ std::optional<LineLayoutKey> TDmMontaAnexo3::layout(const Anexo3Settings &settin
     return chooseLineLayout(
             settings.vAno, settings.vLayoutStn, settings.vUF,
             {LineLayout::SP, LineLayout::RO, LineLayout::GO, LineLayout::PI, LineLayout::RS});
-}
-
-const Anexo3LayoutRoutines *TDmMontaAnexo3::routines(const Anexo3Settings &settings,
-                                                     const Anexo3Catalog &catalog)
-{
-    return findLineLayout(catalog, layout(settings));
 }

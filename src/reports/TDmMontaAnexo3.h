@@ -1,11 +1,9 @@
 #pragma once
 
-#include "reports/LineLayoutChoice.h"
+#include "reports/LineTableDispatch.h"
 
 #include <QString>
 
-#include <functional>
-#include <map>
 #include <optional>
 
 class ClientDataSet;
@@ -62,28 +60,9 @@ private:
     ClientDataSet &m_lines;
 };
 
-// The arguments of one line statement.
-struct Anexo3Statement
-{
-    Anexo3Settings settings;
-    int codigoLinha = 0;
-    // True on the current year's database, false on the previous year's.
-    bool filtroAnoAtual = true;
-    // "<=" for the current year, ">=" for the previous year.
-    QString filtroAno;
-    // The month bound.
-    QString mesReferencia;
-};
-
-// The three routines of one layout year.
-struct Anexo3LayoutRoutines
-{
-    std::function<QString(const Anexo3Statement &)> GetFiltro;
-    std::function<void(Anexo3Rows &)> SetLinhas;
-    std::function<void(Anexo3Sums &)> SetSoma;
-};
-
-using Anexo3Catalog = std::map<LineLayoutKey, Anexo3LayoutRoutines>;
+using Anexo3Statement = LineStatement<Anexo3Settings>;
+using Anexo3LayoutRoutines = LineLayoutRoutines<Anexo3Rows, Anexo3Sums, Anexo3Statement>;
+using Anexo3Catalog = LineLayoutCatalog<Anexo3LayoutRoutines>;
 
 // The line tables of RREO annex III: by accounting year, layout flag and state, the rows of the
 // statement, the statement of each revenue row and the formulas of the total rows. A layout
@@ -105,8 +84,4 @@ public:
     static std::optional<LineLayoutKey> layout(const Anexo3Settings &settings);
     // The layouts this program has (Anexo3Layouts.cpp).
     static const Anexo3Catalog &programLayouts();
-
-private:
-    static const Anexo3LayoutRoutines *routines(const Anexo3Settings &settings,
-                                                const Anexo3Catalog &catalog);
 };

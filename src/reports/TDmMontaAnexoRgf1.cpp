@@ -43,30 +43,21 @@ QString TDmMontaAnexoRgf1::GetFiltro(const AnexoRgf1Settings &settings, int codi
                                      bool filtroAnoAtual, const QString &filtroAno,
                                      const QString &mesReferencia, const AnexoRgf1Catalog &catalog)
 {
-    const AnexoRgf1LayoutRoutines *layout = routines(settings, catalog);
-    if (!layout || !layout->GetFiltro)
-        return QString();
-    return layout->GetFiltro({settings, codigoLinha, filtroAnoAtual, filtroAno, mesReferencia});
+    return LineTableDispatch::statement(
+            catalog, layout(settings),
+            {settings, codigoLinha, filtroAnoAtual, filtroAno, mesReferencia});
 }
 
 void TDmMontaAnexoRgf1::SetLinhasRelatorio(const AnexoRgf1Settings &settings, ClientDataSet &lines,
                                            const AnexoRgf1Catalog &catalog)
 {
-    const AnexoRgf1LayoutRoutines *layout = routines(settings, catalog);
-    if (!layout || !layout->SetLinhas)
-        return;
-    AnexoRgf1Rows rows(settings, lines);
-    layout->SetLinhas(rows);
+    LineTableDispatch::rows(catalog, layout(settings), settings, lines);
 }
 
 void TDmMontaAnexoRgf1::SetSomaLinhas(const AnexoRgf1Settings &settings, ClientDataSet &lines,
                                       const AnexoRgf1Catalog &catalog)
 {
-    const AnexoRgf1LayoutRoutines *layout = routines(settings, catalog);
-    if (!layout || !layout->SetSoma)
-        return;
-    AnexoRgf1Sums sums(lines);
-    layout->SetSoma(sums);
+    LineTableDispatch::sums(catalog, layout(settings), lines);
 }
 
 std::optional<LineLayoutKey> TDmMontaAnexoRgf1::layout(const AnexoRgf1Settings &settings)
@@ -74,10 +65,4 @@ std::optional<LineLayoutKey> TDmMontaAnexoRgf1::layout(const AnexoRgf1Settings &
     return chooseLineLayout(settings.vAno, settings.vLayoutStn, settings.vUF,
                             {LineLayout::SP, LineLayout::RO, LineLayout::GO, LineLayout::PI,
                              LineLayout::MA, LineLayout::RS});
-}
-
-const AnexoRgf1LayoutRoutines *TDmMontaAnexoRgf1::routines(const AnexoRgf1Settings &settings,
-                                                           const AnexoRgf1Catalog &catalog)
-{
-    return findLineLayout(catalog, layout(settings));
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "reports/LineLayoutChoice.h"
+#include "reports/LineTableDispatch.h"
 
 #include <QString>
 
-#include <functional>
-#include <map>
 #include <optional>
 
 class ClientDataSet;
@@ -77,25 +75,10 @@ private:
     ClientDataSet &m_lines;
 };
 
-// The arguments of one line statement. The settings are a copy: a statement routine may narrow
-// FILTRO_EMPRESA for its own line without another line seeing it.
-struct AnexoRgf1Statement
-{
-    AnexoRgf1Settings settings;
-    int codigoLinha = 0;
-    bool filtroAnoAtual = true;
-    QString filtroAno;
-    QString mesReferencia;
-};
-
-struct AnexoRgf1LayoutRoutines
-{
-    std::function<QString(const AnexoRgf1Statement &)> GetFiltro;
-    std::function<void(AnexoRgf1Rows &)> SetLinhas;
-    std::function<void(AnexoRgf1Sums &)> SetSoma;
-};
-
-using AnexoRgf1Catalog = std::map<LineLayoutKey, AnexoRgf1LayoutRoutines>;
+using AnexoRgf1Statement = LineStatement<AnexoRgf1Settings>;
+using AnexoRgf1LayoutRoutines
+        = LineLayoutRoutines<AnexoRgf1Rows, AnexoRgf1Sums, AnexoRgf1Statement>;
+using AnexoRgf1Catalog = LineLayoutCatalog<AnexoRgf1LayoutRoutines>;
 
 // The line tables of RGF annex I: by accounting year, layout flag and state, the rows of the
 // statement, the statement of each expense row and the formulas of the total rows. A layout
@@ -118,8 +101,4 @@ public:
     static std::optional<LineLayoutKey> layout(const AnexoRgf1Settings &settings);
     // The layouts this program has (AnexoRgf1Layouts.cpp).
     static const AnexoRgf1Catalog &programLayouts();
-
-private:
-    static const AnexoRgf1LayoutRoutines *routines(const AnexoRgf1Settings &settings,
-                                                   const AnexoRgf1Catalog &catalog);
 };
