@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class ClientDataSet;
 
 // The total rows of the line tables. A formula lists line codes, each followed by the sign with
@@ -13,16 +15,20 @@ class LineSums
 {
 public:
     // The amount columns a total adds up: MES1 to MES12, TOTAL and the table's own extra column.
-    explicit LineSums(const QString &extraColumn);
+    LineSums(ClientDataSet &lines, const QString &extraColumn);
 
     // Writes the formula's totals, each rounded to 2 decimals, into the row whose CODIGO is
     // codigo; nothing is written when there is no such row. The dataset ends unfiltered.
-    void evaluate(ClientDataSet &lines, const QString &codigo, const QString &formula) const;
+    void InsereSomas(const QString &codigo, const QString &formula);
 
     // Rounded to 2 decimals with Arredonda; a negative zero becomes 0, so it never prints as
     // "-0,00".
     static double rounded(double value);
 
 private:
+    std::vector<double> lineAmounts(const QString &code) const;
+    void writeTotals(const QString &codigo, const std::vector<double> &totals);
+
+    ClientDataSet &m_lines;
     QStringList m_columns;
 };

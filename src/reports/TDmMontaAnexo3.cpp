@@ -1,7 +1,6 @@
 #include "TDmMontaAnexo3.h"
 
 #include "reports/LineRow.h"
-#include "reports/LineSums.h"
 
 #include "platform/dataset/ClientDataSet.h"
 
@@ -25,16 +24,6 @@ void Anexo3Rows::InsereLinhas(int nivel1, int nivel2, int nivel3, int codigo,
                                                     : m_settings.ANOREFERENCIA);
     LineRow::set(m_lines, u"LAYOUT_STN", m_settings.vLayoutStn);
     m_lines.Post();
-}
-
-Anexo3Sums::Anexo3Sums(ClientDataSet &lines)
-    : m_lines(lines)
-{ }
-
-void Anexo3Sums::InsereSomas(const QString &codigo, const QString &formula)
-{
-    static const LineSums sums(QStringLiteral("DOT_ATUAL"));
-    sums.evaluate(m_lines, codigo, formula);
 }
 
 QString TDmMontaAnexo3::GetFiltro(const Anexo3Settings &settings, int codigoLinha,

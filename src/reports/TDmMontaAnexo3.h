@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/LineSums.h"
 #include "reports/LineTableDispatch.h"
 
 #include <QString>
@@ -49,15 +50,12 @@ private:
 };
 
 // Evaluates the total rows of a layout (amounts of the twelve months, TOTAL and DOT_ATUAL).
-class Anexo3Sums
+class Anexo3Sums : public LineSums
 {
 public:
-    explicit Anexo3Sums(ClientDataSet &lines);
-
-    void InsereSomas(const QString &codigo, const QString &formula);
-
-private:
-    ClientDataSet &m_lines;
+    explicit Anexo3Sums(ClientDataSet &lines)
+        : LineSums(lines, QStringLiteral("DOT_ATUAL"))
+    { }
 };
 
 using Anexo3Statement = LineStatement<Anexo3Settings>;

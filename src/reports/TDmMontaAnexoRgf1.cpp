@@ -1,7 +1,6 @@
 #include "TDmMontaAnexoRgf1.h"
 
 #include "reports/LineRow.h"
-#include "reports/LineSums.h"
 
 #include "platform/dataset/ClientDataSet.h"
 
@@ -27,16 +26,6 @@ void AnexoRgf1Rows::InsereLinhas(int nivel1, int nivel2, int nivel3, int codigo,
     LineRow::set(m_lines, u"TIPO_ENTIDADE", m_settings.TipoEntidade);
     LineRow::set(m_lines, u"LAYOUT_STN", m_settings.vLayoutStn);
     m_lines.Post();
-}
-
-AnexoRgf1Sums::AnexoRgf1Sums(ClientDataSet &lines)
-    : m_lines(lines)
-{ }
-
-void AnexoRgf1Sums::InsereSomas(const QString &codigo, const QString &formula)
-{
-    static const LineSums sums(QStringLiteral("RNPROC"));
-    sums.evaluate(m_lines, codigo, formula);
 }
 
 QString TDmMontaAnexoRgf1::GetFiltro(const AnexoRgf1Settings &settings, int codigoLinha,

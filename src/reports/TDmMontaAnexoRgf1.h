@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/LineSums.h"
 #include "reports/LineTableDispatch.h"
 
 #include <QString>
@@ -64,15 +65,12 @@ private:
 };
 
 // Evaluates the total rows of a layout (amounts of the twelve months, TOTAL and RNPROC).
-class AnexoRgf1Sums
+class AnexoRgf1Sums : public LineSums
 {
 public:
-    explicit AnexoRgf1Sums(ClientDataSet &lines);
-
-    void InsereSomas(const QString &codigo, const QString &formula);
-
-private:
-    ClientDataSet &m_lines;
+    explicit AnexoRgf1Sums(ClientDataSet &lines)
+        : LineSums(lines, QStringLiteral("RNPROC"))
+    { }
 };
 
 using AnexoRgf1Statement = LineStatement<AnexoRgf1Settings>;
