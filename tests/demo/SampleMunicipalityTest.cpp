@@ -10,8 +10,7 @@
 #include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
-
-#include <QFileInfo>
+#include "shell/Tdm.h"
 
 namespace {
 
@@ -160,8 +159,19 @@ TEST_F(SampleMunicipalityTest, BothYearsHaveEveryMonthBookedForTheFiscalStatemen
     ProgramFolder::setPath(m_folder);
     EXPECT_EQ(RetornaCaminho(QStringLiteral("BA")),
               m_sample.dataFolder() + QStringLiteral("ARQ2018\\"));
-    EXPECT_TRUE(QFileInfo::exists(AccountingDatabase::localPath(
-            RetornaCaminho(QStringLiteral("TB")) + QStringLiteral("TCE_PCASP.FDB"))));
+    {
+        // The main data module finds the previous year and the national chart where it looks.
+        Tdm data;
+        Query previousYear(data.ConexaoAnt, QStringLiteral("SELECT MEXER FROM CADCLI"));
+        previousYear.execute();
+        ASSERT_TRUE(previousYear.next());
+        EXPECT_EQ(previousYear.value(0).toString(), QStringLiteral("2018"));
+        Query categories(data.ConexaoPCASP, QStringLiteral("SELECT COUNT(*) FROM TABCATEC "
+                                                           "WHERE UF = 'ZZ' AND ANO = '2019'"));
+        categories.execute();
+        ASSERT_TRUE(categories.next());
+        EXPECT_GT(categories.value(0).toInt64(), 0);
+    }
 
     const struct
     {
