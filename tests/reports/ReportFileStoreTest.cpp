@@ -145,6 +145,20 @@ TEST_F(ReportFileStoreTest, RefusedFileIsReportedAndKeepsItsName)
     EXPECT_TRUE(storedRows(databases.current()).empty());
 }
 
+TEST_F(ReportFileStoreTest, FileThatCannotBeRenamedIsReportedAndKeepsItsName)
+{
+    // A folder in the way of the new name cannot be replaced by the file.
+    ASSERT_TRUE(QDir(folder).mkpath(u"_IMPORTADO_DESPSA_PESSOAL_PI.XML/dentro"_s));
+    const QByteArray packet = accountPacket(u"0101"_s);
+    writeDiskFile(u"DESPSA_PESSOAL_PI.XML"_s, packet);
+
+    EXPECT_THROW(store.ImportaArquivoXML(ReportFileStore::ArquivoPI), ReportFileError);
+    EXPECT_EQ(diskFile(u"DESPSA_PESSOAL_PI.XML"_s), packet);
+    const auto rows = storedRows(databases.current());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].second, packet);
+}
+
 TEST_F(ReportFileStoreTest, ReadingForACalculationImportsNothingAndReadsTheChosenYear)
 {
     storeRow(databases.previous(), ReportFileStore::ArquivoRO, accountPacket(u"0303"_s));
