@@ -24,28 +24,6 @@ const int payrollCreditor = 90;
 const int payrollAccount = 1;
 const char *const contributionCode = "1218.01.1.1.00.00.00.00";
 
-// A personnel allocation: element, function, subfunction, budget unit and monthly amount in
-// reais of the town hall (a share of it elsewhere).
-struct PersonnelAllocation
-{
-    const char *elemento;
-    const char *funcao;
-    const char *subfuncao;
-    const char *codlo;
-    qint64 monthly;
-    // Settled the month after it is committed.
-    bool settledNextMonth;
-};
-
-const PersonnelAllocation staffAllocations[] = {
-        {"11", "04", "122", nullptr, 180000, false},
-        {"13", "04", "122", nullptr, 36000, true},
-};
-const PersonnelAllocation pensionAllocations[] = {
-        {"01", "09", "272", "010801", 30000, false},
-        {"03", "09", "272", "010802", 8000, false},
-};
-
 void execute(Query &query, const std::vector<Value> &values)
 {
     query.bindAll(values);
@@ -89,6 +67,34 @@ QString fundebCode(const QString &codre)
 }
 
 } // namespace
+
+// A personnel allocation: element, function, subfunction, budget unit (the entity's staff unit
+// when none) and monthly amount in reais of the town hall (a share of it elsewhere).
+struct SampleFiscal::PersonnelAllocation
+{
+    const char *elemento;
+    const char *funcao;
+    const char *subfuncao;
+    const char *codlo;
+    qint64 monthly;
+    // Settled the month after it is committed.
+    bool settledNextMonth;
+};
+
+// Salaries and the employer's contributions everywhere; the institute's retirements and
+// pensions besides.
+std::vector<SampleFiscal::PersonnelAllocation> SampleFiscal::personnelAllocations(int empresa)
+{
+    std::vector<PersonnelAllocation> allocations = {
+            {"11", "04", "122", nullptr, 180000, false},
+            {"13", "04", "122", nullptr, 36000, true},
+    };
+    if (empresa == pensionInstitute) {
+        allocations.push_back({"01", "09", "272", "010801", 30000, false});
+        allocations.push_back({"03", "09", "272", "010802", 8000, false});
+    }
+    return allocations;
+}
 
 struct SampleFiscal::Statements
 {
@@ -192,54 +198,65 @@ void SampleFiscal::insertFundebDeductions(int months)
 
 void SampleFiscal::insertPersonnel(Statements &statements, const SampleScale &scale)
 {
-    const int perMonth = qMax(1, scale.rowsPerMonth / 20);
     for (int empresa = 1; empresa <= scale.entities; ++empresa) {
-        std::vector<PersonnelAllocation> allocations(std::begin(staffAllocations),
-                                                     std::end(staffAllocations));
-        if (empresa == pensionInstitute)
-            allocations.insert(allocations.end(), std::begin(pensionAllocations),
-                               std::end(pensionAllocations));
+        const std::vector<PersonnelAllocation> allocations = personnelAllocations(empresa);
         int nempg = firstNempg;
         for (int k = 0; k < int(allocations.size()); ++k) {
-            const PersonnelAllocation &a = allocations[k];
-            const int ficha = empresa * firstOfEntity + firstPersonnel + k;
-            const qint64 monthly = a.codlo ? a.monthly : entityShare(empresa, a.monthly);
-            const QString codlo = a.codlo ? QString::fromLatin1(a.codlo) : staffUnit(empresa);
-            const QString catec = QStringLiteral("3.1.90.%1.00").arg(QLatin1String(a.elemento));
-            execute(statements.allocation,
-                    {ficha, empresa, QString::fromLatin1(a.funcao),
-                     QString::fromLatin1(a.subfuncao), QString::fromLatin1(a.elemento),
-                     Decimal(monthly * 1300, 2), codlo});
-            for (int month = 1; month <= scale.months; ++month) {
-                const QDate committed(m_year, month, 5);
-                const bool settledLater = a.settledNextMonth;
-                for (int row = 1; row <= perMonth; ++row) {
-                    const int pkemp = firstPkemp + ++m_pkemp;
-                    // The month's amount split over its commitments, a little different each
-                    // month; December pays the thirteenth salary too.
-                    const qint64 cents = monthly * 100 * (month == 12 ? 2 : 1)
-                                         * (100 + (month * 7 + row * 3 + empresa) % 9) / 100
-                                         / perMonth;
-                    const QString historico = QStringLiteral("Folha de pagamento de %1/%2 - %3")
-                                                      .arg(month, 2, 10, QLatin1Char('0'))
-                                                      .arg(m_year)
-                                                      .arg(catec);
-                    execute(statements.commitment,
-                            {pkemp, ++nempg, ficha, committed, Decimal(cents, 2), payrollCreditor,
-                             historico, catec, catec, QDate(m_year, month, 1)});
-                    const QDate settled
-                            = settledLater ? (month < 12 ? QDate(m_year, month + 1, 10) : QDate())
-                                           : QDate(m_year, month, 25);
-                    if (!settled.isValid() || settled.month() > scale.months)
-                        continue; // the open commitments
-                    execute(statements.settlement, {pkemp, settled, historico, Decimal(cents, 2)});
-                    execute(statements.settlementHeader, {pkemp, pkemp});
-                    execute(statements.payment,
-                            {pkemp, payrollAccount, nempg, settled, Decimal(cents, 2)});
-                    execute(statements.paymentView, {pkemp, settled, Decimal(cents, 2)});
-                }
-            }
+            const PayrollLine line = insertAllocation(statements, empresa, k, allocations[k]);
+            for (int month = 1; month <= scale.months; ++month)
+                insertPayroll(statements, line, month, scale, nempg);
         }
+    }
+}
+
+SampleFiscal::PayrollLine SampleFiscal::insertAllocation(Statements &statements, int empresa, int k,
+                                                         const PersonnelAllocation &a)
+{
+    PayrollLine line;
+    line.empresa = empresa;
+    line.ficha = empresa * firstOfEntity + firstPersonnel + k;
+    line.monthly = a.codlo ? a.monthly : entityShare(empresa, a.monthly);
+    line.catec = QStringLiteral("3.1.90.%1.00").arg(QLatin1String(a.elemento));
+    line.settledNextMonth = a.settledNextMonth;
+    const QString codlo = a.codlo ? QString::fromLatin1(a.codlo) : staffUnit(empresa);
+    execute(statements.allocation,
+            {line.ficha, empresa, QString::fromLatin1(a.funcao), QString::fromLatin1(a.subfuncao),
+             QString::fromLatin1(a.elemento), Decimal(line.monthly * 1300, 2), codlo});
+    return line;
+}
+
+// The month's commitments of a personnel allocation, committed on the 5th and settled and paid
+// on the 25th, or on the 10th of the next month; one settled after the last closed month stays
+// open.
+void SampleFiscal::insertPayroll(Statements &statements, const PayrollLine &line, int month,
+                                 const SampleScale &scale, int &nempg)
+{
+    const int perMonth = qMax(1, scale.rowsPerMonth / 20);
+    const QDate committed(m_year, month, 5);
+    const QDate settled = line.settledNextMonth
+                                  ? (month < 12 ? QDate(m_year, month + 1, 10) : QDate())
+                                  : QDate(m_year, month, 25);
+    const bool open = !settled.isValid() || settled.month() > scale.months;
+    const QString historico = QStringLiteral("Folha de pagamento de %1/%2 - %3")
+                                      .arg(month, 2, 10, QLatin1Char('0'))
+                                      .arg(m_year)
+                                      .arg(line.catec);
+    for (int row = 1; row <= perMonth; ++row) {
+        const int pkemp = firstPkemp + ++m_pkemp;
+        // The month's amount split over its commitments, a little different each month;
+        // December pays the thirteenth salary too.
+        const qint64 cents = line.monthly * 100 * (month == 12 ? 2 : 1)
+                             * (100 + (month * 7 + row * 3 + line.empresa) % 9) / 100 / perMonth;
+        const Decimal amount(cents, 2);
+        execute(statements.commitment,
+                {pkemp, ++nempg, line.ficha, committed, amount, payrollCreditor, historico,
+                 line.catec, line.catec, QDate(m_year, month, 1)});
+        if (open)
+            continue;
+        execute(statements.settlement, {pkemp, settled, historico, amount});
+        execute(statements.settlementHeader, {pkemp, pkemp});
+        execute(statements.payment, {pkemp, payrollAccount, nempg, settled, amount});
+        execute(statements.paymentView, {pkemp, settled, amount});
     }
 }
 

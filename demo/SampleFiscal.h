@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class Connection;
 
 // What the fiscal statements read of a sample year, on top of the year SampleDatabase built
@@ -27,9 +29,24 @@ public:
 
 private:
     struct Statements;
+    struct PersonnelAllocation;
+    struct PayrollLine
+    {
+        int empresa = 0;
+        int ficha = 0;
+        // In reais.
+        qint64 monthly = 0;
+        QString catec;
+        bool settledNextMonth = false;
+    };
 
     void insertFundebDeductions(int months);
+    static std::vector<PersonnelAllocation> personnelAllocations(int empresa);
     void insertPersonnel(Statements &statements, const SampleScale &scale);
+    PayrollLine insertAllocation(Statements &statements, int empresa, int k,
+                                 const PersonnelAllocation &allocation);
+    void insertPayroll(Statements &statements, const PayrollLine &line, int month,
+                       const SampleScale &scale, int &nempg);
     void insertPensionContributions(int months, int entities);
     void insertConsortiumBalances(int months);
 
