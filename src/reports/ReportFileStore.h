@@ -11,7 +11,7 @@ class Connection;
 
 // A report file that could not be stored, read or marked as imported; the message says which
 // and why, in Portuguese.
-class ReportFileError : public std::runtime_error
+class ReportFileError final : public std::runtime_error
 {
 public:
     explicit ReportFileError(const QString &message);

@@ -4,10 +4,12 @@
 
 #include "shell/Tdm.h"
 
-FiscalDatabases::FiscalDatabases(const QStringList &dataScripts, PreviousYear previousYear)
+FiscalDatabases::FiscalDatabases(const QStringList &dataScripts, PreviousYear previousYear,
+                                 const QStringList &previousYearScripts)
     : m_current(dataScripts)
-    , m_previous(previousYear == PreviousYear::Present ? std::make_unique<FixtureDatabase>()
-                                                       : nullptr)
+    , m_previous(previousYear == PreviousYear::Present
+                         ? std::make_unique<FixtureDatabase>(previousYearScripts)
+                         : nullptr)
     , m_pcasp({}, QStringLiteral("pcasp.sql"))
     , m_missingPrevious(TestEnvironment::newFolder() + QStringLiteral("/VESKA_ANTERIOR.FDB"))
 { }

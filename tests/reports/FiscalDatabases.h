@@ -16,8 +16,10 @@ class FiscalDatabases
 public:
     enum class PreviousYear { Present, Absent };
 
+    // The data scripts of tests/fixtures that fill the current year and the previous year.
     explicit FiscalDatabases(const QStringList &dataScripts = {},
-                             PreviousYear previousYear = PreviousYear::Present);
+                             PreviousYear previousYear = PreviousYear::Present,
+                             const QStringList &previousYearScripts = {});
 
     FixtureDatabase &current() { return m_current; }
     // Only with PreviousYear::Present.
