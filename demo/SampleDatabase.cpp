@@ -32,7 +32,7 @@ struct SampleEntity
 {
     const char *nome;
     const char *cgc;
-    int tipo; // 1 executive, 2 legislative, 3 indirect administration
+    int tipo; // 1 executive, 2 legislative, 8 the servants' own pension scheme (RPPS)
 };
 
 // The town's usual entities; a larger scale adds further municipal funds.
@@ -41,7 +41,7 @@ const SampleEntity sampleEntities[] = {
         {"CÂMARA MUNICIPAL DE VEREADORES", "01.720.431/0001-95", 2},
         {"FUNDO MUNICIPAL DE SAÚDE", "14.762.538/0001-48", 1},
         {"FUNDO MUNICIPAL DE ASSISTÊNCIA SOCIAL", "14.762.539/0001-92", 1},
-        {"INSTITUTO DE PREVIDÊNCIA DOS SERVIDORES MUNICIPAIS", "20.931.672/0001-28", 3},
+        {"INSTITUTO DE PREVIDÊNCIA DOS SERVIDORES MUNICIPAIS", "20.931.672/0001-28", 8},
         {"FUNDO MUNICIPAL DE EDUCAÇÃO", "14.762.540/0001-17", 1},
 };
 const int sampleEntityCount = int(std::size(sampleEntities));
@@ -77,7 +77,7 @@ QStringList SampleDatabase::dataScripts()
             QStringLiteral("trialbalance.sql")};
 }
 
-QString SampleDatabase::create(const QString &path, const SampleScale &scale) const
+QString SampleDatabase::create(const QString &path, const SampleScale &scale, int yearsBack) const
 {
     // Created by the account the program attaches with, so that it owns what the program reads.
     Connection connection(AccountingDatabase::parameters(path));
@@ -88,6 +88,8 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     runner.runFile(m_schemaScript);
     for (const QString &script : dataScripts())
         runner.runFile(m_demoFolder + script);
+    if (yearsBack > 0)
+        setYear(connection, readYear(connection).toInt() - yearsBack);
     const QString year = readYear(connection);
     insertEntities(connection, scale, year);
     insertGroupMembers(connection, scale.entities);
@@ -140,6 +142,14 @@ void SampleDatabase::insertLogo(Connection &connection)
     Query insert(connection,
                  QStringLiteral("INSERT INTO LOGO (CODIGO, LOGO, MOSTRA) VALUES (1, ?, 'S')"));
     execute(insert, {SampleLogo::png()});
+}
+
+void SampleDatabase::setYear(Connection &connection, int year)
+{
+    Query update(connection, QStringLiteral("UPDATE CADCLI SET MEXER = ?"));
+    execute(update, {QString::number(year)});
+    Query parameters(connection, QStringLiteral("UPDATE KOVAL_PARAM SET LICANO = ?"));
+    execute(parameters, {QString::number(year)});
 }
 
 QString SampleDatabase::readYear(Connection &connection)

@@ -21,14 +21,16 @@ public:
     // The sample's own scripts, in the order they run after the schema.
     static QStringList dataScripts();
 
-    // Creates and fills the database file at path; returns the accounting year it holds.
-    QString create(const QString &path, const SampleScale &scale) const;
+    // Creates and fills the database file at path; returns the accounting year it holds: the
+    // scripts' year, or that many years before it.
+    QString create(const QString &path, const SampleScale &scale, int yearsBack = 0) const;
 
 private:
     static void insertEntities(Connection &connection, const SampleScale &scale,
                                const QString &year);
     static void insertGroupMembers(Connection &connection, int entities);
     static void insertLogo(Connection &connection);
+    static void setYear(Connection &connection, int year);
     static QString readYear(Connection &connection);
 
     QString m_schemaScript;

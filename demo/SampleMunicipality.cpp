@@ -1,6 +1,12 @@
 #include "SampleMunicipality.h"
 
+#include "SampleFiscal.h"
+
+#include "shell/AccountingDatabase.h"
+
+#include "platform/db/Connection.h"
 #include "platform/db/EmbeddedEngineFolder.h"
+#include "platform/db/ScriptRunner.h"
 #include "platform/ini/IniFile.h"
 
 #include <QCoreApplication>
@@ -18,6 +24,7 @@ namespace {
 
 const char *const cityFolder = "VESKA_8/Cidades/SANTA_CLARA/";
 const char *const programName = "zobria";
+const char *const pcaspFolder = "VESKA_8/QUIMEL/";
 
 QString withSlash(const QString &folder)
 {
@@ -65,12 +72,12 @@ bool SampleMunicipality::build(const SampleScale &scale)
         return false;
     removeOldBuild();
     makeFolder(dataFolder());
-    // The year comes from the data script, so the file is named once it is known.
-    const QString newDatabase = dataFolder() + QStringLiteral("NEW.FDB");
-    const QString year = m_database.create(newDatabase, scale);
-    makeFolder(yearFolder(year));
-    if (!QFile::rename(newDatabase, databasePath(year)))
-        throw std::runtime_error("Cannot move the database to " + databasePath(year).toStdString());
+    const QString year = createYear(scale, 0);
+    // The year before is closed: all its months are booked.
+    SampleScale closedYear = scale;
+    closedYear.months = 12;
+    createYear(closedYear, 1);
+    createPcasp();
     writeVeskaIni(year);
     writeKovalParamIni(year);
     QFile stampOut(stampFile());
@@ -78,6 +85,48 @@ bool SampleMunicipality::build(const SampleScale &scale)
         || !stampOut.flush())
         throw std::runtime_error("Cannot write " + stampFile().toStdString());
     return true;
+}
+
+// The year comes from the data script, so the file is named once it is known.
+QString SampleMunicipality::createYear(const SampleScale &scale, int yearsBack) const
+{
+    const QString newDatabase = dataFolder() + QStringLiteral("NEW.FDB");
+    const QString year = m_database.create(newDatabase, scale, yearsBack);
+    {
+        Connection connection(AccountingDatabase::parameters(newDatabase));
+        ScriptRunner runner(connection);
+        for (const QString &script : SampleFiscal::dataScripts())
+            runner.runFile(m_demoFolder + script);
+        SampleFiscal(connection, year.toInt()).insert(scale);
+    }
+    makeFolder(yearFolder(year));
+    if (!QFile::rename(newDatabase, databasePath(year)))
+        throw std::runtime_error("Cannot move the database to " + databasePath(year).toStdString());
+    return year;
+}
+
+// The national chart's database, in the shared definitions folder where the program looks for
+// it.
+void SampleMunicipality::createPcasp() const
+{
+    makeFolder(m_folder + QString::fromLatin1(pcaspFolder));
+    Connection connection(AccountingDatabase::parameters(pcaspPath(), QStringLiteral("WIN1252")));
+    DatabaseCreateOptions options;
+    options.forcedWrites = ForcedWrites::Off;
+    connection.createDatabase(options);
+    ScriptRunner runner(connection);
+    runner.runFile(pcaspSchemaScript());
+    runner.runFile(m_demoFolder + QStringLiteral("pcasp.sql"));
+}
+
+QString SampleMunicipality::pcaspPath() const
+{
+    return m_folder + QString::fromLatin1(pcaspFolder) + QStringLiteral("TCE_PCASP.FDB");
+}
+
+QString SampleMunicipality::pcaspSchemaScript() const
+{
+    return QFileInfo(m_schemaScript).absolutePath() + QStringLiteral("/pcasp.sql");
 }
 
 bool SampleMunicipality::placeProgram(const QString &programFile) const
@@ -122,8 +171,10 @@ QString SampleMunicipality::buildStamp(const SampleScale &scale) const
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(fileContents(m_schemaScript));
-    for (const QString &script : SampleDatabase::dataScripts())
+    for (const QString &script : SampleDatabase::dataScripts() + SampleFiscal::dataScripts()
+                                         + QStringList {QStringLiteral("pcasp.sql")})
         hash.addData(fileContents(m_demoFolder + script));
+    hash.addData(fileContents(pcaspSchemaScript()));
     // A rebuilt builder may lay the sample out differently.
     hash.addData(QFileInfo(QCoreApplication::applicationFilePath())
                          .lastModified()

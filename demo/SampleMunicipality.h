@@ -10,6 +10,10 @@
 //                                  embedded engine's settings folder firebird/
 //   <folder>/VESKA_8/Cidades/SANTA_CLARA/ARQ<year>/
 //                                  VESKA<year>.FDB and KOVALPARAM.INI
+//   <folder>/VESKA_8/Cidades/SANTA_CLARA/ARQ<year - 1>/
+//                                  VESKA<year - 1>.FDB, the year before, all months closed
+//   <folder>/VESKA_8/QUIMEL/TCE_PCASP.FDB
+//                                  the national chart's expense categories
 //   <folder>/PAD/, <folder>/PAD_ANT/
 //                                  the output and previous-year folders of the PAD run
 // A build whose schema, scripts and scale are those of the last build is kept as it is.
@@ -28,8 +32,13 @@ public:
     QString dataFolder() const;
     QString yearFolder(const QString &year) const;
     QString databasePath(const QString &year) const;
+    QString pcaspPath() const;
 
 private:
+    // Builds the year's database (the scripts' year less yearsBack) with its fiscal rows.
+    QString createYear(const SampleScale &scale, int yearsBack) const;
+    void createPcasp() const;
+    QString pcaspSchemaScript() const;
     QString buildStamp(const SampleScale &scale) const;
     bool isBuilt(const QString &stamp) const;
     void removeOldBuild() const;

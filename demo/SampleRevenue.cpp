@@ -73,13 +73,14 @@ struct SampleRevenue::Statements
     explicit Statements(Connection &connection)
         : line(connection,
                QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, TIPO_TCE, FONCODIGO, "
-                              "VINGRUPO, VINCODIGO) VALUES (?, ?, ?, ?, ?, '001', ?)"))
+                              "VINGRUPO, VINCODIGO, EXTRA, TIPO, TOTOR) VALUES (?, ?, ?, ?, ?, "
+                              "'001', ?, 'N', 'A', ?)"))
         , forecast(connection, QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, TOTOR) "
                                               "VALUES (?, ?, ?, ?)"))
         , schedule(connection, QStringLiteral("INSERT INTO PREREC (FICHARECORC, CODRE, MES, "
                                               "TOTAL) VALUES (?, ?, ?, ?)"))
-        , collection(connection, QStringLiteral("INSERT INTO RECEIT (FICHA, DTREC, VAREC) "
-                                                "VALUES (?, ?, ?)"))
+        , collection(connection, QStringLiteral("INSERT INTO RECEIT (FICHA, DTREC, DTLAN, VAREC) "
+                                                "VALUES (?, ?, ?, ?)"))
         , alteration(connection, QStringLiteral("INSERT INTO RECALP (FICHA, DTLAN, VALOR) "
                                                 "VALUES (?, ?, ?)"))
         , deduction(connection,
@@ -124,9 +125,10 @@ void SampleRevenue::insertLines(Statements &statements, int empresa)
         const RevenueLine &line = lines[k];
         const int ficha = empresa * firstOfEntity + k;
         const QString codre = QString::fromLatin1(line.codre);
+        const Decimal forecast(line.forecast * 100, 2);
         execute(statements.line, {ficha, empresa, codre, unit, QString::fromLatin1(line.foncodigo),
-                                  QString::fromLatin1(line.vincodigo)});
-        execute(statements.forecast, {ficha, empresa, codre, Decimal(line.forecast * 100, 2)});
+                                  QString::fromLatin1(line.vincodigo), forecast});
+        execute(statements.forecast, {ficha, empresa, codre, forecast});
         for (int month = 1; month <= months; ++month) {
             const qint64 cents = monthlyForecast(line.forecast, month);
             execute(statements.schedule, {ficha, codre, month, Decimal(cents, 2)});
@@ -172,9 +174,9 @@ void SampleRevenue::insertCollections(Statements &statements, int empresa, int m
         qint64 cents = qMax<qint64>(100, share * (90 + n % 21) / 100);
         if (n % annulmentEvery == 0)
             cents = -(5000 + n % 10000);
+        const QDate collected = first.addDays(row % first.daysInMonth());
         execute(statements.collection,
-                {empresa * firstOfEntity + k, first.addDays(row % first.daysInMonth()),
-                 Decimal(cents, 2)});
+                {empresa * firstOfEntity + k, collected, collected, Decimal(cents, 2)});
     }
 }
 

@@ -234,9 +234,8 @@ TEST(XmlDataPacketTest, MalformedPacketRaises)
 
 TEST(XmlDataPacketTest, PacketStoredInABlobColumnLoadsFromIt)
 {
+    // The fixture schema has the table of report files kept in the database.
     FixtureDatabase database;
-    database.run(QStringLiteral("CREATE TABLE XMLFORFILES (NOMEARQUIVO VARCHAR(100) NOT NULL "
-                                "PRIMARY KEY, ARQUIVO BLOB SUB_TYPE 0)"));
     ClientDataSet accounts;
     accounts.AddFieldDef({.name = "SEQ", .type = FieldType::Integer});
     accounts.AddFieldDef({.name = "DESCRICAO", .type = FieldType::String, .size = 80});

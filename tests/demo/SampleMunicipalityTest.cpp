@@ -10,6 +10,7 @@
 #include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
+#include "shell/Tdm.h"
 
 namespace {
 
@@ -45,10 +46,12 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
                                     "AND EMPRESA = 2"))
                       .toInt(),
               0);
-    // The town hall's eleven revenue lines and two of every other entity, one collection per
-    // entity and month, every analytic code of the chart in use.
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 25);
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 24);
+    // The town hall's eleven revenue lines, its four FUNDEB deduction lines, two of every
+    // other entity and the pension institute's contributions; one collection per entity and
+    // month (none on a transfer in these months, so no deduction) and the institute's three
+    // contributions; every analytic code of the chart in use.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 30);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 27);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECTAB A WHERE A.TIPO = 'A' AND NOT "
                                     "EXISTS (SELECT 1 FROM RECDIS D WHERE D.CODRE = A.CODRE)"))
                       .toInt(),
@@ -64,23 +67,31 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
               QStringLiteral("PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO"));
     EXPECT_EQ(single(QStringLiteral("SELECT MEXER FROM CADCLI")).toString(),
               QStringLiteral("2019"));
-    // One commitment per entity and month, each settled and paid in full.
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 24);
+    // One commitment per entity and month, each settled and paid in full; the payroll: per
+    // entity and month salaries and employer's contributions (8 x 3 x 2), and the institute's
+    // retirements and pensions (3 x 2).
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 78);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES A INNER JOIN DESDIS B "
                                     "ON B.FICHA = A.FICHA INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
                                     "INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO "
                                     "AND V.VINCODIGO = A.VINCODIGO"))
                       .toInt(),
-              24);
+              78);
     EXPECT_EQ(single(QStringLiteral("SELECT MAX(DATAE) FROM VIEWLIQ")).toDate().month(), 3);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES D WHERE D.VADEM <> (SELECT "
                                     "SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = "
                                     "D.PKEMP)"))
                       .toInt(),
               0);
-    // A decree per entity and month; the payments view holds every payment.
+    // A decree per entity and month; the payments view holds every payment: the 24 purchases,
+    // the salaries (24), the employer's contributions settled in February and March (16) and
+    // the institute's retirements and pensions (6). March's contributions stay open.
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CADDECRETO")).toInt(), 24);
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM VIEWVAPAG")).toInt(), 24);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM VIEWVAPAG")).toInt(), 70);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES D WHERE NOT EXISTS (SELECT 1 "
+                                    "FROM VIEWLIQ L WHERE L.PKEMP = D.PKEMP)"))
+                      .toInt(),
+              8);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESDIS WHERE DOTAC IS NULL")).toInt(), 0);
     // The executive has rows in each court code list, the consolidated group in some.
     for (const char *list :
@@ -136,6 +147,102 @@ TEST_F(SampleMunicipalityTest, ResolverFindsTheDatabaseAndDataFolders)
                              + QStringLiteral("KOVALPARAM.INI"));
     EXPECT_EQ(kovalParam.ReadString(QStringLiteral("KOVAL"), QStringLiteral("GERAPADPOR"), {}),
               QStringLiteral("ENTIDADE"));
+}
+
+// The fiscal statements read twelve months back from any month of the year, so both years are
+// booked month by month: revenue on the net current revenue's codes with the FUNDEB deduction,
+// each entity's settled personnel expense, the institute's retirements and pensions in its units
+// of court codes 05 and 07, the consortium's balances.
+TEST_F(SampleMunicipalityTest, BothYearsHaveEveryMonthBookedForTheFiscalStatements)
+{
+    ASSERT_TRUE(m_sample.build({.months = 12, .entities = 5, .rowsPerMonth = 11}));
+    ProgramFolder::setPath(m_folder);
+    EXPECT_EQ(RetornaCaminho(QStringLiteral("BA")),
+              m_sample.dataFolder() + QStringLiteral("ARQ2018\\"));
+    {
+        // The main data module finds the previous year and the national chart where it looks.
+        Tdm data;
+        Query previousYear(data.ConexaoAnt, QStringLiteral("SELECT MEXER FROM CADCLI"));
+        previousYear.execute();
+        ASSERT_TRUE(previousYear.next());
+        EXPECT_EQ(previousYear.value(0).toString(), QStringLiteral("2018"));
+        Query categories(data.ConexaoPCASP, QStringLiteral("SELECT COUNT(*) FROM TABCATEC "
+                                                           "WHERE UF = 'ZZ' AND ANO = '2019'"));
+        categories.execute();
+        ASSERT_TRUE(categories.next());
+        EXPECT_GT(categories.value(0).toInt64(), 0);
+    }
+
+    const struct
+    {
+        const char *what;
+        const char *sql;
+        int perMonth;
+    } checks[] = {
+            {"collections of transfers",
+             "SELECT COUNT(DISTINCT Y.CODRE) FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = "
+             "Z.FICHA "
+             "WHERE Y.EXTRA = 'N' AND Y.CODRE LIKE '17%' AND Z.VAREC > 0 AND "
+             "EXTRACT(MONTH FROM Z.DTLAN) = ?",
+             4},
+            {"FUNDEB deductions of resource 0031",
+             "SELECT COUNT(*) FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = Z.FICHA INNER JOIN "
+             "RECDIS X ON X.FICHA = Z.FICHADEDUZ WHERE Y.CODRE LIKE '95%' AND Y.FONCODIGO = '0031' "
+             "AND X.CODRE LIKE '17%' AND Z.VAREC < 0 AND EXTRACT(MONTH FROM Z.DTLAN) = ?",
+             4},
+            {"entities with settled salaries",
+             "SELECT COUNT(DISTINCT C.EMPRESA) FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = "
+             "A.PKEMP INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE B.CATEC LIKE '3.1.90.11%' "
+             "AND EXTRACT(MONTH FROM A.DATAE) = ?",
+             5},
+            {"retirements and pensions of the RPPS",
+             "SELECT COUNT(DISTINCT TU.CODTCE) FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = "
+             "A.PKEMP INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA T ON "
+             "T.EMPRESA = C.EMPRESA INNER JOIN TABUNIDADE TU ON TU.CODLO = C.CODLO WHERE "
+             "T.TIPO = 8 AND TU.CODTCE IN ('05', '07') AND EXTRACT(MONTH FROM A.DATAE) = ?",
+             2},
+            {"contributions to the RPPS",
+             "SELECT COUNT(*) FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = Z.FICHA INNER JOIN "
+             "TABEMPRESA T ON T.EMPRESA = Y.EMPRESA WHERE T.TIPO = 8 AND Y.CODRE LIKE '1218.01%' "
+             "AND EXTRACT(MONTH FROM Z.DTLAN) = ?",
+             1},
+            {"consortium balances",
+             "SELECT COUNT(*) FROM CONPLA_TCE_MES BAL INNER JOIN CONPLA_TCE CNT ON CNT.BALCO = "
+             "BAL.BALCO WHERE CNT.TIPO = 'A' AND BAL.BALCO LIKE '8532402%' AND BAL.CREDI > 0 AND "
+             "BAL.MES = ?",
+             2},
+    };
+    for (const QString &year : {QStringLiteral("2018"), QStringLiteral("2019")}) {
+        Connection connection(AccountingDatabase::parameters(m_sample.databasePath(year)));
+        const auto value = [&connection](const QString &sql) {
+            Query query(connection, sql);
+            query.execute();
+            EXPECT_TRUE(query.next()) << sql.toStdString();
+            return query.value(0);
+        };
+        EXPECT_EQ(value(QStringLiteral("SELECT MEXER FROM CADCLI")).toString(), year);
+        for (const auto &check : checks) {
+            Query query(connection, QString::fromLatin1(check.sql));
+            for (int month = 1; month <= 12; ++month) {
+                query.bindAll({month});
+                query.execute();
+                ASSERT_TRUE(query.next());
+                EXPECT_EQ(query.value(0).toInt64(), check.perMonth)
+                        << year.toStdString() << ' ' << check.what << " in month " << month;
+                query.close();
+            }
+        }
+        // December's employer's contributions are still open at the end of the year.
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM DESPES D WHERE D.CATEC = "
+                                       "'3.1.90.13.00' AND NOT EXISTS (SELECT 1 FROM VIEWLIQ L "
+                                       "WHERE L.PKEMP = D.PKEMP)"))
+                          .toInt64(),
+                  5);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM PARAMSTN")).toInt64(), 1);
+        EXPECT_EQ(
+                value(QStringLiteral("SELECT ASSINA1 FROM PARAMRELATORIO WHERE ID = 1")).toString(),
+                QStringLiteral("S"));
+    }
 }
 
 TEST_F(SampleMunicipalityTest, AnUnchangedBuildIsKeptAndANewScaleRebuilds)

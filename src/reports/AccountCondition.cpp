@@ -1,0 +1,34 @@
+#include "AccountCondition.h"
+
+#include "platform/dataset/ClientDataSet.h"
+
+#include <QStringList>
+
+namespace AccountCondition {
+
+QString contas(ClientDataSet &arquivo)
+{
+    Field &field = arquivo.FieldByName(u"CONTAS");
+    if (arquivo.IsEmpty())
+        return QString();
+    arquivo.First();
+    return field.AsString();
+}
+
+QString build(const QString &campo, const QString &contas)
+{
+    QStringList tests;
+    for (const QString &term : contas.split(u';')) {
+        const QString prefix = term.trimmed().toUpper();
+        if (prefix.isEmpty())
+            continue;
+        QString quoted = prefix;
+        quoted.replace(u'\'', QStringLiteral("''"));
+        tests << u'(' + campo + QStringLiteral(" like '") + quoted + QStringLiteral("%')");
+    }
+    if (tests.isEmpty())
+        return QStringLiteral(" AND (1 = 0)");
+    return QStringLiteral(" AND (") + tests.join(QStringLiteral(" OR ")) + u')';
+}
+
+} // namespace AccountCondition
