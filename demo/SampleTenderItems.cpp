@@ -13,9 +13,6 @@ const char *const products[] = {
         "('AM002', 'SERVIÇO DE MANUTENÇÃO PREDIAL', 'HR', 'S')",
         "INSERT INTO CADEST (CADPRO, DISC1, UNID1, TIPOPRO) VALUES "
         "('AM003', 'CONCRETO USINADO FCK 25', 'M3', 'M')",
-        "INSERT INTO CADUNIMEDIDA (SIGLA, SIGLA_TCE) VALUES ('UN', 'UN')",
-        "INSERT INTO CADUNIMEDIDA (SIGLA, SIGLA_TCE) VALUES ('HR', 'H')",
-        "INSERT INTO CADUNIMEDIDA (SIGLA, SIGLA_TCE) VALUES ('M3', 'M3')",
 };
 
 const char *const awards[] = {
