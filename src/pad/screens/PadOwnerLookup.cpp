@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/text/Delphi.h"
+#include "platform/ui/Messages.h"
 
 std::optional<PadOwnerLookup::Entity> PadOwnerLookup::entity(Connection &connection,
                                                              const QString &code)
@@ -45,4 +46,13 @@ std::optional<int> PadOwnerLookup::codeOf(const QString &typed)
     bool isInteger = false;
     const int code = typed.trimmed().toInt(&isInteger);
     return isInteger ? std::optional<int>(code) : std::nullopt;
+}
+
+void PadOwnerLookup::avisaTipoNaoDefinido()
+{
+    Messages::box(QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no menu "
+                                 "\"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - "
+                                 "\"TIPO DE ENTIDADE\""),
+                  QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
+                  Message::Type::Warning);
 }

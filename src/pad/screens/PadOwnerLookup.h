@@ -26,6 +26,9 @@ public:
     // The group's description.
     static std::optional<QString> group(Connection &connection, const QString &code);
 
+    // The warning of an entity left without its type: the screens keep the code all the same.
+    static void avisaTipoNaoDefinido();
+
 private:
     static std::optional<int> codeOf(const QString &typed);
 };

@@ -9,27 +9,22 @@
 
 #include "pad/PadFileItems.h"
 #include "pad/TdmPAD.h"
-#include "shell/ExecutaPrograma.h"
-#include "shell/ProgramFolder.h"
+#include "shell/AbreNoEditor.h"
+#include "shell/KovalParamIni.h"
 #include "shell/ProgramTermination.h"
-#include "shell/RetornaCaminho.h"
 #include "shell/RunLock.h"
 #include "shell/TFLocalizaEmpGrupo.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 #include "shell/Tdm.h"
 #include "shell/funcoes.h"
 
-#include "platform/fs/WindowsPath.h"
-#include "platform/ini/IniFile.h"
 #include "platform/text/DecimalFormat.h"
 #include "platform/text/FormatSettings.h"
-#include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStyle>
 
@@ -37,24 +32,12 @@ TfrmGeraArquivoTXT *frmGeraArquivoTXT = nullptr;
 
 namespace {
 
-const QString secaoKoval = QStringLiteral("KOVAL");
 const QString modoGrupo = QStringLiteral("GRUPO DE ENTIDADE");
 
 // Status list columns after the file name.
 enum StatusColumn { Linhas = 1, Data, Tamanho, ArquivoGeradoEm };
 // The state image of a status row is kept with the row, for the icon and for whoever reads it.
 constexpr int statusImageRole = Qt::UserRole;
-
-QString kovalParamIni()
-{
-    return RetornaCaminho(QStringLiteral("D")) + QStringLiteral("KOVALPARAM.INI");
-}
-
-void writeIni(IniFile &ini, const QString &key, const QString &value)
-{
-    if (!ini.WriteString(secaoKoval, key, value))
-        throw InOutError(ini.errorString());
-}
 
 } // namespace
 
@@ -231,10 +214,9 @@ void TfrmGeraArquivoTXT::showAccountingYear()
 
 void TfrmGeraArquivoTXT::readSettings()
 {
-    const IniFile ini(kovalParamIni());
-    ui->edCaminho->setText(ini.ReadString(secaoKoval, QStringLiteral("CAMINHO"), QString()));
-    ui->edCaminhoAnt->setText(ini.ReadString(secaoKoval, QStringLiteral("CAMINHO_ANT"), QString()));
-    const QString mode = ini.ReadString(secaoKoval, QStringLiteral("GERAPADPOR"), QString());
+    ui->edCaminho->setText(KovalParamIni::read(QStringLiteral("CAMINHO")));
+    ui->edCaminhoAnt->setText(KovalParamIni::read(QStringLiteral("CAMINHO_ANT")));
+    const QString mode = KovalParamIni::read(QStringLiteral("GERAPADPOR"));
     ui->cbGeraPadPor->setCurrentIndex(mode == modoGrupo ? 1 : 0);
 }
 
@@ -242,10 +224,9 @@ void TfrmGeraArquivoTXT::readSettings()
 // raises the error.
 void TfrmGeraArquivoTXT::writeSettings()
 {
-    IniFile ini(kovalParamIni());
-    writeIni(ini, QStringLiteral("CAMINHO"), ui->edCaminho->text());
-    writeIni(ini, QStringLiteral("CAMINHO_ANT"), ui->edCaminhoAnt->text());
-    writeIni(ini, QStringLiteral("GERAPADPOR"), ui->cbGeraPadPor->currentText());
+    KovalParamIni::write(QStringLiteral("CAMINHO"), ui->edCaminho->text());
+    KovalParamIni::write(QStringLiteral("CAMINHO_ANT"), ui->edCaminhoAnt->text());
+    KovalParamIni::write(QStringLiteral("GERAPADPOR"), ui->cbGeraPadPor->currentText());
 }
 
 void TfrmGeraArquivoTXT::CboMesSIAPCChange()
@@ -284,11 +265,7 @@ void TfrmGeraArquivoTXT::edEmpresaExit()
     }
     ui->lblNome->setText(entity->nome);
     if (entity->tipo.isEmpty()) {
-        Messages::box(QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no "
-                                     "menu \"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - "
-                                     "\"TIPO DE ENTIDADE\""),
-                      QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
-                      Message::Type::Warning);
+        PadOwnerLookup::avisaTipoNaoDefinido();
         return;
     }
     abreArquivosAuxiliares();
@@ -439,21 +416,12 @@ void TfrmGeraArquivoTXT::btnVisualizarClick()
     PadErrorLogDialog::imprimeErros(dmPAD->cdsXML_Erros);
 }
 
-// Opens a generated file in the text editor named by the program's VESKA.INI; a row without
+// Opens a generated file in the text editor named by the program's Veska.ini; a row without
 // a path does nothing.
 void TfrmGeraArquivoTXT::lstStatusDblClick()
 {
-    const QTreeWidgetItem *row = ui->lstStatus->currentItem();
-    if (!row || EstaVazio(row->text(ArquivoGeradoEm)))
-        return;
-    const QString file = WindowsPath::toLocal(row->text(ArquivoGeradoEm));
-    if (!QFileInfo::exists(file))
-        return;
-    const IniFile veska(ProgramFolder::path() + QStringLiteral("Veska.ini"));
-    const QString editor = WindowsPath::toLocal(
-            veska.ReadString(secaoKoval, QStringLiteral("BLOCO_NOTAS"), QString()));
-    if (!editor.isEmpty() && QFileInfo::exists(editor))
-        ExecutaPrograma(editor, {file});
+    if (const QTreeWidgetItem *row = ui->lstStatus->currentItem())
+        AbreNoEditor(row->text(ArquivoGeradoEm));
 }
 
 void TfrmGeraArquivoTXT::FormKeyDown(int key)
