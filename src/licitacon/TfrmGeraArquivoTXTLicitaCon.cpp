@@ -120,7 +120,6 @@ void TfrmGeraArquivoTXTLicitaCon::setUpErrorGrid()
     m_errorLogModel = std::make_unique<DataSetTableModel>(dmLicitacon->cdsXML_Erros,
                                                           errorGridColumns());
     m_errorLogModel->setRowColours(errorGridColours());
-    ui->DBGridLog->setProperty("Tag", 99);
     DataSetGrid::setUp(*ui->DBGridLog, *m_errorLogModel);
     ui->DBGridLog->setColumnHidden(0, true);
 }
@@ -223,8 +222,6 @@ LicitaconRunSettings TfrmGeraArquivoTXTLicitaCon::runSettings() const
 // check froze; a failed run leaves its error to the global handler.
 void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
 {
-    if (m_running)
-        return;
     KovalParamIni::write(chaveCaminho, ui->edCaminho->text());
     const std::optional<LicitaconRun> run = dmLicitacon->TEM_ERRO(runSettings());
     m_errorLogModel->refresh();

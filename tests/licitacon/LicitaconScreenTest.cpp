@@ -448,9 +448,10 @@ TEST_F(LicitaconScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)
     QTest::qWait(200);
     EXPECT_FALSE(QFile::exists(received));
 
-    status->setCurrentItem(status->topLevelItem(0));
-    QTest::mouseDClick(status->viewport(), Qt::LeftButton, {},
-                       status->visualItemRect(status->topLevelItem(0)).center());
+    // A double click is a press followed by a second press that the system reports as double.
+    const QPoint onFirstRow = status->visualItemRect(status->topLevelItem(0)).center();
+    QTest::mouseClick(status->viewport(), Qt::LeftButton, {}, onFirstRow);
+    QTest::mouseDClick(status->viewport(), Qt::LeftButton, {}, onFirstRow);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(received).size() > 0; }, 5000));
     QFile arguments(received);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
@@ -460,6 +461,7 @@ TEST_F(LicitaconScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)
 
 TEST_F(LicitaconScreenTest, ErrorGridPaintsItsRowsInTwoColoursAndTheSelection)
 {
+    writeKovalParam(QStringLiteral("PNLERRO"), QStringLiteral("20"));
     showScreen();
     prepareRun();
     registerWriter(LicitaconFile::PESSOAS, QStringLiteral("select 'ERRO1' from RDB$DATABASE union "
@@ -470,6 +472,7 @@ TEST_F(LicitaconScreenTest, ErrorGridPaintsItsRowsInTwoColoursAndTheSelection)
     auto *grid = child<QTableView>("DBGridLog");
     ASSERT_EQ(grid->model()->rowCount(), 3);
     grid->selectRow(2);
+    grid->scrollToTop();
     QApplication::processEvents();
     const QImage painted = grid->viewport()->grab().toImage();
     const auto background = [&](int row) {
