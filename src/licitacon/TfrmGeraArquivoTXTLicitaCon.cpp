@@ -2,10 +2,10 @@
 
 #include "ui_TfrmGeraArquivoTXTLicitaCon.h"
 
+#include "export/screens/ExportStatusView.h"
 #include "licitacon/TdmLicitacon.h"
 #include "pad/screens/PadErrorLogDialog.h"
 #include "pad/screens/PadOwnerLookup.h"
-#include "pad/screens/PadStatusIcons.h"
 #include "shell/AbreNoEditor.h"
 #include "shell/KovalParamIni.h"
 #include "shell/RunLock.h"
@@ -16,15 +16,12 @@
 
 #include "platform/dataset/DataSetGrid.h"
 #include "platform/dataset/DataSetTableModel.h"
-#include "platform/text/FormatSettings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QStyle>
-
-#include <array>
 
 TfrmGeraArquivoTXTLicitaCon *frmGeraArquivoTXTLicitaCon = nullptr;
 
@@ -34,11 +31,6 @@ const QString modoGrupo = QStringLiteral("GRUPO DE ENTIDADE");
 const QString chaveCaminho = QStringLiteral("CAMINHOLC");
 const QString chaveModo = QStringLiteral("GERALICITACONPOR");
 const QString chaveSplitter = QStringLiteral("PNLERRO");
-
-// Status list columns after the file name.
-enum StatusColumn { Linhas = 1, Data, Tamanho, ArquivoGeradoEm };
-// The state image of a status row is kept with the row, for the icon and for whoever reads it.
-constexpr int statusImageRole = Qt::UserRole;
 
 // The splitter gives the error grid this share when the settings name none.
 constexpr int defaultSplitterPercent = 70;
@@ -102,14 +94,10 @@ void TfrmGeraArquivoTXTLicitaCon::setUpControls()
     ui->btnEntidade->setIcon(search);
     ui->spGrupo->setIcon(search);
     ui->btnAbrir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    const std::array<QLabel *, PadStatusIcons::Count> legend {
-            ui->imgLegendaIncorreto, ui->imgLegendaSucesso, ui->imgLegendaPreenchendo,
-            ui->imgLegendaNenhuma};
-    for (int image = 0; image < PadStatusIcons::Count; ++image)
-        legend.at(image)->setPixmap(PadStatusIcons::pixmap(image));
-    const std::array<int, 5> widths {330, 75, 90, 95, 200};
-    for (int column = 0; column < int(widths.size()); ++column)
-        ui->lstStatus->setColumnWidth(column, widths.at(column));
+    m_statusView = std::make_unique<ExportStatusView>(
+            ExportStatusView::Widgets {*ui->lstStatus, *ui->lblStatus, *ui->gParte, *ui->GTodos},
+            ExportStatusView::Legend {ui->imgLegendaIncorreto, ui->imgLegendaSucesso,
+                                      ui->imgLegendaPreenchendo, ui->imgLegendaNenhuma});
     ui->RzSplitter1->setCollapsible(0, false);
 }
 
@@ -117,8 +105,8 @@ void TfrmGeraArquivoTXTLicitaCon::setUpControls()
 // appends to it.
 void TfrmGeraArquivoTXTLicitaCon::setUpErrorGrid()
 {
-    m_errorLogModel = std::make_unique<DataSetTableModel>(dmLicitacon->cdsXML_Erros,
-                                                          errorGridColumns());
+    m_errorLogModel
+            = std::make_unique<DataSetTableModel>(dmLicitacon->cdsXML_Erros, errorGridColumns());
     m_errorLogModel->setRowColours(errorGridColours());
     DataSetGrid::setUp(*ui->DBGridLog, *m_errorLogModel);
     ui->DBGridLog->setColumnHidden(0, true);
@@ -311,8 +299,7 @@ void TfrmGeraArquivoTXTLicitaCon::edgrupoExit()
 // A row of a file without records has no path and opens nothing.
 void TfrmGeraArquivoTXTLicitaCon::lstStatusDblClick()
 {
-    if (const QTreeWidgetItem *row = ui->lstStatus->currentItem())
-        AbreNoEditor(row->text(ArquivoGeradoEm));
+    AbreNoEditor(m_statusView->selectedPath());
 }
 
 void TfrmGeraArquivoTXTLicitaCon::btnVisualizarClick()
@@ -359,65 +346,42 @@ void TfrmGeraArquivoTXTLicitaCon::setInputsEnabled(bool enabled)
 
 void TfrmGeraArquivoTXTLicitaCon::clearStatusRows()
 {
-    ui->lstStatus->clear();
+    m_statusView->clearStatusRows();
 }
 
 int TfrmGeraArquivoTXTLicitaCon::addStatusRow(const QString &fileName)
 {
-    auto *row = new QTreeWidgetItem(ui->lstStatus, {fileName});
-    ui->lstStatus->scrollToItem(row);
-    ui->lstStatus->setFocus();
-    const int number = ui->lstStatus->indexOfTopLevelItem(row);
-    setStatusState(number, ExportFileState::Filling);
-    return number;
-}
-
-QTreeWidgetItem *TfrmGeraArquivoTXTLicitaCon::statusRow(int row) const
-{
-    return ui->lstStatus->topLevelItem(row);
+    return m_statusView->addStatusRow(fileName);
 }
 
 void TfrmGeraArquivoTXTLicitaCon::setStatusState(int row, ExportFileState state)
 {
-    QTreeWidgetItem *item = statusRow(row);
-    if (!item)
-        return;
-    const int image = int(state);
-    item->setIcon(0, PadStatusIcons::icon(image));
-    item->setData(0, statusImageRole, image);
+    m_statusView->setStatusState(row, state);
 }
 
 void TfrmGeraArquivoTXTLicitaCon::setStatusDetails(int row, const ExportFileStatus &status)
 {
-    QTreeWidgetItem *item = statusRow(row);
-    if (!item)
-        return;
-    item->setText(Linhas, QString::number(status.lines));
-    item->setText(Data, status.date.toString(FormatSettings::brazilian().shortDateFormat));
-    item->setText(Tamanho, status.sizeText);
-    item->setText(ArquivoGeradoEm, status.path);
+    m_statusView->setStatusDetails(row, status);
 }
 
 void TfrmGeraArquivoTXTLicitaCon::setStatusTitle(const QString &title)
 {
-    ui->lblStatus->setText(title);
+    m_statusView->setStatusTitle(title);
 }
 
 void TfrmGeraArquivoTXTLicitaCon::setPartProgress(int position, int maximum)
 {
-    ui->gParte->setMaxValue(maximum);
-    ui->gParte->setProgress(position);
+    m_statusView->setPartProgress(position, maximum);
 }
 
 void TfrmGeraArquivoTXTLicitaCon::setTotalProgress(int position, int maximum)
 {
-    ui->GTodos->setMaxValue(maximum);
-    ui->GTodos->setProgress(position);
+    m_statusView->setTotalProgress(position, maximum);
 }
 
 void TfrmGeraArquivoTXTLicitaCon::stepTotalProgress()
 {
-    ui->GTodos->setProgress(ui->GTodos->progress() + 1);
+    m_statusView->stepTotalProgress();
 }
 
 void TfrmGeraArquivoTXTLicitaCon::processEvents()

@@ -10,7 +10,7 @@
 #include <optional>
 
 class DataSetTableModel;
-class QTreeWidgetItem;
+class ExportStatusView;
 
 namespace Ui {
 class TfrmGeraArquivoTXTLicitaCon;
@@ -81,9 +81,9 @@ private:
     void showErrorTab();
     void setSplitterPercent(int percent);
     void setInputsEnabled(bool enabled);
-    QTreeWidgetItem *statusRow(int row) const;
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXTLicitaCon> ui;
+    std::unique_ptr<ExportStatusView> m_statusView;
     std::unique_ptr<DataSetTableModel> m_errorLogModel;
     // vLicAno and vCampoContratoLic, read when the screen is shown.
     std::optional<LicitaconParameters> m_parameters;

@@ -126,17 +126,17 @@ protected:
     }
 
     // A test writer of sql's rows for the file; onRow runs at each of its rows.
-    void registerWriter(LicitaconFile file, const QString &sql,
-                        std::function<void()> onRow = {})
+    void registerWriter(LicitaconFile file, const QString &sql, std::function<void()> onRow = {})
     {
-        dmLicitacon->controller().setFileRun(
-                file, [file, sql, onRow](const LicitaconFileContext &context) {
-                    FakeLicitaconWriter writer(sql, LicitaconFiles::info(file).name,
-                                               context.findings);
-                    if (onRow)
-                        writer.onRow = [onRow](const RowCursor &) { onRow(); };
-                    return context.frame.write(file, writer);
-                });
+        dmLicitacon->controller().setFileRun(file, [file, sql,
+                                                    onRow](const LicitaconFileContext &context) {
+            FakeLicitaconWriter writer(sql, LicitaconFiles::info(file).name, context.findings);
+            if (onRow)
+                writer.onRow = [onRow](const RowCursor &) {
+                    onRow();
+                };
+            return context.frame.write(file, writer);
+        });
     }
 
     QStringList shownTexts() const
@@ -194,7 +194,8 @@ TEST_F(LicitaconScreenTest, ShowReadsTheYearAndTheSettingsAndHidesTheErrors)
         EXPECT_EQ(child<QGroupBox>("PAINELGRUPO")->isVisible(), c.mode == 1) << c.saved;
         EXPECT_EQ(child<QGroupBox>("PAINELEMPRESA")->isVisible(), c.mode == 0) << c.saved;
     }
-    EXPECT_EQ(child<QLabel>("pTitulo")->text(), QStringLiteral("L I C I T A C O N .::: 2019 :::. "));
+    EXPECT_EQ(child<QLabel>("pTitulo")->text(),
+              QStringLiteral("L I C I T A C O N .::: 2019 :::. "));
     EXPECT_EQ(child<QLineEdit>("edCaminho")->text(), QStringLiteral("C:\\LICITACON\\"));
     EXPECT_FALSE(tabShown("tsErro"));
     EXPECT_EQ(screen->splitterPercent(), 100);
@@ -340,7 +341,8 @@ TEST_F(LicitaconScreenTest, RunFillsTheStatusListTheBarsAndOpensTheErrorGrid)
         const char *lines; // records and the header
         int image;
     };
-    const Row rows[] = {{"PESSOAS.txt", "3", 1}, {"MEMBROCONS.txt", "2", 0}, {"COMISSAO.txt", "", 3}};
+    const Row rows[]
+            = {{"PESSOAS.txt", "3", 1}, {"MEMBROCONS.txt", "2", 0}, {"COMISSAO.txt", "", 3}};
     const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     for (int index = 0; index < 3; ++index) {
         const Row &expected = rows[index];
@@ -391,9 +393,9 @@ TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentF
     QStringList enabledWhileRunning;
     registerWriter(LicitaconFile::PESSOAS, oneRow("P"), [&] {
         locked = RunLock::isHeld();
-        for (const char *name : {"edCaminho", "editfim", "cbGeraLicitaconPor", "edEmpresa",
-                                 "btnEntidade", "btnAbrir", "btnLiberar", "btnGeraArq",
-                                 "btnVisualizar", "BitParar"}) {
+        for (const char *name :
+             {"edCaminho", "editfim", "cbGeraLicitaconPor", "edEmpresa", "btnEntidade", "btnAbrir",
+              "btnLiberar", "btnGeraArq", "btnVisualizar", "BitParar"}) {
             if (child<QWidget>(name)->isEnabled())
                 enabledWhileRunning.append(QString::fromLatin1(name));
         }
@@ -483,7 +485,10 @@ TEST_F(LicitaconScreenTest, ErrorGridPaintsItsRowsInTwoColoursAndTheSelection)
     EXPECT_EQ(background(0), QColor(226, 241, 241));
     EXPECT_EQ(background(1), QColor(184, 220, 220));
     EXPECT_EQ(background(2), QColor(255, 184, 149));
-    EXPECT_EQ(grid->model()->data(grid->model()->index(0, 1), Qt::ForegroundRole).value<QBrush>().color(),
+    EXPECT_EQ(grid->model()
+                      ->data(grid->model()->index(0, 1), Qt::ForegroundRole)
+                      .value<QBrush>()
+                      .color(),
               QColor(0, 0, 0));
     EXPECT_TRUE(grid->isColumnHidden(0));
     const QStringList titles {QStringLiteral("CODIGO"), QStringLiteral("ARQUIVO"),

@@ -208,8 +208,7 @@ TEST_F(LookTest, LicitaconScreenShowsItsInputsStatusListAndErrorsWhole)
             ->setText(QStringLiteral("PREFEITURA MUNICIPAL"));
     expectEveryCaptionWhole(*screen, QStringLiteral("licitacon_screen"));
     screen->findChild<QComboBox *>(QStringLiteral("cbGeraLicitaconPor"))->setCurrentIndex(1);
-    screen->findChild<QLabel *>(QStringLiteral("LBLGRUPO"))
-            ->setText(QStringLiteral("CONSOLIDADO"));
+    screen->findChild<QLabel *>(QStringLiteral("LBLGRUPO"))->setText(QStringLiteral("CONSOLIDADO"));
     // A finding opens the error grid under the status list; a failed check shows its tab.
     LicitaconErrorLog::recreate(dmLicitacon->cdsXML_Erros, TestEnvironment::newFolder() + u'/');
     ExportErrorLog::GravaErroXML(dmLicitacon->cdsXML_Erros, QStringLiteral("PES02"),

@@ -5,8 +5,8 @@
 #include "PadCodeListTabs.h"
 #include "PadErrorLogDialog.h"
 #include "PadOwnerLookup.h"
-#include "PadStatusIcons.h"
 
+#include "export/screens/ExportStatusView.h"
 #include "pad/PadFileItems.h"
 #include "pad/TdmPAD.h"
 #include "shell/AbreNoEditor.h"
@@ -18,8 +18,6 @@
 #include "shell/Tdm.h"
 #include "shell/funcoes.h"
 
-#include "platform/text/DecimalFormat.h"
-#include "platform/text/FormatSettings.h"
 #include "platform/ui/Messages.h"
 
 #include <QCloseEvent>
@@ -33,11 +31,6 @@ TfrmGeraArquivoTXT *frmGeraArquivoTXT = nullptr;
 namespace {
 
 const QString modoGrupo = QStringLiteral("GRUPO DE ENTIDADE");
-
-// Status list columns after the file name.
-enum StatusColumn { Linhas = 1, Data, Tamanho, ArquivoGeradoEm };
-// The state image of a status row is kept with the row, for the icon and for whoever reads it.
-constexpr int statusImageRole = Qt::UserRole;
 
 } // namespace
 
@@ -75,14 +68,10 @@ void TfrmGeraArquivoTXT::setUpControls()
     const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
     ui->btnAbrir->setIcon(folder);
     ui->btnAbrirAnt->setIcon(folder);
-    const std::array<QLabel *, PadStatusIcons::Count> legend {
-            ui->imgLegendaIncorreto, ui->imgLegendaSucesso, ui->imgLegendaPreenchendo,
-            ui->imgLegendaNenhuma};
-    for (int image = 0; image < PadStatusIcons::Count; ++image)
-        legend.at(image)->setPixmap(PadStatusIcons::pixmap(image));
-    const std::array<int, 5> widths {330, 75, 90, 95, 200};
-    for (int column = 0; column < int(widths.size()); ++column)
-        ui->lstStatus->setColumnWidth(column, widths.at(column));
+    m_statusView = std::make_unique<ExportStatusView>(
+            ExportStatusView::Widgets {*ui->lstStatus, *ui->lblStatus, *ui->gParte, *ui->GTodos},
+            ExportStatusView::Legend {ui->imgLegendaIncorreto, ui->imgLegendaSucesso,
+                                      ui->imgLegendaPreenchendo, ui->imgLegendaNenhuma});
 }
 
 void TfrmGeraArquivoTXT::fillFileList()
@@ -420,8 +409,7 @@ void TfrmGeraArquivoTXT::btnVisualizarClick()
 // a path does nothing.
 void TfrmGeraArquivoTXT::lstStatusDblClick()
 {
-    if (const QTreeWidgetItem *row = ui->lstStatus->currentItem())
-        AbreNoEditor(row->text(ArquivoGeradoEm));
+    AbreNoEditor(m_statusView->selectedPath());
 }
 
 void TfrmGeraArquivoTXT::FormKeyDown(int key)
@@ -486,77 +474,47 @@ void TfrmGeraArquivoTXT::FormClose()
 
 void TfrmGeraArquivoTXT::clearStatusRows()
 {
-    ui->lstStatus->clear();
+    m_statusView->clearStatusRows();
 }
 
 int TfrmGeraArquivoTXT::addStatusRow(const QString &fileName)
 {
-    auto *row = new QTreeWidgetItem(ui->lstStatus, {fileName});
-    ui->lstStatus->scrollToItem(row);
-    ui->lstStatus->setFocus();
-    const int number = ui->lstStatus->indexOfTopLevelItem(row);
-    setStatusState(number, PadFileState::Filling);
-    return number;
-}
-
-QTreeWidgetItem *TfrmGeraArquivoTXT::statusRow(int row) const
-{
-    return ui->lstStatus->topLevelItem(row);
+    return m_statusView->addStatusRow(fileName);
 }
 
 void TfrmGeraArquivoTXT::setStatusState(int row, PadFileState state)
 {
-    QTreeWidgetItem *item = statusRow(row);
-    const int image = int(state);
-    if (!item)
-        return;
-    item->setIcon(0, PadStatusIcons::icon(image));
-    item->setData(0, statusImageRole, image);
+    m_statusView->setStatusState(row, state);
 }
 
 void TfrmGeraArquivoTXT::setStatusDetails(int row, const PadFileStatus &status)
 {
-    QTreeWidgetItem *item = statusRow(row);
-    if (!item)
-        return;
-    item->setText(Linhas, QString::number(status.lines));
-    item->setText(Data, status.date.toString(FormatSettings::brazilian().shortDateFormat));
-    item->setText(Tamanho, status.sizeText);
-    item->setText(ArquivoGeradoEm, status.path);
+    m_statusView->setStatusDetails(row, status);
 }
 
 void TfrmGeraArquivoTXT::setStatusTitle(const QString &title)
 {
-    m_statusTitle = title;
-    ui->lblStatus->setText(title);
+    m_statusView->setStatusTitle(title);
 }
 
-// The statement's row count is not known before its last row: the label shows the lines
-// written so far after the writer's title.
 void TfrmGeraArquivoTXT::setLinesWritten(int lines)
 {
-    ui->lblStatus->setText(
-            QStringLiteral("%1 (%2 linhas)")
-                    .arg(m_statusTitle,
-                         DecimalFormat::grouped(lines, 0, 0, FormatSettings::brazilian())));
-    ui->lblStatus->repaint();
+    m_statusView->setLinesWritten(lines);
 }
 
 void TfrmGeraArquivoTXT::setPartProgress(int position, int maximum)
 {
-    ui->gParte->setMaxValue(maximum);
-    ui->gParte->setProgress(position);
+    m_statusView->setPartProgress(position, maximum);
 }
 
 void TfrmGeraArquivoTXT::setTotalProgress(int position, int maximum)
 {
-    ui->GTodos->setMaxValue(maximum);
-    ui->GTodos->setProgress(position);
+    m_statusView->setTotalProgress(position, maximum);
 }
 
 void TfrmGeraArquivoTXT::stepTotalProgress()
 {
-    ui->GTodos->setProgress(ui->GTodos->progress() + 1);
+    m_statusView->stepTotalProgress();
 }
 
 void TfrmGeraArquivoTXT::processEvents()
