@@ -12,7 +12,6 @@
 #include "shell/TFLocalizaEmpGrupo.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 #include "shell/Tdm.h"
-#include "shell/funcoes.h"
 
 #include "platform/dataset/DataSetGrid.h"
 #include "platform/dataset/DataSetTableModel.h"
@@ -264,36 +263,13 @@ void TfrmGeraArquivoTXTLicitaCon::spGrupoClick()
 // without a type is reported and its code kept.
 void TfrmGeraArquivoTXTLicitaCon::edEmpresaExit()
 {
-    if (EstaVazio(ui->edEmpresa->text())) {
-        ui->lblNome->clear();
-        return;
-    }
-    const auto entity = PadOwnerLookup::entity(dm->Conexao, ui->edEmpresa->text());
-    if (!entity) {
-        ui->edEmpresa->clear();
-        ui->lblNome->clear();
-        btnEntidadeClick();
-        return;
-    }
-    ui->lblNome->setText(entity->nome);
-    if (entity->tipo.isEmpty())
-        PadOwnerLookup::avisaTipoNaoDefinido();
+    PadOwnerLookup::entityLeft(dm->Conexao, *ui->edEmpresa, *ui->lblNome,
+                               [this] { btnEntidadeClick(); });
 }
 
 void TfrmGeraArquivoTXTLicitaCon::edgrupoExit()
 {
-    if (EstaVazio(ui->edgrupo->text())) {
-        ui->LBLGRUPO->clear();
-        return;
-    }
-    const auto descricao = PadOwnerLookup::group(dm->Conexao, ui->edgrupo->text());
-    if (!descricao) {
-        ui->edgrupo->clear();
-        ui->LBLGRUPO->clear();
-        spGrupoClick();
-        return;
-    }
-    ui->LBLGRUPO->setText(*descricao);
+    PadOwnerLookup::groupLeft(dm->Conexao, *ui->edgrupo, *ui->LBLGRUPO, [this] { spGrupoClick(); });
 }
 
 // A row of a file without records has no path and opens nothing.

@@ -1,8 +1,13 @@
 #include "PadOwnerLookup.h"
 
+#include "shell/funcoes.h"
+
 #include "platform/db/Query.h"
 #include "platform/text/Delphi.h"
 #include "platform/ui/Messages.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 std::optional<PadOwnerLookup::Entity> PadOwnerLookup::entity(Connection &connection,
                                                              const QString &code)
@@ -55,4 +60,44 @@ void PadOwnerLookup::avisaTipoNaoDefinido()
                                  "\"TIPO DE ENTIDADE\""),
                   QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
                   Message::Type::Warning);
+}
+
+bool PadOwnerLookup::entityLeft(Connection &connection, QLineEdit &code, QLabel &name,
+                                const std::function<void()> &pick)
+{
+    if (EstaVazio(code.text())) {
+        name.clear();
+        return false;
+    }
+    const auto found = entity(connection, code.text());
+    if (!found) {
+        code.clear();
+        name.clear();
+        pick();
+        return false;
+    }
+    name.setText(found->nome);
+    if (found->tipo.isEmpty()) {
+        avisaTipoNaoDefinido();
+        return false;
+    }
+    return true;
+}
+
+bool PadOwnerLookup::groupLeft(Connection &connection, QLineEdit &code, QLabel &description,
+                               const std::function<void()> &pick)
+{
+    if (EstaVazio(code.text())) {
+        description.clear();
+        return false;
+    }
+    const auto descricao = group(connection, code.text());
+    if (!descricao) {
+        code.clear();
+        description.clear();
+        pick();
+        return false;
+    }
+    description.setText(*descricao);
+    return true;
 }

@@ -241,40 +241,16 @@ void TfrmGeraArquivoTXT::applyMode()
 
 void TfrmGeraArquivoTXT::edEmpresaExit()
 {
-    if (EstaVazio(ui->edEmpresa->text())) {
-        ui->lblNome->clear();
-        return;
-    }
-    const auto entity = PadOwnerLookup::entity(dm->Conexao, ui->edEmpresa->text());
-    if (!entity) {
-        ui->edEmpresa->clear();
-        ui->lblNome->clear();
-        btnEntidadeClick();
-        return;
-    }
-    ui->lblNome->setText(entity->nome);
-    if (entity->tipo.isEmpty()) {
-        PadOwnerLookup::avisaTipoNaoDefinido();
-        return;
-    }
-    abreArquivosAuxiliares();
+    if (PadOwnerLookup::entityLeft(dm->Conexao, *ui->edEmpresa, *ui->lblNome,
+                                   [this] { btnEntidadeClick(); }))
+        abreArquivosAuxiliares();
 }
 
 void TfrmGeraArquivoTXT::edgrupoExit()
 {
-    if (EstaVazio(ui->edgrupo->text())) {
-        ui->LBLGRUPO->clear();
-        return;
-    }
-    const auto descricao = PadOwnerLookup::group(dm->Conexao, ui->edgrupo->text());
-    if (!descricao) {
-        ui->edgrupo->clear();
-        ui->LBLGRUPO->clear();
-        spGrupoClick();
-        return;
-    }
-    ui->LBLGRUPO->setText(*descricao);
-    abreArquivosAuxiliares();
+    if (PadOwnerLookup::groupLeft(dm->Conexao, *ui->edgrupo, *ui->LBLGRUPO,
+                                  [this] { spGrupoClick(); }))
+        abreArquivosAuxiliares();
 }
 
 // The code lists of the entity or group just left; the previous-year tools follow with their
