@@ -1,16 +1,12 @@
 #include "googletest.h"
 
 #include "FakeLicitaconWriter.h"
-#include "FixtureInstallation.h"
-#include "ProgramStart.h"
-#include "RecordingMessageSink.h"
+#include "ScreenFixture.h"
 #include "TestEnvironment.h"
 
 #include "licitacon/LicitaconFileFrame.h"
 #include "licitacon/TdmLicitacon.h"
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
-#include "shell/FirebirdClientLibrary.h"
-#include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
 #include "shell/RunLock.h"
 #include "shell/TFrmPesquisaEmpresa.h"
@@ -37,24 +33,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <functional>
-
 namespace {
-
-// Runs action on the modal window that opens next, once its event loop runs; the action must
-// close it, else the test fails and the window is closed here.
-void whenShown(std::function<void(QDialog &)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "The dialog is still open";
-            dialog->done(QDialog::Rejected);
-        }
-    });
-}
 
 // One row whose first column is key, or one per entity of the fixture (two).
 QString oneRow(const char *key)
@@ -71,22 +50,16 @@ const QString noRows = QStringLiteral("select 1 from RDB$DATABASE where 1 = 0");
 
 // The sample year 2019 of the procurement fixture, the data modules of the program's start and
 // the LicitaCon screen on it, with an output folder whose name has a blank.
-class LicitaconScreenTest : public testing::Test
+class LicitaconScreenTest : public ScreenFixture
 {
 protected:
+    LicitaconScreenTest()
+        : ScreenFixture({QStringLiteral("licitacon.sql")})
+    { }
+
     void SetUp() override
     {
-        qunsetenv("APPDATA");
-        const QString root = TestEnvironment::newFolder();
-        installation = std::make_unique<FixtureInstallation>(
-                root + QStringLiteral("/PROGRAMA/"), root, TestEnvironment::fixturesFolder());
-        installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
-        database = installation->createYearDatabase(
-                QStringLiteral("2019"),
-                {QStringLiteral("basic.sql"), QStringLiteral("licitacon.sql")});
-        ProgramFolder::setPath(installation->programFolder());
-        sink = std::make_unique<RecordingMessageSink>();
-        start = std::make_unique<ProgramStart>();
+        ScreenFixture::SetUp();
         outputFolder = TestEnvironment::newFolder() + QStringLiteral("/saida lc/");
         QDir().mkpath(outputFolder);
     }
@@ -94,11 +67,7 @@ protected:
     void TearDown() override
     {
         delete screen.data();
-        start.reset();
-        sink.reset();
-        installation.reset();
-        ProgramFolder::reset();
-        FirebirdClientLibrary::resetDefaultName();
+        ScreenFixture::TearDown();
     }
 
     void showScreen()
@@ -139,14 +108,6 @@ protected:
         });
     }
 
-    QStringList shownTexts() const
-    {
-        QStringList texts;
-        for (const Message &message : sink->messages())
-            texts.append(message.text);
-        return texts;
-    }
-
     QString kovalParam(const QString &key) const
     {
         const IniFile ini(RetornaCaminho(QStringLiteral("D")) + QStringLiteral("KOVALPARAM.INI"));
@@ -165,10 +126,6 @@ protected:
         return pages->isTabVisible(pages->indexOf(child<QWidget>(name)));
     }
 
-    std::unique_ptr<FixtureInstallation> installation;
-    QString database;
-    std::unique_ptr<RecordingMessageSink> sink;
-    std::unique_ptr<ProgramStart> start;
     QPointer<TfrmGeraArquivoTXTLicitaCon> screen;
     QString outputFolder;
 };
@@ -213,11 +170,11 @@ TEST_F(LicitaconScreenTest, ShowReadsTheYearAndTheSettingsAndHidesTheErrors)
 
 TEST_F(LicitaconScreenTest, TheParametersReadAtShowGoWithTheRun)
 {
-    installation->run(database, QStringLiteral("DELETE FROM KOVAL_PARAM"));
-    installation->run(database, QStringLiteral("INSERT INTO KOVAL_PARAM (LICANO, CONTRATO_PAD) "
-                                               "VALUES ('2017', 'C')"));
+    run(QStringLiteral("DELETE FROM KOVAL_PARAM"));
+    run(QStringLiteral("INSERT INTO KOVAL_PARAM (LICANO, CONTRATO_PAD) "
+                       "VALUES ('2017', 'C')"));
     showScreen();
-    installation->run(database, QStringLiteral("UPDATE KOVAL_PARAM SET LICANO = '2018'"));
+    run(QStringLiteral("UPDATE KOVAL_PARAM SET LICANO = '2018'"));
     const LicitaconRunSettings settings = screen->runSettings();
     ASSERT_TRUE(settings.parameters);
     EXPECT_EQ(settings.parameters->vLicAno, 2017);
@@ -258,8 +215,7 @@ TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 
 TEST_F(LicitaconScreenTest, EntityWithoutTypeIsReportedAndKept)
 {
-    installation->run(database,
-                      QStringLiteral("UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 2"));
+    run(QStringLiteral("UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 2"));
     showScreen();
     screen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.data()));
