@@ -386,10 +386,12 @@ void TfrmGeraArquivoTXTLicitaCon::showGenerationTab()
 void TfrmGeraArquivoTXTLicitaCon::setRunning(bool running)
 {
     m_running = running;
-    if (running)
+    if (running) {
         m_stopRequested = false;
-    else
+        m_errorGridOpened = false;
+    } else {
         m_errorLogModel->refresh();
+    }
     setInputsEnabled(!running);
     ui->btnGeraArq->setEnabled(!running);
     ui->btnVisualizar->setEnabled(!running);
@@ -401,10 +403,14 @@ void TfrmGeraArquivoTXTLicitaCon::setErrorViewVisible(bool visible)
     ui->btnVisualizar->setVisible(visible);
 }
 
-// The first finding of a run opens the error grid at the share the user left it at.
+// The first finding of a run opens the error grid at the share the user left it at; later ones
+// leave the splitter where the user puts it.
 void TfrmGeraArquivoTXTLicitaCon::errorLogged()
 {
     m_errorLogModel->refresh();
+    if (m_errorGridOpened)
+        return;
+    m_errorGridOpened = true;
     const QString saved = KovalParamIni::read(chaveSplitter);
     bool isNumber = false;
     const int percent = saved.toInt(&isNumber);

@@ -90,6 +90,8 @@ private:
     bool m_running = false;
     // Set by "Cancelar", cleared when a run starts.
     bool m_stopRequested = false;
+    // Set by the first finding of a run.
+    bool m_errorGridOpened = false;
 };
 
 extern TfrmGeraArquivoTXTLicitaCon *frmGeraArquivoTXTLicitaCon;

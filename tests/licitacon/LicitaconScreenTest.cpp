@@ -281,7 +281,15 @@ TEST_F(LicitaconScreenTest, RunFillsTheStatusListTheBarsAndOpensTheErrorGrid)
         splitterBeforeFinding = screen->splitterPercent();
     });
     registerWriter(LicitaconFile::MEMBROCONS, oneRow("ERRO"));
+    int splitterAtFirstFinding = 0;
+    int splitterMovedByUser = 0;
     registerWriter(LicitaconFile::COMISSAO, noRows);
+    // A later finding leaves the splitter where the user moved it.
+    registerWriter(LicitaconFile::MEMCOMISSAO, oneRow("ERRO"), [&] {
+        splitterAtFirstFinding = screen->splitterPercent();
+        child<QSplitter>("RzSplitter1")->setSizes({55, 45});
+        splitterMovedByUser = screen->splitterPercent();
+    });
     child<QPushButton>("btnGeraArq")->click();
 
     EXPECT_EQ(titleWhileWriting, LicitaconFiles::info(LicitaconFile::PESSOAS).title);
@@ -290,17 +298,19 @@ TEST_F(LicitaconScreenTest, RunFillsTheStatusListTheBarsAndOpensTheErrorGrid)
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("Arquivos Gerados Com Erro, Clique em "
                                                         "Visualizar Erros para Conferir!")}));
     auto *status = child<QTreeWidget>("lstStatus");
-    ASSERT_EQ(status->topLevelItemCount(), 3);
+    ASSERT_EQ(status->topLevelItemCount(), 4);
     struct Row
     {
         const char *file;
         const char *lines; // records and the header
         int image;
     };
-    const Row rows[]
-            = {{"PESSOAS.txt", "3", 1}, {"MEMBROCONS.txt", "2", 0}, {"COMISSAO.txt", "", 3}};
+    const Row rows[] = {{"PESSOAS.txt", "3", 1},
+                        {"MEMBROCONS.txt", "2", 0},
+                        {"COMISSAO.txt", "", 3},
+                        {"MEMCOMISSAO.txt", "2", 0}};
     const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    for (int index = 0; index < 3; ++index) {
+    for (int index = 0; index < 4; ++index) {
         const Row &expected = rows[index];
         const QTreeWidgetItem *row = status->topLevelItem(index);
         const QString path = outputFolder + QString::fromLatin1(expected.file);
@@ -321,8 +331,10 @@ TEST_F(LicitaconScreenTest, RunFillsTheStatusListTheBarsAndOpensTheErrorGrid)
     EXPECT_EQ(child<QLabel>("lblStatus")->text(), QString());
     EXPECT_EQ(child<TEvGauge>("gParte")->progress(), 0);
     EXPECT_EQ(child<TEvGauge>("GTodos")->progress(), 0);
-    EXPECT_EQ(screen->splitterPercent(), 40);
-    EXPECT_EQ(child<QTableView>("DBGridLog")->model()->rowCount(), 1);
+    EXPECT_EQ(splitterAtFirstFinding, 40);
+    EXPECT_NE(splitterMovedByUser, 40);
+    EXPECT_EQ(screen->splitterPercent(), splitterMovedByUser);
+    EXPECT_EQ(child<QTableView>("DBGridLog")->model()->rowCount(), 2);
     EXPECT_TRUE(child<QPushButton>("btnVisualizar")->isVisible());
     EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
     EXPECT_FALSE(RunLock::isHeld());
@@ -400,9 +412,14 @@ TEST_F(LicitaconScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)
                                   editor + QStringLiteral(".missing")));
     screen->lstStatusDblClick();
     ASSERT_TRUE(veska.WriteString(QStringLiteral("KOVAL"), QStringLiteral("BLOCO_NOTAS"), editor));
-    // A row without records has no file to open.
+    // A row without records has no file to open, nor has a row whose file was removed.
     status->setCurrentItem(status->topLevelItem(1));
     screen->lstStatusDblClick();
+    const QString written = outputFolder + QStringLiteral("PESSOAS.txt");
+    ASSERT_TRUE(QFile::rename(written, written + QStringLiteral(".moved")));
+    status->setCurrentItem(status->topLevelItem(0));
+    screen->lstStatusDblClick();
+    ASSERT_TRUE(QFile::rename(written + QStringLiteral(".moved"), written));
     QTest::qWait(200);
     EXPECT_FALSE(QFile::exists(received));
 
