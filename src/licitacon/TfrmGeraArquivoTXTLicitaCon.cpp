@@ -19,7 +19,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QStyle>
 
 TfrmGeraArquivoTXTLicitaCon *frmGeraArquivoTXTLicitaCon = nullptr;
@@ -278,8 +277,11 @@ void TfrmGeraArquivoTXTLicitaCon::lstStatusDblClick()
     AbreNoEditor(m_statusView->selectedPath());
 }
 
+// Before the first check of the session there is no log to print.
 void TfrmGeraArquivoTXTLicitaCon::btnVisualizarClick()
 {
+    if (!dmLicitacon->cdsXML_Erros.Active())
+        return;
     PadErrorLogDialog::imprimeErros(dmLicitacon->cdsXML_Erros,
                                     QStringLiteral("Loq de Erros - Arquivos Exportados"));
     m_errorLogModel->refresh();

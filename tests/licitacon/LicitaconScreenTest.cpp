@@ -475,6 +475,17 @@ TEST_F(LicitaconScreenTest, ErrorGridPaintsItsRowsInTwoColoursAndTheSelection)
 TEST_F(LicitaconScreenTest, PrintErrorsPreviewsTheFindingsByFile)
 {
     showScreen();
+    // Before the first check there is no log: nothing opens and nothing fails.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *window = QApplication::activeModalWidget()) {
+            opened = true;
+            window->close();
+        }
+    });
+    child<QPushButton>("btnVisualizar")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
     prepareRun();
     registerWriter(LicitaconFile::PESSOAS, oneRow("ERRO PESSOA"));
     registerWriter(LicitaconFile::MEMBROCONS, oneRow("ERRO MEMBRO"));
