@@ -1,6 +1,10 @@
 #pragma once
 
+#include "LicitaconParameters.h"
+
 #include <QString>
+
+#include <optional>
 
 // Whether a run is for one entity or for an entity group (the screen's "Gerar LICITACON por:").
 enum class GeraLicitaconPor { Entidade = 0, GrupoDeEntidade = 1 };
@@ -17,6 +21,9 @@ struct LicitaconRunSettings
     // Entity and group codes as typed.
     QString edEmpresa;
     QString edgrupo;
+    // vLicAno and vCampoContratoLic as the screen read them when it was shown; without them the
+    // check reads the parameter row itself.
+    std::optional<LicitaconParameters> parameters;
 
     bool isGroup() const { return geraPor == GeraLicitaconPor::GrupoDeEntidade; }
 };

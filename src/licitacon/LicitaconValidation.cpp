@@ -58,7 +58,8 @@ std::optional<LicitaconRun> LicitaconValidation::TEM_ERRO(const LicitaconRunSett
     loadEntity(settings, run);
     checkEndDate(settings, year, run);
     checkFolder(settings, run);
-    run.parameters = LicitaconParameters::read(m_connection);
+    run.parameters
+            = settings.parameters ? *settings.parameters : LicitaconParameters::read(m_connection);
     if (m_error)
         return std::nullopt;
     run.Layout = LicitaconValues::layout(run.end);

@@ -7,6 +7,9 @@
 #include "TestEnvironment.h"
 #include "TextFit.h"
 
+#include "licitacon/LicitaconErrorLog.h"
+#include "licitacon/TdmLicitacon.h"
+#include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
 #include "pad/PadErrorLog.h"
 #include "pad/screens/PadErrorLogDialog.h"
 #include "pad/screens/TFrmCadastro.h"
@@ -124,6 +127,8 @@ protected:
         start = std::make_unique<ProgramStart>();
         ModuleCatalog::setFactory(ModuleCatalog::Module::TfrmGeraArquivoTXT,
                                   [] { return new TfrmGeraArquivoTXT; });
+        ModuleCatalog::setFactory(ModuleCatalog::Module::TfrmGeraArquivoTXTLicitaCon,
+                                  [] { return new TfrmGeraArquivoTXTLicitaCon; });
     }
 
     void TearDown() override
@@ -196,6 +201,35 @@ TEST_F(LookTest, PadScreenFitsTheMainWindowWithAndWithoutThePreviousYearTools)
     expectEveryCaptionWhole(screen, QStringLiteral("pad_screen_files"));
     screen.FormKeyDown(Qt::Key_F7);
     expectEveryCaptionWhole(screen, QStringLiteral("pad_screen_previous_year"));
+}
+
+TEST_F(LookTest, LicitaconScreenShowsItsInputsStatusListAndErrorsWhole)
+{
+    showMainWindow().findChild<QToolButton *>(QStringLiteral("SmGeraTXT"))->click();
+    settle();
+    auto *screen = mainWindow->findChild<TfrmGeraArquivoTXTLicitaCon *>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->findChild<TEvDateEdit *>(QStringLiteral("editfim"))->showButton());
+    screen->findChild<QLabel *>(QStringLiteral("lblNome"))
+            ->setText(QStringLiteral("PREFEITURA MUNICIPAL"));
+    expectEveryCaptionWhole(*screen, QStringLiteral("licitacon_screen"));
+    screen->findChild<QComboBox *>(QStringLiteral("cbGeraLicitaconPor"))->setCurrentIndex(1);
+    screen->findChild<QLabel *>(QStringLiteral("LBLGRUPO"))->setText(QStringLiteral("CONSOLIDADO"));
+    // A finding opens the error grid under the status list; a failed check shows its tab.
+    LicitaconErrorLog::recreate(dmLicitacon->cdsXML_Erros, TestEnvironment::newFolder() + u'/');
+    ExportErrorLog::GravaErroXML(dmLicitacon->cdsXML_Erros, QStringLiteral("PES02"),
+                                 QStringLiteral("PESSOAS"), QStringLiteral("FORNECEDOR: 12"),
+                                 QStringLiteral("CPF/CNPJ do fornecedor não informado."),
+                                 QStringLiteral("Informe o CPF/CNPJ no cadastro do fornecedor."));
+    screen->addStatusRow(QStringLiteral("PESSOAS.txt"));
+    screen->setStatusTitle(QStringLiteral("1.1. PESSOAS "));
+    screen->errorLogged();
+    screen->addError(QStringLiteral("Entidade Contábil não Informada."));
+    expectEveryCaptionWhole(*screen, QStringLiteral("licitacon_screen_findings"));
+    auto *pages = screen->findChild<QTabWidget *>(QStringLiteral("RzPageControl1"));
+    pages->setTabVisible(1, true);
+    pages->setCurrentIndex(1);
+    expectEveryCaptionWhole(*screen, QStringLiteral("licitacon_screen_errors"));
 }
 
 TEST_F(LookTest, LongEntityNameWrapsWithoutMovingTheTabs)

@@ -1,4 +1,4 @@
-#include "SetupScreenFixture.h"
+#include "ScreenFixture.h"
 
 #include "DataModuleMainWindowData.h"
 #include "ProgramScreens.h"
@@ -29,7 +29,7 @@ const char *const personColumns[] = {
 };
 
 // The responsible-persons screen over record 1 of entity 1, shown and active.
-class CadastroScreenTest : public SetupScreenFixture
+class CadastroScreenTest : public ScreenFixture
 {
 protected:
     void showScreen()
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        SetupScreenFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     template<typename T = QWidget>

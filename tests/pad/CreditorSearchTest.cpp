@@ -1,4 +1,4 @@
-#include "SetupScreenFixture.h"
+#include "ScreenFixture.h"
 
 #include "pad/screens/TFrmpesqFor.h"
 #include "shell/Tdm.h"
@@ -13,7 +13,7 @@
 namespace {
 
 // The creditor search over the creditors of cadastro.sql, shown and active.
-class CreditorSearchTest : public SetupScreenFixture
+class CreditorSearchTest : public ScreenFixture
 {
 protected:
     void showSearch()
@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         search.reset();
-        SetupScreenFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     template<typename T>

@@ -1,4 +1,4 @@
-#include "SetupScreenFixture.h"
+#include "ScreenFixture.h"
 
 #include "pad/TdmPAD.h"
 #include "pad/screens/TFrmParametros.h"
@@ -13,12 +13,12 @@
 namespace {
 
 // The parameters screen over a parameter row of municipality VALDORA, shown and active.
-class ParametersScreenTest : public SetupScreenFixture
+class ParametersScreenTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        SetupScreenFixture::SetUp();
+        ScreenFixture::SetUp();
         run(QStringLiteral("INSERT INTO KOVAL_PARAM (SIAPC, CTA_DISP, CAD_RELAC_FICHA, RUBZEROS, "
                            "LICANO, MUNICIPIO, CONTRATO_PAD, CONTRATO_LICITACON) VALUES ('V', "
                            "'R', 'S', '000', '2018', 'VALDORA', 'N', 'C')"));
@@ -27,7 +27,7 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        SetupScreenFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     void showScreen()

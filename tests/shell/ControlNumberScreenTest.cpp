@@ -1,4 +1,4 @@
-#include "SetupScreenFixture.h"
+#include "ScreenFixture.h"
 
 #include "shell/ProgramTermination.h"
 #include "shell/TFrmNumContabil.h"
@@ -20,13 +20,16 @@ namespace {
 using Journal = std::map<QString, int>;
 
 // The renumbering screen over the journal of control_numbers.sql.
-class ControlNumberScreenTest : public SetupScreenFixture
+class ControlNumberScreenTest : public ScreenFixture
 {
 protected:
+    ControlNumberScreenTest()
+        : ScreenFixture({QStringLiteral("control_numbers.sql")})
+    { }
+
     void SetUp() override
     {
-        dataScripts = {QStringLiteral("basic.sql"), QStringLiteral("control_numbers.sql")};
-        SetupScreenFixture::SetUp();
+        ScreenFixture::SetUp();
         screen = std::make_unique<TFrmNumContabil>();
         screen->show();
     }
@@ -34,7 +37,7 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        SetupScreenFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     template<typename T>

@@ -1,4 +1,4 @@
-#include "SetupScreenFixture.h"
+#include "ScreenFixture.h"
 
 #include "shell/TFrmCadastroMaterial.h"
 #include "shell/TFrmRelacionaEntUniOrcam.h"
@@ -23,19 +23,17 @@ const QColor filledCode(192, 220, 192);
 const QColor emptyCode(255, 128, 128);
 
 // The mapping screens over the half-filled mappings of mapping.sql, shown and active.
-class MappingScreensTest : public SetupScreenFixture
+class MappingScreensTest : public ScreenFixture
 {
 protected:
-    void SetUp() override
-    {
-        dataScripts = {QStringLiteral("basic.sql"), QStringLiteral("mapping.sql")};
-        SetupScreenFixture::SetUp();
-    }
+    MappingScreensTest()
+        : ScreenFixture({QStringLiteral("mapping.sql")})
+    { }
 
     void TearDown() override
     {
         screen.reset();
-        SetupScreenFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     template<typename Screen>

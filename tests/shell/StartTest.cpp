@@ -4,7 +4,6 @@
 #include "ProgramStart.h"
 
 #include "licitacon/TdmLicitacon.h"
-#include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
 #include "pad/TdmPAD.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/AppException.h"
@@ -308,17 +307,6 @@ TEST_F(StartTest, TheMainFormWorksOnTheDataModules)
     ASSERT_TRUE(parameterRows.next());
     EXPECT_EQ(parameterRows.value(0).toInt(), 1);
     EXPECT_TRUE(shown().isEmpty());
-}
-
-TEST(LicitaConScreen, SetsItsGlobalAndFreesItselfWhenClosed)
-{
-    QPointer<TfrmGeraArquivoTXTLicitaCon> screen = new TfrmGeraArquivoTXTLicitaCon;
-    EXPECT_EQ(frmGeraArquivoTXTLicitaCon, screen.data());
-    screen->show();
-    screen->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(screen.isNull());
-    EXPECT_EQ(frmGeraArquivoTXTLicitaCon, nullptr);
 }
 
 TEST_F(StartTest, TheClientAndLogoDataSetsReadTheCurrentYear)

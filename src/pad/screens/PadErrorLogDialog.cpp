@@ -46,6 +46,17 @@ std::vector<DataSetColumn> gridColumns()
     return columns;
 }
 
+// The findings of one file under its name, in the order of their keys.
+void addFileGroup(Report &report)
+{
+    Group file(QStringLiteral("TIPO"));
+    file.header().setHeightMm(lineMm + 1);
+    DataField name(QStringLiteral("TIPO"), QRectF(0, 1, 100, lineMm));
+    name.setBold(true);
+    file.header().add(name);
+    report.section().addGroup(file);
+}
+
 void addColumns(Report &report)
 {
     report.pageHeader().setHeightMm(lineMm + 2);
@@ -90,9 +101,19 @@ PadErrorLogDialog::~PadErrorLogDialog() = default;
 
 void PadErrorLogDialog::imprimeErros(ClientDataSet &log)
 {
+    imprimeErros(log, PadErrorLog::fileName());
+}
+
+// The log is printed in the order of file and key; the grid keeps its own order afterwards.
+void PadErrorLogDialog::imprimeErros(ClientDataSet &log, const QString &title)
+{
+    const QString gridOrder = log.IndexFieldNames();
+    log.SetIndexFieldNames(QStringLiteral("TIPO;ID"));
     ClientDataSetPipeline pipeline(log);
     Report report(&pipeline);
-    report.setTitle(PadErrorLog::fileName());
+    report.setTitle(title);
+    addFileGroup(report);
     addColumns(report);
     ImprimeRelatorio(report);
+    log.SetIndexFieldNames(gridOrder);
 }

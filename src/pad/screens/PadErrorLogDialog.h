@@ -18,8 +18,11 @@ public:
     explicit PadErrorLogDialog(ClientDataSet &log, QWidget *parent = nullptr);
     ~PadErrorLogDialog() override;
 
-    // Prints the log through the house print routine (preview first).
+    // Prints the log through the house print routine (preview first), grouped by file and
+    // ordered by key, under the title of the PAD's log file.
     static void imprimeErros(ClientDataSet &log);
+    // The same under another title.
+    static void imprimeErros(ClientDataSet &log, const QString &title);
 
 private:
     ClientDataSet &m_log;

@@ -1,7 +1,13 @@
 #include "PadOwnerLookup.h"
 
+#include "shell/funcoes.h"
+
 #include "platform/db/Query.h"
 #include "platform/text/Delphi.h"
+#include "platform/ui/Messages.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 std::optional<PadOwnerLookup::Entity> PadOwnerLookup::entity(Connection &connection,
                                                              const QString &code)
@@ -45,4 +51,53 @@ std::optional<int> PadOwnerLookup::codeOf(const QString &typed)
     bool isInteger = false;
     const int code = typed.trimmed().toInt(&isInteger);
     return isInteger ? std::optional<int>(code) : std::nullopt;
+}
+
+void PadOwnerLookup::avisaTipoNaoDefinido()
+{
+    Messages::box(QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no menu "
+                                 "\"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - "
+                                 "\"TIPO DE ENTIDADE\""),
+                  QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
+                  Message::Type::Warning);
+}
+
+bool PadOwnerLookup::entityLeft(Connection &connection, QLineEdit &code, QLabel &name,
+                                const std::function<void()> &pick)
+{
+    if (EstaVazio(code.text())) {
+        name.clear();
+        return false;
+    }
+    const auto found = entity(connection, code.text());
+    if (!found) {
+        code.clear();
+        name.clear();
+        pick();
+        return false;
+    }
+    name.setText(found->nome);
+    if (found->tipo.isEmpty()) {
+        avisaTipoNaoDefinido();
+        return false;
+    }
+    return true;
+}
+
+bool PadOwnerLookup::groupLeft(Connection &connection, QLineEdit &code, QLabel &description,
+                               const std::function<void()> &pick)
+{
+    if (EstaVazio(code.text())) {
+        description.clear();
+        return false;
+    }
+    const auto descricao = group(connection, code.text());
+    if (!descricao) {
+        code.clear();
+        description.clear();
+        pick();
+        return false;
+    }
+    description.setText(*descricao);
+    return true;
 }

@@ -5,31 +5,24 @@
 #include "PadCodeListTabs.h"
 #include "PadErrorLogDialog.h"
 #include "PadOwnerLookup.h"
-#include "PadStatusIcons.h"
 
+#include "export/screens/ExportStatusView.h"
 #include "pad/PadFileItems.h"
 #include "pad/TdmPAD.h"
-#include "shell/ExecutaPrograma.h"
-#include "shell/ProgramFolder.h"
+#include "shell/AbreNoEditor.h"
+#include "shell/KovalParamIni.h"
 #include "shell/ProgramTermination.h"
-#include "shell/RetornaCaminho.h"
 #include "shell/RunLock.h"
 #include "shell/TFLocalizaEmpGrupo.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 #include "shell/Tdm.h"
 #include "shell/funcoes.h"
 
-#include "platform/fs/WindowsPath.h"
-#include "platform/ini/IniFile.h"
-#include "platform/text/DecimalFormat.h"
-#include "platform/text/FormatSettings.h"
-#include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStyle>
 
@@ -37,24 +30,7 @@ TfrmGeraArquivoTXT *frmGeraArquivoTXT = nullptr;
 
 namespace {
 
-const QString secaoKoval = QStringLiteral("KOVAL");
 const QString modoGrupo = QStringLiteral("GRUPO DE ENTIDADE");
-
-// Status list columns after the file name.
-enum StatusColumn { Linhas = 1, Data, Tamanho, ArquivoGeradoEm };
-// The state image of a status row is kept with the row, for the icon and for whoever reads it.
-constexpr int statusImageRole = Qt::UserRole;
-
-QString kovalParamIni()
-{
-    return RetornaCaminho(QStringLiteral("D")) + QStringLiteral("KOVALPARAM.INI");
-}
-
-void writeIni(IniFile &ini, const QString &key, const QString &value)
-{
-    if (!ini.WriteString(secaoKoval, key, value))
-        throw InOutError(ini.errorString());
-}
 
 } // namespace
 
@@ -92,14 +68,10 @@ void TfrmGeraArquivoTXT::setUpControls()
     const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
     ui->btnAbrir->setIcon(folder);
     ui->btnAbrirAnt->setIcon(folder);
-    const std::array<QLabel *, PadStatusIcons::Count> legend {
-            ui->imgLegendaIncorreto, ui->imgLegendaSucesso, ui->imgLegendaPreenchendo,
-            ui->imgLegendaNenhuma};
-    for (int image = 0; image < PadStatusIcons::Count; ++image)
-        legend.at(image)->setPixmap(PadStatusIcons::pixmap(image));
-    const std::array<int, 5> widths {330, 75, 90, 95, 200};
-    for (int column = 0; column < int(widths.size()); ++column)
-        ui->lstStatus->setColumnWidth(column, widths.at(column));
+    m_statusView = std::make_unique<ExportStatusView>(
+            ExportStatusView::Widgets {*ui->lstStatus, *ui->lblStatus, *ui->gParte, *ui->GTodos},
+            ExportStatusView::Legend {ui->imgLegendaIncorreto, ui->imgLegendaSucesso,
+                                      ui->imgLegendaPreenchendo, ui->imgLegendaNenhuma});
 }
 
 void TfrmGeraArquivoTXT::fillFileList()
@@ -231,10 +203,9 @@ void TfrmGeraArquivoTXT::showAccountingYear()
 
 void TfrmGeraArquivoTXT::readSettings()
 {
-    const IniFile ini(kovalParamIni());
-    ui->edCaminho->setText(ini.ReadString(secaoKoval, QStringLiteral("CAMINHO"), QString()));
-    ui->edCaminhoAnt->setText(ini.ReadString(secaoKoval, QStringLiteral("CAMINHO_ANT"), QString()));
-    const QString mode = ini.ReadString(secaoKoval, QStringLiteral("GERAPADPOR"), QString());
+    ui->edCaminho->setText(KovalParamIni::read(QStringLiteral("CAMINHO")));
+    ui->edCaminhoAnt->setText(KovalParamIni::read(QStringLiteral("CAMINHO_ANT")));
+    const QString mode = KovalParamIni::read(QStringLiteral("GERAPADPOR"));
     ui->cbGeraPadPor->setCurrentIndex(mode == modoGrupo ? 1 : 0);
 }
 
@@ -242,10 +213,9 @@ void TfrmGeraArquivoTXT::readSettings()
 // raises the error.
 void TfrmGeraArquivoTXT::writeSettings()
 {
-    IniFile ini(kovalParamIni());
-    writeIni(ini, QStringLiteral("CAMINHO"), ui->edCaminho->text());
-    writeIni(ini, QStringLiteral("CAMINHO_ANT"), ui->edCaminhoAnt->text());
-    writeIni(ini, QStringLiteral("GERAPADPOR"), ui->cbGeraPadPor->currentText());
+    KovalParamIni::write(QStringLiteral("CAMINHO"), ui->edCaminho->text());
+    KovalParamIni::write(QStringLiteral("CAMINHO_ANT"), ui->edCaminhoAnt->text());
+    KovalParamIni::write(QStringLiteral("GERAPADPOR"), ui->cbGeraPadPor->currentText());
 }
 
 void TfrmGeraArquivoTXT::CboMesSIAPCChange()
@@ -271,44 +241,16 @@ void TfrmGeraArquivoTXT::applyMode()
 
 void TfrmGeraArquivoTXT::edEmpresaExit()
 {
-    if (EstaVazio(ui->edEmpresa->text())) {
-        ui->lblNome->clear();
-        return;
-    }
-    const auto entity = PadOwnerLookup::entity(dm->Conexao, ui->edEmpresa->text());
-    if (!entity) {
-        ui->edEmpresa->clear();
-        ui->lblNome->clear();
-        btnEntidadeClick();
-        return;
-    }
-    ui->lblNome->setText(entity->nome);
-    if (entity->tipo.isEmpty()) {
-        Messages::box(QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no "
-                                     "menu \"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - "
-                                     "\"TIPO DE ENTIDADE\""),
-                      QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
-                      Message::Type::Warning);
-        return;
-    }
-    abreArquivosAuxiliares();
+    if (PadOwnerLookup::entityLeft(dm->Conexao, *ui->edEmpresa, *ui->lblNome,
+                                   [this] { btnEntidadeClick(); }))
+        abreArquivosAuxiliares();
 }
 
 void TfrmGeraArquivoTXT::edgrupoExit()
 {
-    if (EstaVazio(ui->edgrupo->text())) {
-        ui->LBLGRUPO->clear();
-        return;
-    }
-    const auto descricao = PadOwnerLookup::group(dm->Conexao, ui->edgrupo->text());
-    if (!descricao) {
-        ui->edgrupo->clear();
-        ui->LBLGRUPO->clear();
-        spGrupoClick();
-        return;
-    }
-    ui->LBLGRUPO->setText(*descricao);
-    abreArquivosAuxiliares();
+    if (PadOwnerLookup::groupLeft(dm->Conexao, *ui->edgrupo, *ui->LBLGRUPO,
+                                  [this] { spGrupoClick(); }))
+        abreArquivosAuxiliares();
 }
 
 // The code lists of the entity or group just left; the previous-year tools follow with their
@@ -439,21 +381,11 @@ void TfrmGeraArquivoTXT::btnVisualizarClick()
     PadErrorLogDialog::imprimeErros(dmPAD->cdsXML_Erros);
 }
 
-// Opens a generated file in the text editor named by the program's VESKA.INI; a row without
+// Opens a generated file in the text editor named by the program's Veska.ini; a row without
 // a path does nothing.
 void TfrmGeraArquivoTXT::lstStatusDblClick()
 {
-    const QTreeWidgetItem *row = ui->lstStatus->currentItem();
-    if (!row || EstaVazio(row->text(ArquivoGeradoEm)))
-        return;
-    const QString file = WindowsPath::toLocal(row->text(ArquivoGeradoEm));
-    if (!QFileInfo::exists(file))
-        return;
-    const IniFile veska(ProgramFolder::path() + QStringLiteral("Veska.ini"));
-    const QString editor = WindowsPath::toLocal(
-            veska.ReadString(secaoKoval, QStringLiteral("BLOCO_NOTAS"), QString()));
-    if (!editor.isEmpty() && QFileInfo::exists(editor))
-        ExecutaPrograma(editor, {file});
+    AbreNoEditor(m_statusView->selectedPath());
 }
 
 void TfrmGeraArquivoTXT::FormKeyDown(int key)
@@ -518,77 +450,47 @@ void TfrmGeraArquivoTXT::FormClose()
 
 void TfrmGeraArquivoTXT::clearStatusRows()
 {
-    ui->lstStatus->clear();
+    m_statusView->clearStatusRows();
 }
 
 int TfrmGeraArquivoTXT::addStatusRow(const QString &fileName)
 {
-    auto *row = new QTreeWidgetItem(ui->lstStatus, {fileName});
-    ui->lstStatus->scrollToItem(row);
-    ui->lstStatus->setFocus();
-    const int number = ui->lstStatus->indexOfTopLevelItem(row);
-    setStatusState(number, PadFileState::Filling);
-    return number;
-}
-
-QTreeWidgetItem *TfrmGeraArquivoTXT::statusRow(int row) const
-{
-    return ui->lstStatus->topLevelItem(row);
+    return m_statusView->addStatusRow(fileName);
 }
 
 void TfrmGeraArquivoTXT::setStatusState(int row, PadFileState state)
 {
-    QTreeWidgetItem *item = statusRow(row);
-    const int image = int(state);
-    if (!item)
-        return;
-    item->setIcon(0, PadStatusIcons::icon(image));
-    item->setData(0, statusImageRole, image);
+    m_statusView->setStatusState(row, state);
 }
 
 void TfrmGeraArquivoTXT::setStatusDetails(int row, const PadFileStatus &status)
 {
-    QTreeWidgetItem *item = statusRow(row);
-    if (!item)
-        return;
-    item->setText(Linhas, QString::number(status.lines));
-    item->setText(Data, status.date.toString(FormatSettings::brazilian().shortDateFormat));
-    item->setText(Tamanho, status.sizeText);
-    item->setText(ArquivoGeradoEm, status.path);
+    m_statusView->setStatusDetails(row, status);
 }
 
 void TfrmGeraArquivoTXT::setStatusTitle(const QString &title)
 {
-    m_statusTitle = title;
-    ui->lblStatus->setText(title);
+    m_statusView->setStatusTitle(title);
 }
 
-// The statement's row count is not known before its last row: the label shows the lines
-// written so far after the writer's title.
 void TfrmGeraArquivoTXT::setLinesWritten(int lines)
 {
-    ui->lblStatus->setText(
-            QStringLiteral("%1 (%2 linhas)")
-                    .arg(m_statusTitle,
-                         DecimalFormat::grouped(lines, 0, 0, FormatSettings::brazilian())));
-    ui->lblStatus->repaint();
+    m_statusView->setLinesWritten(lines);
 }
 
 void TfrmGeraArquivoTXT::setPartProgress(int position, int maximum)
 {
-    ui->gParte->setMaxValue(maximum);
-    ui->gParte->setProgress(position);
+    m_statusView->setPartProgress(position, maximum);
 }
 
 void TfrmGeraArquivoTXT::setTotalProgress(int position, int maximum)
 {
-    ui->GTodos->setMaxValue(maximum);
-    ui->GTodos->setProgress(position);
+    m_statusView->setTotalProgress(position, maximum);
 }
 
 void TfrmGeraArquivoTXT::stepTotalProgress()
 {
-    ui->GTodos->setProgress(ui->GTodos->progress() + 1);
+    m_statusView->stepTotalProgress();
 }
 
 void TfrmGeraArquivoTXT::processEvents()

@@ -7,8 +7,8 @@
 
 #include <memory>
 
+class ExportStatusView;
 class PadCodeListTabs;
-class QTreeWidgetItem;
 
 namespace Ui {
 class TfrmGeraArquivoTXT;
@@ -93,16 +93,15 @@ private:
     void edIniKeyDown(int key);
     void abreArquivosAuxiliares();
     bool isNavigationEdit(QObject *watched) const;
-    QTreeWidgetItem *statusRow(int row) const;
     static QString escolhePasta(QWidget *parent);
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
     std::unique_ptr<PadCodeListTabs> m_codeLists;
+    std::unique_ptr<ExportStatusView> m_statusView;
     // Set by "Cancelar", cleared when a run starts.
     bool m_stopRequested = false;
     // F7 shows the previous-year tools, F8 hides them.
     bool m_previousYearFromWorkTables = false;
-    QString m_statusTitle;
 };
 
 extern TfrmGeraArquivoTXT *frmGeraArquivoTXT;

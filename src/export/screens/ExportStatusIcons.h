@@ -4,7 +4,7 @@
 
 // The pictures of the status list's states and of its legend: 0 incorrect data (red), 1
 // generated with records (green), 2 being written (yellow), 3 nothing found (grey).
-class PadStatusIcons
+class ExportStatusIcons
 {
 public:
     static constexpr int Count = 4;

@@ -1,4 +1,4 @@
-#include "SetupScreenFixture.h"
+#include "ScreenFixture.h"
 
 #include "TestEnvironment.h"
 
@@ -12,20 +12,21 @@
 #include <QTest>
 #include <QTimer>
 
-void SetupScreenFixture::SetUp()
+void ScreenFixture::SetUp()
 {
     qunsetenv("APPDATA");
     const QString root = TestEnvironment::newFolder();
     installation = std::make_unique<FixtureInstallation>(root + QStringLiteral("/PROGRAMA/"), root,
                                                          TestEnvironment::fixturesFolder());
     installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
-    database = installation->createYearDatabase(QStringLiteral("2019"), dataScripts);
+    database = installation->createYearDatabase(
+            QStringLiteral("2019"), QStringList {QStringLiteral("basic.sql")} + m_dataScripts);
     ProgramFolder::setPath(installation->programFolder());
     sink = std::make_unique<RecordingMessageSink>();
     start = std::make_unique<ProgramStart>();
 }
 
-void SetupScreenFixture::TearDown()
+void ScreenFixture::TearDown()
 {
     start.reset();
     sink.reset();
@@ -34,12 +35,12 @@ void SetupScreenFixture::TearDown()
     FirebirdClientLibrary::resetDefaultName();
 }
 
-void SetupScreenFixture::run(const QString &script)
+void ScreenFixture::run(const QString &script)
 {
     installation->run(database, script);
 }
 
-Value SetupScreenFixture::single(const QString &sql) const
+Value ScreenFixture::single(const QString &sql) const
 {
     Query query(dm->Conexao, sql);
     query.execute();
@@ -49,7 +50,7 @@ Value SetupScreenFixture::single(const QString &sql) const
     return value;
 }
 
-QStringList SetupScreenFixture::shownTexts() const
+QStringList ScreenFixture::shownTexts() const
 {
     QStringList texts;
     for (const Message &message : sink->messages())
@@ -57,7 +58,7 @@ QStringList SetupScreenFixture::shownTexts() const
     return texts;
 }
 
-void SetupScreenFixture::whenShown(std::function<void(QDialog &)> action)
+void ScreenFixture::whenShown(std::function<void(QDialog &)> action)
 {
     QTimer::singleShot(0, [action] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -70,14 +71,14 @@ void SetupScreenFixture::whenShown(std::function<void(QDialog &)> action)
     });
 }
 
-void SetupScreenFixture::showActive(QWidget &window)
+void ScreenFixture::showActive(QWidget &window)
 {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-void SetupScreenFixture::typeText(QWidget *widget, const QString &text)
+void ScreenFixture::typeText(QWidget *widget, const QString &text)
 {
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),

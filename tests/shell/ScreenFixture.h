@@ -15,12 +15,17 @@
 #include <functional>
 #include <memory>
 
-// The sample year 2019 of the fixture with the responsible persons of entity 1 (cadastro.sql)
-// and the data modules of the program's start, for the PAD set-up screens. Messages are
-// recorded by the sink.
-class SetupScreenFixture : public testing::Test
+// The sample year 2019 of the fixture (basic.sql and the given data scripts) and the data
+// modules of the program's start, for the tests of the program's screens. Messages are recorded
+// by the sink.
+class ScreenFixture : public testing::Test
 {
 protected:
+    // The scripts after basic.sql; by default the responsible persons of entity 1.
+    explicit ScreenFixture(QStringList dataScripts = {QStringLiteral("cadastro.sql")})
+        : m_dataScripts(std::move(dataScripts))
+    { }
+
     void SetUp() override;
     void TearDown() override;
 
@@ -37,11 +42,11 @@ protected:
     // Types the text into the widget key by key, letters with accents included.
     static void typeText(QWidget *widget, const QString &text);
 
-    // The scripts of tests/fixtures that fill the year's database; a suite may change them
-    // before SetUp.
-    QStringList dataScripts {QStringLiteral("basic.sql"), QStringLiteral("cadastro.sql")};
     std::unique_ptr<FixtureInstallation> installation;
     QString database;
     std::unique_ptr<RecordingMessageSink> sink;
     std::unique_ptr<ProgramStart> start;
+
+private:
+    QStringList m_dataScripts;
 };

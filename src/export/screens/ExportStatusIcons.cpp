@@ -1,4 +1,4 @@
-#include "PadStatusIcons.h"
+#include "ExportStatusIcons.h"
 
 #include <QPainter>
 
@@ -10,19 +10,19 @@ constexpr int side = 16;
 
 QColor colourOf(int image)
 {
-    static const std::array<QColor, PadStatusIcons::Count> colours {
+    static const std::array<QColor, ExportStatusIcons::Count> colours {
             QColor(204, 0, 0), QColor(0, 153, 51), QColor(230, 184, 0), QColor(150, 150, 150)};
     return colours.at(image);
 }
 
 } // namespace
 
-QIcon PadStatusIcons::icon(int image)
+QIcon ExportStatusIcons::icon(int image)
 {
     return QIcon(pixmap(image));
 }
 
-QPixmap PadStatusIcons::pixmap(int image)
+QPixmap ExportStatusIcons::pixmap(int image)
 {
     QPixmap picture(side, side);
     picture.fill(Qt::transparent);

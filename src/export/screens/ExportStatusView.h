@@ -1,0 +1,52 @@
+#pragma once
+
+#include "export/ExportFileState.h"
+#include "export/ExportFileStatus.h"
+
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TEvGauge;
+
+// The part of an export screen that follows a run's files: the status list (one row per file
+// with its state picture and, once written, its lines, date, size and path), the status label
+// and the progress bars of the current file and of all files. The widgets belong to the screen.
+class ExportStatusView
+{
+public:
+    struct Widgets
+    {
+        QTreeWidget &lstStatus;
+        QLabel &lblStatus;
+        TEvGauge &gParte;
+        TEvGauge &GTodos;
+    };
+    // The legend's pictures in the order of the states: incorrect, written, filling, none.
+    using Legend = std::array<QLabel *, 4>;
+
+    // Sets the list's column widths and the legend's pictures.
+    ExportStatusView(const Widgets &widgets, const Legend &legend);
+
+    void clearStatusRows();
+    int addStatusRow(const QString &fileName);
+    void setStatusState(int row, ExportFileState state);
+    void setStatusDetails(int row, const ExportFileStatus &status);
+    void setStatusTitle(const QString &title);
+    // The title followed by the lines written so far.
+    void setLinesWritten(int lines);
+    void setPartProgress(int position, int maximum);
+    void setTotalProgress(int position, int maximum);
+    void stepTotalProgress();
+    // The full path of the selected row's file; empty for a file without records or no row.
+    QString selectedPath() const;
+
+private:
+    QTreeWidgetItem *statusRow(int row) const;
+
+    Widgets m_widgets;
+    QString m_statusTitle;
+};

@@ -1,0 +1,523 @@
+#include "googletest.h"
+
+#include "FakeLicitaconWriter.h"
+#include "ScreenFixture.h"
+#include "TestEnvironment.h"
+
+#include "licitacon/LicitaconFileFrame.h"
+#include "licitacon/TdmLicitacon.h"
+#include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
+#include "shell/RetornaCaminho.h"
+#include "shell/RunLock.h"
+#include "shell/TFrmPesquisaEmpresa.h"
+
+#include "controls/TEvDateEdit.h"
+#include "controls/TEvGauge.h"
+#include "platform/ini/IniFile.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// One row whose first column is key, or one per entity of the fixture (two).
+QString oneRow(const char *key)
+{
+    return QStringLiteral("select '%1' from RDB$DATABASE").arg(QString::fromLatin1(key));
+}
+
+QString rowPerEntity(const char *key)
+{
+    return QStringLiteral("select '%1', EMPRESA from TABEMPRESA").arg(QString::fromLatin1(key));
+}
+
+const QString noRows = QStringLiteral("select 1 from RDB$DATABASE where 1 = 0");
+
+// The sample year 2019 of the procurement fixture, the data modules of the program's start and
+// the LicitaCon screen on it, with an output folder whose name has a blank.
+class LicitaconScreenTest : public ScreenFixture
+{
+protected:
+    LicitaconScreenTest()
+        : ScreenFixture({QStringLiteral("licitacon.sql")})
+    { }
+
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        outputFolder = TestEnvironment::newFolder() + QStringLiteral("/saida lc/");
+        QDir().mkpath(outputFolder);
+    }
+
+    void TearDown() override
+    {
+        delete screen.data();
+        ScreenFixture::TearDown();
+    }
+
+    void showScreen()
+    {
+        delete screen.data();
+        screen = new TfrmGeraArquivoTXTLicitaCon;
+        screen->resize(1000, 600);
+        screen->show();
+    }
+
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *found = screen->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Entity 1, the end of July 2019 and the output folder.
+    void prepareRun()
+    {
+        child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1"));
+        child<TEvDateEdit>("editfim")->setDateText(QStringLiteral("31/07/2019"));
+        child<QLineEdit>("edCaminho")->setText(outputFolder);
+    }
+
+    // A test writer of sql's rows for the file; onRow runs at each of its rows.
+    void registerWriter(LicitaconFile file, const QString &sql, std::function<void()> onRow = {})
+    {
+        dmLicitacon->controller().setFileRun(file, [file, sql,
+                                                    onRow](const LicitaconFileContext &context) {
+            FakeLicitaconWriter writer(sql, LicitaconFiles::info(file).name, context.findings);
+            if (onRow)
+                writer.onRow = [onRow](const RowCursor &) {
+                    onRow();
+                };
+            return context.frame.write(file, writer);
+        });
+    }
+
+    QString kovalParam(const QString &key) const
+    {
+        const IniFile ini(RetornaCaminho(QStringLiteral("D")) + QStringLiteral("KOVALPARAM.INI"));
+        return ini.ReadString(QStringLiteral("KOVAL"), key, QStringLiteral("<none>"));
+    }
+
+    void writeKovalParam(const QString &key, const QString &value)
+    {
+        IniFile ini(RetornaCaminho(QStringLiteral("D")) + QStringLiteral("KOVALPARAM.INI"));
+        ASSERT_TRUE(ini.WriteString(QStringLiteral("KOVAL"), key, value));
+    }
+
+    bool tabShown(const char *name) const
+    {
+        auto *pages = child<QTabWidget>("RzPageControl1");
+        return pages->isTabVisible(pages->indexOf(child<QWidget>(name)));
+    }
+
+    QPointer<TfrmGeraArquivoTXTLicitaCon> screen;
+    QString outputFolder;
+};
+
+TEST_F(LicitaconScreenTest, ShowReadsTheYearAndTheSettingsAndHidesTheErrors)
+{
+    struct Case
+    {
+        const char *saved; // nullptr: the key is missing
+        int mode;
+    };
+    const Case cases[] = {{nullptr, 0},
+                          {"ENTIDADE", 0},
+                          {"grupo de entidade", 0},
+                          {"GRUPO", 0},
+                          {"GRUPO DE ENTIDADE", 1}};
+    writeKovalParam(QStringLiteral("CAMINHOLC"), QStringLiteral("C:\\LICITACON\\"));
+    for (const Case &c : cases) {
+        if (c.saved)
+            writeKovalParam(QStringLiteral("GERALICITACONPOR"), QString::fromLatin1(c.saved));
+        showScreen();
+        EXPECT_EQ(child<QComboBox>("cbGeraLicitaconPor")->currentIndex(), c.mode) << c.saved;
+        EXPECT_EQ(child<QGroupBox>("PAINELGRUPO")->isVisible(), c.mode == 1) << c.saved;
+        EXPECT_EQ(child<QGroupBox>("PAINELEMPRESA")->isVisible(), c.mode == 0) << c.saved;
+    }
+    EXPECT_EQ(child<QLabel>("pTitulo")->text(),
+              QStringLiteral("L I C I T A C O N .::: 2019 :::. "));
+    EXPECT_EQ(child<QLineEdit>("edCaminho")->text(), QStringLiteral("C:\\LICITACON\\"));
+    EXPECT_FALSE(tabShown("tsErro"));
+    EXPECT_EQ(screen->splitterPercent(), 100);
+    EXPECT_TRUE(child<QPushButton>("btnVisualizar")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("btnLiberar")->isVisible());
+
+    auto *mode = child<QComboBox>("cbGeraLicitaconPor");
+    mode->setCurrentIndex(0);
+    EXPECT_TRUE(child<QGroupBox>("PAINELEMPRESA")->isVisible());
+    EXPECT_FALSE(child<QGroupBox>("PAINELGRUPO")->isVisible());
+    mode->setCurrentIndex(1);
+    EXPECT_FALSE(child<QGroupBox>("PAINELEMPRESA")->isVisible());
+    EXPECT_TRUE(child<QGroupBox>("PAINELGRUPO")->isVisible());
+}
+
+TEST_F(LicitaconScreenTest, TheParametersReadAtShowGoWithTheRun)
+{
+    run(QStringLiteral("DELETE FROM KOVAL_PARAM"));
+    run(QStringLiteral("INSERT INTO KOVAL_PARAM (LICANO, CONTRATO_PAD) "
+                       "VALUES ('2017', 'C')"));
+    showScreen();
+    run(QStringLiteral("UPDATE KOVAL_PARAM SET LICANO = '2018'"));
+    const LicitaconRunSettings settings = screen->runSettings();
+    ASSERT_TRUE(settings.parameters);
+    EXPECT_EQ(settings.parameters->vLicAno, 2017);
+    EXPECT_EQ(settings.parameters->vCampoContratoLic,
+              QStringLiteral("SUBSTRING(a.CODIGO FROM 1 FOR 4)"));
+}
+
+TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
+{
+    showScreen();
+    auto *entity = child<QLineEdit>("edEmpresa");
+    for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
+        entity->setText(typed);
+        child<QLabel>("lblNome")->setText(QStringLiteral("old"));
+        bool pickerOpened = false;
+        whenShown([&pickerOpened](QDialog &picker) {
+            pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
+            picker.reject();
+        });
+        screen->edEmpresaExit();
+        EXPECT_TRUE(pickerOpened) << typed.toStdString();
+        EXPECT_EQ(entity->text(), QString());
+        EXPECT_EQ(child<QLabel>("lblNome")->text(), QString());
+    }
+    child<QComboBox>("cbGeraLicitaconPor")->setCurrentIndex(1);
+    child<QLineEdit>("edgrupo")->setText(QStringLiteral("7"));
+    whenShown([](QDialog &picker) {
+        EXPECT_EQ(picker.objectName(), QStringLiteral("TFLocalizaEmpGrupo"));
+        picker.reject();
+    });
+    screen->edgrupoExit();
+    EXPECT_EQ(child<QLineEdit>("edgrupo")->text(), QString());
+    child<QLineEdit>("edgrupo")->setText(QStringLiteral("1"));
+    screen->edgrupoExit();
+    EXPECT_EQ(child<QLabel>("LBLGRUPO")->text(), QStringLiteral("CONSOLIDADO"));
+    EXPECT_TRUE(sink->messages().isEmpty());
+}
+
+TEST_F(LicitaconScreenTest, EntityWithoutTypeIsReportedAndKept)
+{
+    run(QStringLiteral("UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 2"));
+    showScreen();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.data()));
+    auto *entity = child<QLineEdit>("edEmpresa");
+    entity->setFocus();
+    QTest::keyClicks(entity, QStringLiteral("2"));
+    QTest::keyClick(entity, Qt::Key_Tab);
+    ASSERT_EQ(sink->messages().size(), 1);
+    const Message &shown = sink->messages().first();
+    EXPECT_EQ(shown.shownCaption(), QStringLiteral("Geração de Arquivos Texto Interrompido!!!"));
+    EXPECT_EQ(shown.text,
+              QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no "
+                             "menu \"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" "
+                             "- \"TIPO DE ENTIDADE\""));
+    EXPECT_EQ(entity->text(), QStringLiteral("2"));
+    EXPECT_EQ(child<QLabel>("lblNome")->text(), QStringLiteral("CÂMARA MUNICIPAL DE VEREADORES"));
+}
+
+TEST_F(LicitaconScreenTest, FailedChecksKeepEveryMessageAndSaveTheFolderEachTime)
+{
+    showScreen();
+    child<TEvDateEdit>("editfim")->setDateText(QStringLiteral("31/07/2019"));
+    child<QLineEdit>("edCaminho")->setText(outputFolder);
+    child<QPushButton>("btnGeraArq")->click();
+    EXPECT_EQ(kovalParam(QStringLiteral("CAMINHOLC")), outputFolder);
+    child<QLineEdit>("edCaminho")->setText(QStringLiteral("C:\\OUTRA\\"));
+    child<QPushButton>("btnGeraArq")->click();
+    EXPECT_EQ(kovalParam(QStringLiteral("CAMINHOLC")), QStringLiteral("C:\\OUTRA\\"));
+
+    EXPECT_EQ(child<QPlainTextEdit>("mErro")->toPlainText(),
+              QStringLiteral("Entidade Contábil não Informada.\n\n"
+                             "Entidade Contábil não Informada.\n\n"
+                             "Diretório C:\\OUTRA não encontrado ou inacessível!\n"));
+    EXPECT_TRUE(tabShown("tsErro"));
+    EXPECT_EQ(child<QTabWidget>("RzPageControl1")->currentWidget(), child<QWidget>("tsErro"));
+    EXPECT_EQ(child<QTreeWidget>("lstStatus")->topLevelItemCount(), 0);
+    EXPECT_TRUE(QDir(outputFolder).isEmpty());
+}
+
+// The size column as the list shows it: kilobytes to two decimals, a decimal comma, no trailing
+// zeros.
+QString sizeShown(const QString &path)
+{
+    QString number = QString::number(QFileInfo(path).size() / 1024.0, 'f', 2);
+    while (number.endsWith(u'0'))
+        number.chop(1);
+    if (number.endsWith(u'.'))
+        number.chop(1);
+    return number.replace(u'.', u',') + QStringLiteral(" Kb");
+}
+
+TEST_F(LicitaconScreenTest, RunFillsTheStatusListTheBarsAndOpensTheErrorGrid)
+{
+    writeKovalParam(QStringLiteral("PNLERRO"), QStringLiteral("40"));
+    showScreen();
+    prepareRun();
+    QString titleWhileWriting;
+    int totalMaximum = 0;
+    int splitterBeforeFinding = 0;
+    registerWriter(LicitaconFile::PESSOAS, rowPerEntity("P"), [&] {
+        titleWhileWriting = child<QLabel>("lblStatus")->text();
+        totalMaximum = child<TEvGauge>("GTodos")->maxValue();
+        splitterBeforeFinding = screen->splitterPercent();
+    });
+    registerWriter(LicitaconFile::MEMBROCONS, oneRow("ERRO"));
+    int splitterAtFirstFinding = 0;
+    int splitterMovedByUser = 0;
+    registerWriter(LicitaconFile::COMISSAO, noRows);
+    // A later finding leaves the splitter where the user moved it.
+    registerWriter(LicitaconFile::MEMCOMISSAO, oneRow("ERRO"), [&] {
+        splitterAtFirstFinding = screen->splitterPercent();
+        child<QSplitter>("RzSplitter1")->setSizes({55, 45});
+        splitterMovedByUser = screen->splitterPercent();
+    });
+    child<QPushButton>("btnGeraArq")->click();
+
+    EXPECT_EQ(titleWhileWriting, LicitaconFiles::info(LicitaconFile::PESSOAS).title);
+    EXPECT_EQ(totalMaximum, 22);
+    EXPECT_EQ(splitterBeforeFinding, 100);
+    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("Arquivos Gerados Com Erro, Clique em "
+                                                        "Visualizar Erros para Conferir!")}));
+    auto *status = child<QTreeWidget>("lstStatus");
+    ASSERT_EQ(status->topLevelItemCount(), 4);
+    struct Row
+    {
+        const char *file;
+        const char *lines; // records and the header
+        int image;
+    };
+    const Row rows[] = {{"PESSOAS.txt", "3", 1},
+                        {"MEMBROCONS.txt", "2", 0},
+                        {"COMISSAO.txt", "", 3},
+                        {"MEMCOMISSAO.txt", "2", 0}};
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (int index = 0; index < 4; ++index) {
+        const Row &expected = rows[index];
+        const QTreeWidgetItem *row = status->topLevelItem(index);
+        const QString path = outputFolder + QString::fromLatin1(expected.file);
+        EXPECT_EQ(row->text(0), QString::fromLatin1(expected.file));
+        EXPECT_EQ(row->text(1), QString::fromLatin1(expected.lines));
+        EXPECT_EQ(row->data(0, Qt::UserRole).toInt(), expected.image) << expected.file;
+        EXPECT_FALSE(row->icon(0).isNull());
+        if (expected.image == 3) {
+            EXPECT_EQ(row->text(4), QString());
+            continue;
+        }
+        EXPECT_EQ(row->text(2), today);
+        EXPECT_EQ(row->text(3), sizeShown(path));
+        EXPECT_EQ(row->text(4), path);
+    }
+    // After the run the label and the bars are empty again, the grid shows the finding at the
+    // saved share and "Imprimir Erros" is offered.
+    EXPECT_EQ(child<QLabel>("lblStatus")->text(), QString());
+    EXPECT_EQ(child<TEvGauge>("gParte")->progress(), 0);
+    EXPECT_EQ(child<TEvGauge>("GTodos")->progress(), 0);
+    EXPECT_EQ(splitterAtFirstFinding, 40);
+    EXPECT_NE(splitterMovedByUser, 40);
+    EXPECT_EQ(screen->splitterPercent(), splitterMovedByUser);
+    EXPECT_EQ(child<QTableView>("DBGridLog")->model()->rowCount(), 2);
+    EXPECT_TRUE(child<QPushButton>("btnVisualizar")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
+    EXPECT_FALSE(RunLock::isHeld());
+}
+
+TEST_F(LicitaconScreenTest, AnEmptyOrNinetyNineShareOpensTheGridAtSeventy)
+{
+    for (const QString &saved : {QString(), QStringLiteral("99")}) {
+        writeKovalParam(QStringLiteral("PNLERRO"), saved);
+        showScreen();
+        prepareRun();
+        registerWriter(LicitaconFile::PESSOAS, oneRow("ERRO"));
+        child<QPushButton>("btnGeraArq")->click();
+        EXPECT_EQ(screen->splitterPercent(), 70) << saved.toStdString();
+    }
+}
+
+TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentFile)
+{
+    showScreen();
+    prepareRun();
+    bool locked = false;
+    bool closed = true;
+    QStringList enabledWhileRunning;
+    registerWriter(LicitaconFile::PESSOAS, oneRow("P"), [&] {
+        locked = RunLock::isHeld();
+        for (const char *name :
+             {"edCaminho", "editfim", "cbGeraLicitaconPor", "edEmpresa", "btnEntidade", "btnAbrir",
+              "btnLiberar", "btnGeraArq", "btnVisualizar", "BitParar"}) {
+            if (child<QWidget>(name)->isEnabled())
+                enabledWhileRunning.append(QString::fromLatin1(name));
+        }
+        closed = screen->close();
+        child<QPushButton>("BitParar")->click();
+    });
+    registerWriter(LicitaconFile::MEMBROCONS, oneRow("M"));
+    child<QPushButton>("btnGeraArq")->click();
+
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(enabledWhileRunning, QStringList {QStringLiteral("BitParar")});
+    EXPECT_TRUE(QFile::exists(outputFolder + QStringLiteral("PESSOAS.txt")));
+    EXPECT_FALSE(QFile::exists(outputFolder + QStringLiteral("MEMBROCONS.txt")));
+    EXPECT_EQ(child<QTreeWidget>("lstStatus")->topLevelItemCount(), 1);
+    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("Operação Cancelada pelo Usuário!")}));
+    // Afterwards the screen is live again.
+    EXPECT_TRUE(child<QLineEdit>("edCaminho")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnLiberar")->isEnabled());
+}
+
+TEST_F(LicitaconScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)
+{
+    const QString folder = TestEnvironment::newFolder();
+    const QString received = folder + QStringLiteral("/received.txt");
+    const QString editor = folder + QStringLiteral("/editor.sh");
+    QFile script(editor);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '[%s]\\n' \"$@\" > \"" + received.toUtf8() + "\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+
+    showScreen();
+    prepareRun();
+    registerWriter(LicitaconFile::PESSOAS, oneRow("P"));
+    registerWriter(LicitaconFile::MEMBROCONS, noRows);
+    child<QPushButton>("btnGeraArq")->click();
+    auto *status = child<QTreeWidget>("lstStatus");
+    ASSERT_EQ(status->topLevelItemCount(), 2);
+
+    // No editor named yet: nothing starts.
+    status->setCurrentItem(status->topLevelItem(0));
+    screen->lstStatusDblClick();
+    IniFile veska(installation->programFolder() + QStringLiteral("VESKA.INI"));
+    ASSERT_TRUE(veska.WriteString(QStringLiteral("KOVAL"), QStringLiteral("BLOCO_NOTAS"),
+                                  editor + QStringLiteral(".missing")));
+    screen->lstStatusDblClick();
+    ASSERT_TRUE(veska.WriteString(QStringLiteral("KOVAL"), QStringLiteral("BLOCO_NOTAS"), editor));
+    // A row without records has no file to open, nor has a row whose file was removed.
+    status->setCurrentItem(status->topLevelItem(1));
+    screen->lstStatusDblClick();
+    const QString written = outputFolder + QStringLiteral("PESSOAS.txt");
+    ASSERT_TRUE(QFile::rename(written, written + QStringLiteral(".moved")));
+    status->setCurrentItem(status->topLevelItem(0));
+    screen->lstStatusDblClick();
+    ASSERT_TRUE(QFile::rename(written + QStringLiteral(".moved"), written));
+    QTest::qWait(200);
+    EXPECT_FALSE(QFile::exists(received));
+
+    // A double click is a press followed by a second press that the system reports as double.
+    const QPoint onFirstRow = status->visualItemRect(status->topLevelItem(0)).center();
+    QTest::mouseClick(status->viewport(), Qt::LeftButton, {}, onFirstRow);
+    QTest::mouseDClick(status->viewport(), Qt::LeftButton, {}, onFirstRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(received).size() > 0; }, 5000));
+    QFile arguments(received);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(arguments.readAll()),
+              u'[' + outputFolder + QStringLiteral("PESSOAS.txt]\n"));
+}
+
+TEST_F(LicitaconScreenTest, ErrorGridPaintsItsRowsInTwoColoursAndTheSelection)
+{
+    writeKovalParam(QStringLiteral("PNLERRO"), QStringLiteral("20"));
+    showScreen();
+    prepareRun();
+    registerWriter(LicitaconFile::PESSOAS, QStringLiteral("select 'ERRO1' from RDB$DATABASE union "
+                                                          "all select 'ERRO2' from RDB$DATABASE "
+                                                          "union all select 'ERRO3' from "
+                                                          "RDB$DATABASE"));
+    child<QPushButton>("btnGeraArq")->click();
+    auto *grid = child<QTableView>("DBGridLog");
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    grid->selectRow(2);
+    grid->scrollToTop();
+    QApplication::processEvents();
+    const QImage painted = grid->viewport()->grab().toImage();
+    const auto background = [&](int row) {
+        // Near the left edge of the code column, left of its text.
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+        return painted.pixelColor(cell.left() + 1, cell.center().y());
+    };
+    EXPECT_EQ(background(0), QColor(226, 241, 241));
+    EXPECT_EQ(background(1), QColor(184, 220, 220));
+    EXPECT_EQ(background(2), QColor(255, 184, 149));
+    EXPECT_EQ(grid->model()
+                      ->data(grid->model()->index(0, 1), Qt::ForegroundRole)
+                      .value<QBrush>()
+                      .color(),
+              QColor(0, 0, 0));
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    const QStringList titles {QStringLiteral("CODIGO"), QStringLiteral("ARQUIVO"),
+                              QStringLiteral("CHAVE"), QStringLiteral("ERRO"),
+                              QStringLiteral("SOLUÇÃO")};
+    for (int column = 1; column <= 5; ++column)
+        EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(),
+                  titles.at(column - 1));
+}
+
+TEST_F(LicitaconScreenTest, PrintErrorsPreviewsTheFindingsByFile)
+{
+    showScreen();
+    // Before the first check there is no log: nothing opens and nothing fails.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *window = QApplication::activeModalWidget()) {
+            opened = true;
+            window->close();
+        }
+    });
+    child<QPushButton>("btnVisualizar")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+    prepareRun();
+    registerWriter(LicitaconFile::PESSOAS, oneRow("ERRO PESSOA"));
+    registerWriter(LicitaconFile::MEMBROCONS, oneRow("ERRO MEMBRO"));
+    child<QPushButton>("btnGeraArq")->click();
+    QStringList printed;
+    whenShown([&printed](QDialog &dialog) {
+        auto *preview = qobject_cast<ReportPreview *>(&dialog);
+        ASSERT_NE(preview, nullptr);
+        for (const Page &page : preview->pageModel().pages)
+            printed += page.textList();
+        preview->reject();
+    });
+    child<QPushButton>("btnVisualizar")->click();
+    for (const char *text : {"PESSOAS", "ERRO PESSOA", "MEMBROCONS", "ERRO MEMBRO", "TST01",
+                             "Erro de teste.", "CORRIJA O TESTE."})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text;
+    // Grouped by file: MEMBROCONS before PESSOAS.
+    EXPECT_LT(printed.indexOf(QStringLiteral("MEMBROCONS")),
+              printed.indexOf(QStringLiteral("PESSOAS")));
+}
+
+TEST_F(LicitaconScreenTest, CloseSavesTheShareAndTheModeAndFreesTheScreen)
+{
+    showScreen();
+    child<QComboBox>("cbGeraLicitaconPor")->setCurrentIndex(1);
+    ASSERT_EQ(frmGeraArquivoTXTLicitaCon, screen.data());
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_EQ(frmGeraArquivoTXTLicitaCon, nullptr);
+    EXPECT_EQ(kovalParam(QStringLiteral("PNLERRO")), QStringLiteral("100"));
+    EXPECT_EQ(kovalParam(QStringLiteral("GERALICITACONPOR")), QStringLiteral("GRUPO DE ENTIDADE"));
+}
+
+} // namespace
