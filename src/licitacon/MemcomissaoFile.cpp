@@ -89,7 +89,7 @@ void MemcomissaoFile::format(const RowCursor &row, QString &line)
     // The act is "number/year": its last four characters are the year, the number is what
     // stands before the separator.
     member.anoAto = portaria.right(4);
-    member.nrAto = portaria.left(portaria.size() - 5);
+    member.nrAto = portaria.left(qMax(0, portaria.size() - 5));
     check(member);
     const QDate designacao = row.date(c.data);
     LicitaconLine(line)

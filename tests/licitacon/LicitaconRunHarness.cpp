@@ -47,8 +47,10 @@ QString markOf(Connection &connection, const QString &sql, const Value &key)
 
 } // namespace
 
-LicitaconRunHarness::LicitaconRunHarness()
-    : outputFolder(TestEnvironment::newFolder())
+LicitaconRunHarness::LicitaconRunHarness(const QStringList &extraFixtures)
+    : database(QStringList {QStringLiteral("basic.sql"), QStringLiteral("licitacon.sql")}
+               + extraFixtures)
+    , outputFolder(TestEnvironment::newFolder())
     , programFolder(TestEnvironment::newFolder())
     , runValue(julyOfEntityOne(outputFolder))
     , controller({database.connection(), observer, cdsXML_Erros})

@@ -10,6 +10,7 @@
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QString>
+#include <QStringList>
 
 // A LicitaCon run on a fresh fixture database (basic.sql and licitacon.sql): the run value the
 // check makes for entity 1 and the end date 31/07/2019, checked on 05/08/2019, an empty output
@@ -17,7 +18,8 @@
 class LicitaconRunHarness
 {
 public:
-    LicitaconRunHarness();
+    // extraFixtures: data scripts loaded after basic.sql and licitacon.sql.
+    explicit LicitaconRunHarness(const QStringList &extraFixtures = {});
 
     // Registers for the file a fake writer of sql's rows.
     void registerFake(LicitaconFile file, const QString &sql);
@@ -30,7 +32,7 @@ public:
     QString tenderMark(int numLic);
     QString contractMark(const QString &codigo);
 
-    FixtureDatabase database {{QStringLiteral("basic.sql"), QStringLiteral("licitacon.sql")}};
+    FixtureDatabase database;
     QString outputFolder;
     QString programFolder;
     LicitaconRun runValue;
