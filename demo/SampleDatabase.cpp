@@ -5,6 +5,7 @@
 #include "SampleJournal.h"
 #include "SampleLogo.h"
 #include "SampleProcurement.h"
+#include "SampleTenderDetails.h"
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
 
@@ -95,6 +96,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale) co
     SampleRevenue(connection, year.toInt()).insert(scale);
     SampleRegisters(connection).insert(scale);
     SampleProcurement(connection, year.toInt()).insert(scale);
+    SampleTenderDetails(connection).insert();
     return year;
 }
 
