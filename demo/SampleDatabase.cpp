@@ -5,9 +5,9 @@
 #include "SampleJournal.h"
 #include "SampleLogo.h"
 #include "SampleProcurement.h"
-#include "SampleTenderDetails.h"
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
+#include "SampleTenderDetails.h"
 
 #include "shell/AccountingDatabase.h"
 

@@ -61,8 +61,7 @@ void ComissaoFile::format(const RowCursor &row, QString &line)
     check(key, row.text(c.tipo), row.date(c.dtIniPi), LicitaconDocuments::hasContent(content));
     const QString name = m_context.documents.saveWhenFilled(
             tipo, key,
-            documentName(nrComissao,
-                         row.isNull(c.portaria) ? QString() : row.text(c.portaria),
+            documentName(nrComissao, row.isNull(c.portaria) ? QString() : row.text(c.portaria),
                          row.isNull(c.tpArqDigital) ? QString() : row.text(c.tpArqDigital)),
             content);
     LicitaconLine(line)
@@ -101,10 +100,10 @@ void ComissaoFile::check(const QString &key, const QString &tpComissao, const QD
                          bool hasDocument)
 {
     const QString cadastroDeComissoes = LicitaconSolutions::cadastroDeComissoes();
-    const auto log = [this, &key](const QString &code, const QString &erro,
-                                  const QString &solucao) {
-        m_context.findings({code, tipo, key, erro, solucao});
-    };
+    const auto log
+            = [this, &key](const QString &code, const QString &erro, const QString &solucao) {
+                  m_context.findings({code, tipo, key, erro, solucao});
+              };
     if (!hasDocument)
         log(QStringLiteral("COM00"), QStringLiteral("Comissão sem Documento informado."),
             QStringLiteral("RELACIONE UM DOCUMENTO COM A COMISSÃO QUE ESTÁ SENDO GERADA. ")

@@ -48,12 +48,18 @@ void DocumentoLicFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"NR_LICITACAO"),           column(u"ANO_LICITACAO"),
-                 column(u"PROCLIC"),                column(u"TIPO_FASE"),
-                 column(u"TIPO_EVENTO"),            column(u"TIPO_DOCUMENTO"),
-                 column(u"TP_DOCUMENTO_LICITANTE"), column(u"NR_DOCUMENTO_LICITANTE"),
-                 column(u"SQ_EVENTO"),              column(u"NUMLIC"),
-                 column(u"ARQDIGITAL"),             column(u"TPARQDIGITAL"),
+    m_columns = {column(u"NR_LICITACAO"),
+                 column(u"ANO_LICITACAO"),
+                 column(u"PROCLIC"),
+                 column(u"TIPO_FASE"),
+                 column(u"TIPO_EVENTO"),
+                 column(u"TIPO_DOCUMENTO"),
+                 column(u"TP_DOCUMENTO_LICITANTE"),
+                 column(u"NR_DOCUMENTO_LICITANTE"),
+                 column(u"SQ_EVENTO"),
+                 column(u"NUMLIC"),
+                 column(u"ARQDIGITAL"),
+                 column(u"TPARQDIGITAL"),
                  column(u"CD_TIPO_MODALIDADE")};
 }
 

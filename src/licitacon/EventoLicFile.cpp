@@ -43,12 +43,11 @@ void EventoLicFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"NR_LICITACAO"),       column(u"ANO_LICITACAO"),
-                 column(u"DT_EVENTO"),          column(u"TIPO_FASE"),
-                 column(u"TIPO_EVENTO"),        column(u"TP_DOCUMENTO_AUTOR"),
-                 column(u"NR_DOCUMENTO_AUTOR"), column(u"SQ_EVENTO"),
-                 column(u"VEICPUB"),            column(u"CD_TIPO_MODALIDADE"),
-                 column(u"RESULTADO"),          column(u"DT_RECURSO")};
+    m_columns = {
+            column(u"NR_LICITACAO"),       column(u"ANO_LICITACAO"), column(u"DT_EVENTO"),
+            column(u"TIPO_FASE"),          column(u"TIPO_EVENTO"),   column(u"TP_DOCUMENTO_AUTOR"),
+            column(u"NR_DOCUMENTO_AUTOR"), column(u"SQ_EVENTO"),     column(u"VEICPUB"),
+            column(u"CD_TIPO_MODALIDADE"), column(u"RESULTADO"),     column(u"DT_RECURSO")};
 }
 
 void EventoLicFile::format(const RowCursor &row, QString &line)

@@ -230,13 +230,11 @@ void LicitacaoFile::writeIdentification(const RowCursor &row, const Tender &tend
         natureza = QStringLiteral("R");
     else if (isOneOf(m, {"CHP", "CHC", "RIN", "MAI", "CPP", "CPC"}))
         natureza = QStringLiteral("O");
-    const bool competitive
-            = isOneOf(m, {"CHP", "CNC", "CNV", "CPC", "CPP", "PRE", "PRP", "RDC", "RIN", "TMP",
-                          "PDE"});
-    const bool microEppApplies
-            = tender.nivel == u"G"
-              && isOneOf(m, {"RIN", "CNC", "CNV", "PRE", "PRP", "RDC", "CHP", "RDE", "EST", "ESE",
-                             "TMP"});
+    const bool competitive = isOneOf(
+            m, {"CHP", "CNC", "CNV", "CPC", "CPP", "PRE", "PRP", "RDC", "RIN", "TMP", "PDE"});
+    const bool microEppApplies = tender.nivel == u"G"
+                                 && isOneOf(m, {"RIN", "CNC", "CNV", "PRE", "PRP", "RDC", "CHP",
+                                                "RDE", "EST", "ESE", "TMP"});
     line.text(row.text(c.nrLicitacao))
             .text(row.text(c.anoLicitacao))
             .text(row.text(c.modalidade))
@@ -322,8 +320,7 @@ void LicitacaoFile::writeAmountsAndWinner(const RowCursor &row, const Tender &te
             .text(directWinner ? nrFornecedor : QString())
             .text(adjudicated ? tpFornecedor : QString())
             .text(adjudicated ? nrFornecedor : QString());
-    if (tender.nivel == u"G" && adjudicated && !directWinner
-        && !isOneOf(m, {"CPC", "MAI"}))
+    if (tender.nivel == u"G" && adjudicated && !directWinner && !isOneOf(m, {"CPC", "MAI"}))
         line.amount(row.decimal(c.vlHomologado));
     else
         line.empty();

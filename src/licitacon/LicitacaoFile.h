@@ -25,9 +25,8 @@ private:
                 evento, valor, dtAdj, dtHom, dtAbertura, codComiss, anoComissao, tipo,
                 tpDocumentoFornecedor, nrDocumentoFornecedor, itemSemLote, artigoInciso,
                 vlHomologado, dtInicioInscrCred, microEmpresa, dtAtaRegistroPreco,
-                anoLicitacaoOriginal, nrLicitacaoOriginal, nrAtaRegistroPreco,
-                dtAutorizacaoAdesao, cnpjOrgaoGerenciador, nmOrgaoGerenciador,
-                orcamentoSigiloso, multEntidade;
+                anoLicitacaoOriginal, nrLicitacaoOriginal, nrAtaRegistroPreco, dtAutorizacaoAdesao,
+                cnpjOrgaoGerenciador, nmOrgaoGerenciador, orcamentoSigiloso, multEntidade;
     };
     struct Tender;
 

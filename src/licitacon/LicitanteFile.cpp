@@ -115,8 +115,7 @@ void LicitanteFile::format(const RowCursor &row, QString &line)
                QStringLiteral("PRE"), QStringLiteral("PRP"), QStringLiteral("RDC"),
                QStringLiteral("CHP"), QStringLiteral("RDE"), QStringLiteral("EST"),
                QStringLiteral("ESE"), QStringLiteral("TMP")};
-    const bool microEpp = isMicroEpp(row.text(c.tipoEmpresa))
-                          && row.text(c.usaPreferencia) == u"S";
+    const bool microEpp = isMicroEpp(row.text(c.tipoEmpresa)) && row.text(c.usaPreferencia) == u"S";
     LicitaconLine(line)
             .text(row.text(c.nrLicitacao))
             .text(row.text(c.anoLicitacao))
@@ -146,10 +145,10 @@ QString LicitanteFile::habilitationResult(const RowCursor &row) const
 {
     const Columns &c = m_columns;
     const QString status = row.text(c.status);
-    const QString habilitado = row.isNull(c.habilitado) ? QStringLiteral("S")
-                                                        : row.text(c.habilitado);
-    const QString inabilitado = row.isNull(c.inabilitado) ? QStringLiteral("N")
-                                                          : row.text(c.inabilitado);
+    const QString habilitado
+            = row.isNull(c.habilitado) ? QStringLiteral("S") : row.text(c.habilitado);
+    const QString inabilitado
+            = row.isNull(c.inabilitado) ? QStringLiteral("N") : row.text(c.inabilitado);
     if (status != u"A")
         return status;
     if (habilitado == u"S" && inabilitado == u"N")

@@ -21,9 +21,8 @@ public:
 private:
     struct Columns
     {
-        int tpDocumento, nrDocumento, nrLicitacao, anoLicitacao, codif, nome, modalidade,
-                identific, status, habilitado, inabilitado, tipoEmpresa, usaPreferencia, discr7,
-                itemSemLote;
+        int tpDocumento, nrDocumento, nrLicitacao, anoLicitacao, codif, nome, modalidade, identific,
+                status, habilitado, inabilitado, tipoEmpresa, usaPreferencia, discr7, itemSemLote;
     };
 
     QString habilitationResult(const RowCursor &row) const;

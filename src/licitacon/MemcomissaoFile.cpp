@@ -32,7 +32,8 @@ QString members(const LicitaconRun &run, const QString &link)
            + LicitaconSelection::unsentTenders(run, QStringLiteral("y"));
 }
 
-QString code(const QString &text, std::initializer_list<std::pair<const char16_t *, const char *>> map)
+QString code(const QString &text,
+             std::initializer_list<std::pair<const char16_t *, const char *>> map)
 {
     for (const auto &[stored, court] : map)
         if (text == QStringView(stored))
@@ -65,11 +66,16 @@ void MemcomissaoFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"TP_DOCUMENTO_MEMBRO"), column(u"CODCOMISS"),
-                 column(u"DATA"),                column(u"TIPO"),
-                 column(u"CPF"),                 column(u"CARGO"),
-                 column(u"PORTARIA"),            column(u"CODIF"),
-                 column(u"NOME"),                column(u"CARGO_ENTIDADE"),
+    m_columns = {column(u"TP_DOCUMENTO_MEMBRO"),
+                 column(u"CODCOMISS"),
+                 column(u"DATA"),
+                 column(u"TIPO"),
+                 column(u"CPF"),
+                 column(u"CARGO"),
+                 column(u"PORTARIA"),
+                 column(u"CODIF"),
+                 column(u"NOME"),
+                 column(u"CARGO_ENTIDADE"),
                  column(u"CARGOTP")};
 }
 
@@ -154,8 +160,7 @@ void MemcomissaoFile::check(const Member &member)
                                            "Informado."),
                             LicitaconSolutions::cadastroDeFornecedores()});
     if (empty(member.cargo))
-        log(QStringLiteral("MCS06"),
-            QStringLiteral("Cargo do membro da comissão nâo informado."),
+        log(QStringLiteral("MCS06"), QStringLiteral("Cargo do membro da comissão nâo informado."),
             QStringLiteral("CARGO"));
     if (empty(member.tpCargo))
         log(QStringLiteral("MCS07"),

@@ -28,8 +28,8 @@ private:
     };
     struct Member
     {
-        QString codif, nome, nrComissao, cpf, cargo, cargoEntidade, tpCargo, tpAtribuicao,
-                nrAto, anoAto;
+        QString codif, nome, nrComissao, cpf, cargo, cargoEntidade, tpCargo, tpAtribuicao, nrAto,
+                anoAto;
     };
 
     void check(const Member &member);

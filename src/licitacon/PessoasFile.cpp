@@ -114,12 +114,11 @@ NamedStatement PessoasFile::statement()
 {
     const LicitaconRun &run = m_context.run;
     const QString union_ = QStringLiteral(" union ");
-    NamedStatement statement {commissionMembers(run) + union_ + biddersAndQuotationSuppliers(run)
-                                      + union_ + appealFilers(run) + union_
-                                      + contractedSuppliers(run) + union_
-                                      + contractResponsiblePersons(run)
-                                      + QStringLiteral(" order by 1, 17"),
-                              {}};
+    NamedStatement statement {
+            commissionMembers(run) + union_ + biddersAndQuotationSuppliers(run) + union_
+                    + appealFilers(run) + union_ + contractedSuppliers(run) + union_
+                    + contractResponsiblePersons(run) + QStringLiteral(" order by 1, 17"),
+            {}};
     LicitaconSelection::bind(statement, run);
     return statement;
 }
@@ -129,12 +128,23 @@ void PessoasFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"NM_PESSOA"),         column(u"ESTRANGEIRO"), column(u"CODTIP"),
-                 column(u"AUDESP_NUMERO"),     column(u"ESTRANGEIRO_DOC"),
-                 column(u"CD_MUNICIPIO_IBGE"), column(u"ENDER"),       column(u"UF"),
-                 column(u"INEST"),             column(u"INSCIM"),      column(u"EMAIL"),
-                 column(u"SITE"),              column(u"COMPL"),       column(u"BAIRRO"),
-                 column(u"CEP"),               column(u"TELEF"),       column(u"CODIF")};
+    m_columns = {column(u"NM_PESSOA"),
+                 column(u"ESTRANGEIRO"),
+                 column(u"CODTIP"),
+                 column(u"AUDESP_NUMERO"),
+                 column(u"ESTRANGEIRO_DOC"),
+                 column(u"CD_MUNICIPIO_IBGE"),
+                 column(u"ENDER"),
+                 column(u"UF"),
+                 column(u"INEST"),
+                 column(u"INSCIM"),
+                 column(u"EMAIL"),
+                 column(u"SITE"),
+                 column(u"COMPL"),
+                 column(u"BAIRRO"),
+                 column(u"CEP"),
+                 column(u"TELEF"),
+                 column(u"CODIF")};
 }
 
 void PessoasFile::format(const RowCursor &row, QString &line)
@@ -143,8 +153,7 @@ void PessoasFile::format(const RowCursor &row, QString &line)
     const QString tpDocumento
             = LicitaconValues::documentType(row.text(c.estrangeiro), row.text(c.codTip));
     const QString tpPessoa = tipoPessoa(tpDocumento);
-    const QString nrDocumento
-            = row.text(tpDocumento == u"E" ? c.estrangeiroDoc : c.audespNumero);
+    const QString nrDocumento = row.text(tpDocumento == u"E" ? c.estrangeiroDoc : c.audespNumero);
     check(row, tpDocumento, tpPessoa, nrDocumento);
     const QString ender = row.text(c.ender);
     LicitaconLine(line)
@@ -168,8 +177,8 @@ void PessoasFile::format(const RowCursor &row, QString &line)
             .text(row.text(c.telef));
 }
 
-void PessoasFile::check(const RowCursor &row, const QString &tpDocumento,
-                        const QString &tpPessoa, const QString &nrDocumento)
+void PessoasFile::check(const RowCursor &row, const QString &tpDocumento, const QString &tpPessoa,
+                        const QString &nrDocumento)
 {
     const Columns &c = m_columns;
     const QString codif = row.text(c.codif);

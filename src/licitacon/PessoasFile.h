@@ -19,8 +19,8 @@ public:
 private:
     struct Columns
     {
-        int nmPessoa, estrangeiro, codTip, audespNumero, estrangeiroDoc, ibge, ender, uf,
-                inest, inscim, email, site, complemento, bairro, cep, telef, codif;
+        int nmPessoa, estrangeiro, codTip, audespNumero, estrangeiroDoc, ibge, ender, uf, inest,
+                inscim, email, site, complemento, bairro, cep, telef, codif;
     };
 
     void check(const RowCursor &row, const QString &tpDocumento, const QString &tpPessoa,

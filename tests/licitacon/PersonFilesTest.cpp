@@ -25,9 +25,8 @@ TEST_F(PersonFilesTest, PessoasWritesEveryCreditorOnceWithItsChecks)
     // responsible person; creditor 102 is both member and supplier of entity 2, creditor 107
     // supplies entity 2 only.
     const QByteArray expected
-            = TenderFilesHarness::header(8)
-              + "P|11222333000181||ASSOCIACAO DE MORADORES||" + zeros30
-              + "||||||||||00000|||00000000|\r\n"
+            = TenderFilesHarness::header(8) + "P|11222333000181||ASSOCIACAO DE MORADORES||"
+              + zeros30 + "||||||||||00000|||00000000|\r\n"
               + "J|44555666000177|J|COMERCIO LINHA NOVA LTDA||" + zeros30
               + "|||||||RS|4399999|Av. Brasil, 500 Sala 2Fundos|05002|||00000000|\r\n"
               + "J|12345678000190|J|CONSTRUTORA ALVORADA LTDA||" + zeros30
@@ -42,14 +41,15 @@ TEST_F(PersonFilesTest, PessoasWritesEveryCreditorOnceWithItsChecks)
               + "F|98765432100|F|MARIA SOUZA||000000000000000000000000123456"
                 "|||||||||Rua B, 10|00010|||00000000|\r\n";
     EXPECT_EQ(files.write(LicitaconFile::PESSOAS), expected);
-    EXPECT_EQ(files.findings(),
-              (QList<QString> {
-                      QStringLiteral("PES03|PESSOAS|FORNECEDOR: 105, NOME: ASSOCIACAO DE MORADORES"),
-                      QStringLiteral("PES02|PESSOAS|FORNECEDOR: 106, NOME: EMPRESA SEM DOCUMENTO "
-                                     "LTDA"),
-                      QStringLiteral("PES13|PESSOAS|FORNECEDOR: 104, NOME: GLOBAL TRADING INC"),
-                      QStringLiteral("PES15|PESSOAS|FORNECEDOR: 102, NOME: JOÃO DA SILVA"),
-                      QStringLiteral("PES13|PESSOAS|FORNECEDOR: 103, NOME: MARIA SOUZA")}));
+    EXPECT_EQ(
+            files.findings(),
+            (QList<QString> {
+                    QStringLiteral("PES03|PESSOAS|FORNECEDOR: 105, NOME: ASSOCIACAO DE MORADORES"),
+                    QStringLiteral("PES02|PESSOAS|FORNECEDOR: 106, NOME: EMPRESA SEM DOCUMENTO "
+                                   "LTDA"),
+                    QStringLiteral("PES13|PESSOAS|FORNECEDOR: 104, NOME: GLOBAL TRADING INC"),
+                    QStringLiteral("PES15|PESSOAS|FORNECEDOR: 102, NOME: JOÃO DA SILVA"),
+                    QStringLiteral("PES13|PESSOAS|FORNECEDOR: 103, NOME: MARIA SOUZA")}));
     EXPECT_EQ(files.findingTexts().value(2),
               QStringLiteral("PES13|Sigla da UF do Endereço da Pessoa não Informado.|INFORME NO "
                              "MODULO COMPRAS MENU 05.CADASTROS > 05.02.FORNECEDORES > "
@@ -102,20 +102,19 @@ TEST_F(PersonFilesTest, MemcomissaoWritesTheLinkedMembersWithTheirCodesAndActs)
               + "11|2019||P|99999999999|Membro|E|M|01/06/2019||2019||||\r\n";
     EXPECT_EQ(files.write(LicitaconFile::MEMCOMISSAO), expected);
     EXPECT_EQ(files.findings(),
-              (QList<QString> {
-                      QStringLiteral("MCS05|MEMCOMISSAO|FORNECEDOR: , NOME:"),
-                      QStringLiteral("MCS10|MEMCOMISSAO|COMISSÃO: 10, FUNÇÃO: Servidor "
-                                     "Designado, CARGO:TÉCNICO, NOME:"),
-                      QStringLiteral("MCS10|MEMCOMISSAO|COMISSÃO: 11, FUNÇÃO: Leiloeiro, "
-                                     "CARGO:LEILOEIRO, NOME:"),
-                      QStringLiteral("MCS10|MEMCOMISSAO|COMISSÃO: 11, FUNÇÃO: Suplente, "
-                                     "CARGO:AGENTE, NOME:"),
-                      QStringLiteral("MCS10|MEMCOMISSAO|COMISSÃO: 11, FUNÇÃO: Secretario, "
-                                     "CARGO:AGENTE, NOME:"),
-                      QStringLiteral("MCS07|MEMCOMISSAO|COMISSÃO: 11, FUNÇÃO: Vogal, "
-                                     "CARGO:ESTAGIÁRIO, NOME:"),
-                      QStringLiteral("MCS10|MEMCOMISSAO|COMISSÃO: 11, FUNÇÃO: Membro, "
-                                     "CARGO:AGENTE, NOME:")}));
+              (QList<QString> {QStringLiteral("MCS05|MEMCOMISSAO|FORNECEDOR: , NOME:"),
+                               QStringLiteral("MCS10|MEMCOMISSAO|COMISSÃO: 10, FUNÇÃO: Servidor "
+                                              "Designado, CARGO:TÉCNICO, NOME:"),
+                               QStringLiteral("MCS10|MEMCOMISSAO|COMISSÃO: 11, FUNÇÃO: Leiloeiro, "
+                                              "CARGO:LEILOEIRO, NOME:"),
+                               QStringLiteral("MCS10|MEMCOMISSAO|COMISSÃO: 11, FUNÇÃO: Suplente, "
+                                              "CARGO:AGENTE, NOME:"),
+                               QStringLiteral("MCS10|MEMCOMISSAO|COMISSÃO: 11, FUNÇÃO: Secretario, "
+                                              "CARGO:AGENTE, NOME:"),
+                               QStringLiteral("MCS07|MEMCOMISSAO|COMISSÃO: 11, FUNÇÃO: Vogal, "
+                                              "CARGO:ESTAGIÁRIO, NOME:"),
+                               QStringLiteral("MCS10|MEMCOMISSAO|COMISSÃO: 11, FUNÇÃO: Membro, "
+                                              "CARGO:AGENTE, NOME:")}));
     EXPECT_EQ(files.findingTexts().value(5),
               QStringLiteral("MCS07|Tipo de cargo do membro da comissão nâo informado. [Valores "
                              "Válidos: A(Agente Político), C(Comissionado), E(Efetivo), "

@@ -114,17 +114,37 @@ TEST_F(TenderFilesTest, LicitacaoWritesATenderPerCommissionInLayout14A)
             = TenderFilesHarness::header(10) + lineOf(59, competition("7", "P"))
               + lineOf(59, competition("9", "G"))
               // A public call with its registration start and the basis of Law 11.947.
-              + lineOf(59, {{1, "2"},           {2, "2019"},       {3, "CPC"},
-                            {4, "10"},          {5, "2019"},       {6, "S"},
-                            {7, "000052"},      {8, "19"},         {9, "OUS"},
-                            {10, "INT"},        {11, "NSA"},       {12, "I"},
-                            {14, "LT"},         {15, "O"},         {17, "N"},
-                            {29, "N"},          {33, "MERENDA DA AGRICULTURA FAMILIAR"},
-                            {35, "14"},         {36, "1"},         {37, "11947/09"},
-                            {38, "05/06/2019"}, {39, "05/06/2019"}, {40, "05/06/2019"},
-                            {41, "05/06/2019"}, {42, "80000,00"},  {44, "N"},
-                            {45, "N"},          {46, "20/06/2019"}, {49, "S"},
-                            {55, "N"},          {59, "N"}})
+              + lineOf(59, {{1, "2"},
+                            {2, "2019"},
+                            {3, "CPC"},
+                            {4, "10"},
+                            {5, "2019"},
+                            {6, "S"},
+                            {7, "000052"},
+                            {8, "19"},
+                            {9, "OUS"},
+                            {10, "INT"},
+                            {11, "NSA"},
+                            {12, "I"},
+                            {14, "LT"},
+                            {15, "O"},
+                            {17, "N"},
+                            {29, "N"},
+                            {33, "MERENDA DA AGRICULTURA FAMILIAR"},
+                            {35, "14"},
+                            {36, "1"},
+                            {37, "11947/09"},
+                            {38, "05/06/2019"},
+                            {39, "05/06/2019"},
+                            {40, "05/06/2019"},
+                            {41, "05/06/2019"},
+                            {42, "80000,00"},
+                            {44, "N"},
+                            {45, "N"},
+                            {46, "20/06/2019"},
+                            {49, "S"},
+                            {55, "N"},
+                            {59, "N"}})
               // Modality EST has no tender type.
               + lineOf(59, {{1, "9"},
                             {2, "2019"},
@@ -137,7 +157,8 @@ TEST_F(TenderFilesTest, LicitacaoWritesATenderPerCommissionInLayout14A)
                             {12, "I"},
                             {14, "LT"},
                             {29, "N"},
-                            {33, "ESTUDO T\xC9" "CNICO"},
+                            {33, "ESTUDO T\xC9"
+                                 "CNICO"},
                             {42, "5000,00"},
                             {43, "N"},
                             {45, "N"},
@@ -145,28 +166,12 @@ TEST_F(TenderFilesTest, LicitacaoWritesATenderPerCommissionInLayout14A)
                             {55, "N"},
                             {59, "N"}})
               // The longest legal basis; commission 8 was appointed after the end date.
-              + lineOf(59, {{1, "30"},
-                            {2, "2019"},
-                            {3, "PRD"},
-                            {4, "8"},
-                            {5, "2019"},
-                            {6, "E"},
-                            {7, "000030"},
-                            {8, "19"},
-                            {9, "OUS"},
-                            {10, "INT"},
-                            {11, "NSA"},
-                            {12, "I"},
-                            {14, "LT"},
-                            {15, "N"},
-                            {29, "N"},
-                            {33, "MEDICAMENTOS"},
-                            {34, "A30IIA"},
-                            {42, "0,00"},
-                            {45, "N"},
-                            {49, "S"},
-                            {55, "N"},
-                            {59, "N"}})
+              + lineOf(59, {{1, "30"},      {2, "2019"},  {3, "PRD"},    {4, "8"},
+                            {5, "2019"},    {6, "E"},     {7, "000030"}, {8, "19"},
+                            {9, "OUS"},     {10, "INT"},  {11, "NSA"},   {12, "I"},
+                            {14, "LT"},     {15, "N"},    {29, "N"},     {33, "MEDICAMENTOS"},
+                            {34, "A30IIA"}, {42, "0,00"}, {45, "N"},     {49, "S"},
+                            {55, "N"},      {59, "N"}})
               // A mixed-case "Global" judges by item; the phase is the latest event's.
               + lineOf(59, {{1, "12"},
                             {2, "2019"},
@@ -248,11 +253,10 @@ TEST_F(TenderFilesTest, EarlierLayoutsEndTenderAndEventLinesSooner)
 TEST_F(TenderFilesTest, LicitanteWritesTheBiddersOfTendersWithItems)
 {
     // Tender 50 is judged globally, 10 by item; the direct contract 30 has none.
-    const QByteArray expected = TenderFilesHarness::header(5)
-                                + "5|2019|CNC|F|98765432100|||CNP|H|S\r\n"
-                                + "5|2019|CNC|J||||CEP|I|N\r\n"
-                                + "5|2019|CNC|J|44555666000177|||NCP|D|N\r\n"
-                                + "12|2019|PRE|J|12345678000190|||CEP||S\r\n";
+    const QByteArray expected
+            = TenderFilesHarness::header(5) + "5|2019|CNC|F|98765432100|||CNP|H|S\r\n"
+              + "5|2019|CNC|J||||CEP|I|N\r\n" + "5|2019|CNC|J|44555666000177|||NCP|D|N\r\n"
+              + "12|2019|PRE|J|12345678000190|||CEP||S\r\n";
     EXPECT_EQ(files.write(LicitaconFile::LICITANTE), expected);
     EXPECT_EQ(files.findings(),
               QList<QString> {QStringLiteral(
@@ -262,7 +266,8 @@ TEST_F(TenderFilesTest, LicitanteWritesTheBiddersOfTendersWithItems)
 TEST_F(TenderFilesTest, DotacaoLicTakesTheResourceByTheSiapcParameter)
 {
     const QByteArray linked = TenderFilesHarness::header(4) + "12|2019|PRE||10001|339016\r\n"
-                              + "12|2019|PRE||10001|339030\r\n" + "5|2019|CNC|2001|10040|339030\r\n";
+                              + "12|2019|PRE||10001|339030\r\n"
+                              + "5|2019|CNC|2001|10040|339030\r\n";
     EXPECT_EQ(files.write(LicitaconFile::DOTACAO_LIC), linked);
     // Both lines of tender 10 lack the project or activity: one finding.
     EXPECT_EQ(files.findings(),
@@ -272,7 +277,8 @@ TEST_F(TenderFilesTest, DotacaoLicTakesTheResourceByTheSiapcParameter)
           QStringLiteral("INSERT INTO KOVAL_PARAM (SIAPC) VALUES ('F')"))
             .execute();
     const QByteArray bySource = TenderFilesHarness::header(4) + "12|2019|PRE||0500|339016\r\n"
-                                + "12|2019|PRE||0500|339030\r\n" + "5|2019|CNC|2001|0001|339030\r\n";
+                                + "12|2019|PRE||0500|339030\r\n"
+                                + "5|2019|CNC|2001|0001|339030\r\n";
     EXPECT_EQ(files.write(LicitaconFile::DOTACAO_LIC), bySource);
 }
 
