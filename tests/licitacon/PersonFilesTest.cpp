@@ -1,8 +1,6 @@
 #include "TenderFilesHarness.h"
 #include "googletest.h"
 
-#include <QFile>
-
 namespace {
 
 const QByteArray zeros30(30, '0');
@@ -10,12 +8,6 @@ const QByteArray zeros30(30, '0');
 class PersonFilesTest : public testing::Test
 {
 protected:
-    QByteArray savedDocument(const QString &name) const
-    {
-        QFile file(files.run.outputFile(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
-
     TenderFilesHarness files;
 };
 
@@ -72,9 +64,10 @@ TEST_F(PersonFilesTest, ComissaoSavesTheActsThatHaveANameAndContent)
                                 + "10|2019|S|01/05/2019|01/05/2019||\r\n"
                                 + "11|2019||01/06/2019|||Comissao_11_2019.doc\r\n";
     EXPECT_EQ(files.write(LicitaconFile::COMISSAO), expected);
-    EXPECT_EQ(savedDocument(QStringLiteral("Comissao_7_12-20191.pdf")), "%PDF-1.4 portaria 12");
-    EXPECT_EQ(savedDocument(QStringLiteral("Comissao_11_2019.doc")), "ato 2019");
-    EXPECT_EQ(savedDocument(QStringLiteral("Comissao_9_15-2019.pdf")), "(none)");
+    EXPECT_EQ(files.savedDocument(QStringLiteral("Comissao_7_12-20191.pdf")),
+              "%PDF-1.4 portaria 12");
+    EXPECT_EQ(files.savedDocument(QStringLiteral("Comissao_11_2019.doc")), "ato 2019");
+    EXPECT_EQ(files.savedDocument(QStringLiteral("Comissao_9_15-2019.pdf")), "(none)");
     // Commission 9 has no document: COM00 alone; 10 has one but no act to name it after; 11
     // lacks its type and its start.
     EXPECT_EQ(files.findings(), (QList<QString> {QStringLiteral("COM00|COMISSAO|COMISSÃO: 9"),

@@ -4,6 +4,8 @@
 
 #include "platform/dataset/Field.h"
 
+#include <QFile>
+
 TenderFilesHarness::TenderFilesHarness()
 {
     LicitaconWriters::registerIn(run.controller);
@@ -35,6 +37,12 @@ QList<QString> TenderFilesHarness::findingTexts()
                        + log.FieldByName(u"ERRO").AsString().trimmed() + u'|'
                        + log.FieldByName(u"SOLUCAO").AsString().trimmed());
     return records;
+}
+
+QByteArray TenderFilesHarness::savedDocument(const QString &name) const
+{
+    QFile file(run.outputFile(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 QByteArray TenderFilesHarness::header(int lineCount)

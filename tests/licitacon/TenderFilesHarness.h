@@ -20,6 +20,9 @@ public:
     // The findings with their error and solution texts, each "CODE|ERRO|SOLUCAO".
     QList<QString> findingTexts();
 
+    // A document saved beside the files, "(none)" when there is none.
+    QByteArray savedDocument(const QString &name) const;
+
     static QByteArray header(int lineCount);
     // The fixture's LicitaCon tables.
     LicitaconRunHarness run {{QStringLiteral("licitacon_tenders.sql")}};

@@ -3,8 +3,6 @@
 
 #include "platform/db/Query.h"
 
-#include <QFile>
-
 #include <map>
 
 namespace {
@@ -99,12 +97,6 @@ std::map<int, QByteArray> with(std::map<int, QByteArray> values, int field, cons
 class TenderFilesTest : public testing::Test
 {
 protected:
-    QByteArray savedDocument(const QString &name) const
-    {
-        QFile file(files.run.outputFile(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
-
     TenderFilesHarness files;
 };
 
@@ -313,10 +305,10 @@ TEST_F(TenderFilesTest, DocumentoLicSavesTheDocumentsWithContent)
                                 + "5|2019|CNC|PRO|Licitacao_150_2.pdf|HAB|2|F|98765432100\r\n"
                                 + "5|2019|CNC|ATA|Licitacao_150_4.pdf|ADH|4||\r\n";
     EXPECT_EQ(files.write(LicitaconFile::DOCUMENTO_LIC), expected);
-    EXPECT_EQ(savedDocument(QStringLiteral("Licitacao_150_1.pdf")), "edital 50");
-    EXPECT_EQ(savedDocument(QStringLiteral("Licitacao_150_2.pdf")), "recurso de Maria");
+    EXPECT_EQ(files.savedDocument(QStringLiteral("Licitacao_150_1.pdf")), "edital 50");
+    EXPECT_EQ(files.savedDocument(QStringLiteral("Licitacao_150_2.pdf")), "recurso de Maria");
     // Blanks only: nothing to save.
-    EXPECT_EQ(savedDocument(QStringLiteral("Licitacao_150_4.pdf")), "(none)");
+    EXPECT_EQ(files.savedDocument(QStringLiteral("Licitacao_150_4.pdf")), "(none)");
     EXPECT_TRUE(files.findings().isEmpty());
 }
 
