@@ -14,8 +14,8 @@ protected:
 TEST_F(PersonFilesTest, PessoasWritesEveryCreditorOnceWithItsChecks)
 {
     // Members, bidders, the appeal filer, the contracted supplier of entity 1 and a contract's
-    // responsible person; creditor 102 is both member and supplier of entity 2, creditor 107
-    // supplies entity 2 only.
+    // responsible person. Creditor 101 bids and supplies under contract: one line; 107
+    // supplies entity 2 only: none.
     const QByteArray expected
             = TenderFilesHarness::header(8) + "P|11222333000181||ASSOCIACAO DE MORADORES||"
               + zeros30 + "||||||||||00000|||00000000|\r\n"
