@@ -1,6 +1,8 @@
 #include "TenderFilesHarness.h"
 #include "googletest.h"
 
+#include "licitacon/TenderJudgingLevel.h"
+
 #include "platform/db/Query.h"
 
 #include <map>
@@ -310,6 +312,20 @@ TEST_F(TenderFilesTest, DocumentoLicSavesTheDocumentsWithContent)
     // Blanks only: nothing to save.
     EXPECT_EQ(files.savedDocument(QStringLiteral("Licitacao_150_4.pdf")), "(none)");
     EXPECT_TRUE(files.findings().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TenderJudgingLevelTest, GlobalTendersAreJudgedByBatchWhenEveryItemHasOne)
+{
+    EXPECT_EQ(TenderJudgingLevel::of(QStringLiteral("MENOR PRECO GLOBAL"), false), u"L");
+    EXPECT_EQ(TenderJudgingLevel::of(QStringLiteral("MENOR PRECO GLOBAL"), true), u"G");
+    EXPECT_EQ(TenderJudgingLevel::of(QStringLiteral("Menor Preco Global"), true), u"I");
+    EXPECT_EQ(TenderJudgingLevel::of(QString(), false), u"I");
+    EXPECT_EQ(TenderJudgingLevel::objectCharacteristic(QStringLiteral("L")), u"LT");
+    EXPECT_EQ(TenderJudgingLevel::objectCharacteristic(QStringLiteral("G")), u"LU");
 }
 
 } // namespace
