@@ -7,8 +7,9 @@
 #include "SampleProcurement.h"
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
-#include "SampleTrialBalance.h"
+#include "SampleTenderDetails.h"
 #include "SampleTenderItems.h"
+#include "SampleTrialBalance.h"
 
 #include "shell/AccountingDatabase.h"
 
@@ -102,6 +103,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale, in
     SampleProcurement(connection, year.toInt()).insert(scale);
     SampleTrialBalance(connection, year.toInt()).insert(scale);
     SampleTenderItems(connection).insert();
+    SampleTenderDetails(connection).insert();
     return year;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -29,6 +30,13 @@ LicitaconDocuments::LicitaconDocuments(const QString &outputFolder,
     : m_outputFolder(outputFolder)
     , m_findings(findings)
 { }
+
+bool LicitaconDocuments::hasContent(const QByteArray &content)
+{
+    // Trimming drops the blanks and control characters, bytes up to 0x20.
+    return std::any_of(content.cbegin(), content.cend(),
+                       [](char byte) { return static_cast<unsigned char>(byte) > 0x20; });
+}
 
 QString LicitaconDocuments::cleanName(const QString &name)
 {
@@ -58,4 +66,12 @@ QString LicitaconDocuments::save(const QString &tipo, const QString &key, const 
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         throw fileWriteError(path, reasonOf(file));
     return cleaned;
+}
+
+QString LicitaconDocuments::saveWhenFilled(const QString &tipo, const QString &key,
+                                           const QString &name, const QByteArray &content)
+{
+    if (!hasContent(content))
+        return cleanName(name);
+    return save(tipo, key, name, content);
 }

@@ -16,6 +16,9 @@ public:
 
     LicitaconDocuments(const QString &outputFolder, const ExportFindingSink &findings);
 
+    // Whether a stored document has something to save: its content read as text and trimmed
+    // is not empty.
+    static bool hasContent(const QByteArray &content);
     // The name a document is saved under: the characters allowed, at most 200 of them; empty
     // when none is left or only points are.
     static QString cleanName(const QString &name);
@@ -24,6 +27,11 @@ public:
     // and key, and gives the empty text. Raises InOutError when the document cannot be written.
     QString save(const QString &tipo, const QString &key, const QString &name,
                  const QByteArray &content);
+
+    // As save() when the document has content (hasContent); otherwise saves nothing and gives
+    // the cleaned name, which the line still carries.
+    QString saveWhenFilled(const QString &tipo, const QString &key, const QString &name,
+                           const QByteArray &content);
 
 private:
     QString m_outputFolder;

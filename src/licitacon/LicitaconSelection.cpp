@@ -7,9 +7,16 @@
 QString LicitaconSelection::tenders(const LicitaconRun &run, const QString &tender,
                                     const QString &header)
 {
-    return QStringLiteral(" and %1.DATAE <= :DTFIM and extract(year from %1.DATAE) >= :LICANO"
-                          " and %2 and (%3.ENVIOU_TCE is null or %3.ENVIOU_TCE <> 'S') ")
-                   .arg(tender, documentedTenderEvent(header), header)
+    return QStringLiteral(" and %1.DATAE <= :DTFIM and extract(year from %1.DATAE) >= :LICANO")
+                   .arg(tender)
+           + unsentTenders(run, tender, header);
+}
+
+QString LicitaconSelection::unsentTenders(const LicitaconRun &run, const QString &tender,
+                                          const QString &header)
+{
+    return QStringLiteral(" and %1 and (%2.ENVIOU_TCE is null or %2.ENVIOU_TCE <> 'S') ")
+                   .arg(documentedTenderEvent(header), header)
            + run.entity.filterAs(tender);
 }
 

@@ -15,6 +15,11 @@ public:
     // run's entity. Starts with " and ".
     static QString tenders(const LicitaconRun &run, const QString &tender = QStringLiteral("a"),
                            const QString &header = QStringLiteral("z"));
+    // The tender conditions without dates: a documented tender event, its header not sent, of
+    // the run's entity (on the tender's alias). Starts with " and ".
+    static QString unsentTenders(const LicitaconRun &run,
+                                 const QString &tender = QStringLiteral("a"),
+                                 const QString &header = QStringLiteral("z"));
     // Contracts exported: signed up to the end date, with a documented contract event, not
     // sent, of the run's entity. Starts with " and ".
     static QString contracts(const LicitaconRun &run,

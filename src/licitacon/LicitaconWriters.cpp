@@ -1,5 +1,14 @@
 #include "LicitaconWriters.h"
 
+#include "ComissaoFile.h"
+#include "DocumentoLicFile.h"
+#include "DotacaoLicFile.h"
+#include "EventoLicFile.h"
+#include "LicitacaoFile.h"
+#include "LicitanteFile.h"
+#include "MembroconsFile.h"
+#include "MemcomissaoFile.h"
+#include "PessoasFile.h"
 #include "items/ItemFile.h"
 #include "items/ItemPropFile.h"
 #include "items/LoteFile.h"
@@ -9,6 +18,15 @@
 // The file writers register here, in the order of LicitaconFiles.
 void LicitaconWriters::registerIn(LicitaconRunController &controller)
 {
+    add<PessoasFile>(controller, LicitaconFile::PESSOAS);
+    add<MembroconsFile>(controller, LicitaconFile::MEMBROCONS);
+    add<ComissaoFile>(controller, LicitaconFile::COMISSAO);
+    add<MemcomissaoFile>(controller, LicitaconFile::MEMCOMISSAO);
+    add<LicitacaoFile>(controller, LicitaconFile::LICITACAO);
+    add<LicitanteFile>(controller, LicitaconFile::LICITANTE);
+    add<DotacaoLicFile>(controller, LicitaconFile::DOTACAO_LIC);
+    add<EventoLicFile>(controller, LicitaconFile::EVENTO_LIC);
+    add<DocumentoLicFile>(controller, LicitaconFile::DOCUMENTO_LIC);
     add<LoteFile>(controller, LicitaconFile::LOTE);
     add<ItemFile>(controller, LicitaconFile::ITEM);
     add<PropostaFile>(controller, LicitaconFile::PROPOSTA);

@@ -47,13 +47,9 @@ QString markOf(Connection &connection, const QString &sql, const Value &key)
 
 } // namespace
 
-LicitaconRunHarness::LicitaconRunHarness()
-    : LicitaconRunHarness(QStringList())
-{ }
-
-LicitaconRunHarness::LicitaconRunHarness(const QStringList &moreScripts)
+LicitaconRunHarness::LicitaconRunHarness(const QStringList &extraFixtures)
     : database(QStringList {QStringLiteral("basic.sql"), QStringLiteral("licitacon.sql")}
-               + moreScripts)
+               + extraFixtures)
     , outputFolder(TestEnvironment::newFolder())
     , programFolder(TestEnvironment::newFolder())
     , runValue(julyOfEntityOne(outputFolder))

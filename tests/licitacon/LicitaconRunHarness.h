@@ -18,9 +18,8 @@
 class LicitaconRunHarness
 {
 public:
-    LicitaconRunHarness();
-    // The same on a fixture with further scripts after licitacon.sql.
-    explicit LicitaconRunHarness(const QStringList &moreScripts);
+    // extraFixtures: data scripts loaded after basic.sql and licitacon.sql.
+    explicit LicitaconRunHarness(const QStringList &extraFixtures = {});
 
     // Registers for the file a fake writer of sql's rows.
     void registerFake(LicitaconFile file, const QString &sql);

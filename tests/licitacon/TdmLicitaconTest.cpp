@@ -66,15 +66,21 @@ TEST_F(TdmLicitaconTest, TheCheckEmptiesTheErrorLogAndSavesItEmpty)
     EXPECT_EQ(dmLicitacon->cdsXML_Erros.FieldByName(u"ERRO").Size(), 1024);
 }
 
-TEST_F(TdmLicitaconTest, ARunWithoutWritersFindsNothingToExport)
+TEST_F(TdmLicitaconTest, ARunWritesTheRegisteredFilesAndMarksTheClosedTender)
 {
     const auto run = dmLicitacon->TEM_ERRO(settings);
     ASSERT_TRUE(run) << observer.errors.join(u'\n').toStdString();
     const auto outcome = dmLicitacon->GERA_LICITACON(*run);
 
+    // Commission 7 has no document: the run has findings.
     ASSERT_EQ(sink.messages().size(), 1);
-    EXPECT_EQ(sink.messages()[0].text, QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
-    EXPECT_EQ(outcome.marked.tenders, 0);
+    EXPECT_EQ(sink.messages()[0].text,
+              QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para "
+                             "Conferir!"));
+    EXPECT_TRUE(QFile::exists(outputFolder + QStringLiteral("/PESSOAS.txt")));
+    EXPECT_TRUE(QFile::exists(outputFolder + QStringLiteral("/DOCUMENTO_LIC.txt")));
+    // Tender 10 closed in May; tender 30 is annulled only in September.
+    EXPECT_EQ(outcome.marked.tenders, 1);
 }
 
 TEST_F(TdmLicitaconTest, GroupMembersAsAnOrList)

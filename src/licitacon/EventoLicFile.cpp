@@ -1,0 +1,73 @@
+#include "EventoLicFile.h"
+
+#include "LicitaconLine.h"
+#include "LicitaconRun.h"
+#include "LicitaconSelection.h"
+#include "LicitaconValues.h"
+
+#include "platform/db/RowCursor.h"
+#include "platform/text/Delphi.h"
+
+EventoLicFile::EventoLicFile(const LicitaconFileContext &context)
+    : m_context(context)
+{ }
+
+NamedStatement EventoLicFile::statement()
+{
+    NamedStatement statement {
+            QStringLiteral("select distinct c.NUMPRO as NR_LICITACAO, c.ANO as ANO_LICITACAO, "
+                           "a.DT_EVENTO, a.TIPO_FASE, a.TIPO_EVENTO, ")
+                    + LicitaconValues::documentTypeSql(QStringLiteral("d"))
+                    + QStringLiteral(" as TP_DOCUMENTO_AUTOR, d.AUDESP_NUMERO as "
+                                     "NR_DOCUMENTO_AUTOR, a.SQ_EVENTO, b.VEICPUB, ")
+                    + LicitaconValues::modalityCodeSql(QStringLiteral("c.ESPECIETCE"))
+                    + QStringLiteral(
+                            " as CD_TIPO_MODALIDADE, r.RESULTADO, r.DT_RECURSO "
+                            "from KOVAL_EVENTO a left join KOVAL_DOCUMENTO b on b.CODEVENTO = "
+                            "a.CODEVENTO inner join CADLICITACAO z on z.NLICITACAO = a.NUMLIC "
+                            "inner join CADLIC c on c.NUMLIC = z.NUMLIC "
+                            "left join RECURSO_INTERPOSICAO_LIC r on r.NUMLIC = b.NUMLIC and "
+                            "r.SESSAO = b.SESSAO and r.COD_RECURSO = b.COD_RECURSO "
+                            "left join DESFOR d on d.CODIF = r.CODIF "
+                            "where a.TIPO = 'L' and substring(a.TIPO_EVENTO from 1 for 3) not "
+                            "in ('', '___')")
+                    + LicitaconSelection::tenders(m_context.run, QStringLiteral("c"))
+                    + QStringLiteral(" order by 10, 2, 1, 8, 3"),
+            {}};
+    LicitaconSelection::bind(statement, m_context.run);
+    return statement;
+}
+
+void EventoLicFile::prepare(const RowCursor &cursor)
+{
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {
+            column(u"NR_LICITACAO"),       column(u"ANO_LICITACAO"), column(u"DT_EVENTO"),
+            column(u"TIPO_FASE"),          column(u"TIPO_EVENTO"),   column(u"TP_DOCUMENTO_AUTOR"),
+            column(u"NR_DOCUMENTO_AUTOR"), column(u"SQ_EVENTO"),     column(u"VEICPUB"),
+            column(u"CD_TIPO_MODALIDADE"), column(u"RESULTADO"),     column(u"DT_RECURSO")};
+}
+
+void EventoLicFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    LicitaconLine fields(line);
+    fields.text(row.text(c.nrLicitacao))
+            .text(row.text(c.anoLicitacao))
+            .text(row.text(c.modalidade))
+            .text(row.text(c.sqEvento))
+            .text(LicitaconValues::courtCode(row.text(c.tipoFase)))
+            .text(LicitaconValues::courtCode(row.text(c.tipoEvento)))
+            .date(row.date(c.dtEvento))
+            .text(Delphi::Trim(row.text(c.veicPub)))
+            .empty()
+            .text(row.text(c.tpDocumentoAutor))
+            .text(row.text(c.nrDocumentoAutor))
+            .date(row.date(c.dtJulgamento))
+            .text(row.text(c.resultado) == u"Desprovido" ? QStringLiteral("I")
+                                                         : QStringLiteral("D"));
+    if (Delphi::Trim(m_context.run.Layout) != u"1.3")
+        fields.empty(2);
+}

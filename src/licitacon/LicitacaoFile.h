@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LicitaconFileContext.h"
+#include "LicitaconFileWriter.h"
+
+class LicitaconLine;
+
+// LICITACAO: one line per exported tender and linked commission, 56 fields in layout "1.3",
+// 58 in "1.4" and 59 in "1.4A": identification, modality, the court tender type, phase,
+// judging level, price-registration adhesion, legal basis, amounts, dates and winner. Every
+// tender written is noted for the sent marking.
+class LicitacaoFile final : public LicitaconFileWriter
+{
+public:
+    explicit LicitacaoFile(const LicitaconFileContext &context);
+
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    struct Columns
+    {
+        int numLic, nrLicitacao, anoLicitacao, procLic, descricao, modalidade, obra, discr7, fase,
+                evento, valor, dtAdj, dtHom, dtAbertura, codComiss, anoComissao, tipo,
+                tpDocumentoFornecedor, nrDocumentoFornecedor, itemSemLote, artigoInciso,
+                vlHomologado, dtInicioInscrCred, microEmpresa, dtAtaRegistroPreco,
+                anoLicitacaoOriginal, nrLicitacaoOriginal, nrAtaRegistroPreco, dtAutorizacaoAdesao,
+                cnpjOrgaoGerenciador, nmOrgaoGerenciador, orcamentoSigiloso, multEntidade;
+    };
+    struct Tender;
+
+    Tender tenderOf(const RowCursor &row) const;
+    void check(const RowCursor &row);
+    void writeIdentification(const RowCursor &row, const Tender &tender, LicitaconLine &line);
+    void writeAdhesionAndBasis(const RowCursor &row, const Tender &tender, LicitaconLine &line);
+    void writeAmountsAndWinner(const RowCursor &row, const Tender &tender, LicitaconLine &line);
+
+    const LicitaconFileContext &m_context;
+    Columns m_columns {};
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "LicitaconFileContext.h"
+#include "LicitaconFileWriter.h"
+
+// PESSOAS: every creditor taking part in the exported tenders and contracts, once: commission
+// members, bidders and quotation suppliers, appeal filers, contracted suppliers and contract
+// responsible persons; 20 fields a line, checked for document, person type, name and, for
+// persons and companies, address.
+class PessoasFile final : public LicitaconFileWriter
+{
+public:
+    explicit PessoasFile(const LicitaconFileContext &context);
+
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    struct Columns
+    {
+        int nmPessoa, estrangeiro, codTip, audespNumero, estrangeiroDoc, ibge, ender, uf, inest,
+                inscim, email, site, complemento, bairro, cep, telef, codif;
+    };
+
+    void check(const RowCursor &row, const QString &tpDocumento, const QString &tpPessoa,
+               const QString &nrDocumento);
+
+    const LicitaconFileContext &m_context;
+    Columns m_columns {};
+};
