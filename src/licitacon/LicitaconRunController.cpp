@@ -32,7 +32,10 @@ LicitaconRunController::LicitaconRunController(const Parts &parts)
 
 void LicitaconRunController::setFileRun(LicitaconFile file, LicitaconFileRun run)
 {
-    m_fileRuns[file] = std::move(run);
+    if (run)
+        m_fileRuns[file] = std::move(run);
+    else
+        m_fileRuns.erase(file);
 }
 
 LicitaconRunController::Outcome LicitaconRunController::GERA_LICITACON(const LicitaconRun &run)
