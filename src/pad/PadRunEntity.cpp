@@ -16,8 +16,3 @@ QString PadRunEntity::filterOn(const QString &column) const
 {
     return QString(filter).replace(QStringLiteral("TABEMPRESA.EMPRESA"), column);
 }
-
-QString PadRunEntity::filterOn(const QString &column) const
-{
-    return QString(filter).replace(QStringLiteral("TABEMPRESA.EMPRESA"), column);
-}
