@@ -1,6 +1,5 @@
 #include "BrecAntFile.h"
 
-#include "pad/PadRun.h"
 #include "pad/balance/LineFields.h"
 
 #include "platform/db/RowCursor.h"
@@ -15,12 +14,9 @@ BrecAntFile::BrecAntFile(const PadRun &run, Connection &connection, PadFindingSi
 
 NamedStatement BrecAntFile::statement()
 {
-    return {QStringLiteral("SELECT CODRECEITA, CODORGAO, RECORCPERANT, RECREALPERANT, CODRECVINC, "
-                           "ESPECNATREC, TPNIVRECORC, NUMNIVRECORC, CARACPEC FROM KOVAL_BREC_ANT "
-                           "WHERE TIPO = :TIPO AND CODENTGRP = :CODENTGRP "
-                           "ORDER BY CODRECEITA, CODORGAO"),
-            {{QStringLiteral("TIPO"), Value(m_run.entity.tipoEntidade())},
-             {QStringLiteral("CODENTGRP"), Value(m_run.entity.code)}}};
+    return ownerRows(
+            QStringLiteral("SELECT CODRECEITA, CODORGAO, RECORCPERANT, RECREALPERANT, CODRECVINC, "
+                           "ESPECNATREC, TPNIVRECORC, NUMNIVRECORC, CARACPEC FROM KOVAL_BREC_ANT"));
 }
 
 void BrecAntFile::prepare(const RowCursor &cursor)
@@ -47,10 +43,7 @@ void BrecAntFile::format(const RowCursor &row, QString &line)
     fields.text(row.text(c.tpNiv), 1);
     fields.text(row.text(c.numNiv), 2);
     fields.text(row.text(c.caracPec), 3);
-    if (fields.hasCuts() && m_findings) {
-        m_findings(fields.cutFinding(QStringLiteral("ANT_05"), QStringLiteral("BREC_ANT"),
-                                     QStringLiteral("RECEITA: %1 %2").arg(code, unit)));
-    }
+    reportCuts(fields, code, unit);
 }
 
 // Codes are formatted again; amounts, level and deduction reference are copied.

@@ -3,7 +3,6 @@
 #include "PadLineReader.h"
 
 #include "pad/PadFileBody.h"
-#include "pad/PadRun.h"
 #include "pad/balance/LineFields.h"
 
 #include "platform/db/RowCursor.h"
@@ -44,13 +43,10 @@ BverAntFile::BverAntFile(const PadRun &run, Connection &connection, PadFindingSi
 
 NamedStatement BverAntFile::statement()
 {
-    return {QStringLiteral("SELECT CODRECEITA, CODORGAO, SALANTCDEV, SALANTCCRED, MOVCDEB, "
-                           "MOVCCRED, SALATUCDEV, SALATUCCRED, ESPECCONTABAL, TPNIVCONTA, "
-                           "NUMNIVCONTA, ESCRITURACAO, NATINFORMACAO, INDSUPFIN "
-                           "FROM KOVAL_BVER_ANT WHERE TIPO = :TIPO AND CODENTGRP = :CODENTGRP "
-                           "ORDER BY CODRECEITA, CODORGAO"),
-            {{QStringLiteral("TIPO"), Value(m_run.entity.tipoEntidade())},
-             {QStringLiteral("CODENTGRP"), Value(m_run.entity.code)}}};
+    return ownerRows(QStringLiteral(
+            "SELECT CODRECEITA, CODORGAO, SALANTCDEV, SALANTCCRED, MOVCDEB, MOVCCRED, SALATUCDEV, "
+            "SALATUCCRED, ESPECCONTABAL, TPNIVCONTA, NUMNIVCONTA, ESCRITURACAO, NATINFORMACAO, "
+            "INDSUPFIN FROM KOVAL_BVER_ANT"));
 }
 
 void BverAntFile::prepare(const RowCursor &cursor)
@@ -82,7 +78,7 @@ void BverAntFile::format(const RowCursor &row, QString &line)
     account.surplus = row.text(m_surplus);
     LineFields fields(line);
     formatRow(account, true, fields);
-    reportCuts(fields, account);
+    reportCuts(fields, account.account, account.unit);
 }
 
 void BverAntFile::formatRow(const BverEncRow &row, bool signedMovements, LineFields &fields)
@@ -125,15 +121,7 @@ void BverAntFile::copyFile(PadLineReader &reader, PadFileBody &body)
         line.clear();
         LineFields fields(line);
         formatRow(row, false, fields);
-        reportCuts(fields, row);
+        reportCuts(fields, row.account, row.unit);
         body.writeLine(line);
-    }
-}
-
-void BverAntFile::reportCuts(const LineFields &fields, const BverEncRow &row) const
-{
-    if (fields.hasCuts() && m_findings) {
-        m_findings(fields.cutFinding(QStringLiteral("ANT_05"), QStringLiteral("BVER_ANT"),
-                                     QStringLiteral("CONTA: %1 %2").arg(row.account, row.unit)));
     }
 }

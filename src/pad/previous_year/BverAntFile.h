@@ -27,8 +27,6 @@ protected:
     void copyFile(PadLineReader &reader, PadFileBody &body) override;
 
 private:
-    void reportCuts(const LineFields &fields, const BverEncRow &row) const;
-
     std::array<int, 6> m_amounts {};
     int m_account = 0, m_unit = 0, m_title = 0, m_type = 0, m_level = 0, m_takesEntries = 0,
         m_nature = 0, m_surplus = 0;

@@ -4,6 +4,7 @@
 
 #include "pad/PadFileBody.h"
 #include "pad/PadRun.h"
+#include "pad/balance/LineFields.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/fs/WindowsPath.h"
@@ -149,6 +150,24 @@ void PreviousYearFile::fail(const QString &error)
 {
     report(QStringLiteral("ANT_02"), m_source.fileName, error);
     m_cutShort = true;
+}
+
+NamedStatement PreviousYearFile::ownerRows(const QString &select) const
+{
+    return {select
+                    + QStringLiteral(" WHERE TIPO = :TIPO AND CODENTGRP = :CODENTGRP "
+                                     "ORDER BY CODRECEITA, CODORGAO"),
+            {{QStringLiteral("TIPO"), Value(m_run.entity.tipoEntidade())},
+             {QStringLiteral("CODENTGRP"), Value(m_run.entity.code)}}};
+}
+
+void PreviousYearFile::reportCuts(const LineFields &fields, const QString &code,
+                                  const QString &unit) const
+{
+    if (fields.hasCuts() && m_findings) {
+        m_findings(fields.cutFinding(QStringLiteral("ANT_05"), m_source.findingType,
+                                     QStringLiteral("CODIGO: %1 %2").arg(code, unit)));
+    }
 }
 
 void PreviousYearFile::report(const QString &code, const QString &id, const QString &error) const

@@ -10,6 +10,7 @@
 #include <exception>
 
 class Connection;
+class LineFields;
 class PadLineReader;
 struct PadRun;
 
@@ -50,6 +51,11 @@ protected:
     virtual int sourceWidth() const { return 0; }
     // Appends the line made from a source line of sourceWidth() characters.
     virtual void formatSourceLine(const QString & /*source*/, QString & /*line*/) { }
+    // The statement of the owner's rows: columns and table ("SELECT ... FROM KOVAL_X") with
+    // the owner pair bound, ordered by code and unit.
+    NamedStatement ownerRows(const QString &select) const;
+    // Logs the fields of a line that were cut to fit, naming the line's code and unit.
+    void reportCuts(const LineFields &fields, const QString &code, const QString &unit) const;
     // Logs a finding of this file.
     void report(const QString &code, const QString &id, const QString &error) const;
     // A line of the source could not be used: raises the failure that cuts the file short.
@@ -58,9 +64,6 @@ protected:
     QString fitLine(const QString &line, int width, int lineNumber) const;
     void reportShortLine(int lineNumber, int length, int width) const;
 
-    const PadRun &m_run;
-    PadFindingSink m_findings;
-
 private:
     void writeTable(PadFileBody &body);
     void writeFile(PadFileBody &body);
@@ -68,6 +71,8 @@ private:
     void fail(const QString &error);
     void failTable(const std::exception &error);
 
+    const PadRun &m_run;
+    PadFindingSink m_findings;
     Connection &m_connection;
     Source m_source;
     bool m_cutShort = false;

@@ -1,6 +1,5 @@
 #include "RecAntFile.h"
 
-#include "pad/PadRun.h"
 #include "pad/balance/LineFields.h"
 
 #include "platform/db/RowCursor.h"
@@ -28,12 +27,8 @@ NamedStatement RecAntFile::statement()
     QString columns;
     for (const char16_t *month : monthColumns)
         columns += QString::fromUtf16(month) + QStringLiteral(", ");
-    return {QStringLiteral("SELECT CODRECEITA, CODORGAO, ") + columns
-                    + QStringLiteral("CARACPEC, CODRECVINC FROM KOVAL_REC_ANT "
-                                     "WHERE TIPO = :TIPO AND CODENTGRP = :CODENTGRP "
-                                     "ORDER BY CODRECEITA, CODORGAO"),
-            {{QStringLiteral("TIPO"), Value(m_run.entity.tipoEntidade())},
-             {QStringLiteral("CODENTGRP"), Value(m_run.entity.code)}}};
+    return ownerRows(QStringLiteral("SELECT CODRECEITA, CODORGAO, ") + columns
+                     + QStringLiteral("CARACPEC, CODRECVINC FROM KOVAL_REC_ANT"));
 }
 
 void RecAntFile::prepare(const RowCursor &cursor)
@@ -57,10 +52,7 @@ void RecAntFile::format(const RowCursor &row, QString &line)
         fields.signedAmount(monthColumns.at(month), row.decimal(m_months.at(month)));
     fields.text(row.text(m_caracPec), 3);
     fields.text(row.text(m_codRecVinc), 4);
-    if (fields.hasCuts() && m_findings) {
-        m_findings(fields.cutFinding(QStringLiteral("ANT_05"), QStringLiteral("REC_ANT"),
-                                     QStringLiteral("RECEITA: %1 %2").arg(code, unit)));
-    }
+    reportCuts(fields, code, unit);
 }
 
 // The twelve months are copied, the bimester forecasts (181-252) skipped; the deduction
