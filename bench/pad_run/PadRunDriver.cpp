@@ -6,6 +6,7 @@
 #include "StatementFloor.h"
 
 #include "pad/PadFileItems.h"
+#include "pad/PadOwner.h"
 #include "pad/TdmPAD.h"
 #include "pad/balance/BalDespFile.h"
 #include "pad/balance/DecretoFile.h"
@@ -95,6 +96,9 @@ PadRunSettings PadRunDriver::runSettings() const
             = m_options.code;
     settings.edCaminho = QDir(m_options.outputFolder).absolutePath();
     settings.edCaminhoAnt = QDir(m_options.previousYearFolder).absolutePath();
+    // As the screen: the work tables when they hold previous-year rows of the owner.
+    settings.ImpArqAntTabela = !m_options.previousYearFilesOnly
+                               && !dmPAD->HabilitaArqAuxMovAnt(PadOwner::of(settings));
     for (const PadItemInfo &info : PadFileItems::all())
         settings.ckItens[int(info.item)]
                 = m_options.files.isEmpty() || m_options.files.contains(info.text);

@@ -29,8 +29,12 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
     const auto group = option("group", "Entity group code.", "code");
     const auto output = option("output", "Output folder.", "folder");
     const auto previous = option("previous", "Folder of the previous year's files.", "folder");
+    const QCommandLineOption previousFiles(
+            QStringLiteral("previous-files"),
+            QStringLiteral("Previous-year files from the folder only, not from the work tables."));
     const auto files = option("files", "Comma-separated items (EMPENHO,...) or all.", "list");
-    parser.addOptions({folder, database, server, month, entity, group, output, previous, files});
+    parser.addOptions({folder, database, server, month, entity, group, output, previous,
+                       previousFiles, files});
     parser.process(arguments);
 
     PadRunOptions options;
@@ -42,6 +46,7 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
     options.code = parser.isSet(group) ? parser.value(group) : parser.value(entity);
     options.outputFolder = parser.value(output);
     options.previousYearFolder = parser.value(previous);
+    options.previousYearFilesOnly = parser.isSet(previousFiles);
     if (parser.isSet(files) && parser.value(files) != u"all")
         options.files = parser.value(files).split(u',', Qt::SkipEmptyParts);
     const bool complete = (options.programFolder.isEmpty() != options.databaseFile.isEmpty())

@@ -21,6 +21,9 @@ struct PadRunOptions
     QString code;
     QString outputFolder;
     QString previousYearFolder;
+    // The previous-year writers read the folder's files even where the work tables hold rows of
+    // the entity or group (the screen's F8).
+    bool previousYearFilesOnly = false;
     // Item texts of the file list; empty for all.
     QStringList files;
 

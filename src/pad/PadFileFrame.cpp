@@ -38,6 +38,8 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
     PadFileBody body(m_connection, file, path, m_observer);
     writer.writeBody(body);
     m_observer.stepTotalProgress();
+    if (writer.cutShort())
+        return finishCutShort(row, path, file);
     if (!file.write(FinalizadorPAD(body.lineCount())) || !file.close())
         throw padWriteError(path, file.errorString());
     if (body.hadRecords())
@@ -46,6 +48,15 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
         m_observer.setStatusState(row, PadFileState::NoRecords);
     checkStop();
     return body.hadRecords();
+}
+
+bool PadFileFrame::finishCutShort(int row, const QString &path, AnsiTextWriter &file)
+{
+    if (!file.close())
+        throw padWriteError(path, file.errorString());
+    m_observer.setStatusState(row, PadFileState::NoRecords);
+    checkStop();
+    return false;
 }
 
 void PadFileFrame::completeStatusRow(int row, const QString &path, int lines, PadFileState state)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class AnsiTextWriter;
 class Connection;
 class PadRunObserver;
 struct PadItemFile;
@@ -33,6 +34,7 @@ public:
     static QString sizeText(qint64 bytes);
 
 private:
+    bool finishCutShort(int row, const QString &path, AnsiTextWriter &file);
     void completeStatusRow(int row, const QString &path, int lines, PadFileState state);
     void checkStop();
 

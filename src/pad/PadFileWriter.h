@@ -21,6 +21,10 @@ public:
     // The state of a finished file with records: Written, or Incorrect after a finding of the
     // decree file.
     virtual PadFileState finishedState() const { return PadFileState::Written; }
+    // True when a failure of the writer's source ended its detail lines early (after the
+    // finding was logged): the file keeps no trailer, so nobody takes it for complete, and its
+    // row shows no data.
+    virtual bool cutShort() const { return false; }
 
     // The statement whose rows become the detail lines, one line a row.
     virtual NamedStatement statement() = 0;

@@ -9,6 +9,7 @@
 #include "pad/balance/BalanceWriters.h"
 #include "pad/expenditure/ExpenditureWriters.h"
 #include "pad/journal/JournalWriters.h"
+#include "pad/previous_year/PreviousYearWriters.h"
 #include "pad/registers/ElementLevel.h"
 #include "pad/registers/RegisterWriters.h"
 #include "pad/revenue/RevenueWriters.h"
@@ -72,12 +73,18 @@ TdmPAD::TdmPAD(QObject *parent)
     , cdsKOVAL_RUBRICA(PadCodeList::of(PadCodeList::Rubrica).dataSetName)
     , cdsKOVAL_SUBFUNCAO(PadCodeList::of(PadCodeList::SubFuncao).dataSetName)
     , cdsKOVAL_UNIORCAM(PadCodeList::of(PadCodeList::UnidOrcam).dataSetName)
+    , cdsKOVAL_BREC_ANT(QStringLiteral("cdsKOVAL_BREC_ANT"))
+    , cdsKOVAL_REC_ANT(QStringLiteral("cdsKOVAL_REC_ANT"))
+    , cdsKOVAL_BRUB_ANT(QStringLiteral("cdsKOVAL_BRUB_ANT"))
+    , cdsKOVAL_BVER_ANT(QStringLiteral("cdsKOVAL_BVER_ANT"))
+    , cdsKOVAL_BVMOVANT(QStringLiteral("cdsKOVAL_BVMOVANT"))
 {
     for (ClientDataSet *dataSet : {&cdsParam, &cdsAux, &cdsAux2, &cdsRecTab})
         dataSet->SetConnection(&dm->Conexao);
     cdsParam.SetCommandText(QStringLiteral("select * from KOVAL_PARAM"));
     setUpCodeLists();
     setUpCadastro();
+    setUpWorkTables();
     buildController();
 }
 
@@ -106,6 +113,7 @@ void TdmPAD::registerWriters()
     RegisterWriters::registerIn(*m_controller);
     JournalWriters::registerIn(*m_controller);
     TrialBalanceWriters::registerIn(*m_controller);
+    PreviousYearWriters::registerIn(*m_controller);
 }
 
 void TdmPAD::setUpCadastro()
@@ -203,6 +211,47 @@ void TdmPAD::setUpCodeLists()
                                                      : ReconcileAction::Skip;
         });
     }
+}
+
+// A refused delete is dropped, so the row shows again; a refused insert or change is answered
+// with its own values, which keeps it in the change log.
+void TdmPAD::setUpWorkTables()
+{
+    const std::pair<ClientDataSet *, const char *> tables[]
+            = {{&cdsKOVAL_BREC_ANT, "KOVAL_BREC_ANT"},
+               {&cdsKOVAL_REC_ANT, "KOVAL_REC_ANT"},
+               {&cdsKOVAL_BRUB_ANT, "KOVAL_BRUB_ANT"},
+               {&cdsKOVAL_BVER_ANT, "KOVAL_BVER_ANT"},
+               {&cdsKOVAL_BVMOVANT, "KOVAL_BVMOVANT"}};
+    for (const auto &[dataSet, table] : tables) {
+        dataSet->SetConnection(&dm->Conexao);
+        dataSet->SetCommandText(QStringLiteral("select * from ") + QString::fromLatin1(table));
+        dataSet->SetTableName(QString::fromLatin1(table));
+        dataSet->SetOnReconcileError([](FailedUpdate &update) {
+            InterpretaErroBanco(update.message);
+            return update.kind == UpdateKind::Delete ? ReconcileAction::Cancel
+                                                     : ReconcileAction::Correct;
+        });
+    }
+    cdsKOVAL_BRUB_ANT.SetCommandText(
+            QStringLiteral("select * from KOVAL_BRUB_ANT order by EMPENHO"));
+    cdsKOVAL_BRUB_ANT.SetUpdateMode(UpdateMode::KeyFieldsOnly);
+    cdsKOVAL_BRUB_ANT.SetKeyFields(QStringLiteral("EMPENHO;TIPO;CODENTGRP"));
+}
+
+PreviousYearCounts::Counts TdmPAD::GetQtdeRegistrosAnt(const PadOwner &owner)
+{
+    return PreviousYearCounts::GetQtdeRegistrosAnt(dm->Conexao, owner);
+}
+
+bool TdmPAD::HabilitaArqAuxCadAnt(const PadOwner &owner)
+{
+    return PreviousYearCounts::HabilitaArqAuxCadAnt(GetQtdeRegistrosAnt(owner));
+}
+
+bool TdmPAD::HabilitaArqAuxMovAnt(const PadOwner &owner)
+{
+    return PreviousYearCounts::HabilitaArqAuxMovAnt(GetQtdeRegistrosAnt(owner));
 }
 
 // A list that does not open is reported only through the result.

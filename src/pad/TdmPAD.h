@@ -4,6 +4,7 @@
 #include "pad/PadRun.h"
 #include "pad/PadValidation.h"
 #include "pad/SilentPadRunObserver.h"
+#include "pad/previous_year/PreviousYearCounts.h"
 
 #include "platform/dataset/ClientDataSet.h"
 
@@ -65,6 +66,14 @@ public:
     // failed, each already reported by the list's reconcile handler.
     int applyCodeList(ClientDataSet &list);
 
+    // The owner's rows in the five previous-year work tables and the seven court code lists.
+    PreviousYearCounts::Counts GetQtdeRegistrosAnt(const PadOwner &owner);
+    // True when the owner has no row in the court code lists.
+    bool HabilitaArqAuxCadAnt(const PadOwner &owner);
+    // True when the owner has no previous-year rows to read (KOVAL_BRUB_ANT aside); the run
+    // takes the work tables (ImpArqAntTabela) when it is false.
+    bool HabilitaArqAuxMovAnt(const PadOwner &owner);
+
     // The parameter row of KOVAL_PARAM, for the screens that edit it.
     ClientDataSet cdsParam;
     // The responsible persons of KOVAL_CADASTRO with the names, posts and telephone of the
@@ -90,6 +99,12 @@ public:
     ClientDataSet cdsKOVAL_RUBRICA;
     ClientDataSet cdsKOVAL_SUBFUNCAO;
     ClientDataSet cdsKOVAL_UNIORCAM;
+    // The previous-year work tables, updated through their own tables.
+    ClientDataSet cdsKOVAL_BREC_ANT;
+    ClientDataSet cdsKOVAL_REC_ANT;
+    ClientDataSet cdsKOVAL_BRUB_ANT;
+    ClientDataSet cdsKOVAL_BVER_ANT;
+    ClientDataSet cdsKOVAL_BVMOVANT;
 
 private:
     void buildController();
@@ -97,6 +112,7 @@ private:
     void setUpCodeLists();
     std::array<ClientDataSet *, PadCodeList::Count> codeLists();
     void setUpCadastro();
+    void setUpWorkTables();
 
     SilentPadRunObserver m_silentObserver;
     PadRunObserver *m_observer = &m_silentObserver;

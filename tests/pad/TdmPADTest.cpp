@@ -82,6 +82,30 @@ TEST_F(TdmPADTest, RunsTheRegisteredWritersOfTheCheckedItems)
     EXPECT_EQ(empenho.readLine().left(14), QByteArray("87612826000190"));
 }
 
+// Without the previous year's files the three files hold header and trailer only, each missing
+// source is a finding, and the run ends with its error message.
+TEST_F(TdmPADTest, MissingPreviousYearFilesEndTheRunWithErrors)
+{
+    settings.ckItens = {};
+    for (PadItem item : {PadItem::BREC_ANT, PadItem::REC_ANT, PadItem::BVER_ANT})
+        settings.ckItens[int(item)] = true;
+    settings.edCaminhoAnt = TestEnvironment::newFolder();
+    ASSERT_TRUE(dmPAD->ValidaGerarPADPor(settings));
+    const PadValidation validation = dmPAD->TEM_ERRO(settings);
+    ASSERT_FALSE(validation.hasError()) << observer.errors.join(u'\n').toStdString();
+    dmPAD->GERA_PAD(*validation.run);
+
+    ASSERT_EQ(observer.fileNames(),
+              QStringList({QStringLiteral("BREC_ANT.TXT"), QStringLiteral("REC_ANT.txt"),
+                           QStringLiteral("BVER_ANT.txt")}));
+    for (const RecordingPadObserver::Row &row : observer.rows)
+        EXPECT_EQ(row.state, PadFileState::NoRecords) << row.fileName.toStdString();
+    EXPECT_EQ(dmPAD->cdsXML_Erros.RecordCount(), 3);
+    ASSERT_FALSE(sink.messages().isEmpty());
+    EXPECT_TRUE(
+            sink.messages().last().text.startsWith(QStringLiteral("Arquivos Gerados Com Erro")));
+}
+
 TEST_F(TdmPADTest, AFindingIsLoggedOnce)
 {
     PadRun nothingChecked;

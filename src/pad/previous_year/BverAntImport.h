@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PreviousYearResult.h"
+
+#include "pad/PadOwner.h"
+
+#include <QString>
+
+class Connection;
+
+// Loads the previous year's BVER_ENC.TXT into KOVAL_BVER_ANT for one owner (BVER_ANT_IMPORTAR):
+// the lines summed per account and unit as the BVER_ANT file sums them replace the owner's
+// rows, in one transaction. A missing file, a header of another entity or year, a line that
+// cannot be read, a trailer count unlike the lines read or a row the database refuses leaves
+// the old rows and fails with the message to show.
+class BverAntImport
+{
+public:
+    struct Source
+    {
+        // The previous-year folder as the screen holds it.
+        QString folder;
+        // The entity's CNPJ and the accounting year in force, for the header check.
+        QString cnpj;
+        QString accountingYear;
+    };
+
+    static PreviousYearResult BVER_ANT_IMPORTAR(Connection &connection, const PadOwner &owner,
+                                                const Source &source);
+};

@@ -1,0 +1,179 @@
+#include "PreviousYearFile.h"
+
+#include "PadLineReader.h"
+
+#include "pad/PadFileBody.h"
+#include "pad/PadRun.h"
+#include "pad/balance/LineFields.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/fs/WindowsPath.h"
+#include "platform/text/ConversionError.h"
+
+namespace {
+
+const QChar CR = u'\r';
+const QString importError = QStringLiteral("Erro ao importar arquivo.");
+
+// A source line that cannot be used; caught where the source is read.
+struct SourceLineError
+{ };
+
+QString lineId(int lineNumber)
+{
+    return QStringLiteral("LINHA: %1").arg(lineNumber);
+}
+
+} // namespace
+
+PreviousYearFile::PreviousYearFile(const PadRun &run, Connection &connection,
+                                   PadFindingSink findings, Source source)
+    : m_run(run)
+    , m_findings(std::move(findings))
+    , m_connection(connection)
+    , m_source(std::move(source))
+{ }
+
+bool PreviousYearFile::readsTable() const
+{
+    if (!m_run.previousYearFromWorkTables)
+        return false;
+    const PadOwner owner {m_run.entity.tipoEntidade(), m_run.entity.code};
+    return PreviousYearCounts::count(m_connection, owner, m_source.table) > 0;
+}
+
+void PreviousYearFile::writeBody(PadFileBody &body)
+{
+    if (readsTable())
+        writeTable(body);
+    else
+        writeFile(body);
+}
+
+void PreviousYearFile::writeTable(PadFileBody &body)
+{
+    body.setHadRecords();
+    try {
+        body.writeRows(statement(), *this);
+    } catch (const DatabaseError &error) {
+        failTable(error);
+    } catch (const ConversionError &error) {
+        failTable(error);
+    }
+}
+
+void PreviousYearFile::failTable(const std::exception &error)
+{
+    fail(QStringLiteral("Ocorreu um problema no procedimento PROCEDURE ") + m_source.tableRoutine
+         + QStringLiteral(".") + CR + QString::fromUtf8(error.what()));
+}
+
+// A missing source gives a file with header and trailer and no data.
+void PreviousYearFile::writeFile(PadFileBody &body)
+{
+    const QString folder = m_run.previousYearFolder.trimmed();
+    const QString path
+            = PadLineReader::findInFolder(WindowsPath::toLocal(folder), m_source.fileName);
+    if (path.isEmpty()) {
+        const QString named = folder + m_source.fileName;
+        report(QStringLiteral("ANT_01"), named,
+               m_source.missingLabel + named
+                       + QStringLiteral(", não encontrado no diretório dos Arquivos Auxiliares"));
+        return;
+    }
+    readFile(path, body);
+}
+
+// An empty source gives a file without data; one with a header has been exported.
+void PreviousYearFile::readFile(const QString &path, PadFileBody &body)
+{
+    PadLineReader reader(path);
+    if (!reader.open()) {
+        fail(importError + CR + reader.errorString());
+        return;
+    }
+    const bool hasHeader = reader.header().has_value();
+    if (!hasHeader && !reader.hasError())
+        return;
+    body.setHadRecords();
+    try {
+        if (hasHeader)
+            copyFile(reader, body);
+    } catch (const SourceLineError &) {
+        report(QStringLiteral("ANT_02"), lineId(reader.detailCount()), importError);
+        m_cutShort = true;
+        return;
+    }
+    if (reader.hasError()) {
+        fail(importError + CR + reader.errorString());
+        return;
+    }
+    if (reader.trailerCountDiffers()) {
+        report(QStringLiteral("ANT_03"), QStringLiteral("FINALIZADOR"),
+               reader.trailerMismatch(path));
+    }
+}
+
+void PreviousYearFile::copyFile(PadLineReader &reader, PadFileBody &body)
+{
+    QString line;
+    while (const std::optional<QString> source = reader.nextDetail()) {
+        line.clear();
+        formatSourceLine(fitLine(*source, sourceWidth(), reader.detailCount()), line);
+        body.writeLine(line);
+    }
+}
+
+QString PreviousYearFile::fitLine(const QString &line, int width, int lineNumber) const
+{
+    if (line.size() >= width)
+        return line.left(width);
+    reportShortLine(lineNumber, int(line.size()), width);
+    return line.leftJustified(width, u' ');
+}
+
+void PreviousYearFile::reportShortLine(int lineNumber, int length, int width) const
+{
+    report(QStringLiteral("ANT_04"), lineId(lineNumber) + QStringLiteral(" TAMANHO"),
+           QStringLiteral("A linha tem %1 caracteres, menos que os %2 do leiaute; foi completada "
+                          "com espaços.")
+                   .arg(length)
+                   .arg(width));
+}
+
+void PreviousYearFile::failLine()
+{
+    throw SourceLineError();
+}
+
+void PreviousYearFile::fail(const QString &error)
+{
+    report(QStringLiteral("ANT_02"), m_source.fileName, error);
+    m_cutShort = true;
+}
+
+NamedStatement PreviousYearFile::ownerRows(const QString &select) const
+{
+    return {select
+                    + QStringLiteral(" WHERE TIPO = :TIPO AND CODENTGRP = :CODENTGRP "
+                                     "ORDER BY CODRECEITA, CODORGAO"),
+            {{QStringLiteral("TIPO"), Value(m_run.entity.tipoEntidade())},
+             {QStringLiteral("CODENTGRP"), Value(m_run.entity.code)}}};
+}
+
+void PreviousYearFile::reportCuts(const LineFields &fields, const QString &code,
+                                  const QString &unit) const
+{
+    if (fields.hasCuts() && m_findings) {
+        m_findings(fields.cutFinding(QStringLiteral("ANT_05"), m_source.findingType,
+                                     QStringLiteral("CODIGO: %1 %2").arg(code, unit)));
+    }
+}
+
+void PreviousYearFile::report(const QString &code, const QString &id, const QString &error) const
+{
+    if (m_findings) {
+        m_findings({code, m_source.findingType, id, error,
+                    QStringLiteral("Verifique o arquivo do exercício anterior e gere novamente.")});
+    }
+}

@@ -1,0 +1,370 @@
+#include "FixtureDatabase.h"
+#include "PadFileText.h"
+#include "RecordingPadObserver.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "pad/PadFileFrame.h"
+#include "pad/PadFileItems.h"
+#include "pad/PadRun.h"
+#include "pad/previous_year/BrecAntFile.h"
+#include "pad/previous_year/BverAntFile.h"
+#include "pad/previous_year/BverAntImport.h"
+#include "pad/previous_year/RecAntFile.h"
+
+#include "platform/db/Query.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+using PadFileText::detailLines;
+
+const QDate december(2019, 12, 31);
+const QString zeros13 = QStringLiteral("0000000000000");
+
+QString blanks(const QString &text, int width)
+{
+    return text.leftJustified(width, u' ');
+}
+
+// The previous year's header of entity 1.
+const QString previousHeader = QStringLiteral("87612826000190") + QStringLiteral("0101")
+                               + QStringLiteral("2018") + QStringLiteral("3112201831122018")
+                               + QStringLiteral("PREFEITURA MUNICIPAL");
+
+// BREC_ANT lines of entity 1's work table, by hand from the layout.
+const QStringList brecFromTable {
+        QStringLiteral("00000000001112010000") + QStringLiteral("0201")
+                + QStringLiteral("-000000123456") + zeros13 + QStringLiteral("0001")
+                + blanks(QStringLiteral("IMPOSTO SOBRE A PROPRIEDADE"), 170)
+                + QStringLiteral("A6 000"),
+        QStringLiteral("00000000001113000000") + QStringLiteral("0201")
+                + QStringLiteral("0000000500000") + QStringLiteral("0000000432109")
+                + QStringLiteral("0040") + blanks(QStringLiteral("TAXAS"), 170)
+                + QStringLiteral("A6 000"),
+};
+
+// REC_ANT line of entity 1's work table: January 1234.56, February -1234.56.
+const QString recLine = QStringLiteral("00000000001112010000") + QStringLiteral("0201")
+                        + QStringLiteral("0000000123456") + QStringLiteral("-000000123456")
+                        + zeros13.repeated(10) + QStringLiteral("001") + QStringLiteral("0040");
+
+// BVER_ENC.TXT of the previous year: B before A, A on two lines, a zero line, "FINALIZADOR"
+// inside a title; position 254 holds an X that is not read.
+const QStringList bverEncLines {
+        QStringLiteral("000000011111020000000201") + QStringLiteral("0000000004000")
+                + QStringLiteral("0000000004000") + QStringLiteral("0000000000100") + zeros13
+                + QStringLiteral("0000000004000") + QStringLiteral("0000000004000")
+                + blanks(QStringLiteral("CAIXA"), 148) + QStringLiteral("A06XSPF0001"),
+        QStringLiteral("000000011111010000000201") + QStringLiteral("0000000010000")
+                + QStringLiteral("0000000003000") + QStringLiteral("0000000005000")
+                + QStringLiteral("0000000002000") + QStringLiteral("0000000003000")
+                + QStringLiteral("0000000010000") + blanks(QStringLiteral("BANCO"), 148)
+                + QStringLiteral("A06XSPF0001"),
+        QStringLiteral("000000011111010000000201") + zeros13 + zeros13
+                + QStringLiteral("0000000001000") + zeros13 + zeros13 + zeros13
+                + blanks(QStringLiteral("BANCO"), 148) + QStringLiteral("A06XSPF0001"),
+        QStringLiteral("000000011111030000000201") + zeros13.repeated(6)
+                + blanks(QStringLiteral("ZERADA"), 148) + QStringLiteral("A06XSPF0001"),
+        QStringLiteral("000000011111040000000201") + zeros13.repeated(2)
+                + QStringLiteral("0000000000001") + zeros13.repeated(3)
+                + blanks(QStringLiteral("CONTA FINALIZADORA"), 148) + QStringLiteral("A06XSPF0001"),
+};
+
+// BVER_ANT from that file: sorted, A summed and netted (100.00/30.00 opening, 30.00/100.00
+// closing), B's equal balances zero, the zero line dropped, position 254 blank.
+const QStringList bverFromFile {
+        QStringLiteral("000000011111010000000201") + QStringLiteral("0000000007000") + zeros13
+                + QStringLiteral("0000000006000") + QStringLiteral("0000000002000") + zeros13
+                + QStringLiteral("0000000007000") + blanks(QStringLiteral("BANCO"), 148)
+                + QStringLiteral("A06 SPF"),
+        QStringLiteral("000000011111020000000201") + zeros13 + zeros13
+                + QStringLiteral("0000000000100") + zeros13 + zeros13 + zeros13
+                + blanks(QStringLiteral("CAIXA"), 148) + QStringLiteral("A06 SPF"),
+        QStringLiteral("000000011111040000000201") + zeros13 + zeros13
+                + QStringLiteral("0000000000001") + zeros13 + zeros13 + zeros13
+                + blanks(QStringLiteral("CONTA FINALIZADORA"), 148) + QStringLiteral("A06 SPF"),
+};
+
+QByteArray sourceFile(const QStringList &lines)
+{
+    QString text = previousHeader + QStringLiteral("\r\n");
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    text += QStringLiteral("FINALIZADOR") + QString::number(lines.size()).rightJustified(10, u'0');
+    return text.toLatin1();
+}
+
+void writeSource(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    QFile file(folder + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class PreviousYearFilesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<FixtureDatabase>(
+                QStringList {QStringLiteral("basic.sql"), QStringLiteral("previous_year.sql")});
+        run.year = QStringLiteral("2019");
+        run.start = QDate(2019, 12, 1);
+        run.end = december;
+        run.referenceMonth = 12;
+        run.entity.code = 1;
+        run.entity.cnpj = QStringLiteral("87612826000190");
+        run.entity.name = QStringLiteral("PREFEITURA MUNICIPAL");
+        run.outputFolder = TestEnvironment::newFolder() + u'/';
+        run.previousYearFolder = TestEnvironment::newFolder() + u'/';
+    }
+
+    template<typename File>
+    QByteArray write(PadItem item)
+    {
+        const PadFindingSink sink = [this](const PadFinding &finding) {
+            findings << finding.code + u' ' + finding.id + u' ' + finding.error;
+        };
+        PadFileFrame frame(run, database->connection(), observer);
+        File writer(run, database->connection(), sink);
+        frame.write(PadFileItems::file(item), writer);
+        QFile written(run.outputFolder + PadFileItems::file(item).fileName);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        return written.readAll();
+    }
+
+    PadFileState lastState() const { return observer.rows.last().state; }
+
+    std::unique_ptr<FixtureDatabase> database;
+    PadRun run;
+    RecordingPadObserver observer;
+    QStringList findings;
+};
+
+TEST_F(PreviousYearFilesTest, BrecAntFromTheWorkTable)
+{
+    run.previousYearFromWorkTables = true;
+    EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, brecFromTable));
+    EXPECT_EQ(lastState(), PadFileState::Written);
+    EXPECT_TRUE(findings.isEmpty());
+}
+
+TEST_F(PreviousYearFilesTest, BrecAntFromTheFileCopiesItsFirst230Characters)
+{
+    const QString first = QStringLiteral("00000000001112010000") + QStringLiteral("0201")
+                          + QStringLiteral("-000000123456") + zeros13 + QStringLiteral("0001")
+                          + blanks(QStringLiteral("IMPOSTO SOBRE A PROPRIEDADE"), 170)
+                          + QStringLiteral("A06000");
+    // A short line is padded with blanks and logged.
+    const QString shortLine = QStringLiteral("00000000001113000000") + QStringLiteral("0201")
+                              + QStringLiteral("0000000500000");
+    writeSource(run.previousYearFolder, QStringLiteral("BAL_REC.TXT"),
+                sourceFile({first + QStringLiteral("0000000099999"), shortLine}));
+    const QStringList expected {
+            first,
+            QStringLiteral("00000000001113000000") + QStringLiteral("0201")
+                    + QStringLiteral("0000000500000") + QString(13, u' ') + QStringLiteral("0000")
+                    + QString(170 + 6, u' '),
+    };
+    EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, expected));
+    EXPECT_EQ(lastState(), PadFileState::Written);
+    EXPECT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings.value(0).startsWith(QStringLiteral("ANT_04 LINHA: 2 TAMANHO")));
+}
+
+TEST_F(PreviousYearFilesTest, RecAntFromTableAndFileAlike)
+{
+    run.previousYearFromWorkTables = true;
+    EXPECT_EQ(write<RecAntFile>(PadItem::REC_ANT), PadFileText::file(december, {recLine}));
+
+    // From RECEITA.TXT: the months copied, 181-252 skipped, 253-255 and 256-259 kept.
+    run.previousYearFromWorkTables = false;
+    const QString receita = QStringLiteral("00000000001112010000") + QStringLiteral("0201")
+                            + QStringLiteral("0000000123456") + QStringLiteral("-000000123456")
+                            + zeros13.repeated(10) + QString(72, u'9') + QStringLiteral("001")
+                            + QStringLiteral("0040") + QStringLiteral("EXTRA");
+    writeSource(run.previousYearFolder, QStringLiteral("RECEITA.TXT"), sourceFile({receita}));
+    EXPECT_EQ(write<RecAntFile>(PadItem::REC_ANT), PadFileText::file(december, {recLine}));
+    EXPECT_TRUE(findings.isEmpty());
+}
+
+// The switch alone does not choose the table: group 3 has BREC_ANT rows but none of REC_ANT.
+TEST_F(PreviousYearFilesTest, AnOwnerWithoutRowsInTheTableReadsTheFile)
+{
+    run.previousYearFromWorkTables = true;
+    run.entity.mode = GeraPadPor::GrupoDeEntidade;
+    run.entity.code = 3;
+    const QString receita = QStringLiteral("00000000001112010000") + QStringLiteral("0201")
+                            + zeros13.repeated(12) + QString(72, u'9') + QStringLiteral("000")
+                            + QStringLiteral("0001");
+    writeSource(run.previousYearFolder, QStringLiteral("receita.txt"), sourceFile({receita}));
+    EXPECT_EQ(detailLines(write<RecAntFile>(PadItem::REC_ANT)),
+              QStringList {QStringLiteral("00000000001112010000") + QStringLiteral("0201")
+                           + zeros13.repeated(12) + QStringLiteral("000")
+                           + QStringLiteral("0001")});
+}
+
+TEST_F(PreviousYearFilesTest, AMissingSourceIsAFindingAndAFileWithoutData)
+{
+    EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, {}));
+    EXPECT_EQ(lastState(), PadFileState::NoRecords);
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_EQ(findings.at(0), QStringLiteral("ANT_01 ") + run.previousYearFolder
+                                      + QStringLiteral("BAL_REC.TXT Arquivo: ")
+                                      + run.previousYearFolder
+                                      + QStringLiteral("BAL_REC.TXT, não encontrado no diretório "
+                                                       "dos Arquivos Auxiliares"));
+    findings.clear();
+    EXPECT_EQ(write<BverAntFile>(PadItem::BVER_ANT), PadFileText::file(december, {}));
+    EXPECT_TRUE(findings.value(0).contains(QStringLiteral(" Arquivo : ")));
+}
+
+TEST_F(PreviousYearFilesTest, EmptyAndHeaderOnlySources)
+{
+    writeSource(run.previousYearFolder, QStringLiteral("BAL_REC.TXT"), {});
+    EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, {}));
+    EXPECT_EQ(lastState(), PadFileState::NoRecords);
+    writeSource(run.previousYearFolder, QStringLiteral("BAL_REC.TXT"), sourceFile({}));
+    EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, {}));
+    EXPECT_EQ(lastState(), PadFileState::Written);
+    EXPECT_TRUE(findings.isEmpty());
+}
+
+TEST_F(PreviousYearFilesTest, ATrailerCountUnlikeTheLinesReadIsAFinding)
+{
+    const QString receita = recLine.left(180) + QString(72, u'9') + recLine.mid(180);
+    writeSource(run.previousYearFolder, QStringLiteral("RECEITA.TXT"),
+                previousHeader.toLatin1() + "\r\n" + receita.toLatin1()
+                        + "\r\nFINALIZADOR0000000003");
+    EXPECT_EQ(detailLines(write<RecAntFile>(PadItem::REC_ANT)), QStringList {recLine});
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings.at(0).startsWith(QStringLiteral("ANT_03 FINALIZADOR")));
+}
+
+TEST_F(PreviousYearFilesTest, BverAntFromTheFileSumsNetsAndSorts)
+{
+    writeSource(run.previousYearFolder, QStringLiteral("BVER_ENC.txt"), sourceFile(bverEncLines));
+    EXPECT_EQ(write<BverAntFile>(PadItem::BVER_ANT), PadFileText::file(december, bverFromFile));
+    EXPECT_EQ(lastState(), PadFileState::Written);
+    EXPECT_TRUE(findings.isEmpty());
+}
+
+// A negative movement keeps its sign; a title typed over two lines becomes one.
+TEST_F(PreviousYearFilesTest, BverAntFromTheWorkTable)
+{
+    run.previousYearFromWorkTables = true;
+    const QStringList expected {
+            QStringLiteral("000000011111010000000201") + QStringLiteral("0000000007000") + zeros13
+                    + QStringLiteral("0000000005000") + QStringLiteral("0000000002000") + zeros13
+                    + zeros13 + blanks(QStringLiteral("BANCO"), 148) + QStringLiteral("A6  SPF"),
+            QStringLiteral("000000011111020000000201") + zeros13 + zeros13
+                    + QStringLiteral("-000000001234") + zeros13 + zeros13
+                    + QStringLiteral("0000000007000")
+                    + blanks(QStringLiteral("CAIXA EM MOEDANACIONAL"), 148)
+                    + QStringLiteral("A6  SPF"),
+    };
+    EXPECT_EQ(write<BverAntFile>(PadItem::BVER_ANT), PadFileText::file(december, expected));
+}
+
+// A line that cannot be read cuts the file short: no trailer, no data, a finding.
+TEST_F(PreviousYearFilesTest, ABadLineLeavesTheFileWithoutTrailer)
+{
+    QString bad = bverEncLines.at(0);
+    bad.replace(24, 13, QStringLiteral("00000000040,0"));
+    writeSource(run.previousYearFolder, QStringLiteral("BVER_ENC.TXT"),
+                sourceFile({bverEncLines.at(1), bad}));
+    EXPECT_EQ(write<BverAntFile>(PadItem::BVER_ANT),
+              (PadFileText::header(december) + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_EQ(lastState(), PadFileState::NoRecords);
+    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_02 LINHA: 2 Erro ao importar arquivo.")});
+}
+
+TEST_F(PreviousYearFilesTest, AFailingTableReadLeavesTheFileWithoutTrailer)
+{
+    run.previousYearFromWorkTables = true;
+    database->run(QStringLiteral("ALTER TABLE KOVAL_BVER_ANT DROP MOVCDEB"));
+    const QByteArray bytes = write<BverAntFile>(PadItem::BVER_ANT);
+    EXPECT_FALSE(bytes.contains("FINALIZADOR"));
+    EXPECT_EQ(lastState(), PadFileState::NoRecords);
+    ASSERT_FALSE(findings.isEmpty());
+    EXPECT_TRUE(findings.at(0).contains(QStringLiteral(
+            "Ocorreu um problema no procedimento PROCEDURE GERA_BVER_ANT_TABELA.\r")));
+}
+
+int ownerRows(FixtureDatabase &database, int owner)
+{
+    Query query(database.connection(),
+                QStringLiteral("SELECT COUNT(*) FROM KOVAL_BVER_ANT WHERE TIPO = 'E' AND "
+                               "CODENTGRP = %1")
+                        .arg(owner));
+    query.execute();
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+class BverAntImportTest : public PreviousYearFilesTest
+{
+protected:
+    PreviousYearResult import()
+    {
+        return BverAntImport::BVER_ANT_IMPORTAR(
+                database->connection(), {QStringLiteral("E"), 1},
+                {run.previousYearFolder, run.entity.cnpj, run.year});
+    }
+};
+
+TEST_F(BverAntImportTest, FileVariantEqualsImportThenTable)
+{
+    writeSource(run.previousYearFolder, QStringLiteral("BVER_ENC.TXT"), sourceFile(bverEncLines));
+    const QByteArray fromFile = write<BverAntFile>(PadItem::BVER_ANT);
+    const PreviousYearResult result = import();
+    EXPECT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_EQ(ownerRows(*database, 1), 3);
+    EXPECT_EQ(ownerRows(*database, 2), 1);
+    run.previousYearFromWorkTables = true;
+    EXPECT_EQ(write<BverAntFile>(PadItem::BVER_ANT), fromFile);
+}
+
+TEST_F(BverAntImportTest, ARefusedHeaderKeepsTheOldRows)
+{
+    QByteArray source = sourceFile(bverEncLines);
+    source.replace(0, 14, "01612826000110");
+    writeSource(run.previousYearFolder, QStringLiteral("BVER_ENC.TXT"), source);
+    const PreviousYearResult result = import();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("CNPJ do arquivo : 01612826000110")));
+    EXPECT_EQ(ownerRows(*database, 1), 2);
+}
+
+TEST_F(BverAntImportTest, AHeaderOnlyFileEmptiesTheOwnersRows)
+{
+    writeSource(run.previousYearFolder, QStringLiteral("BVER_ENC.TXT"), sourceFile({}));
+    EXPECT_TRUE(import().ok);
+    EXPECT_EQ(ownerRows(*database, 1), 0);
+    EXPECT_EQ(ownerRows(*database, 2), 1);
+}
+
+TEST_F(BverAntImportTest, MissingFileAndBadLineFailAndKeepTheRows)
+{
+    PreviousYearResult result = import();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, QStringLiteral("Arquivo ") + run.previousYearFolder
+                                      + QStringLiteral("BVER_ENC.TXT, não encontrado no caminho "
+                                                       "especificado"));
+    QString bad = bverEncLines.at(0);
+    bad.replace(24, 1, u'X');
+    writeSource(run.previousYearFolder, QStringLiteral("BVER_ENC.TXT"),
+                sourceFile({bverEncLines.at(1), bad}));
+    result = import();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, QStringLiteral("Ocorreu erro na carga do arquivo : ")
+                                      + run.previousYearFolder
+                                      + QStringLiteral("BVER_ENC.TXT\rErro ao importar arquivo. "
+                                                       "LINHA: 2"));
+    EXPECT_EQ(ownerRows(*database, 1), 2);
+}
+
+} // namespace
