@@ -4,6 +4,8 @@
 #include "pad/screens/TFrmCadastro.h"
 #include "pad/screens/TFrmParametros.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
+#include "reports/screens/TFrmRelEnsino.h"
+#include "reports/screens/TFrmRelSaude.h"
 #include "shell/ModuleCatalog.h"
 
 void ProgramScreens::registerAll()
@@ -14,4 +16,6 @@ void ProgramScreens::registerAll()
                               [] { return new TfrmGeraArquivoTXTLicitaCon; });
     ModuleCatalog::setFactory(Module::TFrmCadastro, [] { return new TFrmCadastro; });
     ModuleCatalog::setFactory(Module::TFrmParametros, [] { return new TFrmParametros; });
+    ModuleCatalog::setFactory(Module::TFrmRelEnsino, [] { return new TFrmRelEnsino; });
+    ModuleCatalog::setFactory(Module::TFrmRelSaude, [] { return new TFrmRelSaude; });
 }

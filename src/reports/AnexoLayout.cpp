@@ -73,6 +73,7 @@ void AnexoLayout::titulos(Band &band, const QString &titulo, const QList<AnexoCo
 {
     band.setHeightMm(3 * lineMm);
     Label heading = label(titulo, 0, 1, larguraMm, true);
+    heading.setFontSize(7);
     heading.setAlignment(Qt::AlignCenter);
     band.add(heading);
     double left = 0;
