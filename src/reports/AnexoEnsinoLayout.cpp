@@ -27,8 +27,8 @@ void anexo2Receita60(Report &report, const TotaisAnexo2 &totais, ReportPipeline 
     SubReport receita60 = AnexoLayout::tabela(
             QStringLiteral("receita60"), pipeline,
             QStringLiteral("BASE DE CÁLCULO PARA APLICAÇÃO DOS 60% DOS RECURSOS DO FUNDEB"),
-            {{QStringLiteral("Código da Receita"), QStringLiteral("CODRE"), 35, false},
-             {QStringLiteral("Nome da Receita"), QStringLiteral("NOMRE"), 127, false},
+            {{QStringLiteral("Código da Receita"), QStringLiteral("CODRE"), 42, false},
+             {QStringLiteral("Nome da Receita"), QStringLiteral("NOMRE"), 120, false},
              {QStringLiteral("Valor Arrecadado"), QStringLiteral("TOTALREC"), 35, true}});
     Band &summary = receita60.section().summary();
     AnexoLayout::linha(summary, QStringLiteral("TOTAL IV"), totais.totalIV, true);

@@ -143,8 +143,8 @@ void AnexoLayout::receita(Report &report, const TextosReceita &textos, const Dec
                           const Decimal &totalI, ReportPipeline *fonte, const Decimal &totalII)
 {
     const QList<AnexoColuna> contas {
-            {QStringLiteral("Código da Receita"), QStringLiteral("CODRE"), 35, false},
-            {QStringLiteral("Nome da Receita"), QStringLiteral("NOMRE"), 127, false},
+            {QStringLiteral("Código da Receita"), QStringLiteral("CODRE"), 42, false},
+            {QStringLiteral("Nome da Receita"), QStringLiteral("NOMRE"), 120, false},
             {QStringLiteral("Valor Arrecadado"), QStringLiteral("TOTALREC"), 35, true}};
     Group grupo(QStringLiteral("GRUPO"));
     titulos(grupo.header(), textos.contas, contas);
