@@ -27,9 +27,7 @@ void anexo2Receita60(Report &report, const TotaisAnexo2 &totais, ReportPipeline 
     SubReport receita60 = AnexoLayout::tabela(
             QStringLiteral("receita60"), pipeline,
             QStringLiteral("BASE DE CÁLCULO PARA APLICAÇÃO DOS 60% DOS RECURSOS DO FUNDEB"),
-            {{QStringLiteral("Código da Receita"), QStringLiteral("CODRE"), 42, false},
-             {QStringLiteral("Nome da Receita"), QStringLiteral("NOMRE"), 120, false},
-             {QStringLiteral("Valor Arrecadado"), QStringLiteral("TOTALREC"), 35, true}});
+            AnexoLayout::colunasContas());
     Band &summary = receita60.section().summary();
     AnexoLayout::linha(summary, QStringLiteral("TOTAL IV"), totais.totalIV, true);
     AnexoLayout::linha(summary, QStringLiteral("BASE DA RECEITA - 60% DO RETORNO DO FUNDEB"),

@@ -142,10 +142,7 @@ QString AnexoLayout::texto(const Decimal &valor)
 void AnexoLayout::receita(Report &report, const TextosReceita &textos, const Decimal &subtotal,
                           const Decimal &totalI, ReportPipeline *fonte, const Decimal &totalII)
 {
-    const QList<AnexoColuna> contas {
-            {QStringLiteral("Código da Receita"), QStringLiteral("CODRE"), 42, false},
-            {QStringLiteral("Nome da Receita"), QStringLiteral("NOMRE"), 120, false},
-            {QStringLiteral("Valor Arrecadado"), QStringLiteral("TOTALREC"), 35, true}};
+    const QList<AnexoColuna> contas = colunasContas();
     Group grupo(QStringLiteral("GRUPO"));
     titulos(grupo.header(), textos.contas, contas);
     grupo.footer().add(Line(QRectF(0, 0, larguraMm, 0)));
@@ -168,4 +165,11 @@ SubReport AnexoLayout::despesa(const QString &nome, ReportPipeline *pipeline, co
                   {{QStringLiteral("Código F.R."), QStringLiteral("FONCODIGO"), 25, false},
                    {QStringLiteral("Subfunção"), QStringLiteral("SUBFUNCAO"), 137, false},
                    {QStringLiteral("Valor Liquidado"), QStringLiteral("VALORLIQ"), 35, true}});
+}
+
+QList<AnexoColuna> AnexoLayout::colunasContas()
+{
+    return {{QStringLiteral("Código da Receita"), QStringLiteral("CODRE"), 42, false},
+            {QStringLiteral("Nome da Receita"), QStringLiteral("NOMRE"), 120, false},
+            {QStringLiteral("Valor Arrecadado"), QStringLiteral("TOTALREC"), 35, true}};
 }

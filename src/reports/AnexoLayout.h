@@ -74,5 +74,8 @@ public:
     // The settled expense by resource and subfunction.
     static SubReport despesa(const QString &nome, ReportPipeline *pipeline, const QString &titulo);
 
+    // Revenue code, name and amount collected.
+    static QList<AnexoColuna> colunasContas();
+
     static QString texto(const Decimal &valor);
 };
