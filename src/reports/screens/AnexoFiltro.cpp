@@ -73,7 +73,10 @@ void AnexoFiltro::aplica(AnexoModulo &modulo) const
 
 bool AnexoFiltro::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == edEmpresa && event->type() == QEvent::FocusOut)
+    // Leaving the edit for another control, not for another window.
+    if (watched == edEmpresa && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
         edEmpresaExit();
     if (watched == edEmpresa && event->type() == QEvent::KeyPress)
         return edEmpresaKeyDown(static_cast<QKeyEvent *>(event)->key());
