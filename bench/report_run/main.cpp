@@ -89,10 +89,13 @@ int main(int argc, char *argv[])
                     previous.isEmpty() ? database + QStringLiteral(".ausente") : previous));
         });
         Layouts layouts(parser.value(QStringLiteral("folder")));
-        TdmRelEnsino ensino(dm, layouts.as(QStringLiteral("anexo1")));
+        const auto previousGiven = [&previous](int) {
+            return !previous.isEmpty();
+        };
+        TdmRelEnsino ensino(dm, layouts.as(QStringLiteral("anexo1")), previousGiven);
         ensino.entidade = parser.value(QStringLiteral("entity"));
         timed("Anexo I", layouts, [&] { ensino.imprimeAnexo1(); });
-        TdmRelEnsino fundeb(dm, layouts.as(QStringLiteral("anexo2")));
+        TdmRelEnsino fundeb(dm, layouts.as(QStringLiteral("anexo2")), previousGiven);
         fundeb.entidade = ensino.entidade;
         timed("Anexo II", layouts, [&] { fundeb.imprimeAnexo2(); });
         TdmRelSaude saude(dm, layouts.as(QStringLiteral("anexo3")));

@@ -10,7 +10,7 @@
 
 using namespace AnexoValor;
 
-TdmRelEnsino::TdmRelEnsino(Tdm &dm, Impressao impressao)
+TdmRelEnsino::TdmRelEnsino(Tdm &dm, Impressao impressao, BaseDisponivel baseDisponivel)
     : AnexoModulo(dm, std::move(impressao))
     , cdsAnexo1_Rec(QStringLiteral("cdsAnexo1_Rec"))
     , cdsAnexo1_RecFonte(QStringLiteral("cdsAnexo1_RecFonte"))
@@ -21,6 +21,7 @@ TdmRelEnsino::TdmRelEnsino(Tdm &dm, Impressao impressao)
     , cdsAnexo2_Rec60(QStringLiteral("cdsAnexo2_Rec60"))
     , cdsAnexo2_Desp60(QStringLiteral("cdsAnexo2_Desp60"))
     , cdsAnexo2_DespSuperavit(QStringLiteral("cdsAnexo2_DespSuperavit"))
+    , m_baseDisponivel(std::move(baseDisponivel))
 { }
 
 BaseReceita TdmRelEnsino::abreBase(ClientDataSet &receita, ClientDataSet &fonte,
@@ -69,10 +70,12 @@ TotaisAnexo2 TdmRelEnsino::calculaAnexo2()
 }
 
 // The previous year's FUNDEB return and yields, on the previous year's own database; nothing
-// when that database does not open.
+// when that database is missing or does not open.
 SuperavitFundeb TdmRelEnsino::exercicioAnterior()
 {
     try {
+        if (!m_baseDisponivel(ano - 1))
+            return SuperavitFundeb::calcula(Decimal(), Decimal());
         if (!m_dm.ConexaoAnt.isConnected())
             m_dm.ConexaoAnt.open();
     } catch (const DatabaseError &) {

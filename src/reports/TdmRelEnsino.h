@@ -41,7 +41,10 @@ struct TotaisAnexo2
 class TdmRelEnsino : public AnexoModulo
 {
 public:
-    TdmRelEnsino(Tdm &dm, Impressao impressao);
+    // Whether the database of a year opens; the previous year's figures are read only then.
+    using BaseDisponivel = std::function<bool(int ano)>;
+
+    TdmRelEnsino(Tdm &dm, Impressao impressao, BaseDisponivel baseDisponivel);
 
     ClientDataSet cdsAnexo1_Rec;
     ClientDataSet cdsAnexo1_RecFonte;
@@ -64,4 +67,6 @@ private:
     DespesaEnsino abreDespesa(ClientDataSet &despesa, const QString &anexo,
                               const Decimal &baseReceita);
     SuperavitFundeb exercicioAnterior();
+
+    BaseDisponivel m_baseDisponivel;
 };

@@ -51,11 +51,20 @@ const QString previousYearSample
           "insert into RECEIT (FICHA, DTREC, DTLAN, VAREC) values (524, '2018-07-01', "
           "'2018-07-01', 30)"_s;
 
-template<typename Module>
-std::unique_ptr<Module> module(AnexoFixture &fixture, const QString &entidade)
+std::unique_ptr<TdmRelEnsino> ensinoModule(AnexoFixture &fixture, const QString &entidade)
 {
-    auto created = std::make_unique<Module>(fixture.dm,
-                                            [&fixture](Report &report) { fixture.print(report); });
+    // The previous year's file is looked for; whether it opens is the connection's matter.
+    auto created = std::make_unique<TdmRelEnsino>(
+            fixture.dm, [&fixture](Report &report) { fixture.print(report); },
+            [](int) { return true; });
+    created->entidade = entidade;
+    return created;
+}
+
+std::unique_ptr<TdmRelSaude> saudeModule(AnexoFixture &fixture, const QString &entidade)
+{
+    auto created = std::make_unique<TdmRelSaude>(
+            fixture.dm, [&fixture](Report &report) { fixture.print(report); });
     created->entidade = entidade;
     return created;
 }
@@ -63,7 +72,7 @@ std::unique_ptr<Module> module(AnexoFixture &fixture, const QString &entidade)
 TEST(AnexoTest, AnexoIAppliesTheFundebReturnAndTheYields)
 {
     AnexoFixture fixture;
-    auto ensino = module<TdmRelEnsino>(fixture, u"1"_s);
+    auto ensino = ensinoModule(fixture, u"1"_s);
     EXPECT_EQ(ensino->ano, 2019);
     // Empty dates: the whole accounting year.
     const TotaisAnexo1 totais = ensino->calculaAnexo1();
@@ -106,7 +115,7 @@ TEST(AnexoTest, AnexoIIWithThePreviousYearSurplus)
     AnexoFixture fixture(FiscalDatabases::PreviousYear::Present);
     fixture.databases.current().run(fundebSample);
     fixture.databases.previous().run(previousYearSample);
-    auto ensino = module<TdmRelEnsino>(fixture, u"1"_s);
+    auto ensino = ensinoModule(fixture, u"1"_s);
     const TotaisAnexo2 totais = ensino->calculaAnexo2();
     EXPECT_EQ(totais.receita.subtotal, amount("2000"));
     EXPECT_EQ(totais.receita.totalI, amount("400"));
@@ -128,7 +137,7 @@ TEST(AnexoTest, AnexoIIWithoutThePreviousYearDatabase)
 {
     AnexoFixture fixture;
     fixture.databases.current().run(fundebSample);
-    auto ensino = module<TdmRelEnsino>(fixture, u"1"_s);
+    auto ensino = ensinoModule(fixture, u"1"_s);
     const TotaisAnexo2 totais = ensino->calculaAnexo2();
     EXPECT_EQ(totais.anterior.totalVI, amount("0"));
     EXPECT_EQ(totais.totalV, amount("250"));
@@ -137,7 +146,7 @@ TEST(AnexoTest, AnexoIIWithoutThePreviousYearDatabase)
 TEST(AnexoTest, AnexoIIIDeductsPensionsAndYields)
 {
     AnexoFixture fixture;
-    auto saude = module<TdmRelSaude>(fixture, u"1"_s);
+    auto saude = saudeModule(fixture, u"1"_s);
     saude->dtIni = QDate(2019, 1, 1);
     const TotaisAnexo3 totais = saude->calculaAnexo3();
     EXPECT_EQ(totais.receita.subtotal, amount("900"));
@@ -165,7 +174,7 @@ TEST(AnexoTest, ReportsPrintTheirTotalsAndExport)
 {
     AnexoFixture fixture;
     fixture.databases.current().run(fundebSample);
-    auto ensino = module<TdmRelEnsino>(fixture, u"1"_s);
+    auto ensino = ensinoModule(fixture, u"1"_s);
     ensino->nomeEnt = u"PREFEITURA MUNICIPAL"_s;
     ensino->cgcEnt = u"87.612.826/0001-90"_s;
     ensino->imprimeAnexo1();
@@ -178,7 +187,7 @@ TEST(AnexoTest, ReportsPrintTheirTotalsAndExport)
     expectTexts(fixture.texts(), {AnexoEnsinoLayout::tituloAnexo2, u"TOTAL VII"_s,
                                   u"Plus do FUNDEB - Exercício de 2018"_s});
     std::cout << "Anexo II pages: " << fixture.exportPages(u"anexo2"_s) << '\n';
-    auto saude = module<TdmRelSaude>(fixture, QString());
+    auto saude = saudeModule(fixture, QString());
     saude->imprimeAnexo3();
     expectTexts(fixture.texts(),
                 {TdmRelSaude::tituloAnexo3, u"(-) Gastos com Aposentadorias e Pensões"_s,

@@ -3,6 +3,7 @@
 #include "platform/report/ImprimeRelatorio.h"
 #include "reports/TdmRelEnsino.h"
 #include "shell/Tdm.h"
+#include "shell/TestaBaseDados.h"
 
 TFrmRelEnsino *FrmRelEnsino = nullptr;
 
@@ -12,7 +13,9 @@ TFrmRelEnsino::TFrmRelEnsino(QWidget *parent)
                                 "(MDE+FUNDEB)"),
                  QStringLiteral("ANEXO II - ÍNDICES CONSTITUCIONAIS REFERENTES AO FUNDEB")},
                 dm->Conexao, parent)
-    , dmRelEnsino(std::make_unique<TdmRelEnsino>(*dm, ImprimeRelatorio))
+    , dmRelEnsino(std::make_unique<TdmRelEnsino>(*dm, ImprimeRelatorio, [](int ano) {
+        return TestaBaseDados(QStringLiteral("VESKA%1.FDB").arg(ano), QStringLiteral("DA"));
+    }))
 {
     setObjectName(QStringLiteral("FrmRelEnsino"));
     FrmRelEnsino = this;
