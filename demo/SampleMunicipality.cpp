@@ -1,5 +1,6 @@
 #include "SampleMunicipality.h"
 
+#include "SampleAnnexes.h"
 #include "SampleFiscal.h"
 
 #include "shell/AccountingDatabase.h"
@@ -98,6 +99,7 @@ QString SampleMunicipality::createYear(const SampleScale &scale, int yearsBack) 
         for (const QString &script : SampleFiscal::dataScripts())
             runner.runFile(m_demoFolder + script);
         SampleFiscal(connection, year.toInt()).insert(scale);
+        SampleAnnexes(connection).insert();
     }
     makeFolder(yearFolder(year));
     if (!QFile::rename(newDatabase, databasePath(year)))

@@ -4,6 +4,8 @@
 #include "pad/screens/TFrmCadastro.h"
 #include "pad/screens/TFrmParametros.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
+#include "reports/screens/TFrmRelEnsino.h"
+#include "reports/screens/TFrmRelSaude.h"
 #include "shell/ModuleCatalog.h"
 #include "shell/TFrmCadastroMaterial.h"
 #include "shell/TFrmNumContabil.h"
@@ -28,4 +30,6 @@ void ProgramScreens::registerAll()
     ModuleCatalog::setFactory(Module::TFrmRelacionaUniOrcam,
                               [] { return new TFrmRelacionaUniOrcam; });
     ModuleCatalog::setFactory(Module::TFrmNumContabil, [] { return new TFrmNumContabil; });
+    ModuleCatalog::setFactory(Module::TFrmRelEnsino, [] { return new TFrmRelEnsino; });
+    ModuleCatalog::setFactory(Module::TFrmRelSaude, [] { return new TFrmRelSaude; });
 }

@@ -16,6 +16,8 @@
 #include "pad/screens/TFrmParametros.h"
 #include "pad/screens/TFrmpesqFor.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
+#include "reports/screens/TFrmRelEnsino.h"
+#include "reports/screens/TFrmRelSaude.h"
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/ModuleCatalog.h"
 #include "shell/ProgramAppearance.h"
@@ -230,6 +232,18 @@ TEST_F(LookTest, LicitaconScreenShowsItsInputsStatusListAndErrorsWhole)
     pages->setTabVisible(1, true);
     pages->setCurrentIndex(1);
     expectEveryCaptionWhole(*screen, QStringLiteral("licitacon_screen_errors"));
+}
+
+TEST_F(LookTest, EducationAndHealthScreensShowTheirListAndFilterWhole)
+{
+    ModuleCatalog::setFactory(ModuleCatalog::Module::TFrmRelEnsino,
+                              [] { return new TFrmRelEnsino; });
+    ModuleCatalog::setFactory(ModuleCatalog::Module::TFrmRelSaude, [] { return new TFrmRelSaude; });
+    TFrmPrincipalRS &window = showMainWindow();
+    window.findChild<QToolButton *>(QStringLiteral("btnRelEnsino"))->click();
+    expectEveryCaptionWhole(window, QStringLiteral("education_screen"));
+    window.findChild<QToolButton *>(QStringLiteral("btnRelSaude"))->click();
+    expectEveryCaptionWhole(window, QStringLiteral("health_screen"));
 }
 
 TEST_F(LookTest, LongEntityNameWrapsWithoutMovingTheTabs)

@@ -1,0 +1,109 @@
+// The headless annex run: computes and lays out the education annexes I and II and the health
+// annex III of a database file for the whole year, printing each annex's page count and time.
+// With --folder the pages are also written as PDF/A and xlsx. Not part of the program.
+//
+//   bench_report_run <VESKAyyyy.FDB> [--previous <file>] [--entity N] [--folder <folder>]
+
+#include "platform/db/EmbeddedEngineFolder.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/XlsxExporter.h"
+#include "reports/TdmRelEnsino.h"
+#include "reports/TdmRelSaude.h"
+#include "shell/AccountingDatabase.h"
+#include "shell/Tdm.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// Lays each report out and writes it to the folder when one is given.
+class Layouts
+{
+public:
+    explicit Layouts(const QString &folder)
+        : m_folder(folder)
+    { }
+
+    AnexoModulo::Impressao as(const QString &name)
+    {
+        return [this, name](Report &report) {
+            report.settings().pdfA = true;
+            const PageModel pages = ReportLayout::layout(report);
+            m_pages = int(pages.pages.size());
+            QString error;
+            if (!m_folder.isEmpty()
+                && (!PdfExporter::write(pages, report.settings(), m_folder + u'/' + name + ".pdf",
+                                        &error)
+                    || !XlsxExporter::write(pages, report.settings(),
+                                            m_folder + u'/' + name + ".xlsx", &error)))
+                std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
+        };
+    }
+    int pages() const { return m_pages; }
+
+private:
+    QString m_folder;
+    int m_pages = 0;
+};
+
+void timed(const char *name, const Layouts &layouts, const std::function<void()> &run)
+{
+    QElapsedTimer clock;
+    clock.start();
+    run();
+    std::printf("%-10s %3d page(s) %8lld ms\n", name, layouts.pages(), clock.elapsed());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("VESKAyyyy.FDB"));
+    parser.addOption({QStringLiteral("previous"), QStringLiteral("Previous year's file."),
+                      QStringLiteral("file")});
+    parser.addOption(
+            {QStringLiteral("entity"), QStringLiteral("Entity number."), QStringLiteral("number")});
+    parser.addOption({QStringLiteral("folder"), QStringLiteral("Folder of the PDF and xlsx."),
+                      QStringLiteral("folder")});
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+    EmbeddedEngineFolder::useBeside(QCoreApplication::applicationDirPath());
+    try {
+        Tdm dm;
+        const QString database = parser.positionalArguments().constFirst();
+        const QString previous = parser.value(QStringLiteral("previous"));
+        dm.Conexao.setBeforeConnect(
+                [&] { dm.Conexao.setParameters(AccountingDatabase::parameters(database)); });
+        dm.ConexaoAnt.setBeforeConnect([&] {
+            dm.ConexaoAnt.setParameters(AccountingDatabase::parameters(
+                    previous.isEmpty() ? database + QStringLiteral(".ausente") : previous));
+        });
+        Layouts layouts(parser.value(QStringLiteral("folder")));
+        const auto previousGiven = [&previous](int) {
+            return !previous.isEmpty();
+        };
+        TdmRelEnsino ensino(dm, layouts.as(QStringLiteral("anexo1")), previousGiven);
+        ensino.entidade = parser.value(QStringLiteral("entity"));
+        timed("Anexo I", layouts, [&] { ensino.imprimeAnexo1(); });
+        TdmRelEnsino fundeb(dm, layouts.as(QStringLiteral("anexo2")), previousGiven);
+        fundeb.entidade = ensino.entidade;
+        timed("Anexo II", layouts, [&] { fundeb.imprimeAnexo2(); });
+        TdmRelSaude saude(dm, layouts.as(QStringLiteral("anexo3")));
+        saude.entidade = ensino.entidade;
+        timed("Anexo III", layouts, [&] { saude.imprimeAnexo3(); });
+        return 0;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "Annex run failed: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,71 @@
+#include "reports/AnexoValor.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/Field.h"
+#include "platform/db/NamedStatement.h"
+#include "platform/db/RowCursor.h"
+
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int amountScale = 4;
+
+qint64 scaled(const Decimal &value)
+{
+    return value.rescaled(amountScale).scaledValue();
+}
+
+} // namespace
+
+namespace AnexoValor {
+
+Decimal mais(const Decimal &left, const Decimal &right)
+{
+    return Decimal(scaled(left) + scaled(right), amountScale);
+}
+
+Decimal menos(const Decimal &value)
+{
+    return Decimal(-scaled(value), amountScale);
+}
+
+Decimal soma(ClientDataSet &dataSet, QStringView field)
+{
+    Decimal total(0, amountScale);
+    dataSet.First();
+    while (!dataSet.Eof()) {
+        total = mais(total, dataSet.FieldByName(field).AsDecimal());
+        dataSet.Next();
+    }
+    dataSet.First();
+    return total;
+}
+
+Decimal valorUnico(Connection &connection, const NamedStatement &statement)
+{
+    RowCursor cursor(connection, statement);
+    cursor.open();
+    if (!cursor.next() || cursor.isNull(0))
+        return Decimal(0, amountScale);
+    return cursor.decimal(0).rescaled(amountScale);
+}
+
+Decimal percentual(const Decimal &valor, const Decimal &base)
+{
+    if (scaled(base) == 0)
+        return Decimal(0, amountScale);
+    const double percent = valor.toDouble() / base.toDouble() * 100;
+    return Decimal(qRound64(percent * 10000), amountScale);
+}
+
+Decimal parte(const Decimal &value, int percent)
+{
+    const qint64 hundredths = scaled(value) * percent;
+    const qint64 rounded = (std::abs(hundredths) + 50) / 100;
+    return Decimal(hundredths < 0 ? -rounded : rounded, amountScale);
+}
+
+} // namespace AnexoValor

@@ -1,0 +1,138 @@
+#include "reports/screens/AnexoFiltro.h"
+
+#include "controls/TEvDateEdit.h"
+#include "platform/db/RowCursor.h"
+#include "reports/AnexoModulo.h"
+#include "shell/TFrmPesquisaEmpresa.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+AnexoFiltro::AnexoFiltro(Connection &Conexao, QWidget *parent)
+    : QWidget(parent)
+    , m_conexao(Conexao)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(entityGroup(), 1);
+    layout->addWidget(periodGroup());
+}
+
+QWidget *AnexoFiltro::entityGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("  Entidade Contábil  "), this);
+    edEmpresa = new QLineEdit(group);
+    edEmpresa->setObjectName(QStringLiteral("edEmpresa"));
+    edEmpresa->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("\\d{0,9}")), edEmpresa));
+    edEmpresa->setFixedWidth(70);
+    edEmpresa->installEventFilter(this);
+    btnEntidade = new QPushButton(QStringLiteral("..."), group);
+    btnEntidade->setObjectName(QStringLiteral("btnEntidade"));
+    btnEntidade->setFixedWidth(28);
+    btnEntidade->setAutoDefault(false);
+    connect(btnEntidade, &QPushButton::clicked, this, [this] { btnEntidadeClick(); });
+    lblNome = new QLabel(group);
+    lblNome->setObjectName(QStringLiteral("lblNome"));
+    auto *layout = new QHBoxLayout(group);
+    layout->addWidget(edEmpresa);
+    layout->addWidget(btnEntidade);
+    layout->addWidget(lblNome, 1);
+    return group;
+}
+
+QWidget *AnexoFiltro::periodGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("  Período  "), this);
+    dtIni = new TEvDateEdit(group);
+    dtIni->setObjectName(QStringLiteral("dtIni"));
+    dtFim = new TEvDateEdit(group);
+    dtFim->setObjectName(QStringLiteral("dtFim"));
+    auto *layout = new QHBoxLayout(group);
+    layout->addWidget(new QLabel(QStringLiteral("De:"), group));
+    layout->addWidget(dtIni);
+    layout->addWidget(new QLabel(QStringLiteral("Até:"), group));
+    layout->addWidget(dtFim);
+    return group;
+}
+
+void AnexoFiltro::aplica(AnexoModulo &modulo) const
+{
+    modulo.entidade = edEmpresa->text();
+    modulo.nomeEnt = m_nomeEnt;
+    modulo.cgcEnt = m_cgcEnt;
+    modulo.enderecoEnt = m_enderecoEnt;
+    modulo.dtIni = dtIni->dateValue();
+    modulo.dtFim = dtFim->dateValue();
+}
+
+bool AnexoFiltro::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving the edit for another control, not for another window.
+    if (watched == edEmpresa && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        edEmpresaExit();
+    if (watched == edEmpresa && event->type() == QEvent::KeyPress)
+        return edEmpresaKeyDown(static_cast<QKeyEvent *>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}
+
+void AnexoFiltro::btnEntidadeClick()
+{
+    if (const auto chosen = TFrmPesquisaEmpresa::escolhe(m_conexao, this)) {
+        edEmpresa->setText(chosen->code);
+        lblNome->setText(chosen->name);
+    }
+    if (edEmpresa->isEnabled())
+        edEmpresa->setFocus();
+}
+
+void AnexoFiltro::edEmpresaExit()
+{
+    lblNome->clear();
+    m_nomeEnt.clear();
+    m_cgcEnt.clear();
+    m_enderecoEnt.clear();
+    if (edEmpresa->text().isEmpty())
+        return;
+    if (buscaEntidade())
+        lblNome->setText(m_nomeEnt);
+    else
+        btnEntidadeClick();
+}
+
+// The entity's name, CNPJ and address; false when the number names no entity.
+bool AnexoFiltro::buscaEntidade()
+{
+    NamedStatement lookup {QStringLiteral("SELECT Nome, cgc, endereco FROM TabEmpresa WHERE "
+                                          "empresa = :EMPRESA"),
+                           {}};
+    lookup.setParam(QStringLiteral("EMPRESA"), edEmpresa->text().toLongLong());
+    RowCursor entity(m_conexao, lookup);
+    entity.open();
+    if (!entity.next())
+        return false;
+    m_nomeEnt = entity.value(0).toString();
+    m_cgcEnt = entity.value(1).toString();
+    m_enderecoEnt = entity.value(2).toString();
+    return true;
+}
+
+bool AnexoFiltro::edEmpresaKeyDown(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+        focusNextChild();
+        return true;
+    }
+    if (key == Qt::Key_Up) {
+        focusPreviousChild();
+        return true;
+    }
+    return false;
+}

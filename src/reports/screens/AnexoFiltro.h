@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+class AnexoModulo;
+class Connection;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TEvDateEdit;
+
+// The entity and period of a report screen: the entity number (digits only) with its picker
+// "..." and its name, and the dates "De:" and "Até:". Leaving the number looks the entity up;
+// an unknown number opens the picker.
+class AnexoFiltro : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AnexoFiltro(Connection &Conexao, QWidget *parent = nullptr);
+
+    QLineEdit *edEmpresa;
+    QPushButton *btnEntidade;
+    QLabel *lblNome;
+    TEvDateEdit *dtIni;
+    TEvDateEdit *dtFim;
+
+    // Hands the entity, its header and the period to a report module.
+    void aplica(AnexoModulo &modulo) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *entityGroup();
+    QWidget *periodGroup();
+    void btnEntidadeClick();
+    void edEmpresaExit();
+    bool buscaEntidade();
+    bool edEmpresaKeyDown(int key);
+
+    Connection &m_conexao;
+    QString m_nomeEnt;
+    QString m_cgcEnt;
+    QString m_enderecoEnt;
+};

@@ -1,0 +1,66 @@
+#include "reports/screens/AnexoTela.h"
+
+#include "reports/AnexoModulo.h"
+#include "reports/screens/AnexoFiltro.h"
+#include "shell/TfrmAguardeVista.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+QLabel *titlePanel(const QString &titulo, QWidget *parent)
+{
+    auto *panel = new QLabel(titulo, parent);
+    panel->setObjectName(QStringLiteral("pnlTitulo"));
+    QFont font = panel->font();
+    font.setPointSize(14);
+    font.setBold(true);
+    panel->setFont(font);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setMinimumHeight(40);
+    return panel;
+}
+
+} // namespace
+
+AnexoTela::AnexoTela(const QString &titulo, const QStringList &anexos, Connection &Conexao,
+                     QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowTitle(titulo);
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setHeaderLabels({QStringLiteral("LISTA DE ANEXOS")});
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (const QString &anexo : anexos)
+        new QTreeWidgetItem(ListView1, {anexo});
+    connect(ListView1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { ListView1Click(item); });
+    filtro = new AnexoFiltro(Conexao, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titlePanel(titulo, this));
+    layout->addWidget(ListView1, 1);
+    layout->addWidget(filtro);
+}
+
+void AnexoTela::ListView1Click(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    auto aguarde = std::make_unique<TfrmAguardeVista>(this);
+    aguarde->show();
+    aguarde->repaint();
+    filtro->aplica(modulo());
+    imprime(ListView1->indexOfTopLevelItem(item));
+    aguarde.reset();
+    item->setIcon(0, style()->standardIcon(QStyle::SP_DialogApplyButton));
+}

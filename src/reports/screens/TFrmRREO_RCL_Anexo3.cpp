@@ -1,0 +1,158 @@
+#include "TFrmRREO_RCL_Anexo3.h"
+
+#include "reports/RclAnexo3Report.h"
+#include "reports/TDM_RREO_ANEXO3.h"
+
+#include "platform/report/ImprimeRelatorio.h"
+#include "shell/Tdm.h"
+#include "shell/TfrmAguardeVista.h"
+#include "shell/funcoes.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList meses {QStringLiteral("01 - Janeiro"),  QStringLiteral("02 - Fevereiro"),
+                         QStringLiteral("03 - Março"),    QStringLiteral("04 - Abril"),
+                         QStringLiteral("05 - Maio"),     QStringLiteral("06 - Junho"),
+                         QStringLiteral("07 - Julho"),    QStringLiteral("08 - Agosto"),
+                         QStringLiteral("09 - Setembro"), QStringLiteral("10 - Outubro"),
+                         QStringLiteral("11 - Novembro"), QStringLiteral("12 - Dezembro")};
+
+// The RS layout's "IV - ( + ) PERDA PARA O FUNDEB": a gain is not a loss and prints as 0.
+constexpr int perdaFundeb = 51;
+
+void openIfClosed(ClientDataSet &dataSet)
+{
+    if (!dataSet.Active())
+        dataSet.Open();
+}
+
+} // namespace
+
+TFrmRREO_RCL_Anexo3::TFrmRREO_RCL_Anexo3(Tdm &dataModule, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , CDSRCL(QStringLiteral("CDSRCL"))
+    , m_dm(dataModule)
+    , PipeRCL(CDSRCL)
+{
+    setObjectName(QStringLiteral("TFrmRREO_RCL_Anexo3"));
+    setWindowTitle(QStringLiteral("ANEXO I - RECEITA CORRENTE LÍQUIDA"));
+    auto *layout = new QVBoxLayout(this);
+    PnTitulo = new QLabel(QStringLiteral("ANEXO I - RECEITA CORRENTE LÍQUIDA"), this);
+    PnTitulo->setObjectName(QStringLiteral("PnTitulo"));
+    PnTitulo->setAlignment(Qt::AlignCenter);
+    QFont titleFont = PnTitulo->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    PnTitulo->setFont(titleFont);
+    PnTitulo->setFrameShape(QFrame::StyledPanel);
+    PnTitulo->setMinimumHeight(36);
+    layout->addWidget(PnTitulo);
+
+    auto *form = new QFormLayout;
+    combomes = new QComboBox(this);
+    combomes->setObjectName(QStringLiteral("combomes"));
+    combomes->setEditable(false);
+    combomes->setMinimumWidth(180);
+    form->addRow(QStringLiteral("Mês de Referência"), combomes);
+    layout->addLayout(form);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
+    btncancel = new QPushButton(QStringLiteral("Fechar"), this);
+    btncancel->setObjectName(QStringLiteral("btncancel"));
+    btncancel->setAutoDefault(false);
+    buttons->addWidget(BtnImprimir);
+    buttons->addWidget(btncancel);
+    layout->addLayout(buttons);
+
+    connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
+    // Esc closes the dialog as the Cancel button does.
+    connect(btncancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+}
+
+TFrmRREO_RCL_Anexo3::~TFrmRREO_RCL_Anexo3() = default;
+
+void TFrmRREO_RCL_Anexo3::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFrmRREO_RCL_Anexo3::FormShow()
+{
+    combomes->clear();
+    combomes->addItems(meses);
+    combomes->setCurrentIndex(-1);
+}
+
+void TFrmRREO_RCL_Anexo3::BtnImprimirClick()
+{
+    if (combomes->currentIndex() < 0) {
+        MostraMensagem(QStringLiteral("Especifique o Mês!"), Message::Type::Warning);
+        return;
+    }
+    openIfClosed(m_dm.qrCliente);
+    openIfClosed(m_dm.cdsCliente);
+    openIfClosed(m_dm.cdsLogo);
+    const QString periodo = QStringLiteral("Mês de Referência ") + combomes->currentText();
+    TDM_RREO_ANEXO3 anexo(m_dm.Conexao, m_dm.ConexaoAnt, combomes->currentText().left(2),
+                          QStringLiteral("N"), false, 1, false, false);
+    if (!calcula(anexo))
+        return;
+    zeraPerdaFundeb(anexo);
+    copiaLinhas(anexo.cdsGeral);
+    imprime(periodo);
+}
+
+bool TFrmRREO_RCL_Anexo3::calcula(TDM_RREO_ANEXO3 &anexo)
+{
+    TfrmAguardeVista aguarde(this);
+    aguarde.show();
+    QCoreApplication::processEvents();
+    return anexo.CALCULA_ANEXO3(QString(), true);
+}
+
+void TFrmRREO_RCL_Anexo3::zeraPerdaFundeb(TDM_RREO_ANEXO3 &anexo)
+{
+    ClientDataSet &linhas = anexo.cdsGeral;
+    if (!linhas.Locate(QStringLiteral("CODIGO"), {Value(perdaFundeb)})
+        || linhas.FieldByName(u"TOTAL").AsFloat() <= 0)
+        return;
+    linhas.Edit();
+    for (int month = 1; month <= 12; ++month)
+        linhas.FieldByName(QStringLiteral("MES%1").arg(month)).SetAsFloat(0);
+    linhas.FieldByName(u"TOTAL").SetAsFloat(0);
+    linhas.Post();
+    TDmMontaAnexo3::SetSomaLinhas(anexo.settings(), linhas);
+}
+
+// The statement's rows in code order, without the month-label row.
+void TFrmRREO_RCL_Anexo3::copiaLinhas(ClientDataSet &linhas)
+{
+    CDSRCL.Close();
+    CDSRCL.LoadPacket(linhas.ToPacket());
+    CDSRCL.SetIndexFieldNames(QStringLiteral("CODIGO"));
+    while (CDSRCL.Locate(QStringLiteral("CODIGO"), {Value(0)}))
+        CDSRCL.Delete();
+    CDSRCL.First();
+}
+
+void TFrmRREO_RCL_Anexo3::imprime(const QString &periodo)
+{
+    const bool showLogo
+            = !m_dm.cdsLogo.IsEmpty() && m_dm.cdsLogo.FieldByName(u"MOSTRA").AsString() == u"S";
+    RclAnexo3Report relatorio(CDSRCL, PipeRCL, m_dm.ppCliente, m_dm.ppLogo, showLogo, periodo);
+    ImprimeRelatorio(relatorio.report());
+}

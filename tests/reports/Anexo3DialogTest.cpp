@@ -1,0 +1,161 @@
+#include "FiscalDatabases.h"
+#include "RecordingMessageSink.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "platform/report/ClientDataSetPipeline.h"
+#include "platform/report/ImprimeRelatorio.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/XlsxExporter.h"
+#include "reports/RclAnexo3Report.h"
+#include "reports/TDM_RREO_ANEXO3.h"
+#include "reports/screens/TFrmRREO_RCL_Anexo3.h"
+#include "shell/Tdm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <map>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The fixture's databases (the client in RS, whose state layout is not among the program's).
+class Anexo3DialogTest : public testing::Test
+{
+protected:
+    Anexo3DialogTest()
+        : databases({u"basic.sql"_s, u"anexo3.sql"_s}, FiscalDatabases::PreviousYear::Present,
+                    {u"basic.sql"_s, u"anexo3_anterior.sql"_s})
+    {
+        databases.current().run(u"update CADCLI set MEXER = '2020'"_s);
+        databases.attach(dm);
+    }
+
+    // Clicks "&Imprimir"; the preview that opens is read and closed. No value when none opened.
+    std::optional<PageModel> print(TFrmRREO_RCL_Anexo3 &dialog)
+    {
+        std::optional<PageModel> shown;
+        // The wait form comes and goes first; the timer looks until the preview is up.
+        QTimer watcher;
+        watcher.setInterval(20);
+        QObject::connect(&watcher, &QTimer::timeout, [&shown, &watcher] {
+            if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
+                shown = preview->pageModel();
+                watcher.stop();
+                preview->close();
+            }
+        });
+        watcher.start();
+        dialog.BtnImprimir->click();
+        QApplication::processEvents();
+        return shown;
+    }
+
+    RecordingMessageSink messages;
+    FiscalDatabases databases;
+    Tdm dm;
+};
+
+TEST_F(Anexo3DialogTest, AMonthMustBeChosen)
+{
+    TFrmRREO_RCL_Anexo3 dialog(dm);
+    dialog.show();
+    ASSERT_EQ(dialog.combomes->count(), 12);
+    EXPECT_EQ(dialog.combomes->itemText(0), u"01 - Janeiro"_s);
+    EXPECT_EQ(dialog.combomes->itemText(2), u"03 - Março"_s);
+    EXPECT_EQ(dialog.combomes->itemText(11), u"12 - Dezembro"_s);
+    EXPECT_EQ(dialog.combomes->currentIndex(), -1);
+    EXPECT_FALSE(dialog.combomes->isEditable());
+
+    EXPECT_FALSE(print(dialog).has_value());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text, u"Especifique o Mês!"_s);
+    EXPECT_EQ(messages.messages().first().type, Message::Type::Warning);
+    QDir().mkpath(QStringLiteral(ZOBRIA_PICTURES_DIR));
+    dialog.grab().save(QStringLiteral(ZOBRIA_PICTURES_DIR "/TFrmRREO_RCL_Anexo3.png"));
+}
+
+TEST_F(Anexo3DialogTest, AStateWithoutLayoutPrintsOneBlankPage)
+{
+    TFrmRREO_RCL_Anexo3 dialog(dm);
+    dialog.show();
+    dialog.combomes->setCurrentIndex(2);
+    const std::optional<PageModel> shown = print(dialog);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->pages.size(), 1);
+    EXPECT_EQ(dialog.CDSRCL.RecordCount(), 0);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The standard layout's rows as the dialog prints them: one column of totals.
+TEST_F(Anexo3DialogTest, TheReportOverStandardRows)
+{
+    TDM_RREO_ANEXO3 anexo(dm.Conexao, dm.ConexaoAnt, u"03"_s, u"S"_s, false, 1, false, false);
+    ASSERT_TRUE(anexo.CALCULA_ANEXO3(QString(), true));
+    dm.cdsCliente.Open();
+    dm.cdsLogo.Open();
+    ClientDataSet rows;
+    rows.LoadPacket(anexo.cdsGeral.ToPacket());
+    rows.SetIndexFieldNames(u"CODIGO"_s);
+    ASSERT_TRUE(rows.Locate(u"CODIGO"_s, {Value(0)}));
+    rows.Delete();
+    ClientDataSetPipeline pipeline(rows);
+    RclAnexo3Report relatorio(rows, pipeline, dm.ppCliente, dm.ppLogo, false,
+                              u"Mês de Referência 03 - Março"_s);
+    relatorio.report().settings() = houseReportSettings();
+    const PageModel model = ReportLayout::layout(relatorio.report());
+    EXPECT_EQ(model.pages.size(), 1);
+    // Code 1 and code 3 print bold, code 2 regular.
+    std::map<QString, bool> bold;
+    for (const PageText &text : model.pages.first().texts)
+        bold[text.text] = text.font.bold;
+    EXPECT_TRUE(bold.at(u"RECEITAS CORRENTES (I) "_s));
+    EXPECT_TRUE(bold.at(u"    IPTU "_s));
+    EXPECT_FALSE(bold.at(u"  Impostos, Taxas e Contribuições de Melhoria"_s));
+    EXPECT_TRUE(bold.at(u"4.545,00"_s));
+
+    const QString folder = TestEnvironment::newFolder();
+    QString error;
+    ASSERT_TRUE(PdfExporter::write(model, relatorio.report().settings(), folder + u"/rcl.pdf"_s,
+                                   &error))
+            << error.toStdString();
+    const std::string meta = run(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rcl.pdf"_s}).toStdString();
+    EXPECT_THAT(meta, testing::HasSubstr("pdfaid:part=\"1\""));
+    EXPECT_THAT(meta, testing::HasSubstr("pdfaid:conformance=\"B\""));
+    const std::string text
+            = run(u"pdftotext"_s, {u"-layout"_s, folder + u"/rcl.pdf"_s, u"-"_s}).toStdString();
+    for (const char *expected :
+         {"MODELO 1 - DEMONSTRATIVO DA RECEITA CORRENTE LÍQUIDA", "Mês de Referência 03 - Março",
+          "PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO", "Valor Contábil",
+          "RECEITA CORRENTE LÍQUIDA (I)-(II)", "3.545,00", "4.545,00"})
+        EXPECT_THAT(text, testing::HasSubstr(expected));
+
+    ASSERT_TRUE(XlsxExporter::write(model, relatorio.report().settings(), folder + u"/rcl.xlsx"_s,
+                                    &error))
+            << error.toStdString();
+    const std::string sheet
+            = run(u"unzip"_s, {u"-p"_s, folder + u"/rcl.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
+                      .toStdString();
+    EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>3545</v></c>"));
+    EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>720</v></c>"));
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "AnexoFixture.h"
+
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "platform/report/ImprimeRelatorio.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/XlsxExporter.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+AnexoFixture::AnexoFixture(FiscalDatabases::PreviousYear previous)
+    : databases({QStringLiteral("basic.sql"), QStringLiteral("annexes.sql")}, previous,
+                {QStringLiteral("basic.sql"), QStringLiteral("annexes.sql")})
+{
+    databases.attach(dm);
+}
+
+void AnexoFixture::print(Report &report)
+{
+    report.settings() = houseReportSettings();
+    pages = ReportLayout::layout(report);
+}
+
+QString AnexoFixture::texts() const
+{
+    QStringList lines;
+    for (const Page &page : pages.pages) {
+        for (const PageText &text : page.texts)
+            lines << text.text;
+    }
+    return lines.join(u'\n');
+}
+
+int AnexoFixture::exportPages(const QString &baseName)
+{
+    const QString folder = TestEnvironment::newFolder() + u'/';
+    QString error;
+    EXPECT_TRUE(
+            PdfExporter::write(pages, houseReportSettings(), folder + baseName + ".pdf", &error))
+            << error.toStdString();
+    EXPECT_TRUE(
+            XlsxExporter::write(pages, houseReportSettings(), folder + baseName + ".xlsx", &error))
+            << error.toStdString();
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), folder + baseName + ".pdf"});
+    pdfinfo.waitForFinished(30000);
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QStringLiteral("pdfaid:part=\"1\""))) << info.toStdString();
+    QProcess count;
+    count.start(QStringLiteral("pdfinfo"), {folder + baseName + ".pdf"});
+    count.waitForFinished(30000);
+    const QRegularExpressionMatch pagesLine
+            = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                      .match(QString::fromUtf8(count.readAllStandardOutput()));
+    return pagesLine.hasMatch() ? pagesLine.captured(1).toInt() : 0;
+}
+
+Decimal amount(const char *text)
+{
+    return Decimal::fromString(QString::fromLatin1(text))->rescaled(4);
+}

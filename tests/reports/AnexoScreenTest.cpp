@@ -1,0 +1,148 @@
+#include "AnexoFixture.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "ProgramScreens.h"
+#include "controls/TEvDateEdit.h"
+#include "platform/report/ReportPreview.h"
+#include "reports/screens/AnexoFiltro.h"
+#include "reports/screens/TFrmRelEnsino.h"
+#include "reports/screens/TFrmRelSaude.h"
+#include "shell/MainWindowData.h"
+#include "shell/ModuleCatalog.h"
+#include "shell/ProgramFolder.h"
+#include "shell/TFrmPrincipalRS.h"
+#include "shell/TfrmAguardeVista.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class SampleMainWindowData : public MainWindowData
+{
+public:
+    void ensureParameterRow() override { }
+    ClientSummary readClient() override
+    {
+        return {u"2019"_s, u"PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO"_s};
+    }
+};
+
+class AnexoScreenTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dm = &m_fixture.dm;
+        ProgramFolder::setPath(TestEnvironment::newFolder() + u'/');
+        ProgramScreens::registerAll();
+        m_window = std::make_unique<TFrmPrincipalRS>(m_data);
+        m_window->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        ModuleCatalog::clearFactories();
+        ProgramFolder::reset();
+        dm = nullptr;
+    }
+
+    QMdiSubWindow *open(const char *buttonName)
+    {
+        m_window->findChild<QToolButton *>(QString::fromLatin1(buttonName))->click();
+        QCoreApplication::processEvents();
+        return m_window->findChild<QMdiArea *>()->currentSubWindow();
+    }
+
+    static void leave(QLineEdit *edit)
+    {
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &focusOut);
+    }
+
+    // Clicks the list row; the preview that opens is closed after its page count is read.
+    static int printRow(QTreeWidget *list, int row)
+    {
+        int pages = -1;
+        QTimer::singleShot(0, [&pages] {
+            auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            pages = int(preview->pageModel().pages.size());
+            preview->reject();
+        });
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return pages;
+    }
+
+    AnexoFixture m_fixture;
+    SampleMainWindowData m_data;
+    std::unique_ptr<TFrmPrincipalRS> m_window;
+};
+
+TEST_F(AnexoScreenTest, EnsinoTakesTheEntityAndPrintsAnexoI)
+{
+    QMdiSubWindow *child = open("btnRelEnsino");
+    ASSERT_NE(FrmRelEnsino, nullptr);
+    EXPECT_EQ(child->widget(), FrmRelEnsino);
+    EXPECT_TRUE(child->isMaximized());
+    auto *filtro = FrmRelEnsino->findChild<AnexoFiltro *>();
+    QLineEdit *edEmpresa = filtro->edEmpresa;
+
+    QTest::keyClicks(edEmpresa, u"1 OR 1=1"_s);
+    // Only the digits reach the edit.
+    EXPECT_EQ(edEmpresa->text(), u"111"_s);
+
+    // An unknown number opens the picker; its OK fills the edit.
+    bool pickerShown = false;
+    QTimer::singleShot(0, [&pickerShown] {
+        auto *picker = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        pickerShown = picker->windowTitle() == u"Pesquisa de Empresas"_s;
+        QTest::keyClick(picker->findChild<QTableView *>(u"gridpesquisa"_s), Qt::Key_Return);
+    });
+    leave(edEmpresa);
+    EXPECT_TRUE(pickerShown);
+    EXPECT_EQ(edEmpresa->text(), u"1"_s);
+
+    leave(edEmpresa);
+    EXPECT_EQ(filtro->lblNome->text(), u"PREFEITURA MUNICIPAL"_s);
+
+    auto *list = FrmRelEnsino->findChild<QTreeWidget *>(u"ListView1"_s);
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_TRUE(list->topLevelItem(0)->icon(0).isNull());
+    EXPECT_EQ(printRow(list, 0), 1);
+    EXPECT_FALSE(list->topLevelItem(0)->icon(0).isNull());
+    EXPECT_TRUE(list->topLevelItem(1)->icon(0).isNull());
+    EXPECT_TRUE(FrmRelEnsino->findChildren<TfrmAguardeVista *>().isEmpty());
+}
+
+TEST_F(AnexoScreenTest, SaudePrintsAnexoIIIForThePeriod)
+{
+    QMdiSubWindow *child = open("btnRelSaude");
+    ASSERT_NE(FrmRelSaude, nullptr);
+    EXPECT_TRUE(child->isMaximized());
+    auto *filtro = FrmRelSaude->findChild<AnexoFiltro *>();
+    filtro->dtIni->setDateText(u"01/03/2019"_s);
+    auto *list = FrmRelSaude->findChild<QTreeWidget *>(u"ListView1"_s);
+    EXPECT_EQ(list->topLevelItem(0)->text(0),
+              u"ANEXO III - ÍNDICES CONSTITUCIONAIS REFERENTES À SAÚDE (ASPS)"_s);
+    EXPECT_EQ(printRow(list, 0), 1);
+    EXPECT_FALSE(list->topLevelItem(0)->icon(0).isNull());
+}
+
+} // namespace
