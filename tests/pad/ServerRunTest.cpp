@@ -18,9 +18,9 @@
 
 namespace {
 
-const QStringList padFiles = {"EMPENHO.txt",  "LIQUIDAC.txt", "PAGAMENT.txt", "BAL_DESP.txt",
-                              "DECRETO.txt",  "TCE_4111.txt", "CADASTRO.txt", "LEIAME.txt",
-                              "BAL_VER.txt"};
+const QStringList padFiles
+        = {"EMPENHO.txt",  "LIQUIDAC.txt", "PAGAMENT.txt", "BAL_DESP.txt", "DECRETO.txt",
+           "TCE_4111.txt", "CADASTRO.txt", "LEIAME.txt",   "BAL_VER.txt"};
 
 // A commitment whose history is long and whose first 4,000 characters the cleaning removes:
 // the files read that one history whole.
