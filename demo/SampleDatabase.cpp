@@ -2,7 +2,6 @@
 
 #include "SampleBudget.h"
 #include "SampleExpenditure.h"
-#include "SampleJournal.h"
 #include "SampleLogo.h"
 #include "SampleProcurement.h"
 #include "SampleRegisters.h"
@@ -74,8 +73,7 @@ QStringList SampleDatabase::dataScripts()
     return {QStringLiteral("municipality.sql"), QStringLiteral("expenditure.sql"),
             QStringLiteral("revenue.sql"),      QStringLiteral("codelists.sql"),
             QStringLiteral("cadastro.sql"),     QStringLiteral("registers.sql"),
-            QStringLiteral("journal.sql"),      QStringLiteral("mapping.sql"),
-            QStringLiteral("trialbalance.sql")};
+            QStringLiteral("mapping.sql"),      QStringLiteral("trialbalance.sql")};
 }
 
 QString SampleDatabase::create(const QString &path, const SampleScale &scale, int yearsBack) const
@@ -96,7 +94,6 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale, in
     insertGroupMembers(connection, scale.entities);
     insertLogo(connection);
     SampleExpenditure(connection, year.toInt()).insert(scale);
-    SampleJournal(connection).insert();
     SampleBudget(connection, year.toInt()).insert(scale);
     SampleRevenue(connection, year.toInt()).insert(scale);
     SampleRegisters(connection).insert(scale);

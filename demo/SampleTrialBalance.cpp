@@ -11,38 +11,63 @@
 
 namespace {
 
-// One journal line of each row of an expenditure source: its account, kind of entry and which
-// side carries which amount.
-struct EntryLine
+// The entry booked from each row of an expenditure source: its kind, event, control number
+// (a commitment's three entries take consecutive numbers), date and history.
+struct Entry
 {
     const char *source;
     const char *date;
-    const char *balco;
     int ie;
+    const char *event;
+    const char *controlNumber;
+    const char *history;
+};
+
+const Entry commitment = {"FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA",
+                          "X.DATAE",
+                          11,
+                          "2.R.001",
+                          "X.PKEMP * 3 - 2",
+                          "'Empenho ' || X.NEMPG || ' - ' || CAST(X.PRODU AS VARCHAR(200))"};
+const Entry settlement = {"FROM VIEWLIQ L INNER JOIN DESPES X ON X.PKEMP = L.PKEMP "
+                          "INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA",
+                          "L.DATAE",
+                          12,
+                          "3.R.004",
+                          "X.PKEMP * 3 - 1",
+                          "'Liquidação do empenho ' || X.NEMPG"};
+const Entry payment = {"FROM RATEIO_PAGAMENTO P INNER JOIN DESPES X ON X.PKEMP = P.PKEMP "
+                       "INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA",
+                       "P.DTLAN",
+                       13,
+                       "3.R.040",
+                       "X.PKEMP * 3",
+                       "'Pagamento do empenho ' || X.NEMPG"};
+
+// One line of an entry: its account and which side carries which amount.
+struct EntryLine
+{
+    const Entry &entry;
+    const char *balco;
     const char *debit;
     const char *credit;
 };
 
-const char *const commitments = "FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA";
-const char *const settlements = "FROM VIEWLIQ L INNER JOIN DESPES X ON X.PKEMP = L.PKEMP "
-                                "INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA";
-const char *const payments = "FROM RATEIO_PAGAMENTO P INNER JOIN DESPES X ON X.PKEMP = P.PKEMP "
-                             "INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA";
 const char *const net = "CAST(P.VALOR * 0.9 AS NUMERIC(15,2))";
 const char *const withheld = "P.VALOR - CAST(P.VALOR * 0.9 AS NUMERIC(15,2))";
 
 const EntryLine entryLines[] = {
-        {commitments, "X.DATAE", "6221101000000", 11, "X.VADEM", "0.00"},
-        {commitments, "X.DATAE", "6221301000000", 11, "0.00", "X.VADEM"},
-        {commitments, "X.DATAE", "8211101000000", 11, "X.VADEM", "0.00"},
-        {commitments, "X.DATAE", "8211102000000", 11, "0.00", "X.VADEM"},
-        {settlements, "L.DATAE", "3323101000000", 12, "L.VADEM", "0.00"},
-        {settlements, "L.DATAE", "2131101000000", 12, "0.00", "L.VADEM"},
-        {settlements, "L.DATAE", "6221301000000", 12, "L.VADEM", "0.00"},
-        {settlements, "L.DATAE", "6221303000000", 12, "0.00", "L.VADEM"},
-        {payments, "P.DTLAN", "2131101000000", 13, "P.VALOR", "0.00"},
-        {payments, "P.DTLAN", "1111106010000", 13, "0.00", net},
-        {payments, "P.DTLAN", "2188101010000", 13, "0.00", withheld},
+        {commitment, "6221101000000", "X.VADEM", "0.00"},
+        {commitment, "6221301000000", "0.00", "X.VADEM"},
+        {commitment, "8211101000000", "X.VADEM", "0.00"},
+        {commitment, "8211102000000", "0.00", "X.VADEM"},
+        {settlement, "3323101000000", "L.VADEM", "0.00"},
+        {settlement, "2131101000000", "0.00", "L.VADEM"},
+        {settlement, "6221301000000", "L.VADEM", "0.00"},
+        {settlement, "6221303000000", "0.00", "L.VADEM"},
+        {payment, "2131101000000", "P.VALOR", "0.00"},
+        {payment, "1111106010000", "0.00", net},
+        {payment, "2188101010000", "0.00", withheld},
 };
 
 // An opening of every entity: the account debited, the one credited and the amount in reais.
@@ -104,18 +129,23 @@ void SampleTrialBalance::insertOpenings(int entities)
     }
 }
 
+// Every line carries its entry's control number, event, history and document: the
+// commitment's year and number.
 void SampleTrialBalance::insertExpenditureEntries()
 {
-    for (const EntryLine &entry : entryLines) {
+    for (const EntryLine &line : entryLines) {
+        const Entry &entry = line.entry;
         Query(m_connection,
               QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, "
-                             "VINGRUPO, VINCODIGO, FONCODIGO) "
+                             "VINGRUPO, VINCODIGO, FONCODIGO, SEQ_SAGRES, EVENTO, ANO_DOC, NDOC, "
+                             "DISCRI) "
                              "SELECT Y.EMPRESA, '%1', %2, %3, %4, %5, Y.VINGRUPO, Y.VINCODIGO, "
-                             "Y.FONCODIGO %6")
-                      .arg(QLatin1String(entry.balco), QLatin1String(entry.date))
+                             "Y.FONCODIGO, %6, '%7', EXTRACT(YEAR FROM X.DATAE), X.NEMPG, %8 %9")
+                      .arg(QLatin1String(line.balco), QLatin1String(entry.date))
                       .arg(entry.ie)
-                      .arg(QLatin1String(entry.debit), QLatin1String(entry.credit),
-                           QLatin1String(entry.source)))
+                      .arg(QLatin1String(line.debit), QLatin1String(line.credit),
+                           QLatin1String(entry.controlNumber), QLatin1String(entry.event),
+                           QString::fromUtf8(entry.history), QLatin1String(entry.source)))
                 .execute();
     }
 }

@@ -49,14 +49,16 @@ protected:
     QStringList findings;
 };
 
-// Each commitment's entry, settlement and payment make a debit and a credit line apiece; the
-// commitments' lines carry the numbers of the commitments file.
+// Each commitment is booked in three entries: the commitment in four lines, the settlement in
+// four and the payment in three (the bank and the withholding are credited apart); no two lines
+// of an entry share an account and side. The commitments' lines carry the numbers of the
+// commitments file.
 TEST_F(JournalSampleTest, JournalOfTheExecutiveMatchesItsCommitments)
 {
     const PadRun run = februaryOf(QStringLiteral(" AND (TABEMPRESA.EMPRESA = '1') "));
     Tce4111File journal(run, recordFindings());
     const QStringList lines = WriterLines::ofWidth(*connection, journal, journal.statement(), 260);
-    EXPECT_EQ(lines.size(), 20 * 6);
+    EXPECT_EQ(lines.size(), 20 * (4 + 4 + 3));
 
     EmpenhoFile empenho(run);
     QSet<QString> commitmentNumbers;
@@ -70,7 +72,7 @@ TEST_F(JournalSampleTest, JournalOfTheExecutiveMatchesItsCommitments)
         ++commitmentLines;
         EXPECT_TRUE(commitmentNumbers.contains(line.mid(52, 13))) << line.toStdString();
     }
-    EXPECT_EQ(commitmentLines, 20 * 2);
+    EXPECT_EQ(commitmentLines, 20 * 4);
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 

@@ -15,9 +15,3 @@ QByteArray PadFileText::file(const QDate &end, const QStringList &lines)
     text += QStringLiteral("FINALIZADOR") + QString::number(lines.size()).rightJustified(10, u'0');
     return text.toLatin1();
 }
-
-QStringList PadFileText::detailLines(const QByteArray &bytes)
-{
-    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
-    return lines.mid(1, lines.size() - 2);
-}

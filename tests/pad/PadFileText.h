@@ -4,7 +4,8 @@
 #include <QDate>
 #include <QStringList>
 
-// Whole PAD files of entity 1 of basic.sql written by hand: header, detail lines and trailer.
+// Whole PAD files of entity 1 of basic.sql written by hand: header, detail lines and trailer;
+// WrittenPadFile reads the written ones back.
 namespace PadFileText {
 
 // The plain header of a run of entity 1 ending on end.
@@ -12,7 +13,5 @@ QString header(const QDate &end);
 // The file's bytes: the header and the lines with CR LF, the trailer with the line count and
 // no line end.
 QByteArray file(const QDate &end, const QStringList &lines);
-// The detail lines of a file: between the header and the trailer.
-QStringList detailLines(const QByteArray &bytes);
 
 } // namespace PadFileText

@@ -6,9 +6,9 @@
 #include "RevenueGolden.h"
 #include "TestEnvironment.h"
 #include "WriterLines.h"
+#include "WrittenPadFile.h"
 #include "googletest.h"
 
-#include "pad/PadFileFrame.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadRun.h"
 #include "pad/revenue/BalRecFile.h"
@@ -31,7 +31,6 @@ QString fixtureScript(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-using PadFileText::detailLines;
 using PadFileText::file;
 
 // The two writers through the file frame, on one fixture database for the suite.
@@ -60,26 +59,24 @@ protected:
         return run;
     }
 
-    // Writes the item's file for the run and returns its bytes.
-    QByteArray write(PadItem item, const PadRun &run)
+    // Writes the item's file for the run and reads it back.
+    WrittenPadFile writtenFile(PadItem item, const PadRun &run)
     {
         const PadFindingSink findings = [this](const PadFinding &finding) {
             this->findings << finding.code + u' ' + finding.id + u' ' + finding.error;
         };
-        PadFileFrame frame(run, database->connection(), observer);
+        const PadItemFile &itemFile = PadFileItems::file(item);
         if (item == PadItem::RECEITA) {
             ReceitaFile writer(run, findings);
-            frame.write(PadFileItems::file(item), writer);
-        } else {
-            BalRecFile writer(run, database->connection(), findings);
-            frame.write(PadFileItems::file(item), writer);
+            return WrittenPadFile::write(database->connection(), writer, itemFile, run, observer);
         }
-        QFile written(run.outputFolder + PadFileItems::file(item).fileName);
-        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
-        return written.readAll();
+        BalRecFile writer(run, database->connection(), findings);
+        return WrittenPadFile::write(database->connection(), writer, itemFile, run, observer);
     }
 
-    QStringList lines(PadItem item, const PadRun &run) { return detailLines(write(item, run)); }
+    QByteArray write(PadItem item, const PadRun &run) { return writtenFile(item, run).bytes; }
+
+    QStringList lines(PadItem item, const PadRun &run) { return writtenFile(item, run).lines; }
 
     static inline std::unique_ptr<FixtureDatabase> database;
     RecordingPadObserver observer;

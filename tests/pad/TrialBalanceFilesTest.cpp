@@ -6,9 +6,9 @@
 #include "TestEnvironment.h"
 #include "TrialBalanceGolden.h"
 #include "WriterLines.h"
+#include "WrittenPadFile.h"
 #include "googletest.h"
 
-#include "pad/PadFileFrame.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadRun.h"
 #include "pad/trialbalance/AccountLevel.h"
@@ -16,14 +16,12 @@
 #include "pad/trialbalance/TrialBalanceFile.h"
 #include "pad/trialbalance/TrialBalanceWriters.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <memory>
 
 namespace {
 
-using PadFileText::detailLines;
 using PadFileText::file;
 
 const QString groupFilter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)");
@@ -57,28 +55,32 @@ protected:
         return run;
     }
 
-    // Writes the item's file for the run and returns its bytes.
-    QByteArray write(PadItem item, const PadRun &run)
+    // Writes the item's file for the run and reads it back; whether it counts as exported goes
+    // to exported.
+    WrittenPadFile writtenFile(PadItem item, const PadRun &run)
     {
         const PadFindingSink findings = [this](const PadFinding &finding) {
             this->findings << finding.code + u' ' + finding.id + u' ' + finding.error;
         };
-        PadFileFrame frame(run, database->connection(), observer);
+        const auto writeWith = [&](PadFileWriter &writer) {
+            WrittenPadFile file = WrittenPadFile::write(database->connection(), writer,
+                                                        PadFileItems::file(item), run, observer);
+            exported = file.exported;
+            return file;
+        };
         if (item == PadItem::RD_EXTRA) {
             RdExtraFile writer(run, findings);
-            exported = frame.write(PadFileItems::file(item), writer);
-        } else {
-            const TrialBalanceKind &kind = item == PadItem::BAL_VER ? TrialBalanceKind::balVer()
-                                                                    : TrialBalanceKind::bverEnc();
-            TrialBalanceFile writer(run, kind, database->connection(), findings);
-            exported = frame.write(PadFileItems::file(item), writer);
+            return writeWith(writer);
         }
-        QFile written(run.outputFolder + PadFileItems::file(item).fileName);
-        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
-        return written.readAll();
+        const TrialBalanceKind &kind = item == PadItem::BAL_VER ? TrialBalanceKind::balVer()
+                                                                : TrialBalanceKind::bverEnc();
+        TrialBalanceFile writer(run, kind, database->connection(), findings);
+        return writeWith(writer);
     }
 
-    QStringList lines(PadItem item, const PadRun &run) { return detailLines(write(item, run)); }
+    QByteArray write(PadItem item, const PadRun &run) { return writtenFile(item, run).bytes; }
+
+    QStringList lines(PadItem item, const PadRun &run) { return writtenFile(item, run).lines; }
 
     static inline std::unique_ptr<FixtureDatabase> database;
     RecordingPadObserver observer;

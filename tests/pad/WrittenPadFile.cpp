@@ -14,13 +14,21 @@ WrittenPadFile WrittenPadFile::write(Connection &connection, PadFileWriter &writ
                                      const PadItemFile &file, const PadRun &run)
 {
     RecordingPadObserver observer;
+    return write(connection, writer, file, run, observer);
+}
+
+WrittenPadFile WrittenPadFile::write(Connection &connection, PadFileWriter &writer,
+                                     const PadItemFile &file, const PadRun &run,
+                                     RecordingPadObserver &observer)
+{
     PadFileFrame frame(run, connection, observer);
     WrittenPadFile written;
     written.exported = frame.write(file, writer);
     written.state = observer.rows.constLast().state;
     QFile output(run.outputFolder + file.fileName);
     EXPECT_TRUE(output.open(QIODevice::ReadOnly));
-    written.lines = Windows1252::decode(output.readAll()).split(QStringLiteral("\r\n"));
+    written.bytes = output.readAll();
+    written.lines = Windows1252::decode(written.bytes).split(QStringLiteral("\r\n"));
     written.header = written.lines.takeFirst();
     written.trailer = written.lines.takeLast();
     return written;
