@@ -105,13 +105,6 @@ struct Totals
     qint64 closingExpenses = 0;
 };
 
-// The sample's journal also books on accounts of nine digits, which stand outside the court
-// chart's levels (13 digits, N1 to N10); only the chart's analytic accounts add up to level 1.
-bool inCourtChart(const QString &line)
-{
-    return line.startsWith(u"0000000") && line.at(7) != u'0';
-}
-
 Totals totalsOf(const QStringList &lines)
 {
     Totals totals;
@@ -120,9 +113,9 @@ Totals totalsOf(const QStringList &lines)
         if (line.startsWith(u"00000003000000000000"))
             totals.closingExpenses = amounts[4] + amounts[5];
         const QString kind = line.mid(250, 3);
-        Amounts *sum = kind == u"S01"                                ? &totals.levelOne
-                       : kind.startsWith(u'A') && inCourtChart(line) ? &totals.analytic
-                                                                     : nullptr;
+        Amounts *sum = kind == u"S01"          ? &totals.levelOne
+                       : kind.startsWith(u'A') ? &totals.analytic
+                                               : nullptr;
         for (int i = 0; sum && i < 6; ++i)
             (*sum)[i] += amounts[i];
     }
