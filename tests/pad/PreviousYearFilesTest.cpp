@@ -2,6 +2,7 @@
 #include "PadFileText.h"
 #include "RecordingPadObserver.h"
 #include "TestEnvironment.h"
+#include "WrittenPadFile.h"
 #include "googletest.h"
 
 #include "pad/PadFileFrame.h"
@@ -19,8 +20,6 @@
 #include <memory>
 
 namespace {
-
-using PadFileText::detailLines;
 
 const QDate december(2019, 12, 31);
 const QString zeros13 = QStringLiteral("0000000000000");
@@ -124,17 +123,20 @@ protected:
     }
 
     template<typename File>
-    QByteArray write(PadItem item)
+    WrittenPadFile writtenFile(PadItem item)
     {
         const PadFindingSink sink = [this](const PadFinding &finding) {
             findings << finding.code + u' ' + finding.id + u' ' + finding.error;
         };
-        PadFileFrame frame(run, database->connection(), observer);
         File writer(run, database->connection(), sink);
-        frame.write(PadFileItems::file(item), writer);
-        QFile written(run.outputFolder + PadFileItems::file(item).fileName);
-        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
-        return written.readAll();
+        return WrittenPadFile::write(database->connection(), writer, PadFileItems::file(item), run,
+                                     observer);
+    }
+
+    template<typename File>
+    QByteArray write(PadItem item)
+    {
+        return writtenFile<File>(item).bytes;
     }
 
     PadFileState lastState() const { return observer.rows.last().state; }
@@ -202,7 +204,7 @@ TEST_F(PreviousYearFilesTest, AnOwnerWithoutRowsInTheTableReadsTheFile)
                             + zeros13.repeated(12) + QString(72, u'9') + QStringLiteral("000")
                             + QStringLiteral("0001");
     writeSource(run.previousYearFolder, QStringLiteral("receita.txt"), sourceFile({receita}));
-    EXPECT_EQ(detailLines(write<RecAntFile>(PadItem::REC_ANT)),
+    EXPECT_EQ(writtenFile<RecAntFile>(PadItem::REC_ANT).lines,
               QStringList {QStringLiteral("00000000001112010000") + QStringLiteral("0201")
                            + zeros13.repeated(12) + QStringLiteral("000")
                            + QStringLiteral("0001")});
@@ -240,7 +242,7 @@ TEST_F(PreviousYearFilesTest, ATrailerCountUnlikeTheLinesReadIsAFinding)
     writeSource(run.previousYearFolder, QStringLiteral("RECEITA.TXT"),
                 previousHeader.toLatin1() + "\r\n" + receita.toLatin1()
                         + "\r\nFINALIZADOR0000000003");
-    EXPECT_EQ(detailLines(write<RecAntFile>(PadItem::REC_ANT)), QStringList {recLine});
+    EXPECT_EQ(writtenFile<RecAntFile>(PadItem::REC_ANT).lines, QStringList {recLine});
     ASSERT_EQ(findings.size(), 1);
     EXPECT_TRUE(findings.at(0).startsWith(QStringLiteral("ANT_03 FINALIZADOR")));
 }
