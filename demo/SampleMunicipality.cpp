@@ -2,6 +2,7 @@
 
 #include "SampleAnnexes.h"
 #include "SampleFiscal.h"
+#include "SamplePreviousYearFiles.h"
 
 #include "shell/AccountingDatabase.h"
 
@@ -77,10 +78,12 @@ bool SampleMunicipality::build(const SampleScale &scale)
     // The year before is closed: all its months are booked.
     SampleScale closedYear = scale;
     closedYear.months = 12;
-    createYear(closedYear, 1);
+    const QString previousYear = createYear(closedYear, 1);
     createPcasp();
     writeVeskaIni(year);
     writeKovalParamIni(year);
+    SamplePreviousYearFiles(databasePath(previousYear), previousYear)
+            .write(previousYearFolder(), m_folder);
     QFile stampOut(stampFile());
     if (!stampOut.open(QIODevice::WriteOnly) || stampOut.write(stamp.toUtf8()) < 0
         || !stampOut.flush())
@@ -207,13 +210,17 @@ void SampleMunicipality::writeVeskaIni(const QString &year) const
 void SampleMunicipality::writeKovalParamIni(const QString &year) const
 {
     const QString output = m_folder + QStringLiteral("PAD/");
-    const QString previousYear = m_folder + QStringLiteral("PAD_ANT/");
     makeFolder(output);
-    makeFolder(previousYear);
+    makeFolder(previousYearFolder());
     writeIni(yearFolder(year) + QStringLiteral("KOVALPARAM.INI"), QStringLiteral("KOVAL"),
              {{QStringLiteral("CAMINHO"), output},
-              {QStringLiteral("CAMINHO_ANT"), previousYear},
+              {QStringLiteral("CAMINHO_ANT"), previousYearFolder()},
               {QStringLiteral("GERAPADPOR"), QStringLiteral("ENTIDADE")}});
+}
+
+QString SampleMunicipality::previousYearFolder() const
+{
+    return m_folder + QStringLiteral("PAD_ANT/");
 }
 
 QString SampleMunicipality::stampFile() const

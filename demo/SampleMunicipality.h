@@ -15,7 +15,8 @@
 //   <folder>/VESKA_8/QUIMEL/TCE_PCASP.FDB
 //                                  the national chart's expense categories
 //   <folder>/PAD/, <folder>/PAD_ANT/
-//                                  the output and previous-year folders of the PAD run
+//                                  the output and previous-year folders of the PAD run;
+//                                  PAD_ANT/ holds the previous year's December files of entity 1
 // A build whose schema, scripts and scale are those of the last build is kept as it is.
 class SampleMunicipality
 {
@@ -33,6 +34,7 @@ public:
     QString yearFolder(const QString &year) const;
     QString databasePath(const QString &year) const;
     QString pcaspPath() const;
+    QString previousYearFolder() const;
 
 private:
     // Builds the year's database (the scripts' year less yearsBack) with its fiscal rows.

@@ -518,6 +518,43 @@ TEST_F(PadScreenTest, F7ShowsThePreviousYearToolsAndF8HidesThem)
     EXPECT_FALSE(screen->runSettings().ImpArqAntTabela);
 }
 
+// Leaving the entity edit asks for the register files only while the owner's code lists are
+// empty and for the previous year's folder only while its work tables hold none of its rows.
+TEST_F(PadScreenTest, EnteredEntityShowsThePreviousYearSourcesItLacks)
+{
+    showScreen();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    auto *entity = child<QLineEdit>("edEmpresa");
+    auto *registerFiles = child<QPushButton>("btnArqAuxAnt");
+    auto *previousYearFolder = child<QGroupBox>("gbArqAnt");
+    const auto enterEntityOne = [&] {
+        entity->clear();
+        entity->setFocus();
+        QTest::keyClicks(entity, QStringLiteral("1"));
+        QTest::keyClick(entity, Qt::Key_Tab);
+    };
+
+    enterEntityOne();
+    EXPECT_TRUE(registerFiles->isVisible());
+    EXPECT_TRUE(previousYearFolder->isVisible());
+    EXPECT_FALSE(screen->runSettings().ImpArqAntTabela);
+
+    installation->run(database, QStringLiteral("INSERT INTO KOVAL_FUNCAO (FUNCANO, FUNCCOD, "
+                                               "FUNCNOME, FUNCTIPO, FUNCCODENTGRP) VALUES "
+                                               "(2018, '04', 'ADMINISTRACAO', 'E', 1)"));
+    installation->run(database, QStringLiteral("INSERT INTO KOVAL_BREC_ANT (CODRECEITA, CODORGAO, "
+                                               "CODRECVINC, ESPECNATREC, TPNIVRECORC, "
+                                               "NUMNIVRECORC, CARACPEC, TIPO, CODENTGRP) VALUES "
+                                               "('411120000000000', '01', '0001', 'IPTU', 'A', "
+                                               "'08', '000', 'E', 1)"));
+    enterEntityOne();
+    EXPECT_FALSE(registerFiles->isVisible());
+    EXPECT_FALSE(previousYearFolder->isVisible());
+    EXPECT_TRUE(screen->runSettings().ImpArqAntTabela);
+    EXPECT_TRUE(sink->messages().isEmpty());
+}
+
 TEST(PadTextCleaning, CourtCleaningRemovesPunctuationAccentsAndDoubleBlanks)
 {
     EXPECT_EQ(TIRACARACTERTCE(QStringLiteral("Obra - Rua São João, 12/3")),

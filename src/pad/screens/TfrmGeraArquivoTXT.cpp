@@ -8,6 +8,7 @@
 
 #include "export/screens/ExportStatusView.h"
 #include "pad/PadFileItems.h"
+#include "pad/PadOwner.h"
 #include "pad/TdmPAD.h"
 #include "shell/AbreNoEditor.h"
 #include "shell/KovalParamIni.h"
@@ -253,15 +254,29 @@ void TfrmGeraArquivoTXT::edgrupoExit()
         abreArquivosAuxiliares();
 }
 
-// The code lists of the entity or group just left; the previous-year tools follow with their
-// loaders.
+// The code lists of the entity or group just left, and the previous-year sources it has.
 void TfrmGeraArquivoTXT::abreArquivosAuxiliares()
 {
-    if (m_codeLists->AbreArquivosAuxiliares())
+    if (m_codeLists->AbreArquivosAuxiliares()) {
+        showPreviousYearSources();
         return;
+    }
     const QString message = QStringLiteral("Ocorreu erro na abertura dos arquivos auxiliares!");
     MostraMensagem(message, Message::Type::Information);
     addError(message);
+}
+
+// The register files load only while the owner's code lists are empty; the previous year's
+// folder is asked for only while its work tables hold none of the owner's rows, which the run
+// then reads instead.
+void TfrmGeraArquivoTXT::showPreviousYearSources()
+{
+    const PadOwner owner = PadOwner::of(runSettings());
+    ui->btnArqAuxAnt->setVisible(dmPAD->HabilitaArqAuxCadAnt(owner));
+    const bool withoutWorkTables = dmPAD->HabilitaArqAuxMovAnt(owner);
+    ui->gbArqAnt->setVisible(withoutWorkTables);
+    m_previousYearFromWorkTables = !withoutWorkTables;
+    MostrarQtdeRegistrosAnt();
 }
 
 void TfrmGeraArquivoTXT::btnEntidadeClick()

@@ -92,6 +92,7 @@ private:
     void setPreviousYearToolsVisible(bool visible);
     void edIniKeyDown(int key);
     void abreArquivosAuxiliares();
+    void showPreviousYearSources();
     bool isNavigationEdit(QObject *watched) const;
     static QString escolhePasta(QWidget *parent);
 

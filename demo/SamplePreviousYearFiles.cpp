@@ -1,0 +1,57 @@
+#include "SamplePreviousYearFiles.h"
+
+#include "pad/PadFileItems.h"
+#include "pad/PadRunController.h"
+#include "pad/PadRunSettings.h"
+#include "pad/PadRunValidation.h"
+#include "pad/SilentPadRunObserver.h"
+#include "pad/revenue/RevenueWriters.h"
+#include "pad/trialbalance/TrialBalanceWriters.h"
+#include "shell/AccountingDatabase.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/db/Connection.h"
+
+#include <stdexcept>
+
+namespace {
+
+PadRunSettings decemberOfEntityOne(const QString &year, const QString &folder)
+{
+    PadRunSettings settings;
+    settings.mes = 11;
+    settings.edIni = QStringLiteral("01/12/") + year;
+    settings.edFim = QStringLiteral("31/12/") + year;
+    settings.edEmpresa = QStringLiteral("1");
+    settings.edCaminho = folder;
+    settings.edCaminhoAnt = folder;
+    for (const PadItem item : {PadItem::BAL_REC, PadItem::RECEITA, PadItem::BVER_ENC})
+        settings.ckItens[int(item)] = true;
+    return settings;
+}
+
+} // namespace
+
+SamplePreviousYearFiles::SamplePreviousYearFiles(const QString &databasePath, const QString &year)
+    : m_databasePath(databasePath)
+    , m_year(year)
+{ }
+
+void SamplePreviousYearFiles::write(const QString &folder, const QString &logFolder) const
+{
+    Connection connection(AccountingDatabase::parameters(m_databasePath));
+    SilentPadRunObserver observer;
+    const PadValidation validation
+            = PadRunValidation(connection, observer).TEM_ERRO(decemberOfEntityOne(m_year, folder));
+    if (validation.hasError())
+        throw std::runtime_error("The previous year's December run does not validate");
+    ClientDataSet errorLog;
+    ClientDataSet lockDates;
+    lockDates.SetConnection(&connection);
+    lockDates.SetCommandText(QStringLiteral(
+            "select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO from TABEMPRESA"));
+    PadRunController controller({connection, observer, errorLog, lockDates, logFolder});
+    RevenueWriters::registerIn(controller);
+    TrialBalanceWriters::registerIn(controller);
+    controller.GERA_PAD(*validation.run);
+}
