@@ -42,6 +42,8 @@ public:
     // The writer of the file; an empty run leaves the file out of every run.
     void setFileRun(LicitaconFile file, LicitaconFileRun run);
     bool hasFileRun(LicitaconFile file) const { return m_fileRuns.count(file) > 0; }
+    // Forgets every registered file: a run then writes only files registered afterwards.
+    void clearFileRuns() { m_fileRuns.clear(); }
 
     // Runs the export and the sent marking. Returns after success, after finding nothing and
     // after a stop; other errors propagate once the display is reset. A file that cannot be

@@ -3,18 +3,25 @@
 #include "ui_TfrmGeraArquivoTXTLicitaCon.h"
 
 #include "export/screens/ExportStatusView.h"
+#include "licitacon/TFrmSelecaoLicit.h"
 #include "licitacon/TdmLicitacon.h"
 #include "pad/screens/PadErrorLogDialog.h"
 #include "pad/screens/PadOwnerLookup.h"
 #include "shell/AbreNoEditor.h"
+#include "shell/ExibeModalComFundo.h"
 #include "shell/KovalParamIni.h"
 #include "shell/RunLock.h"
 #include "shell/TFLocalizaEmpGrupo.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 #include "shell/Tdm.h"
 
+#include "export/EntityGroup.h"
+
 #include "platform/dataset/DataSetGrid.h"
 #include "platform/dataset/DataSetTableModel.h"
+#include "platform/text/Delphi.h"
+#include "platform/text/IntegerText.h"
+#include "platform/ui/Messages.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,6 +36,13 @@ const QString modoGrupo = QStringLiteral("GRUPO DE ENTIDADE");
 const QString chaveCaminho = QStringLiteral("CAMINHOLC");
 const QString chaveModo = QStringLiteral("GERALICITACONPOR");
 const QString chaveSplitter = QStringLiteral("PNLERRO");
+
+const QString atencao = QStringLiteral("Atenção");
+
+void warn(const QString &text)
+{
+    Messages::box(text, atencao, Message::Type::Information);
+}
 
 // The splitter gives the error grid this share when the settings name none.
 constexpr int defaultSplitterPercent = 70;
@@ -117,6 +131,8 @@ void TfrmGeraArquivoTXTLicitaCon::connectSignals()
     connect(ui->BitParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::BitPararClick);
     connect(ui->btnVisualizar, &QPushButton::clicked, this,
             &TfrmGeraArquivoTXTLicitaCon::btnVisualizarClick);
+    connect(ui->btnLiberar, &QPushButton::clicked, this,
+            &TfrmGeraArquivoTXTLicitaCon::btnLiberarClick);
     connect(ui->btnAbrir, &QToolButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::btnAbrirClick);
     connect(ui->btnEntidade, &QToolButton::clicked, this,
             &TfrmGeraArquivoTXTLicitaCon::btnEntidadeClick);
@@ -285,6 +301,53 @@ void TfrmGeraArquivoTXTLicitaCon::btnVisualizarClick()
     PadErrorLogDialog::imprimeErros(dmLicitacon->cdsXML_Erros,
                                     QStringLiteral("Loq de Erros - Arquivos Exportados"));
     m_errorLogModel->refresh();
+}
+
+void TfrmGeraArquivoTXTLicitaCon::btnLiberarClick()
+{
+    const std::optional<QList<int>> entities = releaseEntities();
+    if (!entities)
+        return;
+    TFrmSelecaoLicit list(this);
+    list._empresa = *entities;
+    ExibeModalComFundo(&list);
+}
+
+// The list's own filter, from the codes typed now; the run's context is not touched.
+std::optional<QList<int>> TfrmGeraArquivoTXTLicitaCon::releaseEntities()
+{
+    const bool group = ui->cbGeraLicitaconPor->currentIndex() == 1;
+    QLineEdit *code = group ? ui->edgrupo : ui->edEmpresa;
+    if (Delphi::Trim(code->text()).isEmpty()) {
+        warn(group ? QStringLiteral("Informe o Grupo de Entidade Contábil!")
+                   : QStringLiteral("Informe a Entidade Contábil!"));
+        code->setFocus();
+        return std::nullopt;
+    }
+    return group ? groupEntities() : singleEntity();
+}
+
+std::optional<QList<int>> TfrmGeraArquivoTXTLicitaCon::groupEntities()
+{
+    const std::optional<int> group = IntegerText::parse(Delphi::Trim(ui->edgrupo->text()));
+    const QList<int> members
+            = group ? EntityGroup::groupMembers(dm->Conexao, *group) : QList<int>();
+    if (members.isEmpty()) {
+        warn(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !"));
+        return std::nullopt;
+    }
+    return members;
+}
+
+std::optional<QList<int>> TfrmGeraArquivoTXTLicitaCon::singleEntity()
+{
+    const QString typed = ui->edEmpresa->text();
+    const std::optional<int> code = IntegerText::parse(Delphi::Trim(typed));
+    if (!code || !EntityGroup::entity(dm->Conexao, *code)) {
+        warn(QStringLiteral("Entidade Contábil %1 não encontrada!").arg(typed));
+        return std::nullopt;
+    }
+    return QList<int> {*code};
 }
 
 // A running export keeps its screen open.

@@ -43,6 +43,9 @@ public:
     void cbGeraLicitaconPorChange();
     void lstStatusDblClick();
     void btnVisualizarClick();
+    // Opens the list of the tenders and contracts sent for the entity or group typed; an
+    // empty, unknown or memberless choice is reported and opens nothing.
+    void btnLiberarClick();
     // The user's choices for a run as the controls hold them, with the parameters read when the
     // screen was shown.
     LicitaconRunSettings runSettings() const;
@@ -81,6 +84,9 @@ private:
     void showErrorTab();
     void setSplitterPercent(int percent);
     void setInputsEnabled(bool enabled);
+    std::optional<QList<int>> releaseEntities();
+    std::optional<QList<int>> groupEntities();
+    std::optional<QList<int>> singleEntity();
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXTLicitaCon> ui;
     std::unique_ptr<ExportStatusView> m_statusView;

@@ -1,10 +1,12 @@
 #include "TdmGeralKOVAL.h"
 
+#include "shell/SentLists.h"
 #include "shell/Tdm.h"
 #include "shell/TrataErros.h"
 #include "shell/funcoes.h"
 
 #include "platform/db/TransactionGuard.h"
+#include "platform/text/Delphi.h"
 
 TdmGeralKOVAL *dmGeralKOVAL = nullptr;
 
@@ -12,6 +14,30 @@ namespace {
 
 const QString saveError = QStringLiteral("Erro ao Gravar o Registro!");
 const QString saved = QStringLiteral("Salvo com sucesso!");
+const QString sentMark = QStringLiteral("ENVIOU_TCE");
+
+QString failedRelease(const std::exception &error)
+{
+    return QStringLiteral("Erro:") + QString::fromStdString(error.what())
+           + QStringLiteral("\r\rOperação Cancelada!");
+}
+
+// Database errors of a list's posts and applies are shown, and the action fails or skips on.
+ReconcileAction showReconcileError(FailedUpdate &update)
+{
+    InterpretaErroBanco(update.message);
+    return ReconcileAction::Skip;
+}
+
+void postShowingErrors(ClientDataSet &list)
+{
+    try {
+        list.Post();
+    } catch (const std::exception &error) {
+        InterpretaErroBanco(QString::fromStdString(error.what()));
+        throw;
+    }
+}
 
 QString unitFilterCondition(const UnitFilter &filter)
 {
@@ -28,15 +54,28 @@ TdmGeralKOVAL::TdmGeralKOVAL(QObject *parent)
     : QObject(parent)
     , cdsAux(QStringLiteral("cdsAux"))
     , cdsRelaciona(QStringLiteral("cdsRelaciona"))
+    , cdsLic(QStringLiteral("cdsLic"))
+    , cdsContratos(QStringLiteral("cdsContratos"))
 {
     cdsAux.SetConnection(&dm->Conexao);
     cdsAux.SetUpdateMode(UpdateMode::AllFields);
-    cdsAux.SetOnReconcileError([](FailedUpdate &update) {
-        InterpretaErroBanco(update.message);
-        return ReconcileAction::Skip;
-    });
+    cdsAux.SetOnReconcileError(showReconcileError);
     cdsRelaciona.SetConnection(&dm->Conexao);
     cdsRelaciona.SetUpdateMode(UpdateMode::KeyFieldsOnly);
+    setUpSentLists();
+}
+
+// A tender row is written to CADLICITACAO alone, located by NLICITACAO: the columns the list
+// reads from CADLIC are not CADLICITACAO's and are never written.
+void TdmGeralKOVAL::setUpSentLists()
+{
+    cdsLic.SetConnection(&dm->Conexao);
+    cdsLic.SetTableName(QStringLiteral("CADLICITACAO"));
+    cdsLic.SetKeyFields(QStringLiteral("NLICITACAO"));
+    cdsLic.SetUpdateMode(UpdateMode::KeyFieldsOnly);
+    cdsLic.SetOnReconcileError(showReconcileError);
+    cdsContratos.SetConnection(&dm->Conexao);
+    cdsContratos.SetUpdateMode(UpdateMode::KeyFieldsOnly);
 }
 
 void TdmGeralKOVAL::reopenAux(const QString &sql)
@@ -128,4 +167,142 @@ bool TdmGeralKOVAL::Grava()
     guard.commit();
     MostraMensagem(saved, Message::Type::Information);
     return true;
+}
+
+void TdmGeralKOVAL::AbreTabela_SelecaoLicit()
+{
+    reopenTenders();
+    reopenContracts();
+    cdsLic.SetFiltered(true);
+    cdsContratos.SetFiltered(true);
+}
+
+void TdmGeralKOVAL::reopenTenders()
+{
+    cdsLic.Close();
+    SentLists::prepareTenders(cdsLic, _empresa);
+    cdsLic.Open();
+}
+
+void TdmGeralKOVAL::reopenContracts()
+{
+    cdsContratos.Close();
+    SentLists::prepareContracts(cdsContratos, _empresa);
+    cdsContratos.Open();
+}
+
+void TdmGeralKOVAL::pesquisa_licitacao(const SentTenderSearch &search)
+{
+    cdsLic.SetFilter(search.filter());
+}
+
+void TdmGeralKOVAL::pesquisa_contrato(const SentContractSearch &search)
+{
+    cdsContratos.SetFilter(search.filter());
+}
+
+bool TdmGeralKOVAL::desbloqueiaLicitacao()
+{
+    MsgErro.clear();
+    if (cdsLic.IsEmpty() || cdsLic.FieldByName(sentMark).AsString() != u"S") {
+        MsgErro = QStringLiteral("Licitação não Enviada ao TCE!!!");
+        return false;
+    }
+    bool released = true;
+    try {
+        releaseTender();
+    } catch (const std::exception &error) {
+        MsgErro = failedRelease(error);
+        released = false;
+    }
+    reopenTenders();
+    return released;
+}
+
+// Rows the database refused were shown by the reconcile handler; their transaction is undone.
+void TdmGeralKOVAL::releaseTender()
+{
+    TransactionGuard guard(dm->Conexao);
+    cdsLic.Edit();
+    cdsLic.FieldByName(sentMark).Clear();
+    cdsLic.FieldByName(u"DTENVIO_TCE").Clear();
+    const QString numLic = Delphi::Trim(cdsLic.FieldByName(u"NUMLIC").AsString());
+    if (!numLic.isEmpty())
+        cdsLic.FieldByName(u"CADLIC").SetAsString(QStringLiteral("S"));
+    postShowingErrors(cdsLic);
+    const int failed = cdsLic.ChangeCount() > 0 ? cdsLic.ApplyUpdates(-1) : 0;
+    if (failed > 0) {
+        guard.rollback();
+        return;
+    }
+    if (!numLic.isEmpty()) {
+        dm->qrAtualiza.setSql(QStringLiteral(
+                "UPDATE CADLIC SET ENVIOTCE = NULL, DTENVIO_TCE = NULL WHERE NUMLIC = ?"));
+        dm->qrAtualiza.bind(0, cdsLic.FieldByName(u"NUMLIC").AsValue());
+        dm->qrAtualiza.execute();
+    }
+    guard.commit();
+}
+
+bool TdmGeralKOVAL::desbloqueiaContrato()
+{
+    MsgErro.clear();
+    if (cdsContratos.IsEmpty()
+        || Delphi::Trim(cdsContratos.FieldByName(sentMark).AsString()) != u"S") {
+        MsgErro = QStringLiteral("Contrato não Enviado ao TCE!!!");
+        return false;
+    }
+    bool released = true;
+    try {
+        releaseContract();
+    } catch (const std::exception &error) {
+        MsgErro = failedRelease(error);
+        released = false;
+    }
+    reopenContracts();
+    return released;
+}
+
+void TdmGeralKOVAL::releaseContract()
+{
+    TransactionGuard guard(dm->Conexao);
+    const QString code = Delphi::Trim(cdsContratos.FieldByName(u"CODIGO").AsString());
+    if (!code.isEmpty()) {
+        dm->qrAtualiza.setSql(QStringLiteral(
+                "UPDATE CONTRATOS SET ENVIOU_TCE = NULL, DTENVIO_TCE = NULL WHERE CODIGO = ?"));
+        dm->qrAtualiza.bind(0, code);
+        dm->qrAtualiza.execute();
+    }
+    guard.commit();
+}
+
+// "X" and "N" alternate on rows not yet sent; the tender's CADLIC follows the new mark.
+void TdmGeralKOVAL::atualizaStatusLicitacao(const QString &Campo)
+{
+    if (cdsLic.IsEmpty() || Campo != sentMark || cdsLic.FieldByName(sentMark).AsString() == u"S")
+        return;
+    const QString mark = cdsLic.FieldByName(sentMark).AsString() == u"X" ? QStringLiteral("N")
+                                                                         : QStringLiteral("X");
+    const QString numLic = Delphi::Trim(cdsLic.FieldByName(u"NUMLIC").AsString());
+    cdsLic.Edit();
+    cdsLic.FieldByName(sentMark).SetAsString(mark);
+    if (!numLic.isEmpty())
+        cdsLic.FieldByName(u"CADLIC").SetAsString(QStringLiteral("S"));
+    postShowingErrors(cdsLic);
+    cdsLic.ApplyUpdates(-1);
+    if (numLic.isEmpty())
+        return;
+    dm->qrAtualiza.setSql(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = ? WHERE NUMLIC = ?"));
+    dm->qrAtualiza.bindAll({mark, cdsLic.FieldByName(u"NUMLIC").AsValue()});
+    dm->qrAtualiza.execute();
+}
+
+void TdmGeralKOVAL::atualizaStatusContrato(const QString &Campo)
+{
+    if (cdsContratos.IsEmpty() || Campo != sentMark
+        || cdsContratos.FieldByName(sentMark).AsString() == u"S")
+        return;
+    dm->qrAtualiza.setSql(QStringLiteral("UPDATE CONTRATOS SET ENVIOU_TCE = 'S' WHERE CODIGO = ?"));
+    dm->qrAtualiza.bind(0, Delphi::Trim(cdsContratos.FieldByName(u"CODIGO").AsString()));
+    dm->qrAtualiza.execute();
 }

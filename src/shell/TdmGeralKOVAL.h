@@ -1,7 +1,11 @@
 #pragma once
 
+#include "shell/SentContractSearch.h"
+#include "shell/SentTenderSearch.h"
+
 #include "platform/dataset/ClientDataSet.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -50,13 +54,45 @@ public:
     // stores them all. True when stored.
     bool Grava();
 
+    // The sent-status screen's lists of the tenders and contracts marked as sent, of the
+    // entities of _empresa, each with the search filter last set (every row at first).
+    void AbreTabela_SelecaoLicit();
+    // Sets the search filter of a list; a date that is no date leaves the filter as it was.
+    void pesquisa_licitacao(const SentTenderSearch &search);
+    void pesquisa_contrato(const SentContractSearch &search);
+    // Release the current row so that the next run exports it again: marks and send dates
+    // cleared in one transaction (the tender's in CADLICITACAO and CADLIC), then the list is read
+    // again. False, with the reason in MsgErro, for a row not marked or a failed statement;
+    // a tender row the database refused is shown by InterpretaErroBanco, rolled back, and
+    // answers true.
+    bool desbloqueiaLicitacao();
+    bool desbloqueiaContrato();
+    // A click on a cell of the column Campo: an unmarked row's status mark changes. The lists
+    // hold only marked rows, so these change nothing there.
+    void atualizaStatusLicitacao(const QString &Campo);
+    void atualizaStatusContrato(const QString &Campo);
+
+    // The entities whose sent rows the lists show: one entity or a group's members.
+    QList<int> _empresa;
+    // Why the last release failed.
+    QString MsgErro;
+
     // The generic dataset over SQL text built in code, on the current year.
     ClientDataSet cdsAux;
     // The budget units (CODIGO, NOME) listed beside the mapping grids.
     ClientDataSet cdsRelaciona;
+    // The tenders marked as sent; changes go to CADLICITACAO by NLICITACAO.
+    ClientDataSet cdsLic;
+    // The contracts marked as sent; read only.
+    ClientDataSet cdsContratos;
 
 private:
     void reopenAux(const QString &sql);
+    void setUpSentLists();
+    void reopenTenders();
+    void reopenContracts();
+    void releaseTender();
+    void releaseContract();
 
     // The rows refused by the last save.
     int m_errorCount = 0;

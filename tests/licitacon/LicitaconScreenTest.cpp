@@ -89,9 +89,11 @@ protected:
         return found;
     }
 
-    // Entity 1, the end of July 2019 and the output folder.
+    // Entity 1, the end of July 2019 and the output folder; only the files the test registers
+    // are written.
     void prepareRun()
     {
+        dmLicitacon->controller().clearFileRuns();
         child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1"));
         child<TEvDateEdit>("editfim")->setDateText(QStringLiteral("31/07/2019"));
         child<QLineEdit>("edCaminho")->setText(outputFolder);

@@ -8,6 +8,7 @@
 #include "TextFit.h"
 
 #include "licitacon/LicitaconErrorLog.h"
+#include "licitacon/TFrmSelecaoLicit.h"
 #include "licitacon/TdmLicitacon.h"
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
 #include "pad/PadErrorLog.h"
@@ -414,6 +415,16 @@ TEST_F(LookTest, MappingScreensShowTheirCaptionsAndColumnsWhole)
     TFrmRelacionaUniOrcam budgetUnits;
     budgetUnits.show();
     expectEveryCaptionWhole(budgetUnits, QStringLiteral("budget_unit_kinds"));
+}
+
+TEST_F(LookTest, SentListShowsItsSearchesAndColumnsWholeOnBothTabs)
+{
+    TFrmSelecaoLicit list;
+    list._empresa = {1};
+    list.show();
+    expectEveryCaptionWhole(list, QStringLiteral("sent_tenders"));
+    list.findChild<QTabWidget *>(QStringLiteral("RzPageControl1"))->setCurrentIndex(1);
+    expectEveryCaptionWhole(list, QStringLiteral("sent_contracts"));
 }
 
 TEST_F(LookTest, ControlNumberScreenShowsItsCaptionsWholeInBothModes)

@@ -1,0 +1,237 @@
+#include "googletest.h"
+
+#include "ScreenFixture.h"
+
+#include "licitacon/TFrmSelecaoLicit.h"
+#include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
+#include "licitacon/sent/SentStatusPictures.h"
+#include "shell/TdmGeralKOVAL.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template<typename T>
+T *childOf(QWidget &parent, const char *name)
+{
+    T *found = parent.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// The LicitaCon screen on the procurement fixture, whose entity 1 has tender 140 sent, and
+// where tender 110 and contract C001/19 are marked as sent too.
+class SentStatusScreenTest : public ScreenFixture
+{
+protected:
+    SentStatusScreenTest()
+        : ScreenFixture({QStringLiteral("licitacon.sql")})
+    { }
+
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        run(QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'S', CADLIC = 'S', "
+                           "DTENVIO_TCE = '2019-07-31' WHERE NLICITACAO = 110;"
+                           "UPDATE CONTRATOS SET ENVIOU_TCE = 'S', DTENVIO_TCE = '2019-07-31' "
+                           "WHERE CODIGO = 'C001/19'"));
+        screen = new TfrmGeraArquivoTXTLicitaCon;
+        screen->resize(1000, 600);
+        screen->show();
+    }
+
+    void TearDown() override
+    {
+        delete screen.data();
+        dmGeralKOVAL->pesquisa_licitacao({});
+        ScreenFixture::TearDown();
+    }
+
+    // Chooses the mode and types the code without entering the edit, then presses "Liberar".
+    void liberar(int mode, const QString &code)
+    {
+        childOf<QComboBox>(*screen, "cbGeraLicitaconPor")->setCurrentIndex(mode);
+        childOf<QLineEdit>(*screen, mode == 1 ? "edgrupo" : "edEmpresa")->setText(code);
+        QTest::mouseClick(childOf<QPushButton>(*screen, "btnLiberar"), Qt::LeftButton);
+    }
+
+    // Runs action on the list once it shows, then closes it with "Fechar"; opened tells whether
+    // it showed.
+    // The watch deletes itself once the list showed; the caller deletes one still watching.
+    static QPointer<QTimer> onList(std::function<void(TFrmSelecaoLicit &)> action, bool &opened)
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, action, &opened] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *list = qobject_cast<TFrmSelecaoLicit *>(window);
+                if (!list || !list->isVisible())
+                    continue;
+                poll->stop();
+                poll->deleteLater();
+                opened = true;
+                action(*list);
+                QTest::mouseClick(childOf<QPushButton>(*list, "btnFechar"), Qt::LeftButton);
+                return;
+            }
+        });
+        poll->start();
+        return poll;
+    }
+
+    // Picks "Desbloquear" in the grid's pop-up menu once it shows.
+    static void desbloquear(QTableView &grid)
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            ASSERT_EQ(menu->actions().size(), 1);
+            EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Desbloquear"));
+            menu->actions().at(0)->trigger();
+            menu->close();
+        });
+        poll->start();
+        emit grid.customContextMenuRequested(grid.visualRect(grid.currentIndex()).center());
+    }
+
+    static int rows(TFrmSelecaoLicit &list, const char *grid)
+    {
+        return childOf<QTableView>(list, grid)->model()->rowCount();
+    }
+
+    QPointer<TfrmGeraArquivoTXTLicitaCon> screen;
+};
+
+TEST_F(SentStatusScreenTest, LiberarReportsAMissingOrUnknownChoiceAndOpensNothing)
+{
+    struct Case
+    {
+        int mode;
+        const char *code;
+        QString message;
+    };
+    const Case cases[] = {
+            {0, "", QStringLiteral("Informe a Entidade Contábil!")},
+            {1, " ", QStringLiteral("Informe o Grupo de Entidade Contábil!")},
+            {1, "2",
+             QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !")},
+            {1, "x",
+             QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !")},
+            {0, "99", QStringLiteral("Entidade Contábil 99 não encontrada!")},
+            {0, "1' OR '1'='1", QStringLiteral("Entidade Contábil 1' OR '1'='1 não encontrada!")},
+    };
+    for (const Case &c : cases) {
+        const qsizetype shown = sink->messages().size();
+        bool opened = false;
+        const QPointer<QTimer> watch = onList([](TFrmSelecaoLicit &) {}, opened);
+        liberar(c.mode, QString::fromLatin1(c.code));
+        QTest::qWait(30);
+        delete watch.data();
+        ASSERT_EQ(sink->messages().size(), shown + 1) << c.code;
+        EXPECT_EQ(sink->messages().last().text, c.message);
+        EXPECT_EQ(sink->messages().last().caption, QStringLiteral("Atenção"));
+        EXPECT_EQ(sink->messages().last().type, Message::Type::Information);
+        EXPECT_FALSE(opened) << c.code;
+    }
+    EXPECT_EQ(dmGeralKOVAL->_empresa, QList<int>());
+}
+
+TEST_F(SentStatusScreenTest, TheListShowsTheEntitysRowsAndReleasesThemFromThePopup)
+{
+    bool opened = false;
+    onList(
+            [this](TFrmSelecaoLicit &list) {
+                auto *pages = childOf<QTabWidget>(list, "RzPageControl1");
+                EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsLicitacao"));
+                EXPECT_EQ(pages->tabText(0), QStringLiteral("Licitação"));
+                EXPECT_EQ(pages->tabText(1), QStringLiteral("Contrato"));
+                auto *tenders = childOf<QTableView>(list, "DBGridLic");
+                ASSERT_EQ(tenders->model()->rowCount(), 2);
+                // Newest number first; the status shows a picture, no text.
+                EXPECT_EQ(tenders->model()->index(0, 3).data().toString(),
+                          QStringLiteral("000012/19"));
+                EXPECT_EQ(tenders->model()->index(0, 0).data().toString(), QString());
+                tenders->setCurrentIndex(tenders->model()->index(0, 2));
+                desbloquear(*tenders);
+                EXPECT_EQ(rows(list, "DBGridLic"), 1);
+                EXPECT_EQ(single(QStringLiteral("SELECT COALESCE(ENVIOU_TCE, '-') FROM "
+                                                "CADLICITACAO WHERE NLICITACAO = 110"))
+                                  .toString(),
+                          QStringLiteral("-"));
+
+                pages->setCurrentIndex(1);
+                auto *contracts = childOf<QTableView>(list, "DBGridContratos");
+                ASSERT_EQ(contracts->model()->rowCount(), 1);
+                contracts->setCurrentIndex(contracts->model()->index(0, 2));
+                desbloquear(*contracts);
+                EXPECT_EQ(rows(list, "DBGridContratos"), 0);
+                EXPECT_TRUE(sink->messages().isEmpty());
+            },
+            opened);
+    liberar(0, QStringLiteral("1"));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(screen->findChildren<TFrmSelecaoLicit *>().size(), 0);
+}
+
+// Leaving an edit as the Tab key does.
+void leave(QWidget *edit)
+{
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &focusOut);
+}
+
+TEST_F(SentStatusScreenTest, NumbersAreCompletedWhenTheirEditsAreLeft)
+{
+    bool opened = false;
+    onList(
+            [](TFrmSelecaoLicit &list) {
+                auto *tender = childOf<QLineEdit>(list, "edLicitacao");
+                tender->home(false);
+                typeText(tender, QStringLiteral("12/5"));
+                leave(tender);
+                EXPECT_EQ(tender->text(), QStringLiteral("000012/05"));
+                tender->clear();
+                typeText(tender, QStringLiteral("1"));
+                leave(tender);
+                EXPECT_EQ(tender->text(), QStringLiteral("000001/19"));
+                QTest::mouseClick(childOf<QPushButton>(list, "btnPesquisarLic"), Qt::LeftButton);
+                EXPECT_EQ(rows(list, "DBGridLic"), 1);
+
+                auto *contract = childOf<QLineEdit>(list, "edContrato");
+                typeText(contract, QStringLiteral("12"));
+                leave(contract);
+                EXPECT_EQ(contract->text(), QStringLiteral("0012/19"));
+            },
+            opened);
+    liberar(0, QStringLiteral("1"));
+    EXPECT_TRUE(opened);
+}
+
+TEST(SentStatusPictures, EachMarkHasItsPicture)
+{
+    struct Case
+    {
+        const char *mark;
+        std::optional<int> image;
+    };
+    const Case cases[] = {{"S", 2}, {"X", 1}, {"N", 0}, {"", 0}, {"?", std::nullopt}};
+    for (const Case &c : cases)
+        EXPECT_EQ(SentStatusPictures::imageOf(QString::fromLatin1(c.mark)), c.image) << c.mark;
+    EXPECT_EQ(SentStatusPictures::pixmap(2).size(), QSize(16, 16));
+}
+
+} // namespace
