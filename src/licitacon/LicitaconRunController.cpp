@@ -32,10 +32,7 @@ LicitaconRunController::LicitaconRunController(const Parts &parts)
 
 void LicitaconRunController::setFileRun(LicitaconFile file, LicitaconFileRun run)
 {
-    if (run)
-        m_fileRuns[file] = std::move(run);
-    else
-        m_fileRuns.erase(file);
+    m_fileRuns[file] = std::move(run);
 }
 
 LicitaconRunController::Outcome LicitaconRunController::GERA_LICITACON(const LicitaconRun &run)

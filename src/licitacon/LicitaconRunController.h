@@ -39,7 +39,6 @@ public:
 
     explicit LicitaconRunController(const Parts &parts);
 
-    // The writer of the file; an empty run leaves the file out of every run.
     void setFileRun(LicitaconFile file, LicitaconFileRun run);
     bool hasFileRun(LicitaconFile file) const { return m_fileRuns.count(file) > 0; }
     // Forgets every registered file: a run then writes only files registered afterwards.

@@ -74,9 +74,6 @@ protected:
     {
         delete screen.data();
         screen = new TfrmGeraArquivoTXTLicitaCon;
-        // The tests give each file they run a test writer of their own; the others stay out.
-        for (const LicitaconFileInfo &info : LicitaconFiles::all())
-            dmLicitacon->controller().setFileRun(info.file, {});
         screen->resize(1000, 600);
         screen->show();
     }
