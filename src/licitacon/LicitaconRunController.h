@@ -40,6 +40,8 @@ public:
     explicit LicitaconRunController(const Parts &parts);
 
     void setFileRun(LicitaconFile file, LicitaconFileRun run);
+    // Forgets every registered writer: a run then writes only the files registered after.
+    void clearFileRuns() { m_fileRuns.clear(); }
     bool hasFileRun(LicitaconFile file) const { return m_fileRuns.count(file) > 0; }
 
     // Runs the export and the sent marking. Returns after success, after finding nothing and

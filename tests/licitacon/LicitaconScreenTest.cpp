@@ -86,9 +86,11 @@ protected:
         return found;
     }
 
-    // Entity 1, the end of July 2019 and the output folder.
+    // Entity 1, the end of July 2019 and the output folder; only the test writers registered
+    // after it run.
     void prepareRun()
     {
+        dmLicitacon->controller().clearFileRuns();
         child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1"));
         child<TEvDateEdit>("editfim")->setDateText(QStringLiteral("31/07/2019"));
         child<QLineEdit>("edCaminho")->setText(outputFolder);
