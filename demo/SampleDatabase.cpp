@@ -1,6 +1,7 @@
 #include "SampleDatabase.h"
 
 #include "SampleBudget.h"
+#include "SampleContractDetails.h"
 #include "SampleExpenditure.h"
 #include "SampleLogo.h"
 #include "SampleProcurement.h"
@@ -101,6 +102,7 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale, in
     SampleTrialBalance(connection, year.toInt()).insert(scale);
     SampleTenderItems(connection).insert();
     SampleTenderDetails(connection).insert();
+    SampleContractDetails(connection).insert();
     return year;
 }
 

@@ -9,6 +9,14 @@
 #include "MembroconsFile.h"
 #include "MemcomissaoFile.h"
 #include "PessoasFile.h"
+#include "contracts/AlteracaoFile.h"
+#include "contracts/ContratoFile.h"
+#include "contracts/DocumentoConFile.h"
+#include "contracts/DotacaoConFile.h"
+#include "contracts/EventoConFile.h"
+#include "contracts/ItemConFile.h"
+#include "contracts/LoteConFile.h"
+#include "contracts/ResponsavelConFile.h"
 #include "items/ItemFile.h"
 #include "items/ItemPropFile.h"
 #include "items/LoteFile.h"
@@ -32,4 +40,12 @@ void LicitaconWriters::registerIn(LicitaconRunController &controller)
     add<PropostaFile>(controller, LicitaconFile::PROPOSTA);
     add<LotePropFile>(controller, LicitaconFile::LOTE_PROP);
     add<ItemPropFile>(controller, LicitaconFile::ITEM_PROP);
+    add<ContratoFile>(controller, LicitaconFile::CONTRATO);
+    add<DotacaoConFile>(controller, LicitaconFile::DOTACAO_CON);
+    add<EventoConFile>(controller, LicitaconFile::EVENTO_CON);
+    add<DocumentoConFile>(controller, LicitaconFile::DOCUMENTO_CON);
+    add<ResponsavelConFile>(controller, LicitaconFile::RESPONSAVEL_CON);
+    add<LoteConFile>(controller, LicitaconFile::LOTE_CON);
+    add<ItemConFile>(controller, LicitaconFile::ITEM_CON);
+    add<AlteracaoFile>(controller, LicitaconFile::ALTERACAO);
 }

@@ -19,9 +19,9 @@
 
 namespace {
 
-// The batch, item and proposal files of group 1 up to 31/12/2019 on a small sample: each has
-// records, and its header counts the lines written.
-TEST(LicitaconItemSample, FillsTheBatchItemAndProposalFiles)
+// The batch, item, proposal and contract files of group 1 up to 31/12/2019 on a small sample:
+// each has records, and its header counts the lines written.
+TEST(LicitaconItemSample, FillsTheBatchItemProposalAndContractFiles)
 {
     RecordingMessageSink sink;
     SampleMunicipality sample(TestEnvironment::newFolder() + u'/',
@@ -46,8 +46,13 @@ TEST(LicitaconItemSample, FillsTheBatchItemAndProposalFiles)
     ASSERT_TRUE(run) << observer.errors.join(u'\n').toStdString();
 
     const QList<LicitaconFile> files
-            = {LicitaconFile::LOTE, LicitaconFile::ITEM, LicitaconFile::PROPOSTA,
-               LicitaconFile::LOTE_PROP, LicitaconFile::ITEM_PROP};
+            = {LicitaconFile::LOTE,          LicitaconFile::ITEM,
+               LicitaconFile::PROPOSTA,      LicitaconFile::LOTE_PROP,
+               LicitaconFile::ITEM_PROP,     LicitaconFile::CONTRATO,
+               LicitaconFile::DOTACAO_CON,   LicitaconFile::EVENTO_CON,
+               LicitaconFile::DOCUMENTO_CON, LicitaconFile::RESPONSAVEL_CON,
+               LicitaconFile::LOTE_CON,      LicitaconFile::ITEM_CON,
+               LicitaconFile::ALTERACAO};
     controller.writeFiles(*run, files);
 
     for (const LicitaconFile file : files) {

@@ -6,7 +6,8 @@
 
 #include <QFile>
 
-TenderFilesHarness::TenderFilesHarness()
+TenderFilesHarness::TenderFilesHarness(const QString &fixture)
+    : run({fixture})
 {
     LicitaconWriters::registerIn(run.controller);
 }
@@ -49,4 +50,17 @@ QByteArray TenderFilesHarness::header(int lineCount)
 {
     return "87612826000190|01/01/2019|31/07/2019|05/08/2019|PREFEITURA MUNICIPAL|"
            + QByteArray::number(lineCount) + "\r\n";
+}
+
+QByteArray TenderFilesHarness::lineOf(int fieldCount, const std::map<int, QByteArray> &values)
+{
+    QByteArray line;
+    for (int field = 1; field <= fieldCount; ++field) {
+        if (field > 1)
+            line += '|';
+        const auto value = values.find(field);
+        if (value != values.end())
+            line += value->second;
+    }
+    return line + "\r\n";
 }

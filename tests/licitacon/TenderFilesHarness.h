@@ -6,12 +6,14 @@
 #include <QList>
 #include <QString>
 
-// The writers of the persons, commission and tender files on the fixture of licitacon.sql and
-// licitacon_tenders.sql, run for entity 1 up to 31/07/2019.
+#include <map>
+
+// The registered writers on the fixture of licitacon.sql and another data script (by default
+// licitacon_tenders.sql), run for entity 1 up to 31/07/2019.
 class TenderFilesHarness
 {
 public:
-    TenderFilesHarness();
+    explicit TenderFilesHarness(const QString &fixture = QStringLiteral("licitacon_tenders.sql"));
 
     // Writes the file and gives its bytes.
     QByteArray write(LicitaconFile file);
@@ -24,6 +26,8 @@ public:
     QByteArray savedDocument(const QString &name) const;
 
     static QByteArray header(int lineCount);
-    // The fixture's LicitaCon tables.
-    LicitaconRunHarness run {{QStringLiteral("licitacon_tenders.sql")}};
+    // A record line of fieldCount fields, empty but for the values given by field number.
+    static QByteArray lineOf(int fieldCount, const std::map<int, QByteArray> &values);
+
+    LicitaconRunHarness run;
 };

@@ -9,18 +9,9 @@
 
 namespace {
 
-// A record line of fieldCount fields, empty but for the values given by field number.
 QByteArray lineOf(int fieldCount, const std::map<int, QByteArray> &values)
 {
-    QByteArray line;
-    for (int field = 1; field <= fieldCount; ++field) {
-        if (field > 1)
-            line += '|';
-        const auto value = values.find(field);
-        if (value != values.end())
-            line += value->second;
-    }
-    return line + "\r\n";
+    return TenderFilesHarness::lineOf(fieldCount, values);
 }
 
 // The price-register adhesion of several entities, tender 51, up to field 58.

@@ -1,0 +1,50 @@
+#include "ContractKey.h"
+
+#include "licitacon/LicitaconFileContext.h"
+#include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconValues.h"
+
+#include "shell/funcoes.h"
+
+#include "platform/db/RowCursor.h"
+#include "platform/text/Delphi.h"
+
+ContractKey::ContractKey(const LicitaconFileContext &context, const QString &tipo)
+    : m_context(context)
+    , m_tipo(tipo)
+{ }
+
+void ContractKey::prepare(const RowCursor &cursor)
+{
+    m_nrLicitacao = cursor.column(u"NR_LICITACAO");
+    m_anoLicitacao = cursor.column(u"ANO_LICITACAO");
+    m_modalidade = cursor.column(u"CD_TIPO_MODALIDADE");
+    m_nrContrato = cursor.column(u"NR_CONTRATO");
+    m_anoContrato = cursor.column(u"ANO_CONTRATO");
+    m_instrumento = cursor.column(u"TP_INSTRUMENTO");
+}
+
+void ContractKey::write(const RowCursor &row, LicitaconLine &line, bool trimContract)
+{
+    const QString tender = Delphi::Trim(row.text(m_nrLicitacao));
+    if (!LicitaconValues::isWholeNumber(tender))
+        m_context.findings({QStringLiteral("NRLIC"), m_tipo, id(row),
+                            QStringLiteral("Número da licitação não é um número inteiro: \"")
+                                    + tender + QStringLiteral("\"."),
+                            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
+                                           "04.11.CADASTRO DE CONTRATOS, INFORME O PROCESSO DA "
+                                           "LICITAÇÃO.")});
+    const QString number = row.text(m_nrContrato);
+    const QString year = row.text(m_anoContrato);
+    line.text(LicitaconValues::wholeNumber(tender))
+            .text(row.text(m_anoLicitacao))
+            .text(row.text(m_modalidade))
+            .text(trimContract ? Delphi::Trim(number) : number)
+            .text(trimContract ? Delphi::Trim(year) : year)
+            .text(EspacosDireita(1, row.text(m_instrumento)));
+}
+
+QString ContractKey::id(const RowCursor &row) const
+{
+    return QStringLiteral("CONTRATO: ") + row.text(m_nrContrato) + u'/' + row.text(m_anoContrato);
+}

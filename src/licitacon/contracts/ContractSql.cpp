@@ -1,0 +1,102 @@
+#include "ContractSql.h"
+
+#include "licitacon/LicitaconRun.h"
+#include "licitacon/LicitaconSelection.h"
+#include "licitacon/LicitaconValues.h"
+
+namespace ContractSql {
+
+TenderSource withCadlic(const QString &contract)
+{
+    return {QStringLiteral("cast(z.NUMPRO as varchar(20)) as NR_LICITACAO, cast(z.ANO as "
+                           "varchar(4)) as ANO_LICITACAO, ")
+                    + LicitaconValues::modalityCodeSql(QStringLiteral("z.ESPECIETCE"))
+                    + QStringLiteral(" as CD_TIPO_MODALIDADE, "),
+            QStringLiteral(" inner join CADLICITACAO x on x.NLICITACAO = %1.NUMLIC inner join "
+                           "CADLIC z on z.NUMLIC = x.NUMLIC ")
+                    .arg(contract),
+            QString(),
+            QStringLiteral("z.PROCLIC"),
+            QStringLiteral("coalesce(z.MULT_ENTIDADE, 'N')"),
+            true};
+}
+
+TenderSource withoutCadlic(const QString &contract, const QString &processOwner)
+{
+    return {QStringLiteral("cast(substring(%1.PROCLIC from 1 for 6) as varchar(20)) as "
+                           "NR_LICITACAO, cast('20' || substring(%1.PROCLIC from 8 for 2) as "
+                           "varchar(4)) as ANO_LICITACAO, ")
+                            .arg(processOwner)
+                    + LicitaconValues::modalityCodeSql(QStringLiteral("z.ESPECIETCE"))
+                    + QStringLiteral(" as CD_TIPO_MODALIDADE, "),
+            QStringLiteral(" inner join CADLICITACAO z on z.NLICITACAO = %1.NUMLIC ").arg(contract),
+            QStringLiteral(" and not exists (select x.NUMLIC from CADLIC x where x.NUMLIC = "
+                           "z.NUMLIC) "),
+            processOwner + QStringLiteral(".PROCLIC"),
+            QStringLiteral("cast(null as char(1))"),
+            false};
+}
+
+QString bothSources(const QString &contract, const QString &processOwner,
+                    const std::function<QString(const TenderSource &source)> &branch,
+                    const QString &unionWord)
+{
+    return branch(withCadlic(contract)) + u' ' + unionWord + u' '
+           + branch(withoutCadlic(contract, processOwner));
+}
+
+QString contractColumns(const LicitaconRun &run, const QString &contract)
+{
+    return QStringLiteral("cast(%1 as varchar(20)) as NR_CONTRATO, %2.ANO as ANO_CONTRATO, "
+                          "%2.INSTRUMENTO as TP_INSTRUMENTO, ")
+            .arg(run.parameters.contractNumberAs(contract), contract);
+}
+
+QString contractEvents(const TenderSource &source)
+{
+    return QStringLiteral(" from KOVAL_EVENTO a left join KOVAL_DOCUMENTO b on b.CODEVENTO = "
+                          "a.CODEVENTO inner join CONTRATOS e on e.CODIGO = a.CONTRATO")
+           + source.joins;
+}
+
+QString amendmentJoin(const QString &joinKind, const QString &table, const QString &alias)
+{
+    return QStringLiteral(" %1 join %2 %3 on %3.CONTRATO = a.CONTRATO and %3.TERMO = a.TERMO and "
+                          "%3.DTLAN = a.DTLAN")
+            .arg(joinKind, table, alias);
+}
+
+QString contractEventConditions(const LicitaconRun &run)
+{
+    return QStringLiteral(" and a.TIPO = 'C'")
+           + LicitaconSelection::contracts(run, QStringLiteral("e"));
+}
+
+QString contractItemsWithBatch(const LicitaconRun &run)
+{
+    return QStringLiteral(" from CONTRATOS a") + withCadlic(QStringLiteral("a")).joins
+           + QStringLiteral(" left join CONTRATOSITEMLICIT c on c.CONTRATO = a.CODIGO where "
+                            "c.LOTELIC is not null and extract(year from a.VIGENI) > 2015")
+           + LicitaconSelection::contracts(run, QStringLiteral("a"));
+}
+
+QString eventCode(const QString &event)
+{
+    return QStringLiteral("replace(substring(%1.TIPO_EVENTO from 1 for 3), '___', '')").arg(event);
+}
+
+QString documentCode(const QString &event)
+{
+    return QStringLiteral("replace(substring(%1.TIPO_DOCUMENTO from 1 for 3), '___', '')")
+            .arg(event);
+}
+
+QString documentName(const QString &contract, const QString &event, const QString &document)
+{
+    return QStringLiteral("cast('Contrato_' || replace(replace(replace(%1.CODIGO || '_' || "
+                          "%2.SQ_EVENTO, '.', '_'), '-', '_'), '/', '_') || '.' || "
+                          "%3.TPARQDIGITAL as varchar(200))")
+            .arg(contract, event, document);
+}
+
+} // namespace ContractSql

@@ -1,0 +1,116 @@
+#include "ContratoFile.h"
+
+#include "ContractSql.h"
+
+#include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRun.h"
+#include "licitacon/LicitaconSelection.h"
+#include "licitacon/LicitaconSentCandidates.h"
+#include "licitacon/LicitaconValues.h"
+
+#include "shell/funcoes.h"
+
+#include "platform/db/RowCursor.h"
+#include "platform/text/Delphi.h"
+
+ContratoFile::ContratoFile(const LicitaconFileContext &context)
+    : m_context(context)
+    , m_key(context, QStringLiteral("CONTRATO"))
+{ }
+
+NamedStatement ContratoFile::statement()
+{
+    const LicitaconRun &run = m_context.run;
+    const auto branch = [&run](const ContractSql::TenderSource &source) {
+        return QStringLiteral("select distinct a.CODIGO, ") + source.columns
+               + ContractSql::contractColumns(run, QStringLiteral("a"))
+               + QStringLiteral(
+                       "case when coalesce(b.ESTRANGEIRO, 'N') = 'S' then b.ESTRANGEIRO_DOC "
+                       "else b.AUDESP_NUMERO end as NR_DOCUMENTO_CONTRATADO, ")
+               + LicitaconValues::documentTypeSql(QStringLiteral("b"))
+               + QStringLiteral(
+                       " as TP_DOCUMENTO_CONTRATADO, a.VALCON as VL_CONTRATO, a.VIGENI as "
+                       "DT_INICIO_VIGENCIA, a.VIGENF as DT_FINAL_VIGENCIA, coalesce((select "
+                       "max(t.DATAENCERRAMENTO) from CONTRATOSADITAMENTO t where t.CONTRATO = "
+                       "a.CODIGO and t.DTLAN <= :DTFIM), a.VIGENF) as DT_FINAL_VIGENCIA_PRAZO, "
+                       "cast(substring(a.OBJETO_COMPLETO from 1 for 500) as varchar(500)) as "
+                       "DS_OBJETO, a.DTASSI as DT_ASSINATURA, substring(")
+               + source.processCode + QStringLiteral(" from 1 for 6) as NR_PROCESSO, substring(")
+               + source.processCode
+               + QStringLiteral(
+                       " from 8 for 2) as ANO_PROCESSO, case when a.GARANT is not null then "
+                       "'S' else 'N' end as BL_GARANTIA, case a.TIPO_CONTRATO when 'R' then "
+                       "'N' else 'S' end as BL_GERA_DESPESA, ")
+               + source.multEntidade
+               + QStringLiteral(
+                       " as MULT_ENTIDADE, (select first 1 replace(replace(replace(f.INSMF, "
+                       "'/', ''), '.', ''), '-', '') from CONSORCIO k inner join CONTRATOS o on "
+                       "o.CODIGO = k.CONTRATO inner join DESFOR f on f.CODIF = o.CODIF where "
+                       "k.CODIGO = a.CONSORCIO) as CNPJ_CONSORCIO "
+                       "from CONTRATOS a inner join DESFOR b on b.CODIF = a.CODIF")
+               + source.joins + QStringLiteral(" where 1 = 1") + source.condition
+               + LicitaconSelection::contracts(run, QStringLiteral("a"));
+    };
+    NamedStatement statement {
+            ContractSql::bothSources(QStringLiteral("a"), QStringLiteral("z"), branch)
+                    + QStringLiteral(" order by 4, 3, 2, 1"),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
+void ContratoFile::prepare(const RowCursor &cursor)
+{
+    m_key.prepare(cursor);
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {column(u"CODIGO"),
+                 column(u"NR_DOCUMENTO_CONTRATADO"),
+                 column(u"TP_DOCUMENTO_CONTRATADO"),
+                 column(u"VL_CONTRATO"),
+                 column(u"DT_INICIO_VIGENCIA"),
+                 column(u"DT_FINAL_VIGENCIA"),
+                 column(u"DT_FINAL_VIGENCIA_PRAZO"),
+                 column(u"DS_OBJETO"),
+                 column(u"DT_ASSINATURA"),
+                 column(u"NR_PROCESSO"),
+                 column(u"ANO_PROCESSO"),
+                 column(u"BL_GARANTIA"),
+                 column(u"BL_GERA_DESPESA"),
+                 column(u"MULT_ENTIDADE"),
+                 column(u"CNPJ_CONSORCIO")};
+}
+
+void ContratoFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    m_context.sent.contracts.insert(row.text(c.codigo));
+    const QDate start = row.date(c.vigeni);
+    const QDate end = row.date(c.vigenf);
+    // Without both validity dates there is no duration to write.
+    const QString duration
+            = start.isValid() && end.isValid() ? QString::number(start.daysTo(end)) : QString();
+    const bool consortium
+            = Delphi::Trim(m_context.run.Layout) == u"1.4A" && row.text(c.multEntidade) == u"S";
+    LicitaconLine fields(line);
+    m_key.write(row, fields);
+    fields.text(Delphi::Trim(row.text(c.nrProcesso)))
+            .text(QStringLiteral("20") + Delphi::Trim(row.text(c.anoProcesso)))
+            .text(Delphi::Trim(row.text(c.tpDocumento)))
+            .text(Delphi::Trim(row.text(c.nrDocumento)))
+            .date(start)
+            .date(row.date(c.vigenciaPrazo))
+            .amount(row.isNull(c.valor) ? Decimal() : row.decimal(c.valor))
+            .date(row.date(c.dtAssi))
+            .text(Delphi::Trim(row.text(c.garantia)))
+            .text(duration)
+            .text(Delphi::Trim(TiraQuebraLinha(row.text(c.objeto))))
+            .empty()
+            .text(QStringLiteral("N"))
+            .empty()
+            .text(consortium ? row.text(c.consorcio) : QString())
+            .empty()
+            .text(Delphi::Trim(row.text(c.geraDespesa)))
+            .empty();
+}

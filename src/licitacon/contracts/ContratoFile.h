@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ContractKey.h"
+
+#include "licitacon/LicitaconFileContext.h"
+#include "licitacon/LicitaconFileWriter.h"
+
+// CONTRATO: one line per exported contract whose contractor is registered, 24 fields in every
+// layout: tender and contract, process, contractor, validity extended by the additive terms,
+// value, signature, duration as signed, object and, in layout "1.4A" for a tender of several
+// entities, the consortium. Every contract written is noted for the sent marking.
+class ContratoFile final : public LicitaconFileWriter
+{
+public:
+    explicit ContratoFile(const LicitaconFileContext &context);
+
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+private:
+    struct Columns
+    {
+        int codigo, nrDocumento, tpDocumento, valor, vigeni, vigenf, vigenciaPrazo, objeto, dtAssi,
+                nrProcesso, anoProcesso, garantia, geraDespesa, multEntidade, consorcio;
+    };
+
+    const LicitaconFileContext &m_context;
+    ContractKey m_key;
+    Columns m_columns {};
+};

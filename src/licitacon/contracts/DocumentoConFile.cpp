@@ -1,0 +1,84 @@
+#include "DocumentoConFile.h"
+
+#include "ContractSql.h"
+
+#include "licitacon/LicitaconDocuments.h"
+#include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRun.h"
+#include "licitacon/LicitaconSelection.h"
+#include "licitacon/LicitaconValues.h"
+
+#include "platform/db/RowCursor.h"
+#include "platform/text/Delphi.h"
+
+DocumentoConFile::DocumentoConFile(const LicitaconFileContext &context)
+    : m_context(context)
+    , m_key(context, QStringLiteral("DOCUMENTO_CON"))
+{ }
+
+NamedStatement DocumentoConFile::statement()
+{
+    const LicitaconRun &run = m_context.run;
+    const QString eventCode = ContractSql::eventCode(QStringLiteral("a"));
+    const auto branch = [&run, &eventCode](const ContractSql::TenderSource &source) {
+        return QStringLiteral("select distinct ") + source.columns
+               + ContractSql::contractColumns(run, QStringLiteral("e"))
+               + QStringLiteral("b.ARQDIGITAL, b.TPARQDIGITAL, case when ") + eventCode
+               + QStringLiteral(" <> '' then cast(a.SQ_EVENTO as varchar(10)) else '' end as "
+                                "SQ_EVENTO, ")
+               + eventCode + QStringLiteral(" as CD_TIPO_EVENTO, ")
+               + ContractSql::documentCode(QStringLiteral("a"))
+               + QStringLiteral(" as CD_TIPO_DOCUMENTO, ")
+               + ContractSql::documentName(QStringLiteral("e"), QStringLiteral("a"),
+                                           QStringLiteral("b"))
+               + QStringLiteral(" as NOME_ARQUIVO_DOCUMENTO") + ContractSql::contractEvents(source)
+               + QStringLiteral(" where a.DT_EVENTO <= :DTFIM and ") + eventCode
+               + QStringLiteral(" <> 'CON'") + source.condition
+               + ContractSql::contractEventConditions(run);
+    };
+    // By modality, tender year and number, contract number, document extension and sequence.
+    NamedStatement statement {
+            ContractSql::bothSources(QStringLiteral("e"), QStringLiteral("e"), branch)
+                    + QStringLiteral(" order by 3, 2, 1, 4, 8, 9"),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
+void DocumentoConFile::prepare(const RowCursor &cursor)
+{
+    m_key.prepare(cursor);
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {column(u"ARQDIGITAL"), column(u"SQ_EVENTO"), column(u"CD_TIPO_EVENTO"),
+                 column(u"CD_TIPO_DOCUMENTO"), column(u"NOME_ARQUIVO_DOCUMENTO")};
+}
+
+void DocumentoConFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    const QByteArray content = row.value(c.documento).toBytes();
+    const QString documentCode = row.text(c.codigoDocumento);
+    QString name = LicitaconDocuments::cleanName(row.text(c.nome));
+    if (!skipped(content, row.text(c.codigoEvento), documentCode)
+        && !Delphi::Trim(row.text(c.nome)).isEmpty())
+        name = m_context.documents.save(QStringLiteral("DOCUMENTO_CON"), m_key.id(row),
+                                        row.text(c.nome), content);
+    LicitaconLine fields(line);
+    m_key.write(row, fields, false);
+    fields.text(row.text(c.sqEvento)).text(documentCode).text(name);
+}
+
+bool DocumentoConFile::skipped(const QByteArray &content, const QString &eventCode,
+                               const QString &documentCode)
+{
+    if (LicitaconDocuments::hasContent(content))
+        return false;
+    return LicitaconValues::occursIn(eventCode,
+                                     QStringLiteral("ORD,SCD,SCC,SCO,REC,AOC,ADC,RES,TRD,TRP,PUC,"))
+           || (LicitaconValues::occursIn(eventCode, QStringLiteral("TAD"))
+               && LicitaconValues::equals(documentCode, QStringLiteral("TAD")))
+           || (LicitaconValues::occursIn(eventCode, QStringLiteral("APO"))
+               && LicitaconValues::equals(documentCode, QStringLiteral("APO")));
+}

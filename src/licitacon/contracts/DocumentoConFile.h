@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ContractKey.h"
+
+#include "licitacon/LicitaconFileContext.h"
+#include "licitacon/LicitaconFileWriter.h"
+
+#include <QByteArray>
+
+// DOCUMENTO_CON: the documents of the events of the exported contracts up to the end date, but
+// the closing ones, 9 fields a line; each document is saved beside the files under the name the
+// line carries, unless it is empty and its event does not need one.
+class DocumentoConFile final : public LicitaconFileWriter
+{
+public:
+    explicit DocumentoConFile(const LicitaconFileContext &context);
+
+    NamedStatement statement() override;
+    void prepare(const RowCursor &cursor) override;
+    void format(const RowCursor &row, QString &line) override;
+
+    // Whether a document is left unsaved: it is empty and its event is one that may go without
+    // a document, or an additive term or apostille whose document is the term itself.
+    static bool skipped(const QByteArray &content, const QString &eventCode,
+                        const QString &documentCode);
+
+private:
+    struct Columns
+    {
+        int documento, sqEvento, codigoEvento, codigoDocumento, nome;
+    };
+
+    const LicitaconFileContext &m_context;
+    ContractKey m_key;
+    Columns m_columns {};
+};

@@ -1,0 +1,99 @@
+#include "ResponsavelConFile.h"
+
+#include "ContractSql.h"
+
+#include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRun.h"
+#include "licitacon/LicitaconSelection.h"
+#include "licitacon/LicitaconSolutions.h"
+
+#include "shell/funcoes.h"
+
+#include "platform/db/RowCursor.h"
+#include "platform/text/Delphi.h"
+
+ResponsavelConFile::ResponsavelConFile(const LicitaconFileContext &context)
+    : m_context(context)
+    , m_key(context, QStringLiteral("RESPONSAVEL_CON"))
+{ }
+
+NamedStatement ResponsavelConFile::statement()
+{
+    const LicitaconRun &run = m_context.run;
+    const auto branch = [&run](const ContractSql::TenderSource &source) {
+        // A tender of the purchasing module ends the responsibility with the last additive term.
+        const QString end = source.hasCadlic
+                                    ? QStringLiteral("coalesce((select max(t.DATAENCERRAMENTO) "
+                                                     "from CONTRATOSADITAMENTO t where "
+                                                     "t.CONTRATO = a.CODIGO), a.VIGENF)")
+                                    : QStringLiteral("a.VIGENF");
+        return QStringLiteral("select ") + source.columns
+               + ContractSql::contractColumns(run, QStringLiteral("a"))
+               + QStringLiteral("a.VIGENI as DT_INICIO_RESP, ") + end
+               + QStringLiteral(
+                       " as DT_FINAL_RESP, c.TIPO as TP_RESPONSAVEL, case b.CODTIP when '01' "
+                       "then 'J' when '02' then 'F' else 'P' end as TP_DOCUMENTO_RESPONSAVEL, "
+                       "b.AUDESP_NUMERO as NR_DOCUMENTO_RESPONSAVEL, b.CODIF, b.NOME "
+                       "from CONTRATOS_RESPONSAVEL c inner join CONTRATOS a on a.CODIGO = "
+                       "c.NUMERO inner join DESFOR b on b.CODIF = c.CODIF")
+               + source.joins + QStringLiteral(" where 1 = 1") + source.condition
+               + LicitaconSelection::contracts(run, QStringLiteral("a"));
+    };
+    NamedStatement statement {
+            ContractSql::bothSources(QStringLiteral("a"), QStringLiteral("a"), branch)
+                    + QStringLiteral(" order by 3, 2, 1, 5, 4, 12"),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
+void ResponsavelConFile::prepare(const RowCursor &cursor)
+{
+    m_key.prepare(cursor);
+    const auto column = [&cursor](QStringView name) {
+        return cursor.column(name);
+    };
+    m_columns = {column(u"DT_INICIO_RESP"),
+                 column(u"DT_FINAL_RESP"),
+                 column(u"TP_RESPONSAVEL"),
+                 column(u"TP_DOCUMENTO_RESPONSAVEL"),
+                 column(u"NR_DOCUMENTO_RESPONSAVEL"),
+                 column(u"CODIF"),
+                 column(u"NOME")};
+}
+
+void ResponsavelConFile::format(const RowCursor &row, QString &line)
+{
+    const Columns &c = m_columns;
+    const QString document = Delphi::Trim(row.text(c.nrDocumento));
+    const QDate start = row.date(c.inicio);
+    check(row, document, start.isValid());
+    LicitaconLine fields(line);
+    m_key.write(row, fields);
+    fields.text(row.text(c.tpDocumento))
+            .text(SoNumeros(document))
+            .text(Delphi::Trim(row.text(c.tipo)))
+            .date(start)
+            .date(row.date(c.fim));
+    if (Delphi::Trim(m_context.run.Layout) != u"1.3")
+        fields.empty(3);
+}
+
+void ResponsavelConFile::check(const RowCursor &row, const QString &document, bool hasStart)
+{
+    const Columns &c = m_columns;
+    if (document.isEmpty())
+        m_context.findings({QStringLiteral("RCO08"), QStringLiteral("RESPONSAVEL_CON"),
+                            QStringLiteral("FORNECEDOR: ") + row.text(c.codif)
+                                    + QStringLiteral(", NOME: ") + row.text(c.nome),
+                            QStringLiteral("Número de Documento do Responsável do Contrato não "
+                                           "Informado."),
+                            LicitaconSolutions::cadastroDeFornecedores()});
+    if (!hasStart)
+        m_context.findings({QStringLiteral("RCO10"), QStringLiteral("RESPONSAVEL_CON"),
+                            m_key.id(row),
+                            QStringLiteral("Data de Inicio da Responsabilidade não Informada."),
+                            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
+                                           "04.11.CADASTRO DE CONTRATOS, INFORME O CAMPO: "
+                                           "VIGÊNCIA DE")});
+}
