@@ -88,7 +88,8 @@ TEST_F(JournalSampleTest, CadastroOfTheExecutiveAndOfTheGroup)
             {" AND (TABEMPRESA.EMPRESA = '2') ", 0},
     };
     for (const auto &c : cases) {
-        CadastroFile cadastro(februaryOf(QString::fromLatin1(c.filter)), QDate(2019, 3, 10));
+        const PadRun run = februaryOf(QString::fromLatin1(c.filter));
+        CadastroFile cadastro(run, QDate(2019, 3, 10));
         const QStringList lines
                 = WriterLines::ofWidth(*connection, cadastro, cadastro.statement(), 468);
         EXPECT_EQ(lines.size(), c.lines) << c.filter;

@@ -146,7 +146,8 @@ TEST_F(TrialBalanceSampleTest, TrialBalancesBalance)
 // withheld opened at 1.250,00 and a hundredth per entity number (a payment).
 TEST_F(TrialBalanceSampleTest, RdExtraHasEachEntitysWithholdings)
 {
-    RdExtraFile writer(december(), recordFindings());
+    const PadRun run = december();
+    RdExtraFile writer(run, recordFindings());
     const QStringList written = lines(PadItem::RD_EXTRA, writer, 40);
     ASSERT_EQ(written.size(), 6);
     const QString units[] = {"0201", "0301", "0201"};
