@@ -5,6 +5,7 @@
 #include "pad/PadRunSettings.h"
 #include "pad/PadRunValidation.h"
 #include "pad/SilentPadRunObserver.h"
+#include "pad/registers/RegisterWriters.h"
 #include "pad/revenue/RevenueWriters.h"
 #include "pad/trialbalance/TrialBalanceWriters.h"
 #include "shell/AccountingDatabase.h"
@@ -16,16 +17,20 @@
 
 namespace {
 
-PadRunSettings decemberOfEntityOne(const QString &year, const QString &folder)
+PadRunSettings decemberOf(GeraPadPor mode, int code, const QString &year, const QString &folder)
 {
     PadRunSettings settings;
+    settings.geraPadPor = mode;
     settings.mes = 11;
     settings.edIni = QStringLiteral("01/12/") + year;
     settings.edFim = QStringLiteral("31/12/") + year;
-    settings.edEmpresa = QStringLiteral("1");
+    (mode == GeraPadPor::Entidade ? settings.edEmpresa : settings.edgrupo) = QString::number(code);
     settings.edCaminho = folder;
     settings.edCaminhoAnt = folder;
-    for (const PadItem item : {PadItem::BAL_REC, PadItem::RECEITA, PadItem::BVER_ENC})
+    for (const PadItem item : {PadItem::BAL_REC, PadItem::RECEITA, PadItem::BVER_ENC,
+                               PadItem::ORGAO, PadItem::UNIORCAM, PadItem::FUNCAO,
+                               PadItem::SUBFUNC, PadItem::PROGRAMA, PadItem::PROJATIV,
+                               PadItem::RUBRICA})
         settings.ckItens[int(item)] = true;
     return settings;
 }
@@ -39,10 +44,16 @@ SamplePreviousYearFiles::SamplePreviousYearFiles(const QString &databasePath, co
 
 void SamplePreviousYearFiles::write(const QString &folder, const QString &logFolder) const
 {
+    writeFor(GeraPadPor::Entidade, 1, folder, logFolder);
+}
+
+void SamplePreviousYearFiles::writeFor(GeraPadPor mode, int code, const QString &folder,
+                                       const QString &logFolder) const
+{
     Connection connection(AccountingDatabase::parameters(m_databasePath));
     SilentPadRunObserver observer;
     const PadValidation validation
-            = PadRunValidation(connection, observer).TEM_ERRO(decemberOfEntityOne(m_year, folder));
+            = PadRunValidation(connection, observer).TEM_ERRO(decemberOf(mode, code, m_year, folder));
     if (validation.hasError())
         throw std::runtime_error("The previous year's December run does not validate");
     ClientDataSet errorLog;
@@ -52,6 +63,7 @@ void SamplePreviousYearFiles::write(const QString &folder, const QString &logFol
             "select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO from TABEMPRESA"));
     PadRunController controller({connection, observer, errorLog, lockDates, logFolder});
     RevenueWriters::registerIn(controller);
+    RegisterWriters::registerIn(controller);
     TrialBalanceWriters::registerIn(controller);
     controller.GERA_PAD(*validation.run);
 }

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "pad/PadRunSettings.h"
+
 #include <QString>
 
-// The December files of the closed previous year that the next year's PAD run reads back
-// (BAL_REC, RECEITA and BVER_ENC of entity 1), written by the program's own PAD run on that
+// The December files of the closed previous year that the next year's PAD run and the PAD
+// screen's loads read back (BAL_REC, RECEITA, BVER_ENC and the register files of entity 1),
+// written by the program's own PAD run on that
 // year's database into the previous-year folder.
 class SamplePreviousYearFiles
 {
 public:
     SamplePreviousYearFiles(const QString &databasePath, const QString &year);
 
-    // Writes the files into folder (ending with "/"); the run's error log goes to logFolder.
+    // Writes the files of entity 1 into folder (ending with "/"); the run's error log goes to
+    // logFolder.
     void write(const QString &folder, const QString &logFolder) const;
+    // The same files of an entity or a group.
+    void writeFor(GeraPadPor mode, int code, const QString &folder,
+                  const QString &logFolder) const;
 
 private:
     QString m_databasePath;

@@ -254,6 +254,41 @@ bool TdmPAD::HabilitaArqAuxMovAnt(const PadOwner &owner)
     return PreviousYearCounts::HabilitaArqAuxMovAnt(GetQtdeRegistrosAnt(owner));
 }
 
+PreviousYearFolderLoad::Outcome TdmPAD::CarregaArquivosAuxiliares(const PadRunSettings &settings,
+                                                                  const QString &ownerCaption)
+{
+    PreviousYearFolderLoad::Outcome outcome;
+    if (const auto request = loadRequest(settings, ownerCaption, outcome.result))
+        outcome = PreviousYearFolderLoad(dm->Conexao, *m_observer).CarregaArquivosAuxiliares(*request);
+    return outcome;
+}
+
+PreviousYearFolderLoad::Outcome TdmPAD::CarregaArquivosANT(const PadRunSettings &settings,
+                                                           const QString &ownerCaption)
+{
+    PreviousYearFolderLoad::Outcome outcome;
+    if (const auto request = loadRequest(settings, ownerCaption, outcome.result))
+        outcome = PreviousYearFolderLoad(dm->Conexao, *m_observer).CarregaArquivosANT(*request);
+    return outcome;
+}
+
+std::optional<PreviousYearFolderLoad::Request>
+TdmPAD::loadRequest(const PadRunSettings &settings, const QString &ownerCaption,
+                    PreviousYearResult &refusal)
+{
+    const PadEntitySelection::Result chosen
+            = PadEntitySelection(dm->Conexao).CarregarCNPJ(settings);
+    if (chosen.lookup != PadEntitySelection::Lookup::Found) {
+        refusal = PreviousYearResult::failure(
+                settings.isGroup()
+                        ? QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\")!")
+                        : QStringLiteral("Entidade Contábil %1 não encontrada!").arg(settings.edEmpresa));
+        return std::nullopt;
+    }
+    return PreviousYearFolderLoad::Request {settings.edCaminhoAnt, chosen.entity, ownerCaption,
+                                            dm->MEXER, settings.ckItens};
+}
+
 // A list that does not open is reported only through the result.
 bool TdmPAD::AbreArquivosAuxiliares(const PadRunSettings &settings)
 {

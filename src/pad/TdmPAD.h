@@ -5,6 +5,7 @@
 #include "pad/PadValidation.h"
 #include "pad/SilentPadRunObserver.h"
 #include "pad/previous_year/PreviousYearCounts.h"
+#include "pad/previous_year/PreviousYearFolderLoad.h"
 
 #include "platform/dataset/ClientDataSet.h"
 
@@ -74,6 +75,14 @@ public:
     // takes the work tables (ImpArqAntTabela) when it is false.
     bool HabilitaArqAuxMovAnt(const PadOwner &owner);
 
+    // The loads of the previous year's folder for the entity or group of the settings, named on
+    // the screen by ownerCaption: the register files into the code lists, the previous year's
+    // files into the work tables. An entity or group that is not found loads nothing.
+    PreviousYearFolderLoad::Outcome CarregaArquivosAuxiliares(const PadRunSettings &settings,
+                                                              const QString &ownerCaption);
+    PreviousYearFolderLoad::Outcome CarregaArquivosANT(const PadRunSettings &settings,
+                                                       const QString &ownerCaption);
+
     // The parameter row of KOVAL_PARAM, for the screens that edit it.
     ClientDataSet cdsParam;
     // The responsible persons of KOVAL_CADASTRO with the names, posts and telephone of the
@@ -113,6 +122,9 @@ private:
     std::array<ClientDataSet *, PadCodeList::Count> codeLists();
     void setUpCadastro();
     void setUpWorkTables();
+    std::optional<PreviousYearFolderLoad::Request> loadRequest(const PadRunSettings &settings,
+                                                               const QString &ownerCaption,
+                                                               PreviousYearResult &refusal);
 
     SilentPadRunObserver m_silentObserver;
     PadRunObserver *m_observer = &m_silentObserver;

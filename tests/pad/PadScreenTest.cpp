@@ -5,6 +5,7 @@
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
 
+#include "pad/PadFileItems.h"
 #include "pad/TIRACARACTERTCE.h"
 #include "pad/TdmPAD.h"
 #include "pad/screens/PadErrorLogDialog.h"
@@ -506,10 +507,9 @@ TEST_F(PadScreenTest, F7ShowsThePreviousYearToolsAndF8HidesThem)
     EXPECT_EQ(counts->title(), QStringLiteral("Arquivos principais do exercício anterior : 2018"));
     EXPECT_EQ(child<QLabel>("BVMOVANTLabel")->text(), QStringLiteral("BVMOVANT - 0 Registro(s)"));
     EXPECT_TRUE(screen->runSettings().ImpArqAntTabela);
-    for (const char *button :
-         {"btnArqAuxAnt", "btnCarregarArquivoAnoAnt", "btnCarregarArquivoBMOVANT"}) {
+    for (const char *button : {"btnArqAuxAnt", "btnCarregarArquivoAnoAnt"}) {
         EXPECT_TRUE(child<QPushButton>(button)->isVisible()) << button;
-        EXPECT_FALSE(child<QPushButton>(button)->isEnabled()) << button;
+        EXPECT_TRUE(child<QPushButton>(button)->isEnabled()) << button;
     }
     QTest::keyClick(entity, Qt::Key_F8);
     EXPECT_FALSE(counts->isVisible());
@@ -553,6 +553,62 @@ TEST_F(PadScreenTest, EnteredEntityShowsThePreviousYearSourcesItLacks)
     EXPECT_FALSE(previousYearFolder->isVisible());
     EXPECT_TRUE(screen->runSettings().ImpArqAntTabela);
     EXPECT_TRUE(sink->messages().isEmpty());
+}
+
+// A previous-year PAD file of entity 1 with the given detail lines.
+void writePreviousYearFile(const QString &path, const QStringList &lines)
+{
+    QString text = QStringLiteral("87612826000190") + QStringLiteral("0101")
+                   + QStringLiteral("2018") + QStringLiteral("3112201831122018")
+                   + QStringLiteral("PREFEITURA MUNICIPAL\r\n");
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    text += QStringLiteral("FINALIZADOR") + QString::number(lines.size()).rightJustified(10, u'0');
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toLatin1());
+}
+
+TEST_F(PadScreenTest, LoadButtonsAskFirstAndRefreshTheCounts)
+{
+    const QString folder = TestEnvironment::newFolder();
+    const QString revenueLine = QStringLiteral("1112020000          0201") + QString(26, u'0')
+                                + QStringLiteral("0001") + QString(170, u' ')
+                                + QStringLiteral("A6 000");
+    writePreviousYearFile(folder + QStringLiteral("/BAL_REC.TXT"), {revenueLine, revenueLine});
+    writePreviousYearFile(folder + QStringLiteral("/ORGAO.TXT"),
+                          {QStringLiteral("201801GABINETE")});
+    showScreen();
+    child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1"));
+    child<QLineEdit>("edCaminhoAnt")->setText(folder);
+    child<QCheckBox>("ckTodos")->click();
+    auto *items = child<QListWidget>("ckItens");
+    for (const PadItem item : {PadItem::BREC_ANT, PadItem::ORGAO})
+        items->item(int(item))->setCheckState(Qt::Checked);
+    QTest::keyClick(child<QLineEdit>("edEmpresa"), Qt::Key_F7);
+    auto *brecCount = child<QLabel>("BREC_ANTLabel");
+    EXPECT_EQ(brecCount->text(), QStringLiteral("BREC_ANT - 0 Registro(s)"));
+
+    sink->prepareAnswer(Message::Button::No);
+    child<QPushButton>("btnCarregarArquivoAnoAnt")->click();
+    sink->prepareAnswer(Message::Button::Yes);
+    child<QPushButton>("btnCarregarArquivoAnoAnt")->click();
+    EXPECT_EQ(brecCount->text(), QStringLiteral("BREC_ANT - 2 Registro(s)"));
+
+    auto *pages = child<QTabWidget>("pgPrincipal");
+    auto *organs = child<QWidget>("tsOrgao");
+    EXPECT_FALSE(pages->isTabVisible(pages->indexOf(organs)));
+    sink->prepareAnswer(Message::Button::Yes);
+    child<QPushButton>("btnArqAuxAnt")->click();
+    EXPECT_TRUE(pages->isTabVisible(pages->indexOf(organs)));
+
+    const QStringList texts = shownTexts();
+    ASSERT_EQ(texts.size(), 6);
+    EXPECT_TRUE(texts.at(0).startsWith(QStringLiteral("Confirma importar os arquivos do ano")));
+    EXPECT_EQ(texts.at(1), QStringLiteral("Operação cancelada pelo usuário"));
+    EXPECT_EQ(texts.at(3), QStringLiteral("Arquivos do ano anterior importados com sucesso!"));
+    EXPECT_TRUE(texts.at(4).startsWith(QStringLiteral("Confirma importar os arquivos auxiliares")));
+    EXPECT_EQ(texts.at(5), QStringLiteral("Arquivos auxiliares carregados com sucesso!"));
 }
 
 TEST(PadTextCleaning, CourtCleaningRemovesPunctuationAccentsAndDoubleBlanks)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PreviousYearResult.h"
+#include "PreviousYearSource.h"
 
 #include "pad/PadOwner.h"
 
@@ -16,14 +17,7 @@ class Connection;
 class BverAntImport
 {
 public:
-    struct Source
-    {
-        // The previous-year folder as the screen holds it.
-        QString folder;
-        // The entity's CNPJ and the accounting year in force, for the header check.
-        QString cnpj;
-        QString accountingYear;
-    };
+    using Source = PreviousYearSource;
 
     static PreviousYearResult BVER_ANT_IMPORTAR(Connection &connection, const PadOwner &owner,
                                                 const Source &source);

@@ -107,6 +107,10 @@ void TfrmGeraArquivoTXT::connectSignals()
     connect(ui->ckTodos, &QCheckBox::clicked, this, &TfrmGeraArquivoTXT::ckTodosClick);
     connect(ui->btnGeraArq, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnGeraArqClick);
     connect(ui->btnParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnPararClick);
+    connect(ui->btnArqAuxAnt, &QPushButton::clicked, this,
+            &TfrmGeraArquivoTXT::btnCarregarArquivoClick);
+    connect(ui->btnCarregarArquivoAnoAnt, &QPushButton::clicked, this,
+            &TfrmGeraArquivoTXT::btnCarregarArquivoANTClick);
     connect(ui->btnVisualizar, &QPushButton::clicked, this,
             &TfrmGeraArquivoTXT::btnVisualizarClick);
     connect(ui->lstStatus, &QTreeWidget::itemDoubleClicked, this,
@@ -427,21 +431,72 @@ void TfrmGeraArquivoTXT::setPreviousYearToolsVisible(bool visible)
     ui->GroupBoxArquivosAnt->setVisible(visible);
 }
 
-// The counts of the previous-year work tables come with their loaders; until then every table
-// shows none.
+// The owner's rows in each previous-year work table.
 void TfrmGeraArquivoTXT::MostrarQtdeRegistrosAnt()
 {
     if (!ui->btnCarregarArquivoAnoAnt->isVisible())
         return;
     ui->GroupBoxArquivosAnt->setVisible(true);
-    const std::array<std::pair<QLabel *, const char *>, 5> labels {
-            {{ui->BREC_ANTLabel, "BREC_ANT - "},
-             {ui->REC_ANTLabel, "REC_ANT - "},
-             {ui->BRUB_ANTLabel, "BRUB_ANT - "},
-             {ui->BVER_ANTLabel, "BVER_ANT - "},
-             {ui->BVMOVANTLabel, "BVMOVANT - "}}};
-    for (const auto &[label, table] : labels)
-        label->setText(QString::fromLatin1(table) + u'0' + QStringLiteral(" Registro(s)"));
+    const PreviousYearCounts::Counts counts
+            = dmPAD->GetQtdeRegistrosAnt(PadOwner::of(runSettings()));
+    const std::array<std::tuple<QLabel *, const char *, PreviousYearCounts::Table>, 5> labels {
+            {{ui->BREC_ANTLabel, "BREC_ANT - ", PreviousYearCounts::BrecAnt},
+             {ui->REC_ANTLabel, "REC_ANT - ", PreviousYearCounts::RecAnt},
+             {ui->BRUB_ANTLabel, "BRUB_ANT - ", PreviousYearCounts::BrubAnt},
+             {ui->BVER_ANTLabel, "BVER_ANT - ", PreviousYearCounts::BverAnt},
+             {ui->BVMOVANTLabel, "BVMOVANT - ", PreviousYearCounts::BvmovAnt}}};
+    for (const auto &[label, table, count] : labels) {
+        label->setText(QString::fromLatin1(table) + QString::number(counts.at(count))
+                       + QStringLiteral(" Registro(s)"));
+    }
+}
+
+// "Arquivos Auxiliares": the register files of the previous-year folder into the code lists,
+// whose tabs then show.
+void TfrmGeraArquivoTXT::btnCarregarArquivoClick()
+{
+    if (VerificaPanelEdicao()) {
+        MostraMensagem(QStringLiteral("Existe(m) cadastro(s) auxiliar(es) em edição, verifique"),
+                       Message::Type::Warning);
+        return;
+    }
+    const PadRunSettings settings = runSettings();
+    if (!dmPAD->ValidaGerarPADPor(settings))
+        return;
+    m_stopRequested = false;
+    const PreviousYearFolderLoad::Outcome outcome
+            = dmPAD->CarregaArquivosAuxiliares(settings, ownerCaption());
+    if (!outcome.loaded.isEmpty())
+        abreArquivosAuxiliares();
+    showLoadResult(outcome.result, QStringLiteral("Arquivos auxiliares carregados com sucesso!"));
+}
+
+// "Arquivos do ano anterior": the previous year's files into the work tables.
+void TfrmGeraArquivoTXT::btnCarregarArquivoANTClick()
+{
+    const PadRunSettings settings = runSettings();
+    if (!dmPAD->ValidaGerarPADPor(settings))
+        return;
+    m_stopRequested = false;
+    const PreviousYearFolderLoad::Outcome outcome
+            = dmPAD->CarregaArquivosANT(settings, ownerCaption());
+    if (showLoadResult(outcome.result,
+                       QStringLiteral("Arquivos do ano anterior importados com sucesso!")))
+        MostrarQtdeRegistrosAnt();
+}
+
+QString TfrmGeraArquivoTXT::ownerCaption() const
+{
+    return ui->cbGeraPadPor->currentIndex() == 1 ? ui->LBLGRUPO->text() : ui->lblNome->text();
+}
+
+bool TfrmGeraArquivoTXT::showLoadResult(const PreviousYearResult &result, const QString &success)
+{
+    if (result.ok)
+        MostraMensagem(success, Message::Type::Information);
+    else
+        MostraMensagem(result.message, Message::Type::Warning);
+    return result.ok;
 }
 
 void TfrmGeraArquivoTXT::edIniKeyDown(int key)

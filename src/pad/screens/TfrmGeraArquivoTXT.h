@@ -2,6 +2,7 @@
 
 #include "pad/PadRunObserver.h"
 #include "pad/PadRunSettings.h"
+#include "pad/previous_year/PreviousYearResult.h"
 
 #include <QWidget>
 
@@ -45,6 +46,8 @@ public:
     void FormKeyDown(int key);
     // Shows the previous-year record counts while the previous-year tools are shown.
     void MostrarQtdeRegistrosAnt();
+    void btnCarregarArquivoClick();
+    void btnCarregarArquivoANTClick();
     // The user's choices for a run as the controls hold them.
     PadRunSettings runSettings() const;
     // True while a court code list's edit panel is open.
@@ -92,6 +95,10 @@ private:
     void setPreviousYearToolsVisible(bool visible);
     void edIniKeyDown(int key);
     void abreArquivosAuxiliares();
+    // The caption that names the entity or group chosen.
+    QString ownerCaption() const;
+    // Shows the success text or the failure's message; true on success.
+    bool showLoadResult(const PreviousYearResult &result, const QString &success);
     void showPreviousYearSources();
     bool isNavigationEdit(QObject *watched) const;
     static QString escolhePasta(QWidget *parent);
