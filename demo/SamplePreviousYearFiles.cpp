@@ -5,6 +5,7 @@
 #include "pad/PadRunSettings.h"
 #include "pad/PadRunValidation.h"
 #include "pad/SilentPadRunObserver.h"
+#include "pad/expenditure/ExpenditureWriters.h"
 #include "pad/revenue/RevenueWriters.h"
 #include "pad/trialbalance/TrialBalanceWriters.h"
 #include "shell/AccountingDatabase.h"
@@ -25,7 +26,8 @@ PadRunSettings decemberOfEntityOne(const QString &year, const QString &folder)
     settings.edEmpresa = QStringLiteral("1");
     settings.edCaminho = folder;
     settings.edCaminhoAnt = folder;
-    for (const PadItem item : {PadItem::BAL_REC, PadItem::RECEITA, PadItem::BVER_ENC})
+    for (const PadItem item : {PadItem::EMPENHO, PadItem::LIQUIDAC, PadItem::PAGAMENT,
+                               PadItem::BAL_REC, PadItem::RECEITA, PadItem::BVER_ENC})
         settings.ckItens[int(item)] = true;
     return settings;
 }
@@ -51,6 +53,7 @@ void SamplePreviousYearFiles::write(const QString &folder, const QString &logFol
     lockDates.SetCommandText(QStringLiteral(
             "select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO from TABEMPRESA"));
     PadRunController controller({connection, observer, errorLog, lockDates, logFolder});
+    ExpenditureWriters::registerIn(controller);
     RevenueWriters::registerIn(controller);
     TrialBalanceWriters::registerIn(controller);
     controller.GERA_PAD(*validation.run);

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The December files of the closed previous year that the next year's PAD run reads back
-// (BAL_REC, RECEITA and BVER_ENC of entity 1), written by the program's own PAD run on that
-// year's database into the previous-year folder.
+// (EMPENHO, LIQUIDAC, PAGAMENT, BAL_REC, RECEITA and BVER_ENC of entity 1), written by the
+// program's own PAD run on that year's database into the previous-year folder.
 class SamplePreviousYearFiles
 {
 public:
