@@ -94,7 +94,12 @@ QString SampleDatabase::create(const QString &path, const SampleScale &scale, in
     insertEntities(connection, scale, year);
     insertGroupMembers(connection, scale.entities);
     insertLogo(connection);
-    SampleExpenditure(connection, year.toInt()).insert(scale);
+    SampleExpenditure expenditure(connection, year.toInt());
+    expenditure.insert(scale);
+    // The closed year's files are read back next year: they show annulments and the
+    // settlements of commitments carried over from the year before.
+    if (yearsBack > 0)
+        expenditure.insertAnnulmentsAndCarryOvers(scale);
     SampleBudget(connection, year.toInt()).insert(scale);
     SampleRevenue(connection, year.toInt()).insert(scale);
     SampleRegisters(connection).insert(scale);

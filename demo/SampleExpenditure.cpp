@@ -144,3 +144,50 @@ void SampleExpenditure::insertCommitment(Statements &statements, int empresa, in
     execute(statements.invoice, {pkemp, QString::number(1000 + pkemp)});
     execute(statements.payment, {pkemp, 1 + pkemp % bankAccountCount, nempg, paid, amount});
 }
+
+void SampleExpenditure::insertAnnulmentsAndCarryOvers(const SampleScale &scale)
+{
+    TransactionGuard transaction(m_connection);
+    Statements statements(m_connection);
+    for (int empresa = 1; empresa <= scale.entities; ++empresa) {
+        insertAnnulment(empresa, scale.months);
+        insertCarryOver(statements, empresa);
+    }
+    transaction.commit();
+}
+
+// The entity's commitment number 1 loses a quarter of its amount.
+void SampleExpenditure::insertAnnulment(int empresa, int months)
+{
+    Query annulment(m_connection,
+                    QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, "
+                                   "PRODU, CATEC, DESDOBRO, VINGRUPO, VINCODIGO, LICIT) "
+                                   "SELECT ?, NEMPG, FICHA, ?, -CAST(VADEM / 4 AS NUMERIC(15,2)), "
+                                   "CODIF, PRODU, CATEC, DESDOBRO, VINGRUPO, VINCODIGO, LICIT "
+                                   "FROM DESPES WHERE NEMPG = 1 AND FICHA BETWEEN ? AND ?"));
+    const QDate annulled = inMonth(m_year, qMin(2, months), 25);
+    execute(annulment, {++m_pkemp, annulled, empresa * firstOfEntity,
+                        empresa * firstOfEntity + allocationCount - 1});
+}
+
+// Numbered in the year before, so that next year's import finds neither it nor its settlement.
+void SampleExpenditure::insertCarryOver(Statements &statements, int empresa)
+{
+    const int pkemp = ++m_pkemp;
+    const int nempg = 900 + empresa;
+    const Decimal amount(123456, 2);
+    Query commitment(m_connection,
+                     QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, "
+                                    "PRODU, CATEC, DESDOBRO, VINGRUPO, VINCODIGO, ANO_RESTO) "
+                                    "VALUES (?, ?, ?, ?, ?, 1, ?, '3.3.90.30.00', '00', '001', "
+                                    "?, ?)"));
+    const Allocation &a = allocations[0];
+    execute(commitment, {pkemp, nempg, empresa * firstOfEntity, QDate(m_year - 1, 11, 10), amount,
+                         QStringLiteral("Restos a pagar do exercício anterior"),
+                         QString::fromLatin1(a.vincodigo), QString::number(m_year - 1)});
+    const QString historico = QString::fromUtf8(a.historico);
+    execute(statements.settlement, {pkemp, QDate(m_year, 2, 10), historico, amount});
+    execute(statements.settlementHeader, {pkemp, pkemp});
+    execute(statements.invoice, {pkemp, QString::number(1000 + pkemp)});
+    execute(statements.payment, {pkemp, 1, nempg, QDate(m_year, 3, 5), amount});
+}

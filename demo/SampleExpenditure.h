@@ -19,12 +19,18 @@ public:
     SampleExpenditure(Connection &connection, int year);
 
     void insert(const SampleScale &scale);
+    // After insert(): per entity, a quarter of its first commitment annulled a month later
+    // (a negative line of the same number), and a commitment of the year before (ANO_RESTO)
+    // settled and paid in this year.
+    void insertAnnulmentsAndCarryOvers(const SampleScale &scale);
 
 private:
     struct Statements;
 
     void insertAllocations(Statements &statements, int empresa);
     void insertCommitment(Statements &statements, int empresa, int month, int row, int nempg);
+    void insertAnnulment(int empresa, int months);
+    void insertCarryOver(Statements &statements, int empresa);
 
     Connection &m_connection;
     int m_year;

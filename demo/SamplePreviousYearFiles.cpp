@@ -5,6 +5,7 @@
 #include "pad/PadRunSettings.h"
 #include "pad/PadRunValidation.h"
 #include "pad/SilentPadRunObserver.h"
+#include "pad/expenditure/ExpenditureWriters.h"
 #include "pad/registers/RegisterWriters.h"
 #include "pad/revenue/RevenueWriters.h"
 #include "pad/trialbalance/TrialBalanceWriters.h"
@@ -27,7 +28,8 @@ PadRunSettings decemberOf(GeraPadPor mode, int code, const QString &year, const 
     (mode == GeraPadPor::Entidade ? settings.edEmpresa : settings.edgrupo) = QString::number(code);
     settings.edCaminho = folder;
     settings.edCaminhoAnt = folder;
-    for (const PadItem item : {PadItem::BAL_REC, PadItem::RECEITA, PadItem::BVER_ENC,
+    for (const PadItem item : {PadItem::EMPENHO, PadItem::LIQUIDAC, PadItem::PAGAMENT,
+                               PadItem::BAL_REC, PadItem::RECEITA, PadItem::BVER_ENC,
                                PadItem::ORGAO, PadItem::UNIORCAM, PadItem::FUNCAO,
                                PadItem::SUBFUNC, PadItem::PROGRAMA, PadItem::PROJATIV,
                                PadItem::RUBRICA})
@@ -62,6 +64,7 @@ void SamplePreviousYearFiles::writeFor(GeraPadPor mode, int code, const QString 
     lockDates.SetCommandText(QStringLiteral(
             "select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO from TABEMPRESA"));
     PadRunController controller({connection, observer, errorLog, lockDates, logFolder});
+    ExpenditureWriters::registerIn(controller);
     RevenueWriters::registerIn(controller);
     RegisterWriters::registerIn(controller);
     TrialBalanceWriters::registerIn(controller);

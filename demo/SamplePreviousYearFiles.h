@@ -5,9 +5,9 @@
 #include <QString>
 
 // The December files of the closed previous year that the next year's PAD run and the PAD
-// screen's loads read back (BAL_REC, RECEITA, BVER_ENC and the register files of entity 1),
-// written by the program's own PAD run on that
-// year's database into the previous-year folder.
+// screen's loads read back (EMPENHO, LIQUIDAC, PAGAMENT, BAL_REC, RECEITA, BVER_ENC and the
+// register files of an owner), written by the program's own PAD run on that year's database
+// into the previous-year folder.
 class SamplePreviousYearFiles
 {
 public:

@@ -15,6 +15,7 @@
 #include "pad/expenditure/PagamentFile.h"
 #include "pad/journal/CadastroFile.h"
 #include "pad/journal/Tce4111File.h"
+#include "pad/previous_year/BrubAntImport.h"
 #include "pad/registers/BudgetRegister.h"
 #include "pad/registers/BudgetRegisterFile.h"
 #include "pad/registers/CredorFile.h"
@@ -68,6 +69,8 @@ int PadRunDriver::run()
     const PadValidation validation = dmPAD->TEM_ERRO(settings);
     if (validation.hasError())
         return 1;
+    if (m_options.importBrubAnt && !importBrubAnt(*validation.run, settings))
+        return 1;
     // The statements run once before the export, so that the writers and their floors both
     // read from the engine's warm page cache; the total is the run's without them.
     QElapsedTimer warmUp;
@@ -97,12 +100,28 @@ PadRunSettings PadRunDriver::runSettings() const
     settings.edCaminho = QDir(m_options.outputFolder).absolutePath();
     settings.edCaminhoAnt = QDir(m_options.previousYearFolder).absolutePath();
     // As the screen: the work tables when they hold previous-year rows of the owner.
-    settings.ImpArqAntTabela = !m_options.previousYearFilesOnly
-                               && !dmPAD->HabilitaArqAuxMovAnt(PadOwner::of(settings));
+    settings.ImpArqAntTabela = m_options.importBrubAnt
+                               || (!m_options.previousYearFilesOnly
+                                   && !dmPAD->HabilitaArqAuxMovAnt(PadOwner::of(settings)));
     for (const PadItemInfo &info : PadFileItems::all())
         settings.ckItens[int(info.item)]
                 = m_options.files.isEmpty() || m_options.files.contains(info.text);
     return settings;
+}
+
+bool PadRunDriver::importBrubAnt(const PadRun &run, const PadRunSettings &settings)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const PreviousYearResult result = BrubAntImport::BRUB_ANT_IMPORTAR(
+            dm->Conexao, PadOwner::of(settings),
+            {run.previousYearFolder, run.entity.cnpj, run.year, run.parameters}, m_observer);
+    if (!result.ok) {
+        std::printf("BRUB_ANT_IMPORTAR: %s\n", qPrintable(result.message));
+        return false;
+    }
+    std::printf("BRUB_ANT_IMPORTAR %.3f s\n", clock.nsecsElapsed() / 1e9);
+    return true;
 }
 
 // The statements each measured writer reads. CTA_OPER reads none and has no floor.

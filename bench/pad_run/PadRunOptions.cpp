@@ -32,9 +32,13 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
     const QCommandLineOption previousFiles(
             QStringLiteral("previous-files"),
             QStringLiteral("Previous-year files from the folder only, not from the work tables."));
+    const QCommandLineOption importBrubAnt(
+            QStringLiteral("import-brub-ant"),
+            QStringLiteral("Load the previous year's EMPENHO, LIQUIDAC and PAGAMENT into the work "
+                           "table first and write BRUB_ANT from it."));
     const auto files = option("files", "Comma-separated items (EMPENHO,...) or all.", "list");
     parser.addOptions({folder, database, server, month, entity, group, output, previous,
-                       previousFiles, files});
+                       previousFiles, importBrubAnt, files});
     parser.process(arguments);
 
     PadRunOptions options;
@@ -47,6 +51,7 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
     options.outputFolder = parser.value(output);
     options.previousYearFolder = parser.value(previous);
     options.previousYearFilesOnly = parser.isSet(previousFiles);
+    options.importBrubAnt = parser.isSet(importBrubAnt);
     if (parser.isSet(files) && parser.value(files) != u"all")
         options.files = parser.value(files).split(u',', Qt::SkipEmptyParts);
     const bool complete = (options.programFolder.isEmpty() != options.databaseFile.isEmpty())

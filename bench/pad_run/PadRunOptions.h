@@ -24,6 +24,9 @@ struct PadRunOptions
     // The previous-year writers read the folder's files even where the work tables hold rows of
     // the entity or group (the screen's F8).
     bool previousYearFilesOnly = false;
+    // Before the run, the previous year's expenditure files are loaded into the work table
+    // (BRUB_ANT_IMPORTAR) and the run reads the work tables (the screen's F7).
+    bool importBrubAnt = false;
     // Item texts of the file list; empty for all.
     QStringList files;
 

@@ -35,6 +35,8 @@ public:
     virtual void processEvents() { }
     // True once the user asked the run to stop ("Cancelar"); asked after every file.
     virtual bool stopRequested() const { return false; }
+    // Forgets a stop asked while nothing ran, before a load that is not a run starts.
+    virtual void clearStopRequest() { }
 
     // Validation messages (the "Erros" tab).
     virtual void clearErrors() { }

@@ -47,6 +47,7 @@ public:
     void stepTotalProgress() override { ++filesDone; }
     void processEvents() override;
     bool stopRequested() const override { return stopAsked; }
+    void clearStopRequest() override { stopAsked = false; }
     void clearErrors() override { errors.clear(); }
     void addError(const QString &line) override { errors.append(line); }
     void showGenerationTab() override { }

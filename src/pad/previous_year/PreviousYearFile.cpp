@@ -148,7 +148,12 @@ void PreviousYearFile::failLine()
 
 void PreviousYearFile::fail(const QString &error)
 {
-    report(QStringLiteral("ANT_02"), m_source.fileName, error);
+    fail(m_source.fileName, error);
+}
+
+void PreviousYearFile::fail(const QString &id, const QString &error)
+{
+    report(QStringLiteral("ANT_02"), id, error);
     m_cutShort = true;
 }
 

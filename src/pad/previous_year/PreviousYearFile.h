@@ -63,12 +63,14 @@ protected:
     // The source line cut or padded with blanks to width; a short line is logged.
     QString fitLine(const QString &line, int width, int lineNumber) const;
     void reportShortLine(int lineNumber, int length, int width) const;
+    // Logs the failure that cuts the file short, naming the source file, or id.
+    void fail(const QString &error);
+    void fail(const QString &id, const QString &error);
 
 private:
     void writeTable(PadFileBody &body);
     void writeFile(PadFileBody &body);
     void readFile(const QString &path, PadFileBody &body);
-    void fail(const QString &error);
     void failTable(const std::exception &error);
 
     const PadRun &m_run;

@@ -1,6 +1,7 @@
 #include "PreviousYearWriters.h"
 
 #include "BrecAntFile.h"
+#include "BrubAntFile.h"
 #include "BverAntFile.h"
 #include "RecAntFile.h"
 
@@ -25,5 +26,6 @@ void PreviousYearWriters::registerIn(PadRunController &controller)
 {
     controller.setItemRun(PadItem::BREC_ANT, previousYearRun<BrecAntFile>(PadItem::BREC_ANT));
     controller.setItemRun(PadItem::REC_ANT, previousYearRun<RecAntFile>(PadItem::REC_ANT));
+    controller.setItemRun(PadItem::BRUB_ANT, previousYearRun<BrubAntFile>(PadItem::BRUB_ANT));
     controller.setItemRun(PadItem::BVER_ANT, previousYearRun<BverAntFile>(PadItem::BVER_ANT));
 }

@@ -2,7 +2,7 @@
 
 class PadRunController;
 
-// Registers the writers of the previous-year files BREC_ANT, REC_ANT and BVER_ANT.
+// Registers the writers of the previous-year files BREC_ANT, REC_ANT, BRUB_ANT and BVER_ANT.
 class PreviousYearWriters
 {
 public:

@@ -65,6 +65,7 @@ public:
     void stepTotalProgress() override;
     void processEvents() override;
     bool stopRequested() const override;
+    void clearStopRequest() override { m_stopRequested = false; }
     void clearErrors() override;
     void addError(const QString &line) override;
     void showGenerationTab() override;

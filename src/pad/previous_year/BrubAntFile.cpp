@@ -1,0 +1,173 @@
+#include "BrubAntFile.h"
+
+#include "pad/PadFileBody.h"
+#include "pad/PadRun.h"
+#include "pad/balance/LineFields.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/RowCursor.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/text/ConversionError.h"
+
+namespace {
+
+const QChar CR = u'\r';
+const QString importError = QStringLiteral("Erro ao importar arquivo.");
+const QString summaryError
+        = QStringLiteral("Ocorreu um problema no procedimento PROCEDURE GERA_BRUB_ANT_TABELA.");
+
+constexpr std::array<const char16_t *, 8> classificationColumns {
+        u"ORGAO",    u"UNIDADE",  u"FUNCAO", u"SUBFUNCAO",
+        u"PROGRAMA", u"PROJATIV", u"CATEC",  u"RECURSO"};
+
+QString errorText(const std::exception &error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+BrubAntFile::BrubAntFile(const PadRun &run, Connection &connection, PadFindingSink findings)
+    : PreviousYearFile(run, connection, std::move(findings),
+                       {QStringLiteral("EMPENHO.TXT"), PreviousYearCounts::BrubAnt,
+                        QStringLiteral("GERA_BRUB_ANT_TABELA"), QStringLiteral("BRUB_ANT"),
+                        QStringLiteral("Arquivo ")})
+    , m_run(run)
+    , m_connection(connection)
+{ }
+
+NamedStatement BrubAntFile::summary(const PadOwner &owner)
+{
+    QString select = QStringLiteral("SELECT ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                                    "PROJATIV, CATEC, RECURSO");
+    for (int amount = 0; amount < BrubAntTable::AmountCount; ++amount) {
+        const QString column = BrubAntTable::amountColumn(amount);
+        select += QStringLiteral(", COALESCE(SUM(CAST(%1 AS NUMERIC(18,2))), 0) AS %1").arg(column);
+    }
+    select += QStringLiteral(" FROM KOVAL_BRUB_ANT WHERE TIPO = :TIPO AND CODENTGRP = :CODENTGRP "
+                             "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+    return {select,
+            {{QStringLiteral("TIPO"), Value(owner.TipoEntidade)},
+             {QStringLiteral("CODENTGRP"), Value(owner.CodGrpEnt)}}};
+}
+
+NamedStatement BrubAntFile::statement()
+{
+    return summary({m_run.entity.tipoEntidade(), m_run.entity.code});
+}
+
+void BrubAntFile::prepare(const RowCursor &cursor)
+{
+    for (std::size_t column = 0; column < classificationColumns.size(); ++column)
+        m_classification.at(column) = cursor.column(QStringView(classificationColumns.at(column)));
+    for (int amount = 0; amount < BrubAntTable::AmountCount; ++amount)
+        m_amounts.at(amount) = cursor.column(BrubAntTable::amountColumn(amount));
+}
+
+void BrubAntFile::format(const RowCursor &row, QString &line)
+{
+    const auto text = [&](int column) {
+        return row.text(m_classification.at(column));
+    };
+    LineFields fields(line);
+    fields.code(u"ORGAO", text(0), 2);
+    fields.code(u"UNIDADE", text(1), 2);
+    fields.code(u"FUNCAO", text(2), 2);
+    fields.code(u"SUBFUNCAO", text(3), 3);
+    fields.code(u"PROGRAMA", text(4), 4);
+    fields.literal(u"000");
+    fields.code(u"PROJATIV", text(5), 5);
+    fields.code(u"CATEC", u'0' + text(6).left(14), 15);
+    fields.code(u"RECURSO", text(7), 4);
+    for (int amount = 0; amount < BrubAntTable::AmountCount; ++amount) {
+        fields.signedAmount(BrubAntTable::amountColumn(amount),
+                            row.decimal(m_amounts.at(amount)).rescaled(2), 11);
+    }
+    reportCuts(fields, line.left(36), text(7));
+}
+
+void BrubAntFile::writeBody(PadFileBody &body)
+{
+    if (readsTable())
+        PreviousYearFile::writeBody(body);
+    else
+        writeFromFiles(body);
+}
+
+// A failure leaves the rows of ("E", 0) as they were and the file without trailer.
+void BrubAntFile::writeFromFiles(PadFileBody &body)
+{
+    const BrubAntRules rules(m_run.parameters, m_run.year);
+    BrubAntTable table(rules);
+    if (readFiles(table) && storeRows(table))
+        writeSummary(body);
+}
+
+bool BrubAntFile::readFiles(BrubAntTable &table)
+{
+    const BrubAntSource source(m_run.previousYearFolder);
+    for (const auto stage : {BrubAntSource::Stage::Empenho, BrubAntSource::Stage::Liquidac,
+                             BrubAntSource::Stage::Pagament}) {
+        if (!readStage(source, stage, table))
+            return false;
+    }
+    return true;
+}
+
+// A missing commitment file is logged and leaves nothing to sum; missing settlements or
+// payments add nothing.
+bool BrubAntFile::readStage(const BrubAntSource &source, BrubAntSource::Stage stage,
+                            BrubAntTable &table)
+{
+    using Outcome = BrubAntSource::Outcome;
+    const Outcome outcome = source.read(stage, table);
+    const QString named = source.named(stage);
+    switch (outcome.kind) {
+    case Outcome::Read:
+        return true;
+    case Outcome::Missing:
+        if (stage == BrubAntSource::Stage::Empenho) {
+            report(QStringLiteral("ANT_01"), named,
+                   QStringLiteral("Arquivo EMPENHO.TXT não encontrado no diretório dos Arquivos "
+                                  "Auxiliares"));
+        }
+        return true;
+    case Outcome::CountDiffers:
+        report(QStringLiteral("ANT_03"), named, outcome.message);
+        return true;
+    case Outcome::BadLine:
+        fail(named + QStringLiteral(" LINHA: %1").arg(outcome.line), importError);
+        return false;
+    case Outcome::Refused:
+    case Outcome::ReadError:
+        break;
+    }
+    fail(named, importError + CR + outcome.message);
+    return false;
+}
+
+bool BrubAntFile::storeRows(const BrubAntTable &table)
+{
+    try {
+        TransactionGuard transaction(m_connection);
+        table.store(m_connection, fileOwner());
+        transaction.commit();
+    } catch (const DatabaseError &error) {
+        fail(QStringLiteral("KOVAL_BRUB_ANT"), importError + CR + errorText(error));
+        return false;
+    }
+    return true;
+}
+
+// The file has data when the sums have rows.
+void BrubAntFile::writeSummary(PadFileBody &body)
+{
+    try {
+        body.writeRows(summary(fileOwner()), *this);
+    } catch (const DatabaseError &error) {
+        fail(summaryError + CR + errorText(error));
+    } catch (const ConversionError &error) {
+        fail(summaryError + CR + errorText(error));
+    }
+}

@@ -1,0 +1,158 @@
+#include "BrubAntImport.h"
+
+#include "BrubAntSource.h"
+#include "PreviousYearHeader.h"
+
+#include "pad/PadRunObserver.h"
+#include "pad/PadRunStopped.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
+
+namespace {
+
+using Stage = BrubAntSource::Stage;
+using Outcome = BrubAntSource::Outcome;
+
+const QChar CR = u'\r';
+const QString title = QStringLiteral("Importando : 4.3. BALANCETE POR RÚBRICA - PERÍODO ANTERIOR ");
+
+QString loadError(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Ocorreu erro na carga do arquivo : ") + path + CR + reason;
+}
+
+QString stageTitle(Stage stage)
+{
+    switch (stage) {
+    case Stage::Empenho:
+        return title + QStringLiteral("- EMPENHO");
+    case Stage::Liquidac:
+        return title + QStringLiteral("- LIQUIDAÇÃO");
+    case Stage::Pagament:
+        return title + QStringLiteral("- PAGAMENTO");
+    }
+    return title;
+}
+
+// Inside a caller's transaction the import undoes its own changes when one fails.
+class ImportSavepoint
+{
+public:
+    explicit ImportSavepoint(Connection &connection)
+        : m_connection(connection)
+        , m_joined(connection.inTransaction())
+    {
+        if (m_joined)
+            run(QStringLiteral("SAVEPOINT BRUB_ANT_IMPORTAR"));
+    }
+
+    void rollback()
+    {
+        if (m_joined)
+            run(QStringLiteral("ROLLBACK TO SAVEPOINT BRUB_ANT_IMPORTAR"));
+    }
+
+private:
+    void run(const QString &sql) { Query(m_connection, sql).execute(); }
+
+    Connection &m_connection;
+    bool m_joined;
+};
+
+class Import
+{
+public:
+    Import(const BrubAntImport::Source &source, PadRunObserver &observer)
+        : m_rules(source.parameters, source.accountingYear)
+        , m_table(m_rules)
+        , m_files(source.folder, &observer)
+        , m_source(source)
+        , m_observer(observer)
+    { }
+
+    PreviousYearResult readFiles();
+    PreviousYearResult store(Connection &connection, const PadOwner &owner);
+
+private:
+    PreviousYearResult readStage(Stage stage);
+
+    BrubAntRules m_rules;
+    BrubAntTable m_table;
+    BrubAntSource m_files;
+    const BrubAntImport::Source &m_source;
+    PadRunObserver &m_observer;
+};
+
+// Settlements and payments may be absent; the commitments may not.
+PreviousYearResult Import::readFiles()
+{
+    if (m_files.path(Stage::Empenho).isEmpty()) {
+        return PreviousYearResult::failure(
+                QStringLiteral("Arquivo ") + m_files.named(Stage::Empenho)
+                + QStringLiteral(", não encontrado no caminho especificado"));
+    }
+    for (const Stage stage : {Stage::Empenho, Stage::Liquidac, Stage::Pagament}) {
+        const PreviousYearResult result = readStage(stage);
+        if (!result.ok)
+            return result;
+    }
+    return PreviousYearResult::success();
+}
+
+PreviousYearResult Import::readStage(Stage stage)
+{
+    m_observer.setStatusTitle(stageTitle(stage));
+    const BrubAntSource::HeaderCheck check = [this](const QString &header, const QString &named) {
+        return PreviousYearHeader::ValidaArquivoAnt(header, named, m_source.cnpj,
+                                                    m_source.accountingYear);
+    };
+    const Outcome outcome = m_files.read(stage, m_table, check);
+    switch (outcome.kind) {
+    case Outcome::Read:
+    case Outcome::Missing:
+        return PreviousYearResult::success();
+    case Outcome::Refused:
+        return PreviousYearResult::failure(outcome.message);
+    case Outcome::BadLine:
+    case Outcome::ReadError:
+    case Outcome::CountDiffers:
+        break;
+    }
+    return PreviousYearResult::failure(loadError(m_files.named(stage), outcome.message));
+}
+
+PreviousYearResult Import::store(Connection &connection, const PadOwner &owner)
+{
+    TransactionGuard transaction(connection);
+    ImportSavepoint savepoint(connection);
+    try {
+        m_table.store(connection, owner);
+    } catch (const DatabaseError &error) {
+        savepoint.rollback();
+        return PreviousYearResult::failure(
+                loadError(m_files.named(Stage::Empenho), QString::fromUtf8(error.what())));
+    }
+    transaction.commit();
+    return PreviousYearResult::success();
+}
+
+} // namespace
+
+PreviousYearResult BrubAntImport::BRUB_ANT_IMPORTAR(Connection &connection, const PadOwner &owner,
+                                                    const Source &source, PadRunObserver &observer)
+{
+    observer.clearStopRequest();
+    observer.setStatusTitle(title);
+    Import load(source, observer);
+    PreviousYearResult result = load.readFiles();
+    if (result.ok)
+        result = load.store(connection, owner);
+    observer.stepTotalProgress();
+    observer.processEvents();
+    if (observer.stopRequested())
+        throw PadRunStopped();
+    return result;
+}

@@ -1,0 +1,108 @@
+#include "BrubAntSource.h"
+
+#include "PadLineReader.h"
+
+#include "export/ExportRunObserver.h"
+#include "pad/PadFileFrame.h"
+
+#include "platform/fs/WindowsPath.h"
+
+namespace {
+
+using Outcome = BrubAntSource::Outcome;
+
+Outcome failed(Outcome::Kind kind, const QString &message, int line = 0)
+{
+    return {kind, message, line};
+}
+
+bool addLine(BrubAntSource::Stage stage, BrubAntTable &table, QStringView line)
+{
+    switch (stage) {
+    case BrubAntSource::Stage::Empenho:
+        return table.addCommitment(line);
+    case BrubAntSource::Stage::Liquidac:
+        return table.addSettlement(line, BrubAntTable::Settled);
+    case BrubAntSource::Stage::Pagament:
+        return table.addSettlement(line, BrubAntTable::Paid);
+    }
+    return false;
+}
+
+} // namespace
+
+BrubAntSource::BrubAntSource(const QString &folder, ExportRunObserver *observer)
+    : m_folder(folder)
+    , m_observer(observer)
+{ }
+
+QString BrubAntSource::fileName(Stage stage)
+{
+    switch (stage) {
+    case Stage::Empenho:
+        return QStringLiteral("EMPENHO.TXT");
+    case Stage::Liquidac:
+        return QStringLiteral("LIQUIDAC.TXT");
+    case Stage::Pagament:
+        return QStringLiteral("PAGAMENT.TXT");
+    }
+    return {};
+}
+
+QString BrubAntSource::named(Stage stage) const
+{
+    return m_folder + fileName(stage);
+}
+
+QString BrubAntSource::path(Stage stage) const
+{
+    const QString folder = m_folder.trimmed();
+    if (folder.isEmpty())
+        return {};
+    return PadLineReader::findInFolder(WindowsPath::toLocal(folder), fileName(stage));
+}
+
+Outcome BrubAntSource::read(Stage stage, BrubAntTable &table, const HeaderCheck &check) const
+{
+    const QString found = path(stage);
+    if (found.isEmpty())
+        return failed(Outcome::Missing, {});
+    const int lineCount = m_observer ? PadFileFrame::ContaLinhasArquivo(found) : 0;
+    PadLineReader reader(found);
+    if (!reader.open())
+        return failed(Outcome::ReadError, reader.errorString());
+    const std::optional<QString> header = reader.header();
+    if (header && check) {
+        const PreviousYearResult checked = check(*header, named(stage));
+        if (!checked.ok)
+            return failed(Outcome::Refused, checked.message);
+    }
+    Outcome outcome = header ? readLines(stage, reader, table, lineCount) : Outcome();
+    if (!outcome.ok())
+        return outcome;
+    if (reader.hasError())
+        return failed(Outcome::ReadError, reader.errorString());
+    if (reader.trailerCountDiffers())
+        return failed(Outcome::CountDiffers, reader.trailerMismatch(named(stage)));
+    return outcome;
+}
+
+Outcome BrubAntSource::readLines(Stage stage, PadLineReader &reader, BrubAntTable &table,
+                                 int lineCount) const
+{
+    if (m_observer)
+        m_observer->setPartProgress(0, lineCount);
+    while (const std::optional<QString> line = reader.nextDetail()) {
+        const int number = reader.detailCount();
+        if (stage == Stage::Empenho && number == 1)
+            table.startCommitments(*line);
+        if (!addLine(stage, table, *line)) {
+            return failed(Outcome::BadLine,
+                          QStringLiteral("Erro ao importar arquivo. LINHA: %1").arg(number),
+                          number);
+        }
+        if (m_observer)
+            m_observer->setPartProgress(number + 1, lineCount);
+    }
+    return {};
+}

@@ -1,0 +1,110 @@
+#include "BrubAntTable.h"
+
+#include "PadLineReader.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Decimal.h"
+#include "platform/db/Query.h"
+
+#include <vector>
+
+namespace {
+
+QString text(QStringView line, int position, int width)
+{
+    return PadLineReader::field(line, position, width).toString();
+}
+
+const QString insertRow = QStringLiteral(
+        "INSERT INTO KOVAL_BRUB_ANT (EMPENHO, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
+        "PROJATIV, CATEC, RECURSO, EMPANTBIM1, EMPANTBIM2, EMPANTBIM3, EMPANTBIM4, EMPANTBIM5, "
+        "EMPANTBIM6, LIQANTBIM1, LIQANTBIM2, LIQANTBIM3, LIQANTBIM4, LIQANTBIM5, LIQANTBIM6, "
+        "PAGOANTBIM1, PAGOANTBIM2, PAGOANTBIM3, PAGOANTBIM4, PAGOANTBIM5, PAGOANTBIM6, TIPO, "
+        "CODENTGRP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?)");
+
+} // namespace
+
+BrubAntTable::BrubAntTable(const BrubAntRules &rules)
+    : m_rules(rules)
+{ }
+
+void BrubAntTable::startCommitments(QStringView firstDetail)
+{
+    m_elementFrom = m_rules.elementPosition(firstDetail);
+}
+
+bool BrubAntTable::addCommitment(QStringView line)
+{
+    const std::optional<qint64> cents
+            = BrubAntRules::signedCents(line, BrubAntRules::commitmentAmountAt);
+    if (!cents)
+        return false;
+    if (!m_rules.isPreviousYearCommitment(line))
+        return true;
+    const QString key = BrubAntRules::field(line, m_rules.commitmentKey()).toString();
+    auto row = m_rows.find(key);
+    if (row == m_rows.end())
+        row = m_rows.insert(key, newRow(line));
+    const int bimester = BrubAntRules::bimester(
+            PadLineReader::field(line, BrubAntRules::commitmentMonthAt, 2));
+    if (bimester > 0)
+        row->cents.at(Committed * 6 + bimester - 1) += *cents;
+    return true;
+}
+
+bool BrubAntTable::addSettlement(QStringView line, Group group)
+{
+    const std::optional<qint64> cents
+            = BrubAntRules::signedCents(line, BrubAntRules::settlementAmountAt);
+    if (!cents)
+        return false;
+    const auto row = m_rows.find(BrubAntRules::field(line, m_rules.settlementKey()).toString());
+    if (row == m_rows.end())
+        return true;
+    const int bimester = m_rules.settlementBimester(line);
+    if (bimester > 0)
+        row->cents.at(group * 6 + bimester - 1) += *cents;
+    return true;
+}
+
+BrubAntTable::Row BrubAntTable::newRow(QStringView line) const
+{
+    Row row;
+    row.orgao = text(line, 1, 2);
+    row.unidade = text(line, 3, 2);
+    row.funcao = text(line, 5, 2);
+    row.subfuncao = text(line, 7, 3);
+    row.programa = text(line, 10, 4);
+    row.projativ = text(line, 18, 4);
+    row.catec = m_rules.element(line, m_elementFrom);
+    row.recurso = text(line, 37, 4);
+    return row;
+}
+
+void BrubAntTable::store(Connection &connection, const PadOwner &owner) const
+{
+    Query remove(connection,
+                 QStringLiteral("DELETE FROM KOVAL_BRUB_ANT WHERE TIPO = ? AND CODENTGRP = ?"));
+    remove.bindAll({Value(owner.TipoEntidade), Value(owner.CodGrpEnt)});
+    remove.execute();
+    Query insert(connection, insertRow);
+    std::vector<Value> values;
+    for (auto row = m_rows.cbegin(); row != m_rows.cend(); ++row) {
+        const Row &r = row.value();
+        values = {Value(row.key()), r.orgao,    r.unidade, r.funcao, r.subfuncao,
+                  r.programa,       r.projativ, r.catec,   r.recurso};
+        for (const qint64 cents : r.cents)
+            values.emplace_back(Decimal(cents, 2));
+        values.emplace_back(owner.TipoEntidade);
+        values.emplace_back(owner.CodGrpEnt);
+        insert.bindAll(values);
+        insert.execute();
+    }
+}
+
+QString BrubAntTable::amountColumn(int index)
+{
+    static const char *const groups[] = {"EMPANTBIM", "LIQANTBIM", "PAGOANTBIM"};
+    return QString::fromLatin1(groups[index / 6]) + QString::number(index % 6 + 1);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "BrubAntRules.h"
+
+#include "pad/PadOwner.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+class Connection;
+
+// The previous year's expenditure of one owner per commitment, gathered in memory from the
+// lines of EMPENHO, LIQUIDAC and PAGAMENT and then stored in KOVAL_BRUB_ANT: a commitment line
+// creates its commitment's row (the first line's classification is kept) and adds to its
+// committed amount; a settlement or payment line adds to the row of its commitment, if any.
+// Amounts are whole cents, so sums are exact.
+class BrubAntTable
+{
+public:
+    // The three amount groups, each of six bimesters, in the order of the table's columns.
+    enum Group { Committed = 0, Settled = 1, Paid = 2 };
+    static constexpr int AmountCount = 18;
+
+    struct Row
+    {
+        QString orgao, unidade, funcao, subfuncao, programa, projativ, catec, recurso;
+        // EMPANTBIM1-6, LIQANTBIM1-6, PAGOANTBIM1-6; a new row starts at 0 in all of them.
+        std::array<qint64, AmountCount> cents {};
+    };
+
+    explicit BrubAntTable(const BrubAntRules &rules);
+
+    // Fixes the element position from the commitment file's first detail line.
+    void startCommitments(QStringView firstDetail);
+    // Adds one detail line; false when its amount cannot be read (the line is bad). Lines of
+    // another year, and settlements or payments without commitment, add nothing.
+    bool addCommitment(QStringView line);
+    bool addSettlement(QStringView line, Group group);
+
+    int rowCount() const { return int(m_rows.size()); }
+    const QHash<QString, Row> &rows() const { return m_rows; }
+
+    // Replaces the owner's rows of KOVAL_BRUB_ANT by these, with one prepared INSERT. Raises
+    // the database error of a statement that fails; the caller's transaction undoes the rest.
+    void store(Connection &connection, const PadOwner &owner) const;
+
+    // The amount columns in the table's order.
+    static QString amountColumn(int index);
+
+private:
+    Row newRow(QStringView line) const;
+
+    const BrubAntRules &m_rules;
+    int m_elementFrom = 0;
+    QHash<QString, Row> m_rows;
+};
