@@ -28,11 +28,10 @@ PadRunSettings decemberOf(GeraPadPor mode, int code, const QString &year, const 
     (mode == GeraPadPor::Entidade ? settings.edEmpresa : settings.edgrupo) = QString::number(code);
     settings.edCaminho = folder;
     settings.edCaminhoAnt = folder;
-    for (const PadItem item : {PadItem::EMPENHO, PadItem::LIQUIDAC, PadItem::PAGAMENT,
-                               PadItem::BAL_REC, PadItem::RECEITA, PadItem::BVER_ENC,
-                               PadItem::ORGAO, PadItem::UNIORCAM, PadItem::FUNCAO,
-                               PadItem::SUBFUNC, PadItem::PROGRAMA, PadItem::PROJATIV,
-                               PadItem::RUBRICA})
+    for (const PadItem item :
+         {PadItem::EMPENHO, PadItem::LIQUIDAC, PadItem::PAGAMENT, PadItem::BAL_REC,
+          PadItem::RECEITA, PadItem::BVER_ENC, PadItem::ORGAO, PadItem::UNIORCAM, PadItem::FUNCAO,
+          PadItem::SUBFUNC, PadItem::PROGRAMA, PadItem::PROJATIV, PadItem::RUBRICA})
         settings.ckItens[int(item)] = true;
     return settings;
 }
@@ -54,8 +53,8 @@ void SamplePreviousYearFiles::writeFor(GeraPadPor mode, int code, const QString 
 {
     Connection connection(AccountingDatabase::parameters(m_databasePath));
     SilentPadRunObserver observer;
-    const PadValidation validation
-            = PadRunValidation(connection, observer).TEM_ERRO(decemberOf(mode, code, m_year, folder));
+    const PadValidation validation = PadRunValidation(connection, observer)
+                                             .TEM_ERRO(decemberOf(mode, code, m_year, folder));
     if (validation.hasError())
         throw std::runtime_error("The previous year's December run does not validate");
     ClientDataSet errorLog;

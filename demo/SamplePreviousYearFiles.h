@@ -17,8 +17,7 @@ public:
     // logFolder.
     void write(const QString &folder, const QString &logFolder) const;
     // The same files of an entity or a group.
-    void writeFor(GeraPadPor mode, int code, const QString &folder,
-                  const QString &logFolder) const;
+    void writeFor(GeraPadPor mode, int code, const QString &folder, const QString &logFolder) const;
 
 private:
     QString m_databasePath;

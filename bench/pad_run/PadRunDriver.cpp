@@ -1,6 +1,7 @@
 #include "PadRunDriver.h"
 
 #include "BenchDatabase.h"
+#include "ConfirmingMessageSink.h"
 #include "ConsolePadObserver.h"
 #include "PeakMemory.h"
 #include "StatementFloor.h"
@@ -61,6 +62,8 @@ int PadRunDriver::run()
     BenchDatabase::open(m_options.databaseFile, m_options.server);
     std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
     dmPAD->setObserver(&m_observer);
+    if (m_options.loadPrevious && !loadPreviousYearFolder())
+        return 1;
     QElapsedTimer total;
     total.start();
     const PadRunSettings settings = runSettings();
@@ -122,6 +125,32 @@ bool PadRunDriver::importBrubAnt(const PadRun &run, const PadRunSettings &settin
     }
     std::printf("BRUB_ANT_IMPORTAR %.3f s\n", clock.nsecsElapsed() / 1e9);
     return true;
+}
+
+// The two loads of the PAD screen with every register and previous-year item checked; the
+// confirmations are answered yes, as the command line asked.
+bool PadRunDriver::loadPreviousYearFolder()
+{
+    ConfirmingMessageSink sink;
+    PadRunSettings settings = runSettings();
+    for (const PadItem item :
+         {PadItem::ORGAO, PadItem::UNIORCAM, PadItem::FUNCAO, PadItem::SUBFUNC, PadItem::PROGRAMA,
+          PadItem::PROJATIV, PadItem::RUBRICA, PadItem::BREC_ANT, PadItem::REC_ANT,
+          PadItem::BRUB_ANT, PadItem::BVER_ANT, PadItem::BVMOVANT})
+        settings.ckItens[int(item)] = true;
+    const QString caption = QStringLiteral("(linha de comando)");
+    QElapsedTimer clock;
+    clock.start();
+    const PreviousYearFolderLoad::Outcome registers
+            = dmPAD->CarregaArquivosAuxiliares(settings, caption);
+    std::printf("Arquivos Auxiliares %.3f s: %s\n", clock.nsecsElapsed() / 1e9,
+                qPrintable(registers.result.ok ? QStringLiteral("ok") : registers.result.message));
+    clock.restart();
+    const PreviousYearFolderLoad::Outcome workTables = dmPAD->CarregaArquivosANT(settings, caption);
+    std::printf(
+            "Arquivos do ano anterior %.3f s: %s\n", clock.nsecsElapsed() / 1e9,
+            qPrintable(workTables.result.ok ? QStringLiteral("ok") : workTables.result.message));
+    return workTables.result.ok;
 }
 
 // The statements each measured writer reads. CTA_OPER reads none and has no floor.

@@ -30,6 +30,7 @@ public:
 private:
     PadRunSettings runSettings() const;
     bool importBrubAnt(const PadRun &run, const PadRunSettings &settings);
+    bool loadPreviousYearFolder();
     enum class Floors { WarmUp, Print };
     // The statements a file's writer reads; the item's first file unless named.
     struct WriterStatements

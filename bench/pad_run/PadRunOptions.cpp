@@ -36,9 +36,13 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
             QStringLiteral("import-brub-ant"),
             QStringLiteral("Load the previous year's EMPENHO, LIQUIDAC and PAGAMENT into the work "
                            "table first and write BRUB_ANT from it."));
+    const QCommandLineOption loadPrevious(
+            QStringLiteral("load-previous"),
+            QStringLiteral("Load the previous-year folder's register and previous-year files into "
+                           "their tables first, as the PAD screen's two buttons do."));
     const auto files = option("files", "Comma-separated items (EMPENHO,...) or all.", "list");
     parser.addOptions({folder, database, server, month, entity, group, output, previous,
-                       previousFiles, importBrubAnt, files});
+                       previousFiles, importBrubAnt, loadPrevious, files});
     parser.process(arguments);
 
     PadRunOptions options;
@@ -52,6 +56,7 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
     options.previousYearFolder = parser.value(previous);
     options.previousYearFilesOnly = parser.isSet(previousFiles);
     options.importBrubAnt = parser.isSet(importBrubAnt);
+    options.loadPrevious = parser.isSet(loadPrevious);
     if (parser.isSet(files) && parser.value(files) != u"all")
         options.files = parser.value(files).split(u',', Qt::SkipEmptyParts);
     const bool complete = (options.programFolder.isEmpty() != options.databaseFile.isEmpty())

@@ -27,6 +27,10 @@ struct PadRunOptions
     // Before the run, the previous year's expenditure files are loaded into the work table
     // (BRUB_ANT_IMPORTAR) and the run reads the work tables (the screen's F7).
     bool importBrubAnt = false;
+    // Before the run, the folder's register files and previous-year files are loaded into the
+    // code lists and work tables ("Arquivos Auxiliares", "Arquivos do ano anterior"), answered
+    // yes, and the run reads the work tables.
+    bool loadPrevious = false;
     // Item texts of the file list; empty for all.
     QStringList files;
 

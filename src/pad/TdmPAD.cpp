@@ -259,7 +259,8 @@ PreviousYearFolderLoad::Outcome TdmPAD::CarregaArquivosAuxiliares(const PadRunSe
 {
     PreviousYearFolderLoad::Outcome outcome;
     if (const auto request = loadRequest(settings, ownerCaption, outcome.result))
-        outcome = PreviousYearFolderLoad(dm->Conexao, *m_observer).CarregaArquivosAuxiliares(*request);
+        outcome = PreviousYearFolderLoad(dm->Conexao, *m_observer)
+                          .CarregaArquivosAuxiliares(*request);
     return outcome;
 }
 
@@ -272,17 +273,18 @@ PreviousYearFolderLoad::Outcome TdmPAD::CarregaArquivosANT(const PadRunSettings 
     return outcome;
 }
 
-std::optional<PreviousYearFolderLoad::Request>
-TdmPAD::loadRequest(const PadRunSettings &settings, const QString &ownerCaption,
-                    PreviousYearResult &refusal)
+std::optional<PreviousYearFolderLoad::Request> TdmPAD::loadRequest(const PadRunSettings &settings,
+                                                                   const QString &ownerCaption,
+                                                                   PreviousYearResult &refusal)
 {
     const PadEntitySelection::Result chosen
             = PadEntitySelection(dm->Conexao).CarregarCNPJ(settings);
     if (chosen.lookup != PadEntitySelection::Lookup::Found) {
         refusal = PreviousYearResult::failure(
-                settings.isGroup()
-                        ? QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\")!")
-                        : QStringLiteral("Entidade Contábil %1 não encontrada!").arg(settings.edEmpresa));
+                settings.isGroup() ? QStringLiteral(
+                        "Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\")!")
+                                   : QStringLiteral("Entidade Contábil %1 não encontrada!")
+                                             .arg(settings.edEmpresa));
         return std::nullopt;
     }
     return PreviousYearFolderLoad::Request {settings.edCaminhoAnt, chosen.entity, ownerCaption,

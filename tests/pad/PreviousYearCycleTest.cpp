@@ -10,6 +10,7 @@
 #include "pad/PadFileItems.h"
 #include "pad/PadRunController.h"
 #include "pad/PadRunValidation.h"
+#include "pad/previous_year/PadLineReader.h"
 #include "pad/previous_year/PreviousYearCounts.h"
 #include "pad/previous_year/PreviousYearFolderLoad.h"
 #include "pad/previous_year/PreviousYearWriters.h"
@@ -27,13 +28,15 @@ namespace {
 
 const std::vector<PadItem> previousYearItems {PadItem::BREC_ANT, PadItem::REC_ANT,
                                               PadItem::BRUB_ANT, PadItem::BVER_ANT};
-const std::vector<PadItem> registerItems {PadItem::ORGAO,    PadItem::UNIORCAM, PadItem::FUNCAO,
-                                          PadItem::SUBFUNC,  PadItem::PROGRAMA, PadItem::PROJATIV,
+const std::vector<PadItem> registerItems {PadItem::ORGAO,   PadItem::UNIORCAM, PadItem::FUNCAO,
+                                          PadItem::SUBFUNC, PadItem::PROGRAMA, PadItem::PROJATIV,
                                           PadItem::RUBRICA};
 
-// The detail lines of a written file, sorted: the file and table variants order them apart.
-QStringList sortedDetails(const QString &path)
+// The detail lines of the file named fileName in folder, whatever the letter case of its
+// name, sorted: the file and table variants order them apart.
+QStringList sortedDetails(const QString &folder, const QString &fileName)
 {
+    const QString path = PadLineReader::findInFolder(folder, fileName);
     AnsiTextReader reader(path);
     EXPECT_TRUE(reader.open()) << path.toStdString();
     QStringList lines;
@@ -133,7 +136,7 @@ protected:
 
     int lines(const QString &fileName) const
     {
-        return sortedDetails(previousFolder + fileName).size();
+        return sortedDetails(previousFolder, fileName).size();
     }
 
     static inline QString folder;
@@ -152,9 +155,9 @@ TEST_P(PreviousYearCycleTest, FilesAndLoadedTablesGiveTheSamePreviousYearFiles)
     ASSERT_FALSE(fromTables.isEmpty());
     for (const char *name : {"BREC_ANT.TXT", "REC_ANT.TXT", "BRUB_ANT.TXT", "BVER_ANT.TXT"}) {
         const QString file = QString::fromLatin1(name);
-        const QStringList expected = sortedDetails(fromFiles + file);
+        const QStringList expected = sortedDetails(fromFiles, file);
         EXPECT_FALSE(expected.isEmpty()) << name;
-        EXPECT_EQ(sortedDetails(fromTables + file), expected) << name;
+        EXPECT_EQ(sortedDetails(fromTables, file), expected) << name;
     }
 
     const PreviousYearCounts::Counts counts

@@ -31,7 +31,8 @@ QByteArray pad(const QString &cnpj, const QStringList &lines, bool trailer = tru
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
     if (trailer)
-        text += QStringLiteral("FINALIZADOR") + QString::number(lines.size()).rightJustified(10, u'0');
+        text += QStringLiteral("FINALIZADOR")
+                + QString::number(lines.size()).rightJustified(10, u'0');
     return text.toLatin1();
 }
 
@@ -65,9 +66,9 @@ class PreviousYearFolderLoadTest : public testing::Test
 protected:
     void SetUp() override
     {
-        database = std::make_unique<FixtureDatabase>(QStringList {
-                QStringLiteral("basic.sql"), QStringLiteral("codelists.sql"),
-                QStringLiteral("previous_year.sql")});
+        database = std::make_unique<FixtureDatabase>(
+                QStringList {QStringLiteral("basic.sql"), QStringLiteral("codelists.sql"),
+                             QStringLiteral("previous_year.sql")});
         folder = TestEnvironment::newFolder();
         request.folderText = folder;
         request.entity.code = 1;
@@ -145,17 +146,18 @@ TEST_F(PreviousYearFolderLoadTest, RegisterFilesAddOnlyNewCodesAndKeepExistingNa
     const Message &question = sink.messages().at(0);
     EXPECT_EQ(question.caption, QStringLiteral("Atenção"));
     EXPECT_EQ(question.defaultButton, Message::Button::No);
-    EXPECT_EQ(question.text,
-              QStringLiteral("Confirma importar os arquivos auxiliares \r\rFUNCAO.TXT   \rORGAO.TXT "
-                             "   \rPROGRAMA.TXT \rPROJATIV.TXT \rRUBRICA.TXT  \rSUBFUNC.TXT  "
-                             "\rUNIORCAM.TXT \r\rdo diretório : ")
-                      + folder
-                      + QStringLiteral("\r\rpara a entidade = 1 - PREFEITURA MUNICIPAL ? "));
+    EXPECT_EQ(
+            question.text,
+            QStringLiteral("Confirma importar os arquivos auxiliares \r\rFUNCAO.TXT   \rORGAO.TXT "
+                           "   \rPROGRAMA.TXT \rPROJATIV.TXT \rRUBRICA.TXT  \rSUBFUNC.TXT  "
+                           "\rUNIORCAM.TXT \r\rdo diretório : ")
+                    + folder + QStringLiteral("\r\rpara a entidade = 1 - PREFEITURA MUNICIPAL ? "));
 }
 
 TEST_F(PreviousYearFolderLoadTest, AnEarlyRegisterFailureFailsTheBatchAndLaterFilesStillLoad)
 {
-    file(QStringLiteral("ORGAO.TXT"), pad(camara, {orgao(QStringLiteral("05"), QStringLiteral("X"))}));
+    file(QStringLiteral("ORGAO.TXT"),
+         pad(camara, {orgao(QStringLiteral("05"), QStringLiteral("X"))}));
     file(QStringLiteral("UNIORCAM.TXT"),
          pad(prefeitura, {QStringLiteral("20180501") + blanks(QStringLiteral("UNIDADE"), 80)
                           + QStringLiteral("02") + QStringLiteral("12345678000199")}));
@@ -208,7 +210,7 @@ TEST_P(WorkTableLoadTest, LoadsTheCheckedFilesEachInATransactionOfItsOwn)
                                      QStringLiteral("0001")));
     file(QStringLiteral("BAL_REC.TXT"), pad(prefeitura, balRecLines, c.trailer));
     file(QStringLiteral("RECEITA.TXT"), pad(prefeitura, {receita(QStringLiteral("1112020000")),
-                                                          receita(QStringLiteral("1112020000"))}));
+                                                         receita(QStringLiteral("1112020000"))}));
     if (c.withBrecFile)
         file(QStringLiteral("BREC_ANT.TXT"), pad(prefeitura, {}));
     for (const Item item : c.checked)
@@ -230,23 +232,50 @@ INSTANTIATE_TEST_SUITE_P(
         PreviousYearFolder, WorkTableLoadTest,
         testing::Values(
                 // Only BREC_ANT checked: REC_ANT keeps its rows; every BAL_REC line is a row.
-                WorkTableCase {"OnlyBrecAnt", {Item::BREC_ANT}, true, true, false, true,
-                               {QStringLiteral("1112020000"), QStringLiteral("1112020000")}, {}},
+                WorkTableCase {"OnlyBrecAnt",
+                               {Item::BREC_ANT},
+                               true,
+                               true,
+                               false,
+                               true,
+                               {QStringLiteral("1112020000"), QStringLiteral("1112020000")},
+                               {}},
                 // A repeated RECEITA line is loaded once.
-                WorkTableCase {"BothRevenueFiles", {Item::BREC_ANT, Item::REC_ANT}, true, true,
-                               false, true,
+                WorkTableCase {"BothRevenueFiles",
+                               {Item::BREC_ANT, Item::REC_ANT},
+                               true,
+                               true,
+                               false,
+                               true,
                                {QStringLiteral("1112020000"), QStringLiteral("1112020000")},
                                newRec},
                 // The file read is BAL_REC.TXT: BREC_ANT.TXT need not be there.
-                WorkTableCase {"BalRecWithoutBrecAntFile", {Item::BREC_ANT}, false, true, false,
-                               true, {QStringLiteral("1112020000"), QStringLiteral("1112020000")},
+                WorkTableCase {"BalRecWithoutBrecAntFile",
+                               {Item::BREC_ANT},
+                               false,
+                               true,
+                               false,
+                               true,
+                               {QStringLiteral("1112020000"), QStringLiteral("1112020000")},
                                {}},
                 // Without trailer no line is lost.
-                WorkTableCase {"NoTrailer", {Item::BREC_ANT}, true, false, false, true,
-                               {QStringLiteral("1112020000"), QStringLiteral("1112020000")}, {}},
+                WorkTableCase {"NoTrailer",
+                               {Item::BREC_ANT},
+                               true,
+                               false,
+                               false,
+                               true,
+                               {QStringLiteral("1112020000"), QStringLiteral("1112020000")},
+                               {}},
                 // A bad line fails the file, keeps the old rows and ends the loading.
-                WorkTableCase {"BadLineMidFile", {Item::BREC_ANT, Item::REC_ANT}, true, true, true,
-                               false, {}, {}}),
+                WorkTableCase {"BadLineMidFile",
+                               {Item::BREC_ANT, Item::REC_ANT},
+                               true,
+                               true,
+                               true,
+                               false,
+                               {},
+                               {}}),
         [](const testing::TestParamInfo<WorkTableCase> &info) {
             return std::string(info.param.name);
         });
@@ -293,12 +322,14 @@ TEST_F(PreviousYearFolderLoadTest, RefusalsChangeNothing)
     EXPECT_EQ(rows(QStringLiteral("select count(*) from KOVAL_BREC_ANT where CODENTGRP = 1")),
               QStringList {QStringLiteral("2")});
 
+    // A folder refused asks nothing.
+    PreviousYearFolderLoad load(database->connection(), observer);
     request.folderText.clear();
-    EXPECT_EQ(loadRegisters().result.message,
+    EXPECT_EQ(load.CarregaArquivosAuxiliares(request).result.message,
               QStringLiteral("Diretório dos arquivos auxiliares não informado \r** Informe o "
                              "diretório dos arquivos auxiliares para prosseguir **"));
     request.folderText = folder + QStringLiteral("/ausente");
-    EXPECT_EQ(loadPreviousYear().result.message,
+    EXPECT_EQ(load.CarregaArquivosANT(request).result.message,
               QStringLiteral("Diretório ") + folder
                       + QStringLiteral("/ausentenão encontrado ou inacessível! \r** Verifique o "
                                        "diretório dos arquivos auxiliares para prosseguir **"));

@@ -20,7 +20,9 @@ const QChar CR = u'\r';
 class LoadFailure
 {
 public:
-    explicit LoadFailure(QString reason) : m_reason(std::move(reason)) { }
+    explicit LoadFailure(QString reason)
+        : m_reason(std::move(reason))
+    { }
     const QString &reason() const { return m_reason; }
 
 private:
@@ -89,8 +91,10 @@ class TableLoad
 {
 public:
     TableLoad(Connection &connection, const PadLoadLayout &layout, const PadOwner &owner)
-        : m_connection(connection), m_layout(layout), m_owner(owner),
-          m_insert(connection, insertStatement())
+        : m_connection(connection)
+        , m_layout(layout)
+        , m_owner(owner)
+        , m_insert(connection, insertStatement())
     {
         for (const QString &column : layout.keyColumns)
             m_keyFields.push_back(fieldIndex(column));
@@ -243,8 +247,7 @@ PreviousYearResult load(Connection &connection, const PadOwner &owner,
 
 PreviousYearResult PadFileLoad::CARGA_ARQUIVO(Connection &connection, const PadOwner &owner,
                                               const PreviousYearSource &source,
-                                              const QString &Arquivo,
-                                              ExportRunObserver &observer)
+                                              const QString &Arquivo, ExportRunObserver &observer)
 {
     const std::optional<PadLoadLayout> layout
             = PadLoadLayout::of(Arquivo, source.accountingYear.toInt() - 1);

@@ -15,8 +15,9 @@ PadLoadLayout codeList(const char *file, const char *table, const char *prefix,
     layout.name = layout.fileRead = QString::fromLatin1(file);
     layout.table = QString::fromLatin1(table);
     layout.ownerTypeColumn = owner + QStringLiteral("TIPO");
-    layout.ownerCodeColumn = owner + (owner == QLatin1String("SUBFUNC") ? QStringLiteral("ENTGRP")
-                                                                         : QStringLiteral("CODENTGRP"));
+    layout.ownerCodeColumn = owner
+                             + (owner == QLatin1String("SUBFUNC") ? QStringLiteral("ENTGRP")
+                                                                  : QStringLiteral("CODENTGRP"));
     layout.keyColumns = std::move(keyColumns);
     layout.fields = std::move(fields);
     return layout;

@@ -19,9 +19,9 @@ namespace {
 const QChar CR = u'\r';
 
 // The register files in the order they load.
-const PadItem registerItems[] = {PadItem::ORGAO,   PadItem::UNIORCAM, PadItem::FUNCAO,
-                                 PadItem::SUBFUNC, PadItem::PROGRAMA, PadItem::PROJATIV,
-                                 PadItem::RUBRICA};
+const PadItem registerItems[]
+        = {PadItem::ORGAO,    PadItem::UNIORCAM, PadItem::FUNCAO, PadItem::SUBFUNC,
+           PadItem::PROGRAMA, PadItem::PROJATIV, PadItem::RUBRICA};
 
 // The previous year's work-table files in the order they load.
 const PadItem workTableItems[] = {PadItem::BREC_ANT, PadItem::REC_ANT, PadItem::BRUB_ANT,
@@ -68,9 +68,9 @@ QString workTableQuestion(const QString &folder, int entityType, int previousYea
 } // namespace
 
 PreviousYearFolderLoad::PreviousYearFolderLoad(Connection &connection, PadRunObserver &observer)
-    : m_connection(connection), m_observer(observer)
-{
-}
+    : m_connection(connection)
+    , m_observer(observer)
+{ }
 
 PreviousYearFolderLoad::Outcome
 PreviousYearFolderLoad::CarregaArquivosAuxiliares(const Request &request)
@@ -80,7 +80,8 @@ PreviousYearFolderLoad::CarregaArquivosAuxiliares(const Request &request)
     if (!folder)
         return outcome;
     if (!confirmed(registerQuestion(folder->shown), request)) {
-        outcome.result = PreviousYearResult::failure(QStringLiteral("Operação cancelada pelo usuário"));
+        outcome.result
+                = PreviousYearResult::failure(QStringLiteral("Operação cancelada pelo usuário"));
         return outcome;
     }
     const PadOwner owner {request.entity.tipoEntidade(), request.entity.code};
@@ -111,7 +112,8 @@ PreviousYearFolderLoad::Outcome PreviousYearFolderLoad::CarregaArquivosANT(const
     const int type = entityType(request.entity);
     const int previousYear = request.accountingYear.toInt() - 1;
     if (!confirmed(workTableQuestion(folder->shown, type, previousYear), request)) {
-        outcome.result = PreviousYearResult::failure(QStringLiteral("Operação cancelada pelo usuário"));
+        outcome.result
+                = PreviousYearResult::failure(QStringLiteral("Operação cancelada pelo usuário"));
         return outcome;
     }
     m_observer.setTotalProgress(0, 5);
@@ -164,8 +166,7 @@ int PreviousYearFolderLoad::entityType(const PadRunEntity &entity)
 {
     Query query(m_connection);
     if (entity.isGroup()) {
-        query.setSql(QStringLiteral("select TIPO from TABEMPRESA where tipo = 1 ")
-                     + entity.filter);
+        query.setSql(QStringLiteral("select TIPO from TABEMPRESA where tipo = 1 ") + entity.filter);
     } else {
         query.setSql(QStringLiteral("select TIPO from TABEMPRESA where EMPRESA = ?"));
         query.bindAll({Value(entity.code)});
