@@ -1,5 +1,7 @@
 #include "TfrmGeraArquivoTXT.h"
 
+#include "platform/text/ConversionError.h"
+
 #include "ui_TfrmGeraArquivoTXT.h"
 
 #include "PadCodeListTabs.h"
@@ -437,8 +439,7 @@ void TfrmGeraArquivoTXT::MostrarQtdeRegistrosAnt()
     if (!ui->btnCarregarArquivoAnoAnt->isVisible())
         return;
     ui->GroupBoxArquivosAnt->setVisible(true);
-    const PreviousYearCounts::Counts counts
-            = dmPAD->GetQtdeRegistrosAnt(PadOwner::of(runSettings()));
+    const PreviousYearCounts::Counts counts = ownerCounts();
     const std::array<std::tuple<QLabel *, const char *, PreviousYearCounts::Table>, 5> labels {
             {{ui->BREC_ANTLabel, "BREC_ANT - ", PreviousYearCounts::BrecAnt},
              {ui->REC_ANTLabel, "REC_ANT - ", PreviousYearCounts::RecAnt},
@@ -483,6 +484,16 @@ void TfrmGeraArquivoTXT::btnCarregarArquivoANTClick()
     if (showLoadResult(outcome.result,
                        QStringLiteral("Arquivos do ano anterior importados com sucesso!")))
         MostrarQtdeRegistrosAnt();
+}
+
+// The counts of the entity or group entered; none while no code is entered.
+PreviousYearCounts::Counts TfrmGeraArquivoTXT::ownerCounts() const
+{
+    try {
+        return dmPAD->GetQtdeRegistrosAnt(PadOwner::of(runSettings()));
+    } catch (const ConversionError &) {
+        return {};
+    }
 }
 
 QString TfrmGeraArquivoTXT::ownerCaption() const

@@ -2,6 +2,7 @@
 
 #include "pad/PadRunObserver.h"
 #include "pad/PadRunSettings.h"
+#include "pad/previous_year/PreviousYearCounts.h"
 #include "pad/previous_year/PreviousYearResult.h"
 
 #include <QWidget>
@@ -96,6 +97,7 @@ private:
     void setPreviousYearToolsVisible(bool visible);
     void edIniKeyDown(int key);
     void abreArquivosAuxiliares();
+    PreviousYearCounts::Counts ownerCounts() const;
     // The caption that names the entity or group chosen.
     QString ownerCaption() const;
     // Shows the success text or the failure's message; true on success.
