@@ -28,6 +28,7 @@ QString reasonOf(const QSaveFile &file)
 LicitaconDocuments::LicitaconDocuments(const QString &outputFolder,
                                        const ExportFindingSink &findings)
     : m_outputFolder(outputFolder)
+    , m_folderNames(WindowsPath::toLocal(outputFolder))
     , m_findings(findings)
 { }
 
@@ -61,7 +62,7 @@ QString LicitaconDocuments::save(const QString &tipo, const QString &key, const 
         return QString();
     }
     const QString path = m_outputFolder + cleaned;
-    QSaveFile file(WindowsPath::toLocal(path));
+    QSaveFile file(m_folderNames.pathOf(cleaned));
     errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         throw fileWriteError(path, reasonOf(file));

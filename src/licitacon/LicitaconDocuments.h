@@ -2,6 +2,8 @@
 
 #include "export/ExportFinding.h"
 
+#include "platform/fs/FolderNames.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -35,5 +37,7 @@ public:
 
 private:
     QString m_outputFolder;
+    // The output folder's names, read once: a run may save tens of thousands of documents.
+    FolderNames m_folderNames;
     const ExportFindingSink &m_findings;
 };

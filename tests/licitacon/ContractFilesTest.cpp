@@ -7,6 +7,8 @@
 
 #include "platform/db/Query.h"
 
+#include <QDir>
+
 #include <map>
 
 namespace {
@@ -177,6 +179,32 @@ TEST_F(ContractFilesTest, LayoutThirteenEndsResponsavelAndAlteracaoSooner)
                                   "ACENTRAL||N||||S|\r\n"));
 }
 
+TEST_F(ContractFilesTest, AnOddTenderNumberAndAnItemWithoutNumberAreWrittenAndLogged)
+{
+    files.run.database.run(QStringLiteral(
+            "UPDATE CADLICITACAO SET PROCLIC = '0A0123/19' WHERE NLICITACAO = 181;"
+            "UPDATE CONTRATOS SET PROCLIC = '0A0123/19' WHERE CODIGO = 'K200/19';"
+            "INSERT INTO CONTRATOSITEMLICIT (CONTRATO, ITEM, LOTELIC, QTD, VLUNIT, VLTOTAL) "
+            "VALUES ('K100/19', NULL, 1, 1, 5, 5.00)"));
+
+    // The process number of a contract without CADLIC is no whole number: written as stored.
+    EXPECT_TRUE(write(LicitaconFile::CONTRATO)
+                        .contains("\r\n0A0123|2019|PRE|200|2019| |0A0123|2019|E|US-5544||"
+                                  "30/11/2019|0,00|15/04/2019|N||LOCA\xC7\xC3O||N||||N|\r\n"));
+    EXPECT_TRUE(write(LicitaconFile::ALTERACAO)
+                        .contains("\r\n0A0123|2019|PRE|200|2019| |2|REN||212|500,00|||"));
+    EXPECT_TRUE(write(LicitaconFile::ITEM_CON)
+                        .contains("\r\n8|2019|CNC|100|2019|C|1||1,00|5,00|5,00|0,00|0,00\r\n"));
+    EXPECT_EQ(files.findings(),
+              (QList<QString> {QStringLiteral("NRLIC|CONTRATO|CONTRATO: 200/2019"),
+                               QStringLiteral("NRLIC|ALTERACAO|CONTRATO: 200/2019"),
+                               QStringLiteral("ICON08|ITEM_CON|CONTRATO: 100/2019")}));
+    EXPECT_EQ(files.findingTexts().value(0),
+              QStringLiteral("NRLIC|Número da licitação não é um número inteiro: \"0A0123\".|"
+                             "INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE "
+                             "CONTRATOS, INFORME O PROCESSO DA LICITAÇÃO."));
+}
+
 TEST(AlteracaoValuesTest, OperationCodesAndPercentages)
 {
     const struct
@@ -224,17 +252,79 @@ protected:
     TenderFilesHarness files {QStringLiteral("licitacon_contracts.sql")};
 };
 
+// The persons, members and tenders files of the golden run, written by hand from their layouts.
+QByteArray pessoas()
+{
+    // The member and contracted supplier 102 and the contractors 101 and 303 (no municipality
+    // matches their city), the responsible persons 301 and 302 of the contracts.
+    const QByteArray zeros30(30, '0');
+    return TenderFilesHarness::header(6)
+           + lines({"P|||ANA GESTORA||" + zeros30 + "||||||||||00000|||00000000|",
+                    "J|12345678000190|J|CONSTRUTORA ALVORADA LTDA||" + zeros30
+                            + "|||||||RS|||00000|||00000000|",
+                    "F|12345678909|F|JO\xC3O DA SILVA||" + zeros30
+                            + "|||||||RS|||00000|||00000000|",
+                    "E|US-5544|F|OVERSEAS BUILDERS LLC||" + zeros30 + "||||||||||00000|||00000000|",
+                    "F|987.654.321-00|F|PEDRO FISCAL||" + zeros30 + "||||||||||00000|||00000000|"});
+}
+
+QByteArray memcomissao()
+{
+    return TenderFilesHarness::header(2)
+           + lines({"7|2019|P|F|12345678909|Presidente|E|P|02/01/2019|12/2|19.1||||"});
+}
+
+QByteArray licitacao()
+{
+    // Tender 30's latest event up to the end date is its publication; tender 10 closed in May.
+    // Tender 80 has no documented event and 40 was sent.
+    return TenderFilesHarness::header(3)
+           + TenderFilesHarness::lineOf(
+                   59, {{1, "30"},    {2, "2019"}, {3, "PRD"},    {4, "8"},
+                        {5, "2019"},  {6, "E"},    {7, "000030"}, {8, "19"},
+                        {9, "OUS"},   {10, "INT"}, {11, "NSA"},   {12, "I"},
+                        {14, "LT"},   {15, "N"},   {29, "N"},     {33, "MEDICAMENTOS"},
+                        {42, "0,00"}, {45, "N"},   {49, "S"},     {55, "N"},
+                        {59, "N"}})
+           + TenderFilesHarness::lineOf(59, {{1, "12"},
+                                             {2, "2019"},
+                                             {3, "PRE"},
+                                             {4, "7"},
+                                             {5, "2019"},
+                                             {6, "P"},
+                                             {7, "000012"},
+                                             {8, "19"},
+                                             {9, "CSE"},
+                                             {10, "ADH"},
+                                             {11, "MPR"},
+                                             {12, "I"},
+                                             {14, "LT"},
+                                             {15, "N"},
+                                             {17, "N"},
+                                             {29, "N"},
+                                             {33, "MATERIAL DE EXPEDIENTE"},
+                                             {42, "0,00"},
+                                             {43, "N"},
+                                             {45, "N"},
+                                             {49, "S"},
+                                             {55, "N"},
+                                             {59, "N"}});
+}
+
 TEST_F(LicitaconGoldenRunTest, WritesThe22FilesLogsTheFindingsAndMarksWhatClosed)
 {
     const auto outcome = runUpTo(QDate(2019, 7, 31));
 
     const QByteArray empty = TenderFilesHarness::header(1);
     const std::map<QString, QByteArray> expected
-            = {{QStringLiteral("MEMBROCONS.txt"), empty},
+            = {{QStringLiteral("PESSOAS.txt"), pessoas()},
+               {QStringLiteral("MEMBROCONS.txt"), empty},
                {QStringLiteral("COMISSAO.txt"),
                 TenderFilesHarness::header(2)
                         + lines({"7|2019|P|02/01/2019|02/01/2019|31/12/2019|"
                                  "Comissao_7_12-20191.pdf"})},
+               {QStringLiteral("MEMCOMISSAO.txt"), memcomissao()},
+               {QStringLiteral("LICITACAO.txt"), licitacao()},
                {QStringLiteral("LICITANTE.txt"), empty},
                {QStringLiteral("DOTACAO_LIC.txt"), empty},
                {QStringLiteral("EVENTO_LIC.txt"),
@@ -257,20 +347,17 @@ TEST_F(LicitaconGoldenRunTest, WritesThe22FilesLogsTheFindingsAndMarksWhatClosed
                {QStringLiteral("LOTE_CON.txt"), loteCon()},
                {QStringLiteral("ITEM_CON.txt"), itemCon()},
                {QStringLiteral("ALTERACAO.txt"), alteracao()}};
-    // The persons, members and tenders files, whose writers have tests of their own, by their
-    // line counts.
-    const std::map<QString, int> lineCounts = {{QStringLiteral("PESSOAS.txt"), 6},
-                                               {QStringLiteral("MEMCOMISSAO.txt"), 2},
-                                               {QStringLiteral("LICITACAO.txt"), 3}};
-    for (const LicitaconFileInfo &info : LicitaconFiles::all()) {
-        const QString name = info.fileName();
-        const QByteArray written = file(name);
-        if (expected.count(name))
-            EXPECT_EQ(written, expected.at(name)) << name.toStdString();
-        else
-            EXPECT_TRUE(written.startsWith(TenderFilesHarness::header(lineCounts.at(name))))
-                    << name.toStdString();
-    }
+    ASSERT_EQ(expected.size(), std::size_t(LicitaconFiles::Count));
+    for (const LicitaconFileInfo &info : LicitaconFiles::all())
+        EXPECT_EQ(file(info.fileName()), expected.at(info.fileName()))
+                << info.fileName().toStdString();
+    // Beside them only the documents of the contract events: the additive term's and the
+    // extract's empty one; the run's lock is gone.
+    QStringList written = QDir(files.run.outputFolder).entryList(QDir::Files);
+    for (const LicitaconFileInfo &info : LicitaconFiles::all())
+        written.removeOne(info.fileName());
+    EXPECT_EQ(written, (QStringList {QStringLiteral("Contrato_K100_19_2.pdf"),
+                                     QStringLiteral("Contrato_K100_19_9.txt")}));
 
     EXPECT_EQ(files.findings(),
               (QList<QString> {
