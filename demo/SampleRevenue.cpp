@@ -108,7 +108,7 @@ void SampleRevenue::insert(const SampleScale &scale)
     for (int empresa = 1; empresa <= scale.entities; ++empresa) {
         insertLines(statements, empresa);
         for (int month = 1; month <= scale.months; ++month)
-            insertCollections(statements, empresa, month, scale.rowsPerMonth);
+            insertCollections(statements, empresa, month, scale.collections());
     }
     insertAlterations(statements, scale);
     insertDeductions(scale);

@@ -8,7 +8,7 @@ class Connection;
 // revenue lines with budget unit and resource (the town hall collects taxes and transfers,
 // every other entity bank interest and the income tax it withholds), each line's initial
 // forecast and its schedule over the twelve months, forecast alterations in May and September,
-// rowsPerMonth collections per entity and closed month with an annulment now and then, and the
+// the scale's collections per entity and closed month with an annulment now and then, and the
 // FUNDEB deduction of the transfers: a fifth of their forecast and of each month's collections.
 // Derived from the month and row numbers, so a build is the same every time.
 class SampleRevenue

@@ -13,7 +13,13 @@ struct SampleScale
     int rowsPerMonth = 40;
     // Tenders of the procurement year.
     int tenders = 60;
+    // Collections per entity and month; rowsPerMonth when negative. A benchmark of the revenue
+    // statements sets it alone, without enlarging the rest of the year.
+    int collectionsPerMonth = -1;
 
-    // "12m-5e-40r-60t": names a build, so that a changed scale rebuilds the sample.
+    int collections() const { return collectionsPerMonth < 0 ? rowsPerMonth : collectionsPerMonth; }
+
+    // "12m-5e-40r-60t" ("-16667c" added when the collections are set): names a build, so that a
+    // changed scale rebuilds the sample.
     QString key() const;
 };

@@ -2,7 +2,7 @@
 // that the program started from that folder opens the sample's accounting year.
 //
 //   zobria_demo <folder> [--months N] [--entities N] [--rows-per-month N] [--tenders N]
-//               [--program FILE]
+//               [--collections-per-month N] [--program FILE]
 
 #include "SampleMunicipality.h"
 
@@ -56,7 +56,11 @@ Options readOptions(const QCoreApplication &application)
     const QCommandLineOption tenders(QStringLiteral("tenders"),
                                      QStringLiteral("Tenders of the procurement year."),
                                      QStringLiteral("N"));
-    parser.addOptions({months, entities, rows, tenders, program});
+    const QCommandLineOption collections(
+            QStringLiteral("collections-per-month"),
+            QStringLiteral("Revenue collections per entity and month (default: rows per month)."),
+            QStringLiteral("N"));
+    parser.addOptions({months, entities, rows, tenders, collections, program});
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -68,6 +72,7 @@ Options readOptions(const QCoreApplication &application)
     options.scale.entities = positiveNumber(parser, entities, defaults.entities, 2);
     options.scale.rowsPerMonth = positiveNumber(parser, rows, defaults.rowsPerMonth, 0);
     options.scale.tenders = positiveNumber(parser, tenders, defaults.tenders, 0);
+    options.scale.collectionsPerMonth = positiveNumber(parser, collections, -1, 0);
     options.program = parser.value(program);
     return options;
 }

@@ -1,8 +1,14 @@
 // The headless annex run: computes and lays out the education annexes I and II and the health
 // annex III of a database file for the whole year, printing each annex's page count and time.
 // With --folder the pages are also written as PDF/A and xlsx. Not part of the program.
+// --report rreo3 runs RREO annex III as its dialog does instead (RclAnexo3Run.h). With
+// --program the databases are those the folder's VESKA.INI names, as the program opens them.
 //
-//   bench_report_run <VESKAyyyy.FDB> [--previous <file>] [--entity N] [--folder <folder>]
+//   bench_report_run <VESKAyyyy.FDB> [--previous <file>] [--pcasp <file>] [--entity N]
+//                    [--folder <folder>] [--report rreo3 [--month MM] [--layout N|S]]
+//   bench_report_run --program <folder> [options as above]
+
+#include "RclAnexo3Run.h"
 
 #include "platform/db/EmbeddedEngineFolder.h"
 #include "platform/report/PdfExporter.h"
@@ -12,9 +18,11 @@
 #include "reports/TdmRelEnsino.h"
 #include "reports/TdmRelSaude.h"
 #include "shell/AccountingDatabase.h"
+#include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
@@ -74,20 +82,47 @@ int main(int argc, char *argv[])
             {QStringLiteral("entity"), QStringLiteral("Entity number."), QStringLiteral("number")});
     parser.addOption({QStringLiteral("folder"), QStringLiteral("Folder of the PDF and xlsx."),
                       QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("program"), QStringLiteral("Program folder (VESKA.INI)."),
+                      QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("pcasp"), QStringLiteral("National chart's file."),
+                      QStringLiteral("file")});
+    parser.addOption({QStringLiteral("report"), QStringLiteral("rreo3: RREO annex III."),
+                      QStringLiteral("name")});
+    parser.addOption({QStringLiteral("month"), QStringLiteral("Reference month."),
+                      QStringLiteral("MM"), QStringLiteral("12")});
+    parser.addOption({QStringLiteral("layout"), QStringLiteral("N state (the dialog's), S STN."),
+                      QStringLiteral("flag"), QStringLiteral("N")});
     parser.process(application);
-    if (parser.positionalArguments().size() != 1)
+    const QString program = parser.value(QStringLiteral("program"));
+    if (parser.positionalArguments().size() != (program.isEmpty() ? 1 : 0))
         parser.showHelp(2);
-    EmbeddedEngineFolder::useBeside(QCoreApplication::applicationDirPath());
+    if (!program.isEmpty())
+        ProgramFolder::setPath(QDir(program).absolutePath() + u'/');
+    EmbeddedEngineFolder::useBeside(program.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                      : program);
     try {
         Tdm dm;
-        const QString database = parser.positionalArguments().constFirst();
+        const QString database
+                = program.isEmpty() ? parser.positionalArguments().constFirst() : QString();
         const QString previous = parser.value(QStringLiteral("previous"));
-        dm.Conexao.setBeforeConnect(
-                [&] { dm.Conexao.setParameters(AccountingDatabase::parameters(database)); });
-        dm.ConexaoAnt.setBeforeConnect([&] {
-            dm.ConexaoAnt.setParameters(AccountingDatabase::parameters(
-                    previous.isEmpty() ? database + QStringLiteral(".ausente") : previous));
-        });
+        const QString pcasp = parser.value(QStringLiteral("pcasp"));
+        if (program.isEmpty()) {
+            dm.Conexao.setBeforeConnect(
+                    [&] { dm.Conexao.setParameters(AccountingDatabase::parameters(database)); });
+            dm.ConexaoAnt.setBeforeConnect([&] {
+                dm.ConexaoAnt.setParameters(AccountingDatabase::parameters(
+                        previous.isEmpty() ? database + QStringLiteral(".ausente") : previous));
+            });
+        }
+        if (!pcasp.isEmpty())
+            dm.ConexaoPCASP.setBeforeConnect(
+                    [&] { dm.ConexaoPCASP.setParameters(AccountingDatabase::parameters(pcasp)); });
+        const QString report = parser.value(QStringLiteral("report"));
+        if (report == u"rreo3")
+            return RclAnexo3Run(dm, parser.value(QStringLiteral("month")),
+                                parser.value(QStringLiteral("layout")),
+                                parser.value(QStringLiteral("folder")))
+                    .run();
         Layouts layouts(parser.value(QStringLiteral("folder")));
         const auto previousGiven = [&previous](int) {
             return !previous.isEmpty();

@@ -65,6 +65,18 @@ protected:
         EXPECT_DOUBLE_EQ(lines.FieldByName(u"DOT_ATUAL"_s).AsFloat(), row.dotAtual);
     }
 
+    // The month-label row: month and year of each column, MES12 the reference month.
+    static void expectLabels(ClientDataSet &lines, const Months &labels)
+    {
+        ASSERT_TRUE(lines.Locate(u"CODIGO"_s, {Value(0)}));
+        EXPECT_EQ(lines.FieldByName(u"FILTRO"_s).AsString(), u"MES"_s);
+        EXPECT_EQ(lines.FieldByName(u"DESCRICAO"_s).AsString(), u"MESES"_s);
+        for (int column = 1; column <= 12; ++column)
+            EXPECT_DOUBLE_EQ(lines.FieldByName(u"MES%1"_s.arg(column)).AsFloat(),
+                             labels[column - 1])
+                    << "MES" << column;
+    }
+
     static double total(ClientDataSet &lines, int codigo)
     {
         EXPECT_TRUE(lines.Locate(u"CODIGO"_s, {Value(codigo)}));
@@ -91,6 +103,8 @@ TEST_F(Anexo3CalculationTest, Standard2020March)
     auto anexo = computed(u"03"_s);
     ClientDataSet &lines = anexo->cdsGeral;
     EXPECT_EQ(lines.RecordCount(), 34);
+    expectLabels(lines, {42019, 52019, 62019, 72019, 82019, 92019, 102019, 112019, 122019, 12020,
+                         22020, 32020});
     // MES1 is April 2019, MES9 December 2019, MES10 January 2020, MES12 March 2020.
     const Expected rows[] = {
             {3, {0, 0, 0, 0, 0, 0, 0, 0, 400, 100, 0, 220}, 720, 5500},
@@ -124,6 +138,8 @@ TEST_F(Anexo3CalculationTest, Standard2019May)
     auto anexo = computed(u"05"_s);
     ClientDataSet &lines = anexo->cdsGeral;
     EXPECT_EQ(lines.RecordCount(), 30);
+    expectLabels(lines, {62018, 72018, 82018, 92018, 102018, 112018, 122018, 12019, 22019, 32019,
+                         42019, 52019});
     // MES1 is June 2018, MES7 December 2018, MES8 January 2019, MES12 May 2019.
     const Expected rows[] = {
             {3, {0, 0, 0, 0, 0, 0, 400, 100, 0, 220, 999, 0}, 1719, 5570},
@@ -150,11 +166,15 @@ TEST_F(Anexo3CalculationTest, WindowOfDecemberAndOfJanuary)
 {
     open(u"2020"_s);
     // December: the twelve months of the year; the previous year gives nothing.
-    expectRow(computed(u"12"_s)->cdsGeral,
-              {3, {100, 0, 220, 999, 0, 0, 0, 0, 0, 0, 0, 0}, 1319, 5570});
+    auto december = computed(u"12"_s);
+    expectRow(december->cdsGeral, {3, {100, 0, 220, 999, 0, 0, 0, 0, 0, 0, 0, 0}, 1319, 5570});
+    expectLabels(december->cdsGeral, {12020, 22020, 32020, 42020, 52020, 62020, 72020, 82020, 92020,
+                                      102020, 112020, 122020});
     // January: February to December of the previous year, March's collection included.
-    expectRow(computed(u"01"_s)->cdsGeral,
-              {3, {0, 77, 0, 0, 0, 0, 0, 0, 0, 0, 400, 100}, 577, 5000});
+    auto january = computed(u"01"_s);
+    expectRow(january->cdsGeral, {3, {0, 77, 0, 0, 0, 0, 0, 0, 0, 0, 400, 100}, 577, 5000});
+    expectLabels(january->cdsGeral, {22019, 32019, 42019, 52019, 62019, 72019, 82019, 92019, 102019,
+                                     112019, 122019, 12020});
 }
 
 TEST_F(Anexo3CalculationTest, TypedPreviousYearRowsStandInForTheMissingDatabase)
@@ -227,6 +247,18 @@ TEST_F(Anexo3CalculationTest, AStoringRunReplacesTheMonthsRows)
     EXPECT_EQ(stored(u"CODIGO = 29 and TOTAL = 3545 and LAYOUT_STN = 'S' and FILTRO = 'SOMA'"_s),
               1);
     EXPECT_EQ(stored(u"CODIGO = 0 and MES1 = 42019 and MES12 = 32020 and FILTRO = 'MES'"_s), 1);
+}
+
+TEST_F(Anexo3CalculationTest, ARunThatDoesNotStoreDeletesNothing)
+{
+    open(u"2020"_s);
+    databases->current().run(
+            u"insert into ANEXO_RREO_03 (CODIGO, MES, ANO, LAYOUT_STN, TIPO_RELATORIO) values (3, "
+            "'03', '2020', 'S', 'RECEITA')"_s);
+    auto anexo = module(u"03"_s, 1, true);
+    EXPECT_TRUE(anexo->CALCULA_ANEXO3(QString(), true));
+    EXPECT_EQ(anexo->cdsGeral.RecordCount(), 34);
+    EXPECT_EQ(stored(u"1 = 1"_s), 1);
 }
 
 TEST_F(Anexo3CalculationTest, ARefusedRowStoresNothing)

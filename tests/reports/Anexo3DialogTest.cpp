@@ -9,6 +9,7 @@
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/XlsxExporter.h"
+#include "reports/RclAnexo3Linhas.h"
 #include "reports/RclAnexo3Report.h"
 #include "reports/TDM_RREO_ANEXO3.h"
 #include "reports/screens/TFrmRREO_RCL_Anexo3.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -103,6 +105,41 @@ TEST_F(Anexo3DialogTest, AStateWithoutLayoutPrintsOneBlankPage)
     EXPECT_EQ(shown->pages.size(), 1);
     EXPECT_EQ(dialog.CDSRCL.RecordCount(), 0);
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The rows the dialog prints: a gain on line 51 (the RS layout's loss to FUNDEB) as 0, a loss or
+// nothing as computed; in code order, without the month-label row.
+TEST_F(Anexo3DialogTest, ThePrintedRowsZeroAGainOnLine51AndLeaveOutTheLabels)
+{
+    for (const double computedTotal : {250.0, -250.0, 0.0}) {
+        SCOPED_TRACE(computedTotal);
+        TDM_RREO_ANEXO3 anexo(dm.Conexao, dm.ConexaoAnt, u"03"_s, u"S"_s, false, 1, false, false);
+        ASSERT_TRUE(anexo.CALCULA_ANEXO3(QString(), true));
+        ClientDataSet &lines = anexo.cdsGeral;
+        lines.Append();
+        lines.FieldByName(u"CODIGO"_s).SetAsInteger(51);
+        lines.FieldByName(u"FILTRO"_s).SetAsString(u"SQL"_s);
+        lines.FieldByName(u"MES12"_s).SetAsFloat(computedTotal);
+        lines.FieldByName(u"TOTAL"_s).SetAsFloat(computedTotal);
+        lines.Post();
+        RclAnexo3Linhas::zeraPerdaFundeb(anexo);
+        ClientDataSet rows;
+        RclAnexo3Linhas::copia(lines, rows);
+
+        EXPECT_EQ(rows.RecordCount(), 34);
+        QList<int> codes;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            codes << rows.FieldByName(u"CODIGO"_s).AsInteger();
+        EXPECT_EQ(codes.first(), 1);
+        EXPECT_FALSE(codes.contains(0));
+        EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
+        const double printed = computedTotal > 0 ? 0 : computedTotal;
+        ASSERT_TRUE(rows.Locate(u"CODIGO"_s, {Value(51)}));
+        EXPECT_DOUBLE_EQ(rows.FieldByName(u"TOTAL"_s).AsFloat(), printed);
+        EXPECT_DOUBLE_EQ(rows.FieldByName(u"MES12"_s).AsFloat(), printed);
+        ASSERT_TRUE(rows.Locate(u"CODIGO"_s, {Value(29)}));
+        EXPECT_DOUBLE_EQ(rows.FieldByName(u"TOTAL"_s).AsFloat(), 3545);
+    }
 }
 
 // The standard layout's rows as the dialog prints them: one column of totals.

@@ -1,5 +1,6 @@
 #include "TFrmRREO_RCL_Anexo3.h"
 
+#include "reports/RclAnexo3Linhas.h"
 #include "reports/RclAnexo3Report.h"
 #include "reports/TDM_RREO_ANEXO3.h"
 
@@ -24,9 +25,6 @@ const QStringList meses {QStringLiteral("01 - Janeiro"),  QStringLiteral("02 - F
                          QStringLiteral("07 - Julho"),    QStringLiteral("08 - Agosto"),
                          QStringLiteral("09 - Setembro"), QStringLiteral("10 - Outubro"),
                          QStringLiteral("11 - Novembro"), QStringLiteral("12 - Dezembro")};
-
-// The RS layout's "IV - ( + ) PERDA PARA O FUNDEB": a gain is not a loss and prints as 0.
-constexpr int perdaFundeb = 51;
 
 void openIfClosed(ClientDataSet &dataSet)
 {
@@ -111,8 +109,8 @@ void TFrmRREO_RCL_Anexo3::BtnImprimirClick()
                           QStringLiteral("N"), false, 1, false, false);
     if (!calcula(anexo))
         return;
-    zeraPerdaFundeb(anexo);
-    copiaLinhas(anexo.cdsGeral);
+    RclAnexo3Linhas::zeraPerdaFundeb(anexo);
+    RclAnexo3Linhas::copia(anexo.cdsGeral, CDSRCL);
     imprime(periodo);
 }
 
@@ -122,31 +120,6 @@ bool TFrmRREO_RCL_Anexo3::calcula(TDM_RREO_ANEXO3 &anexo)
     aguarde.show();
     QCoreApplication::processEvents();
     return anexo.CALCULA_ANEXO3(QString(), true);
-}
-
-void TFrmRREO_RCL_Anexo3::zeraPerdaFundeb(TDM_RREO_ANEXO3 &anexo)
-{
-    ClientDataSet &linhas = anexo.cdsGeral;
-    if (!linhas.Locate(QStringLiteral("CODIGO"), {Value(perdaFundeb)})
-        || linhas.FieldByName(u"TOTAL").AsFloat() <= 0)
-        return;
-    linhas.Edit();
-    for (int month = 1; month <= 12; ++month)
-        linhas.FieldByName(QStringLiteral("MES%1").arg(month)).SetAsFloat(0);
-    linhas.FieldByName(u"TOTAL").SetAsFloat(0);
-    linhas.Post();
-    TDmMontaAnexo3::SetSomaLinhas(anexo.settings(), linhas);
-}
-
-// The statement's rows in code order, without the month-label row.
-void TFrmRREO_RCL_Anexo3::copiaLinhas(ClientDataSet &linhas)
-{
-    CDSRCL.Close();
-    CDSRCL.LoadPacket(linhas.ToPacket());
-    CDSRCL.SetIndexFieldNames(QStringLiteral("CODIGO"));
-    while (CDSRCL.Locate(QStringLiteral("CODIGO"), {Value(0)}))
-        CDSRCL.Delete();
-    CDSRCL.First();
 }
 
 void TFrmRREO_RCL_Anexo3::imprime(const QString &periodo)

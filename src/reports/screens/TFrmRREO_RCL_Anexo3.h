@@ -38,8 +38,6 @@ private:
     void BtnImprimirClick();
     // Computes the month; false when the calculation failed (its message shown).
     bool calcula(TDM_RREO_ANEXO3 &anexo);
-    void zeraPerdaFundeb(TDM_RREO_ANEXO3 &anexo);
-    void copiaLinhas(ClientDataSet &linhas);
     void imprime(const QString &periodo);
 
     Tdm &m_dm;
