@@ -82,4 +82,51 @@ TEST(Anexo3StateStatementTest, EveryStatementRuns)
     EXPECT_GT(run.size(), 150u);
 }
 
+// The statements of their own, as the layouts give them (runs of blanks are insignificant).
+TEST(Anexo3StateStatementTest, TheFundebLossAndThePacsExpenditureStatements)
+{
+    Anexo3Settings rs;
+    rs.vAno = 2020;
+    rs.vLayoutStn = u"N"_s;
+    rs.vUF = u"RS"_s;
+    // The two halves joined by UNION ALL, so that equal rows of both count twice.
+    EXPECT_EQ(TDmMontaAnexo3::GetFiltro(rs, 51, false, u">="_s, u"4"_s).simplified(),
+              u"WITH RECURSIVE TAB AS ( SELECT right('00'||EXTRACT(MONTH FROM A.DTLAN),2) AS MES, "
+              "SUM(A.VAREC) AS VALOR FROM RECEIT A INNER JOIN RECDIS B ON b.FICHA = a.ficha INNER "
+              "JOIN RECTAB C ON C.CODRE = B.CODRE INNER JOIN RECTAB Z ON Z.CODRE = C.CODRE_ORIGEM "
+              "WHERE EXTRACT(MONTH FROM A.DTLAN) >= '4' AND B.EXTRA = 'N' AND C.TIPO = 'A' AND "
+              "(B.CODRE NOT LIKE '9%') AND (Z.CODRENUMERO LIKE '175801%') AND B.FONCODIGO = "
+              "'0031' GROUP BY 1 UNION ALL SELECT right('00'||EXTRACT(MONTH FROM A.DTLAN),2) AS "
+              "MES, SUM(A.VAREC) AS VALOR FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.ficha "
+              "INNER JOIN RECTAB C ON C.CODRE = B.CODRE INNER JOIN RECORC_DEDUCOES D ON "
+              "D.CODRE_REF = B.CODRE INNER JOIN RECDIS W ON W.FICHA = D.FICHA INNER JOIN RECTAB Y "
+              "ON Y.CODRE = W.CODRE INNER JOIN RECTAB Z ON Z.CODRE = Y.CODRE_ORIGEM WHERE "
+              "EXTRACT(MONTH FROM A.DTLAN) >= '4' AND B.EXTRA = 'N' AND C.TIPO = 'A' AND B.CODRE "
+              "LIKE '95%' AND B.FONCODIGO = '0031' AND ( (Z.CODRENUMERO LIKE '175801%') OR "
+              "(Z.CODRENUMERO LIKE '1112011%') OR (Z.CODRENUMERO LIKE '171%') OR (Z.CODRENUMERO "
+              "LIKE '172%') ) GROUP BY 1 ) SELECT MES, SUM(VALOR) AS VALOR FROM TAB GROUP BY 1"_s);
+
+    Anexo3Settings ro = rs;
+    ro.vUF = u"RO"_s;
+    ro.vPACS = u"S"_s;
+    ro.vPacsReDesp = u"D"_s;
+    // The appropriation's alterations take the months' comparison, ">=" for the previous year.
+    EXPECT_EQ(TDmMontaAnexo3::GetFiltro(ro, 30, false, u">="_s, u"4"_s).simplified(),
+              u"WITH RECURSIVE PACS as ( SELECT right('00'||EXTRACT(MONTH FROM A.DATAE),2) AS "
+              "MES, COALESCE(SUM(A.VADEM),0) AS VALOR, 0 AS VALOR_DOTACAO FROM VIEWLIQ A INNER "
+              "JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN DESDIS Y ON Y.FICHA = B.FICHA WHERE "
+              "(Y.EXTRA = 'N') AND (B.TPEM <> 'RD') AND (NOT EXISTS (SELECT Z.PKEMP FROM DESPES Z "
+              "WHERE Z.VADEM < 0 AND EXISTS (SELECT Y.PKEMP FROM DESPES Y WHERE Y.TPEM = 'RD' AND "
+              "Y.PKEMP = Z.PKEMPA) AND Z.PKEMP = A.PKEMP)) AND (EXTRACT(MONTH FROM A.DATAE) >= "
+              "'4') AND (B.CATEC LIKE '3.1%') AND (Y.FONCODIGO IN ('07','27','28')) AND "
+              "(Y.FONRO IN (9, 10, 11)) GROUP BY 1 UNION ALL SELECT '' AS MES, 0 AS VALOR, "
+              "COALESCE(SUM(Y.DOTAC) + COALESCE((SELECT SUM(Z.VALOR) FROM DESALD Z INNER JOIN "
+              "DESDIS X ON X.FICHA = Z.FICHA WHERE X.EXTRA = 'N' AND (EXTRACT(MONTH FROM "
+              "Z.DTLAN) >= '4') AND (X.FONCODIGO IN ('07','27','28')) AND (X.FONRO IN (9, 10, "
+              "11)) AND Y.FICHA = Z.FICHA), 0), 0) as VALOR_DOTACAO FROM DESDIS Y WHERE Y.EXTRA "
+              "= 'N' AND (Y.FONCODIGO IN ('07','27','28')) AND (Y.FONRO IN (9, 10, 11)) GROUP BY "
+              "Y.FICHA ) SELECT MES, SUM(VALOR) AS VALOR , SUM(VALOR_DOTACAO) AS VALOR_DOTACAO "
+              "FROM PACS group by 1"_s);
+}
+
 } // namespace
