@@ -3,6 +3,7 @@
 #include "SampleAnnexes.h"
 #include "SampleFiscal.h"
 #include "SamplePreviousYearFiles.h"
+#include "SampleRreoRs.h"
 
 #include "shell/AccountingDatabase.h"
 
@@ -102,6 +103,7 @@ QString SampleMunicipality::createYear(const SampleScale &scale, int yearsBack) 
         for (const QString &script : SampleFiscal::dataScripts())
             runner.runFile(m_demoFolder + script);
         SampleFiscal(connection, year.toInt()).insert(scale);
+        SampleRreoRs(connection, year.toInt()).insert(scale);
         SampleAnnexes(connection).insert();
     }
     makeFolder(yearFolder(year));

@@ -46,6 +46,11 @@ Anexo3Condition Anexo3Condition::of(const Anexo3Codes &codes, const Anexo3Codes 
     return withDeduction(codes, deductionLines + deductedCodes.over(u'X'));
 }
 
+Anexo3Condition Anexo3Condition::like(const QStringList &anyOf, const QStringList &noneOf)
+{
+    return of(Anexo3Codes {.anyOf = anyOf, .noneOf = noneOf});
+}
+
 Anexo3Condition Anexo3Condition::withDeduction(const Anexo3Codes &codes, const QString &deducao)
 {
     Anexo3Condition condition;

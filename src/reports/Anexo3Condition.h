@@ -33,6 +33,9 @@ struct Anexo3Condition
     // 999, 95 and 97) that deduct a revenue line of the same codes (or of deductedCodes).
     static Anexo3Condition of(const Anexo3Codes &codes);
     static Anexo3Condition of(const Anexo3Codes &codes, const Anexo3Codes &deductedCodes);
+    // Collections of the codes LIKE one of anyOf and NOT LIKE each of noneOf, with their
+    // deduction records.
+    static Anexo3Condition like(const QStringList &anyOf, const QStringList &noneOf = {});
     // Collections of the codes with an own deduction condition, used as it stands.
     static Anexo3Condition withDeduction(const Anexo3Codes &codes, const QString &deducao);
 };

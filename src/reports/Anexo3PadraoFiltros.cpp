@@ -221,6 +221,11 @@ QString GetFiltroPadrao2019(const Anexo3Statement &statement)
                                        statement.mesReferencia);
 }
 
+Anexo3Condition FiltroLinhaPadrao2019(const Anexo3Statement &statement)
+{
+    return condition2019(statement);
+}
+
 QString GetFiltroPadrao2020(const Anexo3Statement &statement)
 {
     const Anexo3Condition condition = FiltroLinhaPadrao2020(

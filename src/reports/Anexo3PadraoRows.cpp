@@ -48,6 +48,38 @@ constexpr RowSpec commonRows[] = {
 
 const char16_t *const rclCaption = u"RECEITA CORRENTE LÍQUIDA (I)-(II) ";
 
+// Rows 30 to 33 of 2020, each printed in a group of its own: "3" to "6".
+constexpr RowSpec rows2020[] = {
+        {30, 4, 0, 0, "SQL",
+         u"( - ) Transferências obrigatórias da União relativas às emendas individuais (art. "
+         u"166-A, § 1º, da CF) (IV) "},
+        {31, 5, 0, 0, "SOMA",
+         u"RECEITA CORRENTE LÍQUIDA AJUSTADA PARA PARA CÁLCULO DOS LIMITES DE ENDIVIDAMENTO "
+         u"(V) = (III - IV) "},
+        {32, 6, 0, 0, "SQL",
+         u"( - ) Transferências obrigatórias da União relativas às emendas de bancada (art. "
+         u"166, § 16, da CF) (VI) "},
+        {33, 7, 0, 0, "SOMA",
+         u"RECEITA CORRENTE LÍQUIDA AJUSTADA PARA CÁLCULO DOS LIMITES DA DESPESA COM PESSOAL "
+         u"(VII) = (V - VI) "},
+};
+
+QString tipoImpressao2020(int codigo)
+{
+    return QString::number(codigo - 27);
+}
+
+LineRow::Line lineOf(const RowSpec &row, const QString &tipoImpressao)
+{
+    return {row.nivel1,
+            row.nivel2,
+            row.nivel3,
+            row.codigo,
+            QString::fromUtf16(row.descricao),
+            QString::fromLatin1(row.filtro),
+            tipoImpressao};
+}
+
 void insert(Anexo3Rows &rows, const RowSpec &row, const QString &tipoImpressao)
 {
     rows.InsereLinhas(row.nivel1, row.nivel2, row.nivel3, row.codigo,
@@ -78,26 +110,8 @@ void SetLinhasPadrao2020(Anexo3Rows &rows)
 {
     insertCommonRows(rows);
     insert(rows, {29, 3, 0, 0, "SOMA", rclCaption}, QStringLiteral("2"));
-    insert(rows,
-           {30, 4, 0, 0, "SQL",
-            u"( - ) Transferências obrigatórias da União relativas às emendas individuais (art. "
-            u"166-A, § 1º, da CF) (IV) "},
-           QStringLiteral("3"));
-    insert(rows,
-           {31, 5, 0, 0, "SOMA",
-            u"RECEITA CORRENTE LÍQUIDA AJUSTADA PARA PARA CÁLCULO DOS LIMITES DE ENDIVIDAMENTO "
-            u"(V) = (III - IV) "},
-           QStringLiteral("4"));
-    insert(rows,
-           {32, 6, 0, 0, "SQL",
-            u"( - ) Transferências obrigatórias da União relativas às emendas de bancada (art. "
-            u"166, § 16, da CF) (VI) "},
-           QStringLiteral("5"));
-    insert(rows,
-           {33, 7, 0, 0, "SOMA",
-            u"RECEITA CORRENTE LÍQUIDA AJUSTADA PARA CÁLCULO DOS LIMITES DA DESPESA COM PESSOAL "
-            u"(VII) = (V - VI) "},
-           QStringLiteral("6"));
+    for (const RowSpec &row : rows2020)
+        insert(rows, row, tipoImpressao2020(row.codigo));
     insertMonthLabels(rows);
 }
 
@@ -121,6 +135,30 @@ void SetSomaPadrao2020(Anexo3Sums &sums)
 } // namespace
 
 namespace Anexo3Padrao {
+
+LineRow::Line linhaPadrao(int ano, int codigo)
+{
+    for (const RowSpec &row : commonRows) {
+        if (row.codigo == codigo)
+            return lineOf(row, QStringLiteral("1"));
+    }
+    if (codigo == 29)
+        return lineOf({29, 3, 0, 0, "SOMA", rclCaption},
+                      ano == 2019 ? QStringLiteral("1") : QStringLiteral("2"));
+    for (const RowSpec &row : rows2020) {
+        if (ano != 2019 && row.codigo == codigo)
+            return lineOf(row, tipoImpressao2020(codigo));
+    }
+    if (codigo == 0)
+        return {0, 0, 0, 0, QStringLiteral("MESES"), QStringLiteral("MES"), QStringLiteral("1")};
+    return {};
+}
+
+void insere(Anexo3Rows &rows, const LineRow::Line &line)
+{
+    rows.InsereLinhas(line.nivel1, line.nivel2, line.nivel3, line.codigo, line.descricao,
+                      line.filtro, line.tipoImpressao);
+}
 
 Anexo3LayoutRoutines padrao2019()
 {

@@ -1,5 +1,6 @@
 #include "TDM_RREO_ANEXO3.h"
 
+#include "reports/Anexo3StateSettings.h"
 #include "reports/LineSums.h"
 #include "reports/LineTableMonths.h"
 
@@ -107,6 +108,12 @@ bool TDM_RREO_ANEXO3::Prepara()
     m_settings.ANOREFERENCIA = ANOREFERENCIA;
     m_settings.vFiltroContr = QStringLiteral(
             " AND (Y.CODRE NOT LIKE '1218.03%') AND (Y.CODRE NOT LIKE '1218.04%') ");
+    const QString recusaEstado
+            = Anexo3StateSettings::prepara({_Conexao, _ConexaoAnt, _temAnoAnterior}, m_settings);
+    if (!recusaEstado.isEmpty()) {
+        msg = recusaEstado;
+        recusa = true;
+    }
     return recusa;
 }
 

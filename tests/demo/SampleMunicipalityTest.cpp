@@ -49,9 +49,10 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
     // The town hall's eleven revenue lines, its four FUNDEB deduction lines, two of every
     // other entity and the pension institute's contributions; one collection per entity and
     // month (none on a transfer in these months, so no deduction) and the institute's three
-    // contributions; every analytic code of the chart in use.
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 30);
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 27);
+    // contributions; the town hall's fourteen lines of the RS statement with one collection a
+    // month; every analytic code of the chart in use.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 44);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 69);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECTAB A WHERE A.TIPO = 'A' AND NOT "
                                     "EXISTS (SELECT 1 FROM RECDIS D WHERE D.CODRE = A.CODRE)"))
                       .toInt(),
@@ -179,12 +180,14 @@ TEST_F(SampleMunicipalityTest, BothYearsHaveEveryMonthBookedForTheFiscalStatemen
         const char *sql;
         int perMonth;
     } checks[] = {
+            // The four transfers with a FUNDEB deduction, the individual amendments and the
+            // FUNDEB receipts of the RS statement.
             {"collections of transfers",
              "SELECT COUNT(DISTINCT Y.CODRE) FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = "
              "Z.FICHA "
              "WHERE Y.EXTRA = 'N' AND Y.CODRE LIKE '17%' AND Z.VAREC > 0 AND "
              "EXTRACT(MONTH FROM Z.DTLAN) = ?",
-             4},
+             6},
             {"FUNDEB deductions of resource 0031",
              "SELECT COUNT(*) FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = Z.FICHA INNER JOIN "
              "RECDIS X ON X.FICHA = Z.FICHADEDUZ WHERE Y.CODRE LIKE '95%' AND Y.FONCODIGO = '0031' "

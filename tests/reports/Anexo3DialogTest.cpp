@@ -39,7 +39,7 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The fixture's databases (the client in RS, whose state layout is not among the program's).
+// The fixture's databases (the client in RS).
 class Anexo3DialogTest : public testing::Test
 {
 protected:
@@ -97,6 +97,7 @@ TEST_F(Anexo3DialogTest, AMonthMustBeChosen)
 
 TEST_F(Anexo3DialogTest, AStateWithoutLayoutPrintsOneBlankPage)
 {
+    databases.current().run(u"update CADCLI set EST = 'SC'"_s);
     TFrmRREO_RCL_Anexo3 dialog(dm);
     dialog.show();
     dialog.combomes->setCurrentIndex(2);
