@@ -1,8 +1,12 @@
 // The headless annex run: computes and lays out the education annexes I and II and the health
 // annex III of a database file for the whole year, printing each annex's page count and time.
-// With --folder the pages are also written as PDF/A and xlsx. Not part of the program.
+// With --folder the pages are also written as PDF/A and xlsx. With --rgf1 it runs RGF annex I
+// instead, for a month or a period, per scope (Rgf1Run). Not part of the program.
 //
 //   bench_report_run <VESKAyyyy.FDB> [--previous <file>] [--entity N] [--folder <folder>]
+//                    [--rgf1 <01-12|Q1-Q3|S1-S2> [--scope C|E|L|UG] [--layout S|N]]
+
+#include "Rgf1Run.h"
 
 #include "platform/db/EmbeddedEngineFolder.h"
 #include "platform/report/PdfExporter.h"
@@ -74,6 +78,12 @@ int main(int argc, char *argv[])
             {QStringLiteral("entity"), QStringLiteral("Entity number."), QStringLiteral("number")});
     parser.addOption({QStringLiteral("folder"), QStringLiteral("Folder of the PDF and xlsx."),
                       QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("rgf1"), QStringLiteral("RGF annex I of a month or period."),
+                      QStringLiteral("reference")});
+    parser.addOption({QStringLiteral("scope"), QStringLiteral("RGF annex I scope."),
+                      QStringLiteral("scope")});
+    parser.addOption({QStringLiteral("layout"), QStringLiteral("RGF annex I layout flag."),
+                      QStringLiteral("flag"), QStringLiteral("S")});
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -88,6 +98,14 @@ int main(int argc, char *argv[])
             dm.ConexaoAnt.setParameters(AccountingDatabase::parameters(
                     previous.isEmpty() ? database + QStringLiteral(".ausente") : previous));
         });
+        if (parser.isSet(QStringLiteral("rgf1"))) {
+            Rgf1Run rgf1(dm, {parser.value(QStringLiteral("rgf1")),
+                              parser.value(QStringLiteral("scope")),
+                              parser.value(QStringLiteral("entity")),
+                              parser.value(QStringLiteral("layout")),
+                              parser.value(QStringLiteral("folder"))});
+            return rgf1.run() ? 0 : 1;
+        }
         Layouts layouts(parser.value(QStringLiteral("folder")));
         const auto previousGiven = [&previous](int) {
             return !previous.isEmpty();

@@ -306,12 +306,15 @@ TEST_F(Rgf1DialogTest, TheLimitTablesOfTheStateRows)
     add(limites, 61, u"DESPESA TOTAL COM PESSOAL"_s, 1000, 5);
     add(limites, 64, u"LIMITE MÁXIMO"_s, 10800, 54);
     rel.First();
+    dm.cdsLogo.Open();
     ClientDataSetPipeline pRel(rel);
     ClientDataSetPipeline pRcl(rcl);
     ClientDataSetPipeline pLimites(limites);
     Rgf1EnteReport relatorio(rel, {&pRel, &pRcl, &pLimites, &dm.ppLogo}, false, u"ENTIDADE"_s,
                              u"Mês de Referência 12 - Dezembro"_s);
+    relatorio.report().settings() = houseReportSettings();
     const PageModel model = ReportLayout::layout(relatorio.report());
+    ASSERT_EQ(model.pages.size(), 1);
     std::map<QString, bool> bold;
     for (const PageText &text : model.pages.first().texts)
         bold[text.text] = text.font.bold;

@@ -1,5 +1,6 @@
 #include "TFrmRGF01_ENTE.h"
 
+#include "reports/Rgf1EnteLinhas.h"
 #include "reports/Rgf1EnteReport.h"
 #include "reports/TDM_RGF_ANEXO1.h"
 
@@ -95,31 +96,10 @@ QCheckBox *checkBox(const QString &text, const QString &name, QWidget *parent)
     return check;
 }
 
-ClientDataSet &recreate(ClientDataSet &dataSet, bool withPercentage)
-{
-    dataSet.Close();
-    dataSet.ClearFieldDefs();
-    dataSet.AddFieldDef(
-            {.name = QStringLiteral("DESCRICAO"), .type = FieldType::String, .size = 250});
-    dataSet.AddFieldDef({.name = QStringLiteral("VALOR"), .type = FieldType::Float});
-    dataSet.AddFieldDef({.name = QStringLiteral("CODIGO"), .type = FieldType::Integer});
-    if (withPercentage)
-        dataSet.AddFieldDef({.name = QStringLiteral("PERC"), .type = FieldType::Float});
-    dataSet.CreateDataSet();
-    return dataSet;
-}
-
 void openIfClosed(ClientDataSet &dataSet)
 {
     if (!dataSet.Active())
         dataSet.Open();
-}
-
-// The value of a computed row's column; a null stays null.
-Value columnValue(const ClientDataSet &linhas, QStringView column)
-{
-    const Field &field = linhas.FieldByName(column);
-    return field.IsNull() ? Value() : Value(field.AsFloat());
 }
 
 } // namespace
@@ -362,7 +342,7 @@ void TFrmRGF01_ENTE::BtnImprimirClick()
             = EscolheValor(cbPrefConsorcioPublico->isChecked(), combomes->currentText(), QString());
     if (!calcula(anexo))
         return;
-    copiaLinhas(anexo.cdsGeral);
+    Rgf1EnteLinhas::copia(anexo.cdsGeral, CDSRel, CDSRCL, CdsLimites);
     aguarde.close();
     imprime();
 }
@@ -413,55 +393,8 @@ QString TFrmRGF01_ENTE::nomeEntidade(const QString &tipoEntidade, const QString 
 // The last month of the chosen four-month or six-month period.
 void TFrmRGF01_ENTE::mesDoPeriodo()
 {
-    const int periodo = combomes->currentIndex() + 1;
-    const int mes = chosen(OPItems) == 1 ? periodo * 6 : periodo * 4;
-    cbref->setCurrentIndex(mes - 1);
-}
-
-// The expense lines, the RCL line (60) and the expense total with the limits (61 to 64) of the
-// computed rows, each in code order.
-void TFrmRGF01_ENTE::copiaLinhas(ClientDataSet &linhas)
-{
-    struct Part
-    {
-        ClientDataSet &target;
-        std::function<bool(const QString &tipo, int codigo)> takes;
-    };
-    const Part parts[] = {
-            {recreate(CDSRel, false),
-             [](const QString &tipo, int) {
-                 return tipo == u"DESPESA";
-             }},
-            {recreate(CDSRCL, true),
-             [](const QString &tipo, int codigo) {
-                 return tipo == u"RCL" && codigo == 60;
-             }},
-            {recreate(CdsLimites, true),
-             [](const QString &tipo, int codigo) {
-                 return tipo == u"RCL" && codigo >= 61 && codigo <= 64;
-             }},
-    };
-    linhas.SetFiltered(false);
-    for (const Part &part : parts) {
-        for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-            const int codigo = linhas.FieldByName(u"CODIGO").AsInteger();
-            if (codigo <= 0
-                || !part.takes(linhas.FieldByName(u"TIPO_RELATORIO").AsString(), codigo))
-                continue;
-            const bool expense = &part.target == &CDSRel;
-            part.target.Append();
-            part.target.FieldByName(u"CODIGO").SetAsInteger(codigo);
-            part.target.FieldByName(u"DESCRICAO")
-                    .SetAsString(linhas.FieldByName(u"DESCRICAO").AsString());
-            part.target.FieldByName(u"VALOR").SetValue(
-                    columnValue(linhas, expense ? u"TOTAL" : u"VALOR"));
-            if (!expense)
-                part.target.FieldByName(u"PERC").SetValue(columnValue(linhas, u"PERC1"));
-            part.target.Post();
-        }
-        part.target.SetIndexFieldNames(QStringLiteral("CODIGO"));
-        part.target.First();
-    }
+    cbref->setCurrentIndex(
+            Rgf1EnteLinhas::mesDoPeriodo(chosen(OPItems) == 1, combomes->currentIndex() + 1) - 1);
 }
 
 void TFrmRGF01_ENTE::imprime()

@@ -84,7 +84,6 @@ private:
     QString escopo() const;
     QString nomeEntidade(const QString &tipoEntidade, const QString &entidade);
     void mesDoPeriodo();
-    void copiaLinhas(ClientDataSet &linhas);
     void imprime();
 
     Tdm &m_dm;
