@@ -335,3 +335,42 @@ TEST_F(Rgf1CalculationTest, StoringReplacesTheMonthInOneTransaction)
 }
 
 } // namespace
+
+namespace {
+
+// The "RE" part of a statement reads the commitment as Z (allocation Y) in its subtraction and
+// as A in its own sum; the resource test follows the commitment there.
+TEST(Rgf1StatementTest, UnprocessedPayablesPartRenamesTheCondition)
+{
+    AnexoRgf1Settings settings;
+    settings.vAno = 2020;
+    settings.vLayoutStn = u"S"_s;
+    settings.MES = u"02"_s;
+    settings.MESES_ANO_ANTERIOR = u"03"_s;
+    settings.FILTRO_RESTOS = u" (2019) "_s;
+    settings.FILTRO_EMPRESA = u"AND C.EMPRESA = '101' "_s;
+    const QString sql = TDmMontaAnexoRgf1::GetFiltro(settings, 15, true, u"<="_s, u"02"_s);
+    const QString settled = sql.section(u"UNION ALL"_s, 0, 0);
+    const QString subtracted = sql.section(u"UNION ALL"_s, 1).section(u"AS VALORMES"_s, 0, 0);
+    const QString committed = sql.section(u"AS VALORMES"_s, 1);
+    EXPECT_TRUE(settled.contains(u"COALESCE(B.CATEC_STN, B.CATEC) LIKE '3.1.90.92.05%'"_s));
+    EXPECT_TRUE(settled.contains(u"C.FONTE_STN LIKE '_.410%'"_s));
+    EXPECT_TRUE(
+            settled.contains(u"AND EXTRACT(MONTH FROM A.DATAE) <= '02' AND C.EMPRESA = '101' "_s));
+    EXPECT_TRUE(subtracted.contains(u"COALESCE(Z.CATEC_STN, Z.CATEC) LIKE '3.1.90.01%'"_s));
+    EXPECT_TRUE(subtracted.contains(u"Z.FONTE_STN LIKE '_.420%'"_s));
+    EXPECT_TRUE(subtracted.contains(u"(2019)  AND Y.EMPRESA = '101' ) "_s));
+    EXPECT_FALSE(subtracted.contains(u"C."_s));
+    EXPECT_TRUE(committed.contains(u"COALESCE(A.CATEC_STN, A.CATEC) LIKE '3.1.90.01%'"_s));
+    EXPECT_TRUE(committed.contains(u"A.FONTE_STN LIKE '_.410%'"_s));
+    EXPECT_TRUE(committed.contains(u"(2019)  AND C.EMPRESA = '101' ORDER BY 1"_s));
+    // Line 14's competence restriction: before March 2019; December's: before 2020.
+    EXPECT_TRUE(TDmMontaAnexoRgf1::GetFiltro(settings, 14, false, u">="_s, u"03"_s)
+                        .contains(u" AND B.DT_APURACAO < '01.03.2019' GROUP BY 1"_s));
+    settings.MESES_ANO_ANTERIOR = u"13"_s;
+    EXPECT_TRUE(TDmMontaAnexoRgf1::GetFiltro(settings, 14, true, u"<="_s, u"12"_s)
+                        .contains(u" AND B.DT_APURACAO < '01.01.2020' "_s));
+    EXPECT_TRUE(TDmMontaAnexoRgf1::GetFiltro(settings, 16, true, u"<="_s, u"12"_s).isEmpty());
+}
+
+} // namespace
