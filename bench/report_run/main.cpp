@@ -1,14 +1,17 @@
 // The headless annex run: computes and lays out the education annexes I and II and the health
 // annex III of a database file for the whole year, printing each annex's page count and time.
 // With --folder the pages are also written as PDF/A and xlsx. Not part of the program.
-// --report rreo3 runs RREO annex III as its dialog does instead (RclAnexo3Run.h). With
-// --program the databases are those the folder's VESKA.INI names, as the program opens them.
+// --report rreo3 runs RREO annex III as its dialog does instead (RclAnexo3Run.h); --rgf1 runs
+// RGF annex I for a month or a period, per scope (Rgf1Run.h). With --program the databases
+// are those the folder's VESKA.INI names, as the program opens them.
 //
 //   bench_report_run <VESKAyyyy.FDB> [--previous <file>] [--pcasp <file>] [--entity N]
 //                    [--folder <folder>] [--report rreo3 [--month MM] [--layout N|S]]
+//                    [--rgf1 <01-12|Q1-Q3|S1-S2> [--scope C|E|L|UG] [--layout S|N]]
 //   bench_report_run --program <folder> [options as above]
 
 #include "RclAnexo3Run.h"
+#include "Rgf1Run.h"
 
 #include "platform/db/EmbeddedEngineFolder.h"
 #include "platform/report/PdfExporter.h"
@@ -90,8 +93,13 @@ int main(int argc, char *argv[])
                       QStringLiteral("name")});
     parser.addOption({QStringLiteral("month"), QStringLiteral("Reference month."),
                       QStringLiteral("MM"), QStringLiteral("12")});
-    parser.addOption({QStringLiteral("layout"), QStringLiteral("N state (the dialog's), S STN."),
-                      QStringLiteral("flag"), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("rgf1"), QStringLiteral("RGF annex I of a month or period."),
+                      QStringLiteral("reference")});
+    parser.addOption({QStringLiteral("scope"), QStringLiteral("RGF annex I scope."),
+                      QStringLiteral("scope")});
+    parser.addOption({QStringLiteral("layout"),
+                      QStringLiteral("N state, S STN (rreo3: N unless given; rgf1: S)."),
+                      QStringLiteral("flag")});
     parser.process(application);
     const QString program = parser.value(QStringLiteral("program"));
     if (parser.positionalArguments().size() != (program.isEmpty() ? 1 : 0))
@@ -120,9 +128,20 @@ int main(int argc, char *argv[])
         const QString report = parser.value(QStringLiteral("report"));
         if (report == u"rreo3")
             return RclAnexo3Run(dm, parser.value(QStringLiteral("month")),
-                                parser.value(QStringLiteral("layout")),
+                                parser.isSet(QStringLiteral("layout"))
+                                        ? parser.value(QStringLiteral("layout"))
+                                        : QStringLiteral("N"),
                                 parser.value(QStringLiteral("folder")))
                     .run();
+        if (parser.isSet(QStringLiteral("rgf1"))) {
+            const QString layout = parser.value(QStringLiteral("layout"));
+            Rgf1Run rgf1(dm, {parser.value(QStringLiteral("rgf1")),
+                              parser.value(QStringLiteral("scope")),
+                              parser.value(QStringLiteral("entity")),
+                              layout.isEmpty() ? QStringLiteral("S") : layout,
+                              parser.value(QStringLiteral("folder"))});
+            return rgf1.run() ? 0 : 1;
+        }
         Layouts layouts(parser.value(QStringLiteral("folder")));
         const auto previousGiven = [&previous](int) {
             return !previous.isEmpty();

@@ -1,0 +1,149 @@
+#include "Rgf1Run.h"
+
+#include "PeakMemory.h"
+#include "RunClock.h"
+#include "StatementFloor.h"
+
+#include "platform/db/NamedStatement.h"
+#include "platform/db/Query.h"
+#include "platform/report/ClientDataSetPipeline.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/XlsxExporter.h"
+#include "reports/Rgf1EnteLinhas.h"
+#include "reports/Rgf1EnteReport.h"
+#include "reports/TDM_RGF_ANEXO1.h"
+#include "shell/Tdm.h"
+#include "shell/funcoes.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// Each expense line's statement of the current year and, when its database opens, of the
+// previous year, fetched to the end.
+RunClock::Seconds statementsAlone(Tdm &dm, TDM_RGF_ANEXO1 &anexo, bool previousYear)
+{
+    RunClock::Seconds floor;
+    const AnexoRgf1Settings &settings = anexo.settings();
+    ClientDataSet &lines = anexo.cdsGeral;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        if (lines.FieldByName(u"FILTRO").AsString() != u"SQL")
+            continue;
+        const int codigo = lines.FieldByName(u"CODIGO").AsInteger();
+        floor += StatementFloor::seconds(
+                dm.Conexao, {TDmMontaAnexoRgf1::GetFiltro(settings, codigo, true,
+                                                          QStringLiteral("<="), settings.MES),
+                             {}});
+        if (previousYear)
+            floor += StatementFloor::seconds(
+                    dm.ConexaoAnt,
+                    {TDmMontaAnexoRgf1::GetFiltro(settings, codigo, false, QStringLiteral(">="),
+                                                  settings.MESES_ANO_ANTERIOR),
+                     {}});
+    }
+    return floor;
+}
+
+bool previousYearOpens(Tdm &dm)
+{
+    try {
+        Query cadcli(dm.ConexaoAnt, QStringLiteral("select * from cadcli"));
+        cadcli.execute();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace
+
+Rgf1Run::Rgf1Run(Tdm &dm, const Options &options)
+    : m_dm(dm)
+    , m_options(options)
+{ }
+
+bool Rgf1Run::run()
+{
+    if (mes().isEmpty()) {
+        std::fprintf(stderr, "--rgf1 takes 01 to 12, Q1 to Q3 or S1 to S2\n");
+        return false;
+    }
+    QStringList escopos {m_options.escopo};
+    if (m_options.escopo.isEmpty()) {
+        escopos = {QStringLiteral("C"), QStringLiteral("E"), QStringLiteral("L")};
+        if (!m_options.entidade.isEmpty())
+            escopos << QStringLiteral("UG");
+    }
+    bool ok = true;
+    for (const QString &escopo : std::as_const(escopos))
+        ok = runScope(escopo) && ok;
+    std::printf("RGF I peak memory %.1f MiB\n", peakResidentMebibytes());
+    return ok;
+}
+
+bool Rgf1Run::runScope(const QString &escopo)
+{
+    const QString entidade = escopo == u"UG" ? m_options.entidade : QString();
+    RunClock clock;
+    clock.start();
+    TDM_RGF_ANEXO1 anexo(m_dm.Conexao, m_dm.ConexaoAnt, m_dm.ConexaoPCASP, m_options.layout, mes(),
+                         false, 1, false, false, false, escopo,
+                         escopo == u"UG" ? tipoUG() : QString(), entidade);
+    if (!anexo.CALCULA_ANEXO_RGF1(true))
+        return false;
+    ClientDataSet rel;
+    ClientDataSet rcl;
+    ClientDataSet limites;
+    Rgf1EnteLinhas::copia(anexo.cdsGeral, rel, rcl, limites);
+    ClientDataSetPipeline pRel(rel);
+    ClientDataSetPipeline pRcl(rcl);
+    ClientDataSetPipeline pLimites(limites);
+    Rgf1EnteReport relatorio(rel, {&pRel, &pRcl, &pLimites, &m_dm.ppLogo}, false, anexo.NomeCliente,
+                             QStringLiteral("Mês de Referência ") + mes());
+    // As the print's house settings: PDF/A, and the page printed though no table has rows.
+    relatorio.report().settings().pdfA = true;
+    relatorio.report().settings().noDataBehaviour = ReportSettings::NoDataBehaviour::BlankReport;
+    const PageModel pages = ReportLayout::layout(relatorio.report());
+    if (!m_options.folder.isEmpty()) {
+        const QString base = m_options.folder + QStringLiteral("/rgf1_") + escopo;
+        QString error;
+        if (!PdfExporter::write(pages, relatorio.report().settings(), base + ".pdf", &error)
+            || !XlsxExporter::write(pages, relatorio.report().settings(), base + ".xlsx", &error))
+            std::fprintf(stderr, "%s: %s\n", qPrintable(base), qPrintable(error));
+    }
+    const RunClock::Seconds elapsed = clock.elapsed();
+    const RunClock::Seconds floor = statementsAlone(m_dm, anexo, previousYearOpens(m_dm));
+    const int pageCount = int(pages.pages.size());
+    std::printf("RGF I %-2s %2d page(s) %8.3f s (cpu %.3f)  statements %8.3f s  ratio %.2f  "
+                "%.1f pages/s\n",
+                qPrintable(escopo), pageCount, elapsed.wall, elapsed.cpu, floor.wall,
+                floor.wall > 0 ? elapsed.wall / floor.wall : 0.0,
+                elapsed.wall > 0 ? pageCount / elapsed.wall : 0.0);
+    return true;
+}
+
+QString Rgf1Run::mes() const
+{
+    const QString referencia = m_options.referencia.trimmed().toUpper();
+    bool numeric = false;
+    const int number = referencia.mid(referencia.front().isDigit() ? 0 : 1).toInt(&numeric);
+    if (!numeric)
+        return QString();
+    if (referencia.startsWith(u'Q') && number >= 1 && number <= 3)
+        return ZerosEsquerdaInt(Rgf1EnteLinhas::mesDoPeriodo(false, number), 2);
+    if (referencia.startsWith(u'S') && number >= 1 && number <= 2)
+        return ZerosEsquerdaInt(Rgf1EnteLinhas::mesDoPeriodo(true, number), 2);
+    if (referencia.front().isDigit() && number >= 1 && number <= 12)
+        return ZerosEsquerdaInt(number, 2);
+    return QString();
+}
+
+QString Rgf1Run::tipoUG()
+{
+    Query tipo(m_dm.Conexao, QStringLiteral("select tipo from tabempresa where empresa = ?"));
+    tipo.bindAll({Value(m_options.entidade)});
+    tipo.execute();
+    return tipo.next() ? tipo.value(0).toString() : QString();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class Tdm;
+
+// The RGF annex I part of the headless annex run: per entity scope, the calculation in memory
+// and the layout of the dialog's summary (written as PDF/A and xlsx when a folder is given),
+// timed against its statements alone (each expense line's statement of both years, fetched).
+class Rgf1Run
+{
+public:
+    struct Options
+    {
+        // "01" to "12", or a period: "Q1" to "Q3" (four months), "S1" or "S2" (six months).
+        QString referencia;
+        // "C", "E", "L" or "UG"; empty runs the first three and, with an entity, "UG".
+        QString escopo;
+        QString entidade;
+        // "S" standard layout, "N" the state's.
+        QString layout = QStringLiteral("S");
+        QString folder;
+    };
+
+    Rgf1Run(Tdm &dm, const Options &options);
+
+    // Prints a line per scope; false when a calculation failed or the reference is not valid.
+    bool run();
+
+private:
+    bool runScope(const QString &escopo);
+    QString mes() const;
+    QString tipoUG();
+
+    Tdm &m_dm;
+    Options m_options;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reports/TDmMontaAnexoRgf1.h"
+
+#include <QString>
+
+// The settlement statement of an RGF annex I expense row: per month of settlement ("01" to
+// "12") the settled amount of the commitments that match the row's condition, for the months
+// whose number compares with filtroAno to mesReferencia, and a row "RE" with the row's
+// unprocessed payables (commitments dated in the year of FILTRO_RESTOS less their settlements
+// dated in that year). Conditions are written over the commitment B and its allocation C.
+namespace AnexoRgf1Template {
+
+// condicao: the row's condition (without the " AND (...)" around it); apuracao: the
+// competence restriction or empty. The entity condition is the statement's FILTRO_EMPRESA.
+QString liquidacao(const AnexoRgf1Statement &statement, const QString &condicao,
+                   const QString &apuracao);
+
+// Only commitments whose competence date lies before the first month of the twelve-month
+// window: 1 January of the year for December, else the month after the reference month of the
+// previous year.
+QString apuracao(const AnexoRgf1Settings &settings);
+
+} // namespace AnexoRgf1Template

@@ -1,0 +1,329 @@
+#include "FiscalDatabases.h"
+#include "RecordingMessageSink.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "platform/report/ClientDataSetPipeline.h"
+#include "platform/report/ImprimeRelatorio.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/XlsxExporter.h"
+#include "reports/Rgf1EnteReport.h"
+#include "reports/TDM_RGF_ANEXO1.h"
+#include "reports/screens/TFrmRGF01_ENTE.h"
+#include "shell/Tdm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <map>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What a print handed to the calculation.
+struct Calculation
+{
+    QString mes;
+    QString filtroPeriodo;
+    QString tipoEntidade;
+    QString entidade;
+    QString tipoUG;
+    QString layout;
+    int divisor = 0;
+};
+
+class Rgf1DialogTest : public testing::Test
+{
+protected:
+    Rgf1DialogTest()
+        : databases({u"basic.sql"_s, u"rgf1.sql"_s}, FiscalDatabases::PreviousYear::Present,
+                    {u"basic.sql"_s, u"rgf1_anterior.sql"_s})
+    {
+        databases.current().run(u"update CADCLI set MEXER = '2020'"_s);
+        databases.attach(dm);
+        dialog = std::make_unique<TFrmRGF01_ENTE>(dm);
+        // Records the module's settings; computing nothing, it prints nothing.
+        dialog->calcula = [this](TDM_RGF_ANEXO1 &anexo) {
+            calculations.push_back({anexo.MES, anexo.FILTRO_PERIODO_ANEXOII_RS, anexo.TipoEntidade,
+                                    anexo.ENTIDADE, anexo.TIPO_UG, anexo.LAYOUT_STN,
+                                    anexo.DIVISOR});
+            return false;
+        };
+        dialog->show();
+    }
+
+    // Clicks "&Imprimir"; the preview that opens is read and closed. No value when none opened.
+    std::optional<PageModel> print()
+    {
+        std::optional<PageModel> shown;
+        QTimer watcher;
+        watcher.setInterval(20);
+        QObject::connect(&watcher, &QTimer::timeout, [&shown, &watcher] {
+            if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
+                shown = preview->pageModel();
+                watcher.stop();
+                preview->close();
+            }
+        });
+        watcher.start();
+        dialog->BtnImprimir->click();
+        QApplication::processEvents();
+        return shown;
+    }
+
+    void consortium(int kind)
+    {
+        dialog->cbPrefConsorcioPublico->click();
+        dialog->OPItems.at(kind)->click();
+    }
+
+    void chooseEntity(const QString &prefix)
+    {
+        dialog->rbEntidadeItems.at(3)->click();
+        dialog->EdtEntidade->setCurrentIndex(
+                dialog->EdtEntidade->findText(prefix, Qt::MatchStartsWith));
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const auto &message : messages.messages())
+            texts << message.text;
+        return texts;
+    }
+
+    RecordingMessageSink messages;
+    FiscalDatabases databases;
+    Tdm dm;
+    std::unique_ptr<TFrmRGF01_ENTE> dialog;
+    std::vector<Calculation> calculations;
+};
+
+TEST_F(Rgf1DialogTest, ControlsAtShow)
+{
+    EXPECT_EQ(dialog->size(), QSize(514, 376));
+    EXPECT_EQ(dialog->PnTitulo->text(), u"Despesa com Pessoal"_s);
+    ASSERT_EQ(dialog->cbref->count(), 12);
+    EXPECT_EQ(dialog->cbref->itemText(2), u"03 - Março"_s);
+    EXPECT_EQ(dialog->cbref->itemData(2).toString(), u"03"_s);
+    EXPECT_EQ(dialog->cbref->currentIndex(), -1);
+    EXPECT_TRUE(dialog->GroupBox3->isVisible());
+    for (QWidget *hidden : std::initializer_list<QWidget *> {
+                 dialog->grunid, dialog->ImpNota, dialog->ImpErrata, dialog->cbDetalhado,
+                 dialog->OP, dialog->GroupBox4, dialog->EdtEntidade, dialog->btnParametro})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_TRUE(dialog->rbEntidadeItems.at(0)->isChecked());
+    EXPECT_EQ(dialog->rbEntidadeItems.at(3)->text(), u"Unidade Gestora"_s);
+
+    consortium(1);
+    EXPECT_FALSE(dialog->GroupBox3->isVisible());
+    EXPECT_TRUE(dialog->GroupBox4->isVisible());
+    EXPECT_EQ(dialog->Panel4->text(), u"Semestre de Referência"_s);
+    EXPECT_EQ(dialog->combomes->count(), 2);
+    EXPECT_EQ(dialog->combomes->itemText(1), u"2 - Julho a Dezembro"_s);
+    QDir().mkpath(QStringLiteral(ZOBRIA_PICTURES_DIR));
+    dialog->grab().save(QStringLiteral(ZOBRIA_PICTURES_DIR "/TFrmRGF01_ENTE.png"));
+}
+
+// Each missing choice is named and nothing is computed.
+TEST_F(Rgf1DialogTest, MissingChoices)
+{
+    EXPECT_FALSE(print().has_value());
+    consortium(0);
+    EXPECT_FALSE(print().has_value());
+    dialog->OPItems.at(1)->click();
+    EXPECT_FALSE(print().has_value());
+    dialog->cbPrefConsorcioPublico->click();
+    dialog->cbref->setCurrentIndex(1);
+    dialog->rbEntidadeItems.at(3)->click();
+    EXPECT_FALSE(print().has_value());
+    EXPECT_EQ(messageTexts(),
+              (QStringList {u"Especifique o Mês!"_s, u"Especifique o Quadrimestre!"_s,
+                            u"Especifique o Semestre!"_s, u"Especifique uma Unidade Gestora!"_s}));
+    EXPECT_EQ(messages.messages().last().type, Message::Type::Information);
+    EXPECT_TRUE(calculations.empty());
+}
+
+TEST_F(Rgf1DialogTest, SecondFourMonthPeriodComputesAugust)
+{
+    consortium(0);
+    dialog->combomes->setCurrentIndex(1);
+    EXPECT_FALSE(print().has_value());
+    ASSERT_EQ(calculations.size(), 1u);
+    EXPECT_EQ(calculations[0].mes, u"08"_s);
+    EXPECT_EQ(calculations[0].filtroPeriodo, u"2 - Maio a Agosto"_s);
+    EXPECT_EQ(calculations[0].layout, u"N"_s);
+    EXPECT_EQ(calculations[0].divisor, 1);
+    EXPECT_EQ(dialog->periodoImpresso(), u"Mês de Referência 08 - Agosto"_s);
+}
+
+// The entity code is used whole, with the entity's type; the header names the scope's entity.
+TEST_F(Rgf1DialogTest, ScopesAndTheirHeaders)
+{
+    dialog->cbref->setCurrentIndex(1);
+    chooseEntity(u"101 - "_s);
+    print();
+    dialog->rbEntidadeItems.at(2)->click();
+    print();
+    dialog->rbEntidadeItems.at(1)->click();
+    print();
+    ASSERT_EQ(calculations.size(), 3u);
+    EXPECT_EQ(calculations[0].tipoEntidade, u"UG"_s);
+    EXPECT_EQ(calculations[0].entidade, u"101"_s);
+    EXPECT_EQ(calculations[0].tipoUG, u"8"_s);
+    EXPECT_EQ(calculations[0].filtroPeriodo, QString());
+    EXPECT_EQ(calculations[1].tipoEntidade, u"L"_s);
+    EXPECT_EQ(calculations[2].tipoEntidade, u"E"_s);
+    EXPECT_EQ(dialog->entidadeImpressa(), u"PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO"_s);
+    EXPECT_FALSE(dialog->EdtEntidade->isVisible());
+}
+
+TEST_F(Rgf1DialogTest, HeaderOfOneEntityAndOfTheChamber)
+{
+    dialog->cbref->setCurrentIndex(1);
+    chooseEntity(u"101 - "_s);
+    print();
+    EXPECT_EQ(dialog->entidadeImpressa(), u"FUNDO DE PREVIDÊNCIA DOS SERVIDORES"_s);
+    dialog->rbEntidadeItems.at(2)->click();
+    print();
+    EXPECT_EQ(dialog->entidadeImpressa(), u"CÂMARA MUNICIPAL DE VEREADORES"_s);
+}
+
+// A print of the standard layout's rows through the dialog, then the same report to PDF/A and
+// xlsx.
+TEST_F(Rgf1DialogTest, TheReportOverStandardRows)
+{
+    dialog->calcula = [](TDM_RGF_ANEXO1 &anexo) {
+        anexo.LAYOUT_STN = u"S"_s;
+        return anexo.CALCULA_ANEXO_RGF1(true);
+    };
+    dialog->cbref->setCurrentIndex(1);
+    const std::optional<PageModel> shown = print();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->pages.size(), 1);
+    EXPECT_EQ(dialog->CDSRel.RecordCount(), 16);
+    EXPECT_EQ(dialog->CDSRCL.RecordCount(), 0);
+    EXPECT_EQ(dialog->CdsLimites.RecordCount(), 0);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    std::map<QString, bool> bold;
+    for (const PageText &text : shown->pages.first().texts)
+        bold[text.text] = text.font.bold;
+    EXPECT_TRUE(bold.at(u"DESPESA BRUTA COM PESSOAL(I)"_s));
+    EXPECT_TRUE(bold.at(u"    Pessoal Ativo"_s));
+    EXPECT_FALSE(bold.at(u"        Obrigações Patronais"_s));
+    EXPECT_TRUE(bold.at(u"7.800,00"_s));
+    EXPECT_FALSE(bold.at(u"4.980,00"_s));
+    EXPECT_TRUE(bold.at(u"Mês de Referência 02 - Fevereiro"_s));
+
+    ClientDataSetPipeline rel(dialog->CDSRel);
+    ClientDataSetPipeline rcl(dialog->CDSRCL);
+    ClientDataSetPipeline limites(dialog->CdsLimites);
+    dialog->CDSRel.First();
+    Rgf1EnteReport relatorio(dialog->CDSRel, {&rel, &rcl, &limites, &dm.ppLogo}, false,
+                             dialog->entidadeImpressa(), dialog->periodoImpresso());
+    relatorio.report().settings() = houseReportSettings();
+    const PageModel model = ReportLayout::layout(relatorio.report());
+    EXPECT_EQ(model.pages.size(), 1);
+    const QString folder = TestEnvironment::newFolder();
+    QString error;
+    ASSERT_TRUE(PdfExporter::write(model, relatorio.report().settings(), folder + u"/rgf.pdf"_s,
+                                   &error))
+            << error.toStdString();
+    const std::string meta = run(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rgf.pdf"_s}).toStdString();
+    EXPECT_THAT(meta, testing::HasSubstr("pdfaid:part=\"1\""));
+    EXPECT_THAT(meta, testing::HasSubstr("pdfaid:conformance=\"B\""));
+    EXPECT_THAT(run(u"pdfinfo"_s, {folder + u"/rgf.pdf"_s}).toStdString(),
+                testing::ContainsRegex("Pages: +1"));
+    const std::string text
+            = run(u"pdftotext"_s, {u"-layout"_s, folder + u"/rgf.pdf"_s, u"-"_s}).toStdString();
+    for (const char *expected :
+         {"ANEXO II - DEMONSTRATIVO DA DESPESA COM PESSOAL", "Mês de Referência 02 - Fevereiro",
+          "PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO", "Valor Contábil",
+          "DESPESA LÍQUIDA COM PESSOAL (III) = (I-II)", "4.980,00", "2.820,00"})
+        EXPECT_THAT(text, testing::HasSubstr(expected));
+    ASSERT_TRUE(XlsxExporter::write(model, relatorio.report().settings(), folder + u"/rgf.xlsx"_s,
+                                    &error))
+            << error.toStdString();
+    const std::string sheet
+            = run(u"unzip"_s, {u"-p"_s, folder + u"/rgf.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
+                      .toStdString();
+    EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>4980</v></c>"));
+    EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>7800</v></c>"));
+}
+
+// The RS rows the dialog picks: the expense lines, the RCL line 60 and lines 61 to 64, with the
+// RS headings and totals in bold.
+TEST_F(Rgf1DialogTest, TheLimitTablesOfTheStateRows)
+{
+    ClientDataSet rel;
+    ClientDataSet rcl;
+    ClientDataSet limites;
+    const auto make = [](ClientDataSet &dataSet, bool perc) {
+        dataSet.AddFieldDef({.name = u"DESCRICAO"_s, .type = FieldType::String, .size = 250});
+        dataSet.AddFieldDef({.name = u"VALOR"_s, .type = FieldType::Float});
+        dataSet.AddFieldDef({.name = u"CODIGO"_s, .type = FieldType::Integer});
+        if (perc)
+            dataSet.AddFieldDef({.name = u"PERC"_s, .type = FieldType::Float});
+        dataSet.CreateDataSet();
+    };
+    make(rel, false);
+    make(rcl, true);
+    make(limites, true);
+    const auto add = [](ClientDataSet &dataSet, int codigo, const QString &text, double valor,
+                        std::optional<double> perc) {
+        dataSet.Append();
+        dataSet.FieldByName(u"CODIGO"_s).SetAsInteger(codigo);
+        dataSet.FieldByName(u"DESCRICAO"_s).SetAsString(text);
+        dataSet.FieldByName(u"VALOR"_s).SetAsFloat(valor);
+        if (perc)
+            dataSet.FieldByName(u"PERC"_s).SetAsFloat(*perc);
+        dataSet.Post();
+    };
+    add(rel, 35, u"DESPESA TOTAL"_s, 1000, std::nullopt);
+    add(rel, 36, u"  Pessoal"_s, 600, std::nullopt);
+    add(rcl, 60, u"RECEITA CORRENTE LÍQUIDA"_s, 20000, std::nullopt);
+    add(limites, 61, u"DESPESA TOTAL COM PESSOAL"_s, 1000, 5);
+    add(limites, 64, u"LIMITE MÁXIMO"_s, 10800, 54);
+    rel.First();
+    dm.cdsLogo.Open();
+    ClientDataSetPipeline pRel(rel);
+    ClientDataSetPipeline pRcl(rcl);
+    ClientDataSetPipeline pLimites(limites);
+    Rgf1EnteReport relatorio(rel, {&pRel, &pRcl, &pLimites, &dm.ppLogo}, false, u"ENTIDADE"_s,
+                             u"Mês de Referência 12 - Dezembro"_s);
+    relatorio.report().settings() = houseReportSettings();
+    const PageModel model = ReportLayout::layout(relatorio.report());
+    ASSERT_EQ(model.pages.size(), 1);
+    std::map<QString, bool> bold;
+    for (const PageText &text : model.pages.first().texts)
+        bold[text.text] = text.font.bold;
+    EXPECT_TRUE(bold.at(u"DESPESA TOTAL"_s));
+    EXPECT_FALSE(bold.at(u"  Pessoal"_s));
+    EXPECT_TRUE(bold.at(u"20.000,00"_s));
+    EXPECT_FALSE(bold.at(u"10.800,00"_s));
+    EXPECT_FALSE(bold.at(u"54,00"_s));
+    EXPECT_TRUE(bold.at(u"%"_s));
+}
+
+} // namespace
