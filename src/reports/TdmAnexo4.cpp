@@ -117,13 +117,13 @@ NamedStatement TdmAnexo4::sqlDespesa(const AnexoPeriodo &periodo)
 {
     const QString entity = AnexoSql::getFiltroEntidade(QStringLiteral("B"), periodo.entidade);
     const QString sql
-            = QStringLiteral("SELECT 1 AS GRUPO, 'Despesas de Capital' AS TIPO, "
-                             "E.CATECSUB AS CATEC, E.NOME, ")
+            = QStringLiteral("SELECT 1 AS GRUPO, CAST('Despesas de Capital' AS VARCHAR(30)) AS "
+                             "TIPO, E.CATECSUB AS CATEC, E.NOME, ")
               + settled(QStringLiteral("SUM(A.VADEM)"), entity,
                         QStringLiteral(" AND COALESCE(SUBSTRING(C.CATEC_ANT FROM 1 FOR 1), "
                                        "C.CATEGORIA) = '4'"))
               + categoryJoin + QStringLiteral("WHERE D.CATEGORIA = '4' AND D.GRUPO = '0' ")
-              + QStringLiteral("UNION SELECT 1 AS GRUPO, 'Deduções' AS TIPO, "
+              + QStringLiteral("UNION SELECT 1 AS GRUPO, CAST('Deduções' AS VARCHAR(30)) AS TIPO, "
                                "E.CATECSUB AS CATEC, E.NOME, ")
               + settled(QStringLiteral("SUM(A.VADEM) * -1"), entity,
                         QStringLiteral(" AND COALESCE(C.CATEC_ANT, C.CATEC) = D.CATEC "

@@ -49,9 +49,10 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
     // The town hall's eleven revenue lines, its four FUNDEB deduction lines, two of every
     // other entity and the pension institute's contributions; one collection per entity and
     // month (none on a transfer in these months, so no deduction) and the institute's three
-    // contributions; every analytic code of the chart in use.
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 30);
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 27);
+    // contributions; every analytic code of the chart in use. Besides, the town hall's credit
+    // operation, one line collected once.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 31);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 28);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECTAB A WHERE A.TIPO = 'A' AND NOT "
                                     "EXISTS (SELECT 1 FROM RECDIS D WHERE D.CODRE = A.CODRE)"))
                       .toInt(),
@@ -69,14 +70,14 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
               QStringLiteral("2019"));
     // One commitment per entity and month, each settled and paid in full; the payroll: per
     // entity and month salaries and employer's contributions (8 x 3 x 2), and the institute's
-    // retirements and pensions (3 x 2).
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 78);
+    // retirements and pensions (3 x 2); and the four capital commitments, settled, not paid.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 82);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES A INNER JOIN DESDIS B "
                                     "ON B.FICHA = A.FICHA INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
                                     "INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO "
                                     "AND V.VINCODIGO = A.VINCODIGO"))
                       .toInt(),
-              78);
+              82);
     EXPECT_EQ(single(QStringLiteral("SELECT MAX(DATAE) FROM VIEWLIQ")).toDate().month(), 3);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES D WHERE D.VADEM <> (SELECT "
                                     "SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = "

@@ -50,7 +50,7 @@ protected:
         ClientDataSet &rows = module.cdsAnexo4_Desp;
         for (rows.First(); !rows.Eof(); rows.Next())
             lines << rows.FieldByName(u"CATEC").AsString() + u' '
-                             + rows.FieldByName(u"TIPO").AsString().trimmed() + u' '
+                             + rows.FieldByName(u"TIPO").AsString() + u' '
                              + AnexoLayout::texto(rows.FieldByName(u"VALORLIQ").AsDecimal());
         return lines;
     }
