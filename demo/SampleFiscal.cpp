@@ -140,7 +140,7 @@ SampleFiscal::SampleFiscal(Connection &connection, int year)
 
 QStringList SampleFiscal::dataScripts()
 {
-    return {QStringLiteral("fiscal.sql")};
+    return {QStringLiteral("fiscal.sql"), QStringLiteral("rgf.sql")};
 }
 
 void SampleFiscal::insert(const SampleScale &scale)
