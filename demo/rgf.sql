@@ -1,14 +1,11 @@
--- The RGF annexes III, IV and V of the sample year: bank accounts of the council and of the
--- pension institute beside the city hall's, every bank account's detail numbered within its
--- account, and the debt, court-ordered debt and guarantee accounts that SampleRgf books on.
+-- The RGF annexes III, IV and V of the sample year: every bank account's detail numbered within
+-- its account, a pension-scheme bank account of the institute (entity 5) and a financial
+-- investment of the city hall, and the debt, court-ordered debt and guarantee accounts that
+-- SampleRgf books on.
 UPDATE DESCON_DETALHE SET CONTAD = 1 WHERE CONTAD IS NULL;
 
 INSERT INTO DESCON (CONTA, NOME, BALCO_TCE, BANCO, AGENCIA, EMPRESA)
-VALUES (6, 'BANCO DO ESTADO - CÂMARA MUNICIPAL', '111111901', '041', '0310', 2);
-INSERT INTO DESCON (CONTA, NOME, BALCO_TCE, BANCO, AGENCIA, EMPRESA)
 VALUES (7, 'BANCO DO ESTADO - PREVIDÊNCIA', '1111106010000', '041', '0310', 5);
-INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, VINGRUPO, VINCODIGO, FONCODIGO)
-VALUES (6, 1, '111111901', '001', '001', '0001');
 INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, VINGRUPO, VINCODIGO, FONCODIGO)
 VALUES (7, 1, '1111106010000', '001', '050', '0050');
 INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, VINGRUPO, VINCODIGO, FONCODIGO)

@@ -268,10 +268,8 @@ void TDMRGF_DividaConsolidada::preparaLinhas()
 
 Report &TDMRGF_DividaConsolidada::Relatorio()
 {
-    if (!m_relatorio) {
-        preparaLinhas();
-        monta();
-    }
+    if (!m_relatorio)
+        abre();
     return *m_relatorio;
 }
 

@@ -54,6 +54,7 @@ public:
     void Imprimir(const Impressao &impressao);
     // Opens the listing and the totals and computes the net debt.
     void abre();
+    // The report of the last abre(); computes first when there is none.
     Report &Relatorio();
 
     // The last month of the period: "04", "08" or "12"; "06" or "12" for half-years.
