@@ -61,6 +61,14 @@ void RgfLayout::texto(Band &band, const QString &texto, double left, double top,
     band.add(label);
 }
 
+void RgfLayout::tituloValor(Band &band, const QString &texto, double left, double top, double width)
+{
+    Label label(texto, QRectF(left, top, width, linhaMm));
+    label.setBold(true);
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    band.add(label);
+}
+
 void RgfLayout::valor(Band &band, const QString &campo, double left, double top, double width,
                       bool bold, const QString &pipeline)
 {

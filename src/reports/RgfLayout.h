@@ -26,6 +26,9 @@ public:
     // format "#,0.00;-#,0.00", right-aligned.
     static void texto(Band &band, const QString &texto, double left, double top, double width,
                       bool bold = false);
+    // A bold column title over amounts, right-aligned.
+    static void tituloValor(Band &band, const QString &texto, double left, double top,
+                            double width);
     static void valor(Band &band, const QString &campo, double left, double top, double width,
                       bool bold = false, const QString &pipeline = QString());
     // A data field of the band's pipeline.

@@ -8,7 +8,6 @@
 #include "platform/report/Band.h"
 #include "platform/report/ClientDataSetPipeline.h"
 #include "platform/report/Group.h"
-#include "platform/report/Label.h"
 #include "platform/report/Line.h"
 #include "platform/report/Report.h"
 #include "shell/Tdm.h"
@@ -129,6 +128,22 @@ Region linhaResumo(const QString &nome, const QList<std::pair<QString, QString>>
     for (const ReportElement &element : band.elements())
         region.add(element);
     return region;
+}
+
+const QString total3 = QStringLiteral("RegTotal3");
+const QString insuficiencia = QStringLiteral("RegInsuficiencia");
+
+Region linhaTotal3()
+{
+    return linhaResumo(total3,
+                       {{QStringLiteral("TOTAL III = I - II"), QStringLiteral("TOTALGERAL")}});
+}
+
+Region linhasInsuficiencia()
+{
+    return linhaResumo(insuficiencia, {{QStringLiteral("Insuficiência Financeira:"),
+                                        QStringLiteral("INSUFICIENCIA")},
+                                       {QStringLiteral("TOTAL:"), QStringLiteral("TOTALINSUF")}});
 }
 
 } // namespace
@@ -291,11 +306,18 @@ void TDMRGF_DividaConsolidada::monta()
     montaRodape(report);
 }
 
-// One group per block: its title and total (known before its lines) above the column titles.
+// One group per block: its title and total (known before its lines) above the column titles,
+// and its total again below them.
 void TDMRGF_DividaConsolidada::montaGrupo(Report &report)
 {
     Group grupo(QStringLiteral("QUADRO"));
-    Band &header = grupo.header();
+    montaCabecalhoGrupo(grupo.header());
+    montaRodapeGrupo(grupo.footer());
+    report.section().addGroup(grupo);
+}
+
+void TDMRGF_DividaConsolidada::montaCabecalhoGrupo(Band &header)
+{
     const double linha = RgfLayout::linhaMm;
     header.setHeightMm(2 * linha + 3);
     RgfLayout::texto(header, QStringLiteral("GRUPO: "), 0, 1, 15);
@@ -303,32 +325,28 @@ void TDMRGF_DividaConsolidada::montaGrupo(Report &report)
     RgfLayout::valor(header, QStringLiteral("TOTALGRUPO"), valorLeftMm, 1, valorMm, true);
     RgfLayout::texto(header, QStringLiteral("CONTA CONTÁBIL"), 0, linha + 2, contaMm, true);
     RgfLayout::texto(header, QStringLiteral("DESCRIÇÃO"), contaMm, linha + 2, descricaoMm, true);
-    Label valor(QStringLiteral("VALOR CONTÁBIL"), QRectF(valorLeftMm, linha + 2, valorMm, linha));
-    valor.setBold(true);
-    valor.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    header.add(valor);
+    RgfLayout::tituloValor(header, QStringLiteral("VALOR CONTÁBIL"), valorLeftMm, linha + 2,
+                           valorMm);
+    // The footer prints after the cursor has left the block, so the header notes the block.
     header.setBeforePrint(
             [this](Band &) { m_quadro = m_linhas->value(QStringLiteral("QUADRO")).toInt(); });
+}
 
-    Band &footer = grupo.footer();
-    footer.setHeightMm(linha + 2);
+// Net debt III closes block 2 and the shortfall block 3, as far as those blocks have lines.
+void TDMRGF_DividaConsolidada::montaRodapeGrupo(Band &footer)
+{
+    footer.setHeightMm(RgfLayout::linhaMm + 2);
     footer.add(Line(QRectF(0, 0.5, RgfLayout::larguraMm, 0)));
     RgfLayout::texto(footer, QStringLiteral("TOTAL GRUPO: "), 0, 1, 25, true);
     RgfLayout::campo(footer, QStringLiteral("TITULO"), 25, 1, valorLeftMm - 25, true);
     RgfLayout::valor(footer, QStringLiteral("TOTALGRUPO"), valorLeftMm, 1, valorMm, true);
-    footer.addRegion(
-            linhaResumo(QStringLiteral("RegTotal3"),
-                        {{QStringLiteral("TOTAL III = I - II"), QStringLiteral("TOTALGERAL")}}));
-    footer.addRegion(linhaResumo(
-            QStringLiteral("RegInsuficiencia"),
-            {{QStringLiteral("Insuficiência Financeira:"), QStringLiteral("INSUFICIENCIA")},
-             {QStringLiteral("TOTAL:"), QStringLiteral("TOTALINSUF")}}));
+    footer.addRegion(linhaTotal3());
+    footer.addRegion(linhasInsuficiencia());
     const bool insuficiente = m_totais.FTotalInsuf < Decimal();
     footer.setBeforePrint([this, insuficiente](Band &band) {
-        band.region(QStringLiteral("RegTotal3"))->setVisible(m_quadro == 2);
-        band.region(QStringLiteral("RegInsuficiencia"))->setVisible(m_quadro == 3 && insuficiente);
+        band.region(total3)->setVisible(m_quadro == 2);
+        band.region(insuficiencia)->setVisible(m_quadro == 3 && insuficiente);
     });
-    report.section().addGroup(grupo);
 }
 
 // The net debt always, and the shortfall when there is one, whatever blocks have lines.
@@ -337,13 +355,7 @@ void TDMRGF_DividaConsolidada::montaRodape(Report &report)
     Band &summary = report.section().summary();
     summary.setHeightMm(3);
     summary.add(Line(QRectF(0, 1, RgfLayout::larguraMm, 0)));
-    summary.addRegion(
-            linhaResumo(QStringLiteral("ResTotal3"),
-                        {{QStringLiteral("TOTAL III = I - II"), QStringLiteral("TOTALGERAL")}}));
-    if (m_totais.FTotalInsuf < Decimal()) {
-        summary.addRegion(linhaResumo(
-                QStringLiteral("ResInsuficiencia"),
-                {{QStringLiteral("Insuficiência Financeira:"), QStringLiteral("INSUFICIENCIA")},
-                 {QStringLiteral("TOTAL:"), QStringLiteral("TOTALINSUF")}}));
-    }
+    summary.addRegion(linhaTotal3());
+    if (m_totais.FTotalInsuf < Decimal())
+        summary.addRegion(linhasInsuficiencia());
 }

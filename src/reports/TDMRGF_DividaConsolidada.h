@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class Band;
 class Report;
 class Tdm;
 
@@ -67,6 +68,8 @@ private:
     void preparaLinhas();
     void monta();
     void montaGrupo(Report &report);
+    void montaCabecalhoGrupo(Band &header);
+    void montaRodapeGrupo(Band &footer);
     void montaRodape(Report &report);
 
     Tdm &m_dm;

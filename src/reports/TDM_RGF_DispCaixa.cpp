@@ -1,10 +1,10 @@
 #include "reports/TDM_RGF_DispCaixa.h"
 
+#include "reports/AnexoLayout.h"
 #include "reports/RgfLayout.h"
 
 #include "platform/report/Band.h"
 #include "platform/report/DatabaseSum.h"
-#include "platform/report/Label.h"
 #include "platform/report/Line.h"
 #include "platform/report/Report.h"
 #include "shell/Tdm.h"
@@ -19,6 +19,7 @@ constexpr double fonteMm = 15;
 constexpr double contaMm = 35;
 constexpr double valorMm = 35;
 constexpr double descricaoMm = RgfLayout::larguraMm - fonteMm - contaMm - valorMm;
+constexpr double valorLeftMm = RgfLayout::larguraMm - valorMm;
 
 } // namespace
 
@@ -71,37 +72,41 @@ Report &TDM_RGF_DispCaixa::Relatorio()
 void TDM_RGF_DispCaixa::monta()
 {
     m_relatorio = std::make_unique<Report>(&PipeDisp);
-    Report &report = *m_relatorio;
-    RgfLayout::cabecalho(report, m_dm,
+    RgfLayout::cabecalho(*m_relatorio, m_dm,
                          QStringLiteral("ANEXO III - DEMONSTRATIVO DA DISPONIBILIDADE DE CAIXA"),
                          m_entidade);
-    Band &header = report.pageHeader();
+    montaColunas(m_relatorio->pageHeader());
+    montaLinha(m_relatorio->section().detail());
+    montaTotal(m_relatorio->section().summary());
+}
+
+void TDM_RGF_DispCaixa::montaColunas(Band &header)
+{
     const double top = RgfLayout::cabecalhoMm - RgfLayout::linhaMm - 3;
     RgfLayout::texto(header, QStringLiteral("FONTE"), 0, top, fonteMm, true);
     RgfLayout::texto(header, QStringLiteral("CONTA CONTÁBIL"), fonteMm, top, contaMm, true);
     RgfLayout::texto(header, QStringLiteral("DESCRIÇÃO"), fonteMm + contaMm, top, descricaoMm,
                      true);
-    Label valor(QStringLiteral("VALOR CONTÁBIL"),
-                QRectF(RgfLayout::larguraMm - valorMm, top, valorMm, RgfLayout::linhaMm));
-    valor.setBold(true);
-    valor.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    header.add(valor);
+    RgfLayout::tituloValor(header, QStringLiteral("VALOR CONTÁBIL"), valorLeftMm, top, valorMm);
     header.add(Line(QRectF(0, RgfLayout::cabecalhoMm - 1, RgfLayout::larguraMm, 0)));
+}
 
-    Band &detail = report.section().detail();
+void TDM_RGF_DispCaixa::montaLinha(Band &detail)
+{
     detail.setHeightMm(RgfLayout::linhaMm);
     RgfLayout::campo(detail, QStringLiteral("FONCODIGO"), 0, 0, fonteMm);
     RgfLayout::campo(detail, QStringLiteral("BALCO_TCE"), fonteMm, 0, contaMm);
     RgfLayout::campo(detail, QStringLiteral("TITCO"), fonteMm + contaMm, 0, descricaoMm);
-    RgfLayout::valor(detail, QStringLiteral("TOTAL"), RgfLayout::larguraMm - valorMm, 0, valorMm);
+    RgfLayout::valor(detail, QStringLiteral("TOTAL"), valorLeftMm, 0, valorMm);
+}
 
-    Band &summary = report.section().summary();
+void TDM_RGF_DispCaixa::montaTotal(Band &summary)
+{
     summary.setHeightMm(RgfLayout::linhaMm + 1);
     summary.add(Line(QRectF(0, 0, RgfLayout::larguraMm, 0)));
     RgfLayout::texto(summary, QStringLiteral("TOTAL"), 0, 1, descricaoMm, true);
-    DatabaseSum total(QStringLiteral("TOTAL"),
-                      QRectF(RgfLayout::larguraMm - valorMm, 1, valorMm, RgfLayout::linhaMm));
-    total.setDisplayFormat(QStringLiteral("#,0.00;-#,0.00"));
+    DatabaseSum total(QStringLiteral("TOTAL"), QRectF(valorLeftMm, 1, valorMm, RgfLayout::linhaMm));
+    total.setDisplayFormat(AnexoLayout::formatoValor);
     total.setBold(true);
     summary.add(total);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class Band;
 class Tdm;
 
 // "ANEXO III - DEMONSTRATIVO DA DISPONIBILIDADE DE CAIXA": the balance of every cash movement
@@ -37,6 +38,9 @@ public:
 
 private:
     void monta();
+    void montaColunas(Band &header);
+    void montaLinha(Band &detail);
+    void montaTotal(Band &summary);
 
     Tdm &m_dm;
     ClientDataSetPipeline PipeDisp;

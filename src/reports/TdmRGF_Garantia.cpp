@@ -1,11 +1,11 @@
 #include "reports/TdmRGF_Garantia.h"
 
+#include "reports/AnexoLayout.h"
 #include "reports/RgfLayout.h"
 
 #include "platform/report/Band.h"
 #include "platform/report/DatabaseSum.h"
 #include "platform/report/Group.h"
-#include "platform/report/Label.h"
 #include "platform/report/Line.h"
 #include "platform/report/Report.h"
 #include "platform/report/SubReport.h"
@@ -45,6 +45,31 @@ QString select(const Selecao &selecao, RgfRamo ramo)
                      .arg(QLatin1String(selecao.prefixo));
 }
 
+void cabecalhoLista(Band &header)
+{
+    const double linha = RgfLayout::linhaMm;
+    header.setHeightMm(2 * linha + 2);
+    RgfLayout::campo(header, QStringLiteral("NOMEGRUPO"), 0, 0, 25, true);
+    RgfLayout::campo(header, QStringLiteral("NOMEGRUPO1"), 25, 0, RgfLayout::larguraMm - 25, true);
+    RgfLayout::texto(header, QStringLiteral("CÓD. CONTA"), 0, linha + 1, contaMm, true);
+    RgfLayout::texto(header, QStringLiteral("DESCRIÇÃO"), contaMm, linha + 1, descricaoMm, true);
+    RgfLayout::tituloValor(header, QStringLiteral("VALOR CONTÁBIL"), valorLeftMm, linha + 1,
+                           valorMm);
+}
+
+void rodapeLista(Band &footer, const QString &legenda)
+{
+    footer.setHeightMm(RgfLayout::linhaMm + 3);
+    footer.add(Line(QRectF(0, 0.5, RgfLayout::larguraMm, 0)));
+    RgfLayout::texto(footer, legenda, 0, 1, valorLeftMm, true);
+    DatabaseSum total(QStringLiteral("VALOR"), QRectF(valorLeftMm, 1, valorMm, RgfLayout::linhaMm));
+    total.setResetGroupField(QStringLiteral("GRUPO"));
+    total.setDisplayFormat(AnexoLayout::formatoValor);
+    total.setBold(true);
+    footer.add(total);
+}
+
+// A list as a sub-report: its title, one group on GRUPO, a line per account.
 void lista(Band &detail, const QString &nome, ReportPipeline *pipeline, const Layout &layout)
 {
     SubReport sub(nome, pipeline);
@@ -52,28 +77,10 @@ void lista(Band &detail, const QString &nome, ReportPipeline *pipeline, const La
     section.title().setHeightMm(RgfLayout::linhaMm + 2);
     RgfLayout::texto(section.title(), layout.titulo, 0, 1, RgfLayout::larguraMm, true);
     Group grupo(QStringLiteral("GRUPO"));
-    Band &header = grupo.header();
-    const double linha = RgfLayout::linhaMm;
-    header.setHeightMm(2 * linha + 2);
-    RgfLayout::campo(header, QStringLiteral("NOMEGRUPO"), 0, 0, 25, true);
-    RgfLayout::campo(header, QStringLiteral("NOMEGRUPO1"), 25, 0, RgfLayout::larguraMm - 25, true);
-    RgfLayout::texto(header, QStringLiteral("CÓD. CONTA"), 0, linha + 1, contaMm, true);
-    RgfLayout::texto(header, QStringLiteral("DESCRIÇÃO"), contaMm, linha + 1, descricaoMm, true);
-    Label valor(QStringLiteral("VALOR CONTÁBIL"), QRectF(valorLeftMm, linha + 1, valorMm, linha));
-    valor.setBold(true);
-    valor.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    header.add(valor);
-    Band &footer = grupo.footer();
-    footer.setHeightMm(linha + 3);
-    footer.add(Line(QRectF(0, 0.5, RgfLayout::larguraMm, 0)));
-    RgfLayout::texto(footer, layout.total, 0, 1, valorLeftMm, true);
-    DatabaseSum total(QStringLiteral("VALOR"), QRectF(valorLeftMm, 1, valorMm, linha));
-    total.setResetGroupField(QStringLiteral("GRUPO"));
-    total.setDisplayFormat(QStringLiteral("#,0.00;-#,0.00"));
-    total.setBold(true);
-    footer.add(total);
+    cabecalhoLista(grupo.header());
+    rodapeLista(grupo.footer(), layout.total);
     section.addGroup(grupo);
-    section.detail().setHeightMm(linha);
+    section.detail().setHeightMm(RgfLayout::linhaMm);
     RgfLayout::campo(section.detail(), QStringLiteral("BALCO"), 0, 0, contaMm);
     RgfLayout::campo(section.detail(), QStringLiteral("TITCO"), contaMm, 0, descricaoMm);
     RgfLayout::valor(section.detail(), QStringLiteral("VALOR"), valorLeftMm, 0, valorMm);
