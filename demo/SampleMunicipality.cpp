@@ -3,7 +3,6 @@
 #include "SampleAnnexes.h"
 #include "SampleFiscal.h"
 #include "SamplePreviousYearFiles.h"
-#include "SampleRgf.h"
 
 #include "shell/AccountingDatabase.h"
 
@@ -104,7 +103,6 @@ QString SampleMunicipality::createYear(const SampleScale &scale, int yearsBack) 
             runner.runFile(m_demoFolder + script);
         SampleFiscal(connection, year.toInt()).insert(scale);
         SampleAnnexes(connection).insert();
-        SampleRgf(connection, year.toInt()).insert(scale);
     }
     makeFolder(yearFolder(year));
     if (!QFile::rename(newDatabase, databasePath(year)))
