@@ -8,6 +8,9 @@
 #include "reports/screens/AnexoDialogsLC101.h"
 #include "reports/screens/TFrmAnexo4.h"
 #include "reports/screens/TFrmAnexosLC101.h"
+#include "reports/screens/TFrmRGFDispCaixa.h"
+#include "reports/screens/TFrmRGF_DividaConsolidada.h"
+#include "reports/screens/TFrmRGF_Garantia.h"
 #include "reports/screens/TFrmRREO_RCL_Anexo3.h"
 #include "reports/screens/TFrmRelEnsino.h"
 #include "reports/screens/TFrmRelSaude.h"
@@ -31,6 +34,13 @@ AnexoDialogsLC101 anexosLC101()
     dialogs.registerDialog(Form::TFrmAnexo4, [](QWidget *parent) {
         return new TFrmAnexo4(*dm, ImprimeRelatorio, parent);
     });
+    dialogs.registerDialog(Form::TFrmRGFDispCaixa,
+                           [](QWidget *parent) { return new TFrmRGFDispCaixa(*dm, parent); });
+    dialogs.registerDialog(Form::TFrmRGF_DividaConsolidada, [](QWidget *parent) {
+        return new TFrmRGF_DividaConsolidada(*dm, parent);
+    });
+    dialogs.registerDialog(Form::TFrmRGF_Garantia,
+                           [](QWidget *parent) { return new TFrmRGF_Garantia(*dm, parent); });
     return dialogs;
 }
 

@@ -4,9 +4,14 @@
 
 #include "SampleMunicipality.h"
 
+#include "platform/dataset/Field.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
+#include "reports/AnexoValor.h"
+#include "reports/TDMRGF_DividaConsolidada.h"
+#include "reports/TDM_RGF_DispCaixa.h"
+#include "reports/TdmRGF_Garantia.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
@@ -273,6 +278,46 @@ TEST_F(SampleMunicipalityTest, ProcurementYearHasSentAndOpenTendersAndContracts)
     EXPECT_EQ(
             single(QStringLiteral("SELECT COUNT(*) FROM COMISSAO WHERE PORTARIA IS NULL")).toInt(),
             0);
+}
+
+// The RGF annexes over the sample as the program opens it. Each bank account's detail row gets,
+// in month m, credits of 1,000.00 x (account + m) + 0.17 x detail and debits of 610.00 x m +
+// 0.03 x account: over three months 2,999.91 x account + 2,340.00 + 0.51 x detail.
+TEST_F(SampleMunicipalityTest, TheRgfAnnexesPrintTheSampleFigures)
+{
+    ASSERT_TRUE(m_sample.build({.months = 3, .entities = 5, .rowsPerMonth = 1}));
+    ProgramFolder::setPath(m_folder);
+    Tdm dm;
+    TDM_RGF_DispCaixa caixa(dm);
+    const auto cash = [&caixa](RgfRamo ramo) {
+        caixa.abre(ramo);
+        return AnexoValor::soma(caixa.CdsDisp, u"TOTAL");
+    };
+    // The council's accounts 21 and 22.
+    EXPECT_EQ(cash(RgfRamo::Legislativo), Decimal(13367715, 2));
+    EXPECT_EQ(caixa.CdsDisp.RecordCount(), 2);
+    // The institute's account 7 on 1111106...; its accounts 51 and 52 are not of the scheme.
+    EXPECT_EQ(cash(RgfRamo::Rpps), Decimal(2333988, 2));
+    // Accounts 1 (two details: a bank and an investment), 2, 3, 4, 31, 32, 41 and 42; account
+    // 5 is not cash.
+    EXPECT_EQ(cash(RgfRamo::Executivo), Decimal(49205097, 2));
+    EXPECT_EQ(caixa.CdsDisp.RecordCount(), 9);
+
+    TDMRGF_DividaConsolidada divida(dm);
+    divida.Combo = QStringLiteral("1");
+    divida.abre();
+    // The January loan less the repayments of February and March; the March court order among
+    // the journal's other obligations.
+    EXPECT_EQ(divida.totais().FTotalGrupo1, Decimal(177495000, 2));
+    ASSERT_TRUE(divida.CdsDiv.Locate(QStringLiteral("BALCO"), {QStringLiteral("2188104010000")}));
+    EXPECT_EQ(divida.CdsDiv.FieldByName(u"SALDO").AsDecimal(), Decimal(4567890, 2));
+
+    TdmRGF_Garantia garantia(dm);
+    garantia.abre(RgfRamo::Executivo);
+    EXPECT_EQ(AnexoValor::soma(garantia.cdsGarantia, u"VALOR"), Decimal(17000000, 2));
+    EXPECT_EQ(AnexoValor::soma(garantia.cdsContrGar, u"VALOR"), Decimal(5000000, 2));
+    garantia.abre(RgfRamo::Rpps);
+    EXPECT_EQ(AnexoValor::soma(garantia.cdsGarantia, u"VALOR"), Decimal(100000, 2));
 }
 
 } // namespace
