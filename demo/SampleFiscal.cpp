@@ -1,5 +1,7 @@
 #include "SampleFiscal.h"
 
+#include "SampleRgf.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
@@ -140,7 +142,7 @@ SampleFiscal::SampleFiscal(Connection &connection, int year)
 
 QStringList SampleFiscal::dataScripts()
 {
-    return {QStringLiteral("fiscal.sql")};
+    return {QStringLiteral("fiscal.sql"), QStringLiteral("rgf.sql")};
 }
 
 void SampleFiscal::insert(const SampleScale &scale)
@@ -151,6 +153,7 @@ void SampleFiscal::insert(const SampleScale &scale)
     insertPersonnel(statements, scale);
     insertPensionContributions(scale.months, scale.entities);
     insertConsortiumBalances(scale.months);
+    SampleRgf(m_connection, m_year).insert(scale);
     transaction.commit();
 }
 

@@ -10,13 +10,13 @@
 class Connection;
 
 // What the fiscal statements read of a sample year, on top of the year SampleDatabase built
-// and the fixed rows of fiscal.sql: the FUNDEB deduction lines (resource 0031) that take a fifth
-// of each month's collections of the transfers, the pension institute's contribution revenue,
-// each entity's personnel expense committed and settled month by month (the employer's
+// and the fixed rows of fiscal.sql and rgf.sql: the FUNDEB deduction lines (resource 0031) that
+// take a fifth of each month's collections of the transfers, the pension institute's contribution
+// revenue, each entity's personnel expense committed and settled month by month (the employer's
 // contributions settled the month after, so the last month's stay open), the institute's
-// retirements and pensions in its units of court codes 05 and 07, and the balances of the
-// public consortium's accounts. Derived from the month and entity numbers, so a build is the
-// same every time.
+// retirements and pensions in its units of court codes 05 and 07, the balances of the public
+// consortium's accounts, and the movements of the RGF annexes (SampleRgf). Derived from the
+// month and entity numbers, so a build is the same every time.
 class SampleFiscal
 {
 public:

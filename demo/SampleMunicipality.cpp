@@ -1,6 +1,7 @@
 #include "SampleMunicipality.h"
 
 #include "SampleAnnexes.h"
+#include "SampleCapitalExpenses.h"
 #include "SampleFiscal.h"
 #include "SamplePreviousYearFiles.h"
 #include "SampleRreoRs.h"
@@ -104,6 +105,7 @@ QString SampleMunicipality::createYear(const SampleScale &scale, int yearsBack) 
             runner.runFile(m_demoFolder + script);
         SampleFiscal(connection, year.toInt()).insert(scale);
         SampleRreoRs(connection, year.toInt()).insert(scale);
+        SampleCapitalExpenses(connection, year.toInt(), scale.months).insert();
         SampleAnnexes(connection).insert();
     }
     makeFolder(yearFolder(year));

@@ -132,16 +132,23 @@ void TEvDateEdit::enterEdit(QFocusEvent *event)
 
 void TEvDateEdit::exitEdit(QFocusEvent *event)
 {
-    const QString typed = m_rules.normalizeDateText(text());
-    const bool isEmpty = DateTextRules::isEmptyDateText(typed);
-    if (!isEmpty && !m_rules.isValidDateText(typed) && !m_assumeDefault) {
+    if (!takeTypedDate()) {
         refuseDate();
         return;
     }
+    acceptExit(event);
+}
+
+bool TEvDateEdit::takeTypedDate()
+{
+    const QString typed = m_rules.normalizeDateText(text());
+    const bool isEmpty = DateTextRules::isEmptyDateText(typed);
+    if (!isEmpty && !m_rules.isValidDateText(typed) && !m_assumeDefault)
+        return false;
     if (!isEmpty)
         setText(m_rules.completeDateText(typed));
     m_date = m_rules.textToDate(text());
-    acceptExit(event);
+    return true;
 }
 
 void TEvDateEdit::refuseDate()

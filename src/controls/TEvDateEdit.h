@@ -39,6 +39,10 @@ public:
     int overCentury() const { return m_rules.overCentury; }
     void setOverCentury(int pivot) { m_rules.overCentury = qBound(0, pivot, 99); }
     bool dateIsEmpty() const { return m_date.isNull(); }
+    // Takes the date from the text as leaving the edit does, completing a partial date; false
+    // when the text is refused (then the date is unchanged). For a caller that acts while the
+    // focus is still in the edit.
+    bool takeTypedDate();
 
     void showCalendar();
     // Where completion takes "today" from; the system clock when not set.

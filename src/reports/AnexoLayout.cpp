@@ -112,9 +112,9 @@ SubReport AnexoLayout::tabela(const QString &nome, ReportPipeline *pipeline, con
 
 void AnexoLayout::linha(Band &band, const QString &legenda, const Decimal &valor, bool destaque)
 {
-    band.addRegion(stackedLine(
-            {label(legenda, 0, 0, larguraMm - valueWidthMm, destaque),
-             amount(texto(valor), larguraMm - valueWidthMm, 0, valueWidthMm, destaque)}));
+    Label value = amount(texto(valor), larguraMm - valueWidthMm, 0, valueWidthMm, destaque);
+    value.setNumber(valor.toDouble());
+    band.addRegion(stackedLine({label(legenda, 0, 0, larguraMm - valueWidthMm, destaque), value}));
 }
 
 void AnexoLayout::legenda(Band &band, const QString &texto)

@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ModulePlaceholder::ModulePlaceholder(const QString &screenClassName, QWidget *parent)
+ModulePlaceholder::ModulePlaceholder(const QString &screenClassName, QWidget *parent,
+                                     const QString &notice)
     : QDialog(parent)
 {
     setObjectName(screenClassName);
@@ -13,6 +14,12 @@ ModulePlaceholder::ModulePlaceholder(const QString &screenClassName, QWidget *pa
     auto *name = new QLabel(screenClassName, this);
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name);
+    if (!notice.isEmpty()) {
+        auto *text = new QLabel(notice, this);
+        text->setObjectName(QStringLiteral("lblAviso"));
+        text->setAlignment(Qt::AlignCenter);
+        layout->addWidget(text);
+    }
 }
 
 void ModulePlaceholder::keyPressEvent(QKeyEvent *event)

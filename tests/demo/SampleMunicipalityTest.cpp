@@ -4,9 +4,14 @@
 
 #include "SampleMunicipality.h"
 
+#include "platform/dataset/Field.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
+#include "reports/AnexoValor.h"
+#include "reports/TDMRGF_DividaConsolidada.h"
+#include "reports/TDM_RGF_DispCaixa.h"
+#include "reports/TdmRGF_Garantia.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
@@ -50,9 +55,10 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
     // other entity and the pension institute's contributions; one collection per entity and
     // month (none on a transfer in these months, so no deduction) and the institute's three
     // contributions; the town hall's fourteen lines of the RS statement with one collection a
-    // month; every analytic code of the chart in use.
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 44);
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 69);
+    // month; every analytic code of the chart in use. Besides, the town hall's credit
+    // operation, one line collected once.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 45);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 70);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECTAB A WHERE A.TIPO = 'A' AND NOT "
                                     "EXISTS (SELECT 1 FROM RECDIS D WHERE D.CODRE = A.CODRE)"))
                       .toInt(),
@@ -70,14 +76,14 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
               QStringLiteral("2019"));
     // One commitment per entity and month, each settled and paid in full; the payroll: per
     // entity and month salaries and employer's contributions (8 x 3 x 2), and the institute's
-    // retirements and pensions (3 x 2).
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 78);
+    // retirements and pensions (3 x 2); and the four capital commitments, settled, not paid.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 82);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES A INNER JOIN DESDIS B "
                                     "ON B.FICHA = A.FICHA INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
                                     "INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO "
                                     "AND V.VINCODIGO = A.VINCODIGO"))
                       .toInt(),
-              78);
+              82);
     EXPECT_EQ(single(QStringLiteral("SELECT MAX(DATAE) FROM VIEWLIQ")).toDate().month(), 3);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES D WHERE D.VADEM <> (SELECT "
                                     "SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = "
@@ -275,6 +281,46 @@ TEST_F(SampleMunicipalityTest, ProcurementYearHasSentAndOpenTendersAndContracts)
     EXPECT_EQ(
             single(QStringLiteral("SELECT COUNT(*) FROM COMISSAO WHERE PORTARIA IS NULL")).toInt(),
             0);
+}
+
+// The RGF annexes over the sample as the program opens it. Each bank account's detail row gets,
+// in month m, credits of 1,000.00 x (account + m) + 0.17 x detail and debits of 610.00 x m +
+// 0.03 x account: over three months 2,999.91 x account + 2,340.00 + 0.51 x detail.
+TEST_F(SampleMunicipalityTest, TheRgfAnnexesPrintTheSampleFigures)
+{
+    ASSERT_TRUE(m_sample.build({.months = 3, .entities = 5, .rowsPerMonth = 1}));
+    ProgramFolder::setPath(m_folder);
+    Tdm dm;
+    TDM_RGF_DispCaixa caixa(dm);
+    const auto cash = [&caixa](RgfRamo ramo) {
+        caixa.abre(ramo);
+        return AnexoValor::soma(caixa.CdsDisp, u"TOTAL");
+    };
+    // The council's accounts 21 and 22.
+    EXPECT_EQ(cash(RgfRamo::Legislativo), Decimal(13367715, 2));
+    EXPECT_EQ(caixa.CdsDisp.RecordCount(), 2);
+    // The institute's account 7 on 1111106...; its accounts 51 and 52 are not of the scheme.
+    EXPECT_EQ(cash(RgfRamo::Rpps), Decimal(2333988, 2));
+    // Accounts 1 (two details: a bank and an investment), 2, 3, 4, 31, 32, 41 and 42; account
+    // 5 is not cash.
+    EXPECT_EQ(cash(RgfRamo::Executivo), Decimal(49205097, 2));
+    EXPECT_EQ(caixa.CdsDisp.RecordCount(), 9);
+
+    TDMRGF_DividaConsolidada divida(dm);
+    divida.Combo = QStringLiteral("1");
+    divida.abre();
+    // The January loan less the repayments of February and March; the March court order among
+    // the journal's other obligations.
+    EXPECT_EQ(divida.totais().FTotalGrupo1, Decimal(177495000, 2));
+    ASSERT_TRUE(divida.CdsDiv.Locate(QStringLiteral("BALCO"), {QStringLiteral("2188104010000")}));
+    EXPECT_EQ(divida.CdsDiv.FieldByName(u"SALDO").AsDecimal(), Decimal(4567890, 2));
+
+    TdmRGF_Garantia garantia(dm);
+    garantia.abre(RgfRamo::Executivo);
+    EXPECT_EQ(AnexoValor::soma(garantia.cdsGarantia, u"VALOR"), Decimal(17000000, 2));
+    EXPECT_EQ(AnexoValor::soma(garantia.cdsContrGar, u"VALOR"), Decimal(5000000, 2));
+    garantia.abre(RgfRamo::Rpps);
+    EXPECT_EQ(AnexoValor::soma(garantia.cdsGarantia, u"VALOR"), Decimal(100000, 2));
 }
 
 } // namespace

@@ -12,9 +12,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-AnexoFixture::AnexoFixture(FiscalDatabases::PreviousYear previous)
-    : databases({QStringLiteral("basic.sql"), QStringLiteral("annexes.sql")}, previous,
-                {QStringLiteral("basic.sql"), QStringLiteral("annexes.sql")})
+AnexoFixture::AnexoFixture(FiscalDatabases::PreviousYear previous, const QStringList &scripts)
+    : databases(scripts, previous, scripts)
 {
     databases.attach(dm);
 }

@@ -10,13 +10,16 @@
 
 class Report;
 
-// The sample of tests/fixtures/annexes.sql in the current year (and, when asked, the previous
-// year), Tdm attached to it, and a print that lays the report out and keeps its pages.
+// The sample of tests/fixtures/annexes.sql (or of the given scripts) in the current year (and,
+// when asked, the previous year), Tdm attached to it, and a print that lays the report out and
+// keeps its pages.
 class AnexoFixture
 {
 public:
     explicit AnexoFixture(FiscalDatabases::PreviousYear previous
-                          = FiscalDatabases::PreviousYear::Absent);
+                          = FiscalDatabases::PreviousYear::Absent,
+                          const QStringList &scripts
+                          = {QStringLiteral("basic.sql"), QStringLiteral("annexes.sql")});
 
     FiscalDatabases databases;
     Tdm dm;

@@ -6,6 +6,7 @@
 #include "controls/TEvDateEdit.h"
 #include "platform/report/ReportPreview.h"
 #include "reports/screens/AnexoFiltro.h"
+#include "reports/screens/TFrmAnexosLC101.h"
 #include "reports/screens/TFrmRelEnsino.h"
 #include "reports/screens/TFrmRelSaude.h"
 #include "shell/MainWindowData.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +145,37 @@ TEST_F(AnexoScreenTest, SaudePrintsAnexoIIIForThePeriod)
               u"ANEXO III - ÍNDICES CONSTITUCIONAIS REFERENTES À SAÚDE (ASPS)"_s);
     EXPECT_EQ(printRow(list, 0), 1);
     EXPECT_FALSE(list->topLevelItem(0)->icon(0).isNull());
+}
+
+// The menu opens maximised on its RREO tab; its rows open the program's dialogs, or the
+// placeholder for a dialog the program does not have.
+TEST_F(AnexoScreenTest, Lc101OpensTheMenuWhoseRowsOpenTheirDialogs)
+{
+    QMdiSubWindow *child = open("btnRelLC101");
+    ASSERT_NE(FrmAnexosLC101, nullptr);
+    EXPECT_EQ(child->widget(), FrmAnexosLC101);
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_EQ(FrmAnexosLC101->PageControl->currentIndex(), 0);
+    const auto openedBy = [](QTreeWidget *list, int row) {
+        QString name;
+        QTimer::singleShot(0, [&name] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            name = dialog->objectName();
+            dialog->reject();
+        });
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(row)).center());
+        return name;
+    };
+    EXPECT_EQ(openedBy(FrmAnexosLC101->LstRREO, 0), u"TFrmRREO_RCL_Anexo3"_s);
+    EXPECT_EQ(openedBy(FrmAnexosLC101->LstRREO, 1), u"TFrmAnexo4"_s);
+    FrmAnexosLC101->PageControl->setCurrentIndex(1);
+    EXPECT_EQ(openedBy(FrmAnexosLC101->LstRGF, 0), u"TFrmRGF01_ENTE"_s);
+
+    child->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FrmAnexosLC101, nullptr);
 }
 
 } // namespace

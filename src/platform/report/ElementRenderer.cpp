@@ -25,6 +25,7 @@ double ElementRenderer::render(const ReportElement &element, double topMm, Layou
 double ElementRenderer::renderItem(const Label &label, const QRectF &rect, LayoutBlock &block) const
 {
     addText(label, rect, label.text(), block);
+    block.content.texts.last().number = label.number();
     return rect.bottom();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/report/ElementBase.h"
 
+#include <optional>
+
 // A fixed text.
 class Label : public ElementBase
 {
@@ -13,7 +15,11 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &text) { m_text = text; }
+    // The amount the text shows, written as a number by the spreadsheet export.
+    std::optional<double> number() const { return m_number; }
+    void setNumber(double number) { m_number = number; }
 
 private:
     QString m_text;
+    std::optional<double> m_number;
 };

@@ -61,8 +61,17 @@ QWidget *AnexoFiltro::periodGroup()
     return group;
 }
 
-void AnexoFiltro::aplica(AnexoModulo &modulo) const
+void AnexoFiltro::finishEditing()
 {
+    if (edEmpresa->text() != m_entidadeLida)
+        edEmpresaExit();
+    dtIni->takeTypedDate();
+    dtFim->takeTypedDate();
+}
+
+void AnexoFiltro::aplica(AnexoModulo &modulo)
+{
+    finishEditing();
     modulo.entidade = edEmpresa->text();
     modulo.nomeEnt = m_nomeEnt;
     modulo.cgcEnt = m_cgcEnt;
@@ -99,6 +108,7 @@ void AnexoFiltro::edEmpresaExit()
     m_nomeEnt.clear();
     m_cgcEnt.clear();
     m_enderecoEnt.clear();
+    m_entidadeLida = edEmpresa->text();
     if (edEmpresa->text().isEmpty())
         return;
     if (buscaEntidade())

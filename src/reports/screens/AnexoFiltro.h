@@ -26,8 +26,12 @@ public:
     TEvDateEdit *dtIni;
     TEvDateEdit *dtFim;
 
-    // Hands the entity, its header and the period to a report module.
-    void aplica(AnexoModulo &modulo) const;
+    // Ends what the user is still typing, as leaving the controls would: looks up a number
+    // typed since the last lookup (the header then matches the number printed) and completes a
+    // half-typed date. Called before a print, which a shortcut may start from inside an edit.
+    void finishEditing();
+    // Hands the entity, its header and the period to a report module, after finishEditing().
+    void aplica(AnexoModulo &modulo);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +45,8 @@ private:
     bool edEmpresaKeyDown(int key);
 
     Connection &m_conexao;
+    // The number the header fields were last looked up for.
+    QString m_entidadeLida;
     QString m_nomeEnt;
     QString m_cgcEnt;
     QString m_enderecoEnt;
