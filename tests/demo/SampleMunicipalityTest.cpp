@@ -129,7 +129,7 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
     // annulled, and a commitment carried over from 2017, settled and paid in 2018.
     const QString previous = m_sample.previousYearFolder();
     const QStringList commitments = detailLines(previous + QStringLiteral("EMPENHO.txt"));
-    EXPECT_EQ(commitments.filter(QRegularExpression(QStringLiteral("^.{44}0002018.{21}-"))).size(),
+    EXPECT_EQ(commitments.filter(QRegularExpression(QStringLiteral("^.{44}0002018.{27}-"))).size(),
               1);
     for (const char *file : {"LIQUIDAC.txt", "PAGAMENT.txt"}) {
         const QStringList lines = detailLines(previous + QString::fromLatin1(file));
