@@ -16,6 +16,7 @@
 #include "pad/expenditure/PagamentFile.h"
 #include "pad/journal/CadastroFile.h"
 #include "pad/journal/Tce4111File.h"
+#include "pad/previous_year/BrubAntFile.h"
 #include "pad/previous_year/BrubAntImport.h"
 #include "pad/registers/BudgetRegister.h"
 #include "pad/registers/BudgetRegisterFile.h"
@@ -174,6 +175,11 @@ std::vector<PadRunDriver::WriterStatements> PadRunDriver::writerStatements(const
         writers.push_back({budgetRegister.item, {file.codeListStatement(), file.statement()}});
     }
     writers.push_back({PadItem::RECURSO, {RecursoFile(run).statement()}});
+    // The summary of the owner's rows; the file variant's also reads the three files first.
+    const PadOwner owner = run.previousYearFromWorkTables
+                                   ? PadOwner {run.entity.tipoEntidade(), run.entity.code}
+                                   : BrubAntFile::fileOwner();
+    writers.push_back({PadItem::BRUB_ANT, {BrubAntFile::summary(owner)}});
     writers.push_back({PadItem::CREDOR, {CredorFile().statement()}});
     writers.push_back({PadItem::CTA_DISP, {CtaDispFile(run).statement()}});
     writers.push_back({PadItem::TCE_4111, {Tce4111File(run).statement()}});

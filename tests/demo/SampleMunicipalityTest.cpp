@@ -17,7 +17,19 @@
 #include "shell/RetornaCaminho.h"
 #include "shell/Tdm.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 namespace {
+
+// The detail lines of a PAD file: without its header and trailer.
+QStringList detailLines(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    return lines.mid(1, lines.size() - 2);
+}
 
 class SampleMunicipalityTest : public ::testing::Test
 {
@@ -119,6 +131,18 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
     EXPECT_TRUE(single(QStringLiteral("SELECT LOGO FROM LOGO WHERE MOSTRA = 'S'"))
                         .toBytes()
                         .startsWith("\x89PNG"));
+
+    // The closed year's expenditure files of the town hall: a quarter of its first commitment
+    // annulled, and a commitment carried over from 2017, settled and paid in 2018.
+    const QString previous = m_sample.previousYearFolder();
+    const QStringList commitments = detailLines(previous + QStringLiteral("EMPENHO.txt"));
+    EXPECT_EQ(commitments.filter(QRegularExpression(QStringLiteral("^.{44}0002018.{27}-"))).size(),
+              1);
+    for (const char *file : {"LIQUIDAC.txt", "PAGAMENT.txt"}) {
+        const QStringList lines = detailLines(previous + QString::fromLatin1(file));
+        EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^0002017000901"))).size(), 1)
+                << file;
+    }
 }
 
 TEST_F(SampleMunicipalityTest, PrefectureHasItsResponsiblePersonsAmongTheCreditors)
