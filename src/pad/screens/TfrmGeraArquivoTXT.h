@@ -3,6 +3,8 @@
 #include "pad/PadRunObserver.h"
 #include "pad/PadRunSettings.h"
 
+#include "platform/ui/Message.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -43,6 +45,8 @@ public:
     void btnVisualizarClick();
     void lstStatusDblClick();
     void FormKeyDown(int key);
+    // "Arquivo BVMOVANT.TXT": export of the year's movements or the previous year's builder.
+    void btnCarregarArquivoBMOVANTClick();
     // Shows the previous-year record counts while the previous-year tools are shown.
     void MostrarQtdeRegistrosAnt();
     // The user's choices for a run as the controls hold them.
@@ -95,6 +99,7 @@ private:
     void showPreviousYearSources();
     bool isNavigationEdit(QObject *watched) const;
     static QString escolhePasta(QWidget *parent);
+    Message::Button escolheOpcaoBVMOVANT();
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
     std::unique_ptr<PadCodeListTabs> m_codeLists;
