@@ -53,17 +53,10 @@ TFrmBVMOVANT::TFrmBVMOVANT(PadRunSettings settings, QString accountingYear, QWid
     , ui(std::make_unique<Ui::TFrmBVMOVANT>())
     , m_settings(std::move(settings))
     , m_accountingYear(std::move(accountingYear))
-    , m_RZFILE(std::make_unique<QFileDialog>(this))
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(978, 494);
-    m_RZFILE->setFileMode(QFileDialog::ExistingFile);
-    m_RZFILE->setOption(QFileDialog::ReadOnly);
-    m_RZFILE->setOption(QFileDialog::DontUseNativeDialog);
-    m_RZFILE->setNameFilter(QStringLiteral("Arquivos de Incorporação (*.TXT)"));
-    // Without CaseSensitive the name filter takes any letter case.
-    m_RZFILE->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     ui->BtnFechar->setShortcut(Qt::Key_Escape);
     connectSignals();
     FormShow();
@@ -105,7 +98,7 @@ void TFrmBVMOVANT::FormShow()
         combo(month).addItem(outroDiretorio);
         combo(month).setCurrentIndex(-1);
     }
-    m_RZFILE->setDirectory(WindowsPath::toLocal(RetornaCaminho(QStringLiteral("D"))));
+    m_folder = WindowsPath::toLocal(RetornaCaminho(QStringLiteral("D")));
     m_ValidaArquivoPeriodo.clear();
     m_mode = BvmovAntPeriods::modeOf(m_accountingYear);
     const QString year = QString::number(m_accountingYear.toInt() - 1);
@@ -123,6 +116,20 @@ void TFrmBVMOVANT::FormShow()
                                               : monthCaption(month, year));
     }
     Desabilitar();
+}
+
+// A new dialog for every choice, starting in the folder of the last one.
+std::unique_ptr<QFileDialog> TFrmBVMOVANT::RZFILE()
+{
+    auto files = std::make_unique<QFileDialog>(this);
+    files->setFileMode(QFileDialog::ExistingFile);
+    files->setOption(QFileDialog::ReadOnly);
+    files->setOption(QFileDialog::DontUseNativeDialog);
+    files->setDirectory(m_folder);
+    files->setNameFilter(QStringLiteral("Arquivos de Incorporação (*.TXT)"));
+    // Without CaseSensitive the name filter takes any letter case.
+    files->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    return files;
 }
 
 void TFrmBVMOVANT::Desabilitar()
@@ -144,14 +151,16 @@ void TFrmBVMOVANT::ComboCaminhoChange(int month)
     if (box.currentText() != outroDiretorio) {
         m_CamArqMes.at(month) = box.currentText();
     } else {
-        if (m_RZFILE->exec() != QDialog::Accepted || m_RZFILE->selectedFiles().isEmpty()) {
+        const std::unique_ptr<QFileDialog> files = RZFILE();
+        if (files->exec() != QDialog::Accepted || files->selectedFiles().isEmpty()) {
             Messages::box(QStringLiteral("Arquivo do mês de ")
                                   + BvmovAntPeriods::monthNames().at(month)
                                   + QStringLiteral(" não foi selecionado"),
                           QStringLiteral("OPERAÇÃO CANCELADA!"), Message::Type::Warning);
             return;
         }
-        const QString chosen = QDir::toNativeSeparators(m_RZFILE->selectedFiles().constFirst());
+        m_folder = files->directory().absolutePath();
+        const QString chosen = QDir::toNativeSeparators(files->selectedFiles().constFirst());
         m_CamArqMes.at(month) = chosen;
         if (box.findText(chosen) < 0)
             box.addItem(chosen);

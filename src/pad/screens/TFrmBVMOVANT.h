@@ -42,8 +42,6 @@ public:
 
     // The image of BtnValidar in ImgGeral26x26 (120 until a validation succeeds, 119 after).
     int validarImage() const { return m_validarImage; }
-    // RZFILE, the file dialog of "Outro Diretório...".
-    QFileDialog &RZFILE() { return *m_RZFILE; }
     // The paths the combos hold, January first.
     QStringList paths() const;
 
@@ -58,6 +56,8 @@ protected:
 
 private:
     void connectSignals();
+    // RZFILE, the file dialog of "Outro Diretório...".
+    std::unique_ptr<QFileDialog> RZFILE();
     void setValidarImage(int index);
     void refuse(QComboBox &combo, int month, const PreviousYearResult &result);
     QComboBox &combo(int month) const;
@@ -71,6 +71,7 @@ private:
     // ValidaArquivoPeriodo: the paths accepted so far, per period.
     BvmovAntPeriods::AcceptedPaths m_ValidaArquivoPeriodo;
     PreviousYearResult m_vRetorno;
-    std::unique_ptr<QFileDialog> m_RZFILE;
+    // Where the file dialog starts.
+    QString m_folder;
     int m_validarImage = 0;
 };
