@@ -5,6 +5,7 @@
 #include "pad/PadRunSettings.h"
 #include "pad/PadRunValidation.h"
 #include "pad/SilentPadRunObserver.h"
+#include "pad/previous_year/BvmovAntWriters.h"
 #include "pad/revenue/RevenueWriters.h"
 #include "pad/trialbalance/TrialBalanceWriters.h"
 #include "shell/AccountingDatabase.h"
@@ -12,22 +13,43 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Connection.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
 
-PadRunSettings decemberOfEntityOne(const QString &year, const QString &folder)
+PadRunSettings monthOfEntityOne(const QString &year, int month, const QString &folder,
+                                std::initializer_list<PadItem> items)
 {
+    const QDate first(year.toInt(), month, 1);
     PadRunSettings settings;
-    settings.mes = 11;
-    settings.edIni = QStringLiteral("01/12/") + year;
-    settings.edFim = QStringLiteral("31/12/") + year;
+    settings.mes = month - 1;
+    settings.edIni = first.toString(QStringLiteral("dd/MM/yyyy"));
+    settings.edFim = QDate(first.year(), month, first.daysInMonth())
+                             .toString(QStringLiteral("dd/MM/yyyy"));
     settings.edEmpresa = QStringLiteral("1");
     settings.edCaminho = folder;
     settings.edCaminhoAnt = folder;
-    for (const PadItem item : {PadItem::BAL_REC, PadItem::RECEITA, PadItem::BVER_ENC})
+    for (const PadItem item : items)
         settings.ckItens[int(item)] = true;
     return settings;
+}
+
+PadRunSettings decemberOfEntityOne(const QString &year, const QString &folder)
+{
+    return monthOfEntityOne(year, 12, folder,
+                            {PadItem::BAL_REC, PadItem::RECEITA, PadItem::BVER_ENC});
+}
+
+void moveFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    if (!QFile::rename(from, to))
+        throw std::runtime_error("Cannot move " + from.toStdString());
 }
 
 } // namespace
@@ -40,11 +62,45 @@ SamplePreviousYearFiles::SamplePreviousYearFiles(const QString &databasePath, co
 void SamplePreviousYearFiles::write(const QString &folder, const QString &logFolder) const
 {
     Connection connection(AccountingDatabase::parameters(m_databasePath));
+    run(connection, decemberOfEntityOne(m_year, folder), logFolder);
+    writeBvmovAnt(connection, folder, logFolder);
+}
+
+// The export of the closed year's movements, and in a subfolder the trial balances of its
+// bimesters (BAL_VER of February to October, BVER_ENC of December) that the BVMOVANT screen
+// builds the same movements from.
+void SamplePreviousYearFiles::writeBvmovAnt(Connection &connection, const QString &folder,
+                                            const QString &logFolder) const
+{
     SilentPadRunObserver observer;
-    const PadValidation validation
+    const PadValidation december
             = PadRunValidation(connection, observer).TEM_ERRO(decemberOfEntityOne(m_year, folder));
+    QString path;
+    if (december.hasError()
+        || !BvmovAntWriters::exportFile(*december.run, connection, observer, {}, path))
+        throw std::runtime_error("The previous year's BVMOVANT export failed");
+    const QString balances = folder + QStringLiteral("BALANCETES/");
+    const QString work = balances + QStringLiteral("MES/");
+    QDir().mkpath(work);
+    for (int month = 2; month <= 10; month += 2) {
+        run(connection, monthOfEntityOne(m_year, month, work, {PadItem::BAL_VER}), logFolder);
+        moveFile(work + QStringLiteral("BAL_VER.txt"),
+                 balances + QStringLiteral("BAL_VER_%1.TXT").arg(month, 2, 10, QChar(u'0')));
+    }
+    QDir(work).removeRecursively();
+    QFile::remove(balances + QStringLiteral("BVER_ENC_12.TXT"));
+    if (!QFile::copy(folder + QStringLiteral("BVER_ENC.txt"),
+                     balances + QStringLiteral("BVER_ENC_12.TXT")))
+        throw std::runtime_error("Cannot copy the previous year's BVER_ENC.TXT");
+}
+
+void SamplePreviousYearFiles::run(Connection &connection, const PadRunSettings &settings,
+                                  const QString &logFolder) const
+{
+    SilentPadRunObserver observer;
+    const PadValidation validation = PadRunValidation(connection, observer).TEM_ERRO(settings);
     if (validation.hasError())
-        throw std::runtime_error("The previous year's December run does not validate");
+        throw std::runtime_error("A run of the previous year does not validate");
     ClientDataSet errorLog;
     ClientDataSet lockDates;
     lockDates.SetConnection(&connection);
