@@ -18,6 +18,8 @@
 #include "pad/journal/Tce4111File.h"
 #include "pad/previous_year/BrubAntFile.h"
 #include "pad/previous_year/BrubAntImport.h"
+#include "pad/previous_year/BvmovAntFile.h"
+#include "pad/previous_year/BvmovAntStatements.h"
 #include "pad/registers/BudgetRegister.h"
 #include "pad/registers/BudgetRegisterFile.h"
 #include "pad/registers/CredorFile.h"
@@ -174,6 +176,7 @@ std::vector<PadRunDriver::WriterStatements> PadRunDriver::writerStatements(const
         BudgetRegisterFile file(budgetRegister, run, dm->Conexao);
         writers.push_back({budgetRegister.item, {file.codeListStatement(), file.statement()}});
     }
+    writers.push_back(bvmovAntStatements(run));
     writers.push_back({PadItem::RECURSO, {RecursoFile(run).statement()}});
     // The summary of the owner's rows; the file variant's also reads the three files first.
     const PadOwner owner = run.previousYearFromWorkTables
@@ -189,6 +192,26 @@ std::vector<PadRunDriver::WriterStatements> PadRunDriver::writerStatements(const
     return writers;
 }
 
+// BVMOVANT reads the work table, or the previous year's journal when the run does not take the
+// work tables and that database is there.
+PadRunDriver::WriterStatements PadRunDriver::bvmovAntStatements(const PadRun &run)
+{
+    if (run.previousYearFromWorkTables) {
+        BvmovAntFile table(run, dm->Conexao, {}, BvmovAntFile::Routine::GERA_BVMOVANT_TABELA);
+        return {PadItem::BVMOVANT, {table.statement()}, BvmovAntFile::runFile().fileName};
+    }
+    const QString previousYear = QString::number(run.year.toInt() - 1);
+    if (!dm->AbreConexaoAnoAnterior(previousYear, QString(), true))
+        return {PadItem::BVMOVANT, {}, BvmovAntFile::runFile().fileName};
+    const BvmovAntStatements statements(previousYear.toInt(),
+                                        BvmovAntFile::entities(run, dm->Conexao));
+    std::vector<NamedStatement> all;
+    for (int level = 1; level <= 10; ++level)
+        all.push_back(statements.synthetic(level));
+    all.push_back(statements.analytic());
+    return {PadItem::BVMOVANT, all, BvmovAntFile::runFile().fileName, &dm->ConexaoAnt};
+}
+
 // The floor of a file is the time of all the statements its writer reads.
 void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
 {
@@ -200,7 +223,8 @@ void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
             continue;
         RunClock::Seconds floor;
         for (const NamedStatement &statement : writer.statements)
-            floor += StatementFloor::seconds(dm->Conexao, statement);
+            floor += StatementFloor::seconds(writer.database ? *writer.database : dm->Conexao,
+                                             statement);
         const QString fileName = writer.fileName.isEmpty()
                                          ? PadFileItems::file(writer.item).fileName
                                          : writer.fileName;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+class Connection;
 class ConsolePadObserver;
 struct PadRun;
 
@@ -38,8 +39,11 @@ private:
         PadItem item;
         std::vector<NamedStatement> statements;
         QString fileName = {};
+        // The database the statements read; nullptr: the current year's.
+        Connection *database = nullptr;
     };
     static std::vector<WriterStatements> writerStatements(const PadRun &run);
+    static WriterStatements bvmovAntStatements(const PadRun &run);
     void printFloors(const PadRun &run, Floors floors) const;
 
     PadRunOptions m_options;

@@ -9,6 +9,7 @@
 #include "pad/balance/BalanceWriters.h"
 #include "pad/expenditure/ExpenditureWriters.h"
 #include "pad/journal/JournalWriters.h"
+#include "pad/previous_year/BvmovAntWriters.h"
 #include "pad/previous_year/PreviousYearWriters.h"
 #include "pad/registers/ElementLevel.h"
 #include "pad/registers/RegisterWriters.h"
@@ -16,8 +17,10 @@
 #include "pad/trialbalance/AccountLevel.h"
 #include "pad/trialbalance/TrialBalanceWriters.h"
 #include "shell/ProgramFolder.h"
+#include "shell/RetornaCaminho.h"
 #include "shell/Tdm.h"
 #include "shell/TrataErros.h"
+#include "shell/funcoes.h"
 
 #include "platform/db/TransactionGuard.h"
 #include "platform/text/IntegerText.h"
@@ -114,6 +117,35 @@ void TdmPAD::registerWriters()
     JournalWriters::registerIn(*m_controller);
     TrialBalanceWriters::registerIn(*m_controller);
     PreviousYearWriters::registerIn(*m_controller);
+    BvmovAntWriters::registerIn(*m_controller,
+                                [](const QString &year) { return previousYearJournal(year); });
+}
+
+// The previous year's database, probed by its file before the connection opens it.
+PreviousYearJournal TdmPAD::previousYearJournal(const QString &year)
+{
+    PreviousYearJournal journal;
+    journal.displayPath = RetornaCaminho(QStringLiteral("BA")) + QStringLiteral("VESKA") + year
+                          + QStringLiteral(".FDB");
+    if (dm->AbreConexaoAnoAnterior(year, QString(), true))
+        journal.connection = &dm->ConexaoAnt;
+    return journal;
+}
+
+// The export of the year in force: a failure is logged and shown, and no success is claimed.
+bool TdmPAD::BVMOVANT(const PadRun &run)
+{
+    const PadFindingSink findings = [this](const PadFinding &finding) {
+        GravaErroXML(cdsXML_Erros, finding.code, finding.type, finding.id, finding.error,
+                     finding.solution);
+        MostraMensagem(finding.error, Message::Type::Error);
+    };
+    QString path;
+    if (!BvmovAntWriters::exportFile(run, dm->Conexao, *m_observer, findings, path))
+        return false;
+    MostraMensagem(QStringLiteral("Arquivo : ") + path + QStringLiteral(", gerado com sucesso!"),
+                   Message::Type::Information);
+    return true;
 }
 
 void TdmPAD::setUpCadastro()

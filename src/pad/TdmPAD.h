@@ -4,6 +4,7 @@
 #include "pad/PadRun.h"
 #include "pad/PadValidation.h"
 #include "pad/SilentPadRunObserver.h"
+#include "pad/previous_year/BvmovAntWriters.h"
 #include "pad/previous_year/PreviousYearCounts.h"
 #include "pad/previous_year/PreviousYearFolderLoad.h"
 
@@ -43,6 +44,9 @@ public:
     // The run of the settings, or none when a check failed.
     PadValidation TEM_ERRO(const PadRunSettings &settings);
     void GERA_PAD(const PadRun &run);
+    // Writes "BVMOVANT_" + year + ".TXT" from the year in force (BVMOVANT with option 1); false
+    // when a failure left it incomplete. The run file (option 2) is an item of GERA_PAD.
+    bool BVMOVANT(const PadRun &run);
 
     // The number of lines of a text file; a last line without line end counts.
     static int ContaLinhasArquivo(const QString &path);
@@ -116,6 +120,7 @@ public:
     ClientDataSet cdsKOVAL_BVMOVANT;
 
 private:
+    static PreviousYearJournal previousYearJournal(const QString &year);
     void buildController();
     void registerWriters();
     void setUpCodeLists();

@@ -4,6 +4,8 @@
 
 #include "SampleMunicipality.h"
 
+#include "export/ExportRunObserver.h"
+#include "pad/previous_year/BvmovAntBuilder.h"
 #include "platform/dataset/Field.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -345,6 +347,58 @@ TEST_F(SampleMunicipalityTest, TheRgfAnnexesPrintTheSampleFigures)
     EXPECT_EQ(AnexoValor::soma(garantia.cdsContrGar, u"VALOR"), Decimal(5000000, 2));
     garantia.abre(RgfRamo::Rpps);
     EXPECT_EQ(AnexoValor::soma(garantia.cdsGarantia, u"VALOR"), Decimal(100000, 2));
+}
+
+} // namespace
+
+namespace {
+
+// The closed year's export and its trial balances: the table built from the trial balances
+// holds, for every analytic account and unit, the movements the export wrote.
+TEST_F(SampleMunicipalityTest, TheBuilderFromTheTrialBalancesMatchesTheExport)
+{
+    ASSERT_TRUE(m_sample.build({.months = 1, .entities = 2, .rowsPerMonth = 3}));
+    const QString folder = m_sample.previousYearFolder();
+    QFile exported(folder + QStringLiteral("BVMOVANT_2018.TXT"));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromLatin1(exported.readAll()).split(QStringLiteral("\r\n"));
+    const QString cnpj = lines.takeFirst().left(14);
+    lines.removeLast();
+    QStringList paths;
+    for (int month = 2; month <= 10; month += 2)
+        paths << folder
+                         + QStringLiteral("BALANCETES/BAL_VER_%1.TXT")
+                                   .arg(month, 2, 10, QChar(u'0'));
+    paths << folder + QStringLiteral("BALANCETES/BVER_ENC_12.TXT");
+
+    Connection connection(
+            AccountingDatabase::parameters(m_sample.databasePath(QStringLiteral("2019"))));
+    ExportRunObserver progress;
+    BvmovAntBuilder builder(connection, {QStringLiteral("E"), 1},
+                            {paths, BvmovAntPeriods::Mode::Bimestral, cnpj, QStringLiteral("2019")},
+                            progress);
+    const PreviousYearResult built = builder.CriaArquivoBVMOVANT();
+    ASSERT_TRUE(built.ok) << built.message.toStdString();
+    int analytic = 0;
+    for (const QString &line : lines) {
+        if (line.mid(20, 4) == u"0000")
+            continue;
+        ++analytic;
+        const auto row = builder.rows().find({line.left(20), line.mid(20, 4)});
+        ASSERT_NE(row, builder.rows().end()) << line.toStdString();
+        QString amounts;
+        for (int bimester = 0; bimester < 6; ++bimester) {
+            for (int side : {bimester, 6 + bimester}) {
+                amounts += QString::number(row->second.at(side)
+                                                   .value_or(Decimal())
+                                                   .rescaled(2)
+                                                   .scaledValue())
+                                   .rightJustified(13, u'0');
+            }
+        }
+        EXPECT_EQ(amounts, line.mid(24)) << line.left(24).toStdString();
+    }
+    EXPECT_GT(analytic, 0);
 }
 
 } // namespace

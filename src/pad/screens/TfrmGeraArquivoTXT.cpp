@@ -7,6 +7,7 @@
 #include "PadCodeListTabs.h"
 #include "PadErrorLogDialog.h"
 #include "PadOwnerLookup.h"
+#include "TFrmBVMOVANT.h"
 
 #include "export/screens/ExportStatusView.h"
 #include "pad/PadFileItems.h"
@@ -21,12 +22,15 @@
 #include "shell/Tdm.h"
 #include "shell/funcoes.h"
 
+#include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/Messages.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QStyle>
 
 TfrmGeraArquivoTXT *frmGeraArquivoTXT = nullptr;
@@ -117,6 +121,8 @@ void TfrmGeraArquivoTXT::connectSignals()
             &TfrmGeraArquivoTXT::btnVisualizarClick);
     connect(ui->lstStatus, &QTreeWidget::itemDoubleClicked, this,
             &TfrmGeraArquivoTXT::lstStatusDblClick);
+    connect(ui->btnCarregarArquivoBMOVANT, &QPushButton::clicked, this,
+            &TfrmGeraArquivoTXT::btnCarregarArquivoBMOVANTClick);
 }
 
 // The screen sees every key before its controls (F7, F8 and the moves between edits) and the
@@ -629,4 +635,62 @@ void TfrmGeraArquivoTXT::showErrorLog(const ClientDataSet &log)
     Q_ASSERT(&log == &dmPAD->cdsXML_Erros);
     PadErrorLogDialog dialog(dmPAD->cdsXML_Erros, this);
     dialog.exec();
+}
+
+// Exports the year's movements, or opens the screen that builds the previous year's from its
+// trial balances; both only for a valid run.
+void TfrmGeraArquivoTXT::btnCarregarArquivoBMOVANTClick()
+{
+    const Message::Button answer = escolheOpcaoBVMOVANT();
+    if (answer != Message::Button::Yes && answer != Message::Button::No)
+        return;
+    const PadRunSettings settings = runSettings();
+    if (!dmPAD->ValidaGerarPADPor(settings))
+        return;
+    const PadValidation validation = dmPAD->TEM_ERRO(settings);
+    if (validation.hasError()) {
+        showErrorTab();
+        return;
+    }
+    if (answer == Message::Button::Yes) {
+        dmPAD->BVMOVANT(*validation.run);
+        return;
+    }
+    TFrmBVMOVANT screen(settings, dm->MEXER, this);
+    screen.exec();
+}
+
+// The three-button choice, 450 pixels wide, with its buttons relabelled and placed.
+Message::Button TfrmGeraArquivoTXT::escolheOpcaoBVMOVANT()
+{
+    Message choice;
+    choice.caption = QStringLiteral("Escolha a Opção : ") + ui->btnCarregarArquivoBMOVANT->text();
+    choice.text = QStringLiteral("O que fazer ? ");
+    choice.type = Message::Type::Confirmation;
+    choice.buttons = Message::Button::Yes | Message::Button::No | Message::Button::Cancel;
+    const std::unique_ptr<QMessageBox> box = MessageBoxSink::build(choice, this);
+    const struct
+    {
+        QMessageBox::StandardButton button;
+        QString text;
+        int width;
+        bool hand;
+    } buttons[] {{QMessageBox::Yes, QStringLiteral("&Exportar Arquivo : ") + dm->MEXER, 150, true},
+                 {QMessageBox::No, QStringLiteral("&Criar Arquivo"), 150, true},
+                 {QMessageBox::Cancel, QStringLiteral("&Cancelar"), 80, false}};
+    for (const auto &button : buttons) {
+        QAbstractButton *pushButton = box->button(button.button);
+        pushButton->setText(button.text);
+        pushButton->setFixedWidth(button.width);
+        if (button.hand)
+            pushButton->setCursor(Qt::PointingHandCursor);
+    }
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
+        grid->addItem(new QSpacerItem(450, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    const int answer = box->exec();
+    if (answer == QMessageBox::Yes)
+        return Message::Button::Yes;
+    return answer == QMessageBox::No ? Message::Button::No : Message::Button::Cancel;
 }

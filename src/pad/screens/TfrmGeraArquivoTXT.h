@@ -5,6 +5,8 @@
 #include "pad/previous_year/PreviousYearCounts.h"
 #include "pad/previous_year/PreviousYearResult.h"
 
+#include "platform/ui/Message.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -45,6 +47,8 @@ public:
     void btnVisualizarClick();
     void lstStatusDblClick();
     void FormKeyDown(int key);
+    // "Arquivo BVMOVANT.TXT": export of the year's movements or the previous year's builder.
+    void btnCarregarArquivoBMOVANTClick();
     // Shows the previous-year record counts while the previous-year tools are shown.
     void MostrarQtdeRegistrosAnt();
     void btnCarregarArquivoClick();
@@ -105,6 +109,7 @@ private:
     void showPreviousYearSources();
     bool isNavigationEdit(QObject *watched) const;
     static QString escolhePasta(QWidget *parent);
+    Message::Button escolheOpcaoBVMOVANT();
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
     std::unique_ptr<PadCodeListTabs> m_codeLists;

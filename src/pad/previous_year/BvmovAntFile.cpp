@@ -1,0 +1,179 @@
+#include "BvmovAntFile.h"
+
+#include "BvmovAntStatements.h"
+
+#include "export/EntityGroup.h"
+#include "export/RowStream.h"
+#include "pad/PadFileBody.h"
+#include "pad/PadFileItems.h"
+#include "pad/PadRun.h"
+#include "pad/balance/LineFields.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/RowCursor.h"
+#include "platform/text/ConversionError.h"
+
+namespace {
+
+const QChar CR = u'\r';
+
+const QStringList tableColumns {QStringLiteral("MOVDEBPRIBIM"), QStringLiteral("MOVCREPRIBIM"),
+                                QStringLiteral("MOVDEBSEGBIM"), QStringLiteral("MOVCRESEGBIM"),
+                                QStringLiteral("MOVDEBTERBIM"), QStringLiteral("MOVCRETERBIM"),
+                                QStringLiteral("MOVDEBQUABIM"), QStringLiteral("MOVCREQUABIM"),
+                                QStringLiteral("MOVDEBQUIBIM"), QStringLiteral("MOVCREQUIBIM"),
+                                QStringLiteral("MOVDEBSEXBIM"), QStringLiteral("MOVCRESEXBIM")};
+
+QString routineText(BvmovAntFile::Routine routine)
+{
+    switch (routine) {
+    case BvmovAntFile::Routine::GERA_BVMOVANT_CONEXAO:
+        return QStringLiteral("PROCEDURE GERA_BVMOVANT_CONEXAO.");
+    case BvmovAntFile::Routine::EXPORTA_BVMOVANT:
+        return QStringLiteral("PROCEDURE EXPORTA_BVMOVANT;.");
+    case BvmovAntFile::Routine::GERA_BVMOVANT_TABELA:
+        break;
+    }
+    return QStringLiteral("PROCEDURE GERA_BVMOVANT_TABELA;.");
+}
+
+} // namespace
+
+BvmovAntFile::BvmovAntFile(const PadRun &run, Connection &connection, PadFindingSink findings,
+                           Routine routine, Connection *journal)
+    : m_run(run)
+    , m_connection(connection)
+    , m_findings(std::move(findings))
+    , m_routine(routine)
+    , m_journal(journal)
+{ }
+
+PadItemFile BvmovAntFile::runFile()
+{
+    return {QStringLiteral("BVMOVANT.TXT"),
+            QStringLiteral("4.5. BALANCETE DE MOVIMENTOS BIMESTRAIS - PERÍODO ANTERIOR ")};
+}
+
+PadItemFile BvmovAntFile::exportFile(const QString &year)
+{
+    return {QStringLiteral("BVMOVANT_") + year + QStringLiteral(".TXT"),
+            QStringLiteral("4.5. BALANCETE DE MOVIMENTOS BIMESTRAIS - PERÍODO ATUAL ")};
+}
+
+QList<int> BvmovAntFile::entities(const PadRun &run, Connection &connection)
+{
+    if (run.entity.filter.isEmpty())
+        return {};
+    if (!run.entity.isGroup())
+        return {run.entity.code};
+    QList<int> members = EntityGroup::groupMembers(connection, run.entity.code);
+    const QString &key = run.parameters.vMunicipio;
+    if ((key == u"VALDORA" || key == u"CANTAREL") && !members.contains(4))
+        members.append(4);
+    return members;
+}
+
+// The owner's rows of the work table, ordered by account and unit.
+NamedStatement BvmovAntFile::statement()
+{
+    return {QStringLiteral("SELECT CODRECEITA, CODORGAO, ")
+                    + tableColumns.join(QStringLiteral(", "))
+                    + QStringLiteral(" FROM KOVAL_BVMOVANT WHERE TIPO = :TIPO AND "
+                                     "CODENTGRP = :CODENTGRP ORDER BY CODRECEITA, CODORGAO"),
+            {{QStringLiteral("TIPO"), Value(m_run.entity.tipoEntidade())},
+             {QStringLiteral("CODENTGRP"), Value(m_run.entity.code)}}};
+}
+
+// A source without rows still gives a complete file; only a missing database gives none.
+void BvmovAntFile::writeBody(PadFileBody &body)
+{
+    if (!readsTable() && m_journal == nullptr)
+        return;
+    body.setHadRecords();
+    try {
+        if (readsTable())
+            body.writeRows(statement(), *this);
+        else
+            writeJournal(body);
+    } catch (const DatabaseError &error) {
+        fail(error);
+    } catch (const ConversionError &error) {
+        fail(error);
+    }
+}
+
+// The synthetic accounts level by level, then the analytic accounts.
+void BvmovAntFile::writeJournal(PadFileBody &body)
+{
+    const int year
+            = m_routine == Routine::EXPORTA_BVMOVANT ? m_run.year.toInt() : m_run.year.toInt() - 1;
+    const BvmovAntStatements statements(year, entities(m_run, m_connection));
+    const bool showsLevels = m_routine == Routine::EXPORTA_BVMOVANT;
+    QString line;
+    const auto writeLine = [&body](QStringView text) {
+        body.writeLine(text);
+    };
+    for (int level = 1; level <= 10; ++level) {
+        if (showsLevels)
+            body.setStatusTitle(QStringLiteral("Sintéticas Nível %1").arg(level));
+        RowStream::write(*m_journal, statements.synthetic(level), *this, line, writeLine);
+    }
+    if (showsLevels)
+        body.setStatusTitle(QStringLiteral("Analíticas Nível 11"));
+    RowStream::write(*m_journal, statements.analytic(), *this, line, writeLine);
+}
+
+void BvmovAntFile::prepare(const RowCursor &cursor)
+{
+    m_account = cursor.column(readsTable() ? u"CODRECEITA" : u"BALCO");
+    m_unit = cursor.column(readsTable() ? u"CODORGAO" : u"UNIORCAM");
+    const QStringList &columns = readsTable() ? tableColumns : BvmovAntStatements::amountColumns;
+    m_firstWritten = readsTable() ? 0 : 2;
+    for (int amount = 0; amount < columns.size(); ++amount)
+        m_amounts.at(amount) = cursor.column(columns.at(amount));
+}
+
+// The journal's accounts without any opening or movement are left out; every row of the work
+// table is written.
+bool BvmovAntFile::accepts(const RowCursor &row) const
+{
+    if (readsTable())
+        return true;
+    for (int amount : m_amounts) {
+        if (!(row.decimal(amount) == Decimal()))
+            return true;
+    }
+    return false;
+}
+
+// Only the work table's amounts carry their sign.
+void BvmovAntFile::format(const RowCursor &row, QString &line)
+{
+    const QString account = row.text(m_account);
+    const QString unit = row.text(m_unit);
+    LineFields fields(line);
+    fields.code(u"CONTA", account, 20);
+    fields.code(u"UNIDADE", unit, 4);
+    for (int amount = m_firstWritten; amount < m_firstWritten + 12; ++amount) {
+        const Decimal value = row.decimal(m_amounts.at(amount));
+        if (readsTable())
+            fields.signedAmount(u"MOVIMENTO", value);
+        else
+            fields.amount(u"MOVIMENTO", value);
+    }
+    if (fields.hasCuts() && m_findings) {
+        m_findings(fields.cutFinding(QStringLiteral("ANT_05"), QStringLiteral("BVMOVANT"),
+                                     QStringLiteral("CODIGO: %1 %2").arg(account, unit)));
+    }
+}
+
+void BvmovAntFile::fail(const std::exception &error)
+{
+    m_cutShort = true;
+    if (!m_findings)
+        return;
+    m_findings({QStringLiteral("ANT_02"), QStringLiteral("BVMOVANT"), routineText(m_routine),
+                QStringLiteral("Ocorreu um problema no procedimento ") + routineText(m_routine) + CR
+                        + QString::fromUtf8(error.what()),
+                QStringLiteral("Verifique a origem dos movimentos e gere o arquivo novamente.")});
+}

@@ -1,0 +1,114 @@
+#include "BvmovAntStatements.h"
+
+#include <QDate>
+
+namespace {
+
+// The opening entries, then the year's entries of each bimester: debits before credits.
+const QString openingKinds = QStringLiteral("%1.IE <= 1");
+const QString movementKinds = QStringLiteral("%1.IE > 1");
+
+QString sum(const QString &condition, const QString &amount, const QString &name)
+{
+    return QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END) AS %3")
+            .arg(condition, amount, name);
+}
+
+QString window(const QString &journal, int period)
+{
+    return QStringLiteral("%1.DATAE >= :INI%2 AND %1.DATAE <= :FIM%2").arg(journal).arg(period);
+}
+
+} // namespace
+
+const QStringList BvmovAntStatements::amountColumns {
+        QStringLiteral("DEBITO_SALDO_BALANCO"), QStringLiteral("CREDITO_SALDO_BALANCO"),
+        QStringLiteral("DEBITO_BIM1"),          QStringLiteral("CREDITO_BIM1"),
+        QStringLiteral("DEBITO_BIM2"),          QStringLiteral("CREDITO_BIM2"),
+        QStringLiteral("DEBITO_BIM3"),          QStringLiteral("CREDITO_BIM3"),
+        QStringLiteral("DEBITO_BIM4"),          QStringLiteral("CREDITO_BIM4"),
+        QStringLiteral("DEBITO_BIM5"),          QStringLiteral("CREDITO_BIM5"),
+        QStringLiteral("DEBITO_BIM6"),          QStringLiteral("CREDITO_BIM6")};
+
+BvmovAntStatements::BvmovAntStatements(int year, const QList<int> &entities)
+    : m_year(year)
+    , m_entities(entities)
+{ }
+
+// The synthetic accounts of one level: each its own code at that level and different from its
+// code at the level above, with the journal lines of the accounts that share that code. The
+// opening entries count from the first of January to the end of February.
+NamedStatement BvmovAntStatements::synthetic(int level) const
+{
+    QString condition = QStringLiteral(" WHERE A.BALCO = A.N%1 ").arg(level);
+    if (level > 1)
+        condition += QStringLiteral("AND A.N%1 <> A.N%2 ").arg(level).arg(level - 1);
+    const QString sql = QStringLiteral("SELECT '0000' AS UNIORCAM, A.BALCO, ")
+                        + sums(QStringLiteral("Z"), true)
+                        + QStringLiteral(" FROM CONPLA_TCE A "
+                                         "LEFT JOIN CONPLA_TCE Y ON Y.N%1 = A.N%1 "
+                                         "LEFT JOIN CONDIA_TCE Z ON Z.BALCO = Y.BALCO")
+                                  .arg(level)
+                        + entityCondition(QStringLiteral("Z.UG")) + condition
+                        + QStringLiteral("AND A.TIPO = 'S' GROUP BY A.BALCO ORDER BY A.BALCO");
+    return bound(sql);
+}
+
+// The analytic accounts per budget unit of the entities (entities of one unit summed); the
+// opening entries of any date.
+NamedStatement BvmovAntStatements::analytic() const
+{
+    const QString sql = QStringLiteral("SELECT B.TIPO_TCE4 AS UNIORCAM, A.BALCO, ")
+                        + sums(QStringLiteral("A"), false)
+                        + QStringLiteral(" FROM CONDIA_TCE A "
+                                         "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG "
+                                         "INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO "
+                                         "WHERE C.TIPO = 'A'")
+                        + entityCondition(QStringLiteral("A.UG"))
+                        + QStringLiteral(" GROUP BY 1, 2 ORDER BY 2, 1");
+    return bound(sql);
+}
+
+QString BvmovAntStatements::sums(const QString &journal, bool openingInFirstBimester) const
+{
+    const QString debit = journal + QStringLiteral(".DEBIT");
+    const QString credit = journal + QStringLiteral(".CREDI");
+    QString opening = openingKinds.arg(journal);
+    if (openingInFirstBimester)
+        opening += QStringLiteral(" AND ") + window(journal, 1);
+    QStringList columns {sum(opening, debit, amountColumns.at(0)),
+                         sum(opening, credit, amountColumns.at(1))};
+    for (int bimester = 1; bimester <= 6; ++bimester) {
+        const QString condition
+                = movementKinds.arg(journal) + QStringLiteral(" AND ") + window(journal, bimester);
+        columns << sum(condition, debit, amountColumns.at(2 * bimester))
+                << sum(condition, credit, amountColumns.at(2 * bimester + 1));
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+QString BvmovAntStatements::entityCondition(const QString &column) const
+{
+    if (m_entities.isEmpty())
+        return {};
+    QStringList names;
+    for (int entity = 0; entity < m_entities.size(); ++entity)
+        names << QStringLiteral(":UG%1").arg(entity);
+    return QStringLiteral(" AND %1 IN (%2)").arg(column, names.join(QStringLiteral(", ")));
+}
+
+// Bimester k runs from the first day of month 2k - 1 to the last day of month 2k.
+NamedStatement BvmovAntStatements::bound(const QString &sql) const
+{
+    NamedStatement statement {sql, {}};
+    for (int bimester = 1; bimester <= 6; ++bimester) {
+        const QDate first(m_year, 2 * bimester - 1, 1);
+        const QDate second(m_year, 2 * bimester, 1);
+        statement.setParam(QStringLiteral("INI%1").arg(bimester), Value(first));
+        statement.setParam(QStringLiteral("FIM%1").arg(bimester),
+                           Value(QDate(m_year, 2 * bimester, second.daysInMonth())));
+    }
+    for (int entity = 0; entity < m_entities.size(); ++entity)
+        statement.setParam(QStringLiteral("UG%1").arg(entity), Value(m_entities.at(entity)));
+    return statement;
+}

@@ -1,0 +1,203 @@
+#include "FixtureDatabase.h"
+#include "RecordingPadObserver.h"
+#include "TestEnvironment.h"
+#include "WrittenPadFile.h"
+#include "googletest.h"
+
+#include "pad/PadFileItems.h"
+#include "pad/PadRun.h"
+#include "pad/previous_year/BvmovAntFile.h"
+#include "pad/previous_year/BvmovAntWriters.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+const QString Z = QStringLiteral("0000000000000");
+
+// A detail line by hand: account, unit, then D1, C1, ... D6, C6 (empty for zero).
+QString line(const QString &account, const QString &unit, const QStringList &amounts)
+{
+    QString text = account + unit;
+    for (int amount = 0; amount < 12; ++amount)
+        text += amounts.value(amount).isEmpty() ? Z : amounts.at(amount);
+    return text;
+}
+
+const QString D1_100 = QStringLiteral("0000000010000");
+const QString C2_40 = QStringLiteral("0000000004000");
+const QString D3_20 = QStringLiteral("0000000002000");
+const QString C4_3 = QStringLiteral("0000000000300");
+const QString D6_7 = QStringLiteral("0000000000700");
+
+// Entity 1 in 2020: the synthetic accounts of levels 1 and 2 (the one without lines left
+// out), the bank in unit 0201, the cash (zero lines) left out, the investment with its opening
+// entry only.
+const QStringList entityLines {
+        line(QStringLiteral("00000001000000000000"), QStringLiteral("0000"),
+             {D1_100, {}, {}, C2_40, {}, {}, {}, {}, {}, {}, D6_7}),
+        line(QStringLiteral("00000001100000000000"), QStringLiteral("0000"),
+             {D1_100, {}, {}, C2_40, {}, {}, {}, {}, {}, {}, D6_7}),
+        line(QStringLiteral("00000001111101000000"), QStringLiteral("0201"),
+             {D1_100, {}, {}, C2_40, {}, {}, {}, {}, {}, {}, D6_7}),
+        line(QStringLiteral("00000001141101000000"), QStringLiteral("0201"), {}),
+};
+
+// Group 1 under VALDORA: entity 4 joins; entity 2's lines without unit carry "0000".
+const QStringList valdoraGroupLines {
+        line(QStringLiteral("00000001000000000000"), QStringLiteral("0000"),
+             {D1_100, {}, {}, C2_40, D3_20, {}, {}, C4_3, {}, {}, D6_7}),
+        line(QStringLiteral("00000001100000000000"), QStringLiteral("0000"),
+             {D1_100, {}, {}, C2_40, D3_20, {}, {}, C4_3, {}, {}, D6_7}),
+        line(QStringLiteral("00000001111101000000"), QStringLiteral("0000"),
+             {{}, {}, {}, {}, D3_20}),
+        line(QStringLiteral("00000001111101000000"), QStringLiteral("0201"),
+             {D1_100, {}, {}, C2_40, {}, {}, {}, {}, {}, {}, D6_7}),
+        line(QStringLiteral("00000001111101000000"), QStringLiteral("0401"),
+             {{}, {}, {}, {}, {}, {}, {}, C4_3}),
+        line(QStringLiteral("00000001141101000000"), QStringLiteral("0201"), {}),
+};
+
+class BvmovAntFileTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<FixtureDatabase>(
+                QStringList {QStringLiteral("basic.sql"), QStringLiteral("bvmovant.sql")});
+        run.year = QStringLiteral("2021");
+        run.start = QDate(2021, 12, 1);
+        run.end = QDate(2021, 12, 31);
+        run.referenceMonth = 12;
+        run.entity.code = 1;
+        run.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA = '1') ");
+        run.entity.cnpj = QStringLiteral("87612826000190");
+        run.entity.name = QStringLiteral("PREFEITURA MUNICIPAL");
+        run.outputFolder = TestEnvironment::newFolder() + u'/';
+    }
+
+    void asGroup(const QString &customerKey)
+    {
+        run.entity.mode = GeraPadPor::GrupoDeEntidade;
+        run.entity.code = 1;
+        run.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)");
+        run.parameters.vMunicipio = customerKey;
+    }
+
+    WrittenPadFile write(BvmovAntFile::Routine routine, Connection *journal)
+    {
+        const PadFindingSink sink = [this](const PadFinding &finding) {
+            findings << finding.code + u' ' + finding.error;
+        };
+        BvmovAntFile writer(run, database->connection(), sink, routine, journal);
+        return WrittenPadFile::write(database->connection(), writer, BvmovAntFile::runFile(), run,
+                                     observer);
+    }
+
+    WrittenPadFile fromJournal()
+    {
+        return write(BvmovAntFile::Routine::GERA_BVMOVANT_CONEXAO, &database->connection());
+    }
+
+    std::unique_ptr<FixtureDatabase> database;
+    PadRun run;
+    RecordingPadObserver observer;
+    QStringList findings;
+};
+
+TEST_F(BvmovAntFileTest, ThePreviousYearsJournalOfOneEntity)
+{
+    const WrittenPadFile file = fromJournal();
+    EXPECT_EQ(file.lines, entityLines);
+    EXPECT_EQ(file.trailer, QStringLiteral("FINALIZADOR0000000004"));
+    EXPECT_EQ(file.state, PadFileState::Written);
+    EXPECT_TRUE(findings.isEmpty());
+}
+
+TEST_F(BvmovAntFileTest, EntityFourJoinsTheGroupOnlyForValdoraAndCantarel)
+{
+    asGroup(QStringLiteral("VALDORA"));
+    EXPECT_EQ(fromJournal().lines, valdoraGroupLines);
+    asGroup(QStringLiteral("CANTAREL"));
+    EXPECT_EQ(fromJournal().lines, valdoraGroupLines);
+
+    // The plain group has no entity 4; the single entity never gets it.
+    asGroup(QStringLiteral("TORVIA"));
+    const QStringList groupLines = fromJournal().lines;
+    EXPECT_EQ(groupLines.size(), 5);
+    EXPECT_FALSE(groupLines.join(u'\n').contains(QStringLiteral("0401")));
+    run = PadRun {};
+    SetUp();
+    run.parameters.vMunicipio = QStringLiteral("VALDORA");
+    EXPECT_EQ(fromJournal().lines, entityLines);
+}
+
+// The export of 2020 from the same journal writes what the run of 2021 writes.
+TEST_F(BvmovAntFileTest, TheExportOfTheYearInForce)
+{
+    run.year = QStringLiteral("2020");
+    run.end = QDate(2020, 12, 31);
+    QString path;
+    EXPECT_TRUE(BvmovAntWriters::exportFile(run, database->connection(), observer, {}, path));
+    EXPECT_EQ(path, run.outputFolder + QStringLiteral("BVMOVANT_2020.TXT"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.mid(1, lines.size() - 2), entityLines);
+    EXPECT_TRUE(observer.titles.contains(QStringLiteral("Analíticas Nível 11")));
+}
+
+TEST_F(BvmovAntFileTest, TheWorkTableSignsNegativeAmounts)
+{
+    const WrittenPadFile file = write(BvmovAntFile::Routine::GERA_BVMOVANT_TABELA, nullptr);
+    EXPECT_EQ(file.lines,
+              QStringList {line(QStringLiteral("00000001111101000000"), QStringLiteral("0201"),
+                                {QStringLiteral("-000000001234"),
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 QStringLiteral("0000000000500")})});
+    EXPECT_EQ(file.state, PadFileState::Written);
+
+    // An owner without rows: a complete file of two lines that counts as written.
+    run.entity.code = 9;
+    const WrittenPadFile empty = write(BvmovAntFile::Routine::GERA_BVMOVANT_TABELA, nullptr);
+    EXPECT_TRUE(empty.lines.isEmpty());
+    EXPECT_EQ(empty.trailer, QStringLiteral("FINALIZADOR0000000000"));
+    EXPECT_EQ(empty.state, PadFileState::Written);
+}
+
+TEST_F(BvmovAntFileTest, WithoutThePreviousYearsDatabaseHeaderAndTrailerOnly)
+{
+    const WrittenPadFile file = write(BvmovAntFile::Routine::GERA_BVMOVANT_CONEXAO, nullptr);
+    const QString date = QStringLiteral("31122021");
+    EXPECT_EQ(file.bytes, (QStringLiteral("876128260001900101") + QStringLiteral("2021") + date
+                           + date + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80)
+                           + QStringLiteral("\r\nFINALIZADOR0000000000"))
+                                  .toLatin1());
+    EXPECT_EQ(file.state, PadFileState::NoRecords);
+}
+
+// A failing source is logged, leaves no trailer and no success.
+TEST_F(BvmovAntFileTest, AFailingRoutineIsLoggedAndLeavesNoTrailer)
+{
+    database->run(QStringLiteral("DROP TABLE KOVAL_BVMOVANT"));
+    const WrittenPadFile file = write(BvmovAntFile::Routine::GERA_BVMOVANT_TABELA, nullptr);
+    EXPECT_FALSE(file.trailer.startsWith(QStringLiteral("FINALIZADOR")));
+    EXPECT_EQ(file.state, PadFileState::NoRecords);
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings.at(0).startsWith(
+            QStringLiteral("ANT_02 Ocorreu um problema no procedimento PROCEDURE "
+                           "GERA_BVMOVANT_TABELA;.\r")));
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+#include "googletest.h"
+
+#include "FixtureInstallation.h"
+#include "ProgramStart.h"
+#include "RecordingMessageSink.h"
+#include "TestEnvironment.h"
+
+#include "pad/screens/TFrmBVMOVANT.h"
+#include "pad/screens/TfrmGeraArquivoTXT.h"
+#include "shell/FirebirdClientLibrary.h"
+#include "shell/ImgGeral26x26.h"
+#include "shell/ProgramFolder.h"
+#include "shell/Tdm.h"
+
+#include "platform/db/Query.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs action on the modal window that opens next, once its event loop runs.
+void whenShown(std::function<void(QDialog &)> action)
+{
+    QTimer::singleShot(0, [action] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "The dialog is still open";
+            dialog->done(QDialog::Rejected);
+        }
+    });
+}
+
+// The year 2019 of the fixture with the journal of bvmovant.sql; entity 1 on the screens.
+class BvmovAntScreenTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qunsetenv("APPDATA");
+        const QString root = TestEnvironment::newFolder();
+        installation = std::make_unique<FixtureInstallation>(
+                root + QStringLiteral("/PROGRAMA/"), root, TestEnvironment::fixturesFolder());
+        installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
+        installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql"),
+                                                                  QStringLiteral("bvmovant.sql")});
+        ProgramFolder::setPath(installation->programFolder());
+        sink = std::make_unique<RecordingMessageSink>();
+        start = std::make_unique<ProgramStart>();
+        folder = TestEnvironment::newFolder() + u'/';
+        settings.edEmpresa = QStringLiteral("1");
+    }
+
+    void TearDown() override
+    {
+        screen.reset();
+        start.reset();
+        sink.reset();
+        installation.reset();
+        ProgramFolder::reset();
+        FirebirdClientLibrary::resetDefaultName();
+    }
+
+    void open(const QString &year)
+    {
+        screen = std::make_unique<TFrmBVMOVANT>(settings, year);
+        screen->show();
+    }
+
+    template<typename T>
+    T *child(const QString &name) const
+    {
+        T *found = screen->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    QComboBox *combo(const char *month) const
+    {
+        return child<QComboBox>(QString::fromLatin1(month) + QStringLiteral("ComboCaminho"));
+    }
+
+    // Chooses "Outro Diretório..." in the combo and the file in the dialog (none: cancels).
+    void pick(const char *month, int index, const QString &path)
+    {
+        whenShown([path](QDialog &dialog) {
+            auto *files = qobject_cast<QFileDialog *>(&dialog);
+            ASSERT_NE(files, nullptr);
+            if (path.isEmpty()) {
+                files->reject();
+                return;
+            }
+            files->selectFile(path);
+            dialog.accept();
+        });
+        combo(month)->setCurrentIndex(0);
+        screen->ComboCaminhoChange(index);
+    }
+
+    // A trial balance of entity 1 for 2018 with one account.
+    QString balance(const QString &name, int debitCents)
+    {
+        const QString text = QStringLiteral("87612826000190") + QStringLiteral("0101")
+                             + QStringLiteral("201831122018311220182PREFEITURA\r\n")
+                             + QStringLiteral("00000001111101000000") + QStringLiteral("0201")
+                             + QString(26, u'9')
+                             + QString::number(debitCents).rightJustified(13, u'0')
+                             + QString(13, u'0') + QStringLiteral("\r\nFINALIZADOR0000000001");
+        QFile file(folder + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toLatin1());
+        return folder + name;
+    }
+
+    std::unique_ptr<FixtureInstallation> installation;
+    std::unique_ptr<RecordingMessageSink> sink;
+    std::unique_ptr<ProgramStart> start;
+    std::unique_ptr<TFrmBVMOVANT> screen;
+    PadRunSettings settings;
+    QString folder;
+};
+
+TEST_F(BvmovAntScreenTest, SixBimestersUpTo2019TwelveMonthsFrom2020)
+{
+    open(QStringLiteral("2019"));
+    EXPECT_EQ(screen->size(), QSize(978, 494));
+    EXPECT_TRUE(screen->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("pnlCamJun"))->isVisible());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("pnlCamJul"))->isVisible());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("pnlCamDez"))->isVisible());
+    EXPECT_EQ(child<QLabel>(QStringLiteral("JanRzPanel"))->text(),
+              QStringLiteral("  Caminho do Arquivo 4.3.8. Arquivo BAL_VER.TXT - 1º Bimestre de "
+                             "2018"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("JunRzPanel"))->text(),
+              QStringLiteral("  Caminho do Arquivo 4.3.9. Arquivo BVER_ENC.TXT - 6º Bimestre de "
+                             "2018"));
+    EXPECT_EQ(combo("Jan")->count(), 1);
+    EXPECT_EQ(combo("Jan")->itemText(0), QStringLiteral("Outro Diretório..."));
+    EXPECT_EQ(combo("Jan")->currentIndex(), -1);
+
+    open(QStringLiteral("2021"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("pnlCamDez"))->isVisible());
+    EXPECT_EQ(child<QLabel>(QStringLiteral("FevRzPanel"))->text(),
+              QStringLiteral("  Caminho do Arquivo 4.3.8. Arquivo BAL_VER.TXT - Mês Fevereiro de "
+                             "2020"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("MarRzPanel"))->text(),
+              QStringLiteral("  Caminho do Arquivo 4.3.8. Arquivo BAL_VER.TXT - Mês de Março de "
+                             "2020"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("DezRzPanel"))->text(),
+              QStringLiteral("  Caminho do Arquivo 4.3.9. Arquivo BVER_ENC.TXT - Mês de Dezembro "
+                             "de 2020"));
+}
+
+// A path another period holds is refused and leaves the combo; June has no such test; a
+// cancelled dialog changes nothing.
+TEST_F(BvmovAntScreenTest, ADuplicateIsRefusedAndACancelChangesNothing)
+{
+    open(QStringLiteral("2019"));
+    const QString path = balance(QStringLiteral("Jan.Txt"), 100);
+    pick("Jan", 0, path);
+    EXPECT_EQ(combo("Jan")->currentText(), path);
+    pick("Fev", 1, path);
+    EXPECT_EQ(sink->texts().value(0),
+              QStringLiteral("Arquivo : ") + path
+                      + QStringLiteral(", já informado para períodos diferentes."));
+    EXPECT_EQ(combo("Fev")->count(), 1);
+    EXPECT_EQ(combo("Fev")->currentIndex(), -1);
+    pick("Jun", 5, path);
+    EXPECT_EQ(combo("Jun")->currentText(), path);
+    EXPECT_EQ(sink->messages().size(), 1);
+
+    pick("Mar", 2, QString());
+    ASSERT_EQ(sink->messages().size(), 2);
+    EXPECT_EQ(sink->messages().at(1).caption, QStringLiteral("OPERAÇÃO CANCELADA!"));
+    EXPECT_EQ(sink->messages().at(1).text,
+              QStringLiteral("Arquivo do mês de Março não foi selecionado"));
+    EXPECT_EQ(combo("Mar")->currentText(), QStringLiteral("Outro Diretório..."));
+}
+
+TEST_F(BvmovAntScreenTest, ValidarEnablesCriarUntilAPathChanges)
+{
+    // The files exist before the dialog lists the folder.
+    QStringList paths;
+    for (int bimester = 0; bimester < 6; ++bimester)
+        paths << balance(QStringLiteral("b%1.txt").arg(bimester + 1), 10000 * (bimester + 1));
+    const QString other = balance(QStringLiteral("b5bis.txt"), 50000);
+    open(QStringLiteral("2019"));
+    auto *criar = child<QPushButton>(QStringLiteral("BtnCriar"));
+    EXPECT_FALSE(criar->isEnabled());
+    EXPECT_EQ(screen->validarImage(), ImgGeral26x26::Validar);
+    const char *months[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun"};
+    for (int bimester = 0; bimester < 6; ++bimester)
+        pick(months[bimester], bimester, paths.at(bimester));
+    screen->BtnValidarClick();
+    EXPECT_EQ(sink->texts().last(),
+              QStringLiteral("Arquivos BAL_VER.txt do ano anterior carregados com sucesso!"));
+    EXPECT_TRUE(criar->isEnabled());
+    EXPECT_EQ(screen->validarImage(), ImgGeral26x26::Validado);
+
+    pick("Mai", 4, other);
+    EXPECT_FALSE(criar->isEnabled());
+    EXPECT_EQ(screen->validarImage(), ImgGeral26x26::Validar);
+    screen->BtnValidarClick();
+    screen->BtnCriarClick();
+    EXPECT_EQ(sink->texts().last(), QStringLiteral("Arquivos BVMOVANT.txt criado com sucesso!"));
+    EXPECT_TRUE(criar->isEnabled());
+    Query rows(dm->Conexao, QStringLiteral("SELECT MOVDEBSEGBIM FROM KOVAL_BVMOVANT WHERE "
+                                           "TIPO = 'E' AND CODENTGRP = 1"));
+    rows.execute();
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toString(), QStringLiteral("100.00"));
+}
+
+TEST_F(BvmovAntScreenTest, ThePadScreensThreeButtonChoice)
+{
+    auto pad = std::make_unique<TfrmGeraArquivoTXT>();
+    pad->show();
+    pad->FormKeyDown(Qt::Key_F7);
+    whenShown([](QDialog &dialog) {
+        auto *box = qobject_cast<QMessageBox *>(&dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Escolha a Opção : Arquivo BVMOVANT.TXT"));
+        EXPECT_EQ(box->text(), QStringLiteral("O que fazer ? "));
+        EXPECT_GE(box->width(), 450);
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(),
+                  QStringLiteral("&Exportar Arquivo : 2019"));
+        EXPECT_EQ(box->button(QMessageBox::Yes)->width(), 150);
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("&Criar Arquivo"));
+        EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("&Cancelar"));
+        EXPECT_EQ(box->button(QMessageBox::Cancel)->width(), 80);
+        box->button(QMessageBox::Cancel)->click();
+    });
+    pad->btnCarregarArquivoBMOVANTClick();
+    EXPECT_TRUE(sink->messages().isEmpty());
+
+    // Export without an entity: the run's checks stop it and show the error tab.
+    whenShown([](QDialog &dialog) {
+        qobject_cast<QMessageBox *>(&dialog)->button(QMessageBox::Yes)->click();
+    });
+    pad->btnCarregarArquivoBMOVANTClick();
+    EXPECT_FALSE(sink->messages().isEmpty());
+}
+
+} // namespace
