@@ -81,8 +81,7 @@ void SamplePreviousYearFiles::writeFor(GeraPadPor mode, int code, const QString 
 // bimesters (BAL_VER of February to October, BVER_ENC of December) that the BVMOVANT screen
 // builds the same movements from.
 void SamplePreviousYearFiles::writeBvmovAnt(Connection &connection, GeraPadPor mode, int code,
-                                            const QString &folder,
-                                            const QString &logFolder) const
+                                            const QString &folder, const QString &logFolder) const
 {
     SilentPadRunObserver observer;
     const PadValidation december = PadRunValidation(connection, observer)
