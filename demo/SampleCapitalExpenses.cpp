@@ -14,7 +14,7 @@ const int council = 2;
 const int firstFicha = 9300;
 const int firstPkemp = 600000;
 const int firstNempg = 60000;
-const int creditOperationLine = 9500;
+const int creditOperationLine = 9600;
 const int creditor = 1;
 
 struct CapitalExpense
