@@ -12,6 +12,8 @@
 #include "reports/screens/TFrmRGFDispCaixa.h"
 #include "reports/screens/TFrmRGF_DividaConsolidada.h"
 #include "reports/screens/TFrmRGF_Garantia.h"
+#include "reports/screens/TFrmRGF_OperCredito.h"
+#include "reports/screens/TFrmRGF_Restos.h"
 #include "reports/screens/TFrmRREO_RCL_Anexo3.h"
 #include "reports/screens/TFrmRelEnsino.h"
 #include "reports/screens/TFrmRelSaude.h"
@@ -44,6 +46,10 @@ AnexoDialogsLC101 anexosLC101()
     });
     dialogs.registerDialog(Form::TFrmRGF_Garantia,
                            [](QWidget *parent) { return new TFrmRGF_Garantia(*dm, parent); });
+    dialogs.registerDialog(Form::TFrmRGF_OperCredito,
+                           [](QWidget *parent) { return new TFrmRGF_OperCredito(*dm, parent); });
+    dialogs.registerDialog(Form::TFrmRGF_Restos,
+                           [](QWidget *parent) { return new TFrmRGF_Restos(*dm, parent); });
     return dialogs;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/report/ReportPreview.h"
 #include "reports/AnexoLayout.h"
+#include "reports/screens/RgfRamoDialog.h"
 #include "reports/screens/TFrmAnexo4.h"
 #include "reports/screens/TFrmAnexosLC101.h"
 #include "shell/MainWindowData.h"
@@ -99,6 +100,61 @@ TEST(Anexo4SampleTest, TheMenuPrintsTheSamplesAnnexIV)
               u"150.000,00"_s})
             EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << '\n'
                                                   << texts.toStdString();
+        dm = nullptr;
+    }
+    ModuleCatalog::clearFactories();
+    ProgramFolder::reset();
+}
+
+// Side bar "LC 101", tab "RGF", rows "ANEXO VI" and "ANEXO VII", "&Imprimir" for the executive:
+// the previews show the sample's figures (III = 305.500,00 + 105.000,00; the processed unpaid
+// commitments of resource 0001, 45.600,00 carried and 18.750,00 of the year).
+TEST(Anexo4SampleTest, TheMenuPrintsTheSamplesAnnexesVIAndVII)
+{
+    const QString folder = TestEnvironment::newFolder() + u"/sample/"_s;
+    SampleMunicipality sample(folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+                              QStringLiteral(ZOBRIA_DEMO_DIR));
+    ASSERT_TRUE(sample.build({.months = 3, .entities = 2, .rowsPerMonth = 2, .tenders = 1}));
+    ProgramFolder::setPath(folder);
+    {
+        Tdm data;
+        dm = &data;
+        ProgramScreens::registerAll();
+        NoMainWindowData windowData;
+        TFrmPrincipalRS window(windowData);
+        window.show();
+        window.findChild<QToolButton *>(u"btnRelLC101"_s)->click();
+        ASSERT_NE(FrmAnexosLC101, nullptr);
+        FrmAnexosLC101->PageControl->setCurrentIndex(1);
+        const auto printRow = [](int row) {
+            QString texts;
+            QTimer::singleShot(0, [&texts] {
+                auto *dialog = qobject_cast<RgfRamoDialog *>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                QTimer::singleShot(0, [&texts] {
+                    auto *preview
+                            = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
+                    ASSERT_NE(preview, nullptr);
+                    texts = pageTexts(preview->pageModel());
+                    preview->reject();
+                });
+                dialog->BtnImprimir->click();
+                dialog->reject();
+            });
+            QTreeWidget *list = FrmAnexosLC101->LstRGF;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->topLevelItem(row)).center());
+            return texts;
+        };
+        const QString operacoes = printRow(4);
+        for (const QString &expected : {u"ANEXO VI - DEMONSTRATIVO DAS OPERAÇÕES DE CRÉDITO"_s,
+                                        u"PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO"_s,
+                                        u"410.500,00"_s, u"30.000,00"_s, u"12.500,00"_s})
+            EXPECT_TRUE(operacoes.contains(expected)) << expected.toStdString();
+        const QString restos = printRow(5);
+        for (const QString &expected : {u"ANEXO VII - DEMONSTRATIVO DOS RESTOS A PAGAR"_s,
+                                        u"45.600,00"_s, u"64.350,00"_s, u"22.000,00"_s})
+            EXPECT_TRUE(restos.contains(expected)) << expected.toStdString();
         dm = nullptr;
     }
     ModuleCatalog::clearFactories();

@@ -14,6 +14,8 @@
 #include "reports/TDMRGF_DividaConsolidada.h"
 #include "reports/TDM_RGF_DispCaixa.h"
 #include "reports/TdmRGF_Garantia.h"
+#include "reports/TdmRGF_OperCredito.h"
+#include "reports/TdmRGF_Restos.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
@@ -70,9 +72,10 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
     // month (none on a transfer in these months, so no deduction) and the institute's three
     // contributions; the town hall's fourteen lines of the RS statement with one collection a
     // month; every analytic code of the chart in use. Besides, the town hall's credit
-    // operation, one line collected once.
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 45);
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 70);
+    // operation, one line collected once, and the six credit-operation lines of the RGF annexes,
+    // each collected once.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECDIS")).toInt(), 51);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECEIT")).toInt(), 76);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM RECTAB A WHERE A.TIPO = 'A' AND NOT "
                                     "EXISTS (SELECT 1 FROM RECDIS D WHERE D.CODRE = A.CODRE)"))
                       .toInt(),
@@ -91,7 +94,9 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
     // One commitment per entity and month, each settled and paid in full; the payroll: per
     // entity and month salaries and employer's contributions (8 x 3 x 2), and the institute's
     // retirements and pensions (3 x 2); and the four capital commitments, settled, not paid.
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 82);
+    // Besides, the three commitments with amounts payable of the RGF annex VII, without a
+    // creditor, settlement or payment.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 85);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES A INNER JOIN DESDIS B "
                                     "ON B.FICHA = A.FICHA INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
                                     "INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO "
@@ -112,7 +117,7 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES D WHERE NOT EXISTS (SELECT 1 "
                                     "FROM VIEWLIQ L WHERE L.PKEMP = D.PKEMP)"))
                       .toInt(),
-              8);
+              11);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESDIS WHERE DOTAC IS NULL")).toInt(), 0);
     // The executive has rows in each court code list, the consolidated group in some.
     for (const char *list :
@@ -347,6 +352,33 @@ TEST_F(SampleMunicipalityTest, TheRgfAnnexesPrintTheSampleFigures)
     EXPECT_EQ(AnexoValor::soma(garantia.cdsContrGar, u"VALOR"), Decimal(5000000, 2));
     garantia.abre(RgfRamo::Rpps);
     EXPECT_EQ(AnexoValor::soma(garantia.cdsGarantia, u"VALOR"), Decimal(100000, 2));
+}
+
+// The city hall's credit operations of February and its amounts payable at the year's end.
+TEST_F(SampleMunicipalityTest, TheRgfAnnexesVIAndVIIPrintTheSampleFigures)
+{
+    ASSERT_TRUE(m_sample.build({.months = 3, .entities = 5, .rowsPerMonth = 1}));
+    ProgramFolder::setPath(m_folder);
+    Tdm dm;
+    TdmRGF_OperCredito operacoes(dm);
+    operacoes.abre(RgfRamo::Executivo);
+    // I: 250.000 - 40.000 - 3.500 (deducted) - 15.000 (deduction) + 120.000 - 6.000 (deduction);
+    // II: ARO 30.000 and contracts 75.000; V 9.000; VI the instalments 3.500.
+    const TdmRGF_OperCredito::Totais &totais = operacoes.totais();
+    EXPECT_EQ(totais.totalOperCred, Decimal(30550000, 2));
+    EXPECT_EQ(totais.limite(), Decimal(41050000, 2));
+    EXPECT_EQ(totais.totalARO, Decimal(3000000, 2));
+    EXPECT_EQ(totais.outrasOperacoes(), Decimal(1250000, 2));
+
+    TdmRGF_Restos restos(dm);
+    restos.abre(RgfRamo::Executivo);
+    EXPECT_EQ(AnexoValor::soma(restos.cdsRepasse, u"VALOR"), Decimal(3580100, 2));
+    // Carried 45.600, of the year 18.750 processed and 6.500 + 22.000 not processed; the
+    // payable dated after the year stays out.
+    EXPECT_EQ(AnexoValor::soma(restos.cdsRestos, u"EXERCICIO_ANT"), Decimal(4560000, 2));
+    EXPECT_EQ(AnexoValor::soma(restos.cdsRestos, u"EXERCICIO_ATU"), Decimal(4725000, 2));
+    EXPECT_EQ(restos.cdsRestos.RecordCount(), 3);
+    EXPECT_EQ(AnexoValor::soma(restos.cdsDisp, u"TOTAL"), Decimal(49205097, 2));
 }
 
 } // namespace

@@ -172,6 +172,8 @@ TEST_F(AnexoScreenTest, Lc101OpensTheMenuWhoseRowsOpenTheirDialogs)
     EXPECT_EQ(openedBy(FrmAnexosLC101->LstRREO, 1), u"TFrmAnexo4"_s);
     FrmAnexosLC101->PageControl->setCurrentIndex(1);
     EXPECT_EQ(openedBy(FrmAnexosLC101->LstRGF, 0), u"TFrmRGF01_ENTE"_s);
+    EXPECT_EQ(openedBy(FrmAnexosLC101->LstRGF, 4), u"TFrmRGF_OperCredito"_s);
+    EXPECT_EQ(openedBy(FrmAnexosLC101->LstRGF, 5), u"TFrmRGF_Restos"_s);
 
     child->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,6 +8,8 @@
 #include "reports/screens/TFrmRGFDispCaixa.h"
 #include "reports/screens/TFrmRGF_DividaConsolidada.h"
 #include "reports/screens/TFrmRGF_Garantia.h"
+#include "reports/screens/TFrmRGF_OperCredito.h"
+#include "reports/screens/TFrmRGF_Restos.h"
 #include "shell/TfrmAguardeVista.h"
 
 #include <QAbstractItemView>
@@ -29,6 +31,10 @@ namespace {
 class RgfDialogTest : public RgfFixture
 {
 protected:
+    explicit RgfDialogTest(const QStringList &extraScripts = {})
+        : RgfFixture(extraScripts)
+    { }
+
     // Clicks the button; the preview that opens is read and closed, after checking that the
     // wait form is gone. No value when no preview opened.
     std::optional<PageModel> print(QWidget &dialog, QPushButton *button)
@@ -197,6 +203,80 @@ TEST_F(RgfDialogTest, TheFirstHalfYearReachesThePreview)
     ASSERT_NE(dialog._DMRGF_Div(), nullptr);
     EXPECT_EQ(dialog._DMRGF_Div()->Combo, u"1"_s);
     EXPECT_EQ(dialog._DMRGF_Div()->Ano(), u"2019"_s);
+}
+
+// ---- Annexes VI and VII ----
+
+struct RamoCase
+{
+    const char *radio;
+    const char *entidade;
+    // Figures of the branch in the preview: annex VI's III, annex VII's cash total.
+    const char *limite;
+    const char *caixa;
+};
+
+class OperacoesDialogTest : public RgfDialogTest, public testing::WithParamInterface<RamoCase>
+{
+protected:
+    OperacoesDialogTest()
+        : RgfDialogTest({u"rgf_operacoes.sql"_s})
+    { }
+
+    QStringList imprime(RgfRamoDialog &dialog)
+    {
+        dialog.show();
+        QTest::mouseClick(radio(dialog, QString::fromUtf8(GetParam().radio)), Qt::LeftButton);
+        const std::optional<PageModel> shown = print(dialog, dialog.BtnImprimir);
+        EXPECT_TRUE(shown.has_value());
+        return shown ? texts(*shown) : QStringList();
+    }
+};
+
+TEST_P(OperacoesDialogTest, CreditOperationsOfTheBranchReachThePreview)
+{
+    TFrmRGF_OperCredito dialog(dm);
+    EXPECT_EQ(dialog.windowTitle(), u"Anexo VI"_s);
+    EXPECT_EQ(dialog.PnTitulo->text(), u"Demonstrativo das Operações de Crédito"_s);
+    const QStringList printed = imprime(dialog);
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(GetParam().entidade)));
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(GetParam().limite)))
+            << printed.join(u'/').toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_P(OperacoesDialogTest, UnpaidCommitmentsOfTheBranchReachThePreview)
+{
+    TFrmRGF_Restos dialog(dm);
+    EXPECT_EQ(dialog.windowTitle(), u"Anexo VII"_s);
+    EXPECT_EQ(dialog.PnTitulo->text(), u"Demonstrativo dos Restos a Pagar"_s);
+    const QStringList printed = imprime(dialog);
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(GetParam().entidade)));
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(GetParam().caixa)))
+            << printed.join(u'/').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Ramos, OperacoesDialogTest,
+        testing::Values(RamoCase {"Poder Executivo", "PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO",
+                                  "1.700,00", "615,94"},
+                        RamoCase {"Poder Legislativo", "CÂMARA MUNICIPAL DE VEREADORES", "370,00",
+                                  "650,00"},
+                        RamoCase {"RPPS", "INSTITUTO DE PREVIDÊNCIA MUNICIPAL", "0,00",
+                                  "2.000,00"}),
+        [](const testing::TestParamInfo<RamoCase> &info) {
+            return QString::fromUtf8(info.param.radio).remove(u' ').toStdString();
+        });
+
+TEST_F(RgfDialogTest, EscClosesTheAnnexVIAndVIIDialogs)
+{
+    TFrmRGF_OperCredito operacoes(dm);
+    TFrmRGF_Restos restos(dm);
+    for (QDialog *dialog : {static_cast<QDialog *>(&operacoes), static_cast<QDialog *>(&restos)}) {
+        dialog->show();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
+    }
 }
 
 } // namespace

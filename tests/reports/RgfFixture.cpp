@@ -6,8 +6,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-RgfFixture::RgfFixture()
-    : databases({u"basic.sql"_s, u"rgf.sql"_s}, FiscalDatabases::PreviousYear::Absent)
+RgfFixture::RgfFixture(const QStringList &extraScripts)
+    : databases(QStringList({u"basic.sql"_s, u"rgf.sql"_s}) + extraScripts,
+                FiscalDatabases::PreviousYear::Absent)
 {
     databases.attach(dm);
 }

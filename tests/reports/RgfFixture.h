@@ -17,7 +17,8 @@ class Report;
 class RgfFixture : public testing::Test
 {
 protected:
-    RgfFixture();
+    // extraScripts are loaded after rgf.sql.
+    explicit RgfFixture(const QStringList &extraScripts = {});
 
     // The report laid out with the house settings.
     static PageModel layout(Report &report);
