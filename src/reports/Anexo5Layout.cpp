@@ -15,13 +15,14 @@
 namespace {
 
 constexpr double lineMm = 4.5;
-constexpr double mesMm = 37;
-constexpr double valorMm = 40;
+constexpr double mesMm = 25;
+constexpr double valorMm = 43;
 
 Label caption(const QString &text, double left, double top, double width, bool right)
 {
     Label element(text, QRectF(left, top, width, lineMm));
     element.setBold(true);
+    element.setFontSize(6);
     element.setAlignment(right ? Qt::AlignRight | Qt::AlignVCenter
                                : Qt::AlignLeft | Qt::AlignVCenter);
     return element;
