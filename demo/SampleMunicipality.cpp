@@ -2,6 +2,7 @@
 
 #include "SampleAnnexes.h"
 #include "SampleCapitalExpenses.h"
+#include "SampleCouncillorsPay.h"
 #include "SampleFiscal.h"
 #include "SamplePreviousYearFiles.h"
 #include "SampleRreoRs.h"
@@ -106,6 +107,7 @@ QString SampleMunicipality::createYear(const SampleScale &scale, int yearsBack) 
         SampleFiscal(connection, year.toInt()).insert(scale);
         SampleRreoRs(connection, year.toInt()).insert(scale);
         SampleCapitalExpenses(connection, year.toInt(), scale.months).insert();
+        SampleCouncillorsPay(connection, year.toInt(), scale.months).insert();
         SampleAnnexes(connection).insert();
     }
     makeFolder(yearFolder(year));
@@ -220,6 +222,13 @@ void SampleMunicipality::writeKovalParamIni(const QString &year) const
              {{QStringLiteral("CAMINHO"), output},
               {QStringLiteral("CAMINHO_ANT"), previousYearFolder()},
               {QStringLiteral("GERAPADPOR"), QStringLiteral("ENTIDADE")}});
+    // Annex V's parameters as the "Outros" screen keeps them.
+    writeIni(yearFolder(year) + QStringLiteral("KOVALPARAM.INI"), QStringLiteral("ANEXO_5"),
+             {{QStringLiteral("HABITANTES"), QStringLiteral("8500")},
+              {QStringLiteral("QUADRO1_A"),
+               QStringLiteral("25322,25;").repeated(12) + QStringLiteral("25322,25;")},
+              {QStringLiteral("QUADRO1_C"),
+               QStringLiteral("4500,00;").repeated(12) + QStringLiteral("4500,00;")}});
 }
 
 QString SampleMunicipality::previousYearFolder() const

@@ -16,6 +16,7 @@
 #include "reports/screens/TFrmRGF_Restos.h"
 #include "reports/screens/TFrmRREO_RCL_Anexo3.h"
 #include "reports/screens/TFrmRelEnsino.h"
+#include "reports/screens/TFrmRelOutros.h"
 #include "reports/screens/TFrmRelSaude.h"
 #include "shell/ModuleCatalog.h"
 #include "shell/TFrmCadastroMaterial.h"
@@ -74,6 +75,7 @@ void ProgramScreens::registerAll()
     ModuleCatalog::setFactory(Module::TFrmNumContabil, [] { return new TFrmNumContabil; });
     ModuleCatalog::setFactory(Module::TFrmRelEnsino, [] { return new TFrmRelEnsino; });
     ModuleCatalog::setFactory(Module::TFrmRelSaude, [] { return new TFrmRelSaude; });
+    ModuleCatalog::setFactory(Module::TFrmRelOutros, [] { return new TFrmRelOutros; });
     ModuleCatalog::setFactory(Module::TFrmAnexosLC101,
                               [] { return new TFrmAnexosLC101(anexosLC101()); });
 }

@@ -112,7 +112,13 @@ SubReport AnexoLayout::tabela(const QString &nome, ReportPipeline *pipeline, con
 
 void AnexoLayout::linha(Band &band, const QString &legenda, const Decimal &valor, bool destaque)
 {
-    Label value = amount(texto(valor), larguraMm - valueWidthMm, 0, valueWidthMm, destaque);
+    linha(band, legenda, texto(valor), valor, destaque);
+}
+
+void AnexoLayout::linha(Band &band, const QString &legenda, const QString &textoValor,
+                        const Decimal &valor, bool destaque)
+{
+    Label value = amount(textoValor, larguraMm - valueWidthMm, 0, valueWidthMm, destaque);
     value.setNumber(valor.toDouble());
     band.addRegion(stackedLine({label(legenda, 0, 0, larguraMm - valueWidthMm, destaque), value}));
 }

@@ -62,6 +62,9 @@ public:
     // A line "caption ... amount" stacked below what the band already holds.
     static void linha(Band &band, const QString &legenda, const Decimal &valor,
                       bool destaque = false);
+    // The same with the amount's text given (a percentage, say); the cell keeps the number.
+    static void linha(Band &band, const QString &legenda, const QString &textoValor,
+                      const Decimal &valor, bool destaque = false);
     // A line of caption only (a heading inside a block).
     static void legenda(Band &band, const QString &texto);
     // "Valor Aplicado" and "% de Aplicação" under a total.

@@ -93,16 +93,16 @@ TEST_F(SampleMunicipalityTest, TinyYearPassesTheSchemaGateWithItsEntitiesAndGrou
               QStringLiteral("2019"));
     // One commitment per entity and month, each settled and paid in full; the payroll: per
     // entity and month salaries and employer's contributions (8 x 3 x 2), and the institute's
-    // retirements and pensions (3 x 2); and the four capital commitments, settled, not paid.
-    // Besides, the three commitments with amounts payable of the RGF annex VII, without a
-    // creditor, settlement or payment.
-    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 85);
+    // retirements and pensions (3 x 2); the four capital commitments, settled, not paid; the
+    // councillors' subsidy of each month (3). Besides, the three commitments with amounts
+    // payable of the RGF annex VII, without a creditor, settlement or payment.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 88);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES A INNER JOIN DESDIS B "
                                     "ON B.FICHA = A.FICHA INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
                                     "INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO "
                                     "AND V.VINCODIGO = A.VINCODIGO"))
                       .toInt(),
-              82);
+              85);
     EXPECT_EQ(single(QStringLiteral("SELECT MAX(DATAE) FROM VIEWLIQ")).toDate().month(), 3);
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM DESPES D WHERE D.VADEM <> (SELECT "
                                     "SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = "
