@@ -1,0 +1,233 @@
+#include "FiscalDatabases.h"
+#include "RecordingMessageSink.h"
+#include "googletest.h"
+
+#include "reports/ReportFileStore.h"
+#include "reports/TDM_RGF_ANEXO1.h"
+#include "shell/Tdm.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The RGF annex I state layouts over the standard fixture of 2020 (or 2019) with the state set
+// in CADCLI, each state's stored annex III RCL line and the PI and RO account files stored.
+class Rgf1StateLayoutTest : public testing::Test
+{
+protected:
+    void open(const QString &ano, const QString &uf)
+    {
+        const bool y2020 = ano == u"2020";
+        databases = std::make_unique<FiscalDatabases>(
+                QStringList {u"basic.sql"_s, y2020 ? u"rgf1.sql"_s : u"rgf1_anterior.sql"_s},
+                FiscalDatabases::PreviousYear::Present,
+                QStringList {u"basic.sql"_s, y2020 ? u"rgf1_anterior.sql"_s : u"rgf1_2018.sql"_s});
+        FixtureDatabase &current = databases->current();
+        current.run(u"update CADCLI set MEXER = '"_s + ano + u"', EST = '"_s + uf + u"'"_s);
+        mes = y2020 ? u"02"_s : u"05"_s;
+        // The state layouts' RCL lines (RS 52, adjusted by 50, 51 and 53) and MA's standard 29.
+        const std::array<std::pair<int, double>, 8> rcl {{{15, 80000},
+                                                          {27, 70000},
+                                                          {30, 60000},
+                                                          {31, 50000},
+                                                          {50, 90000},
+                                                          {51, 10},
+                                                          {52, 100000},
+                                                          {53, 5000}}};
+        for (const auto &[codigo, total] : rcl)
+            current.run(
+                    u"INSERT INTO ANEXO_RREO_03 (CODIGO, MES, ANO, LAYOUT_STN, "
+                    u"TIPO_RELATORIO, TOTAL) VALUES (%1, '%2', '%3', 'N', 'RCL', %4)"_s.arg(codigo)
+                            .arg(mes, ano)
+                            .arg(total));
+        storeAccountFiles(current.connection(), u"0101"_s);
+        storeAccountFiles(databases->previous().connection(), u"0202"_s);
+        databases->attach(dm);
+    }
+
+    // Both account files with one prefix list, in the database given.
+    static void storeAccountFiles(Connection &connection, const QString &contas)
+    {
+        ReportFileStore store(connection, connection, QString());
+        store.CRIA_XML_PI();
+        store.cdsArquivo.Edit();
+        store.cdsArquivo.FieldByName(u"CONTAS").SetAsString(contas);
+        store.cdsArquivo.Post();
+        store.GravaArquivoXML(store.cdsArquivo, ReportFileStore::ArquivoPI);
+        store.GravaArquivoXML(store.cdsArquivo, ReportFileStore::ArquivoRO);
+    }
+
+    std::unique_ptr<TDM_RGF_ANEXO1> computed(const QString &escopo = u"C"_s,
+                                             const QString &tipoUG = QString(),
+                                             const QString &entidade = QString(),
+                                             const QString &periodo = QString())
+    {
+        auto anexo = std::make_unique<TDM_RGF_ANEXO1>(dm.Conexao, dm.ConexaoAnt, dm.ConexaoPCASP,
+                                                      u"N"_s, mes, false, 1, false, false, false,
+                                                      escopo, tipoUG, entidade);
+        anexo->FILTRO_PERIODO_ANEXOII_RS = periodo;
+        EXPECT_TRUE(anexo->CALCULA_ANEXO_RGF1(true)) << messages.texts().join(u'\n').toStdString();
+        return anexo;
+    }
+
+    static double column(ClientDataSet &lines, int codigo, const QString &campo)
+    {
+        EXPECT_TRUE(lines.Locate(u"CODIGO"_s, {Value(codigo)})) << codigo;
+        return lines.FieldByName(campo).AsFloat();
+    }
+
+    static bool isNull(ClientDataSet &lines, int codigo, const QString &campo)
+    {
+        EXPECT_TRUE(lines.Locate(u"CODIGO"_s, {Value(codigo)})) << codigo;
+        return lines.FieldByName(campo).IsNull();
+    }
+
+    RecordingMessageSink messages;
+    std::unique_ptr<FiscalDatabases> databases;
+    Tdm dm;
+    QString mes;
+};
+
+struct RunCase
+{
+    const char *ano;
+    const char *uf;
+    // Row count of the layout.
+    int linhas;
+    // The expense-total line and its value's line code of the layout.
+    int dtp;
+};
+
+const RunCase runCases[] = {
+        {"2019", "RO", 27, 23}, {"2020", "RO", 28, 24}, {"2019", "MA", 25, 21},
+        {"2020", "MA", 26, 22}, {"2019", "PI", 25, 21}, {"2020", "PI", 26, 22},
+        {"2019", "GO", 16, 12}, {"2020", "GO", 19, 15}, {"2019", "SP", 24, 20},
+        {"2020", "SP", 24, 20}, {"2019", "RS", 44, 61}, {"2020", "RS", 44, 61},
+};
+
+class Rgf1StateRunTest : public Rgf1StateLayoutTest, public testing::WithParamInterface<RunCase>
+{ };
+
+// Every statement of every state layout runs on both databases for each entity scope, and the
+// limit step writes the layout's expense-total line.
+TEST_P(Rgf1StateRunTest, EveryScopeComputes)
+{
+    const RunCase &run = GetParam();
+    open(QString::fromLatin1(run.ano), QString::fromLatin1(run.uf));
+    databases->current().run(
+            u"update PARAMSTN set IRRF = 'S', PACS = 'S', VERBAS = 'S', PACS_RE_DESP = 'D'"_s);
+    const std::array<std::array<QString, 3>, 5> scopes {{{u"C"_s, {}, {}},
+                                                         {u"E"_s, {}, {}},
+                                                         {u"L"_s, {}, {}},
+                                                         {u"UG"_s, u"8"_s, u"101"_s},
+                                                         {u"UG"_s, u"2"_s, u"2"_s}}};
+    for (const auto &[escopo, tipoUG, entidade] : scopes) {
+        SCOPED_TRACE(escopo.toStdString() + tipoUG.toStdString());
+        auto anexo = computed(escopo, tipoUG, entidade, u"2 - Julho a Dezembro"_s);
+        EXPECT_EQ(anexo->cdsGeral.RecordCount(), run.linhas);
+        EXPECT_FALSE(isNull(anexo->cdsGeral, run.dtp, u"VALOR"_s));
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, Rgf1StateRunTest, testing::ValuesIn(runCases),
+                         [](const auto &info) {
+                             return std::string(info.param.uf) + info.param.ano;
+                         });
+
+// RS, February 2020 (MES11 January, MES12 February): the unit join of line 3, line 5's
+// deduction of the other units, the IRRF of line 41, the open commitments of line 51, the
+// consortium accounts of line 53 by period, the RCL adjusted by annex III lines 50, 51 and 53
+// and the limits in the order alert, prudential, maximum.
+TEST_F(Rgf1StateLayoutTest, RsLinesAndLimits)
+{
+    open(u"2020"_s, u"RS"_s);
+    databases->current().run(uR"(
+        INSERT INTO TABUNIDADE (CODLO, NOME, CODTCE) VALUES ('U05', 'RPPS', '05');
+        INSERT INTO TABUNIDADE (CODLO, NOME, CODTCE) VALUES ('U01', 'SECRETARIA', '01');
+        INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO) VALUES (20, 1, 'N', 'U05');
+        INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO) VALUES (21, 1, 'N', 'U01');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC) VALUES (20, 20, '2020-01-05', 500, '3.1.90.01.01');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, CODLO_ANT) VALUES (21, 21, '2020-02-05', 200, '3.1.90.01.01', 'U05');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC) VALUES (22, 21, '2020-02-05', 1000, '3.1.90.01.01');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO) VALUES (23, 20, '2020-01-05', 400, '3.1.90.05', '00.01');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO) VALUES (24, 21, '2020-02-05', 150, '3.1.90.05', '00.01');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO) VALUES (25, 20, '2020-02-05', 100, '3.1.90.05', '00.01');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO, ANULA, SUBEMPENHADO) VALUES (26, 20, '2020-02-06', 900, '3.1.90.11.01', '00', 100, 0);
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO, ANULA, SUBEMPENHADO) VALUES (27, 20, '2020-02-06', 300, '3.1.90.94.00', '00.00.00', 0, 0);
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO, ANULA, SUBEMPENHADO) VALUES (28, 20, '2020-01-06', 400, '3.1.90.11.01', '00', 0, 400);
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (20, 1, '2020-01-31', 300);
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (21, 1, '2020-02-28', 200);
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (22, 1, '2020-02-28', 1000);
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (23, 1, '2020-01-31', 400);
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (24, 1, '2020-02-28', 150);
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (25, 1, '2020-02-28', 100);
+        INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (520, 1, '1113.03.1.1.01.00', 'N');
+        INSERT INTO RECEIT (FICHA, DTREC, DTLAN, VAREC) VALUES (520, '2020-02-10', '2020-02-10', 700);
+        INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('853240201001', 'A');
+        INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('853240103001', 'A');
+        INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('111000000', 'A');
+        INSERT INTO CONPLA_TCE_MES (BALCO, UG, MES, DEBIT, CREDI) VALUES ('853240201001', 1, 1, 0, 50);
+        INSERT INTO CONPLA_TCE_MES (BALCO, UG, MES, DEBIT, CREDI) VALUES ('853240103001', 1, 2, 0, 30);
+        INSERT INTO CONPLA_TCE_MES (BALCO, UG, MES, DEBIT, CREDI) VALUES ('111000000', 2, 2, 0, 5);
+    )"_s);
+    struct PeriodCase
+    {
+        QString periodo;
+        double janeiro;
+        double fevereiro;
+    };
+    const PeriodCase periods[] = {
+            {u"3 - Setembro a Dezembro"_s, 50, 0},
+            {u"2 - Julho a Dezembro"_s, 50, 0},
+            {u"2 - Maio a Agosto"_s, 50, 30},
+            // No period: every analytic account, of every entity.
+            {QString(), 50, 35},
+    };
+    for (const PeriodCase &period : periods) {
+        SCOPED_TRACE(period.periodo.toStdString());
+        auto anexo = computed(u"C"_s, {}, {}, period.periodo);
+        ClientDataSet &lines = anexo->cdsGeral;
+        EXPECT_DOUBLE_EQ(column(lines, 53, u"MES11"_s), period.janeiro);
+        EXPECT_DOUBLE_EQ(column(lines, 53, u"MES12"_s), period.fevereiro);
+        EXPECT_DOUBLE_EQ(column(lines, 52, u"TOTAL"_s), period.janeiro + period.fevereiro);
+        // Line 3: the unit 05 of the allocation, or the earlier unit 05 of the commitment.
+        EXPECT_DOUBLE_EQ(column(lines, 3, u"MES11"_s), 300);
+        EXPECT_DOUBLE_EQ(column(lines, 3, u"MES12"_s), 200);
+        // Line 5: January only unit 05 settled; February 250 less the other unit's 150.
+        EXPECT_DOUBLE_EQ(column(lines, 5, u"MES11"_s), 400);
+        EXPECT_DOUBLE_EQ(column(lines, 5, u"MES12"_s), 100);
+        EXPECT_DOUBLE_EQ(column(lines, 5, u"RNPROC"_s), 0);
+        EXPECT_DOUBLE_EQ(column(lines, 41, u"MES12"_s), 700);
+        EXPECT_DOUBLE_EQ(column(lines, 40, u"TOTAL"_s), 700);
+        // Line 51: February's two open commitments less the deductible one; January's is
+        // fully sub-committed.
+        EXPECT_DOUBLE_EQ(column(lines, 51, u"MES11"_s), 0);
+        EXPECT_DOUBLE_EQ(column(lines, 51, u"MES12"_s), 900);
+        EXPECT_DOUBLE_EQ(column(lines, 51, u"RNPROC"_s), 0);
+
+        // RCL 100000 replaced by line 50's 90000 (line 51 > 0), less line 53's 5000.
+        EXPECT_DOUBLE_EQ(column(lines, 60, u"VALOR"_s), 85000);
+        EXPECT_TRUE(isNull(lines, 60, u"PERC1"_s));
+        // The December 2019 commitment never settled is line 35's unprocessed payables: the
+        // state subtracts them from the expense total.
+        const double rnproc = column(lines, 35, u"RNPROC"_s);
+        EXPECT_DOUBLE_EQ(rnproc, 700);
+        const double dtp
+                = column(lines, 35, u"TOTAL"_s) + column(lines, 52, u"TOTAL"_s) - 700 - rnproc;
+        EXPECT_NEAR(column(lines, 61, u"VALOR"_s), dtp, 0.005);
+        EXPECT_NEAR(column(lines, 61, u"PERC1"_s), dtp / 85000 * 100, 0.005);
+        const std::array<std::array<double, 3>, 3> limits {
+                {{62, 45900, 54}, {63, 48450, 57}, {64, 51000, 60}}};
+        for (const auto &[codigo, valor, perc] : limits) {
+            EXPECT_DOUBLE_EQ(column(lines, static_cast<int>(codigo), u"VALOR"_s), valor);
+            EXPECT_DOUBLE_EQ(column(lines, static_cast<int>(codigo), u"PERC1"_s), perc);
+        }
+    }
+}
+
+} // namespace
