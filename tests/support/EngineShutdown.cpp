@@ -14,7 +14,7 @@ public:
     void TearDown() override { fb_shutdown(0, fb_shutrsn_app_stopped); }
 };
 
-[[maybe_unused]] testing::Environment *const registered
-        = testing::AddGlobalTestEnvironment(new EngineShutdown);
+[[maybe_unused]] testing::Environment *const registered =
+    testing::AddGlobalTestEnvironment(new EngineShutdown);
 
 } // namespace
