@@ -68,7 +68,11 @@ const QString terceirizacao = QStringLiteral(
         " (((COALESCE(B.CATEC_STN, B.CATEC) LIKE '3.3.__.34%') OR (COALESCE(B.CATEC_STN, B.CATEC) "
         "LIKE '3.3.90.92.34%')) AND (B.CATEC NOT LIKE '3.1.__.34.03%')) ");
 
-const QStringList movedFromL3 = {nacionalComo("3.1.90.05.98%"), nacionalComo("3.1.90.05.99%")};
+// Of L3 the two codes that 2020 moves to the inactive staff in the current year.
+QStringList movedFromL3()
+{
+    return {nacionalComo("3.1.90.05.98%"), nacionalComo("3.1.90.05.99%")};
+}
 
 QStringList activeCurrent()
 {
@@ -140,14 +144,14 @@ QString GetFiltroGO2020(const AnexoRgf1Statement &statement)
     case 2: {
         QStringList tests = activeCurrent();
         if (atual) {
-            for (const QString &moved : movedFromL3)
+            for (const QString &moved : movedFromL3())
                 tests.removeAll(moved);
         }
         return settled(statement, qualquer(tests));
     }
     case 3:
         return settled(statement,
-                       atual ? qualquer(testesL(4) + testesL(5) + testesL(6) + movedFromL3)
+                       atual ? qualquer(testesL(4) + testesL(5) + testesL(6) + movedFromL3())
                              : inactiveCurrent());
     case 8:
         return settled(statement,
