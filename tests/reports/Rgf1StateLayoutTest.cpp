@@ -74,6 +74,15 @@ protected:
         return anexo;
     }
 
+    // The RO court's parameters, as SQL literals.
+    void setParamStn(const QString &irrf, const QString &pacs, const QString &verbas,
+                     const QString &reDesp)
+    {
+        databases->current().run(u"DELETE FROM PARAMSTN"_s);
+        databases->current().run(u"INSERT INTO PARAMSTN (IRRF, PACS, VERBAS, PACS_RE_DESP) "
+                                 u"VALUES (%1, %2, %3, %4)"_s.arg(irrf, pacs, verbas, reDesp));
+    }
+
     static double column(ClientDataSet &lines, int codigo, const QString &campo)
     {
         EXPECT_TRUE(lines.Locate(u"CODIGO"_s, {Value(codigo)})) << codigo;
@@ -118,8 +127,7 @@ TEST_P(Rgf1StateRunTest, EveryScopeComputes)
 {
     const RunCase &run = GetParam();
     open(QString::fromLatin1(run.ano), QString::fromLatin1(run.uf));
-    databases->current().run(
-            u"update PARAMSTN set IRRF = 'S', PACS = 'S', VERBAS = 'S', PACS_RE_DESP = 'D'"_s);
+    setParamStn(u"'S'"_s, u"'S'"_s, u"'S'"_s, u"'D'"_s);
     const std::array<std::array<QString, 3>, 5> scopes {{{u"C"_s, {}, {}},
                                                          {u"E"_s, {}, {}},
                                                          {u"L"_s, {}, {}},
@@ -227,6 +235,99 @@ TEST_F(Rgf1StateLayoutTest, RsLinesAndLimits)
             EXPECT_DOUBLE_EQ(column(lines, static_cast<int>(codigo), u"VALOR"_s), valor);
             EXPECT_DOUBLE_EQ(column(lines, static_cast<int>(codigo), u"PERC1"_s), perc);
         }
+    }
+}
+
+struct RoCase
+{
+    const char *name;
+    // IRRF, PACS, VERBAS and PACS_RE_DESP as SQL literals.
+    std::array<const char *, 4> param;
+    double irrfFevereiro;
+    double pacsJaneiro;
+    double pacsFevereiro;
+    double verbasFevereiro;
+};
+
+// February 2020: IRRF of 600 less a deduction of 100 in February; a PACS/PSF commitment (resource
+// 07, FONRO 9) settled 250 in January and PACS/PSF revenue (resource 27, FONRO 10) of 80 in
+// February; an indemnity item settled 120 in February.
+const RoCase roCases[] = {
+        {"AllAsExpense", {"'S'", "'S'", "'S'", "'D'"}, 500, 250, 0, 120},
+        {"PacsAsRevenue", {"'N'", "'S'", "'N'", "'R'"}, 0, 0, 80, 0},
+        {"NoPacsAsRevenue", {"NULL", "'N'", "'S'", "'R'"}, 0, 0, 0, 120},
+        {"NoPacsAsExpense", {"'S'", "'N'", "''", "'D'"}, 500, 0, 0, 0},
+};
+
+class Rgf1RoTest : public Rgf1StateLayoutTest, public testing::WithParamInterface<RoCase>
+{ };
+
+TEST_P(Rgf1RoTest, Lines16To18AndRcl)
+{
+    const RoCase &ro = GetParam();
+    open(u"2020"_s, u"RO"_s);
+    databases->current().run(uR"(
+        INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (530, 1, '1113.03.1.1.01.00', 'N');
+        INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (531, 1, '9111.3.03.1.1.01', 'N');
+        INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, FONCODIGO, FONRO) VALUES (532, 1, '1718.99.0.1', 'N', '27', '10');
+        INSERT INTO RECEIT (FICHA, DTREC, DTLAN, VAREC) VALUES (530, '2020-02-10', '2020-02-10', 600);
+        INSERT INTO RECEIT (FICHA, DTREC, DTLAN, VAREC, FICHADEDUZ) VALUES (531, '2020-02-11', '2020-02-11', -100, 530);
+        INSERT INTO RECEIT (FICHA, DTREC, DTLAN, VAREC) VALUES (532, '2020-02-12', '2020-02-12', 80);
+        INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FONCODIGO, FONRO) VALUES (30, 1, 'N', '07', '9');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC) VALUES (30, 30, '2020-01-05', 250, '3.1.90.11.01');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC) VALUES (31, 1, '2020-02-05', 120, '3.1.90.11.42');
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (30, 1, '2020-01-31', 250);
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (31, 1, '2020-02-28', 120);
+    )"_s);
+    setParamStn(QString::fromLatin1(ro.param[0]), QString::fromLatin1(ro.param[1]),
+                QString::fromLatin1(ro.param[2]), QString::fromLatin1(ro.param[3]));
+    auto anexo = computed();
+    ClientDataSet &lines = anexo->cdsGeral;
+    EXPECT_DOUBLE_EQ(column(lines, 16, u"MES12"_s), ro.irrfFevereiro);
+    EXPECT_DOUBLE_EQ(column(lines, 16, u"RNPROC"_s), 0);
+    EXPECT_DOUBLE_EQ(column(lines, 17, u"MES11"_s), ro.pacsJaneiro);
+    EXPECT_DOUBLE_EQ(column(lines, 17, u"MES12"_s), ro.pacsFevereiro);
+    EXPECT_DOUBLE_EQ(column(lines, 18, u"MES12"_s), ro.verbasFevereiro);
+    EXPECT_DOUBLE_EQ(column(lines, 11, u"TOTAL"_s),
+                     column(lines, 12, u"TOTAL"_s) + column(lines, 13, u"TOTAL"_s)
+                             + column(lines, 14, u"TOTAL"_s) + column(lines, 15, u"TOTAL"_s)
+                             + ro.irrfFevereiro + ro.pacsJaneiro + ro.pacsFevereiro
+                             + ro.verbasFevereiro);
+    // The RCL of annex III line 31 of the state layout; the expense total on line 24.
+    EXPECT_DOUBLE_EQ(column(lines, 20, u"VALOR"_s), 50000);
+    EXPECT_NEAR(column(lines, 24, u"VALOR"_s),
+                column(lines, 19, u"TOTAL"_s) + column(lines, 19, u"RNPROC"_s), 0.005);
+    EXPECT_EQ(anexo->CODIGO_LINHA_DTP, 19);
+    EXPECT_EQ(anexo->DTP_PERC, u"24");
+}
+
+INSTANTIATE_TEST_SUITE_P(Parameters, Rgf1RoTest, testing::ValuesIn(roCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// SP, February 2020: line 16 reads the pension fund's retirees (2000 settled in January) less
+// January's net credit of 250 on its journal accounts (the kind-14 entry left out); February's
+// credit finds no settlement and so no row. Scope L gets no amount.
+TEST_F(Rgf1StateLayoutTest, SpLine16LessTheJournalNetCredit)
+{
+    open(u"2020"_s, u"SP"_s);
+    databases->current().run(uR"(
+        INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI) VALUES (101, '4511201001', '2020-01-15', 1, 50, 300);
+        INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI) VALUES (101, '4511201001', '2020-01-16', 14, 0, 999);
+        INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI) VALUES (101, '4513201001', '2020-02-15', 1, 0, 40);
+    )"_s);
+    const std::array<std::pair<QString, double>, 3> scopes {
+            {{u"C"_s, 1750}, {u"E"_s, 1750}, {u"L"_s, 0}}};
+    for (const auto &[escopo, janeiro] : scopes) {
+        SCOPED_TRACE(escopo.toStdString());
+        auto anexo = computed(escopo);
+        ClientDataSet &lines = anexo->cdsGeral;
+        EXPECT_DOUBLE_EQ(column(lines, 16, u"MES11"_s), janeiro);
+        EXPECT_DOUBLE_EQ(column(lines, 16, u"MES12"_s), 0);
+        EXPECT_DOUBLE_EQ(column(lines, 17, u"TOTAL"_s),
+                         column(lines, 13, u"TOTAL"_s) + column(lines, 14, u"TOTAL"_s)
+                                 + column(lines, 15, u"TOTAL"_s) + column(lines, 16, u"TOTAL"_s));
+        EXPECT_DOUBLE_EQ(column(lines, 19, u"VALOR"_s), 80000);
+        EXPECT_EQ(anexo->CODIGO_LINHA_DTP, 18);
     }
 }
 
