@@ -331,4 +331,66 @@ TEST_F(Rgf1StateLayoutTest, SpLine16LessTheJournalNetCredit)
     }
 }
 
+// GO, February 2020 over the standard fixture: active staff (lists L1, L2 and L3), inactive
+// staff, the previous years' expense with its competence date before March 2019, the pension
+// fund's retirees as deduction, and the RCL less both transfers (1200 and 400).
+TEST_F(Rgf1StateLayoutTest, Go2020LinesAndLimits)
+{
+    open(u"2020"_s, u"GO"_s);
+    auto anexo = computed();
+    ClientDataSet &lines = anexo->cdsGeral;
+    const std::array<std::array<double, 3>, 5> rows {{
+            {2, 1590, 2110},
+            {3, 2000, 0},
+            {6, 0, 400},
+            // The item of June 2019 is left out; the one of January 2019 counts.
+            {8, 250, 0},
+            {9, 2000, 0},
+    }};
+    for (const auto &[codigo, janeiro, fevereiro] : rows) {
+        SCOPED_TRACE(codigo);
+        EXPECT_DOUBLE_EQ(column(lines, static_cast<int>(codigo), u"MES11"_s), janeiro);
+        EXPECT_DOUBLE_EQ(column(lines, static_cast<int>(codigo), u"MES12"_s), fevereiro);
+    }
+    EXPECT_DOUBLE_EQ(column(lines, 10, u"TOTAL"_s),
+                     column(lines, 1, u"TOTAL"_s) - column(lines, 5, u"TOTAL"_s));
+    const double dtp = column(lines, 10, u"TOTAL"_s) + column(lines, 10, u"RNPROC"_s);
+    EXPECT_DOUBLE_EQ(column(lines, 11, u"VALOR"_s), 70000);
+    EXPECT_DOUBLE_EQ(column(lines, 12, u"VALOR"_s), 1200);
+    EXPECT_DOUBLE_EQ(column(lines, 13, u"VALOR"_s), 400);
+    EXPECT_DOUBLE_EQ(column(lines, 14, u"VALOR"_s), 68400);
+    EXPECT_NEAR(column(lines, 15, u"VALOR"_s), dtp, 0.005);
+    EXPECT_NEAR(column(lines, 15, u"PERC1"_s), dtp / 68400 * 100, 0.005);
+    EXPECT_DOUBLE_EQ(column(lines, 16, u"VALOR"_s), 41040);
+    EXPECT_DOUBLE_EQ(column(lines, 17, u"VALOR"_s), 38988);
+    EXPECT_DOUBLE_EQ(column(lines, 18, u"VALOR"_s), 36936);
+    EXPECT_EQ(anexo->DTP_PERC, u"15");
+}
+
+// PI, February 2020: line 16 counts the personnel commitments of the listed resource links; an
+// empty list counts nothing; without the PI file the calculation does not run.
+TEST_F(Rgf1StateLayoutTest, PiLine16ByAccountList)
+{
+    open(u"2020"_s, u"PI"_s);
+    databases->current().run(uR"(
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) VALUES (40, 1, '2020-01-05', 330, '3.1.90.11.01', '01', '01');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) VALUES (41, 1, '2020-02-05', 70, '3.1.90.11.01', '03', '01');
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (40, 1, '2020-01-31', 330);
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (41, 1, '2020-02-28', 70);
+    )"_s);
+    EXPECT_DOUBLE_EQ(column(computed()->cdsGeral, 16, u"TOTAL"_s), 330);
+    databases->current().run(u"DELETE FROM XMLFORFILES"_s);
+    storeAccountFiles(databases->current().connection(), QString());
+    EXPECT_DOUBLE_EQ(column(computed()->cdsGeral, 16, u"TOTAL"_s), 0);
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    databases->current().run(u"DELETE FROM XMLFORFILES"_s);
+    TDM_RGF_ANEXO1 anexo(dm.Conexao, dm.ConexaoAnt, dm.ConexaoPCASP, u"N"_s, mes, false, 1, false,
+                         false, false, u"C"_s, QString(), QString());
+    EXPECT_FALSE(anexo.CALCULA_ANEXO_RGF1(true));
+    EXPECT_EQ(messages.texts(),
+              QStringList {u"Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a "
+                           u"geração do layout do Piauí no ANEXO III - RREO e ANEXO I - RGF"_s});
+}
+
 } // namespace
