@@ -393,4 +393,26 @@ TEST_F(Rgf1StateLayoutTest, PiLine16ByAccountList)
                            u"geração do layout do Piauí no ANEXO III - RREO e ANEXO I - RGF"_s});
 }
 
+// MA, February 2020: line 16 counts every IRRF revenue code beginning 1113.03 less its
+// deductions; the RCL is annex III line 29 of the standard layout.
+TEST_F(Rgf1StateLayoutTest, MaLine16AndStandardRcl)
+{
+    open(u"2020"_s, u"MA"_s);
+    databases->current().run(uR"(
+        INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (530, 1, '1113.03.4.1.01.00', 'N');
+        INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (531, 1, '9111.3.03.4.1.01', 'N');
+        INSERT INTO RECEIT (FICHA, DTREC, DTLAN, VAREC) VALUES (530, '2020-02-10', '2020-02-10', 600);
+        INSERT INTO RECEIT (FICHA, DTREC, DTLAN, VAREC, FICHADEDUZ) VALUES (531, '2020-02-11', '2020-02-11', -50, 530);
+    )"_s);
+    auto anexo = computed();
+    ClientDataSet &lines = anexo->cdsGeral;
+    EXPECT_DOUBLE_EQ(column(lines, 16, u"MES12"_s), 550);
+    EXPECT_DOUBLE_EQ(column(lines, 18, u"VALOR"_s), 100000);
+    EXPECT_DOUBLE_EQ(column(lines, 21, u"VALOR"_s), 98400);
+    EXPECT_NEAR(column(lines, 22, u"VALOR"_s),
+                column(lines, 17, u"TOTAL"_s) + column(lines, 17, u"RNPROC"_s), 0.005);
+    EXPECT_EQ(anexo->CODIGO_LINHA_DTP, 17);
+    EXPECT_EQ(anexo->DTP_PERC, u"22");
+}
+
 } // namespace
