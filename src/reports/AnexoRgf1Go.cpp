@@ -1,15 +1,15 @@
 #include "AnexoRgf1Estados.h"
 
 #include "reports/AnexoRgf1Padrao.h"
-#include "reports/AnexoRgf1RowSpec.h"
+#include "reports/AnexoRgf1RowDef.h"
 #include "reports/AnexoRgf1Template.h"
 
 namespace {
 
 using namespace AnexoRgf1Padrao;
-using RowSpec = AnexoRgf1RowSpec;
+using RowDef = AnexoRgf1RowDef;
 
-constexpr RowSpec despesa[] = {
+constexpr RowDef despesa[] = {
         {1, 1, 0, 0, "1", "SOMA", u"DESPESA BRUTA COM PESSOAL(I)"},
         {2, 1, 1, 0, "1", "SQL", u"    Pessoal Ativo"},
         {3, 1, 2, 0, "1", "SQL", u"    Pessoal Inativo e Pensionistas"},
@@ -26,7 +26,7 @@ constexpr RowSpec despesa[] = {
         {0, 0, 0, 0, "1", "MES", u"MESES"},
 };
 
-constexpr RowSpec rcl2019[] = {
+constexpr RowDef rcl2019[] = {
         {11, 1, 0, 0, "1", "SOMA", u"RECEITA CORRENTE LÍQUIDA - RCL (IV)"},
         {12, 4, 0, 0, "2", "SOMA", u"DESPESA TOTAL COM PESSOAL - DTP (V) = (III a + III b)"},
         {13, 5, 0, 0, "3", "SOMA", u"LIMITE MÁXIMO (VI) (incisos I, II e III, art. 20 da LRF)"},
@@ -36,7 +36,7 @@ constexpr RowSpec rcl2019[] = {
          u"LIMITE DE ALERTA (VIII) =  (0,90 x VI) (inciso II do §1º do art. 59 da LRF)"},
 };
 
-constexpr RowSpec rcl2020[] = {
+constexpr RowDef rcl2020[] = {
         {11, 1, 0, 0, "1", "SOMA", u"RECEITA CORRENTE LÍQUIDA - RCL (IV)"},
         {12, 2, 0, 0, "1", "SOMA",
          u"(-) Transferências obrigatórias da União relativas às emendas individuais (art. "
@@ -56,12 +56,12 @@ constexpr RowSpec rcl2020[] = {
 };
 
 template<std::size_t N>
-void insertLayout(AnexoRgf1Rows &rows, const RowSpec (&rcl)[N])
+void insertLayout(AnexoRgf1Rows &rows, const RowDef (&rcl)[N])
 {
     rows.setTipoRelatorio(QStringLiteral("DESPESA"));
-    AnexoRgf1RowSpecs::insert(rows, despesa);
+    AnexoRgf1RowDefs::insert(rows, despesa);
     rows.setTipoRelatorio(QStringLiteral("RCL"));
-    AnexoRgf1RowSpecs::insert(rows, rcl);
+    AnexoRgf1RowDefs::insert(rows, rcl);
 }
 
 const QString terceirizacao = QStringLiteral(

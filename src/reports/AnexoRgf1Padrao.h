@@ -7,7 +7,7 @@
 
 #include <vector>
 
-struct AnexoRgf1RowSpec;
+struct AnexoRgf1RowDef;
 
 // The national treasury's standard layouts of RGF annex I, 2019 and 2020, and the standard
 // expense conditions that the state layouts reuse.
@@ -42,7 +42,7 @@ void SetLinhasPadrao2020(AnexoRgf1Rows &rows);
 // row 15, which moves to level 2 nivel2Linha15; every later row's code (not the month-label
 // row's) moves on by the number of extra rows.
 void SetLinhasPadraoEstendidas(AnexoRgf1Rows &rows, int ano,
-                               const std::vector<AnexoRgf1RowSpec> &extras, int nivel2Linha15);
+                               const std::vector<AnexoRgf1RowDef> &extras, int nivel2Linha15);
 // The totals of both years: 2, 6, 1, 11 and 16.
 void SetSomaPadrao2019(AnexoRgf1Sums &sums);
 

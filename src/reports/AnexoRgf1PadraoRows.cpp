@@ -1,12 +1,12 @@
 #include "AnexoRgf1Padrao.h"
 
-#include "reports/AnexoRgf1RowSpec.h"
+#include "reports/AnexoRgf1RowDef.h"
 
 #include <vector>
 
 namespace {
 
-using RowSpec = AnexoRgf1RowSpec;
+using RowSpec = AnexoRgf1RowDef;
 
 // The expense rows and the month-label row of both years, in insertion order.
 constexpr RowSpec despesa[] = {
@@ -67,7 +67,7 @@ constexpr RowSpec rcl2020[] = {
          u"LIMITE DE ALERTA (XI) =  (0,90 x IX) (inciso II do §1º do art. 59 da LRF)"},
 };
 
-using AnexoRgf1RowSpecs::insert;
+using AnexoRgf1RowDefs::insert;
 
 template<std::size_t N>
 void insertLayout(AnexoRgf1Rows &rows, const RowSpec (&rcl)[N])
@@ -82,7 +82,7 @@ void insertLayout(AnexoRgf1Rows &rows, const RowSpec (&rcl)[N])
 // later row's code but the month-label row's moved on by the number of extra rows.
 template<std::size_t N>
 void insertExtended(AnexoRgf1Rows &rows, const RowSpec (&rcl)[N],
-                    const std::vector<AnexoRgf1RowSpec> &extras, int nivel2Linha15)
+                    const std::vector<AnexoRgf1RowDef> &extras, int nivel2Linha15)
 {
     const int shift = static_cast<int>(extras.size());
     const auto shifted = [shift](RowSpec row) {
@@ -121,7 +121,7 @@ void SetLinhasPadrao2020(AnexoRgf1Rows &rows)
 }
 
 void SetLinhasPadraoEstendidas(AnexoRgf1Rows &rows, int ano,
-                               const std::vector<AnexoRgf1RowSpec> &extras, int nivel2Linha15)
+                               const std::vector<AnexoRgf1RowDef> &extras, int nivel2Linha15)
 {
     if (ano == 2019)
         insertExtended(rows, rcl2019, extras, nivel2Linha15);

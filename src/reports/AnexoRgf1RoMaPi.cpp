@@ -1,7 +1,7 @@
 #include "AnexoRgf1Estados.h"
 
 #include "reports/AnexoRgf1Padrao.h"
-#include "reports/AnexoRgf1RowSpec.h"
+#include "reports/AnexoRgf1RowDef.h"
 #include "reports/AnexoRgf1Template.h"
 
 #include <vector>
@@ -160,7 +160,7 @@ void SetSomaRO2019(AnexoRgf1Sums &sums)
     sums.InsereSomas(QStringLiteral("19"), QStringLiteral("1+11-"));
 }
 
-const std::vector<AnexoRgf1RowSpec> roExtras = {
+const std::vector<AnexoRgf1RowDef> roExtras = {
         {16, 2, 6, 0, "1", "SQL", u"    IRRF Pessoal ativo(Parecer Prévio nº056/2002/TCE-RO)"},
         {17, 2, 7, 0, "1", "SQL", u"    PACS/PSF (Parecer Prévio nº177/2003/TCE-RO)"},
         {18, 2, 8, 0, "1", "SQL",
@@ -226,9 +226,9 @@ void SetSomaMA2019(AnexoRgf1Sums &sums)
     sums.InsereSomas(QStringLiteral("17"), QStringLiteral("1+11-"));
 }
 
-const std::vector<AnexoRgf1RowSpec> maExtra
+const std::vector<AnexoRgf1RowDef> maExtra
         = {{16, 2, 5, 0, "1", "SQL", u"    Decisão PL –TCE nº 15/2004"}};
-const std::vector<AnexoRgf1RowSpec> piExtra
+const std::vector<AnexoRgf1RowDef> piExtra
         = {{16, 2, 5, 0, "1", "SQL", u"    Programas com Saúde(Acordão 1.153/2014 TCE-PI)"}};
 
 } // namespace

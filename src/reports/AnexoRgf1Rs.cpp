@@ -1,18 +1,18 @@
 #include "AnexoRgf1Estados.h"
 
-#include "reports/AnexoRgf1RowSpec.h"
+#include "reports/AnexoRgf1RowDef.h"
 
 #include <QStringList>
 
 namespace {
 
-using RowSpec = AnexoRgf1RowSpec;
+using RowDef = AnexoRgf1RowDef;
 
 // An RS row with its condition: C tests the commitment's nature code, S the code extended by
 // its sub-item, Q is the exact text; X marks the lines with a statement of their own.
 struct RsRow
 {
-    RowSpec row;
+    RowDef row;
     char kind;
     const char *condicao;
 };
@@ -108,7 +108,7 @@ constexpr RsRow despesa[] = {
          ""},
 };
 
-constexpr RowSpec rcl[] = {
+constexpr RowDef rcl[] = {
         {60, 1, 0, 0, "1", "SOMA", u"RECEITA CORRENTE LÍQUIDA - RCL"},
         {61, 2, 0, 0, "3", "SOMA", u"TOTAL DA DESPESA COM PESSOAL"},
         {62, 5, 0, 0, "4", "SOMA",
@@ -122,9 +122,9 @@ void SetLinhasRS(AnexoRgf1Rows &rows)
 {
     rows.setTipoRelatorio(QStringLiteral("DESPESA"));
     for (const RsRow &row : despesa)
-        AnexoRgf1RowSpecs::insert(rows, row.row);
+        AnexoRgf1RowDefs::insert(rows, row.row);
     rows.setTipoRelatorio(QStringLiteral("RCL"));
-    AnexoRgf1RowSpecs::insert(rows, rcl);
+    AnexoRgf1RowDefs::insert(rows, rcl);
 }
 
 QString condicao(int codigoLinha)

@@ -1,15 +1,15 @@
 #include "AnexoRgf1Estados.h"
 
-#include "reports/AnexoRgf1RowSpec.h"
+#include "reports/AnexoRgf1RowDef.h"
 #include "reports/AnexoRgf1Template.h"
 
 #include <QStringList>
 
 namespace {
 
-using RowSpec = AnexoRgf1RowSpec;
+using RowDef = AnexoRgf1RowDef;
 
-constexpr RowSpec despesa2019[] = {
+constexpr RowDef despesa2019[] = {
         {1, 1, 1, 0, "1", "SQL", u"Venctos.e Vantagens Fixas - Pessoal ativo"},
         {2, 1, 2, 0, "1", "SQL", u"Contratação Temporária"},
         {3, 1, 3, 0, "1", "SQL", u"Terceirização de Mão-de-Obra (art.18, pár.1º da L.R.F.)"},
@@ -32,7 +32,7 @@ constexpr RowSpec despesa2019[] = {
         {0, 0, 0, 0, "1", "MES", u"MESES"},
 };
 
-constexpr RowSpec rcl[] = {
+constexpr RowDef rcl[] = {
         {19, 1, 0, 0, "1", "SOMA", u"RECEITA CORRENTE LÍQUIDA - RCL (IV)"},
         {20, 2, 0, 0, "2", "SOMA", u"DESPESA TOTAL COM PESSOAL - DTP (V) = (III a + III b)"},
         {21, 3, 0, 0, "3", "SOMA", u"LIMITE MÁXIMO (VI) (incisos I, II e III, art. 20 da LRF)"},
@@ -45,14 +45,14 @@ constexpr RowSpec rcl[] = {
 void insertLayout(AnexoRgf1Rows &rows, bool y2020)
 {
     rows.setTipoRelatorio(QStringLiteral("DESPESA"));
-    for (RowSpec row : despesa2019) {
+    for (RowDef row : despesa2019) {
         // 2020 moves rows 14 to 17 one level up, so rows 13 and 14 share their levels.
         if (y2020 && row.codigo >= 14 && row.codigo <= 17)
             row.nivel2 -= 1;
-        AnexoRgf1RowSpecs::insert(rows, row);
+        AnexoRgf1RowDefs::insert(rows, row);
     }
     rows.setTipoRelatorio(QStringLiteral("RCL"));
-    AnexoRgf1RowSpecs::insert(rows, rcl);
+    AnexoRgf1RowDefs::insert(rows, rcl);
 }
 
 // The parenthesised OR of LIKE tests on the commitment's own nature code.

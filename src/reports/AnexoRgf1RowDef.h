@@ -7,7 +7,7 @@
 #include <cstddef>
 
 // One row of an RGF annex I layout as data: code, levels, print style, kind and caption.
-struct AnexoRgf1RowSpec
+struct AnexoRgf1RowDef
 {
     int codigo;
     int nivel1;
@@ -18,9 +18,9 @@ struct AnexoRgf1RowSpec
     const char16_t *descricao;
 };
 
-namespace AnexoRgf1RowSpecs {
+namespace AnexoRgf1RowDefs {
 
-inline void insert(AnexoRgf1Rows &rows, const AnexoRgf1RowSpec &row)
+inline void insert(AnexoRgf1Rows &rows, const AnexoRgf1RowDef &row)
 {
     rows.InsereLinhas(row.nivel1, row.nivel2, row.nivel3, row.codigo,
                       QString::fromUtf16(row.descricao), QString::fromLatin1(row.filtro),
@@ -28,10 +28,10 @@ inline void insert(AnexoRgf1Rows &rows, const AnexoRgf1RowSpec &row)
 }
 
 template<std::size_t N>
-void insert(AnexoRgf1Rows &rows, const AnexoRgf1RowSpec (&specs)[N])
+void insert(AnexoRgf1Rows &rows, const AnexoRgf1RowDef (&specs)[N])
 {
-    for (const AnexoRgf1RowSpec &row : specs)
+    for (const AnexoRgf1RowDef &row : specs)
         insert(rows, row);
 }
 
-} // namespace AnexoRgf1RowSpecs
+} // namespace AnexoRgf1RowDefs
