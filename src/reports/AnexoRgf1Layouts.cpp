@@ -1,5 +1,6 @@
 #include "TDmMontaAnexoRgf1.h"
 
+#include "reports/AnexoRgf1Estados.h"
 #include "reports/AnexoRgf1Padrao.h"
 
 // The RGF annex I layouts of the program, by layout year and layout. Each layout adds its
@@ -9,6 +10,18 @@ const AnexoRgf1Catalog &TDmMontaAnexoRgf1::programLayouts()
     static const AnexoRgf1Catalog catalog {
             {{2019, LineLayout::Padrao}, AnexoRgf1Padrao::padrao2019()},
             {{2020, LineLayout::Padrao}, AnexoRgf1Padrao::padrao2020()},
+            {{2019, LineLayout::SP}, AnexoRgf1Estados::sp2019()},
+            {{2020, LineLayout::SP}, AnexoRgf1Estados::sp2020()},
+            {{2019, LineLayout::RO}, AnexoRgf1Estados::ro2019()},
+            {{2020, LineLayout::RO}, AnexoRgf1Estados::ro2020()},
+            {{2019, LineLayout::GO}, AnexoRgf1Estados::go2019()},
+            {{2020, LineLayout::GO}, AnexoRgf1Estados::go2020()},
+            {{2019, LineLayout::PI}, AnexoRgf1Estados::pi2019()},
+            {{2020, LineLayout::PI}, AnexoRgf1Estados::pi2020()},
+            {{2019, LineLayout::MA}, AnexoRgf1Estados::ma2019()},
+            {{2020, LineLayout::MA}, AnexoRgf1Estados::ma2020()},
+            {{2019, LineLayout::RS}, AnexoRgf1Estados::rs()},
+            {{2020, LineLayout::RS}, AnexoRgf1Estados::rs()},
     };
     return catalog;
 }

@@ -3,6 +3,11 @@
 #include "reports/TDmMontaAnexoRgf1.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct AnexoRgf1RowDef;
 
 // The national treasury's standard layouts of RGF annex I, 2019 and 2020, and the standard
 // expense conditions that the state layouts reuse.
@@ -33,7 +38,22 @@ FiltroComum filtrosComuns2020(int codigoLinha, bool filtroAnoAtual,
 // rows of the year.
 void SetLinhasPadrao2019(AnexoRgf1Rows &rows);
 void SetLinhasPadrao2020(AnexoRgf1Rows &rows);
+// The standard rows of the year (2019, or 2020 for a later year) with extra rows inserted after
+// row 15, which moves to level 2 nivel2Linha15; every later row's code (not the month-label
+// row's) moves on by the number of extra rows.
+void SetLinhasPadraoEstendidas(AnexoRgf1Rows &rows, int ano,
+                               const std::vector<AnexoRgf1RowDef> &extras, int nivel2Linha15);
 // The totals of both years: 2, 6, 1, 11 and 16.
 void SetSomaPadrao2019(AnexoRgf1Sums &sums);
+
+// The LIKE tests of the standard pattern lists, in list order: L1 to L6 on the national code,
+// M1 to M6 each entry on its own code; M1's five exceptions as NOT LIKE tests.
+QStringList testesL(int lista);
+QStringList testesM(int lista);
+QStringList excecoesM1();
+// The parenthesised OR of the tests.
+QString qualquer(const QStringList &testes);
+// A LIKE test on the national code.
+QString nacionalComo(const char *like);
 
 } // namespace AnexoRgf1Padrao

@@ -311,4 +311,80 @@ QString GetFiltroPadrao2020(const AnexoRgf1Statement &statement)
     return AnexoRgf1Template::liquidacao(statement, filtro.vFiltroComum, filtro.vFiltroApuracao);
 }
 
+template<std::size_t N>
+QStringList national(const char *const (&patterns)[N])
+{
+    QStringList tests;
+    for (const char *pattern : patterns)
+        tests << test(nacional, pattern);
+    return tests;
+}
+
+template<std::size_t N>
+QStringList own(const Pattern (&patterns)[N])
+{
+    QStringList tests;
+    for (const Pattern &pattern : patterns)
+        tests << test(pattern.on == 'C' ? proprio : nacional, pattern.like);
+    return tests;
+}
+
+QStringList testesL(int lista)
+{
+    switch (lista) {
+    case 1:
+        return national(L1);
+    case 2:
+        return national(L2);
+    case 3:
+        return national(L3);
+    case 4:
+        return national(L4);
+    case 5:
+        return national(L5);
+    case 6:
+        return national(L6);
+    default:
+        return {};
+    }
+}
+
+QStringList testesM(int lista)
+{
+    switch (lista) {
+    case 1:
+        return own(M1);
+    case 2:
+        return own(M2);
+    case 3:
+        return own(M3);
+    case 4:
+        return own(M4);
+    case 5:
+        return own(M5);
+    case 6:
+        return own(M6);
+    default:
+        return {};
+    }
+}
+
+QStringList excecoesM1()
+{
+    QStringList tests;
+    for (const char *pattern : M1Except)
+        tests << test(nacional, pattern, "NOT LIKE");
+    return tests;
+}
+
+QString qualquer(const QStringList &testes)
+{
+    return anyOf(testes);
+}
+
+QString nacionalComo(const char *like)
+{
+    return test(nacional, like);
+}
+
 } // namespace AnexoRgf1Padrao

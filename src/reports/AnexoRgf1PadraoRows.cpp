@@ -1,17 +1,12 @@
 #include "AnexoRgf1Padrao.h"
 
+#include "reports/AnexoRgf1RowDef.h"
+
+#include <vector>
+
 namespace {
 
-struct RowSpec
-{
-    int codigo;
-    int nivel1;
-    int nivel2;
-    int nivel3;
-    const char *tipoImpressao;
-    const char *filtro;
-    const char16_t *descricao;
-};
+using RowSpec = AnexoRgf1RowDef;
 
 // The expense rows and the month-label row of both years, in insertion order.
 constexpr RowSpec despesa[] = {
@@ -72,14 +67,7 @@ constexpr RowSpec rcl2020[] = {
          u"LIMITE DE ALERTA (XI) =  (0,90 x IX) (inciso II do §1º do art. 59 da LRF)"},
 };
 
-template<std::size_t N>
-void insert(AnexoRgf1Rows &rows, const RowSpec (&specs)[N])
-{
-    for (const RowSpec &row : specs)
-        rows.InsereLinhas(row.nivel1, row.nivel2, row.nivel3, row.codigo,
-                          QString::fromUtf16(row.descricao), QString::fromLatin1(row.filtro),
-                          QString::fromLatin1(row.tipoImpressao));
-}
+using AnexoRgf1RowDefs::insert;
 
 template<std::size_t N>
 void insertLayout(AnexoRgf1Rows &rows, const RowSpec (&rcl)[N])
@@ -88,6 +76,34 @@ void insertLayout(AnexoRgf1Rows &rows, const RowSpec (&rcl)[N])
     insert(rows, despesa);
     rows.setTipoRelatorio(QStringLiteral("RCL"));
     insert(rows, rcl);
+}
+
+// The standard rows with the extra rows after row 15: row 15 at level 2 nivel2Linha15, every
+// later row's code but the month-label row's moved on by the number of extra rows.
+template<std::size_t N>
+void insertExtended(AnexoRgf1Rows &rows, const RowSpec (&rcl)[N],
+                    const std::vector<AnexoRgf1RowDef> &extras, int nivel2Linha15)
+{
+    const int shift = static_cast<int>(extras.size());
+    const auto shifted = [shift](RowSpec row) {
+        if (row.codigo >= 16)
+            row.codigo += shift;
+        return row;
+    };
+    rows.setTipoRelatorio(QStringLiteral("DESPESA"));
+    for (RowSpec row : despesa) {
+        if (row.codigo == 15) {
+            row.nivel2 = nivel2Linha15;
+            insert(rows, row);
+            for (const RowSpec &extra : extras)
+                insert(rows, extra);
+            continue;
+        }
+        insert(rows, shifted(row));
+    }
+    rows.setTipoRelatorio(QStringLiteral("RCL"));
+    for (const RowSpec &row : rcl)
+        insert(rows, shifted(row));
 }
 
 } // namespace
@@ -102,6 +118,15 @@ void SetLinhasPadrao2019(AnexoRgf1Rows &rows)
 void SetLinhasPadrao2020(AnexoRgf1Rows &rows)
 {
     insertLayout(rows, rcl2020);
+}
+
+void SetLinhasPadraoEstendidas(AnexoRgf1Rows &rows, int ano,
+                               const std::vector<AnexoRgf1RowDef> &extras, int nivel2Linha15)
+{
+    if (ano == 2019)
+        insertExtended(rows, rcl2019, extras, nivel2Linha15);
+    else
+        insertExtended(rows, rcl2020, extras, nivel2Linha15);
 }
 
 void SetSomaPadrao2019(AnexoRgf1Sums &sums)

@@ -24,14 +24,16 @@ QString overA(const QString &cond)
 }
 
 QString settledByMonth(const AnexoRgf1Statement &statement, const QString &cond,
-                       const QString &apuracao)
+                       const QString &apuracao,
+                       const QString &valor
+                       = QStringLiteral("CAST(SUM(A.VADEM) AS NUMERIC(14,2)) VALORMES "))
 {
-    return QStringLiteral("SELECT right('00'||EXTRACT(MONTH FROM A.DATAE),2) MES, "
-                          "CAST(SUM(A.VADEM) AS NUMERIC(14,2)) VALORMES FROM VIEWLIQ A "
-                          "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-                          "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-                          "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
-                          "WHERE C.EXTRA = 'N' ")
+    return QStringLiteral("SELECT right('00'||EXTRACT(MONTH FROM A.DATAE),2) MES, ") + valor
+           + QStringLiteral("FROM VIEWLIQ A "
+                            "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                            "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                            "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+                            "WHERE C.EXTRA = 'N' ")
            + cond + QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) ") + statement.filtroAno
            + QStringLiteral(" '") + statement.mesReferencia + QStringLiteral("' ")
            + statement.settings.FILTRO_EMPRESA + apuracao
@@ -68,6 +70,35 @@ QString liquidacao(const AnexoRgf1Statement &statement, const QString &condicao,
 {
     const QString cond = QStringLiteral(" AND (") + condicao + QStringLiteral(") ");
     return settledByMonth(statement, cond, apuracao) + unprocessed(statement, cond);
+}
+
+QString liquidacaoDeduzida(const AnexoRgf1Statement &statement, const QString &condicao,
+                           const QString &deducao)
+{
+    const QString cond = QStringLiteral(" AND (") + condicao + QStringLiteral(") ");
+    const QString valor = QStringLiteral("(CAST(SUM(A.VADEM) AS NUMERIC(14,2))") + deducao
+                          + QStringLiteral(") AS VALORMES ");
+    return settledByMonth(statement, cond, QString(), valor) + unprocessed(statement, cond);
+}
+
+QString receita(const AnexoRgf1Statement &statement, const QString &receita, const QString &deducao)
+{
+    const QString empY = replaced(statement.settings.FILTRO_EMPRESA, QStringLiteral("C."),
+                                  QStringLiteral("Y."));
+    const QString months = QStringLiteral("AND EXTRACT(MONTH FROM Z.DTLAN) ") + statement.filtroAno
+                           + QStringLiteral(" '") + statement.mesReferencia + QStringLiteral("' ");
+    return QStringLiteral("WITH RECURSIVE PREVISAO_RECEITA AS (SELECT "
+                          "right('00'||EXTRACT(MONTH FROM Z.DTLAN),2) AS MES, SUM(Z.VAREC) AS "
+                          "VALOR FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = Z.FICHA ")
+           + empY + QStringLiteral("WHERE Y.EXTRA = 'N' ") + receita + u' ' + months
+           + QStringLiteral("GROUP BY 1 UNION ALL SELECT right('00'||EXTRACT(MONTH FROM "
+                            "Z.DTLAN),2) AS MES, SUM(Z.VAREC) as VALOR FROM RECEIT Z INNER JOIN "
+                            "RECDIS Y ON Y.FICHA = Z.FICHA INNER JOIN RECDIS X ON X.FICHA = "
+                            "Z.FICHADEDUZ ")
+           + empY + QStringLiteral("WHERE Y.EXTRA = 'N' ") + deducao + months
+           + QStringLiteral(
+                   " GROUP BY 1  UNION ALL SELECT 'RE' AS MES, 0 as VALOR FROM CADCLI Y  "
+                   ")  SELECT MES, SUM(VALOR) AS VALORMES FROM PREVISAO_RECEITA GROUP BY 1 ");
 }
 
 QString apuracao(const AnexoRgf1Settings &settings)

@@ -16,6 +16,18 @@ namespace AnexoRgf1Template {
 QString liquidacao(const AnexoRgf1Statement &statement, const QString &condicao,
                    const QString &apuracao);
 
+// The settlement statement with an amount deducted from each month's settled sum (deducao, an
+// SQL term beginning with its minus sign, or empty) and no competence restriction; its "RE" row
+// is the plain one.
+QString liquidacaoDeduzida(const AnexoRgf1Statement &statement, const QString &condicao,
+                           const QString &deducao);
+
+// Per month of entry the collections of the revenue lines Y matching receita plus the entries of
+// the deduction lines matching deducao (over the deduction line Y and the line X it deducts),
+// and an "RE" row of 0. The entity condition is written over Y.
+QString receita(const AnexoRgf1Statement &statement, const QString &receita,
+                const QString &deducao);
+
 // Only commitments whose competence date lies before the first month of the twelve-month
 // window: 1 January of the year for December, else the month after the reference month of the
 // previous year.

@@ -2,6 +2,7 @@
 
 #include "reports/LineSums.h"
 #include "reports/LineTableMonths.h"
+#include "reports/Rgf1StateSettings.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -127,10 +128,15 @@ bool TDM_RGF_ANEXO1::PreparaCalculo()
     fonteRcl();
     if (!_temAnoAnterior || _tipo_Entidade == 2)
         camposTransferencia();
-    // The RO and PI account settings belong to their state layouts.
     linhasDtp();
     parametrosStn();
     entregaAsLinhas();
+    const QString recusaEstado
+            = Rgf1StateSettings::prepara({_Conexao, _ConexaoAnt, _temAnoAnterior}, m_settings);
+    if (!recusaEstado.isEmpty()) {
+        MSG = recusaEstado;
+        return true;
+    }
     return recusa;
 }
 
@@ -247,14 +253,28 @@ void TDM_RGF_ANEXO1::camposTransferencia()
     CAMPOS_TRANSF_CA = monthColumns(1, MES.toInt());
 }
 
-// The expense line and the RCL-part line with the expense percentage. The state layouts add
-// their own codes here.
+// The expense line and the RCL-part line with the expense percentage; a state counts only with
+// layout "N".
 void TDM_RGF_ANEXO1::linhasDtp()
 {
     if (Ano != 2019 && Ano != 2020)
         return;
-    CODIGO_LINHA_DTP = 16;
-    DTP_PERC = Ano == 2019 ? QStringLiteral("20") : QStringLiteral("21");
+    const bool y2019 = Ano == 2019;
+    const QString estado = LAYOUT_STN == u"S" ? QString() : UF;
+    const auto set = [this](int codigo, const char *perc) {
+        CODIGO_LINHA_DTP = codigo;
+        DTP_PERC = QString::fromLatin1(perc);
+    };
+    if (estado == u"SP")
+        set(18, "20");
+    else if (estado == u"RO")
+        set(19, y2019 ? "23" : "24");
+    else if (estado == u"MA" || estado == u"PI")
+        set(17, y2019 ? "21" : "22");
+    else if (estado == u"GO")
+        set(10, y2019 ? "12" : "15");
+    else
+        set(16, y2019 ? "20" : "21");
 }
 
 void TDM_RGF_ANEXO1::parametrosStn()

@@ -128,7 +128,13 @@ private:
     // Limit step.
     bool anexo3Armazenado(const QString &layout3, const QString &mes);
     std::optional<double> rcl(const QString &layout3, const QString &mes);
+    void escreveLimites(double rclMes, const QString &mes);
     void escreveLimitesPadrao(double rclMes);
+    void escreveLimitesGO(double rclMes, bool y2020);
+    void escreveLimitesSP(double rclMes);
+    void escreveLimitesRS(double rclMes, const QString &mes);
+    void escreveDtpELimites(double base, double dtp, const std::array<int, 4> &linhas);
+    double valorAnexo3(int codigo, const QString &layout3, const QString &mes);
     void escreveLinha(int codigo, double valor, std::optional<double> perc);
     double valorLinha(int codigo, QStringView coluna);
     double transferencias(const QString &condicaoAtual, const QString &condicaoAnterior,

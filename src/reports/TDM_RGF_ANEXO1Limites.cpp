@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -101,7 +102,7 @@ bool TDM_RGF_ANEXO1::CalculaLimites()
                        Message::Type::Warning);
         return false;
     }
-    escreveLimitesPadrao(*rclMes);
+    escreveLimites(*rclMes, mes);
     return true;
 }
 
@@ -134,8 +135,101 @@ std::optional<double> TDM_RGF_ANEXO1::rcl(const QString &layout3, const QString 
     return valor.isNull() ? 0.0 : valor.toDouble();
 }
 
-// The standard rule (standard, RO, MA and PI layouts); the other state rules come with their
-// layouts.
+// CAMPO_VALOR of an annex III line of the month; 0 without the row.
+double TDM_RGF_ANEXO1::valorAnexo3(int codigo, const QString &layout3, const QString &mes)
+{
+    Query query(_Conexao, QStringLiteral("select ") + CAMPO_VALOR
+                                  + QStringLiteral(" from anexo_rreo_03 where codigo = ? and mes = "
+                                                   "? AND ANO = ? AND LAYOUT_STN = ? ")
+                                  + notTransfers);
+    query.bindAll({Value(codigo), Value(mes), Value(QString::number(Ano)), Value(layout3)});
+    query.execute();
+    if (!query.next() || query.value(0).isNull())
+        return 0;
+    return query.value(0).toDouble();
+}
+
+// The rule of the layout in force: the standard one (standard, RO, MA and PI layouts) or the
+// state's own (GO, SP, RS).
+void TDM_RGF_ANEXO1::escreveLimites(double rclMes, const QString &mes)
+{
+    const std::optional<LineLayoutKey> key = TDmMontaAnexoRgf1::layout(m_settings);
+    if (!key)
+        return;
+    switch (key->layout) {
+    case LineLayout::GO:
+        escreveLimitesGO(rclMes, key->year == 2020);
+        return;
+    case LineLayout::SP:
+        escreveLimitesSP(rclMes);
+        return;
+    case LineLayout::RS:
+        escreveLimitesRS(rclMes, mes);
+        return;
+    default:
+        escreveLimitesPadrao(rclMes);
+    }
+}
+
+// The expense-total line (with its share of the base when the base is not 0) and the maximum,
+// prudential and alert lines over the base. The expense total is written also without a base:
+// only its percentage is then left empty.
+void TDM_RGF_ANEXO1::escreveDtpELimites(double base, double dtp, const std::array<int, 4> &linhas)
+{
+    const auto [linhaDtp, maximo, prudencial, alerta] = linhas;
+    escreveLinha(linhaDtp, dtp, base != 0 ? std::optional<double>(dtp / base * 100) : std::nullopt);
+    escreveLinha(maximo, base * LMT_MAX / 100, LMT_MAX);
+    const double max = valorLinha(maximo, u"VALOR");
+    escreveLinha(prudencial, max * 95 / 100, LMT_PRU);
+    escreveLinha(alerta, max * 90 / 100, LMT_ALERT);
+}
+
+void TDM_RGF_ANEXO1::escreveLimitesGO(double rclMes, bool y2020)
+{
+    escreveLinha(11, rclMes, std::nullopt);
+    const double dtp = valorLinha(10, u"TOTAL") + valorLinha(10, u"RNPROC");
+    if (!y2020) {
+        escreveDtpELimites(valorLinha(11, u"VALOR"), dtp, {12, 13, 14, 15});
+        return;
+    }
+    escreveLinha(12, RetornaTransferencias(), std::nullopt);
+    escreveLinha(13, RetornaTransferenciasBancada(), std::nullopt);
+    const double ajustada
+            = valorLinha(11, u"VALOR") - valorLinha(12, u"VALOR") - valorLinha(13, u"VALOR");
+    escreveLinha(14, ajustada, std::nullopt);
+    escreveDtpELimites(ajustada, dtp, {15, 16, 17, 18});
+}
+
+void TDM_RGF_ANEXO1::escreveLimitesSP(double rclMes)
+{
+    escreveLinha(19, rclMes, std::nullopt);
+    const double dtp = valorLinha(18, u"TOTAL") + valorLinha(18, u"RNPROC");
+    escreveDtpELimites(rclMes, dtp, {20, 21, 22, 23});
+}
+
+// RS: the RCL adjusted by annex III lines 50, 51 and 53 of the state layout; the expense total
+// less the IRRF revenue and less the unprocessed payables of line 35; the limit lines in the
+// order alert, prudential, maximum.
+void TDM_RGF_ANEXO1::escreveLimitesRS(double rclMes, const QString &mes)
+{
+    const QString estadual = QStringLiteral("N");
+    double rcl = rclMes;
+    if (valorAnexo3(51, estadual, mes) > 0)
+        rcl = valorAnexo3(50, estadual, mes);
+    const double consorcio = valorAnexo3(53, estadual, mes);
+    if (consorcio > 0)
+        rcl -= consorcio;
+    escreveLinha(60, rcl, std::nullopt);
+    const double dtp = (valorLinha(35, u"TOTAL") + valorLinha(52, u"TOTAL"))
+                       - (valorLinha(41, u"TOTAL") + valorLinha(35, u"RNPROC"));
+    escreveLinha(61, dtp, rcl != 0 ? std::optional<double>(dtp / rcl * 100) : std::nullopt);
+    const double maximo = rcl * LMT_MAX / 100;
+    escreveLinha(62, maximo * 90 / 100, LMT_ALERT);
+    escreveLinha(63, maximo * 95 / 100, LMT_PRU);
+    escreveLinha(64, maximo, LMT_MAX);
+}
+
+// The standard rule (standard, RO, MA and PI layouts).
 void TDM_RGF_ANEXO1::escreveLimitesPadrao(double rclMes)
 {
     const std::optional<LimitLines> lines = standardRule(TDmMontaAnexoRgf1::layout(m_settings));

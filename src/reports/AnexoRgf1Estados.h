@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reports/TDmMontaAnexoRgf1.h"
+
+// The state layouts of RGF annex I: RO, MA and PI (the standard layouts with extra deductions),
+// GO (a short statement), SP and RS (statements over the commitment's own nature code).
+namespace AnexoRgf1Estados {
+
+AnexoRgf1LayoutRoutines ro2019();
+AnexoRgf1LayoutRoutines ro2020();
+AnexoRgf1LayoutRoutines ma2019();
+AnexoRgf1LayoutRoutines ma2020();
+AnexoRgf1LayoutRoutines pi2019();
+AnexoRgf1LayoutRoutines pi2020();
+AnexoRgf1LayoutRoutines go2019();
+AnexoRgf1LayoutRoutines go2020();
+AnexoRgf1LayoutRoutines sp2019();
+AnexoRgf1LayoutRoutines sp2020();
+AnexoRgf1LayoutRoutines rs();
+
+} // namespace AnexoRgf1Estados

@@ -1,0 +1,125 @@
+#include "Rgf1StateSettings.h"
+
+#include "reports/AccountCondition.h"
+#include "reports/ReportFileStore.h"
+#include "reports/TDmMontaAnexoRgf1.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "shell/funcoes.h"
+
+#include <optional>
+
+namespace {
+
+struct ParamStn
+{
+    QString IRRF;
+    QString PACS;
+    QString VERBAS;
+    QString PACS_RE_DESP;
+};
+
+ParamStn readParamStn(Connection &connection)
+{
+    Query query(connection, QStringLiteral("select * from PARAMSTN"));
+    query.execute();
+    ParamStn param;
+    if (!query.next())
+        return param;
+    const auto text = [&query](QStringView column) {
+        const Value value = query.value(column);
+        return value.isNull() ? QString() : value.toString().trimmed();
+    };
+    param = {text(u"IRRF"), text(u"PACS"), text(u"VERBAS"), text(u"PACS_RE_DESP")};
+    query.close();
+    return param;
+}
+
+// The parenthesised account condition of a stored list over campo, or nothing when the
+// database has no such file. An empty list matches nothing.
+std::optional<QString> accountCondition(const Rgf1StateSettings::Databases &databases,
+                                        const QString &campo, const QString &nome, bool anoAnterior)
+{
+    ReportFileStore store(databases.atual, databases.anterior, QString());
+    ClientDataSet arquivo(QStringLiteral("cdsArquivo"));
+    store.CarregaArquivoXML(arquivo, nome, anoAnterior);
+    if (!arquivo.Active())
+        return std::nullopt;
+    const QString condition = AccountCondition::build(campo, AccountCondition::contas(arquivo));
+    // The rows' statements write their own " AND (…)" around it.
+    return u' ' + condition.mid(QStringLiteral(" AND ").size());
+}
+
+QString preparaRO(const Rgf1StateSettings::Databases &databases, AnexoRgf1Settings &settings)
+{
+    const ParamStn param = readParamStn(databases.atual);
+    settings.IRRF = param.IRRF;
+    settings.PACS = param.PACS;
+    settings.VERBAS = param.VERBAS;
+    settings.PACS_RE_DESP = param.PACS_RE_DESP;
+    settings.FILTRO_LINHA_RO.clear();
+    if (settings.PACS == u"S" && databases.temAnoAnterior && settings.vAno == 2019) {
+        const std::optional<QString> contas
+                = accountCondition(databases, QStringLiteral("(C.VINGRUPO||C.VINCODIGO)  "),
+                                   ReportFileStore::ArquivoRO, true);
+        if (!contas)
+            return QStringLiteral("O arquivo %1 não foi encontrado na base de %2. Por favor, "
+                                  "informar os vínculos (Grupo e Código) do PAC/PSF do exercício "
+                                  "anterior.")
+                    .arg(ReportFileStore::ArquivoRO)
+                    .arg(settings.vAno - 1);
+        settings.FILTRO_PACS_2018 = *contas;
+    } else if (!databases.temAnoAnterior) {
+        // Without the previous year's database the lines the court's parameters leave out are
+        // not printed.
+        if (settings.IRRF != u"S")
+            settings.FILTRO_LINHA_RO += QStringLiteral(" AND CODIGO <> '16' ");
+        if (settings.PACS != u"S")
+            settings.FILTRO_LINHA_RO += QStringLiteral(" AND CODIGO <> '17' ");
+        if (settings.VERBAS != u"S")
+            settings.FILTRO_LINHA_RO += QStringLiteral(" AND CODIGO <> '18' ");
+    }
+    return QString();
+}
+
+QString preparaPI(const Rgf1StateSettings::Databases &databases, AnexoRgf1Settings &settings)
+{
+    const QString vinculo = QStringLiteral("(B.VINGRUPO||B.VINCODIGO)  ");
+    const std::optional<QString> novo
+            = accountCondition(databases, vinculo, ReportFileStore::ArquivoPI, false);
+    if (!novo)
+        return QStringLiteral("Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para "
+                              "a geração do layout do Piauí no ANEXO III - RREO e ANEXO I - RGF");
+    settings.FILTRO_PI_NOVO = *novo;
+    if (!databases.temAnoAnterior)
+        return QString();
+    const std::optional<QString> antigo
+            = accountCondition(databases, vinculo, ReportFileStore::ArquivoPI, true);
+    if (!antigo)
+        MostraMensagem(QStringLiteral("O arquivo %1 não foi encontrado na base de %2: os meses "
+                                      "desse exercício serão filtrados pelos vínculos do "
+                                      "exercício atual.")
+                               .arg(ReportFileStore::ArquivoPI)
+                               .arg(settings.vAno - 1),
+                       Message::Type::Warning);
+    settings.FILTRO_PI_ANTIGO = antigo.value_or(*novo);
+    return QString();
+}
+
+} // namespace
+
+namespace Rgf1StateSettings {
+
+QString prepara(const Databases &databases, AnexoRgf1Settings &settings)
+{
+    if (settings.vLayoutStn != u"N")
+        return QString();
+    if (settings.vUF == u"RO")
+        return preparaRO(databases, settings);
+    if (settings.vUF == u"PI")
+        return preparaPI(databases, settings);
+    return QString();
+}
+
+} // namespace Rgf1StateSettings
