@@ -1,6 +1,7 @@
 #include "Anexo3StateSettings.h"
 
 #include "reports/AccountCondition.h"
+#include "reports/ParamStn.h"
 #include "reports/ReportFileStore.h"
 #include "reports/TDmMontaAnexo3.h"
 
@@ -11,31 +12,6 @@
 namespace {
 
 const QString vinculo = QStringLiteral("(Y.VINGRUPO||Y.VINCODIGO)  ");
-
-// The columns of the first row of PARAMSTN; empty texts without a row.
-struct ParamStn
-{
-    QString IRRF;
-    QString PACS;
-    QString PACS_RE_DESP;
-    QString CONTR;
-};
-
-ParamStn readParamStn(Connection &connection)
-{
-    Query query(connection, QStringLiteral("select * from PARAMSTN"));
-    query.execute();
-    ParamStn param;
-    if (!query.next())
-        return param;
-    const auto text = [&query](QStringView column) {
-        const Value value = query.value(column);
-        return value.isNull() ? QString() : value.toString().trimmed();
-    };
-    param = {text(u"IRRF"), text(u"PACS"), text(u"PACS_RE_DESP"), text(u"CONTR")};
-    query.close();
-    return param;
-}
 
 // The account condition of a stored list, or nothing when the database has no such file.
 std::optional<QString> accountCondition(const Anexo3StateSettings::Databases &databases,
@@ -51,7 +27,7 @@ std::optional<QString> accountCondition(const Anexo3StateSettings::Databases &da
 
 QString preparaRO(const Anexo3StateSettings::Databases &databases, Anexo3Settings &settings)
 {
-    const ParamStn param = readParamStn(databases.atual);
+    const ParamStn param = ParamStn::read(databases.atual);
     settings.vIRRF = param.IRRF;
     settings.vPACS = param.PACS;
     settings.vPacsReDesp = param.PACS_RE_DESP;
@@ -76,7 +52,7 @@ void preparaContribuicoes(const Anexo3StateSettings::Databases &databases, Anexo
     if (settings.vUF != u"RO")
         return;
     const bool anterior = settings.vAno >= 2020 && databases.temAnoAnterior;
-    if (readParamStn(anterior ? databases.anterior : databases.atual).CONTR == u"S")
+    if (ParamStn::read(anterior ? databases.anterior : databases.atual).CONTR == u"S")
         settings.vFiltroContr.clear();
 }
 

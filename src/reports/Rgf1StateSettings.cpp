@@ -1,6 +1,7 @@
 #include "Rgf1StateSettings.h"
 
 #include "reports/AccountCondition.h"
+#include "reports/ParamStn.h"
 #include "reports/ReportFileStore.h"
 #include "reports/TDmMontaAnexoRgf1.h"
 
@@ -11,30 +12,6 @@
 #include <optional>
 
 namespace {
-
-struct ParamStn
-{
-    QString IRRF;
-    QString PACS;
-    QString VERBAS;
-    QString PACS_RE_DESP;
-};
-
-ParamStn readParamStn(Connection &connection)
-{
-    Query query(connection, QStringLiteral("select * from PARAMSTN"));
-    query.execute();
-    ParamStn param;
-    if (!query.next())
-        return param;
-    const auto text = [&query](QStringView column) {
-        const Value value = query.value(column);
-        return value.isNull() ? QString() : value.toString().trimmed();
-    };
-    param = {text(u"IRRF"), text(u"PACS"), text(u"VERBAS"), text(u"PACS_RE_DESP")};
-    query.close();
-    return param;
-}
 
 // The parenthesised account condition of a stored list over campo, or nothing when the
 // database has no such file. An empty list matches nothing.
@@ -53,7 +30,7 @@ std::optional<QString> accountCondition(const Rgf1StateSettings::Databases &data
 
 QString preparaRO(const Rgf1StateSettings::Databases &databases, AnexoRgf1Settings &settings)
 {
-    const ParamStn param = readParamStn(databases.atual);
+    const ParamStn param = ParamStn::read(databases.atual);
     settings.IRRF = param.IRRF;
     settings.PACS = param.PACS;
     settings.VERBAS = param.VERBAS;
