@@ -28,9 +28,9 @@ inline void insert(AnexoRgf1Rows &rows, const AnexoRgf1RowDef &row)
 }
 
 template<std::size_t N>
-void insert(AnexoRgf1Rows &rows, const AnexoRgf1RowDef (&specs)[N])
+void insert(AnexoRgf1Rows &rows, const AnexoRgf1RowDef (&table)[N])
 {
-    for (const AnexoRgf1RowDef &row : specs)
+    for (const AnexoRgf1RowDef &row : table)
         insert(rows, row);
 }
 
