@@ -3,6 +3,7 @@
 #include "reports/LineSums.h"
 #include "reports/LineTableMonths.h"
 #include "reports/Rgf1StateSettings.h"
+#include "reports/StoredStatement.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -55,20 +56,11 @@ TDM_RGF_ANEXO1::TDM_RGF_ANEXO1(Connection &Conn, Connection &ConnAnt, Connection
     , _ConexaoAnt(ConnAnt)
     , _ConexaoPCASP(ConnPcasp)
 {
-    cdsGeral.SetConnection(&Conn);
-    cdsGeral.SetCommandText(QStringLiteral("select * from anexo_rgf_01 where MES = '-1'"));
-    cdsGeral.SetTableName(QStringLiteral("ANEXO_RGF_01"));
-    cdsGeral.SetOnReconcileError([](FailedUpdate &update) {
-        InterpretaErroBanco(update.message);
-        return ReconcileAction::Skip;
-    });
-    Query cliente(Conn, QStringLiteral("select mexer, est, CLNT1 from cadcli"));
-    cliente.execute();
-    if (cliente.next()) {
-        Ano = cliente.value(0).toString().trimmed().toInt();
-        UF = cliente.value(1).toString();
-        NomeCliente = cliente.value(2).toString();
-    }
+    StoredStatement::prepareRows(cdsGeral, Conn, QStringLiteral("ANEXO_RGF_01"));
+    const StoredStatement::Client client = StoredStatement::readClient(Conn);
+    Ano = client.year;
+    UF = client.state;
+    NomeCliente = client.name;
 }
 
 bool TDM_RGF_ANEXO1::CALCULA_ANEXO_RGF1(bool NAO_SALVA)

@@ -3,6 +3,7 @@
 #include "reports/Anexo3StateSettings.h"
 #include "reports/LineSums.h"
 #include "reports/LineTableMonths.h"
+#include "reports/StoredStatement.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -34,20 +35,11 @@ TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(Connection &Conn, Connection &ConnAnt, const QS
     , _Conexao(Conn)
     , _ConexaoAnt(ConnAnt)
 {
-    cdsGeral.SetConnection(&Conn);
-    cdsGeral.SetCommandText(QStringLiteral("select * from anexo_rreo_03 where MES = '-1'"));
-    cdsGeral.SetTableName(QStringLiteral("ANEXO_RREO_03"));
-    cdsGeral.SetOnReconcileError([](FailedUpdate &update) {
-        InterpretaErroBanco(update.message);
-        return ReconcileAction::Skip;
-    });
-    Query cliente(Conn, QStringLiteral("select mexer, est, CLNT1 from cadcli"));
-    cliente.execute();
-    if (cliente.next()) {
-        Ano = cliente.value(0).toString().trimmed().toInt();
-        UF = cliente.value(1).toString();
-        NomeCliente = cliente.value(2).toString();
-    }
+    StoredStatement::prepareRows(cdsGeral, Conn, QStringLiteral("ANEXO_RREO_03"));
+    const StoredStatement::Client client = StoredStatement::readClient(Conn);
+    Ano = client.year;
+    UF = client.state;
+    NomeCliente = client.name;
 }
 
 bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(const QString &ANO_REFERENCIA, bool NAO_SALVA)

@@ -1,0 +1,31 @@
+#include "StoredStatement.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "shell/TrataErros.h"
+
+void StoredStatement::prepareRows(ClientDataSet &rows, Connection &connection, const QString &table)
+{
+    rows.SetConnection(&connection);
+    rows.SetCommandText(QStringLiteral("select * from ") + table
+                        + QStringLiteral(" where MES = '-1'"));
+    rows.SetTableName(table);
+    rows.SetOnReconcileError([](FailedUpdate &update) {
+        InterpretaErroBanco(update.message);
+        return ReconcileAction::Skip;
+    });
+}
+
+StoredStatement::Client StoredStatement::readClient(Connection &connection)
+{
+    Query cliente(connection, QStringLiteral("select mexer, est, CLNT1 from cadcli"));
+    cliente.execute();
+    Client client;
+    if (cliente.next()) {
+        client.year = cliente.value(0).toString().trimmed().toInt();
+        client.state = cliente.value(1).toString();
+        client.name = cliente.value(2).toString();
+    }
+    return client;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class ClientDataSet;
+class Connection;
+
+// What the twelve-month statements kept in the database share: the dataset of their stored rows,
+// opened on no row and with each row the database refuses reported, and the client's year,
+// state and name read once.
+namespace StoredStatement {
+
+void prepareRows(ClientDataSet &rows, Connection &connection, const QString &table);
+
+struct Client
+{
+    int year = 0;
+    QString state;
+    QString name;
+};
+
+Client readClient(Connection &connection);
+
+} // namespace StoredStatement
