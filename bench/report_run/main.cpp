@@ -1,17 +1,19 @@
 // The headless annex run: computes and lays out the education annexes I and II and the health
 // annex III of a database file for the whole year, printing each annex's page count and time.
 // With --folder the pages are also written as PDF/A and xlsx. Not part of the program.
-// --report rreo3 runs RREO annex III as its dialog does instead (RclAnexo3Run.h); --rgf1 runs
+// --report rreo3 runs RREO annex III as its dialog does instead (RclAnexo3Run.h), --report
+// rreo3modulo stores its month and prints the module report (Rreo3ModuloRun.h); --rgf1 runs
 // RGF annex I for a month or a period, per scope (Rgf1Run.h). With --program the databases
 // are those the folder's VESKA.INI names, as the program opens them.
 //
 //   bench_report_run <VESKAyyyy.FDB> [--previous <file>] [--pcasp <file>] [--entity N]
-//                    [--folder <folder>] [--report rreo3 [--month MM] [--layout N|S]]
+//                    [--folder <folder>] [--report rreo3|rreo3modulo [--month MM] [--layout N|S]]
 //                    [--rgf1 <01-12|Q1-Q3|S1-S2> [--scope C|E|L|UG] [--layout S|N]]
 //   bench_report_run --program <folder> [options as above]
 
 #include "RclAnexo3Run.h"
 #include "Rgf1Run.h"
+#include "Rreo3ModuloRun.h"
 
 #include "platform/db/EmbeddedEngineFolder.h"
 #include "platform/report/PdfExporter.h"
@@ -89,7 +91,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("folder")});
     parser.addOption({QStringLiteral("pcasp"), QStringLiteral("National chart's file."),
                       QStringLiteral("file")});
-    parser.addOption({QStringLiteral("report"), QStringLiteral("rreo3: RREO annex III."),
+    parser.addOption({QStringLiteral("report"),
+                      QStringLiteral("rreo3: RREO annex III; rreo3modulo: its module report."),
                       QStringLiteral("name")});
     parser.addOption({QStringLiteral("month"), QStringLiteral("Reference month."),
                       QStringLiteral("MM"), QStringLiteral("12")});
@@ -132,6 +135,13 @@ int main(int argc, char *argv[])
                                         ? parser.value(QStringLiteral("layout"))
                                         : QStringLiteral("N"),
                                 parser.value(QStringLiteral("folder")))
+                    .run();
+        if (report == u"rreo3modulo")
+            return Rreo3ModuloRun(dm, parser.value(QStringLiteral("month")),
+                                  parser.isSet(QStringLiteral("layout"))
+                                          ? parser.value(QStringLiteral("layout"))
+                                          : QStringLiteral("N"),
+                                  parser.value(QStringLiteral("folder")))
                     .run();
         if (parser.isSet(QStringLiteral("rgf1"))) {
             const QString layout = parser.value(QStringLiteral("layout"));

@@ -3,6 +3,7 @@
 #include "reports/Anexo3StateSettings.h"
 #include "reports/LineSums.h"
 #include "reports/LineTableMonths.h"
+#include "reports/Rreo3ModuloImpressao.h"
 #include "reports/StoredStatement.h"
 
 #include "platform/db/Connection.h"
@@ -267,4 +268,17 @@ bool TDM_RREO_ANEXO3::Grava()
     }
     transaction.commit();
     return true;
+}
+
+NamedStatement TDM_RREO_ANEXO3::RETORNA_RCL(const QString &mes)
+{
+    return TDmMontaAnexo3::retornaRclFiltro(mes);
+}
+
+void TDM_RREO_ANEXO3::IMPRIMIR(const std::function<void(Report &)> &imprime)
+{
+    Rreo3ModuloImpressao(
+            {_Conexao, _dmSTN, MES, LAYOUT_STN, Ano, UF, NomeCliente, DIVISOR, NOTA_EXP, ERRATA},
+            m_ajustesImpressao)
+            .IMPRIMIR(imprime);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/Rreo3ModuloAjustes.h"
 #include "reports/TDmMontaAnexo3.h"
 #include "reports/TdmSTN.h"
 
@@ -7,10 +8,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 
 class Connection;
+class Report;
 
 // Computes RREO annex III, the net current revenue, for the twelve months that end with a
 // reference month: one row per line of the layout with its months (MES12 the reference month),
@@ -36,6 +39,13 @@ public:
     // error shown through InterpretaErroBanco) or a row was refused by the database (nothing
     // stored).
     bool CALCULA_ANEXO3(const QString &ANO_REFERENCIA, bool NAO_SALVA);
+
+    // The drill-down statement of the revenue records that make up the RCL of a month.
+    static NamedStatement RETORNA_RCL(const QString &mes);
+
+    // Prints the month's stored rows in the module's report, handed laid out to imprime (the
+    // program's preview, or a test's or bench's own routine).
+    void IMPRIMIR(const std::function<void(Report &)> &imprime);
 
     // The line dataset: the computed rows, over ANEXO_RREO_03.
     ClientDataSet cdsGeral;
@@ -82,4 +92,6 @@ private:
     bool _temAnoAnterior = false;
     int INDICE_RESTOS = 28;
     QString msg;
+    // What the report's first print worked out; later prints keep it.
+    std::optional<Rreo3ModuloAjustes> m_ajustesImpressao;
 };

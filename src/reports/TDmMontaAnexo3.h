@@ -3,6 +3,8 @@
 #include "reports/LineSums.h"
 #include "reports/LineTableDispatch.h"
 
+#include "platform/db/NamedStatement.h"
+
 #include <QString>
 
 #include <optional>
@@ -82,4 +84,9 @@ public:
     static std::optional<LineLayoutKey> layout(const Anexo3Settings &settings);
     // The layouts this program has (Anexo3Layouts.cpp).
     static const Anexo3Catalog &programLayouts();
+
+    // The revenue records of one month that make up the RCL, whatever the layout: per budget
+    // line (FICHA) and its name (NOMRE) the month's collections, deductions included; the month
+    // (a month number) is the statement's parameter MES.
+    static NamedStatement retornaRclFiltro(const QString &mes);
 };

@@ -1,0 +1,58 @@
+#include "Rreo3ModuloRun.h"
+
+#include "PeakMemory.h"
+#include "RunClock.h"
+
+#include "platform/report/ImprimeRelatorio.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/XlsxExporter.h"
+#include "reports/TDM_RREO_ANEXO3.h"
+#include "shell/Tdm.h"
+
+#include <cstdio>
+
+Rreo3ModuloRun::Rreo3ModuloRun(Tdm &dm, const QString &mes, const QString &layout,
+                               const QString &folder)
+    : m_dm(dm)
+    , m_mes(mes)
+    , m_layout(layout)
+    , m_folder(folder)
+{ }
+
+int Rreo3ModuloRun::run()
+{
+    RunClock clock;
+    clock.start();
+    TDM_RREO_ANEXO3 anexo(m_dm.Conexao, m_dm.ConexaoAnt, m_mes, m_layout, true, 1, false, false);
+    if (!anexo.CALCULA_ANEXO3(QString(), false)) {
+        std::fprintf(stderr, "RREO annex III: the month was not stored\n");
+        return 1;
+    }
+    const RunClock::Seconds storage = clock.elapsed();
+    clock.start();
+    int pages = 0;
+    int rows = 0;
+    QString error;
+    anexo.IMPRIMIR([&](Report &report) {
+        report.settings() = houseReportSettings();
+        rows = report.section().pipeline()->recordCount();
+        const PageModel model = ReportLayout::layout(report);
+        pages = int(model.pages.size());
+        if (!m_folder.isEmpty()
+            && (!PdfExporter::write(model, report.settings(),
+                                    m_folder + QStringLiteral("/rreo_anexo3_modulo.pdf"), &error)
+                || !XlsxExporter::write(model, report.settings(),
+                                        m_folder + QStringLiteral("/rreo_anexo3_modulo.xlsx"),
+                                        &error)))
+            std::fprintf(stderr, "RREO annex III: %s\n", qPrintable(error));
+    });
+    const RunClock::Seconds printing = clock.elapsed();
+    std::printf("RREO annex III module report, month %s, layout %s: %d row(s), %d page(s)\n",
+                qPrintable(m_mes), qPrintable(m_layout), rows, pages);
+    std::printf("%-22s %9.3f s wall\n", "calculation and store", storage.wall);
+    std::printf("%-22s %9.3f s wall\n", "layout and files", printing.wall);
+    std::printf("%-22s %9.1f MiB\n", "peak memory", peakResidentMebibytes());
+    return error.isEmpty() ? 0 : 1;
+}
