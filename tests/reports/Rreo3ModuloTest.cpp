@@ -4,6 +4,7 @@
 
 #include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
+#include "platform/report/ImageElement.h"
 #include "platform/report/Report.h"
 #include "reports/Rreo3ModuloImpressao.h"
 #include "reports/TDM_RREO_ANEXO3.h"
@@ -85,6 +86,7 @@ protected:
     {
         anexo.IMPRIMIR([this](Report &report) {
             orientation = report.pageSetup().orientation;
+            brasao = report.pageHeader().elementAs<ImageElement>(u"ppImageBrasao"_s)->isVisible();
             fixture.print(report);
         });
     }
@@ -109,6 +111,7 @@ protected:
     RecordingMessageSink messages;
     AnexoFixture fixture;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    bool brasao = false;
 };
 
 TEST_F(Rreo3ModuloTest, MonthNineHeadingsFromTheLabelRowOrFromTheMonthAndYear)
@@ -128,6 +131,7 @@ TEST_F(Rreo3ModuloTest, MonthNineHeadingsFromTheLabelRowOrFromTheMonthAndYear)
     print(*semRotulos);
     EXPECT_TRUE(fixture.texts().contains(u"OUT/2019 A SET/2020"_s));
     EXPECT_TRUE(fixture.texts().contains(u"DEZ/2019"_s));
+    EXPECT_FALSE(brasao) << "no BRASAO_STN";
 }
 
 // A standard, an SP and an RO month, each to PDF/A and xlsx: the standard layout has the total
@@ -162,6 +166,7 @@ TEST_F(Rreo3ModuloTest, StandardSpAndRoMonthsToPdfAAndXlsx)
                   sp ? count(u"select count(*) from ANEXO_RREO_03 where FILTRO = 'SOMA'"_s) : 0);
         EXPECT_FALSE(texts.contains(u"Rec. do IRRF Pessoal ativo"_s));
         EXPECT_FALSE(texts.contains(u"Rec. do PACS/PSF"_s));
+        EXPECT_TRUE(brasao);
         EXPECT_EQ(fixture.pages.pages.front().images.size(), 0) << "the coat of arms is empty";
         EXPECT_EQ(fixture.exportPages(u"rreo3_"_s + testCase.uf), testCase.pages);
         EXPECT_EQ(qsizetype(testCase.pages), fixture.pages.pages.size());
