@@ -10,6 +10,7 @@
 #include "pad/PadFileItems.h"
 #include "pad/PadRunController.h"
 #include "pad/PadRunValidation.h"
+#include "pad/previous_year/BvmovAntWriters.h"
 #include "pad/previous_year/PadLineReader.h"
 #include "pad/previous_year/PreviousYearCounts.h"
 #include "pad/previous_year/PreviousYearFolderLoad.h"
@@ -27,7 +28,8 @@
 namespace {
 
 const std::vector<PadItem> previousYearItems {PadItem::BREC_ANT, PadItem::REC_ANT,
-                                              PadItem::BRUB_ANT, PadItem::BVER_ANT};
+                                              PadItem::BRUB_ANT, PadItem::BVER_ANT,
+                                              PadItem::BVMOVANT};
 const std::vector<PadItem> registerItems {PadItem::ORGAO,   PadItem::UNIORCAM, PadItem::FUNCAO,
                                           PadItem::SUBFUNC, PadItem::PROGRAMA, PadItem::PROJATIV,
                                           PadItem::RUBRICA};
@@ -48,9 +50,72 @@ QStringList sortedDetails(const QString &folder, const QString &fileName)
     return lines;
 }
 
-// The sample's two years: the closed year's December files of an owner, loaded into the
-// current year's work tables and code lists, give the same previous-year files as the files
-// themselves.
+// A detail line of a previous-year file, field by field as its layout lays it out.
+struct HandWrittenLine
+{
+    const char *file;
+    QStringList fields;
+};
+
+QString padded(const char *text, int width)
+{
+    return QString::fromLatin1(text).leftJustified(width);
+}
+
+// Lines of entity 1's previous-year files for rows of the sample's 2018 whose sources are
+// known; amounts in cents, negative ones with "-" and a digit less.
+std::vector<HandWrittenLine> entityLines()
+{
+    const QString zero13 = QStringLiteral("0000000000000");
+    const QString zero11 = QStringLiteral("00000000000");
+    const QString januaryAndMarch
+            = QStringLiteral("00012000000") + QStringLiteral("00008000000") + zero11.repeated(4);
+    return {
+            // IPTU of unit 0101 and resource 0001: forecast 1,800,000.00, collected 886,500.00.
+            {"BREC_ANT.TXT",
+             {"00001112500100000000", "0101", "0000180000000", "0000088650000", "0001",
+              padded("IPTU - PRINCIPAL", 170), "A", "07", "000"}},
+            // The first level: forecast 28,988,000.00, collected 15,707,000.99.
+            {"BREC_ANT.TXT",
+             {"00001000000000000000", "0000", "0002898800000", "0001570700099", "0000",
+              padded("RECEITAS CORRENTES", 170), "S", "01", "000"}},
+            // A negative month: April, -50.97.
+            {"REC_ANT.TXT",
+             {"00001121011100000000", "0101", "0000001090000", "0000000930000", "0000000980000",
+              "-000000005097", zero13, zero13, zero13, zero13, zero13, "0000001020000",
+              "0000001070000", "0000000910000", "000", "0001"}},
+            // A deduction, negative every month it has, with its peculiar characteristic.
+            {"REC_ANT.TXT",
+             {"00091718012100000000", "0101", "-000021600000", "-000022800000", "-000024000000",
+              "-000025200000", "-000026400000", "-000022560000", zero13, zero13, zero13, zero13,
+              zero13, "-000022320000", "105", "0001"}},
+            // Commitments of 120,000.00 in January and 80,000.00 in March, each settled in its
+            // month, unpaid: six bimesters committed, six settled, six paid.
+            {"BRUB_ANT.TXT",
+             {"02", "01", "04", "122", "0001", "000", "01001", "000004490510000", "0001",
+              januaryAndMarch, januaryAndMarch, zero11.repeated(6)}},
+            // A bank account: opening debit 498,750.00, credits 191,651.32, closing debit
+            // 307,098.68.
+            {"BVER_ANT.TXT",
+             {"00000001111106010000", "0201", "0000049875000", zero13, zero13, "0000019165132",
+              "0000030709868", zero13, padded("BANCO DO ESTADO - MOVIMENTO", 148), "A", "07", " ",
+              "S", "P", "F"}},
+            // The same account's credits by bimester, which add up to its 191,651.32.
+            {"BVMOVANT.TXT",
+             {"00000001111106010000", "0201", zero13, "0000000609914", zero13, "0000001747326",
+              zero13, "0000002662520", zero13, "0000003688822", zero13, "0000004715124", zero13,
+              "0000005741426"}},
+            // A first level with debits and credits in every bimester.
+            {"BVMOVANT.TXT",
+             {"00000002000000000000", "0000", "0000000677682", "0000000868906", "0000001941474",
+              "0000002012166", "0000002958354", "0000003254188", "0000004098690", "0000004508558",
+              "0000005239026", "0000005762928", "0000027673950", "0000007017298"}},
+    };
+}
+
+// The sample's two years: the closed year's December files of an owner and its BVMOVANT_2018
+// export, loaded into the current year's work tables and code lists, give the same
+// previous-year files as the files and the closed year's database themselves.
 class PreviousYearCycleTest : public testing::TestWithParam<GeraPadPor>
 {
 protected:
@@ -67,6 +132,8 @@ protected:
     {
         connection = std::make_unique<Connection>(
                 AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
+        previousYearConnection = std::make_unique<Connection>(
+                AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2018"))));
         previousFolder = TestEnvironment::newFolder() + u'/';
         SamplePreviousYearFiles(sample->databasePath(QStringLiteral("2018")),
                                 QStringLiteral("2018"))
@@ -107,6 +174,11 @@ protected:
         PadRunController controller(
                 {*connection, observer, errorLog, lockDates, TestEnvironment::newFolder()});
         PreviousYearWriters::registerIn(controller);
+        BvmovAntWriters::registerIn(controller, [this](const QString &year) {
+            EXPECT_EQ(year, QStringLiteral("2018"));
+            return PreviousYearJournal {previousYearConnection.get(),
+                                        sample->databasePath(QStringLiteral("2018"))};
+        });
         controller.GERA_PAD(*validation.run);
         return validation.run->outputFolder;
     }
@@ -142,6 +214,7 @@ protected:
     static inline QString folder;
     static inline std::unique_ptr<SampleMunicipality> sample;
     std::unique_ptr<Connection> connection;
+    std::unique_ptr<Connection> previousYearConnection;
     QString previousFolder;
     PadOwner owner;
 };
@@ -153,11 +226,21 @@ TEST_P(PreviousYearCycleTest, FilesAndLoadedTablesGiveTheSamePreviousYearFiles)
     const QString fromTables = writePreviousYearFiles(true);
     ASSERT_FALSE(fromFiles.isEmpty());
     ASSERT_FALSE(fromTables.isEmpty());
-    for (const char *name : {"BREC_ANT.TXT", "REC_ANT.TXT", "BRUB_ANT.TXT", "BVER_ANT.TXT"}) {
+    for (const char *name :
+         {"BREC_ANT.TXT", "REC_ANT.TXT", "BRUB_ANT.TXT", "BVER_ANT.TXT", "BVMOVANT.TXT"}) {
         const QString file = QString::fromLatin1(name);
         const QStringList expected = sortedDetails(fromFiles, file);
         EXPECT_FALSE(expected.isEmpty()) << name;
         EXPECT_EQ(sortedDetails(fromTables, file), expected) << name;
+    }
+
+    if (GetParam() == GeraPadPor::Entidade) {
+        for (const HandWrittenLine &line : entityLines()) {
+            const QString file = QString::fromLatin1(line.file);
+            const QString expected = line.fields.join(QString());
+            EXPECT_TRUE(sortedDetails(fromFiles, file).contains(expected)) << line.file;
+            EXPECT_TRUE(sortedDetails(fromTables, file).contains(expected)) << line.file;
+        }
     }
 
     const PreviousYearCounts::Counts counts
@@ -166,6 +249,7 @@ TEST_P(PreviousYearCycleTest, FilesAndLoadedTablesGiveTheSamePreviousYearFiles)
     EXPECT_EQ(counts[PreviousYearCounts::Orgao], lines(QStringLiteral("ORGAO.TXT")));
     EXPECT_EQ(counts[PreviousYearCounts::UnidOrcam], lines(QStringLiteral("UNIORCAM.TXT")));
     EXPECT_EQ(counts[PreviousYearCounts::Rubrica], lines(QStringLiteral("RUBRICA.TXT")));
+    EXPECT_EQ(counts[PreviousYearCounts::BvmovAnt], lines(QStringLiteral("BVMOVANT_2018.TXT")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EntityAndGroup, PreviousYearCycleTest,
