@@ -56,3 +56,8 @@ double TextWrapper::lineHeightMm(const ReportFont &font)
 {
     return toMm(metricsFor(font).lineSpacing());
 }
+
+double TextWrapper::widthMm(const QString &text, const ReportFont &font)
+{
+    return toMm(metricsFor(font).horizontalAdvance(text));
+}

@@ -15,4 +15,5 @@ public:
 
     static QStringList wrap(const QString &text, const ReportFont &font, double widthMm);
     static double lineHeightMm(const ReportFont &font);
+    static double widthMm(const QString &text, const ReportFont &font);
 };
