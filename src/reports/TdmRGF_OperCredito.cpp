@@ -138,7 +138,8 @@ QString patrimoniais(std::span<const char *const> prefixos, RgfRamo ramo)
 
 // ---- Layout ----
 
-constexpr double contaMm = 35;
+// Wide enough for a dotted revenue code of 26 characters and a gap before the description.
+constexpr double contaMm = 42;
 constexpr double valorMm = 35;
 constexpr double descricaoMm = RgfLayout::larguraMm - contaMm - valorMm;
 constexpr double valorLeftMm = RgfLayout::larguraMm - valorMm;

@@ -1,10 +1,13 @@
 #include "googletest.h"
 
+#include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/TablePipeline.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -314,6 +317,53 @@ TEST(ReportLayoutTest, stretchingMemoPushesTheNextBandDown)
     const double firstRowMm = texts.last().rectMm.top() - texts.first().rectMm.top();
     EXPECT_NEAR(firstRowMm, texts.first().rectMm.height() * (texts.size() - 1), 0.01);
     EXPECT_GT(firstRowMm, 5);
+}
+
+// One text painted on a white strip the width of an A4 page at a screen resolution; widerMm
+// widens its box to the right.
+QImage painted(const PageText &text, double dpi, double zoom, double widerMm)
+{
+    const double pixelsPerMm = dpi / 25.4 * zoom;
+    QImage image(qCeil(210 * pixelsPerMm), qCeil(text.rectMm.bottom() * pixelsPerMm) + 1,
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    Page page;
+    page.texts.append(text);
+    page.texts.last().rectMm.setWidth(text.rectMm.width() + widerMm);
+    QPainter painter(&image);
+    PagePainter::paint(painter, page, pixelsPerMm);
+    return image;
+}
+
+// A long bold caption in a box of two lines wraps between words and keeps every word, and on
+// screen each line is painted whole: as in a box wide enough for anything.
+TEST(ReportLayoutTest, longCaptionKeepsEveryWordWhenWrappedAndPainted)
+{
+    const QString caption
+            = QStringLiteral("III - TOTAL DAS OPERAÇÕES DE CRÉDITO, PARA FINS DA APURAÇÃO DO "
+                             "CUMPRIMENTO DO LIMITE (I + II)");
+    TablePipeline once({QStringLiteral("UM")});
+    once.addRow({1});
+    Report report(&once);
+    Memo memo(QRectF(0, 1, 160, 9));
+    memo.setText(caption);
+    memo.setBold(true);
+    memo.setStretches(false);
+    report.section().detail().setHeightMm(10);
+    report.section().detail().add(memo);
+
+    const QList<PageText> lines = ReportLayout::layout(report).pages.first().texts;
+
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.first().text + u' ' + lines.last().text, caption);
+    for (const PageText &line : lines) {
+        for (const double zoom : {0.75, 1.0, 1.5}) {
+            EXPECT_EQ(painted(line, 96, zoom, 0.1), painted(line, 96, zoom, 50))
+                    << line.text.toStdString() << " at " << zoom;
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportMailer.h"
+#include "platform/report/ReportSettings.h"
 #include "platform/report/TablePipeline.h"
 #include "platform/report/XlsxExporter.h"
 
@@ -99,10 +100,11 @@ TEST_F(ReportOutputTest, spreadsheetHoldsNumbersAsNumbersInReadingOrder)
             = run(QStringLiteral("unzip"),
                   {QStringLiteral("-p"), fileName, QStringLiteral("xl/worksheets/sheet1.xml")})
                       .toStdString();
-    // Row 1 the headings (shared strings), rows 2 and 3 the lines: text in A, number in B.
+    // Row 1 the headings (shared strings), rows 2 and 3 the lines: text in A, number in B, the
+    // number as printed.
     EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"A1\" t=\"s\">"));
     EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B1\" t=\"s\">"));
-    EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B2\" s=\"[0-9]+\"><v>1234567.891</v></c>"));
+    EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B2\" s=\"[0-9]+\"><v>1234567.89</v></c>"));
     EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B3\" s=\"[0-9]+\"><v>-2500.5</v></c>"));
     EXPECT_THAT(sheet, testing::Not(testing::HasSubstr("r=\"A4\"")));
     const std::string strings
@@ -114,6 +116,50 @@ TEST_F(ReportOutputTest, spreadsheetHoldsNumbersAsNumbersInReadingOrder)
                                                            QStringLiteral("docProps/core.xml")})
                                      .toStdString();
     EXPECT_THAT(core, testing::HasSubstr("Meridia Sociedade Civil Ltda. - Software"));
+}
+
+// Amounts kept at four decimals are stored as printed, rounded half away from zero, so that a
+// sum in the sheet matches the page; a number printed without decimals keeps its value.
+TEST(SpreadsheetNumbers, AmountsPrintedWithDecimalsAreStoredAsPrinted)
+{
+    struct Case
+    {
+        double value;
+        const char *printed;
+        const char *stored;
+    };
+    const Case cases[] = {{8615796.0075, "8.615.796,01", "8615796.01"},
+                          {2.005, "2,01", "2.01"},
+                          {-0.125, "-0,13", "-0.13"},
+                          {-2500.5, "-2.500,50", "-2500.5"},
+                          {12.5, "12.5", "12.5"},
+                          {7.25, "7,250", "7.25"}};
+    Page page;
+    double top = 0;
+    for (const Case &item : cases) {
+        page.texts.append({QRectF(0, top, 40, 5), QString::fromLatin1(item.printed), ReportFont(),
+                           Qt::AlignRight, QColor(), item.value});
+        top += 5;
+    }
+    PageModel model;
+    model.pages.append(page);
+    const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/valores.xlsx");
+    QString errorMessage;
+
+    ASSERT_TRUE(XlsxExporter::write(model, ReportSettings(), fileName, &errorMessage))
+            << errorMessage.toStdString();
+
+    const std::string sheet
+            = run(QStringLiteral("unzip"),
+                  {QStringLiteral("-p"), fileName, QStringLiteral("xl/worksheets/sheet1.xml")})
+                      .toStdString();
+    int row = 1;
+    for (const Case &item : cases) {
+        EXPECT_THAT(sheet, testing::HasSubstr("<c r=\"A" + std::to_string(row++) + "\" s=\""))
+                << item.printed;
+        EXPECT_THAT(sheet, testing::HasSubstr(std::string("<v>") + item.stored + "</v>"))
+                << item.printed;
+    }
 }
 
 TEST_F(ReportOutputTest, mailWithoutMailClientFailsWithAMessageAndWritesNothing)

@@ -5,12 +5,15 @@
 #include "platform/dataset/Field.h"
 #include "platform/report/PdfExporter.h"
 #include "platform/report/Report.h"
+#include "platform/report/TextWrapper.h"
 #include "platform/report/XlsxExporter.h"
 #include "reports/TdmRGF_OperCredito.h"
 #include "reports/TdmRGF_Restos.h"
 
 #include <QDate>
 #include <QProcess>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -157,6 +160,34 @@ TEST_F(Operacoes, OtherOperationsMakeUpVAndVI)
     EXPECT_TRUE(printed.contains(u"(-) PARCELAMENTO"_s));
 }
 
+// A dotted revenue code, with the "9" of a deduction before it, fits its column: it ends before
+// the description begins.
+TEST_F(Operacoes, ADottedRevenueCodeFitsItsColumn)
+{
+    const QString codigo = u"92119.00.0.1.00.00.00.00"_s;
+    for (const QString &sql :
+         {u"INSERT INTO RECTAB (CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES "
+          "('2119.00.0.1.00.00.00.00', 'FINANCIAMENTO INTERNO A', 'A', '2119000000')"_s,
+          u"UPDATE RECDIS SET CODRE = '2119.00.0.1.00.00.00.00' WHERE FICHA = 101"_s})
+        databases.current().run(sql);
+    TdmRGF_OperCredito anexo(dm);
+    anexo.abre(RgfRamo::Executivo);
+
+    const PageModel model = layout(anexo.Relatorio());
+
+    const QList<PageText> &textos = model.pages.first().texts;
+    const auto codigoImpresso = std::find_if(textos.cbegin(), textos.cend(),
+                                             [&](const PageText &t) { return t.text == codigo; });
+    ASSERT_NE(codigoImpresso, textos.cend());
+    const auto descricao = std::find_if(textos.cbegin(), textos.cend(), [&](const PageText &t) {
+        return t.text == u"DEDUÇÃO DO FINANCIAMENTO INTERNO"_s;
+    });
+    ASSERT_NE(descricao, textos.cend());
+    EXPECT_LT(codigoImpresso->rectMm.left() + TextWrapper::widthMm(codigo, codigoImpresso->font),
+              codigoImpresso->rectMm.right());
+    EXPECT_LE(codigoImpresso->rectMm.right(), descricao->rectMm.left());
+}
+
 TEST(ContaARO, IgnoresTheDotsOfTheCode)
 {
     EXPECT_TRUE(TdmRGF_OperCredito::contaARO(u"2121.1.02.05.01"_s));
@@ -255,7 +286,7 @@ TEST_F(Operacoes, BothAnnexesWritePdfAAndASpreadsheetWithNumbers)
     const Arquivo arquivos[]
             = {{&operacoes.Relatorio(),
                 {"ANEXO VI - DEMONSTRATIVO DAS OPERAÇÕES DE CRÉDITO", "III - TOTAL DAS OPERAÇÕES",
-                 "1.700,00", "VII - OUTRAS OPERAÇÕES"},
+                 "LIMITE (I", "+ II)", "1.700,00", "VII - OUTRAS OPERAÇÕES"},
                 {"1700", "150", "-100"}},
                {&restos.Relatorio(),
                 {"ANEXO VII - DEMONSTRATIVO DOS RESTOS A PAGAR", "DISPONIBILIDADE", "330,00",

@@ -1,5 +1,7 @@
 #include "platform/report/PagePainter.h"
 
+#include "platform/report/TextWrapper.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -33,8 +35,14 @@ void paintLines(QPainter &painter, const Page &page, double scale)
     }
 }
 
-void paintTexts(QPainter &painter, const Page &page, double scale, double fontScale)
+// Fonts come in whole pixel sizes, so a font scaled to a screen is up to a few per cent wider
+// than the layout measured and the end of a line would be cut off at its box. Texts are
+// therefore drawn at the glyph size of the measuring resolution and scaled down to the device.
+void paintTexts(QPainter &painter, const Page &page, double scale)
 {
+    const double measureScale = TextWrapper::measureDpi / 25.4;
+    painter.save();
+    painter.scale(scale / measureScale, scale / measureScale);
     ReportFont current;
     current.pointSize = -1;
     for (const PageText &text : page.texts) {
@@ -43,24 +51,25 @@ void paintTexts(QPainter &painter, const Page &page, double scale, double fontSc
         if (!(text.font == current)) {
             current = text.font;
             QFont font = current.toQFont();
-            font.setPointSizeF(current.pointSize * fontScale);
+            font.setPointSizeF(current.pointSize * TextWrapper::measureDpi
+                               / painter.device()->logicalDpiY());
             painter.setFont(font);
         }
         painter.setPen(text.color);
-        painter.drawText(toDevice(text.rectMm, scale), int(text.alignment) | Qt::TextSingleLine,
-                         text.text);
+        painter.drawText(toDevice(text.rectMm, measureScale),
+                         int(text.alignment) | Qt::TextSingleLine, text.text);
     }
+    painter.restore();
 }
 
 } // namespace
 
 void PagePainter::paint(QPainter &painter, const Page &page, double pixelsPerMm)
 {
-    const double fontScale = pixelsPerMm * 25.4 / painter.device()->logicalDpiY();
     painter.save();
     paintBoxes(painter, page, pixelsPerMm);
     paintImages(painter, page, pixelsPerMm);
     paintLines(painter, page, pixelsPerMm);
-    paintTexts(painter, page, pixelsPerMm, fontScale);
+    paintTexts(painter, page, pixelsPerMm);
     painter.restore();
 }

@@ -6,15 +6,13 @@
 
 namespace {
 
-// Measuring on a 720 dpi image keeps rounding well below the width of a character.
-constexpr double measureDpi = 720;
-
+// Measuring at a high resolution keeps rounding well below the width of a character.
 QFontMetricsF metricsFor(const ReportFont &font)
 {
     static QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(measureDpi / 0.0254));
-        image.setDotsPerMeterY(qRound(measureDpi / 0.0254));
+        image.setDotsPerMeterX(qRound(TextWrapper::measureDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(TextWrapper::measureDpi / 0.0254));
         return image;
     }();
     return QFontMetricsF(font.toQFont(), &device);
@@ -22,7 +20,7 @@ QFontMetricsF metricsFor(const ReportFont &font)
 
 double toMm(double pixels)
 {
-    return pixels * 25.4 / measureDpi;
+    return pixels * 25.4 / TextWrapper::measureDpi;
 }
 
 QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, double widthMm)
@@ -57,4 +55,9 @@ QStringList TextWrapper::wrap(const QString &text, const ReportFont &font, doubl
 double TextWrapper::lineHeightMm(const ReportFont &font)
 {
     return toMm(metricsFor(font).lineSpacing());
+}
+
+double TextWrapper::widthMm(const QString &text, const ReportFont &font)
+{
+    return toMm(metricsFor(font).horizontalAdvance(text));
 }

@@ -9,6 +9,11 @@
 class TextWrapper
 {
 public:
+    // Texts are measured on a device of this resolution; painting uses the same glyph sizes so
+    // that a line takes the width it was measured with on any device.
+    static constexpr double measureDpi = 720;
+
     static QStringList wrap(const QString &text, const ReportFont &font, double widthMm);
     static double lineHeightMm(const ReportFont &font);
+    static double widthMm(const QString &text, const ReportFont &font);
 };

@@ -1,12 +1,16 @@
 #include "platform/report/XlsxExporter.h"
 
+#include "platform/db/Decimal.h"
 #include "platform/report/ReportSettings.h"
 
 #include <xlsxwriter.h>
 
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -40,15 +44,41 @@ QList<int> columnEdges(const PageModel &model)
     return edges;
 }
 
-// The cell format of a number: as many decimals as the report printed.
-QByteArray numberFormat(const QString &printed)
+// How many decimals the report printed after the decimal comma.
+int printedDecimals(const QString &printed)
 {
     const qsizetype comma = printed.lastIndexOf(u',');
     int decimals = 0;
     while (comma >= 0 && comma + 1 + decimals < printed.size()
            && printed.at(comma + 1 + decimals).isDigit())
         ++decimals;
+    return decimals;
+}
+
+// The cell format of a number: as many decimals as the report printed.
+QByteArray numberFormat(const QString &printed)
+{
+    const int decimals = printedDecimals(printed);
     return decimals > 0 ? "#,##0." + QByteArray(decimals, '0') : QByteArray("#,##0");
+}
+
+// An amount printed with decimals is stored as printed, rounded half away from zero, so that
+// sums in the sheet match the page. The rounding works on the shortest decimal text of the
+// double (8615796.0075, not its binary neighbour), as the amount was kept before printing.
+double cellNumber(double value, const QString &printed)
+{
+    const int decimals = printedDecimals(printed);
+    if (decimals == 0)
+        return value;
+    const std::optional<Decimal> exact
+            = Decimal::fromString(QString::number(value, 'f', QLocale::FloatingPointShortest));
+    if (!exact || exact->scale() <= decimals)
+        return value;
+    try {
+        return exact->rescaled(decimals).toDouble();
+    } catch (const std::overflow_error &) {
+        return value;
+    }
 }
 
 class SheetWriter
@@ -62,7 +92,8 @@ public:
     void write(lxw_row_t row, lxw_col_t column, const PageText &text)
     {
         if (text.number) {
-            worksheet_write_number(m_sheet, row, column, *text.number, format(text.text));
+            worksheet_write_number(m_sheet, row, column, cellNumber(*text.number, text.text),
+                                   format(text.text));
         } else {
             worksheet_write_string(m_sheet, row, column, text.text.toUtf8().constData(), nullptr);
         }
