@@ -11,9 +11,25 @@
 
 namespace {
 
-// Court modalities by CADLIC.ESPECIETCE: electronic auction, competition, direct contract,
-// price taking, invitation, non-enforceability, differentiated regime, price-register adhesion.
-const int modalities[] = {8, 2, 10, 15, 4, 11, 12, 13};
+// A tender's modality: the court's code (CADLIC.ESPECIETCE) and the purchasing module's name
+// and code of it (LICIT, MODLIC).
+struct Modality
+{
+    int especieTce;
+    const char *licit;
+    const char *modLic;
+};
+
+// Electronic auction, competition, direct contract, price taking, invitation,
+// non-enforceability, differentiated regime, price-register adhesion.
+const Modality modalities[] = {{8, "PREGÃO ELETRÔNICO", "PE01"},
+                               {2, "MAT / SERV - CONCORRENCIA", "CON4"},
+                               {10, "DISPENSA", "DIS1"},
+                               {15, "MAT / SERV - TOMADA", "TOM3"},
+                               {4, "MAT / SERV - CONVITE", "CCO2"},
+                               {11, "INEXIGIBILIDADE", "INE9"},
+                               {12, "REGIME DIFERENCIADO - RDC", "RDC1"},
+                               {13, "ADESÃO A ATA DE REG. PREÇO", "ADE1"}};
 const char *const objects[] = {
         "MATERIAL DE EXPEDIENTE PARA AS SECRETARIAS", "GÊNEROS ALIMENTÍCIOS PARA A MERENDA ESCOLAR",
         "MEDICAMENTOS PARA A FARMÁCIA BÁSICA",        "PAVIMENTAÇÃO ASFÁLTICA DE VIAS URBANAS",
@@ -23,6 +39,7 @@ const char *const criteria[]
 // Closing events of a tender, the annulment last.
 const char *const closings[]
         = {"ENC - Encerrada", "EFI - Fim", "EFH - Homologada", "ANO - Anulada"};
+const int annulment = 3;
 // Suppliers of the sample's creditor register and the persons of its commissions.
 const int suppliers[] = {1, 2, 3, 4, 7, 8};
 const int members[] = {20, 21, 23};
@@ -32,6 +49,15 @@ void execute(Query &query, const std::vector<Value> &values)
 {
     query.bindAll(values);
     query.execute();
+}
+
+// The purchasing module's situation of a tender (CADLIC.COMP): "1" open, "3" closed, "4"
+// annulled.
+const char *situation(bool closed, int closingKind)
+{
+    if (!closed)
+        return "1";
+    return closingKind == annulment ? "4" : "3";
 }
 
 template<typename T, std::size_t N>
@@ -82,34 +108,35 @@ void SampleProcurement::insertTender(int tender, int entities)
 {
     const int empresa = 1 + (tender - 1) % entities;
     const QDate published = QDate(m_year, 1, 10).addDays((tender * 7) % 330);
-    const int especie = pick(modalities, tender);
+    const Modality &modality = pick(modalities, tender);
+    const QString especie = QString::number(modality.especieTce);
     const QString procLic = QStringLiteral("%1/%2")
                                     .arg(tender, 6, 10, QLatin1Char('0'))
                                     .arg(m_year % 100, 2, 10, QLatin1Char('0'));
-    Query cadlic(m_connection,
-                 QStringLiteral("INSERT INTO CADLIC (NUMLIC, NUMPRO, ANO, PROCLIC, ESPECIETCE, "
-                                "EMPRESA, DATAE, DTREAL, DISCR, DISCR7, OBRA, VALOR, VALOR1, "
-                                "MULT_ENTIDADE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                "'N')"));
-    const Decimal estimate(qint64(2500000) + qint64(tender % 37) * 1375025, 2);
-    execute(cadlic,
-            {tender, QString::number(tender), m_year, procLic, QString::number(especie), empresa,
-             published, published.addDays(15), QString::fromUtf8(pick(objects, tender)),
-             QString::fromLatin1(pick(criteria, tender)), tender % 5 == 0 ? "S" : "N", estimate,
-             estimate});
-    const int nLicitacao = 1000 + tender;
-    const int closingKind = tender % 8 == 0 ? 3 : tender % 3;
+    const int closingKind = tender % 8 == 0 ? annulment : tender % 3;
     const QDate closing = published.addDays(60);
     const bool closed = tender % 4 != 1 && closing.year() == m_year;
+    Query cadlic(m_connection,
+                 QStringLiteral("INSERT INTO CADLIC (NUMLIC, NUMPRO, ANO, PROCLIC, ESPECIETCE, "
+                                "LICIT, MODLIC, COMP, EMPRESA, DATAE, DTREAL, DISCR, DISCR7, "
+                                "OBRA, VALOR, VALOR1, MULT_ENTIDADE) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                                "?, ?, ?, ?, ?, ?, ?, ?, ?, 'N')"));
+    const Decimal estimate(qint64(2500000) + qint64(tender % 37) * 1375025, 2);
+    execute(cadlic,
+            {tender, QString::number(tender), m_year, procLic, especie,
+             QString::fromUtf8(modality.licit), QString::fromLatin1(modality.modLic),
+             situation(closed, closingKind), empresa, published, published.addDays(15),
+             QString::fromUtf8(pick(objects, tender)), QString::fromLatin1(pick(criteria, tender)),
+             tender % 5 == 0 ? "S" : "N", estimate, estimate});
+    const int nLicitacao = 1000 + tender;
     // Closed in the first half: sent to the court at its end.
     const bool sent = closed && closing < firstOfJuly();
     Query header(m_connection,
                  QStringLiteral("INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, PROCLIC, "
                                 "ESPECIETCE, EMPRESA, CADLIC, ENVIOU_TCE, DTENVIO_TCE) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    execute(header, {nLicitacao, tender, procLic, QString::number(especie), empresa,
-                     sent ? Value("S") : Value(), sent ? Value("S") : Value(),
-                     sent ? Value(QDate(m_year, 6, 30)) : Value()});
+    execute(header, {nLicitacao, tender, procLic, especie, empresa, sent ? Value("S") : Value(),
+                     sent ? Value("S") : Value(), sent ? Value(QDate(m_year, 6, 30)) : Value()});
     Query event(m_connection,
                 QStringLiteral("INSERT INTO KOVAL_EVENTO (CODEVENTO, TIPO, NUMLIC, SQ_EVENTO, "
                                "TIPO_FASE, TIPO_EVENTO, TIPO_DOCUMENTO, DT_EVENTO) "
@@ -126,7 +153,7 @@ void SampleProcurement::insertTender(int tender, int entities)
                                               "STATUS, HABILITADO) VALUES (?, 1, ?, 'A', 'S')"));
     for (int offset = 0; offset < 2; ++offset)
         execute(bidder, {tender, pick(suppliers, tender + offset)});
-    if (closed && closingKind != 3)
+    if (closed && closingKind != annulment)
         insertContract(tender, empresa, closing);
 }
 

@@ -312,6 +312,25 @@ TEST_F(SampleMunicipalityTest, ProcurementYearHasSentAndOpenTendersAndContracts)
     EXPECT_EQ(
             single(QStringLiteral("SELECT COUNT(*) FROM COMISSAO WHERE PORTARIA IS NULL")).toInt(),
             0);
+    // Situations: the five not closed open, the two annulled, the other thirteen closed; every
+    // tender names its modality.
+    EXPECT_EQ(single(QStringLiteral("SELECT LIST(COMP || ':' || N, ' ') FROM (SELECT COMP, "
+                                    "COUNT(*) AS N FROM CADLIC GROUP BY COMP ORDER BY COMP)"))
+                      .toString(),
+              QStringLiteral("1:5 3:13 4:2"));
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE LICIT IS NULL OR MODLIC "
+                                    "IS NULL"))
+                      .toInt(),
+              0);
+    // Each of the three items of a tender is charged to a budget line of the tender's entity
+    // with the item's expense element.
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CADPROLIC I INNER JOIN CADLIC L ON "
+                                    "L.NUMLIC = I.NUMLIC INNER JOIN DESDIS D ON D.FICHA = "
+                                    "I.FICHA AND D.EMPRESA = L.EMPRESA AND D.ELEMENTO = "
+                                    "I.ELEMENTO AND D.CATEGORIA IS NOT NULL"))
+                      .toInt(),
+              60);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CADPROLIC")).toInt(), 60);
 }
 
 // The RGF annexes over the sample as the program opens it. Each bank account's detail row gets,

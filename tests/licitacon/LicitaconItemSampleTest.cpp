@@ -19,9 +19,10 @@
 
 namespace {
 
-// The batch, item, proposal and contract files of group 1 up to 31/12/2019 on a small sample:
-// each has records, and its header counts the lines written.
-TEST(LicitaconItemSample, FillsTheBatchItemProposalAndContractFiles)
+// The person, tender, batch, item, proposal and contract files of group 1 up to 31/12/2019 on a
+// small sample: each has records, and its header counts the lines written. (MEMBROCONS is
+// always its header alone.)
+TEST(LicitaconItemSample, FillsTheTenderItemProposalAndContractFiles)
 {
     RecordingMessageSink sink;
     SampleMunicipality sample(TestEnvironment::newFolder() + u'/',
@@ -45,14 +46,14 @@ TEST(LicitaconItemSample, FillsTheBatchItemProposalAndContractFiles)
                      }).TEM_ERRO(settings);
     ASSERT_TRUE(run) << observer.errors.join(u'\n').toStdString();
 
-    const QList<LicitaconFile> files
-            = {LicitaconFile::LOTE,          LicitaconFile::ITEM,
-               LicitaconFile::PROPOSTA,      LicitaconFile::LOTE_PROP,
-               LicitaconFile::ITEM_PROP,     LicitaconFile::CONTRATO,
-               LicitaconFile::DOTACAO_CON,   LicitaconFile::EVENTO_CON,
-               LicitaconFile::DOCUMENTO_CON, LicitaconFile::RESPONSAVEL_CON,
-               LicitaconFile::LOTE_CON,      LicitaconFile::ITEM_CON,
-               LicitaconFile::ALTERACAO};
+    const QList<LicitaconFile> files = {
+            LicitaconFile::PESSOAS,    LicitaconFile::COMISSAO,      LicitaconFile::MEMCOMISSAO,
+            LicitaconFile::LICITACAO,  LicitaconFile::LICITANTE,     LicitaconFile::DOTACAO_LIC,
+            LicitaconFile::EVENTO_LIC, LicitaconFile::DOCUMENTO_LIC, LicitaconFile::LOTE,
+            LicitaconFile::ITEM,       LicitaconFile::PROPOSTA,      LicitaconFile::LOTE_PROP,
+            LicitaconFile::ITEM_PROP,  LicitaconFile::CONTRATO,      LicitaconFile::DOTACAO_CON,
+            LicitaconFile::EVENTO_CON, LicitaconFile::DOCUMENTO_CON, LicitaconFile::RESPONSAVEL_CON,
+            LicitaconFile::LOTE_CON,   LicitaconFile::ITEM_CON,      LicitaconFile::ALTERACAO};
     controller.writeFiles(*run, files);
 
     for (const LicitaconFile file : files) {

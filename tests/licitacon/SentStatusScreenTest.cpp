@@ -221,6 +221,62 @@ TEST_F(SentStatusScreenTest, NumbersAreCompletedWhenTheirEditsAreLeft)
     EXPECT_TRUE(opened);
 }
 
+// Enter and Down move to the next control, Up to the previous one, in the edits and date
+// edits of both tabs; in the pick lists only Enter moves on, Down picks the next entry.
+TEST_F(SentStatusScreenTest, EnterDownAndUpMoveThroughTheSearchControls)
+{
+    struct Case
+    {
+        const char *from;
+        Qt::Key key;
+        const char *to;
+    };
+    const Case tenderCases[] = {
+            {"edCodTCE", Qt::Key_Down, "edDtEnvioDe"},
+            {"edDtEnvioDe", Qt::Key_Return, "edDtEnvioAte"},
+            {"edDtEnvioAte", Qt::Key_Up, "edDtEnvioDe"},
+            {"edAno", Qt::Key_Enter, "cbModalidade"},
+            {"cbModalidade", Qt::Key_Return, "edNroModalidade"},
+            {"edNroModalidade", Qt::Key_Up, "cbModalidade"},
+            {"edDesc", Qt::Key_Down, "edProcAdm"},
+            {"edProcAno", Qt::Key_Return, "cbSituacao"},
+            {"cbSituacao", Qt::Key_Return, "btnPesquisarLic"},
+    };
+    const Case contractCases[] = {
+            {"edContrato", Qt::Key_Return, "edDtEnvioDeCon"},
+            {"edDtEnvioAteCon", Qt::Key_Down, "edLicitacaoCon"},
+            {"edDescCon", Qt::Key_Up, "edLicitacaoCon"},
+    };
+    const auto press = [](TFrmSelecaoLicit &list, const Case &c) {
+        auto *from = childOf<QWidget>(list, c.from);
+        from->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(list.focusWidget(), from) << c.from;
+        QTest::keyClick(from, c.key);
+        EXPECT_EQ(list.focusWidget(), childOf<QWidget>(list, c.to)) << c.from;
+    };
+    bool opened = false;
+    onList(
+            [&](TFrmSelecaoLicit &list) {
+                list.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+                for (const Case &c : tenderCases)
+                    press(list, c);
+                auto *modality = childOf<QComboBox>(list, "cbModalidade");
+                modality->setFocus(Qt::OtherFocusReason);
+                modality->setCurrentIndex(0);
+                QTest::keyClick(modality, Qt::Key_Down);
+                EXPECT_EQ(list.focusWidget(), modality);
+                EXPECT_EQ(modality->currentIndex(), 1);
+
+                childOf<QTabWidget>(list, "RzPageControl1")->setCurrentIndex(1);
+                for (const Case &c : contractCases)
+                    press(list, c);
+            },
+            opened);
+    liberar(0, QStringLiteral("1"));
+    EXPECT_TRUE(opened);
+}
+
 TEST(SentStatusPictures, EachMarkHasItsPicture)
 {
     struct Case
