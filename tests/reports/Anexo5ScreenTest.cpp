@@ -9,6 +9,7 @@
 #include "platform/fs/WindowsPath.h"
 #include "platform/ini/IniFile.h"
 #include "platform/report/ReportPreview.h"
+#include "reports/screens/AnexoFiltro.h"
 #include "reports/screens/TFrmRelOutros.h"
 #include "shell/KovalParamIni.h"
 #include "shell/MainWindowData.h"
@@ -134,6 +135,20 @@ TEST_F(Anexo5ScreenTest, TypedParametersPrintTheAnnexAndAreKept)
     EXPECT_TRUE(child->isMaximized());
     EXPECT_EQ(FrmRelOutros->PageControl1->currentIndex(), 0);
     EXPECT_EQ(FrmRelOutros->PageControl1->tabText(1), u"Parâmetros"_s);
+    // The form: the filter and the list on "Anexos", the population whole, the amounts in cents.
+    auto *list = FrmRelOutros->findChild<QTreeWidget *>(u"ListView1"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->headerItem()->text(0), u"LISTA DE ANEXOS"_s);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), TdmRelOutros::titulo);
+    QWidget *anexos = FrmRelOutros->PageControl1->widget(0);
+    EXPECT_TRUE(anexos->isAncestorOf(list));
+    EXPECT_TRUE(anexos->isAncestorOf(FrmRelOutros->findChild<AnexoFiltro *>()));
+    EXPECT_EQ(FrmRelOutros->edHabitantes->decimals(), 0);
+    for (size_t month = 0; month < 13; ++month) {
+        EXPECT_EQ(FrmRelOutros->edSubsDepEstadual[month]->decimals(), 2) << month;
+        EXPECT_EQ(FrmRelOutros->edSubsFixVereador[month]->decimals(), 2) << month;
+    }
     // One warning, naming the key with the short and bad list; the screen opens.
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().contains(u"QUADRO1_C"_s));
@@ -149,7 +164,6 @@ TEST_F(Anexo5ScreenTest, TypedParametersPrintTheAnnexAndAreKept)
     type(FrmRelOutros->edSubsFixVereador[1], u"15000"_s);
     FrmRelOutros->PageControl1->setCurrentIndex(0);
 
-    auto *list = FrmRelOutros->findChild<QTreeWidget *>(u"ListView1"_s);
     EXPECT_TRUE(list->topLevelItem(0)->icon(0).isNull());
     const QString texts = printRow(list);
     for (const QString &expected :

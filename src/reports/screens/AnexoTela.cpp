@@ -32,24 +32,42 @@ QLabel *titlePanel(const QString &titulo, QWidget *parent)
 
 AnexoTela::AnexoTela(const QString &titulo, const QStringList &anexos, Connection &Conexao,
                      QWidget *parent)
-    : QWidget(parent)
+    : AnexoTela(Conexao, parent)
 {
     setWindowTitle(titulo);
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setHeaderLabels({QStringLiteral("LISTA DE ANEXOS")});
-    ListView1->setRootIsDecorated(false);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto *lista = new QTreeWidget(this);
+    lista->setObjectName(QStringLiteral("ListView1"));
+    lista->setHeaderLabels({QStringLiteral("LISTA DE ANEXOS")});
+    lista->setRootIsDecorated(false);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (const QString &anexo : anexos)
-        new QTreeWidgetItem(ListView1, {anexo});
-    connect(ListView1, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { ListView1Click(item); });
-    filtro = new AnexoFiltro(Conexao, this);
+        new QTreeWidgetItem(lista, {anexo});
+    ligaLista(lista);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titlePanel(titulo, this));
     layout->addWidget(ListView1, 1);
     layout->addWidget(filtro);
+}
+
+AnexoTela::AnexoTela(Connection &Conexao, QWidget *parent)
+    : QWidget(parent)
+    , filtro(new AnexoFiltro(Conexao, this))
+{ }
+
+void AnexoTela::hospeda(QTreeWidget *lista, QWidget *lugarDoFiltro)
+{
+    auto *layout = new QVBoxLayout(lugarDoFiltro);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(filtro);
+    ligaLista(lista);
+}
+
+void AnexoTela::ligaLista(QTreeWidget *lista)
+{
+    ListView1 = lista;
+    connect(ListView1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { ListView1Click(item); });
 }
 
 void AnexoTela::ListView1Click(QTreeWidgetItem *item)

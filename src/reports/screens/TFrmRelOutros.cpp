@@ -1,4 +1,5 @@
 #include "reports/screens/TFrmRelOutros.h"
+#include "ui_TFrmRelOutros.h"
 
 #include "controls/TEvNumEdit.h"
 #include "platform/dataset/Field.h"
@@ -8,37 +9,15 @@
 #include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
 #include "reports/ParametrosAnexo5.h"
-#include "reports/screens/AnexoFiltro.h"
 #include "shell/KovalParamIni.h"
 #include "shell/Tdm.h"
 
 #include <QCloseEvent>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QTabWidget>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 TFrmRelOutros *FrmRelOutros = nullptr;
 
 namespace {
-
-const std::array<QString, 13> rotulosMeses {
-        QStringLiteral("Janeiro"),     QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"),       QStringLiteral("Maio"),      QStringLiteral("Junho"),
-        QStringLiteral("Julho"),       QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
-        QStringLiteral("Outubro"),     QStringLiteral("Novembro"),  QStringLiteral("Dezembro"),
-        QStringLiteral("13º Subsídio")};
-
-TEvNumEdit *numEdit(const QString &name, int decimals, QWidget *parent)
-{
-    auto *edit = new TEvNumEdit(parent);
-    edit->setObjectName(name);
-    edit->setDecimals(decimals);
-    return edit;
-}
 
 // The edit's amount, exact: its text holds the plain number with a decimal comma.
 Decimal amountOf(const TEvNumEdit *edit)
@@ -72,18 +51,19 @@ void setQuadro(const std::array<TEvNumEdit *, 13> &edits, const TdmRelOutros::Qu
 } // namespace
 
 TFrmRelOutros::TFrmRelOutros(QWidget *parent)
-    : AnexoTela(QStringLiteral("Outros Anexos"), {TdmRelOutros::titulo}, dm->Conexao, parent)
+    : AnexoTela(dm->Conexao, parent)
+    , ui(std::make_unique<Ui::TFrmRelOutros>())
     , dmRelOutros(std::make_unique<TdmRelOutros>(*dm, ImprimeRelatorio))
 {
+    ui->setupUi(this);
     setObjectName(QStringLiteral("FrmRelOutros"));
-    // The list and the filter move from the base layout into the tab "Anexos".
-    layout()->removeWidget(ListView1);
-    layout()->removeWidget(filtro);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(anexosPage(), QStringLiteral("Anexos"));
-    PageControl1->addTab(parametrosPage(), QStringLiteral("Parâmetros"));
-    static_cast<QVBoxLayout *>(layout())->addWidget(PageControl1, 1);
+    hospeda(ui->ListView1, ui->pnlFiltro);
+    PageControl1 = ui->PageControl1;
+    edHabitantes = ui->edHabitantes;
+    edSubsDepEstadual = {ui->edA1, ui->edA2, ui->edA3,  ui->edA4,  ui->edA5,  ui->edA6, ui->edA7,
+                         ui->edA8, ui->edA9, ui->edA10, ui->edA11, ui->edA12, ui->edA13};
+    edSubsFixVereador = {ui->edC1, ui->edC2, ui->edC3,  ui->edC4,  ui->edC5,  ui->edC6, ui->edC7,
+                         ui->edC8, ui->edC9, ui->edC10, ui->edC11, ui->edC12, ui->edC13};
     FrmRelOutros = this;
 }
 
@@ -91,51 +71,6 @@ TFrmRelOutros::~TFrmRelOutros()
 {
     if (FrmRelOutros == this)
         FrmRelOutros = nullptr;
-}
-
-QWidget *TFrmRelOutros::anexosPage()
-{
-    auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(filtro);
-    layout->addWidget(ListView1, 1);
-    return page;
-}
-
-QWidget *TFrmRelOutros::parametrosPage()
-{
-    auto *page = new QWidget(this);
-    auto *anexoV = new QWidget(page);
-    edHabitantes = numEdit(QStringLiteral("edHabitantes"), 0, anexoV);
-    auto *habitantes = new QFormLayout;
-    habitantes->addRow(QStringLiteral("Número de Habitantes"), edHabitantes);
-    auto *quadros = new QHBoxLayout;
-    quadros->addWidget(quadro(QStringLiteral("Subsídio Dep. Estadual RS (Quadro 1 - Coluna A)"),
-                              QStringLiteral("edA"), edSubsDepEstadual));
-    quadros->addWidget(quadro(QStringLiteral("Subsídio Fixado - Vereador / 13º Subsídio (Quadro "
-                                             "1 - Coluna C)"),
-                              QStringLiteral("edC"), edSubsFixVereador));
-    auto *anexoVLayout = new QVBoxLayout(anexoV);
-    anexoVLayout->addLayout(habitantes);
-    anexoVLayout->addLayout(quadros);
-    anexoVLayout->addStretch();
-    auto *inner = new QTabWidget(page);
-    inner->addTab(anexoV, QStringLiteral("Anexo V"));
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(inner);
-    return page;
-}
-
-QWidget *TFrmRelOutros::quadro(const QString &titulo, const QString &nome,
-                               std::array<TEvNumEdit *, 13> &edits)
-{
-    auto *group = new QGroupBox(titulo, this);
-    auto *form = new QFormLayout(group);
-    for (size_t month = 0; month < edits.size(); ++month) {
-        edits[month] = numEdit(nome + QString::number(month + 1), 2, group);
-        form->addRow(rotulosMeses[month], edits[month]);
-    }
-    return group;
 }
 
 void TFrmRelOutros::showEvent(QShowEvent *event)

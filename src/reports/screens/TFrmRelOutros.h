@@ -9,6 +9,10 @@
 class TEvNumEdit;
 class QTabWidget;
 
+namespace Ui {
+class TFrmRelOutros;
+}
+
 // The screen "Outros Anexos": on tab "Anexos" the entity, the period and the list whose row
 // prints annex V; on tab "Parâmetros" the population and the thirteen amounts of columns A and
 // C, kept in KOVALPARAM.INI from one use of the screen to the next. Owns its report module.
@@ -22,6 +26,7 @@ public:
 
     QTabWidget *PageControl1;
     TEvNumEdit *edHabitantes;
+    // The form's edits of columns A and C, January to December then the 13th subsidy.
     std::array<TEvNumEdit *, 13> edSubsDepEstadual {};
     std::array<TEvNumEdit *, 13> edSubsFixVereador {};
 
@@ -32,14 +37,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *anexosPage();
-    QWidget *parametrosPage();
-    QWidget *quadro(const QString &titulo, const QString &nome,
-                    std::array<TEvNumEdit *, 13> &edits);
     void leParametros();
     void gravaParametros();
     int habitantes() const;
 
+    std::unique_ptr<Ui::TFrmRelOutros> ui;
     std::unique_ptr<TdmRelOutros> dmRelOutros;
     bool m_parametrosLidos = false;
 };
