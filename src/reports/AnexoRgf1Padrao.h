@@ -19,9 +19,9 @@ AnexoRgf1LayoutRoutines padrao2020();
 QString GetFiltroPadrao2019(const AnexoRgf1Statement &statement);
 QString GetFiltroPadrao2020(const AnexoRgf1Statement &statement);
 
-// The condition of a standard 2019 expense row (3 to 14) in the current year's codes or the
-// previous year's; empty for another row. Row 15 depends on the entity scope: see
-// GetFiltroPadrao2019.
+// The condition of a standard 2019 expense row (3 to 15) in the current year's codes or the
+// previous year's; empty for another row. Row 15 of the previous year depends on the entity
+// scope and is empty here: see GetFiltroPadrao2019.
 QString condicao2019(int codigoLinha, bool filtroAnoAtual);
 
 // The standard condition number 1 to 11 of 2020 and, for number 10 only, the competence

@@ -164,6 +164,13 @@ QString recursosVinculados()
     return QStringLiteral("(C.FONTE_STN LIKE '_.410%' OR C.FONTE_STN LIKE '_.420%')");
 }
 
+// Line 15 of 2019 in the current year: the inactive staff paid from the pension resources.
+QString inativosVinculados2019()
+{
+    return nIn({"3.1.90.01%", "3.1.90.03%", "3.1.90.05%"}) + QStringLiteral(" AND ")
+           + recursosVinculados();
+}
+
 const QString terceirizacao = nIn({"3.3.__.34%", "3.3.90.92.34%"});
 
 // Line 15 of the previous year of 2019: the RPPS's inactive staff for the scopes that include
@@ -269,6 +276,8 @@ QString condicao2019(int codigoLinha, bool filtroAnoAtual)
         return test(nacional, "3.1.__.91%");
     case 14:
         return test(nacional, "3.1.__.92%");
+    case 15:
+        return filtroAnoAtual ? inativosVinculados2019() : QString();
     default:
         return QString();
     }
@@ -277,14 +286,9 @@ QString condicao2019(int codigoLinha, bool filtroAnoAtual)
 QString GetFiltroPadrao2019(const AnexoRgf1Statement &statement)
 {
     AnexoRgf1Statement own = statement;
-    QString condicao;
-    if (own.codigoLinha == 15) {
-        condicao = own.filtroAnoAtual ? nIn({"3.1.90.01%", "3.1.90.03%", "3.1.90.05%"})
-                                                + QStringLiteral(" AND ") + recursosVinculados()
-                                      : line15Previous2019(own.settings);
-    } else {
-        condicao = condicao2019(own.codigoLinha, own.filtroAnoAtual);
-    }
+    const QString condicao = own.codigoLinha == 15 && !own.filtroAnoAtual
+                                     ? line15Previous2019(own.settings)
+                                     : condicao2019(own.codigoLinha, own.filtroAnoAtual);
     if (condicao.isEmpty())
         return QString();
     const QString apuracao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/Rgf1CategoriasStn.h"
 #include "reports/TDmMontaAnexoRgf1.h"
 #include "reports/TdmSTN.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 
 class Connection;
@@ -49,6 +51,13 @@ public:
     // stored (not divided by the divisor).
     double RetornaTransferencias();
     double RetornaTransferenciasBancada();
+
+    // The drill-down statement of the commitments behind month mes.
+    QString RETORNA_RGF(const QString &mes) const;
+    // The STN expense categories of the personnel commitments, made on first use.
+    Rgf1CategoriasStn &CategoriasStn();
+    void PREENCHER_CATEC_STN(const QString &DESCRICAO);
+    bool SALVA_BANCO();
 
     // The line dataset: the computed rows, over ANEXO_RGF_01.
     ClientDataSet cdsGeral;
@@ -153,4 +162,5 @@ private:
     AnexoRgf1Settings m_settings;
     bool _temAnoAnterior = false;
     int _tipo_Entidade = 0;
+    std::unique_ptr<Rgf1CategoriasStn> m_categoriasStn;
 };

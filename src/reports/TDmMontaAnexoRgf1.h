@@ -95,6 +95,11 @@ public:
     static void SetSomaLinhas(const AnexoRgf1Settings &settings, ClientDataSet &lines,
                               const AnexoRgf1Catalog &catalog = programLayouts());
 
+    // The drill-down statement: the commitments dated in month mes (one or two digits) that
+    // count in a personnel expense row of the standard layout, with the names of their codes.
+    // Throws ConversionError when mes is not digits.
+    static QString retornaRgfFiltro(const QString &mes);
+
     // Standard layout, or the state layouts SP, RO, GO, PI, MA and RS in this order.
     static std::optional<LineLayoutKey> layout(const AnexoRgf1Settings &settings);
     // The layouts this program has (AnexoRgf1Layouts.cpp).
