@@ -1,6 +1,7 @@
 #include "Rgf1ModuloRun.h"
 
 #include "platform/db/Query.h"
+#include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/PdfExporter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
@@ -50,13 +51,13 @@ bool Rgf1ModuloRun::run()
     const qint64 calculado = clock.elapsed();
     int paginas = 0;
     anexo.IMPRIMIR([this, &paginas](Report &report) {
-        report.settings().pdfA = true;
+        report.settings() = houseReportSettings();
         const PageModel pages = ReportLayout::layout(report);
         paginas = int(pages.pages.size());
         if (m_options.folder.isEmpty())
             return;
         const QString base = m_options.folder + QStringLiteral("/rgf1_modulo_") + m_options.layout
-                             + m_options.escopo;
+                             + m_options.escopo + u'_' + m_options.mes;
         QString error;
         if (!PdfExporter::write(pages, report.settings(), base + ".pdf", &error)
             || !XlsxExporter::write(pages, report.settings(), base + ".xlsx", &error))

@@ -213,11 +213,6 @@ SubReport trajetoria(int periodos, ReportPipeline *pipeline)
     return sub;
 }
 
-Region *regiao(Band &band, const QString &nome)
-{
-    return band.region(nome);
-}
-
 } // namespace
 
 const QStringList Rgf1ModuloReport::notas {
@@ -413,7 +408,7 @@ void Rgf1ModuloReport::setTitulosMeses(const QStringList &titulos)
 
 void Rgf1ModuloReport::setNota(const std::optional<QString> &nota)
 {
-    Region *region = regiao(resumo(), regiaoNotaMes);
+    Region *region = resumo().region(regiaoNotaMes);
     region->setVisible(nota.has_value());
     if (nota)
         region->elementAs<Memo>(QStringLiteral("ppMemoNotaMes"))->setText(*nota);
@@ -421,7 +416,7 @@ void Rgf1ModuloReport::setNota(const std::optional<QString> &nota)
 
 void Rgf1ModuloReport::setErrata(const std::optional<QString> &errata)
 {
-    Region *region = regiao(m_report.pageFooter(), regiaoErrata);
+    Region *region = m_report.pageFooter().region(regiaoErrata);
     region->setVisible(errata.has_value());
     if (errata)
         region->elementAs<Memo>(QStringLiteral("ppErrata1"))->setText(*errata);
@@ -469,7 +464,7 @@ void Rgf1ModuloReport::setAssinaturas(const std::array<bool, 5> &assina)
     Band &summary = resumo();
     const QString escolhida = regiaoAssinatura(assina);
     for (const auto &[nome, vagas] : regioesAssinatura) {
-        Region *region = regiao(summary, nome);
+        Region *region = summary.region(nome);
         region->setVisible(nome == escolhida);
         for (int n = 1; n <= vagas; ++n) {
             const bool visivel = (nome != regiaoCinco && nome != u"ppRegAss2") || assina.at(n - 1);

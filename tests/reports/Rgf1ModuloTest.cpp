@@ -102,11 +102,12 @@ protected:
         databases->attach(dm);
     }
 
-    std::unique_ptr<TDM_RGF_ANEXO1> stored(const QString &layout, bool detalhada)
+    std::unique_ptr<TDM_RGF_ANEXO1> stored(const QString &layout, bool detalhada,
+                                           const QString &mes = u"02"_s)
     {
         auto anexo = std::make_unique<TDM_RGF_ANEXO1>(dm.Conexao, dm.ConexaoAnt, dm.ConexaoPCASP,
-                                                      layout, u"02"_s, true, 1, false, false,
-                                                      detalhada, u"C"_s, QString(), QString());
+                                                      layout, mes, true, 1, false, false, detalhada,
+                                                      u"C"_s, QString(), QString());
         EXPECT_TRUE(anexo->CALCULA_ANEXO_RGF1(false)) << messages.texts().join(u'\n').toStdString();
         return anexo;
     }
@@ -290,6 +291,34 @@ TEST_F(Rgf1ModuloTest, RoLeavesOutTheLinesItsParametersExclude)
     EXPECT_TRUE(printed.contains(u"APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL"_s));
     EXPECT_FALSE(printed.contains(u"% DA DESPESA SOBRE A RCL"_s));
     EXPECT_EQ(exported(u"rgf1_ro"_s), 2);
+}
+
+// April 2020 with an RCL of 5000: the expense exceeds the maximum of 60 %, the module's print
+// records the excess of period 1 and shows the one-period trajectory table.
+TEST_F(Rgf1ModuloTest, ExcessAtMonth4PrintsTheOnePeriodTrajectory)
+{
+    open(u"SP"_s, 29, u"S"_s, {});
+    databases->current().run(
+            u"INSERT INTO ANEXO_RREO_03 (CODIGO, MES, ANO, LAYOUT_STN, "
+            u"TIPO_RELATORIO, TOTAL) VALUES (29, '04', '2020', 'S', 'RCL', 5000)"_s);
+    auto anexo = stored(u"S"_s, false, u"04"_s);
+    print(*anexo);
+    Query row(databases->current().connection(),
+              u"select QUAD, ANO, ENTIDADE, PRAZO, DTP_M from ANEXO_RGF_01_TRAJETORIA"_s);
+    row.execute();
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toInt(), 1);
+    EXPECT_EQ(row.value(1).toInt(), 2020);
+    EXPECT_EQ(row.value(2).toString(), u"C"_s);
+    EXPECT_EQ(row.value(3).toString(), u"22020/32020"_s);
+    EXPECT_EQ(row.value(4).toString(), u"60%"_s);
+    EXPECT_FALSE(row.next());
+    const QStringList printed = texts();
+    for (const QString &text :
+         {u"TRAJETÓRIA DE RETORNO AO LIMITE DA DESPESA TOTAL COM PESSOAL"_s, u"1º Quadrimestre"_s,
+          u"2020"_s, u"60%"_s, u"MAI/2019 A ABR/2020"_s})
+        EXPECT_TRUE(printed.contains(text)) << text.toStdString();
+    EXPECT_FALSE(printed.contains(u"Redutor Residual"_s));
 }
 
 } // namespace
