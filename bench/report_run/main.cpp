@@ -3,15 +3,18 @@
 // With --folder the pages are also written as PDF/A and xlsx. Not part of the program.
 // --report rreo3 runs RREO annex III as its dialog does instead (RclAnexo3Run.h), --report
 // rreo3modulo stores its month and prints the module report (Rreo3ModuloRun.h); --rgf1 runs
-// RGF annex I for a month or a period, per scope (Rgf1Run.h). With --program the databases
+// RGF annex I for a month or a period, per scope (Rgf1Run.h); --rgf1-modulo stores a month of
+// RGF annex I and prints it as its module does (Rgf1ModuloRun.h). With --program the databases
 // are those the folder's VESKA.INI names, as the program opens them.
 //
 //   bench_report_run <VESKAyyyy.FDB> [--previous <file>] [--pcasp <file>] [--entity N]
 //                    [--folder <folder>] [--report rreo3|rreo3modulo [--month MM] [--layout N|S]]
 //                    [--rgf1 <01-12|Q1-Q3|S1-S2> [--scope C|E|L|UG] [--layout S|N]]
+//                    [--rgf1-modulo <01-12> [--scope C|E|L|UG] [--layout S|N] [--rcl-detalhada]]
 //   bench_report_run --program <folder> [options as above]
 
 #include "RclAnexo3Run.h"
+#include "Rgf1ModuloRun.h"
 #include "Rgf1Run.h"
 #include "Rreo3ModuloRun.h"
 
@@ -98,6 +101,11 @@ int main(int argc, char *argv[])
                       QStringLiteral("MM"), QStringLiteral("12")});
     parser.addOption({QStringLiteral("rgf1"), QStringLiteral("RGF annex I of a month or period."),
                       QStringLiteral("reference")});
+    parser.addOption({QStringLiteral("rgf1-modulo"),
+                      QStringLiteral("RGF annex I of a month, stored and printed by its module."),
+                      QStringLiteral("MM")});
+    parser.addOption({QStringLiteral("rcl-detalhada"),
+                      QStringLiteral("RGF annex I module: the RCL month by month.")});
     parser.addOption({QStringLiteral("scope"), QStringLiteral("RGF annex I scope."),
                       QStringLiteral("scope")});
     parser.addOption({QStringLiteral("layout"),
@@ -151,6 +159,17 @@ int main(int argc, char *argv[])
                               layout.isEmpty() ? QStringLiteral("S") : layout,
                               parser.value(QStringLiteral("folder"))});
             return rgf1.run() ? 0 : 1;
+        }
+        if (parser.isSet(QStringLiteral("rgf1-modulo"))) {
+            const QString layout = parser.value(QStringLiteral("layout"));
+            const QString escopo = parser.value(QStringLiteral("scope"));
+            Rgf1ModuloRun modulo(dm, {parser.value(QStringLiteral("rgf1-modulo")),
+                                      escopo.isEmpty() ? QStringLiteral("C") : escopo,
+                                      parser.value(QStringLiteral("entity")),
+                                      layout.isEmpty() ? QStringLiteral("S") : layout,
+                                      parser.isSet(QStringLiteral("rcl-detalhada")),
+                                      parser.value(QStringLiteral("folder"))});
+            return modulo.run() ? 0 : 1;
         }
         Layouts layouts(parser.value(QStringLiteral("folder")));
         const auto previousGiven = [&previous](int) {

@@ -2,6 +2,7 @@
 
 #include "reports/LineSums.h"
 #include "reports/LineTableMonths.h"
+#include "reports/Rgf1Impressao.h"
 #include "reports/Rgf1StateSettings.h"
 #include "reports/StoredStatement.h"
 
@@ -61,6 +62,20 @@ TDM_RGF_ANEXO1::TDM_RGF_ANEXO1(Connection &Conn, Connection &ConnAnt, Connection
     Ano = client.year;
     UF = client.state;
     NomeCliente = client.name;
+}
+
+TDM_RGF_ANEXO1::~TDM_RGF_ANEXO1() = default;
+
+void TDM_RGF_ANEXO1::IMPRIMIR(const std::function<void(Report &)> &imprime)
+{
+    Impressao().IMPRIMIR(imprime);
+}
+
+Rgf1Impressao &TDM_RGF_ANEXO1::Impressao()
+{
+    if (!m_impressao)
+        m_impressao = std::make_unique<Rgf1Impressao>(*this);
+    return *m_impressao;
 }
 
 bool TDM_RGF_ANEXO1::CALCULA_ANEXO_RGF1(bool NAO_SALVA)
@@ -265,6 +280,8 @@ void TDM_RGF_ANEXO1::linhasDtp()
         set(17, y2019 ? "21" : "22");
     else if (estado == u"GO")
         set(10, y2019 ? "12" : "15");
+    else if (estado == u"RS")
+        set(35, "61");
     else
         set(16, y2019 ? "20" : "21");
 }

@@ -10,11 +10,14 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
 class Connection;
+class Report;
+class Rgf1Impressao;
 
 // Computes RGF annex I, the personnel expense, for the twelve months that end with a reference
 // month and one entity scope: one row per line of the layout with its months (MES12 the
@@ -33,6 +36,7 @@ public:
                    const QString &layoutStn, const QString &_mes, bool _apaga, int _divisor,
                    bool notaExp, bool _errata, bool rclDetalhada, const QString &_tipoEntidade,
                    const QString &_tipoUG, const QString &_entidade);
+    ~TDM_RGF_ANEXO1();
     TDM_RGF_ANEXO1(const TDM_RGF_ANEXO1 &) = delete;
     TDM_RGF_ANEXO1 &operator=(const TDM_RGF_ANEXO1 &) = delete;
 
@@ -42,6 +46,12 @@ public:
     // shown), a database error occurred (shown through InterpretaErroBanco), a row was refused
     // (nothing stored), annex III could not be computed or the month's RCL row is missing.
     bool CALCULA_ANEXO_RGF1(bool NAO_SALVA);
+
+    // Prints the stored rows of the month, scope and layout as the full statement, handing the
+    // report to imprime; the trajectory is brought up to date first. Database errors propagate.
+    void IMPRIMIR(const std::function<void(Report &)> &imprime);
+    // The print's datasets and report, made at the first use.
+    Rgf1Impressao &Impressao();
 
     // The limit step: makes sure the month's RREO annex III is stored, reads the RCL and writes
     // the RCL, transfer, adjusted-RCL, expense-total and limit lines. False when annex III
@@ -102,6 +112,8 @@ public:
     const AnexoRgf1Settings &settings() const { return m_settings; }
 
 private:
+    friend class Rgf1Impressao;
+
     // The stored rows of one entity scope: TIPO_ENTIDADE, or ENTIDADE for scope "UG".
     struct Escopo
     {
@@ -163,4 +175,5 @@ private:
     bool _temAnoAnterior = false;
     int _tipo_Entidade = 0;
     std::unique_ptr<Rgf1CategoriasStn> m_categoriasStn;
+    std::unique_ptr<Rgf1Impressao> m_impressao;
 };

@@ -200,6 +200,9 @@ TEST_F(Rgf1StateLayoutTest, RsLinesAndLimits)
         SCOPED_TRACE(period.periodo.toStdString());
         auto anexo = computed(u"C"_s, {}, {}, period.periodo);
         ClientDataSet &lines = anexo->cdsGeral;
+        // The expense line and the expense total with its percentage of the RCL.
+        EXPECT_EQ(anexo->CODIGO_LINHA_DTP, 35);
+        EXPECT_EQ(anexo->DTP_PERC, u"61");
         EXPECT_DOUBLE_EQ(column(lines, 53, u"MES11"_s), period.janeiro);
         EXPECT_DOUBLE_EQ(column(lines, 53, u"MES12"_s), period.fevereiro);
         EXPECT_DOUBLE_EQ(column(lines, 52, u"TOTAL"_s), period.janeiro + period.fevereiro);

@@ -1,0 +1,70 @@
+#include "Rgf1ModuloRun.h"
+
+#include "platform/db/Query.h"
+#include "platform/report/ImprimeRelatorio.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/XlsxExporter.h"
+#include "reports/TDM_RGF_ANEXO1.h"
+#include "shell/Tdm.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString tipoUG(Tdm &dm, const QString &entidade)
+{
+    Query tipo(dm.Conexao, QStringLiteral("select tipo from tabempresa where empresa = ?"));
+    tipo.bindAll({Value(entidade)});
+    tipo.execute();
+    return tipo.next() ? tipo.value(0).toString() : QString();
+}
+
+} // namespace
+
+Rgf1ModuloRun::Rgf1ModuloRun(Tdm &dm, const Options &options)
+    : m_dm(dm)
+    , m_options(options)
+{ }
+
+bool Rgf1ModuloRun::run()
+{
+    bool numeric = false;
+    const int mes = m_options.mes.toInt(&numeric);
+    if (!numeric || mes < 1 || mes > 12) {
+        std::fprintf(stderr, "--rgf1-modulo takes a month, 01 to 12\n");
+        return false;
+    }
+    const bool ug = m_options.escopo == u"UG";
+    QElapsedTimer clock;
+    clock.start();
+    TDM_RGF_ANEXO1 anexo(m_dm.Conexao, m_dm.ConexaoAnt, m_dm.ConexaoPCASP, m_options.layout,
+                         QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), true, 1, false,
+                         false, m_options.rclDetalhada, m_options.escopo,
+                         ug ? tipoUG(m_dm, m_options.entidade) : QString(),
+                         ug ? m_options.entidade : QString());
+    if (!anexo.CALCULA_ANEXO_RGF1(false))
+        return false;
+    const qint64 calculado = clock.elapsed();
+    int paginas = 0;
+    anexo.IMPRIMIR([this, &paginas](Report &report) {
+        report.settings() = houseReportSettings();
+        const PageModel pages = ReportLayout::layout(report);
+        paginas = int(pages.pages.size());
+        if (m_options.folder.isEmpty())
+            return;
+        const QString base = m_options.folder + QStringLiteral("/rgf1_modulo_") + m_options.layout
+                             + m_options.escopo + u'_' + m_options.mes;
+        QString error;
+        if (!PdfExporter::write(pages, report.settings(), base + ".pdf", &error)
+            || !XlsxExporter::write(pages, report.settings(), base + ".xlsx", &error))
+            std::fprintf(stderr, "%s: %s\n", qPrintable(base), qPrintable(error));
+    });
+    std::printf("RGF I module %s %-2s %2d page(s)  stored in %lld ms, printed in %lld ms\n",
+                qPrintable(m_options.layout), qPrintable(m_options.escopo), paginas, calculado,
+                clock.elapsed() - calculado);
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class Tdm;
+
+// RGF annex I as its module prints it: one month is computed and stored for a scope, then the
+// module prints the stored month (laid out, and written as PDF/A and xlsx when a folder is
+// given), with its page count and time.
+class Rgf1ModuloRun
+{
+public:
+    struct Options
+    {
+        // "01" to "12".
+        QString mes;
+        // "C", "E", "L" or "UG" (with the entity).
+        QString escopo = QStringLiteral("C");
+        QString entidade;
+        QString layout = QStringLiteral("S");
+        bool rclDetalhada = false;
+        QString folder;
+    };
+
+    Rgf1ModuloRun(Tdm &dm, const Options &options);
+
+    // False when the month is not valid or the calculation failed.
+    bool run();
+
+private:
+    Tdm &m_dm;
+    Options m_options;
+};
