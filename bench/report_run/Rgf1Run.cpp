@@ -46,6 +46,18 @@ RunClock::Seconds statementsAlone(Tdm &dm, TDM_RGF_ANEXO1 &anexo, bool previousY
     return floor;
 }
 
+// The summary's RCL or limit lines: code, value, percentage and caption.
+void printLines(ClientDataSet &lines)
+{
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        const Field &perc = lines.FieldByName(u"PERC");
+        std::printf("  %2d %15.2f %7s  %s\n", lines.FieldByName(u"CODIGO").AsInteger(),
+                    lines.FieldByName(u"VALOR").AsFloat(),
+                    perc.IsNull() ? "" : qPrintable(QString::number(perc.AsFloat(), 'f', 2)),
+                    qPrintable(lines.FieldByName(u"DESCRICAO").AsString().trimmed()));
+    }
+}
+
 bool previousYearOpens(Tdm &dm)
 {
     try {
@@ -91,12 +103,13 @@ bool Rgf1Run::runScope(const QString &escopo)
     TDM_RGF_ANEXO1 anexo(m_dm.Conexao, m_dm.ConexaoAnt, m_dm.ConexaoPCASP, m_options.layout, mes(),
                          false, 1, false, false, false, escopo,
                          escopo == u"UG" ? tipoUG() : QString(), entidade);
+    anexo.FILTRO_PERIODO_ANEXOII_RS = periodo();
     if (!anexo.CALCULA_ANEXO_RGF1(true))
         return false;
     ClientDataSet rel;
     ClientDataSet rcl;
     ClientDataSet limites;
-    Rgf1EnteLinhas::copia(anexo.cdsGeral, rel, rcl, limites);
+    Rgf1EnteLinhas::copia(anexo, rel, rcl, limites);
     ClientDataSetPipeline pRel(rel);
     ClientDataSetPipeline pRcl(rcl);
     ClientDataSetPipeline pLimites(limites);
@@ -121,6 +134,8 @@ bool Rgf1Run::runScope(const QString &escopo)
                 qPrintable(escopo), pageCount, elapsed.wall, elapsed.cpu, floor.wall,
                 floor.wall > 0 ? elapsed.wall / floor.wall : 0.0,
                 elapsed.wall > 0 ? pageCount / elapsed.wall : 0.0);
+    printLines(rcl);
+    printLines(limites);
     return true;
 }
 
@@ -138,6 +153,17 @@ QString Rgf1Run::mes() const
     if (referencia.front().isDigit() && number >= 1 && number <= 12)
         return ZerosEsquerdaInt(number, 2);
     return QString();
+}
+
+// The consortium period of a Q or S reference, as the dialog names it; empty for a month.
+QString Rgf1Run::periodo() const
+{
+    const QString referencia = m_options.referencia.trimmed().toUpper();
+    const int number = referencia.mid(1).toInt();
+    if (!referencia.startsWith(u'Q') && !referencia.startsWith(u'S'))
+        return QString();
+    const QStringList periodos = Rgf1EnteLinhas::periodos(referencia.startsWith(u'S'));
+    return number >= 1 && number <= periodos.size() ? periodos.at(number - 1) : QString();
 }
 
 QString Rgf1Run::tipoUG()

@@ -6,7 +6,9 @@ class Tdm;
 
 // The RGF annex I part of the headless annex run: per entity scope, the calculation in memory
 // and the layout of the dialog's summary (written as PDF/A and xlsx when a folder is given),
-// timed against its statements alone (each expense line's statement of both years, fetched).
+// timed against its statements alone (each expense line's statement of both years, fetched),
+// then the summary's RCL and limit lines. A period reference reads the RS consortium accounts of
+// that period, as the dialog's consortium box does.
 class Rgf1Run
 {
 public:
@@ -17,8 +19,8 @@ public:
         // "C", "E", "L" or "UG"; empty runs the first three and, with an entity, "UG".
         QString escopo;
         QString entidade;
-        // "S" standard layout, "N" the state's.
-        QString layout = QStringLiteral("S");
+        // "N" the state's layout, as the dialog; "S" the standard one.
+        QString layout = QStringLiteral("N");
         QString folder;
     };
 
@@ -30,6 +32,7 @@ public:
 private:
     bool runScope(const QString &escopo);
     QString mes() const;
+    QString periodo() const;
     QString tipoUG();
 
     Tdm &m_dm;

@@ -108,8 +108,7 @@ int main(int argc, char *argv[])
                       QStringLiteral("RGF annex I module: the RCL month by month.")});
     parser.addOption({QStringLiteral("scope"), QStringLiteral("RGF annex I scope."),
                       QStringLiteral("scope")});
-    parser.addOption({QStringLiteral("layout"),
-                      QStringLiteral("N state, S STN (rreo3: N unless given; rgf1: S)."),
+    parser.addOption({QStringLiteral("layout"), QStringLiteral("N state, S STN (N unless given)."),
                       QStringLiteral("flag")});
     parser.process(application);
     const QString program = parser.value(QStringLiteral("program"));
@@ -156,7 +155,7 @@ int main(int argc, char *argv[])
             Rgf1Run rgf1(dm, {parser.value(QStringLiteral("rgf1")),
                               parser.value(QStringLiteral("scope")),
                               parser.value(QStringLiteral("entity")),
-                              layout.isEmpty() ? QStringLiteral("S") : layout,
+                              layout.isEmpty() ? QStringLiteral("N") : layout,
                               parser.value(QStringLiteral("folder"))});
             return rgf1.run() ? 0 : 1;
         }

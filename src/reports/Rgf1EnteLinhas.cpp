@@ -1,5 +1,7 @@
 #include "Rgf1EnteLinhas.h"
 
+#include "reports/TDM_RGF_ANEXO1.h"
+
 #include "platform/dataset/ClientDataSet.h"
 
 #include <functional>
@@ -62,11 +64,13 @@ void copyPart(ClientDataSet &linhas, const Part &part)
 
 namespace Rgf1EnteLinhas {
 
-void copia(ClientDataSet &linhas, ClientDataSet &rel, ClientDataSet &rcl, ClientDataSet &limites)
+void copia(TDM_RGF_ANEXO1 &anexo, ClientDataSet &rel, ClientDataSet &rcl, ClientDataSet &limites)
 {
+    ClientDataSet &linhas = anexo.cdsGeral;
+    const QList<int> &fora = anexo.settings().linhasForaRO;
     linhas.SetFiltered(false);
-    copyPart(linhas, {recreate(rel, false), true, [](const QString &tipo, int) {
-                          return tipo == u"DESPESA";
+    copyPart(linhas, {recreate(rel, false), true, [&fora](const QString &tipo, int codigo) {
+                          return tipo == u"DESPESA" && !fora.contains(codigo);
                       }});
     copyPart(linhas, {recreate(rcl, true), false, [](const QString &tipo, int codigo) {
                           return tipo == u"RCL" && codigo == 60;
@@ -79,6 +83,14 @@ void copia(ClientDataSet &linhas, ClientDataSet &rel, ClientDataSet &rcl, Client
 int mesDoPeriodo(bool semestre, int periodo)
 {
     return semestre ? periodo * 6 : periodo * 4;
+}
+
+QStringList periodos(bool semestre)
+{
+    if (semestre)
+        return {QStringLiteral("1 - Janeiro a Junho"), QStringLiteral("2 - Julho a Dezembro")};
+    return {QStringLiteral("1 - Janeiro a Abril"), QStringLiteral("2 - Maio a Agosto"),
+            QStringLiteral("3 - Setembro a Dezembro")};
 }
 
 } // namespace Rgf1EnteLinhas

@@ -10,6 +10,7 @@
 #include "shell/funcoes.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,20 @@ std::optional<QString> accountCondition(const Rgf1StateSettings::Databases &data
     return u' ' + condition.mid(QStringLiteral(" AND ").size());
 }
 
+// Without the previous year's database the lines whose court parameter is not "S" are not
+// printed: lines 16 (IRRF), 17 (PACS) and 18 (VERBAS).
+void excluiLinhasSemParametro(AnexoRgf1Settings &settings)
+{
+    const std::pair<int, const QString &> linhas[] {
+            {16, settings.IRRF}, {17, settings.PACS}, {18, settings.VERBAS}};
+    for (const auto &[codigo, parametro] : linhas) {
+        if (parametro == u"S")
+            continue;
+        settings.FILTRO_LINHA_RO += QStringLiteral(" AND CODIGO <> '%1' ").arg(codigo);
+        settings.linhasForaRO.append(codigo);
+    }
+}
+
 QString preparaRO(const Rgf1StateSettings::Databases &databases, AnexoRgf1Settings &settings)
 {
     const ParamStn param = ParamStn::read(databases.atual);
@@ -36,6 +51,7 @@ QString preparaRO(const Rgf1StateSettings::Databases &databases, AnexoRgf1Settin
     settings.VERBAS = param.VERBAS;
     settings.PACS_RE_DESP = param.PACS_RE_DESP;
     settings.FILTRO_LINHA_RO.clear();
+    settings.linhasForaRO.clear();
     if (settings.PACS == u"S" && databases.temAnoAnterior && settings.vAno == 2019) {
         const std::optional<QString> contas
                 = accountCondition(databases, QStringLiteral("(C.VINGRUPO||C.VINCODIGO)  "),
@@ -48,14 +64,7 @@ QString preparaRO(const Rgf1StateSettings::Databases &databases, AnexoRgf1Settin
                     .arg(settings.vAno - 1);
         settings.FILTRO_PACS_2018 = *contas;
     } else if (!databases.temAnoAnterior) {
-        // Without the previous year's database the lines the court's parameters leave out are
-        // not printed.
-        if (settings.IRRF != u"S")
-            settings.FILTRO_LINHA_RO += QStringLiteral(" AND CODIGO <> '16' ");
-        if (settings.PACS != u"S")
-            settings.FILTRO_LINHA_RO += QStringLiteral(" AND CODIGO <> '17' ");
-        if (settings.VERBAS != u"S")
-            settings.FILTRO_LINHA_RO += QStringLiteral(" AND CODIGO <> '18' ");
+        excluiLinhasSemParametro(settings);
     }
     return QString();
 }

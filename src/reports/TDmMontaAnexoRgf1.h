@@ -3,6 +3,7 @@
 #include "reports/LineSums.h"
 #include "reports/LineTableDispatch.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -38,6 +39,8 @@ struct AnexoRgf1Settings
     QString VERBAS;
     QString PACS_RE_DESP;
     QString FILTRO_LINHA_RO;
+    // The codes FILTRO_LINHA_RO leaves out, for the summary that reads the computed rows.
+    QList<int> linhasForaRO;
     QString FILTRO_PACS_2018;
     QString FILTRO_PI_NOVO;
     QString FILTRO_PI_ANTIGO;

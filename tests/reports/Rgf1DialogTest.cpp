@@ -20,11 +20,13 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -270,6 +272,140 @@ TEST_F(Rgf1DialogTest, TheReportOverStandardRows)
                       .toStdString();
     EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>4980</v></c>"));
     EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>7800</v></c>"));
+}
+
+struct RsScopeCase
+{
+    // Button of rbEntidade, and for "Unidade Gestora" the entity's list prefix.
+    int escopo;
+    const char *entidade;
+    // Alert, prudential and maximum: values and percentages of the RCL 85000.
+    std::array<std::array<double, 2>, 3> limites;
+};
+
+const RsScopeCase rsScopes[] = {
+        {0, "", {{{45900, 54}, {48450, 57}, {51000, 60}}}},
+        {1, "", {{{41310, 48.6}, {43605, 51.3}, {45900, 54}}}},
+        {2, "", {{{4590, 5.4}, {4845, 5.7}, {5100, 6}}}},
+        {3, "101 - ", {{{41310, 48.6}, {43605, 51.3}, {45900, 54}}}},
+};
+
+QString brl(double value)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value, 'f', 2);
+}
+
+// The RS layout through the dialog: February 2020 in each scope, then the second four-month
+// period of a consortium municipality (August). The stored annex III RCL of 100000 becomes line
+// 50's 90000 (line 51 > 0) less line 53's 5000; lines 60 to 64 print with the scope's limits.
+// The period's consortium accounts (May to August) leave out the first half-year's account.
+TEST_F(Rgf1DialogTest, RsLimitLinesOfEveryScopeAndAConsortiumPeriod)
+{
+    dialog->calcula = [](TDM_RGF_ANEXO1 &anexo) {
+        return anexo.CALCULA_ANEXO_RGF1(true);
+    };
+    for (const QString &mes : {u"02"_s, u"08"_s}) {
+        const std::array<std::pair<int, int>, 4> anexo3 {
+                {{50, 90000}, {51, 10}, {52, 100000}, {53, 5000}}};
+        for (const auto &[codigo, total] : anexo3)
+            databases.current().run(u"INSERT INTO ANEXO_RREO_03 (CODIGO, MES, ANO, LAYOUT_STN, "
+                                    u"TIPO_RELATORIO, TOTAL) VALUES (%1, '%2', '2020', 'N', "
+                                    u"'RCL', %3)"_s.arg(codigo)
+                                            .arg(mes)
+                                            .arg(total));
+    }
+    databases.current().run(uR"(
+        INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('853240201001', 'A');
+        INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('853240103001', 'A');
+        INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('853240102001', 'A');
+        INSERT INTO CONPLA_TCE_MES (BALCO, UG, MES, DEBIT, CREDI) VALUES ('853240201001', 1, 1, 0, 50);
+        INSERT INTO CONPLA_TCE_MES (BALCO, UG, MES, DEBIT, CREDI) VALUES ('853240103001', 1, 2, 0, 30);
+        INSERT INTO CONPLA_TCE_MES (BALCO, UG, MES, DEBIT, CREDI) VALUES ('853240102001', 1, 3, 0, 7);
+    )"_s);
+    const auto expectLimitLines
+            = [this](const PageModel &shown, const std::array<std::array<double, 2>, 3> &limites) {
+                  ASSERT_EQ(shown.pages.size(), 1);
+                  QStringList printed;
+                  for (const PageText &text : shown.pages.first().texts)
+                      printed << text.text;
+                  ASSERT_EQ(dialog->CDSRCL.RecordCount(), 1);
+                  EXPECT_EQ(dialog->CDSRCL.FieldByName(u"CODIGO"_s).AsInteger(), 60);
+                  EXPECT_DOUBLE_EQ(dialog->CDSRCL.FieldByName(u"VALOR"_s).AsFloat(), 85000);
+                  EXPECT_TRUE(dialog->CDSRCL.FieldByName(u"PERC"_s).IsNull());
+                  EXPECT_TRUE(printed.contains(u"RECEITA CORRENTE LÍQUIDA - RCL"_s));
+                  EXPECT_TRUE(printed.contains(u"85.000,00"_s));
+                  ASSERT_EQ(dialog->CdsLimites.RecordCount(), 4);
+                  ClientDataSet &lines = dialog->CdsLimites;
+                  lines.First();
+                  EXPECT_EQ(lines.FieldByName(u"CODIGO"_s).AsInteger(), 61);
+                  const double dtp = lines.FieldByName(u"VALOR"_s).AsFloat();
+                  EXPECT_GT(dtp, 0);
+                  EXPECT_NEAR(lines.FieldByName(u"PERC"_s).AsFloat(), dtp / 85000 * 100, 0.005);
+                  for (const auto &[valor, perc] : limites) {
+                      lines.Next();
+                      EXPECT_DOUBLE_EQ(lines.FieldByName(u"VALOR"_s).AsFloat(), valor);
+                      EXPECT_DOUBLE_EQ(lines.FieldByName(u"PERC"_s).AsFloat(), perc);
+                  }
+                  for (lines.First(); !lines.Eof(); lines.Next()) {
+                      SCOPED_TRACE(lines.FieldByName(u"CODIGO"_s).AsInteger());
+                      EXPECT_TRUE(printed.contains(lines.FieldByName(u"DESCRICAO"_s).AsString()));
+                      EXPECT_TRUE(printed.contains(brl(lines.FieldByName(u"VALOR"_s).AsFloat())));
+                      EXPECT_TRUE(printed.contains(brl(lines.FieldByName(u"PERC"_s).AsFloat())));
+                  }
+              };
+    const auto line53 = [this] {
+        EXPECT_TRUE(dialog->CDSRel.Locate(u"CODIGO"_s, {Value(53)}));
+        return dialog->CDSRel.FieldByName(u"VALOR"_s).AsFloat();
+    };
+
+    dialog->cbref->setCurrentIndex(1);
+    for (const RsScopeCase &scope : rsScopes) {
+        SCOPED_TRACE(scope.escopo);
+        if (scope.escopo == 3)
+            chooseEntity(QString::fromLatin1(scope.entidade));
+        else
+            dialog->rbEntidadeItems.at(scope.escopo)->click();
+        const std::optional<PageModel> shown = print();
+        ASSERT_TRUE(shown.has_value());
+        expectLimitLines(*shown, scope.limites);
+        EXPECT_EQ(dialog->CDSRel.RecordCount(), 39);
+    }
+    // Every account of January and February.
+    EXPECT_DOUBLE_EQ(line53(), 80);
+
+    dialog->rbEntidadeItems.at(0)->click();
+    consortium(0);
+    dialog->combomes->setCurrentIndex(1);
+    const std::optional<PageModel> shown = print();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(dialog->periodoImpresso(), u"Mês de Referência 08 - Agosto"_s);
+    expectLimitLines(*shown, rsScopes[0].limites);
+    // January's and February's accounts of the period; March's account is not one of them.
+    EXPECT_DOUBLE_EQ(line53(), 80);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'\n').toStdString();
+
+    const QString folder = TestEnvironment::newFolder();
+    QString error;
+    ASSERT_TRUE(PdfExporter::write(*shown, houseReportSettings(), folder + u"/rs.pdf"_s, &error))
+            << error.toStdString();
+    const std::string meta = run(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rs.pdf"_s}).toStdString();
+    EXPECT_THAT(meta, testing::HasSubstr("pdfaid:part=\"1\""));
+    EXPECT_THAT(meta, testing::HasSubstr("pdfaid:conformance=\"B\""));
+    EXPECT_THAT(run(u"pdfinfo"_s, {folder + u"/rs.pdf"_s}).toStdString(),
+                testing::ContainsRegex("Pages: +1\n"));
+    const std::string text
+            = run(u"pdftotext"_s, {u"-layout"_s, folder + u"/rs.pdf"_s, u"-"_s}).toStdString();
+    for (const char *expected : {"Mês de Referência 08 - Agosto", "RECEITA CORRENTE LÍQUIDA - RCL",
+                                 "TOTAL DA DESPESA COM PESSOAL", "LIMITE MÁXIMO (IX)", "85.000,00",
+                                 "45.900,00", "48.450,00", "51.000,00", "57,00"})
+        EXPECT_THAT(text, testing::HasSubstr(expected));
+    ASSERT_TRUE(XlsxExporter::write(*shown, houseReportSettings(), folder + u"/rs.xlsx"_s, &error))
+            << error.toStdString();
+    const std::string sheet
+            = run(u"unzip"_s, {u"-p"_s, folder + u"/rs.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
+                      .toStdString();
+    for (const char *value : {"85000", "45900", "48450", "51000"})
+        EXPECT_THAT(sheet, testing::ContainsRegex(std::string("<v>") + value + "</v>"));
 }
 
 // The RS rows the dialog picks: the expense lines, the RCL line 60 and lines 61 to 64, with the

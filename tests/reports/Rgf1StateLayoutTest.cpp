@@ -3,12 +3,14 @@
 #include "googletest.h"
 
 #include "reports/ReportFileStore.h"
+#include "reports/Rgf1EnteLinhas.h"
 #include "reports/TDM_RGF_ANEXO1.h"
 #include "shell/Tdm.h"
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,12 +21,13 @@ namespace {
 class Rgf1StateLayoutTest : public testing::Test
 {
 protected:
-    void open(const QString &ano, const QString &uf)
+    void open(const QString &ano, const QString &uf,
+              FiscalDatabases::PreviousYear previousYear = FiscalDatabases::PreviousYear::Present)
     {
         const bool y2020 = ano == u"2020";
         databases = std::make_unique<FiscalDatabases>(
                 QStringList {u"basic.sql"_s, y2020 ? u"rgf1.sql"_s : u"rgf1_anterior.sql"_s},
-                FiscalDatabases::PreviousYear::Present,
+                previousYear,
                 QStringList {u"basic.sql"_s, y2020 ? u"rgf1_anterior.sql"_s : u"rgf1_2018.sql"_s});
         FixtureDatabase &current = databases->current();
         current.run(u"update CADCLI set MEXER = '"_s + ano + u"', EST = '"_s + uf + u"'"_s);
@@ -45,7 +48,8 @@ protected:
                             .arg(mes, ano)
                             .arg(total));
         storeAccountFiles(current.connection(), u"0101"_s);
-        storeAccountFiles(databases->previous().connection(), u"0202"_s);
+        if (previousYear == FiscalDatabases::PreviousYear::Present)
+            storeAccountFiles(databases->previous().connection(), u"0202"_s);
         databases->attach(dm);
     }
 
@@ -307,6 +311,72 @@ TEST_P(Rgf1RoTest, Lines16To18AndRcl)
 INSTANTIATE_TEST_SUITE_P(Parameters, Rgf1RoTest, testing::ValuesIn(roCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct RoSummaryCase
+{
+    const char *name;
+    FiscalDatabases::PreviousYear previousYear;
+    // IRRF, PACS and VERBAS as SQL literals.
+    std::array<const char *, 3> param;
+    const char *filtroLinha;
+    // Of lines 16 to 18, those the summary prints.
+    std::vector<int> impressas;
+};
+
+// Without the previous year's database (its months typed in) the summary leaves out the RO
+// lines whose parameter is not "S"; with it, every line is printed, with or without amounts.
+const RoSummaryCase roSummaryCases[] = {
+        {"TypedPreviousYear",
+         FiscalDatabases::PreviousYear::Absent,
+         {"'N'", "'S'", "NULL"},
+         " AND CODIGO <> '16'  AND CODIGO <> '18' ",
+         {17}},
+        {"TypedPreviousYearAllS",
+         FiscalDatabases::PreviousYear::Absent,
+         {"'S'", "'S'", "'S'"},
+         "",
+         {16, 17, 18}},
+        {"PreviousYearDatabase",
+         FiscalDatabases::PreviousYear::Present,
+         {"'N'", "'N'", "'N'"},
+         "",
+         {16, 17, 18}},
+};
+
+class Rgf1RoSummaryTest : public Rgf1StateLayoutTest,
+                          public testing::WithParamInterface<RoSummaryCase>
+{ };
+
+TEST_P(Rgf1RoSummaryTest, LinesOfParametersNotS)
+{
+    const RoSummaryCase &ro = GetParam();
+    open(u"2020"_s, u"RO"_s, ro.previousYear);
+    databases->current().run(
+            u"insert into ANEXO_RGF_01 (CODIGO, MES, ANO, TIPO_ENTIDADE, LAYOUT_STN, MES12) "
+            "values (3, '12', '2019', 'C', 'N', 100)"_s);
+    setParamStn(QString::fromLatin1(ro.param[0]), QString::fromLatin1(ro.param[1]),
+                QString::fromLatin1(ro.param[2]), u"'D'"_s);
+    auto anexo = computed();
+    EXPECT_EQ(anexo->settings().FILTRO_LINHA_RO, QString::fromLatin1(ro.filtroLinha));
+    // The computed rows keep every line.
+    for (int codigo : {16, 17, 18})
+        EXPECT_TRUE(anexo->cdsGeral.Locate(u"CODIGO"_s, {Value(codigo)})) << codigo;
+    ClientDataSet rel;
+    ClientDataSet rcl;
+    ClientDataSet limites;
+    Rgf1EnteLinhas::copia(*anexo, rel, rcl, limites);
+    std::vector<int> impressas;
+    for (rel.First(); !rel.Eof(); rel.Next()) {
+        const int codigo = rel.FieldByName(u"CODIGO"_s).AsInteger();
+        if (codigo >= 16 && codigo <= 18)
+            impressas.push_back(codigo);
+    }
+    EXPECT_EQ(impressas, ro.impressas);
+    EXPECT_EQ(rel.RecordCount(), 16 + int(ro.impressas.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parameters, Rgf1RoSummaryTest, testing::ValuesIn(roSummaryCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // SP, February 2020: line 16 reads the pension fund's retirees (2000 settled in January) less
 // January's net credit of 250 on its journal accounts (the kind-14 entry left out); February's
 // credit finds no settlement and so no row. Scope L gets no amount.
@@ -368,6 +438,67 @@ TEST_F(Rgf1StateLayoutTest, Go2020LinesAndLimits)
     EXPECT_DOUBLE_EQ(column(lines, 17, u"VALOR"_s), 38988);
     EXPECT_DOUBLE_EQ(column(lines, 18, u"VALOR"_s), 36936);
     EXPECT_EQ(anexo->DTP_PERC, u"15");
+}
+
+// GO, May 2019 (MES12 May 2019 back to MES1 June 2018): active staff by L1 and L2 this year,
+// none last year (the 2018 item 3.1.90.92.01 is one of M1's exceptions); inactive staff by M4
+// last year; the previous years' expense only with a competence date before June 2018; the
+// pension fund's retirees of last year as deduction; a 2018 commitment never settled as the
+// unprocessed payables; the RCL of annex III line 27 without transfers.
+TEST_F(Rgf1StateLayoutTest, Go2019LinesAndLimits)
+{
+    open(u"2019"_s, u"GO"_s);
+    databases->current().run(uR"(
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, DT_APURACAO) VALUES (110, 1, '2019-04-02', 90, '3.1.90.92.11', '2018-03-01');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, DT_APURACAO) VALUES (111, 1, '2019-04-02', 40, '3.1.90.92.12', '2018-07-01');
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC) VALUES (112, 1, '2018-12-10', 300, '3.1.90.11.03');
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (110, 1, '2019-04-15', 90);
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (111, 1, '2019-04-15', 40);
+    )"_s);
+    databases->previous().run(uR"(
+        INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, DT_APURACAO) VALUES (210, 1, '2018-11-05', 60, '3.1.90.92.01', '2017-05-01');
+        INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (210, 1, '2018-11-20', 60);
+    )"_s);
+    auto anexo = computed();
+    ClientDataSet &lines = anexo->cdsGeral;
+    struct Line
+    {
+        int codigo;
+        std::array<double, 12> meses;
+        double total;
+        double rnproc;
+    };
+    const Line expected[] = {
+            {2, {0, 0, 0, 0, 0, 0, 0, 0, 500, 800, 130, 200}, 1630, 300},
+            {3, {0, 0, 500, 300, 0, 60, 0, 0, 0, 0, 0, 0}, 860, 0},
+            {8, {0, 0, 0, 0, 0, 60, 0, 0, 0, 0, 90, 0}, 150, 0},
+            {9, {0, 0, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 500, 0},
+            {1, {0, 0, 500, 300, 0, 60, 0, 0, 500, 800, 130, 200}, 2490, 300},
+            {5, {0, 0, 500, 0, 0, 60, 0, 0, 0, 0, 90, 0}, 650, 0},
+            {10, {0, 0, 0, 300, 0, 0, 0, 0, 500, 800, 40, 200}, 1840, 300},
+    };
+    for (const Line &line : expected) {
+        SCOPED_TRACE(line.codigo);
+        for (int mes = 1; mes <= 12; ++mes)
+            EXPECT_DOUBLE_EQ(column(lines, line.codigo, u"MES%1"_s.arg(mes)),
+                             line.meses[std::size_t(mes - 1)])
+                    << mes;
+        EXPECT_DOUBLE_EQ(column(lines, line.codigo, u"TOTAL"_s), line.total);
+        EXPECT_DOUBLE_EQ(column(lines, line.codigo, u"RNPROC"_s), line.rnproc);
+    }
+    // RCL 70000; DTP 1840 + 300; the limits of scope C.
+    const std::array<std::array<double, 3>, 5> limits {
+            {{11, 70000, -1}, {12, 2140, 3.06}, {13, 42000, 60}, {14, 39900, 57}, {15, 37800, 54}}};
+    for (const auto &[codigo, valor, perc] : limits) {
+        SCOPED_TRACE(codigo);
+        EXPECT_DOUBLE_EQ(column(lines, int(codigo), u"VALOR"_s), valor);
+        if (perc < 0)
+            EXPECT_TRUE(isNull(lines, int(codigo), u"PERC1"_s));
+        else
+            EXPECT_DOUBLE_EQ(column(lines, int(codigo), u"PERC1"_s), perc);
+    }
+    EXPECT_EQ(anexo->CODIGO_LINHA_DTP, 10);
+    EXPECT_EQ(anexo->DTP_PERC, u"12");
 }
 
 // PI, February 2020: line 16 counts the personnel commitments of the listed resource links; an

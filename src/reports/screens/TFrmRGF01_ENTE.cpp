@@ -30,11 +30,6 @@ const QStringList meses {QStringLiteral("01 - Janeiro"),  QStringLiteral("02 - F
                          QStringLiteral("07 - Julho"),    QStringLiteral("08 - Agosto"),
                          QStringLiteral("09 - Setembro"), QStringLiteral("10 - Outubro"),
                          QStringLiteral("11 - Novembro"), QStringLiteral("12 - Dezembro")};
-const QStringList semestres {QStringLiteral("1 - Janeiro a Junho"),
-                             QStringLiteral("2 - Julho a Dezembro")};
-const QStringList quadrimestres {QStringLiteral("1 - Janeiro a Abril"),
-                                 QStringLiteral("2 - Maio a Agosto"),
-                                 QStringLiteral("3 - Setembro a Dezembro")};
 
 constexpr int roleCodigo = Qt::UserRole;
 constexpr int roleTipo = Qt::UserRole + 1;
@@ -307,8 +302,7 @@ void TFrmRGF01_ENTE::OPClick()
     Panel4->setText(semestre ? QStringLiteral("Semestre de Referência")
                              : QStringLiteral("Quadrimestre de Referência"));
     combomes->clear();
-    const QStringList &periodos = semestre ? semestres : quadrimestres;
-    for (const QString &periodo : periodos)
+    for (const QString &periodo : Rgf1EnteLinhas::periodos(semestre))
         combomes->addItem(periodo, periodo);
     combomes->setCurrentIndex(-1);
 }
@@ -342,7 +336,7 @@ void TFrmRGF01_ENTE::BtnImprimirClick()
             = EscolheValor(cbPrefConsorcioPublico->isChecked(), combomes->currentText(), QString());
     if (!calcula(anexo))
         return;
-    Rgf1EnteLinhas::copia(anexo.cdsGeral, CDSRel, CDSRCL, CdsLimites);
+    Rgf1EnteLinhas::copia(anexo, CDSRel, CDSRCL, CdsLimites);
     aguarde.close();
     imprime();
 }
