@@ -1,6 +1,9 @@
 #include "AccountCondition.h"
 
+#include "reports/ReportFileStore.h"
+
 #include "platform/dataset/ClientDataSet.h"
+#include "shell/funcoes.h"
 
 #include <QStringList>
 
@@ -32,3 +35,12 @@ QString build(const QString &campo, const QString &contas)
 }
 
 } // namespace AccountCondition
+
+void AccountCondition::avisaListaPiAusente(int anoAnterior)
+{
+    MostraMensagem(QStringLiteral("O arquivo %1 não foi encontrado na base de %2: os meses desse "
+                                  "exercício serão filtrados pelos vínculos do exercício atual.")
+                           .arg(ReportFileStore::ArquivoPI)
+                           .arg(anoAnterior),
+                   Message::Type::Warning);
+}

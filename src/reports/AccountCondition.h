@@ -16,4 +16,8 @@ QString contas(ClientDataSet &arquivo);
 // upper-cased, empty ones dropped and quotes doubled. A list without prefixes matches nothing.
 QString build(const QString &campo, const QString &contas);
 
+// Warns that the previous year's database has no PI list, so that year's months are filtered
+// by the current list.
+void avisaListaPiAusente(int anoAnterior);
+
 } // namespace AccountCondition

@@ -7,7 +7,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "shell/funcoes.h"
 
 namespace {
 
@@ -71,12 +70,7 @@ QString preparaPI(const Anexo3StateSettings::Databases &databases, Anexo3Setting
             = accountCondition(databases, ReportFileStore::ArquivoPI, true);
     // From 2020 both years are filtered by the current list.
     if (!antigo && settings.vAno < 2020)
-        MostraMensagem(QStringLiteral("O arquivo %1 não foi encontrado na base de %2: os meses "
-                                      "desse exercício serão filtrados pelos vínculos do "
-                                      "exercício atual.")
-                               .arg(ReportFileStore::ArquivoPI)
-                               .arg(settings.vAno - 1),
-                       Message::Type::Warning);
+        AccountCondition::avisaListaPiAusente(settings.vAno - 1);
     settings.vFiltroPiAntigo = antigo.value_or(*novo);
     return QString();
 }

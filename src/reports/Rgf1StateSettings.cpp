@@ -7,7 +7,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "shell/funcoes.h"
 
 #include <optional>
 #include <utility>
@@ -83,12 +82,7 @@ QString preparaPI(const Rgf1StateSettings::Databases &databases, AnexoRgf1Settin
     const std::optional<QString> antigo
             = accountCondition(databases, vinculo, ReportFileStore::ArquivoPI, true);
     if (!antigo)
-        MostraMensagem(QStringLiteral("O arquivo %1 não foi encontrado na base de %2: os meses "
-                                      "desse exercício serão filtrados pelos vínculos do "
-                                      "exercício atual.")
-                               .arg(ReportFileStore::ArquivoPI)
-                               .arg(settings.vAno - 1),
-                       Message::Type::Warning);
+        AccountCondition::avisaListaPiAusente(settings.vAno - 1);
     settings.FILTRO_PI_ANTIGO = antigo.value_or(*novo);
     return QString();
 }

@@ -29,3 +29,15 @@ StoredStatement::Client StoredStatement::readClient(Connection &connection)
     }
     return client;
 }
+
+bool StoredStatement::previousYearReachable(Connection &previous)
+{
+    try {
+        Query cadcli(previous, QStringLiteral("select * from cadcli"));
+        cadcli.execute();
+        cadcli.close();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}

@@ -21,4 +21,7 @@ struct Client
 
 Client readClient(Connection &connection);
 
+// The previous year's database can be read; a failure to reach it is no error.
+bool previousYearReachable(Connection &previous);
+
 } // namespace StoredStatement

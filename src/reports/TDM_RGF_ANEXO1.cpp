@@ -113,7 +113,7 @@ bool TDM_RGF_ANEXO1::PreparaCalculo()
                                            "TABEMPRESA.EMPRESA = CADCLI.EMPRESA"));
     cliente.execute();
     _tipo_Entidade = cliente.next() ? cliente.value(u"TIPO").toInt() : 0;
-    _temAnoAnterior = temAnoAnterior();
+    _temAnoAnterior = StoredStatement::previousYearReachable(_ConexaoAnt);
     transferLines();
     bool recusa = false;
     if (!_temAnoAnterior && !temDigitadosAnoAnterior()) {
@@ -145,19 +145,6 @@ bool TDM_RGF_ANEXO1::PreparaCalculo()
         return true;
     }
     return recusa;
-}
-
-// The previous year's database can be read; a failure to reach it is no error.
-bool TDM_RGF_ANEXO1::temAnoAnterior()
-{
-    try {
-        Query cadcli(_ConexaoAnt, QStringLiteral("select * from cadcli"));
-        cadcli.execute();
-        cadcli.close();
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
 }
 
 bool TDM_RGF_ANEXO1::temDigitadosAnoAnterior()

@@ -122,7 +122,6 @@ private:
     };
 
     bool PreparaCalculo();
-    bool temAnoAnterior();
     bool temDigitadosAnoAnterior();
     bool temRclDigitadaCamara();
     void transferLines();

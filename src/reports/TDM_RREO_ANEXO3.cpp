@@ -73,7 +73,7 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(const QString &ANO_REFERENCIA, bool NAO_SAL
 bool TDM_RREO_ANEXO3::Prepara()
 {
     msg.clear();
-    _temAnoAnterior = temAnoAnterior();
+    _temAnoAnterior = StoredStatement::previousYearReachable(_ConexaoAnt);
     if (LAYOUT_STN.isEmpty())
         LAYOUT_STN = QStringLiteral("S");
     bool recusa = false;
@@ -108,19 +108,6 @@ bool TDM_RREO_ANEXO3::Prepara()
         recusa = true;
     }
     return recusa;
-}
-
-// The previous year's database can be read; a failure to reach it is no error.
-bool TDM_RREO_ANEXO3::temAnoAnterior()
-{
-    try {
-        Query cadcli(_ConexaoAnt, QStringLiteral("select * from cadcli"));
-        cadcli.execute();
-        cadcli.close();
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
 }
 
 bool TDM_RREO_ANEXO3::temDigitadosAnoAnterior()

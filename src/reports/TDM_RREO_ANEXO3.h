@@ -74,7 +74,6 @@ private:
     };
 
     bool Prepara();
-    bool temAnoAnterior();
     bool temDigitadosAnoAnterior();
     void PreencheMeses();
     void PreencheLinha(int codigo);
