@@ -115,21 +115,26 @@ void Rgf1Impressao::rclDetalhada()
     if (!linhas)
         return;
     const bool anterior = m_modulo._temAnoAnterior;
-    Rgf1RclDetalhada::Contexto contexto {.atual = m_modulo._Conexao,
-                                         .anterior = anterior ? &m_modulo._ConexaoAnt : nullptr,
-                                         .ano = m_modulo.Ano,
-                                         .mes = m_modulo.MES,
-                                         .divisor = m_modulo.DIVISOR,
-                                         .codigoLinhaRcl = m_modulo.CODIGO_LINHA.trimmed().toInt(),
-                                         .layoutAnexo3 = m_modulo.layoutAnexo3(),
-                                         .transferenciasDigitadas = std::nullopt,
-                                         .codigoLinhaDtp = m_modulo.CODIGO_LINHA_DTP,
-                                         .lmtMax = m_modulo.LMT_MAX,
-                                         .lmtPru = m_modulo.LMT_PRU,
-                                         .lmtAlert = m_modulo.LMT_ALERT};
-    if (!anterior)
-        contexto.transferenciasDigitadas = m_modulo.typedRow(
+    Rgf1RclDetalhada::Contexto contexto {
+            .atual = m_modulo._Conexao,
+            .anterior = anterior ? &m_modulo._ConexaoAnt : nullptr,
+            .ano = m_modulo.Ano,
+            .mes = m_modulo.MES,
+            .divisor = m_modulo.DIVISOR,
+            .codigoLinhaRcl = m_modulo.CODIGO_LINHA.trimmed().toInt(),
+            .layoutAnexo3 = m_modulo.layoutAnexo3(),
+            .individuais = {Rgf1TransferenciaCondicao::individuais(m_modulo.Ano), std::nullopt},
+            .bancada = {Rgf1TransferenciaCondicao::bancada(), std::nullopt},
+            .codigoLinhaDtp = m_modulo.CODIGO_LINHA_DTP,
+            .lmtMax = m_modulo.LMT_MAX,
+            .lmtPru = m_modulo.LMT_PRU,
+            .lmtAlert = m_modulo.LMT_ALERT};
+    if (!anterior) {
+        contexto.individuais.digitadas = m_modulo.typedRow(
                 m_modulo.FILTRO_TRANSFERENCIA.trimmed().toInt(), m_modulo.escopo());
+        contexto.bancada.digitadas = m_modulo.typedRow(
+                m_modulo.FILTRO_TRANSFERENCIA_BANCADA.trimmed().toInt(), m_modulo.escopo());
+    }
     Rgf1RclDetalhada::escreve(contexto, *linhas, cdsRCL, cdsDespesaPessoal, cdsDTPDetail);
 }
 

@@ -24,13 +24,14 @@ Rgf1RclDetalhada::Meses meses(const Query &query)
 Rgf1RclDetalhada::Linhas padrao(int primeira, bool y2020)
 {
     const int deslocamento = y2020 ? 1 : 0;
-    return {primeira,
-            primeira + 1,
-            primeira + 2 + deslocamento,
-            primeira + 3 + deslocamento,
-            primeira + 4 + deslocamento,
-            primeira + 5 + deslocamento,
-            primeira + 6 + deslocamento};
+    return {.rcl = primeira,
+            .transferencias = primeira + 1,
+            .bancada = y2020 ? primeira + 2 : 0,
+            .ajustada = primeira + 2 + deslocamento,
+            .dtp = primeira + 3 + deslocamento,
+            .maximo = primeira + 4 + deslocamento,
+            .prudencial = primeira + 5 + deslocamento,
+            .alerta = primeira + 6 + deslocamento};
 }
 
 } // namespace
@@ -47,11 +48,20 @@ std::optional<Rgf1RclDetalhada::Linhas> Rgf1RclDetalhada::linhas(const LineLayou
     case LineLayout::PI:
         return padrao(18, y2020);
     case LineLayout::GO:
-        return y2020 ? Linhas {11, 12, 14, 15, 16, 17, 18} : Linhas {11, 0, 0, 12, 13, 14, 15};
+        if (y2020)
+            return Linhas {.rcl = 11,
+                           .transferencias = 12,
+                           .bancada = 13,
+                           .ajustada = 14,
+                           .dtp = 15,
+                           .maximo = 16,
+                           .prudencial = 17,
+                           .alerta = 18};
+        return Linhas {.rcl = 11, .dtp = 12, .maximo = 13, .prudencial = 14, .alerta = 15};
     case LineLayout::SP:
-        return Linhas {19, 0, 0, 20, 21, 22, 23};
+        return Linhas {.rcl = 19, .dtp = 20, .maximo = 21, .prudencial = 22, .alerta = 23};
     case LineLayout::RS:
-        return Linhas {60, 0, 0, 61, 64, 63, 62};
+        return Linhas {.rcl = 60, .dtp = 61, .maximo = 64, .prudencial = 63, .alerta = 62};
     }
     return std::nullopt;
 }
@@ -60,14 +70,17 @@ void Rgf1RclDetalhada::escreve(const Contexto &contexto, const Linhas &linhas, C
                                ClientDataSet &despesa, ClientDataSet &dtpDetail)
 {
     const Meses receita = rclPorMes(contexto);
-    const Meses transferencias
-            = linhas.transferencias > 0 ? transferenciasPorMes(contexto) : Meses {};
+    const Meses transferencias = linhas.transferencias > 0
+                                         ? transferenciasPorMes(contexto, contexto.individuais)
+                                         : Meses {};
+    const Meses bancada
+            = linhas.bancada > 0 ? transferenciasPorMes(contexto, contexto.bancada) : Meses {};
     Meses base {};
     Meses maximo {};
     Meses prudencial {};
     Meses alerta {};
     for (std::size_t k = 0; k < 12; ++k) {
-        base[k] = LineSums::rounded(receita[k] - transferencias[k]);
+        base[k] = LineSums::rounded(receita[k] - transferencias[k] - bancada[k]);
         maximo[k] = LineSums::rounded(base[k] * contexto.lmtMax / 100);
         prudencial[k] = LineSums::rounded(base[k] * contexto.lmtPru / 100);
         alerta[k] = LineSums::rounded(base[k] * contexto.lmtAlert / 100);
@@ -78,6 +91,7 @@ void Rgf1RclDetalhada::escreve(const Contexto &contexto, const Linhas &linhas, C
     escreveMeses(rcl, linhas.rcl, arredondada);
     if (linhas.transferencias > 0) {
         escreveMeses(rcl, linhas.transferencias, transferencias);
+        escreveMeses(rcl, linhas.bancada, bancada);
         escreveMeses(rcl, linhas.ajustada, base);
     }
     escreveMeses(rcl, linhas.maximo, maximo);
@@ -102,7 +116,8 @@ Rgf1RclDetalhada::Meses Rgf1RclDetalhada::rclPorMes(const Contexto &contexto)
     return query.next() ? meses(query) : Meses {};
 }
 
-Rgf1RclDetalhada::Meses Rgf1RclDetalhada::transferenciasPorMes(const Contexto &contexto)
+Rgf1RclDetalhada::Meses Rgf1RclDetalhada::transferenciasPorMes(const Contexto &contexto,
+                                                               const Transferencia &transferencia)
 {
     const auto dividido = [&contexto](double value) {
         return LineSums::rounded(value / contexto.divisor);
@@ -112,35 +127,37 @@ Rgf1RclDetalhada::Meses Rgf1RclDetalhada::transferenciasPorMes(const Contexto &c
     int coluna = 12;
     Meses atual {};
     for (const auto &[mes, valor] :
-         receitaPorMes(contexto.atual, contexto.ano, QStringLiteral("<="), mesReferencia))
+         receitaPorMes(contexto.atual, transferencia.condicao.atual, contexto.ano,
+                       QStringLiteral("<="), mesReferencia))
         atual[mes - 1] = valor;
     for (int mes = mesReferencia; mes >= 1 && coluna >= 1; --mes, --coluna)
         result[coluna - 1] = dividido(atual[mes - 1]);
     Meses anterior {};
     if (contexto.anterior) {
-        for (const auto &[mes, valor] : receitaPorMes(*contexto.anterior, contexto.ano - 1,
-                                                      QStringLiteral(">="), mesReferencia + 1))
+        for (const auto &[mes, valor] :
+             receitaPorMes(*contexto.anterior, transferencia.condicao.anterior, contexto.ano - 1,
+                           QStringLiteral(">="), mesReferencia + 1))
             anterior[mes - 1] = dividido(valor);
-    } else if (contexto.transferenciasDigitadas) {
-        anterior = *contexto.transferenciasDigitadas;
+    } else if (transferencia.digitadas) {
+        anterior = *transferencia.digitadas;
     }
     for (int mes = 12; coluna >= 1; --mes, --coluna)
         result[coluna - 1] = anterior[mes - 1];
     return result;
 }
 
-// The individual-amendment transfers collected per month of the year, up to or from a month.
+// The collections of the year that meet the condition, per month, up to or from a month.
 std::vector<std::pair<int, double>>
-Rgf1RclDetalhada::receitaPorMes(Connection &connection, int ano, const QString &comparacao, int mes)
+Rgf1RclDetalhada::receitaPorMes(Connection &connection, const QString &condicao, int ano,
+                                const QString &comparacao, int mes)
 {
     Query query(connection,
                 QStringLiteral("SELECT EXTRACT(MONTH FROM RECEIT.DTLAN) MES, "
                                "CAST(COALESCE(SUM(RECEIT.VAREC),0) AS DOUBLE PRECISION) AS "
                                "\"VALOR\" FROM RECEIT INNER JOIN RECDIS R ON R.FICHA = "
                                "RECEIT.FICHA LEFT  JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
-                               "LEFT  JOIN RECDIS T ON T.FICHA = RECEIT.FICHADEDUZ WHERE "
-                               "((R.CODRE LIKE '1718.08%') OR (T.CODRE LIKE '1718.08%')) AND "
-                               "(EXTRACT(MONTH FROM RECEIT.DTLAN) ")
+                               "LEFT  JOIN RECDIS T ON T.FICHA = RECEIT.FICHADEDUZ WHERE ")
+                        + condicao + QStringLiteral("AND (EXTRACT(MONTH FROM RECEIT.DTLAN) ")
                         + comparacao
                         + QStringLiteral(" ?) AND (EXTRACT(YEAR FROM RECEIT.DTLAN) = ?) "
                                          "GROUP BY 1"));

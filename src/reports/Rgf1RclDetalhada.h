@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/LineLayoutChoice.h"
+#include "reports/Rgf1TransferenciaCondicao.h"
 
 #include <QString>
 
@@ -13,9 +14,11 @@ class Connection;
 
 // The RCL and limit lines of a stored RGF annex I shown month by month for the print: the RCL of
 // each month of the window (from the month's stored RREO annex III), the individual-amendment
-// transfers by month, the RCL less them, the three limits over it, and a line of the expense in
-// percent of it. The rows are found by their codes in the layout in force; layouts without
-// transfer lines (SP, RS, GO 2019) show the RCL and the limits only.
+// transfers by month and, in 2020, the bench-amendment transfers, the RCL less them, the three
+// limits over it, and a line of the expense in percent of it. Both transfer lines are picked out
+// as the stored totals pick them, so a line's months add up to its total. The rows are found by
+// their codes in the layout in force; layouts without transfer lines (SP, RS, GO 2019) show the
+// RCL and the limits only.
 class Rgf1RclDetalhada
 {
 public:
@@ -26,11 +29,21 @@ public:
     {
         int rcl = 0;
         int transferencias = 0;
+        // 2020 only.
+        int bancada = 0;
         int ajustada = 0;
         int dtp = 0;
         int maximo = 0;
         int prudencial = 0;
         int alerta = 0;
+    };
+
+    // One kind of transfer: its revenue conditions and, without the previous year's database,
+    // its typed previous-year months, January to December, already divided.
+    struct Transferencia
+    {
+        Rgf1TransferenciaCondicao condicao;
+        std::optional<Meses> digitadas;
     };
 
     struct Contexto
@@ -44,9 +57,8 @@ public:
         int divisor = 1;
         int codigoLinhaRcl = 0;
         QString layoutAnexo3;
-        // The typed previous-year transfers, January to December, already divided; used
-        // without the previous year's database.
-        std::optional<Meses> transferenciasDigitadas;
+        Transferencia individuais;
+        Transferencia bancada;
         int codigoLinhaDtp = 0;
         double lmtMax = 0;
         double lmtPru = 0;
@@ -63,12 +75,13 @@ public:
 
     // The month columns of the RCL line of the month's stored RREO annex III; zeros without it.
     static Meses rclPorMes(const Contexto &contexto);
-    // The transfers placed in the window's columns: the reference month down to January of this
-    // year, then December downward of the previous year; divided and rounded.
-    static Meses transferenciasPorMes(const Contexto &contexto);
+    // The transfers of a kind placed in the window's columns: the reference month down to
+    // January of this year, then December downward of the previous year; divided and rounded.
+    static Meses transferenciasPorMes(const Contexto &contexto, const Transferencia &transferencia);
 
 private:
-    static std::vector<std::pair<int, double>> receitaPorMes(Connection &connection, int ano,
+    static std::vector<std::pair<int, double>> receitaPorMes(Connection &connection,
+                                                             const QString &condicao, int ano,
                                                              const QString &comparacao, int mes);
     static void escreveMeses(ClientDataSet &rows, int codigo, const Meses &meses);
     static void escrevePercentual(const Contexto &contexto, const Meses &base,

@@ -3,6 +3,7 @@
 #include "TDM_RGF_ANEXO1.h"
 
 #include "reports/LineSums.h"
+#include "reports/Rgf1TransferenciaCondicao.h"
 #include "reports/TDM_RREO_ANEXO3.h"
 
 #include "platform/db/Query.h"
@@ -62,15 +63,6 @@ std::optional<LimitLines> standardRule(const std::optional<LineLayoutKey> &key)
         return std::nullopt; // GO, SP and RS have rules of their own.
     }
 }
-
-const QString individuais2019
-        = QStringLiteral(" ((R.CODRE LIKE '1718.08%') OR (T.CODRE LIKE '1718.08%')) ");
-const QString individuais = QStringLiteral(
-        "(((R.CODRE LIKE '171%') AND (R.COMPFR_STN LIKE '3110%')) OR ((T.CODRE LIKE '171%') AND "
-        "(T.COMPFR_STN LIKE '3110%'))) ");
-const QString bancada = QStringLiteral(
-        "(((R.CODRE LIKE '171%') AND (R.COMPFR_STN LIKE '3120%')) OR ((T.CODRE LIKE '171%') AND "
-        "(T.COMPFR_STN LIKE '3120%'))) ");
 
 // "MES3+MES4" as "COALESCE(MES3,0)+COALESCE(MES4,0)": a month left empty in a typed row must
 // not void the row's sum.
@@ -278,14 +270,15 @@ double TDM_RGF_ANEXO1::valorLinha(int codigo, QStringView coluna)
 
 double TDM_RGF_ANEXO1::RetornaTransferencias()
 {
-    const QString atual = Ano == 2019 ? individuais2019 : individuais;
-    const QString anterior = Ano == 2019 || Ano == 2020 ? individuais2019 : u' ' + individuais;
-    return transferencias(atual, anterior, QStringLiteral("TRANSF"), FILTRO_TRANSFERENCIA);
+    const Rgf1TransferenciaCondicao condicao = Rgf1TransferenciaCondicao::individuais(Ano);
+    return transferencias(condicao.atual, condicao.anterior, QStringLiteral("TRANSF"),
+                          FILTRO_TRANSFERENCIA);
 }
 
 double TDM_RGF_ANEXO1::RetornaTransferenciasBancada()
 {
-    return transferencias(bancada, bancada, QStringLiteral("TRANSF_BANCADA"),
+    const Rgf1TransferenciaCondicao condicao = Rgf1TransferenciaCondicao::bancada();
+    return transferencias(condicao.atual, condicao.anterior, QStringLiteral("TRANSF_BANCADA"),
                           FILTRO_TRANSFERENCIA_BANCADA);
 }
 

@@ -194,15 +194,17 @@ protected:
     ReportSettings settings;
 };
 
-// Long form, standard layout 2020: RCL 10000 a month, none in January (MES11), 20000 in
-// February; individual-amendment transfers of 200 in April 2019 (MES2, previous year's
-// database) and 1000 in February 2020. Expense line 16 (Rgf1CalculationTest): 800, 0, 200, 0,
-// 0, 0, 0, 30, 0, 900, 1340, 1710.
+// Long form, standard layout 2020, window March 2019 to February 2020: RCL 10000 a month, 1000
+// in January (MES11), 20000 in February. Individual amendments: 200 in April 2019 (MES2,
+// previous year's database, code 1718.08) and 1000 in January 2020 (group 171, kind 3110);
+// February 2020's 1000 under code 1718.08 no longer counts. Bench amendments (kind 3120): 100 in
+// June 2019 (MES4) and 300 in February 2020. Expense line 16 (Rgf1CalculationTest): 800, 0,
+// 200, 0, 0, 0, 0, 30, 0, 900, 1340, 1710.
 TEST_F(Rgf1ModuloTest, LongDetailedRcl2020WithThePercentageLine)
 {
     Months rcl;
     rcl.fill(10000.0);
-    rcl[10] = 0.0;
+    rcl[10] = 1000.0;
     rcl[11] = 20000.0;
     open(u"SP"_s, 29, u"S"_s, rcl);
     databases->current().run(uR"(
@@ -215,29 +217,41 @@ TEST_F(Rgf1ModuloTest, LongDetailedRcl2020WithThePercentageLine)
     print(*anexo);
     Rgf1Impressao &impressao = anexo->Impressao();
     ClientDataSet &rows = impressao.cdsRCL;
-    const auto base = [](double mes2, double mes11, double mes12) {
-        return Months {10000 * 1.0, mes2,  10000, 10000, 10000, 10000,
+    const auto meses = [](double mes2, double mes4, double mes11, double mes12) {
+        return Months {10000 * 1.0, mes2,  10000, mes4,  10000, 10000,
                        10000,       10000, 10000, 10000, mes11, mes12};
     };
-    expectMonths(rows, 17, base(10000, 0, 20000));
-    expectMonths(rows, 18, {0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000});
-    expectMonths(rows, 20, base(9800, 0, 19000));
-    expectMonths(rows, 22, {6000, 5880, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 0, 11400});
-    expectMonths(rows, 23, {5700, 5586, 5700, 5700, 5700, 5700, 5700, 5700, 5700, 5700, 0, 10830});
-    expectMonths(rows, 24, {5400, 5292, 5400, 5400, 5400, 5400, 5400, 5400, 5400, 5400, 0, 10260});
-    // The expense total keeps its stored months; the bench-amendment line is not split by month.
+    expectMonths(rows, 17, meses(10000, 10000, 1000, 20000));
+    expectMonths(rows, 18, {0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0});
+    expectMonths(rows, 19, {0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 300});
+    expectMonths(rows, 20, meses(9800, 9900, 0, 19700));
+    const auto limite = [](double mes2, double mes4, double mes12, double outro) {
+        return Months {outro, mes2,  outro, mes4,  outro, outro,
+                       outro, outro, outro, outro, 0,     mes12};
+    };
+    expectMonths(rows, 22, limite(5880, 5940, 11820, 6000));
+    expectMonths(rows, 23, limite(5586, 5643, 11229, 5700));
+    expectMonths(rows, 24, limite(5292, 5346, 10638, 5400));
+    // The expense total keeps its stored months.
     expectMonths(rows, 21, storedMonths(21, u"S"_s));
     ASSERT_EQ(impressao.cdsDTPDetail.RecordCount(), 1);
     impressao.cdsDTPDetail.First();
     EXPECT_EQ(impressao.cdsDTPDetail.FieldByName(u"DESCRICAO"_s).AsString(),
               u"% DA DESPESA SOBRE A RCL"_s);
-    expectCurrent(impressao.cdsDTPDetail, {8, 0, 2, 0, 0, 0, 0, 0.3, 0, 9, std::nullopt, 9});
+    expectCurrent(impressao.cdsDTPDetail, {8, 0, 2, 0, 0, 0, 0, 0.3, 0, 9, std::nullopt, 8.68});
+    // Each transfer line's months add up to the total the calculation stored.
+    const auto total = [&rows](int codigo) {
+        EXPECT_TRUE(rows.Locate(u"CODIGO"_s, {Value(codigo)}));
+        return rows.FieldByName(u"VALOR"_s).AsFloat();
+    };
+    EXPECT_DOUBLE_EQ(total(18), 1200);
+    EXPECT_DOUBLE_EQ(total(19), 400);
 
     const QStringList printed = texts();
     for (const QString &text :
          {u"DEMONSTRATIVO CONSOLIDADO DA DESPESA COM PESSOAL"_s, u"MAR/2019 A FEV/2020"_s,
           u"R$ 1"_s, u"% DA DESPESA SOBRE A RCL"_s, u"MAR/2019"_s, u"ANA PREFEITA"_s,
-          u"CLARA CONTADORA"_s, u"DAVI CONTROLADOR"_s, u"19.000,00"_s, u"11.400,00"_s})
+          u"CLARA CONTADORA"_s, u"DAVI CONTROLADOR"_s, u"19.700,00"_s, u"11.820,00"_s})
         EXPECT_TRUE(printed.contains(text)) << text.toStdString();
     // Signatory 2 is not to sign: the four-slot region leaves its slot empty.
     EXPECT_FALSE(printed.contains(u"BRUNO SECRETARIO"_s));
