@@ -22,17 +22,14 @@ const QString formato = QStringLiteral("#,0.00;-#,0.00");
 
 Label text(const QString &caption, const QRectF &geometry, bool bold, double size)
 {
-    Label label(caption, geometry);
-    label.setBold(bold);
-    label.setFontSize(size);
-    return label;
+    return Label::styled(caption, geometry, size, bold);
 }
 
 Label centred(const QString &caption, const QString &name, double top)
 {
-    Label label = text(caption, QRectF(0, top, pageWidthMm, 6), true, 12);
+    Label label = Label::styled(caption, QRectF(0, top, pageWidthMm, 6), 12, true,
+                                Qt::AlignHCenter | Qt::AlignVCenter);
     label.setName(name);
-    label.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return label;
 }
 

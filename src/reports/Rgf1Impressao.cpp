@@ -1,6 +1,7 @@
 #include "Rgf1Impressao.h"
 
 #include "reports/LineTableMonths.h"
+#include "reports/NotaExplicativa.h"
 #include "reports/Rgf1RclDetalhada.h"
 #include "reports/TDM_RGF_ANEXO1.h"
 
@@ -21,17 +22,13 @@ QString titulo(int mes, int ano)
     return QString::fromLatin1(abreviaturas.at(mes - 1)) + QString::number(ano);
 }
 
-// The first row's text of a one-column statement; none without a row or with a blank text.
+// The note or erratum text of the statement; none without a row or with a blank text.
 std::optional<QString> textoCadastrado(Connection &connection, const QString &sql)
 {
-    Query query(connection, sql);
-    query.execute();
-    if (!query.next())
+    std::optional<QString> texto = primeiraNotaExplicativa(connection, sql);
+    if (texto && texto->trimmed().isEmpty())
         return std::nullopt;
-    const QString text = query.value(u"NOTAEXPLICATIVA").toString();
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    return text;
+    return texto;
 }
 
 } // namespace

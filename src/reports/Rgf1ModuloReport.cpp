@@ -43,11 +43,7 @@ const std::array<std::pair<QString, int>, 4> regioesAssinatura {{{QStringLiteral
 Label rotulo(const QString &texto, const QRectF &geometria, bool negrito = false,
              Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    Label label(texto, geometria);
-    label.setFontSize(fonte);
-    label.setBold(negrito);
-    label.setAlignment(alinhamento);
-    return label;
+    return Label::styled(texto, geometria, fonte, negrito, alinhamento);
 }
 
 Label nomeado(const QString &nome, const QString &texto, const QRectF &geometria, bool negrito,

@@ -1,6 +1,7 @@
 #include "Rreo3ModuloImpressao.h"
 
 #include "reports/LineTableMonths.h"
+#include "reports/NotaExplicativa.h"
 #include "reports/ParamStn.h"
 #include "reports/Rreo3ModuloReport.h"
 #include "reports/TdmSTN.h"
@@ -120,8 +121,10 @@ std::optional<QString> Rreo3ModuloImpressao::nota()
 {
     if (!m_modulo.notaExp)
         return std::nullopt;
-    const std::optional<QString> texto = primeiraNota(QStringLiteral(
-            "SELECT * FROM LC101_NOTA WHERE TIPO = 'RRE' AND ANEXO like 'ANEXO III -%'"));
+    const std::optional<QString> texto = primeiraNotaExplicativa(
+            m_modulo.conexao,
+            QStringLiteral(
+                    "SELECT * FROM LC101_NOTA WHERE TIPO = 'RRE' AND ANEXO like 'ANEXO III -%'"));
     if (texto && !texto->trimmed().isEmpty())
         return texto;
     MostraMensagem(
@@ -135,24 +138,14 @@ std::optional<QString> Rreo3ModuloImpressao::errata()
 {
     if (!m_modulo.errata)
         return std::nullopt;
-    const std::optional<QString> texto = primeiraNota(QStringLiteral(
-            "SELECT * FROM PPA_LDO_NOTA WHERE TIPO = 'RRE' AND ANEXO like 'ANEXO III -%' "));
+    const std::optional<QString> texto = primeiraNotaExplicativa(
+            m_modulo.conexao, QStringLiteral("SELECT * FROM PPA_LDO_NOTA WHERE TIPO = 'RRE' AND "
+                                             "ANEXO like 'ANEXO III -%' "));
     if (texto && !texto->isEmpty())
         return texto;
     MostraMensagem(QStringLiteral("Errata não cadastrada no menu Relatórios -> Cadastro de Errata"),
                    Message::Type::Information);
     return std::nullopt;
-}
-
-// NOTAEXPLICATIVA of the statement's first row.
-std::optional<QString> Rreo3ModuloImpressao::primeiraNota(const QString &sql)
-{
-    Query notas(m_modulo.conexao, sql);
-    notas.execute();
-    if (!notas.next())
-        return std::nullopt;
-    const Value texto = notas.value(u"NOTAEXPLICATIVA");
-    return texto.isNull() ? QString() : texto.toString();
 }
 
 // The RO state layout leaves out line 29 without the IRRF and line 30 without PACS/PSF.

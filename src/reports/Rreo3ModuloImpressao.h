@@ -53,7 +53,6 @@ private:
     bool brasao();
     std::optional<QString> nota();
     std::optional<QString> errata();
-    std::optional<QString> primeiraNota(const QString &sql);
     std::set<int> codigosOcultos();
     bool estadual(const char *uf) const;
 

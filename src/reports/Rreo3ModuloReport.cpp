@@ -41,11 +41,7 @@ double stripMm(bool colunasSp)
 Label text(const QString &caption, const QRectF &geometry, bool bold, double size,
            Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter)
 {
-    Label label(caption, geometry);
-    label.setBold(bold);
-    label.setFontSize(size);
-    label.setAlignment(alignment);
-    return label;
+    return Label::styled(caption, geometry, size, bold, alignment);
 }
 
 Label centred(const QString &caption, double top, bool bold)

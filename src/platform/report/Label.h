@@ -13,6 +13,17 @@ public:
         , m_text(text)
     { }
 
+    // A label in the given type size and weight, aligned as given.
+    static Label styled(const QString &text, const QRectF &geometryMm, double pointSize, bool bold,
+                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+    {
+        Label label(text, geometryMm);
+        label.setFontSize(pointSize);
+        label.setBold(bold);
+        label.setAlignment(alignment);
+        return label;
+    }
+
     QString text() const { return m_text; }
     void setText(const QString &text) { m_text = text; }
     // The amount the text shows, written as a number by the spreadsheet export.
