@@ -1,5 +1,7 @@
 #include "FixtureInstallation.h"
 
+#include "DatabaseTemplates.h"
+
 #include "shell/AccountingDatabase.h"
 
 #include "platform/db/Connection.h"
@@ -74,13 +76,10 @@ void FixtureInstallation::run(const QString &databasePath, const QString &script
 
 QString FixtureInstallation::createDatabase(const QString &path, const QStringList &scripts)
 {
-    Connection connection(AccountingDatabase::parameters(path));
-    DatabaseCreateOptions options;
-    options.forcedWrites = ForcedWrites::Off;
-    connection.createDatabase(options);
-    m_created.append(path);
-    ScriptRunner runner(connection);
+    QStringList files;
     for (const QString &script : scripts)
-        runner.runFile(m_fixturesFolder + script);
+        files.append(m_fixturesFolder + script);
+    DatabaseTemplates::create(path, files, AccountingDatabase::parameters(path));
+    m_created.append(path);
     return path;
 }

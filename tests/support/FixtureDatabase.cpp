@@ -1,5 +1,6 @@
 #include "FixtureDatabase.h"
 
+#include "DatabaseTemplates.h"
 #include "TestEnvironment.h"
 
 #include "platform/db/DatabaseError.h"
@@ -11,15 +12,14 @@ FixtureDatabase::FixtureDatabase(const QStringList &dataScripts, const QString &
     : m_path(TestEnvironment::newFolder() + QStringLiteral("/FIXTURE.FDB"))
     , m_connection(std::make_unique<Connection>(parametersFor(m_path)))
 {
-    DatabaseCreateOptions options;
-    options.forcedWrites = ForcedWrites::Off;
-    m_connection->createDatabase(options);
-    ScriptRunner runner(*m_connection);
+    QStringList scripts;
     const QString fixtures = TestEnvironment::fixturesFolder() + u'/';
     if (!schemaScript.isEmpty())
-        runner.runFile(fixtures + schemaScript);
+        scripts.append(fixtures + schemaScript);
     for (const QString &script : dataScripts)
-        runner.runFile(fixtures + script);
+        scripts.append(fixtures + script);
+    DatabaseTemplates::create(m_path, scripts, parametersFor(m_path));
+    m_connection->open();
 }
 
 FixtureDatabase::~FixtureDatabase()

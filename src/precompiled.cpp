@@ -1,0 +1,1 @@
+// Compiles src/precompiled.h (included by the build) for the targets that reuse it.
