@@ -22,7 +22,8 @@ const QString zeros13 = QStringLiteral("0000000000000");
 QString header(const QString &cnpj)
 {
     return cnpj + QStringLiteral("0101") + QStringLiteral("2018")
-           + QStringLiteral("3112201831122018") + QStringLiteral("PREFEITURA MUNICIPAL");
+           + QStringLiteral("3112201831122018")
+           + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80);
 }
 
 QByteArray pad(const QString &cnpj, const QStringList &lines, bool trailer = true)
@@ -46,17 +47,21 @@ QString orgao(const QString &code, const QString &name)
     return QStringLiteral("2018") + code + blanks(name, 80);
 }
 
-// A BAL_REC line: code, organ, forecast, collected, resource, title, level, peculiar character.
+// A BAL_REC line: code, organ, forecast, collected, resource, title, level, peculiar character,
+// then the positions the load does not read.
 QString balRec(const QString &code, const QString &amount, const QString &resource)
 {
     return blanks(code, 20) + QStringLiteral("0201") + amount + zeros13 + resource
-           + blanks(QStringLiteral("IMPOSTOS"), 170) + QStringLiteral("A6 000");
+           + blanks(QStringLiteral("IMPOSTOS"), 170) + QStringLiteral("A6 000") + zeros13;
 }
 
+// A RECEITA line: code, organ, twelve months, the positions not read, peculiar character and
+// resource.
 QString receita(const QString &code)
 {
     return blanks(code, 20) + QStringLiteral("0201") + QStringLiteral("0000000012345")
-           + zeros13.repeated(11) + QStringLiteral("000") + QStringLiteral("0001");
+           + zeros13.repeated(11) + QString(72, u'0') + QStringLiteral("000")
+           + QStringLiteral("0001");
 }
 
 using Item = PadItem;
@@ -258,15 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                                true,
                                {QStringLiteral("1112020000"), QStringLiteral("1112020000")},
                                {}},
-                // Without trailer no line is lost.
-                WorkTableCase {"NoTrailer",
-                               {Item::BREC_ANT},
-                               true,
-                               false,
-                               false,
-                               true,
-                               {QStringLiteral("1112020000"), QStringLiteral("1112020000")},
-                               {}},
+                // A file without trailer is incomplete: the old rows stay.
+                WorkTableCase {"NoTrailer", {Item::BREC_ANT}, true, false, false, false, {}, {}},
                 // A bad line fails the file, keeps the old rows and ends the loading.
                 WorkTableCase {"BadLineMidFile",
                                {Item::BREC_ANT, Item::REC_ANT},
