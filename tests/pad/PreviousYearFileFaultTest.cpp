@@ -1,17 +1,10 @@
-#include "FixtureDatabase.h"
-#include "RecordingMessageSink.h"
-#include "RecordingPadObserver.h"
-#include "TestEnvironment.h"
-#include "googletest.h"
+#include "PreviousYearFolderFixture.h"
 
 #include "pad/previous_year/BvmovAntBuilder.h"
-#include "pad/previous_year/PreviousYearFolderLoad.h"
 
 #include "export/ExportRunObserver.h"
 #include "platform/db/Query.h"
 #include "platform/text/Windows1252.h"
-
-#include <QFile>
 
 #include <functional>
 #include <memory>
@@ -23,10 +16,8 @@
 // tables stay as they were.
 namespace {
 
-const QString prefeitura = QStringLiteral("87612826000190");
-
-const QString header = prefeitura + QStringLiteral("0101") + QStringLiteral("2018")
-                       + QStringLiteral("3112201831122018")
+const QString header = QStringLiteral("87612826000190") + QStringLiteral("0101")
+                       + QStringLiteral("2018") + QStringLiteral("3112201831122018")
                        + QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOSÉ").leftJustified(80);
 
 QString amount(int cents)
@@ -204,94 +195,53 @@ const std::vector<Fault> faults {
          }},
 };
 
-// Entity 1's folder of previous-year files, and its tables with rows of entity 1 in each.
-class PreviousYearFileTest : public testing::Test
+// The fixture's folder and tables, with rows of entity 1 in every table a load writes.
+class PreviousYearFileTest : public PreviousYearFolderFixture
 {
 public:
     void SetUp() override
     {
-        database = std::make_unique<FixtureDatabase>(
-                QStringList {QStringLiteral("basic.sql"), QStringLiteral("codelists.sql"),
-                             QStringLiteral("previous_year.sql")});
-        // Rows of entity 1 in the tables the fixture leaves without them.
+        PreviousYearFolderFixture::SetUp();
         execute(QStringLiteral("INSERT INTO KOVAL_BRUB_ANT (EMPENHO, EMPANTBIM1, TIPO, CODENTGRP) "
                                "VALUES ('0000000000042', 10, 'E', 1)"));
-        execute(QStringLiteral("INSERT INTO KOVAL_BVMOVANT (CODRECEITA, CODORGAO, MOVDEBPRIBIM, "
-                               "TIPO, CODENTGRP) VALUES ('11110000000000000000', '0201', 5, "
-                               "'E', 1)"));
-        folder = TestEnvironment::newFolder();
-        request.folderText = folder;
-        request.entity.code = 1;
-        request.entity.cnpj = prefeitura;
-        request.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1)");
-        request.ownerCaption = QStringLiteral("PREFEITURA MUNICIPAL");
-        request.accountingYear = QStringLiteral("2019");
+        execute(QStringLiteral(
+                "INSERT INTO KOVAL_BVMOVANT (CODRECEITA, CODORGAO, MOVDEBPRIBIM, "
+                "TIPO, CODENTGRP) VALUES ('11110000000000000000', '0201', 5, 'E', 1)"));
     }
 
     PreviousYearResult loadPreviousYear(PadItem item)
     {
-        request.ckItens[static_cast<std::size_t>(item)] = true;
-        sink.prepareAnswer(Message::Button::Yes);
-        return PreviousYearFolderLoad(database->connection(), observer)
-                .CarregaArquivosANT(request)
-                .result;
+        check({item});
+        return PreviousYearFolderFixture::loadPreviousYear().result;
     }
 
     PreviousYearResult loadRegisters(PadItem item)
     {
-        request.ckItens[static_cast<std::size_t>(item)] = true;
-        sink.prepareAnswer(Message::Button::Yes);
-        return PreviousYearFolderLoad(database->connection(), observer)
-                .CarregaArquivosAuxiliares(request)
-                .result;
+        check({item});
+        return PreviousYearFolderFixture::loadRegisters().result;
     }
 
     // Builds the movements from six bimonthly trial balances, the first the file under test.
     PreviousYearResult buildMovements(const QString &fileName)
     {
-        QStringList paths;
-        for (int bimester = 1; bimester <= 6; ++bimester)
-            paths << named(fileName);
         ExportRunObserver progress;
         return BvmovAntBuilder(database->connection(), {QStringLiteral("E"), 1},
-                               {paths, BvmovAntPeriods::Mode::Bimestral, prefeitura,
-                                QStringLiteral("2019")},
+                               {QStringList(6, named(fileName)), BvmovAntPeriods::Mode::Bimestral,
+                                prefeitura, QStringLiteral("2019")},
                                progress)
                 .CriaArquivoBVMOVANT();
     }
 
     QString named(const QString &fileName) const { return folder + u'/' + fileName; }
 
-    void write(const QString &fileName, const QByteArray &bytes)
-    {
-        QFile out(named(fileName));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
+    void execute(const QString &sql) { Query(database->connection(), sql).execute(); }
 
     QStringList dump(const QString &table)
     {
-        Query query(database->connection(), QStringLiteral("select * from ") + table);
-        query.execute();
-        QStringList rows;
-        while (query.next()) {
-            QStringList values;
-            for (int column = 0; column < query.columnCount(); ++column)
-                values << query.value(column).toString();
-            rows << values.join(u'|');
-        }
-        rows.sort();
-        return rows;
+        QStringList all = rows(QStringLiteral("select * from ") + table);
+        all.sort();
+        return all;
     }
-
-private:
-    void execute(const QString &sql) { Query(database->connection(), sql).execute(); }
-
-    std::unique_ptr<FixtureDatabase> database;
-    QString folder;
-    PreviousYearFolderLoad::Request request;
-    RecordingPadObserver observer;
-    RecordingMessageSink sink;
 };
 
 const QStringList workTables {QStringLiteral("KOVAL_BREC_ANT"), QStringLiteral("KOVAL_REC_ANT"),
@@ -355,7 +305,7 @@ TEST_P(PreviousYearFileFaultTest, IsRefusedWithItsReasonAndTheTablesStayAsTheyWe
     if (!load.accented && QByteArrayView(fault.name).startsWith("Utf8AfterTheHeader"))
         GTEST_SKIP() << "no accented letter after the header: the file is the same in UTF-8";
     const QString fileName = QString::fromLatin1(load.fileName);
-    write(fileName, fault.spoil(wholeFile(load.line), load.width));
+    file(fileName, fault.spoil(wholeFile(load.line), load.width));
     QList<QStringList> before;
     for (const QString &table : load.tables)
         before << dump(table);
@@ -375,7 +325,7 @@ TEST_P(PreviousYearFileFaultTest, IsRefusedWithItsReasonAndTheTablesStayAsTheyWe
 TEST_P(WholePreviousYearFileTest, Loads)
 {
     const Load &load = GetParam();
-    write(QString::fromLatin1(load.fileName), wholeFile(load.line));
+    file(QString::fromLatin1(load.fileName), wholeFile(load.line));
     const PreviousYearResult result = load.run(*this);
     EXPECT_TRUE(result.ok) << result.message.toStdString();
 }

@@ -1,21 +1,7 @@
-#include "FixtureDatabase.h"
-#include "RecordingMessageSink.h"
-#include "RecordingPadObserver.h"
-#include "TestEnvironment.h"
-#include "googletest.h"
-
-#include "pad/previous_year/PreviousYearFolderLoad.h"
-
-#include "platform/db/Query.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <memory>
+#include "PreviousYearFolderFixture.h"
 
 namespace {
 
-const QString prefeitura = QStringLiteral("87612826000190");
 const QString camara = QStringLiteral("01612826000110");
 const QString zeros13 = QStringLiteral("0000000000000");
 
@@ -66,69 +52,8 @@ QString receita(const QString &code)
 
 using Item = PadItem;
 
-class PreviousYearFolderLoadTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        database = std::make_unique<FixtureDatabase>(
-                QStringList {QStringLiteral("basic.sql"), QStringLiteral("codelists.sql"),
-                             QStringLiteral("previous_year.sql")});
-        folder = TestEnvironment::newFolder();
-        request.folderText = folder;
-        request.entity.code = 1;
-        request.entity.cnpj = prefeitura;
-        request.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1)");
-        request.ownerCaption = QStringLiteral("PREFEITURA MUNICIPAL");
-        request.accountingYear = QStringLiteral("2019");
-    }
-
-    void file(const QString &name, const QByteArray &bytes)
-    {
-        QFile out(folder + u'/' + name);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-
-    void check(std::initializer_list<Item> items)
-    {
-        for (const Item item : items)
-            request.ckItens[static_cast<std::size_t>(item)] = true;
-    }
-
-    PreviousYearFolderLoad::Outcome loadRegisters(Message::Button answer = Message::Button::Yes)
-    {
-        sink.prepareAnswer(answer);
-        return PreviousYearFolderLoad(database->connection(), observer)
-                .CarregaArquivosAuxiliares(request);
-    }
-
-    PreviousYearFolderLoad::Outcome loadPreviousYear(Message::Button answer = Message::Button::Yes)
-    {
-        sink.prepareAnswer(answer);
-        return PreviousYearFolderLoad(database->connection(), observer).CarregaArquivosANT(request);
-    }
-
-    QStringList rows(const QString &sql)
-    {
-        Query query(database->connection(), sql);
-        query.execute();
-        QStringList found;
-        while (query.next()) {
-            QStringList values;
-            for (int column = 0; column < query.columnCount(); ++column)
-                values << query.value(column).toString();
-            found << values.join(u'|');
-        }
-        return found;
-    }
-
-    std::unique_ptr<FixtureDatabase> database;
-    QString folder;
-    PreviousYearFolderLoad::Request request;
-    RecordingPadObserver observer;
-    RecordingMessageSink sink;
-};
+class PreviousYearFolderLoadTest : public PreviousYearFolderFixture
+{ };
 
 TEST_F(PreviousYearFolderLoadTest, RegisterFilesAddOnlyNewCodesAndKeepExistingNames)
 {
