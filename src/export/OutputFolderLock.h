@@ -9,10 +9,13 @@
 class OutputFolderLock
 {
 public:
-    // Raises InOutError naming the folder when another run holds it. lockFileName names the
-    // lock file inside the folder.
+    // Raises InOutError naming the folder when the lock cannot be taken: another run holds it,
+    // or the folder takes no file (no permission, a read-only or full disk); the message says
+    // which. lockFileName names the lock file inside the folder.
     OutputFolderLock(const QString &outputFolder, const QString &lockFileName);
 
 private:
+    QString refusal(const QString &outputFolder) const;
+
     QLockFile m_lock;
 };

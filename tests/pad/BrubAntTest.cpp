@@ -43,11 +43,18 @@ QString commitment(const QString &number, const QString &date, const QString &ce
             .leftJustified(725, u' ');
 }
 
-// A settlement or payment line: number, sequence, date, amount, sign, then the rest.
-QString settlement(const QString &number, const QString &date, const QString &cents, QChar sign)
+// A settlement line (or, 673 wide, a payment line): number, sequence, date, amount, sign, then
+// the rest.
+QString settlement(const QString &number, const QString &date, const QString &cents, QChar sign,
+                   int width = 709)
 {
     return (number + QString(20, u'0') + date + cents.rightJustified(13, u'0') + sign)
-            .leftJustified(709, u' ');
+            .leftJustified(width, u' ');
+}
+
+QString payment(const QString &number, const QString &date, const QString &cents, QChar sign)
+{
+    return settlement(number, date, cents, sign, 673);
 }
 
 QByteArray sourceFile(const QStringList &lines, const QString &header = previousHeader)
@@ -103,8 +110,8 @@ const QStringList liquidacLines {
 };
 // A payment of -5.00 in March: bimester 2.
 const QStringList pagamentLines {
-        settlement(QStringLiteral("0002018000042"), QStringLiteral("20032018"),
-                   QStringLiteral("500"), u'-'),
+        payment(QStringLiteral("0002018000042"), QStringLiteral("20032018"), QStringLiteral("500"),
+                u'-'),
 };
 
 QStringList expectedLines()
@@ -353,9 +360,12 @@ TEST_F(BrubAntTest, ABadLineCutsTheFileShort)
     const WrittenPadFile written = write();
     EXPECT_EQ(written.bytes, (PadFileText::header(december) + QStringLiteral("\r\n")).toLatin1());
     EXPECT_EQ(written.state, PadFileState::NoRecords);
-    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_02 ") + run.previousYearFolder
-                                     + QStringLiteral("PAGAMENT.TXT LINHA: 1 Erro ao importar "
-                                                      "arquivo.")});
+    const QString named = run.previousYearFolder + QStringLiteral("PAGAMENT.TXT");
+    EXPECT_EQ(findings,
+              QStringList {QStringLiteral("ANT_02 ") + named
+                           + QStringLiteral(" Erro ao importar arquivo.\rO arquivo ") + named
+                           + QStringLiteral(" tem na linha 2 54 caracteres; o leiaute do "
+                                            "arquivo pede 673.")});
     EXPECT_DOUBLE_EQ(amount(fileOwner, QStringLiteral("2018000042"), QStringLiteral("PAGOANTBIM2")),
                      -5.0);
 }

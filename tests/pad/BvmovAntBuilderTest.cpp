@@ -19,7 +19,8 @@ const QString cnpj = QStringLiteral("87612826000190");
 QString header(const QString &cnpjOfFile, const QString &year)
 {
     return cnpjOfFile + QStringLiteral("0101") + year + QStringLiteral("3112") + year
-           + QStringLiteral("3112") + year + QStringLiteral("PREFEITURA MUNICIPAL");
+           + QStringLiteral("3112") + year
+           + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80);
 }
 
 // A trial balance line: account, unit, 26 characters not read, debit and credit in cents,
@@ -29,7 +30,7 @@ QString balanceLine(const QString &account, const QString &unit, int debitCents,
 {
     return account.rightJustified(20, u'0') + unit + QString(26, u'9')
            + QString::number(debitCents).rightJustified(13, u'0')
-           + QString::number(creditCents).rightJustified(13, u'0') + QString(30, u' ');
+           + QString::number(creditCents).rightJustified(13, u'0') + QString(185, u' ');
 }
 
 class BvmovAntBuilderTest : public testing::Test

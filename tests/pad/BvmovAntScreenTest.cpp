@@ -112,11 +112,13 @@ protected:
     QString balance(const QString &name, int debitCents)
     {
         const QString text = QStringLiteral("87612826000190") + QStringLiteral("0101")
-                             + QStringLiteral("201831122018311220182PREFEITURA\r\n")
-                             + QStringLiteral("00000001111101000000") + QStringLiteral("0201")
-                             + QString(26, u'9')
+                             + QStringLiteral("2018") + QStringLiteral("3112201831122018")
+                             + QStringLiteral("PREFEITURA").leftJustified(80)
+                             + QStringLiteral("\r\n") + QStringLiteral("00000001111101000000")
+                             + QStringLiteral("0201") + QString(26, u'9')
                              + QString::number(debitCents).rightJustified(13, u'0')
-                             + QString(13, u'0') + QStringLiteral("\r\nFINALIZADOR0000000001");
+                             + QString(13, u'0') + QString(185, u' ')
+                             + QStringLiteral("\r\nFINALIZADOR0000000001");
         QFile file(folder + name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.toLatin1());

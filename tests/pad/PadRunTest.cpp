@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "PadRunHarness.h"
 #include "RecordingMessageSink.h"
+#include "TestEnvironment.h"
 #include "googletest.h"
 
 #include "pad/PadErrorLog.h"
@@ -12,8 +13,11 @@
 #include "platform/db/Query.h"
 #include "platform/text/InOutError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
+
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -348,6 +352,86 @@ TEST_F(PadRunTest, ASecondRunIntoTheSameFolderIsRefused)
     EXPECT_EQ(run.observer.rows.size(), 27);
     EXPECT_TRUE(run.outputBytes(QStringLiteral("LEIAME.txt")).endsWith("FINALIZADOR0000000002"));
     EXPECT_FALSE(QFile::exists(run.outputFile(PadFolderLock::fileName())));
+}
+
+// A folder that takes no lock file is refused with what is wrong with it, never as a folder in
+// use by another run, and nothing is written.
+struct UnwritableFolderCase
+{
+    const char *name;
+    // Makes the run's folder unwritable; false when it cannot here (root ignores permissions).
+    std::function<bool(PadRun &run, const QString &folder)> spoil;
+    const char *reason;
+};
+
+class UnwritableFolderTest : public PadRunTest,
+                             public testing::WithParamInterface<UnwritableFolderCase>
+{
+protected:
+    void TearDown() override
+    {
+        QFile::setPermissions(run.outputFolder,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+TEST_P(UnwritableFolderTest, NamesTheFolderAndTheReason)
+{
+    run.registerWriters(WithRecords);
+    prepare();
+    if (!GetParam().spoil(validated, run.outputFolder))
+        GTEST_SKIP() << "permissions do not bind this user";
+
+    EXPECT_THROW(run.controller.GERA_PAD(validated), InOutError);
+
+    EXPECT_EQ(run.observer.errors,
+              QStringList {QStringLiteral("Não foi possível gravar na pasta ")
+                           + validated.outputFolder + QStringLiteral(": ")
+                           + QString::fromUtf8(GetParam().reason)
+                           + QStringLiteral(". Verifique a pasta ou escolha outra.")});
+    EXPECT_TRUE(messageTexts().isEmpty());
+    EXPECT_TRUE(run.observer.rows.isEmpty());
+    EXPECT_TRUE(QDir(run.outputFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        PadRun, UnwritableFolderTest,
+        testing::Values(UnwritableFolderCase {"ReadOnly",
+                                              [](PadRun &, const QString &folder) {
+                                                  QFile::setPermissions(folder,
+                                                                        QFile::ReadOwner
+                                                                                | QFile::ExeOwner);
+                                                  return access(QFile::encodeName(folder), W_OK)
+                                                         != 0;
+                                              },
+                                              "permissão negada"},
+                        UnwritableFolderCase {"UnderAFile",
+                                              [](PadRun &spoiled, const QString &) {
+                                                  QFile file(TestEnvironment::newFolder()
+                                                             + QStringLiteral("/ARQUIVO"));
+                                                  spoiled.outputFolder = file.fileName() + u'/';
+                                                  return file.open(QIODevice::WriteOnly);
+                                              },
+                                              "a pasta não existe"}),
+        [](const testing::TestParamInfo<UnwritableFolderCase> &info) {
+            return std::string(info.param.name);
+        });
+
+// A full disk: the lock file cannot be written, and the disk's refusal is the reason given.
+TEST_F(PadRunTest, AFolderOnAFullDiskIsRefusedWithTheDisksReason)
+{
+    run.registerWriters(WithRecords);
+    prepare();
+    {
+        const FileSizeLimit full(0);
+        EXPECT_THROW(run.controller.GERA_PAD(validated), InOutError);
+    }
+    EXPECT_EQ(run.observer.errors,
+              QStringList {QStringLiteral("Não foi possível gravar na pasta ")
+                           + validated.outputFolder
+                           + QStringLiteral(": o arquivo excede o tamanho permitido. Verifique a "
+                                            "pasta ou escolha outra.")});
+    EXPECT_TRUE(QDir(run.outputFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // A lock left by a process that died with it held does not block the next run.

@@ -560,7 +560,8 @@ void writePreviousYearFile(const QString &path, const QStringList &lines)
 {
     QString text = QStringLiteral("87612826000190") + QStringLiteral("0101")
                    + QStringLiteral("2018") + QStringLiteral("3112201831122018")
-                   + QStringLiteral("PREFEITURA MUNICIPAL\r\n");
+                   + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80)
+                   + QStringLiteral("\r\n");
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
     text += QStringLiteral("FINALIZADOR") + QString::number(lines.size()).rightJustified(10, u'0');
@@ -574,10 +575,11 @@ TEST_F(PadScreenTest, LoadButtonsAskFirstAndRefreshTheCounts)
     const QString folder = TestEnvironment::newFolder();
     const QString revenueLine = QStringLiteral("1112020000          0201") + QString(26, u'0')
                                 + QStringLiteral("0001") + QString(170, u' ')
-                                + QStringLiteral("A6 000");
+                                + QStringLiteral("A6 000") + QString(13, u'0');
     writePreviousYearFile(folder + QStringLiteral("/BAL_REC.TXT"), {revenueLine, revenueLine});
-    writePreviousYearFile(folder + QStringLiteral("/ORGAO.TXT"),
-                          {QStringLiteral("201801GABINETE")});
+    writePreviousYearFile(
+            folder + QStringLiteral("/ORGAO.TXT"),
+            {QStringLiteral("201801") + QStringLiteral("GABINETE").leftJustified(80)});
     showScreen();
     child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1"));
     child<QLineEdit>("edCaminhoAnt")->setText(folder);

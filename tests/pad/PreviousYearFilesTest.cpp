@@ -32,7 +32,7 @@ QString blanks(const QString &text, int width)
 // The previous year's header of entity 1.
 const QString previousHeader = QStringLiteral("87612826000190") + QStringLiteral("0101")
                                + QStringLiteral("2018") + QStringLiteral("3112201831122018")
-                               + QStringLiteral("PREFEITURA MUNICIPAL");
+                               + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80);
 
 // BREC_ANT lines of entity 1's work table, by hand from the layout.
 const QStringList brecFromTable {
@@ -341,7 +341,7 @@ TEST_F(BverAntImportTest, ARefusedHeaderKeepsTheOldRows)
     EXPECT_EQ(ownerRows(*database, 1), 2);
 }
 
-TEST_F(BverAntImportTest, AHeaderOnlyFileEmptiesTheOwnersRows)
+TEST_F(BverAntImportTest, AFileWithoutRecordsEmptiesTheOwnersRows)
 {
     writeSource(run.previousYearFolder, QStringLiteral("BVER_ENC.TXT"), sourceFile({}));
     EXPECT_TRUE(import().ok);

@@ -1,28 +1,15 @@
-#include "FixtureDatabase.h"
-#include "RecordingMessageSink.h"
-#include "RecordingPadObserver.h"
-#include "TestEnvironment.h"
-#include "googletest.h"
-
-#include "pad/previous_year/PreviousYearFolderLoad.h"
-
-#include "platform/db/Query.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <memory>
+#include "PreviousYearFolderFixture.h"
 
 namespace {
 
-const QString prefeitura = QStringLiteral("87612826000190");
 const QString camara = QStringLiteral("01612826000110");
 const QString zeros13 = QStringLiteral("0000000000000");
 
 QString header(const QString &cnpj)
 {
     return cnpj + QStringLiteral("0101") + QStringLiteral("2018")
-           + QStringLiteral("3112201831122018") + QStringLiteral("PREFEITURA MUNICIPAL");
+           + QStringLiteral("3112201831122018")
+           + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80);
 }
 
 QByteArray pad(const QString &cnpj, const QStringList &lines, bool trailer = true)
@@ -46,84 +33,27 @@ QString orgao(const QString &code, const QString &name)
     return QStringLiteral("2018") + code + blanks(name, 80);
 }
 
-// A BAL_REC line: code, organ, forecast, collected, resource, title, level, peculiar character.
+// A BAL_REC line: code, organ, forecast, collected, resource, title, level, peculiar character,
+// then the positions the load does not read.
 QString balRec(const QString &code, const QString &amount, const QString &resource)
 {
     return blanks(code, 20) + QStringLiteral("0201") + amount + zeros13 + resource
-           + blanks(QStringLiteral("IMPOSTOS"), 170) + QStringLiteral("A6 000");
+           + blanks(QStringLiteral("IMPOSTOS"), 170) + QStringLiteral("A6 000") + zeros13;
 }
 
+// A RECEITA line: code, organ, twelve months, the positions not read, peculiar character and
+// resource.
 QString receita(const QString &code)
 {
     return blanks(code, 20) + QStringLiteral("0201") + QStringLiteral("0000000012345")
-           + zeros13.repeated(11) + QStringLiteral("000") + QStringLiteral("0001");
+           + zeros13.repeated(11) + QString(72, u'0') + QStringLiteral("000")
+           + QStringLiteral("0001");
 }
 
 using Item = PadItem;
 
-class PreviousYearFolderLoadTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        database = std::make_unique<FixtureDatabase>(
-                QStringList {QStringLiteral("basic.sql"), QStringLiteral("codelists.sql"),
-                             QStringLiteral("previous_year.sql")});
-        folder = TestEnvironment::newFolder();
-        request.folderText = folder;
-        request.entity.code = 1;
-        request.entity.cnpj = prefeitura;
-        request.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1)");
-        request.ownerCaption = QStringLiteral("PREFEITURA MUNICIPAL");
-        request.accountingYear = QStringLiteral("2019");
-    }
-
-    void file(const QString &name, const QByteArray &bytes)
-    {
-        QFile out(folder + u'/' + name);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-
-    void check(std::initializer_list<Item> items)
-    {
-        for (const Item item : items)
-            request.ckItens[static_cast<std::size_t>(item)] = true;
-    }
-
-    PreviousYearFolderLoad::Outcome loadRegisters(Message::Button answer = Message::Button::Yes)
-    {
-        sink.prepareAnswer(answer);
-        return PreviousYearFolderLoad(database->connection(), observer)
-                .CarregaArquivosAuxiliares(request);
-    }
-
-    PreviousYearFolderLoad::Outcome loadPreviousYear(Message::Button answer = Message::Button::Yes)
-    {
-        sink.prepareAnswer(answer);
-        return PreviousYearFolderLoad(database->connection(), observer).CarregaArquivosANT(request);
-    }
-
-    QStringList rows(const QString &sql)
-    {
-        Query query(database->connection(), sql);
-        query.execute();
-        QStringList found;
-        while (query.next()) {
-            QStringList values;
-            for (int column = 0; column < query.columnCount(); ++column)
-                values << query.value(column).toString();
-            found << values.join(u'|');
-        }
-        return found;
-    }
-
-    std::unique_ptr<FixtureDatabase> database;
-    QString folder;
-    PreviousYearFolderLoad::Request request;
-    RecordingPadObserver observer;
-    RecordingMessageSink sink;
-};
+class PreviousYearFolderLoadTest : public PreviousYearFolderFixture
+{ };
 
 TEST_F(PreviousYearFolderLoadTest, RegisterFilesAddOnlyNewCodesAndKeepExistingNames)
 {
@@ -258,15 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                                true,
                                {QStringLiteral("1112020000"), QStringLiteral("1112020000")},
                                {}},
-                // Without trailer no line is lost.
-                WorkTableCase {"NoTrailer",
-                               {Item::BREC_ANT},
-                               true,
-                               false,
-                               false,
-                               true,
-                               {QStringLiteral("1112020000"), QStringLiteral("1112020000")},
-                               {}},
+                // A file without trailer is incomplete: the old rows stay.
+                WorkTableCase {"NoTrailer", {Item::BREC_ANT}, true, false, false, false, {}, {}},
                 // A bad line fails the file, keeps the old rows and ends the loading.
                 WorkTableCase {"BadLineMidFile",
                                {Item::BREC_ANT, Item::REC_ANT},

@@ -15,8 +15,9 @@ class PadRunObserver;
 // settled and paid amounts per bimester, replacing the owner's rows. Each file's header must
 // carry the entity's CNPJ and the previous year; settlements and payments may be absent. The
 // three files are read in full before anything is stored, in one transaction (the caller's
-// when one stands); a missing commitment file, a refused header, a line that cannot be read or
-// a row the database refuses leaves the table as it was and fails with the message to show.
+// when one stands); a missing commitment file, a file that is not whole (an empty one too), a
+// refused header, a line that cannot be read or a row the database refuses leaves the table as
+// it was and fails with the message to show.
 class BrubAntImport
 {
 public:

@@ -49,6 +49,19 @@ QString BrubAntSource::fileName(Stage stage)
     return {};
 }
 
+int BrubAntSource::detailWidth(Stage stage)
+{
+    switch (stage) {
+    case Stage::Empenho:
+        return 725;
+    case Stage::Liquidac:
+        return 709;
+    case Stage::Pagament:
+        return 673;
+    }
+    return 0;
+}
+
 QString BrubAntSource::named(Stage stage) const
 {
     return m_folder + fileName(stage);
@@ -68,16 +81,18 @@ Outcome BrubAntSource::read(Stage stage, BrubAntTable &table, const HeaderCheck 
     if (found.isEmpty())
         return failed(Outcome::Missing, {});
     const int lineCount = m_observer ? PadFileFrame::ContaLinhasArquivo(found) : 0;
-    PadLineReader reader(found);
+    PadLineReader reader(found, {named(stage), detailWidth(stage)});
     if (!reader.open())
         return failed(Outcome::ReadError, reader.errorString());
     const std::optional<QString> header = reader.header();
-    if (header && check) {
+    if (!header)
+        return failed(Outcome::ReadError, reader.errorString());
+    if (check) {
         const PreviousYearResult checked = check(*header, named(stage));
         if (!checked.ok)
             return failed(Outcome::Refused, checked.message);
     }
-    Outcome outcome = header ? readLines(stage, reader, table, lineCount) : Outcome();
+    Outcome outcome = readLines(stage, reader, table, lineCount);
     if (!outcome.ok())
         return outcome;
     if (reader.hasError())

@@ -12,7 +12,8 @@ class PadLineReader;
 
 // The previous year's expenditure files EMPENHO.TXT, LIQUIDAC.TXT and PAGAMENT.TXT of one
 // folder, each read into a BrubAntTable: its header (checked when a check is given), then its
-// detail lines up to the trailer. An observer, when given, sees the line reached against the
+// detail lines up to the trailer; a file that is not whole is a read error, and an empty one is
+// not whole. An observer, when given, sees the line reached against the
 // file's line count.
 class BrubAntSource
 {
@@ -39,6 +40,8 @@ public:
     explicit BrubAntSource(const QString &folder, ExportRunObserver *observer = nullptr);
 
     static QString fileName(Stage stage);
+    // The width of the file's detail lines.
+    static int detailWidth(Stage stage);
     // The folder as given followed by the file's name, as the messages name the file.
     QString named(Stage stage) const;
     // The file of the stage in the folder, whatever its letter case; empty when there is none

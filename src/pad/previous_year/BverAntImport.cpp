@@ -14,6 +14,7 @@ namespace {
 
 const QChar CR = u'\r';
 const QString fileName = QStringLiteral("BVER_ENC.TXT");
+constexpr int lineWidth = 261;
 
 const QString insertRow = QStringLiteral(
         "INSERT INTO KOVAL_BVER_ANT (CODRECEITA, CODORGAO, SALANTCDEV, SALANTCCRED, MOVCDEB, "
@@ -73,20 +74,21 @@ PreviousYearResult BverAntImport::BVER_ANT_IMPORTAR(Connection &connection, cons
                                            + QStringLiteral(", não encontrado no caminho "
                                                             "especificado"));
     }
-    PadLineReader reader(path);
+    PadLineReader reader(path, {named, lineWidth});
     if (!reader.open())
         return PreviousYearResult::failure(loadError(named, reader.errorString()));
+    const std::optional<QString> header = reader.header();
+    if (!header)
+        return PreviousYearResult::failure(loadError(named, reader.errorString()));
+    const PreviousYearResult checked = PreviousYearHeader::ValidaArquivoAnt(
+            *header, named, source.cnpj, source.accountingYear);
+    if (!checked.ok)
+        return checked;
     BverEncTotals totals;
-    if (const std::optional<QString> header = reader.header()) {
-        const PreviousYearResult checked = PreviousYearHeader::ValidaArquivoAnt(
-                *header, named, source.cnpj, source.accountingYear);
-        if (!checked.ok)
-            return checked;
-        if (!totals.read(reader)) {
-            return PreviousYearResult::failure(
-                    loadError(named, QStringLiteral("Erro ao importar arquivo. LINHA: %1")
-                                             .arg(reader.detailCount())));
-        }
+    if (!totals.read(reader)) {
+        return PreviousYearResult::failure(loadError(
+                named,
+                QStringLiteral("Erro ao importar arquivo. LINHA: %1").arg(reader.detailCount())));
     }
     if (reader.hasError())
         return PreviousYearResult::failure(loadError(named, reader.errorString()));

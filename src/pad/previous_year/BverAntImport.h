@@ -11,9 +11,10 @@ class Connection;
 
 // Loads the previous year's BVER_ENC.TXT into KOVAL_BVER_ANT for one owner (BVER_ANT_IMPORTAR):
 // the lines summed per account and unit as the BVER_ANT file sums them replace the owner's
-// rows, in one transaction. A missing file, a header of another entity or year, a line that
-// cannot be read, a trailer count unlike the lines read or a row the database refuses leaves
-// the old rows and fails with the message to show.
+// rows, in one transaction. A missing file, a file that is not whole (an empty one too), a
+// header of another entity or year, a line that cannot be read, a trailer count unlike the
+// lines read or a row the database refuses leaves the old rows and fails with the message to
+// show.
 class BverAntImport
 {
 public:

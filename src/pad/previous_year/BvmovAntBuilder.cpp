@@ -15,8 +15,8 @@
 namespace {
 
 const QChar CR = u'\r';
-// The fields read end with the credit movement.
-constexpr int readWidth = 76;
+// BAL_VER and BVER_ENC lines.
+constexpr int trialBalanceWidth = 261;
 
 const QString insertRow = QStringLiteral(
         "INSERT INTO KOVAL_BVMOVANT (CODRECEITA, CODORGAO, MOVDEBPRIBIM, MOVCREPRIBIM, "
@@ -102,14 +102,14 @@ PreviousYearResult BvmovAntBuilder::LerArquivo_BVerEnc(const QString &Arquivo, F
 PreviousYearResult BvmovAntBuilder::readFile(const QString &Arquivo, FileTotals &totals)
 {
     const QString path = WindowsPath::toLocal(Arquivo.trimmed());
-    PadLineReader reader(path);
+    PadLineReader reader(path, {Arquivo, trialBalanceWidth});
     if (!reader.open())
         return buildError(reader.errorString());
     const int lines = PadFileFrame::ContaLinhasArquivo(path);
     m_progress.setPartProgress(0, lines);
     const std::optional<QString> header = reader.header();
     if (!header)
-        return reader.hasError() ? buildError(reader.errorString()) : PreviousYearResult::success();
+        return buildError(reader.errorString());
     const PreviousYearResult checked = PreviousYearHeader::ValidaArquivoAnt(
             *header, Arquivo, m_source.cnpj, m_source.accountingYear);
     if (!checked.ok)
@@ -119,7 +119,7 @@ PreviousYearResult BvmovAntBuilder::readFile(const QString &Arquivo, FileTotals 
                 = PadLineReader::amount(PadLineReader::field(*line, 51, 13));
         const std::optional<Decimal> credit
                 = PadLineReader::amount(PadLineReader::field(*line, 64, 13));
-        if (line->size() < readWidth || !debit || !credit) {
+        if (!debit || !credit) {
             return buildError(QStringLiteral("Erro ao importar arquivo %1. LINHA: %2")
                                       .arg(Arquivo)
                                       .arg(reader.detailCount()));

@@ -23,7 +23,8 @@ class ExportRunObserver;
 // to the end of their period. Each file's lines are summed per account and unit; bimester k
 // then gets the year-to-date sum of its file less the bimesters before it. In monthly mode
 // bimester k comes from the file of month 2k; the odd months' files are checked and read but
-// add nothing. The rows replace the owner's in one transaction: any failure keeps the old rows.
+// add nothing. The rows replace the owner's in one transaction: any failure, a file that is not
+// whole among them (an empty one too), keeps the old rows.
 class BvmovAntBuilder
 {
 public:

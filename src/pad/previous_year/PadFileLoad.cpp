@@ -221,12 +221,14 @@ PreviousYearResult load(Connection &connection, const PadOwner &owner,
                         const QString &path, ExportRunObserver &observer)
 {
     const QString &Arquivo = layout.name;
-    PadLineReader reader(path);
+    PadLineReader reader(path, {source.folder + layout.fileRead, layout.lineWidth});
     if (!reader.open())
         return PreviousYearResult::failure(loadError(Arquivo, reader.errorString()));
     const std::optional<QString> header = reader.header();
+    if (!header)
+        return PreviousYearResult::failure(loadError(Arquivo, reader.errorString()));
     const PreviousYearResult checked = PreviousYearHeader::ValidaArquivoAnt(
-            header.value_or(QString()), layout.fileRead, source.cnpj, source.accountingYear);
+            *header, layout.fileRead, source.cnpj, source.accountingYear);
     if (!checked.ok)
         return checked;
     try {

@@ -12,8 +12,9 @@ class ExportRunObserver;
 // must carry the entity's CNPJ and the previous year, every detail line up to the trailer
 // becomes a row with the owner's pair, and a line whose identifying values the table holds
 // already is skipped. A work table loses the owner's rows first. Everything happens in one
-// transaction: a missing file, a refused header, a line that cannot be read, a trailer count
-// unlike the lines read or a row the database refuses leaves the table as it was.
+// transaction: a missing file, a file that is not whole (PadLineReader::Shape), a refused
+// header, a line that cannot be read, a trailer count unlike the lines read or a row the
+// database refuses leaves the table as it was.
 class PadFileLoad
 {
 public:

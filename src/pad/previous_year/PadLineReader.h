@@ -10,24 +10,39 @@
 
 // Reads a PAD file of the previous year: its header, then its detail lines up to the trailer
 // (the line that starts with "FINALIZADOR"; the word inside a title is data). Lines are
-// Windows-1252 and blank lines are skipped. A file without trailer loses no line.
+// Windows-1252 and blank lines are skipped.
+//
+// A reader made with the file's shape reads as a load must, so that nothing half-copied or
+// converted is loaded: the file must be a whole PAD file (a PAD header, every line ended, the
+// trailer with its count at the end), every detail line as wide as its layout, and Windows-1252
+// text throughout. The first fault ends the reading as an error naming the file and the line.
+// Without the shape the reader takes what it finds: a file without trailer loses no line.
 class PadLineReader
 {
 public:
+    // The file as the messages name it, and the width of its detail lines.
+    struct Shape
+    {
+        QString named;
+        int detailWidth = 0;
+    };
+
     // The path of the file named fileName in folder, whatever the letter case of the name on
     // disk; empty when there is none.
     static QString findInFolder(const QString &folder, const QString &fileName);
 
     explicit PadLineReader(const QString &path);
+    PadLineReader(const QString &path, Shape shape);
 
     bool open();
-    // The first line; nullopt when the file holds no line.
+    // The first line; nullopt when the file holds no line, or, with a shape, when it is no PAD
+    // header (hasError() then tells what is wrong).
     std::optional<QString> header();
-    // The next detail line; nullopt at the trailer, at the end of the file or on a read error.
+    // The next detail line; nullopt at the trailer, at the end of the file or on an error.
     std::optional<QString> nextDetail();
 
-    bool hasError() const { return m_reader.hasError(); }
-    QString errorString() const { return m_reader.errorString(); }
+    bool hasError() const { return m_reader.hasError() || !m_fault.isEmpty(); }
+    QString errorString() const { return m_fault.isEmpty() ? m_reader.errorString() : m_fault; }
     // The detail lines read so far.
     int detailCount() const { return m_detailCount; }
     bool hasTrailer() const { return m_trailerSeen; }
@@ -46,8 +61,19 @@ public:
 
 private:
     std::optional<QString> nextLine();
+    void readTrailer(const QString &line);
+    // With a shape, records what makes the line unfit for a load; false then.
+    bool headerFits(const QString &line);
+    bool detailFits(const QString &line);
+    bool textFits();
+    void fault(const QString &message);
 
     AnsiTextReader m_reader;
+    std::optional<Shape> m_shape;
+    QString m_fault;
+    // The bytes of the last line read, and its number in the file (the header is line 1).
+    QByteArray m_bytes;
+    int m_lineNumber = 0;
     int m_detailCount = 0;
     bool m_trailerSeen = false;
     bool m_atEnd = false;

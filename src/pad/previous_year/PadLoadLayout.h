@@ -35,6 +35,8 @@ struct PadLoadLayout
     // Without columns every line becomes a row.
     QStringList keyColumns;
     std::vector<Field> fields;
+    // The width of every detail line of the file read.
+    int lineWidth = 0;
     // Work tables hold the owner's previous year only and are emptied before a load; the court
     // code lists only grow.
     bool replacesOwnerRows = false;

@@ -16,6 +16,14 @@ bool AnsiTextReader::open()
 
 std::optional<QString> AnsiTextReader::readLine()
 {
+    const std::optional<QByteArray> line = readBytes();
+    if (!line)
+        return std::nullopt;
+    return Windows1252::decode(*line);
+}
+
+std::optional<QByteArray> AnsiTextReader::readBytes()
+{
     if (!m_file.isOpen() || m_file.atEnd())
         return std::nullopt;
     QByteArray line = m_file.readLine();
@@ -23,9 +31,10 @@ std::optional<QString> AnsiTextReader::readLine()
         setError();
         return std::nullopt;
     }
-    if (line.endsWith('\n'))
+    m_lineEnded = line.endsWith('\n');
+    if (m_lineEnded)
         line.chop(line.endsWith("\r\n") ? 2 : 1);
-    return Windows1252::decode(line);
+    return line;
 }
 
 bool AnsiTextReader::hasError() const

@@ -18,6 +18,10 @@ public:
     // The next line without its line end; nullopt at the end of the file or on a read error,
     // which hasError() tells apart.
     std::optional<QString> readLine();
+    // The next line's bytes as in the file, without its line end; nullopt as readLine().
+    std::optional<QByteArray> readBytes();
+    // False when the last line read ended at the end of the file instead of a line end.
+    bool lineEnded() const { return m_lineEnded; }
 
     bool hasError() const;
     QString errorString() const;
@@ -27,4 +31,5 @@ private:
 
     QFile m_file;
     QString m_errorString;
+    bool m_lineEnded = true;
 };

@@ -1,0 +1,345 @@
+#include "PreviousYearFolderFixture.h"
+
+#include "pad/previous_year/BvmovAntBuilder.h"
+
+#include "export/ExportRunObserver.h"
+#include "platform/db/Query.h"
+#include "platform/text/Windows1252.h"
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Every load and import of previous-year files fed the files a municipality really has: cut
+// short by a pen drive pulled out too early, converted to UTF-8 by an editor, zero-filled, or no
+// PAD file at all. Each is refused with what is wrong, naming the file and the line, and the
+// tables stay as they were.
+namespace {
+
+const QString header = QStringLiteral("87612826000190") + QStringLiteral("0101")
+                       + QStringLiteral("2018") + QStringLiteral("3112201831122018")
+                       + QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOSÉ").leftJustified(80);
+
+QString amount(int cents)
+{
+    return QString::number(cents).rightJustified(13, u'0');
+}
+
+// Detail line n of each file, as wide as its layout.
+QString orgaoLine(int n)
+{
+    return QStringLiteral("2018") + QString::number(40 + n)
+           + QStringLiteral("SECRETARIA DE INFRAESTRUTURA E AÇÃO SOCIAL").leftJustified(80);
+}
+
+QString balRecLine(int n)
+{
+    return QStringLiteral("11125%1").arg(n).leftJustified(20, u'0') + QStringLiteral("0201")
+           + amount(100000 * n) + amount(5000 * n) + QStringLiteral("0001")
+           + QStringLiteral("IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA - "
+                            "ARRECADAÇÃO")
+                     .leftJustified(170)
+           + QStringLiteral("A07000") + QString(13, u'0');
+}
+
+QString receitaLine(int n)
+{
+    return QStringLiteral("11125%1").arg(n).leftJustified(20, u'0') + QStringLiteral("0201")
+           + amount(1234 * n).repeated(12) + QString(72, u'0') + QStringLiteral("000")
+           + QStringLiteral("0001");
+}
+
+QString movementsLine(int n)
+{
+    return QStringLiteral("1111%1").arg(n).leftJustified(20, u'0') + QStringLiteral("0201")
+           + amount(700 * n).repeated(12);
+}
+
+QString commitmentLine(int n)
+{
+    return (QStringLiteral("02010412200010000") + QStringLiteral("2001")
+            + QStringLiteral("033903000000000") + QStringLiteral("0001") + QStringLiteral("0000")
+            + QStringLiteral("000201800000%1").arg(n) + QStringLiteral("15032018") + amount(250000)
+            + u'+' + QStringLiteral("AQUISIÇÃO DE MATERIAL DE EXPEDIENTE"))
+            .leftJustified(725);
+}
+
+QString trialBalanceLine(int n)
+{
+    return QStringLiteral("1111106%1").arg(n).leftJustified(20, u'0') + QStringLiteral("0201")
+           + amount(49875000) + amount(0) + amount(1000 * n) + amount(2000 * n) + amount(48875000)
+           + amount(0) + QStringLiteral("BANCO DO ESTADO - APLICAÇÃO").leftJustified(148)
+           + QStringLiteral("A07 SPF0001");
+}
+
+// A whole PAD file of four detail lines, in Windows-1252.
+QByteArray wholeFile(const std::function<QString(int)> &line)
+{
+    QString text = header + QStringLiteral("\r\n");
+    for (int n = 1; n <= 4; ++n)
+        text += line(n) + QStringLiteral("\r\n");
+    return Windows1252::encode(text + QStringLiteral("FINALIZADOR0000000004"));
+}
+
+class PreviousYearFileTest;
+
+struct Load
+{
+    const char *name;
+    // The file read, in the previous-year folder.
+    const char *fileName;
+    std::function<QString(int)> line;
+    int width;
+    // Whether the detail lines hold accented letters.
+    bool accented;
+    // The tables the load writes, dumped whole.
+    QStringList tables;
+    // Runs the load as the screen runs it; its result.
+    std::function<PreviousYearResult(PreviousYearFileTest &)> run;
+};
+
+struct Fault
+{
+    const char *name;
+    // The file as the user has it, from the whole file and the width of its detail lines.
+    std::function<QByteArray(const QByteArray &whole, int width)> spoil;
+    // The reason the load gives, from the file as named and the width.
+    std::function<QString(const QString &named, int width)> reason;
+};
+
+constexpr int headerEnd = 118 + 2;
+
+QString incomplete(const QString &named, const QString &what)
+{
+    return QStringLiteral("O arquivo ") + named + QStringLiteral(" está incompleto: ") + what
+           + QStringLiteral(". Copie-o novamente, inteiro, da geração do ano anterior.");
+}
+
+QString utf8(const QString &named, int line)
+{
+    return QStringLiteral("O arquivo %1 não está gravado em Windows-1252 (ANSI), como a geração "
+                          "do PAD grava: a linha %2 tem letras acentuadas em UTF-8. Use o "
+                          "arquivo como foi gerado, sem convertê-lo.")
+            .arg(named)
+            .arg(line);
+}
+
+const QString noTrailer
+        = QStringLiteral("falta a última linha, o finalizador com a quantidade de registros");
+
+const std::vector<Fault> faults {
+        {"Empty", [](const QByteArray &, int) { return QByteArray(); },
+         [](const QString &named, int) {
+             return incomplete(named, QStringLiteral("não tem nenhuma linha"));
+         }},
+        {"HeaderOnly", [](const QByteArray &whole, int) { return whole.left(headerEnd); },
+         [](const QString &named, int) {
+             return incomplete(named, noTrailer);
+         }},
+        {"HalfAFile",
+         [](const QByteArray &whole, int width) { return whole.left(headerEnd + 2 * (width + 2)); },
+         [](const QString &named, int) {
+             return incomplete(named, noTrailer);
+         }},
+        {"CutMidLine",
+         [](const QByteArray &whole, int width) { return whole.left(headerEnd + width + 2 + 40); },
+         [](const QString &named, int) {
+             return incomplete(named, QStringLiteral("termina no meio da linha 3"));
+         }},
+        {"CutInTheTrailer", [](const QByteArray &whole, int) { return whole.chopped(4); },
+         [](const QString &named, int) {
+             return incomplete(named, QStringLiteral("o finalizador está cortado"));
+         }},
+        {"Utf8", [](const QByteArray &whole, int) { return Windows1252::decode(whole).toUtf8(); },
+         [](const QString &named, int) {
+             return utf8(named, 1);
+         }},
+        {"Utf8AfterTheHeader",
+         [](const QByteArray &whole, int) {
+             return whole.left(headerEnd) + Windows1252::decode(whole.mid(headerEnd)).toUtf8();
+         },
+         [](const QString &named, int) {
+             return utf8(named, 2);
+         }},
+        // Zeros where the rest of the file should be, as a copy cut off by the drive leaves it.
+        {"NulBytes",
+         [](const QByteArray &whole, int width) {
+             QByteArray bytes = whole;
+             const qsizetype from = headerEnd + 2 * (width + 2) + 10;
+             return bytes.replace(from, bytes.size() - from, QByteArray(bytes.size() - from, '\0'));
+         },
+         [](const QString &named, int) {
+             return QStringLiteral("O arquivo %1 não é um texto válido: a linha 4 tem bytes nulos "
+                                   "ou outros caracteres de controle.")
+                     .arg(named);
+         }},
+        {"ShortLine",
+         [](const QByteArray &whole, int width) {
+             return whole.left(headerEnd + width - 1) + whole.mid(headerEnd + width);
+         },
+         [](const QString &named, int width) {
+             return QStringLiteral("O arquivo %1 tem na linha 2 %2 caracteres; o leiaute do "
+                                   "arquivo pede %3.")
+                     .arg(named)
+                     .arg(width - 1)
+                     .arg(width);
+         }},
+        {"NotAPadFile",
+         [](const QByteArray &, int) {
+             return QByteArray("CODIGO;NOME;VALOR\r\n1112;IPTU;100,00\r\n");
+         },
+         [](const QString &named, int) {
+             return QStringLiteral("O arquivo %1 não é um arquivo do PAD: a primeira linha não é "
+                                   "o cabeçalho de um arquivo do PAD.")
+                     .arg(named);
+         }},
+};
+
+// The fixture's folder and tables, with rows of entity 1 in every table a load writes.
+class PreviousYearFileTest : public PreviousYearFolderFixture
+{
+public:
+    void SetUp() override
+    {
+        PreviousYearFolderFixture::SetUp();
+        execute(QStringLiteral("INSERT INTO KOVAL_BRUB_ANT (EMPENHO, EMPANTBIM1, TIPO, CODENTGRP) "
+                               "VALUES ('0000000000042', 10, 'E', 1)"));
+        execute(QStringLiteral(
+                "INSERT INTO KOVAL_BVMOVANT (CODRECEITA, CODORGAO, MOVDEBPRIBIM, "
+                "TIPO, CODENTGRP) VALUES ('11110000000000000000', '0201', 5, 'E', 1)"));
+    }
+
+    PreviousYearResult loadPreviousYear(PadItem item)
+    {
+        check({item});
+        return PreviousYearFolderFixture::loadPreviousYear().result;
+    }
+
+    PreviousYearResult loadRegisters(PadItem item)
+    {
+        check({item});
+        return PreviousYearFolderFixture::loadRegisters().result;
+    }
+
+    // Builds the movements from six bimonthly trial balances, the first the file under test.
+    PreviousYearResult buildMovements(const QString &fileName)
+    {
+        ExportRunObserver progress;
+        return BvmovAntBuilder(database->connection(), {QStringLiteral("E"), 1},
+                               {QStringList(6, named(fileName)), BvmovAntPeriods::Mode::Bimestral,
+                                prefeitura, QStringLiteral("2019")},
+                               progress)
+                .CriaArquivoBVMOVANT();
+    }
+
+    QString named(const QString &fileName) const { return folder + u'/' + fileName; }
+
+    void execute(const QString &sql) { Query(database->connection(), sql).execute(); }
+
+    QStringList dump(const QString &table)
+    {
+        QStringList all = rows(QStringLiteral("select * from ") + table);
+        all.sort();
+        return all;
+    }
+};
+
+const QStringList workTables {QStringLiteral("KOVAL_BREC_ANT"), QStringLiteral("KOVAL_REC_ANT"),
+                              QStringLiteral("KOVAL_BRUB_ANT"), QStringLiteral("KOVAL_BVER_ANT"),
+                              QStringLiteral("KOVAL_BVMOVANT")};
+
+std::function<PreviousYearResult(PreviousYearFileTest &)> previousYearLoad(PadItem item)
+{
+    return [item](PreviousYearFileTest &test) {
+        return test.loadPreviousYear(item);
+    };
+}
+
+const std::vector<Load> loads {
+        {"BrecAnt", "BAL_REC.TXT", balRecLine, 243, true, workTables,
+         previousYearLoad(PadItem::BREC_ANT)},
+        {"RecAnt", "RECEITA.TXT", receitaLine, 259, false, workTables,
+         previousYearLoad(PadItem::REC_ANT)},
+        {"BrubAnt", "EMPENHO.TXT", commitmentLine, 725, true, workTables,
+         previousYearLoad(PadItem::BRUB_ANT)},
+        {"BverAnt", "BVER_ENC.TXT", trialBalanceLine, 261, true, workTables,
+         previousYearLoad(PadItem::BVER_ANT)},
+        {"BvmovAnt", "BVMOVANT_2018.TXT", movementsLine, 180, false, workTables,
+         previousYearLoad(PadItem::BVMOVANT)},
+        {"Orgao",
+         "ORGAO.TXT",
+         orgaoLine,
+         86,
+         true,
+         {QStringLiteral("KOVAL_ORGAO")},
+         [](PreviousYearFileTest &test) {
+             return test.loadRegisters(PadItem::ORGAO);
+         }},
+        {"BvmovAntBuilder", "BAL_VER.TXT", trialBalanceLine, 261, true, workTables,
+         [](PreviousYearFileTest &test) {
+             return test.buildMovements(QStringLiteral("BAL_VER.TXT"));
+         }},
+};
+
+void PrintTo(const Load &load, std::ostream *out)
+{
+    *out << load.name;
+}
+
+void PrintTo(const Fault &fault, std::ostream *out)
+{
+    *out << fault.name;
+}
+
+class PreviousYearFileFaultTest : public PreviousYearFileTest,
+                                  public testing::WithParamInterface<std::tuple<Load, Fault>>
+{ };
+
+class WholePreviousYearFileTest : public PreviousYearFileTest,
+                                  public testing::WithParamInterface<Load>
+{ };
+
+TEST_P(PreviousYearFileFaultTest, IsRefusedWithItsReasonAndTheTablesStayAsTheyWere)
+{
+    const auto &[load, fault] = GetParam();
+    if (!load.accented && QByteArrayView(fault.name).startsWith("Utf8AfterTheHeader"))
+        GTEST_SKIP() << "no accented letter after the header: the file is the same in UTF-8";
+    const QString fileName = QString::fromLatin1(load.fileName);
+    file(fileName, fault.spoil(wholeFile(load.line), load.width));
+    QList<QStringList> before;
+    for (const QString &table : load.tables)
+        before << dump(table);
+
+    const PreviousYearResult result = load.run(*this);
+
+    EXPECT_FALSE(result.ok);
+    const QString reason = fault.reason(named(fileName), load.width);
+    EXPECT_TRUE(result.message.endsWith(u'\r' + reason))
+            << result.message.toStdString() << "\nexpected to end with\n"
+            << reason.toStdString();
+    for (qsizetype i = 0; i < load.tables.size(); ++i)
+        EXPECT_EQ(dump(load.tables.at(i)), before.at(i)) << load.tables.at(i).toStdString();
+}
+
+// The whole file of each load is taken, so that the faults above are what is refused.
+TEST_P(WholePreviousYearFileTest, Loads)
+{
+    const Load &load = GetParam();
+    file(QString::fromLatin1(load.fileName), wholeFile(load.line));
+    const PreviousYearResult result = load.run(*this);
+    EXPECT_TRUE(result.ok) << result.message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PreviousYearFiles, PreviousYearFileFaultTest,
+                         testing::Combine(testing::ValuesIn(loads), testing::ValuesIn(faults)),
+                         [](const testing::TestParamInfo<std::tuple<Load, Fault>> &info) {
+                             return std::string(std::get<0>(info.param).name) + "_"
+                                    + std::get<1>(info.param).name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(PreviousYearFiles, WholePreviousYearFileTest, testing::ValuesIn(loads),
+                         [](const testing::TestParamInfo<Load> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
