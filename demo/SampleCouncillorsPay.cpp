@@ -43,9 +43,10 @@ void SampleCouncillorsPay::insert()
             QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, "
                            "SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
                            "ELEMENTO, FONCODIGO, VINGRUPO, VINCODIGO, EXTRA, CODLO, "
-                           "DOTAC, ALTDO, CREDITO) SELECT ?, ?, U.ORGAO, U.UNIDADE, '01', "
+                           "DOTAC, ALTDO, CREDITO, PODER) SELECT ?, ?, U.ORGAO, U.UNIDADE, '01', "
                            "'031', '0001', '2001', '3', '1', '90', '11', '0001', '001', '001', "
-                           "'N', U.CODLO, ?, 0, 'OR' FROM TABUNIDADE U WHERE U.CODLO = '010301'"));
+                           "'N', U.CODLO, ?, 0, 'OR', U.PODER FROM TABUNIDADE U WHERE U.CODLO = "
+                           "'010301'"));
     execute(allocation, {payFicha, council, Decimal(monthlyPayCents * 12, 2)});
     Query commitment(m_connection,
                      QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, "

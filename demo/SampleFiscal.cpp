@@ -102,13 +102,14 @@ struct SampleFiscal::Statements
 {
     explicit Statements(Connection &connection)
         : allocation(connection,
-                     QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, "
-                                    "SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
-                                    "ELEMENTO, FONCODIGO, VINGRUPO, VINCODIGO, EXTRA, CODLO, "
-                                    "DOTAC, ALTDO, CREDITO) SELECT ?, ?, U.ORGAO, U.UNIDADE, ?, ?, "
-                                    "'0001', '2001', '3', '1', '90', ?, '0001', '001', '001', "
-                                    "'N', U.CODLO, ?, 0, 'OR' FROM TABUNIDADE U "
-                                    "WHERE U.CODLO = ?"))
+                     QStringLiteral(
+                             "INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, "
+                             "SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+                             "ELEMENTO, FONCODIGO, VINGRUPO, VINCODIGO, EXTRA, CODLO, "
+                             "DOTAC, ALTDO, CREDITO, PODER) SELECT ?, ?, U.ORGAO, U.UNIDADE, ?, ?, "
+                             "'0001', '2001', '3', '1', '90', ?, '0001', '001', '001', "
+                             "'N', U.CODLO, ?, 0, 'OR', U.PODER FROM TABUNIDADE U "
+                             "WHERE U.CODLO = ?"))
         , commitment(connection,
                      QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, "
                                     "PRODU, CATEC, CATEC_STN, DESDOBRO, SUBDESDOBRO, VINGRUPO, "
