@@ -248,7 +248,7 @@ TEST_F(RevenueFilesTest, EveryCollectedCodeHasItsOwnLineOrIsReported)
         for (const char *reported :
              {"1112.50.0.4.00.00.00.00 A receita não tem nível de 1 a 11 no plano de receitas",
               "1114.51.1.1.00.00.00.00 A receita não está no plano de receitas",
-              "1300.00.0.0.00.00.00.00 A receita é sintética no plano de receitas"}) {
+              "1300.00.0.0.00.00.00.00 A receita não é analítica no plano de receitas"}) {
             expected << QString::fromLatin1(code) + QStringLiteral(" RECEITA: ")
                                 + QString::fromUtf8(reported)
                                 + QStringLiteral(": a arrecadação e a previsão desta receita "

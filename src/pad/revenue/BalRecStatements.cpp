@@ -79,10 +79,9 @@ NamedStatement BalRecStatements::levels() const
                       "CAST(SUM(L.EXISTE) AS NUMERIC(18,2)) AS EXISTE FROM RECTAB A INNER JOIN (")
               + lineSums() + QStringLiteral(") L ON ")
               + RevenueCodeLevels::countsFor(QStringLiteral("L.CODRE"), QStringLiteral("A"))
-              + QStringLiteral(" INNER JOIN RECTAB U ON U.CODRE = L.CODRE AND ")
-              + RevenueCodeLevels::usable(QStringLiteral("U"))
-              + QStringLiteral(" WHERE NOT (A.CODRE LIKE '9%') GROUP BY 1, 2, 3, 4, 5, 6, 7 "
-                               "ORDER BY 1, 2, 6, 7");
+              + QStringLiteral(" WHERE NOT (A.CODRE LIKE '9%') AND ")
+              + RevenueCodeLevels::isUsable(QStringLiteral("L.CODRE"))
+              + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 6, 7");
     return {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 

@@ -133,14 +133,11 @@ QString ReceitaStatement::revenueSelect(int month) const
 {
     return QStringLiteral("SELECT A.CODRE, A.NOMRE, A.TIPO, A.NIVEL, '000' AS CODRE_REF, ")
            + unitAndResource + amountColumns(month, Part::Revenue) + QStringLiteral(" FROM ")
-           + procedure("RECEITA_NIVEL", month)
-           + QStringLiteral(" INNER JOIN RECTAB U ON U.CODRE = R.N11 AND ")
-           + RevenueCodeLevels::usable(QStringLiteral("U"))
-           + QStringLiteral(" INNER JOIN RECTAB A ON ")
+           + procedure("RECEITA_NIVEL", month) + QStringLiteral(" INNER JOIN RECTAB A ON ")
            + RevenueCodeLevels::countsFor(QStringLiteral("R.N11"), QStringLiteral("A"))
            + QStringLiteral(" INNER JOIN RECDIS B ON B.FICHA = R.FICHA "
-                            "WHERE NOT (A.CODRE LIKE '9%')")
-           + entityFilter() + keyGrouping;
+                            "WHERE NOT (A.CODRE LIKE '9%') AND ")
+           + RevenueCodeLevels::isUsable(QStringLiteral("R.N11")) + entityFilter() + keyGrouping;
 }
 
 // Not grouped: one row every month, its sums null without deductions.

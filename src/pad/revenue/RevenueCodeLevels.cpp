@@ -56,7 +56,10 @@ QString RevenueCodeLevels::countsFor(const QString &code, const QString &chartAl
             .arg(chartAlias, wholeCode(code, from), levelCodeOf(code, chartAlias, from));
 }
 
-QString RevenueCodeLevels::usable(const QString &chartAlias)
+QString RevenueCodeLevels::isUsable(const QString &code)
 {
-    return QStringLiteral("%1.TIPO = 'A' AND %1.NIVEL BETWEEN 1 AND %2").arg(chartAlias).arg(count);
+    return QStringLiteral("EXISTS (SELECT 1 FROM RECTAB U WHERE U.CODRE = %1 AND U.TIPO = 'A' "
+                          "AND U.NIVEL BETWEEN 1 AND %2)")
+            .arg(code)
+            .arg(count);
 }

@@ -16,10 +16,10 @@ public:
     // match its place in the mask thus keeps its own line, and an analytic code never takes
     // the lines of the codes below it.
     static QString countsFor(const QString &code, const QString &chartAlias, int from = 1);
-    // In SQL, the condition that the chart row of the alias can hold a line's own amounts: an
+    // In SQL, the condition that the chart holds a line's own amounts on the code: as an
     // analytic code with a level from 1 to 11. The lines of any other code count nowhere,
     // neither on a line of their own nor in the totals (UnusableRevenueCodes names them).
-    static QString usable(const QString &chartAlias);
+    static QString isUsable(const QString &code);
 
 private:
     // In SQL, the code's level of the chart row's own level (NIVEL of the chart alias): "CASE

@@ -14,7 +14,7 @@ QString reasonOf(const RowCursor &row)
     if (row.integer(row.column(u"NA_TABELA")) == 0)
         return QStringLiteral("A receita não está no plano de receitas");
     if (row.text(row.column(u"TIPO")).trimmed() != u"A")
-        return QStringLiteral("A receita é sintética no plano de receitas");
+        return QStringLiteral("A receita não é analítica no plano de receitas");
     return QStringLiteral("A receita não tem nível de 1 a 11 no plano de receitas");
 }
 
@@ -28,18 +28,15 @@ UnusableRevenueCodes::UnusableRevenueCodes(const PadRun &run, Connection &connec
 NamedStatement UnusableRevenueCodes::statement() const
 {
     const QString sql
-            = QStringLiteral(
-                      "SELECT D.CODRE, MAX(U.TIPO) AS TIPO, MAX(U.NIVEL) AS NIVEL, "
-                      "COUNT(U.CODRE) AS NA_TABELA FROM RECDIS D LEFT JOIN RECTAB U ON "
-                      "U.CODRE = D.CODRE WHERE NOT (D.CODRE LIKE '9%') AND (U.CODRE IS NULL OR "
-                      "NOT (")
-              + RevenueCodeLevels::usable(QStringLiteral("U"))
+            = QStringLiteral("SELECT D.CODRE, MAX(T.TIPO) AS TIPO, COUNT(T.CODRE) AS NA_TABELA "
+                             "FROM RECDIS D LEFT JOIN RECTAB T ON T.CODRE = D.CODRE "
+                             "WHERE NOT (D.CODRE LIKE '9%') AND NOT ")
+              + RevenueCodeLevels::isUsable(QStringLiteral("D.CODRE"))
               + QStringLiteral(
-                      ") OR U.NIVEL IS NULL OR U.TIPO IS NULL) AND (EXISTS (SELECT 1 FROM "
-                      "RECEIT X WHERE X.FICHA = D.FICHA AND X.DTREC <= :DTFIM AND X.VAREC <> 0) "
-                      "OR EXISTS (SELECT 1 FROM RECORC X WHERE X.FICHA = D.FICHA AND X.TOTOR <> "
-                      "0) OR EXISTS (SELECT 1 FROM RECALP X WHERE X.FICHA = D.FICHA AND "
-                      "X.DTLAN <= :DTFIM AND X.VALOR <> 0))")
+                      " AND (EXISTS (SELECT 1 FROM RECEIT X WHERE X.FICHA = D.FICHA AND "
+                      "X.DTREC <= :DTFIM AND X.VAREC <> 0) OR EXISTS (SELECT 1 FROM RECORC X "
+                      "WHERE X.FICHA = D.FICHA AND X.TOTOR <> 0) OR EXISTS (SELECT 1 FROM RECALP "
+                      "X WHERE X.FICHA = D.FICHA AND X.DTLAN <= :DTFIM AND X.VALOR <> 0))")
               + m_run.entity.filterAs(QStringLiteral("D"))
               + QStringLiteral(" GROUP BY D.CODRE ORDER BY D.CODRE");
     return {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};

@@ -18,8 +18,8 @@ class UnusableRevenueCodes
 public:
     UnusableRevenueCodes(const PadRun &run, Connection &connection);
 
-    // One row per code, in code order: CODRE, and TIPO and NIVEL of its chart row (null when
-    // the chart has none; NA_TABELA 0 then).
+    // One row per code, in code order: CODRE, TIPO of its chart row and NA_TABELA, 0 when the
+    // chart has no row of the code.
     NamedStatement statement() const;
     // One finding per code, of the finding code and the file (its type).
     void report(const QString &findingCode, const QString &file,
