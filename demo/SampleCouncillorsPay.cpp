@@ -34,6 +34,13 @@ void SampleCouncillorsPay::insert()
 {
     TransactionGuard guard(m_connection);
     Query(m_connection, QStringLiteral("UPDATE CADCLI SET HABITANTES = 8500")).execute();
+    // The council's function and subfunction, so that its own files list them.
+    Query(m_connection, QStringLiteral("UPDATE OR INSERT INTO TABFUNCAO (FUNCAO, NOME) VALUES "
+                                       "('01', 'LEGISLATIVA') MATCHING (FUNCAO)"))
+            .execute();
+    Query(m_connection, QStringLiteral("UPDATE OR INSERT INTO TABSUBFUNCAO (SUBFUNCAO, NOME) "
+                                       "VALUES ('031', 'AÇÃO LEGISLATIVA') MATCHING (SUBFUNCAO)"))
+            .execute();
     Query(m_connection,
           QStringLiteral("UPDATE OR INSERT INTO TABCATEC_SUB (CATECSUB, NOME) VALUES "
                          "('3.1.90.11.74.01', 'SUBSÍDIOS DE VEREADORES') MATCHING (CATECSUB)"))

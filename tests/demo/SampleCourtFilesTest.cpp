@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <iterator>
+
 namespace {
 
 // The group the executive sends to the court: every entity but the council, which sends its own
@@ -25,7 +27,7 @@ QStringList detailLines(const QString &folder, PadItem item)
     QFile file(folder + PadFileItems::file(item).fileName);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-    return lines.mid(1, lines.size() - 3);
+    return lines.mid(1, lines.size() - 2);
 }
 
 // Cents of a 13-character amount, "-" and 12 digits below zero.
@@ -69,6 +71,9 @@ QMap<QString, qint64> committedByEmpenho(const QStringList &lines)
         const qint64 amount = line.mid(65, 13).toLongLong() * (line.at(78) == u'-' ? -1 : 1);
         committed[line.left(21) + line.mid(22, 6) + line.mid(36, 4)] += amount;
     }
+    // A budget line whose commitments were annulled in full has committed nothing.
+    for (auto line = committed.begin(); line != committed.end();)
+        line = line.value() == 0 ? committed.erase(line) : std::next(line);
     return committed;
 }
 
