@@ -1,5 +1,7 @@
 #include "SampleBudget.h"
 
+#include "SampleFicha.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
@@ -11,9 +13,8 @@
 
 namespace {
 
-// The allocations of an entity are numbered entity * 100 + k; the six ordinary ones have k 0
-// to 5 (SampleExpenditure), the special credit 50 and the extraordinary credit 51.
-const int firstOfEntity = 100;
+// Allocation k of an entity has the entity's first number (SampleFicha) plus k: the six ordinary
+// ones have k 0 to 5 (SampleExpenditure), the special credit 50 and the extraordinary credit 51.
 const int ordinaryAllocations = 6;
 const int specialCredit = 50;
 const int extraordinaryCredit = 51;
@@ -98,7 +99,7 @@ void SampleBudget::insertCreditAllocations(Statements &statements, int empresa)
     const auto text = [](const char *latin1) {
         return Value(QString::fromLatin1(latin1));
     };
-    const int base = empresa * firstOfEntity;
+    const int base = SampleFicha::firstOf(empresa);
     execute(statements.allocation,
             {base + specialCredit, empresa, text("05"), text("01"), text("10"), text("302"),
              text("0004"), text("1015"), text("4"), text("4"), text("90"), text("52"), text("040"),
@@ -120,7 +121,7 @@ void SampleBudget::insertDecree(Statements &statements, int empresa, int month)
     execute(statements.decree,
             {decreto, QString::fromLatin1(special ? specialCreditLaw : budgetLaw),
              special ? QDate(m_year, month, 2) : QDate(m_year - 1, 12, 15), date});
-    const int base = empresa * firstOfEntity;
+    const int base = SampleFicha::firstOf(empresa);
     const auto ficha = [base, month](int offset) {
         return base + (month + offset) % ordinaryAllocations;
     };

@@ -72,6 +72,8 @@ void SampleCapitalExpenses::insert()
 
 void SampleCapitalExpenses::insertClassification()
 {
+    run(m_connection, "UPDATE OR INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('1001', "
+                      "'CONSTRUÇÃO E AMPLIAÇÃO DE PRÉDIOS PÚBLICOS') MATCHING (PROJATIV)");
     run(m_connection,
         "UPDATE OR INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, "
         "NOME, TIPO_CAT, VALIDO) VALUES ('4.5.90.66.01', '4', '5', '90', '66', '01', "
@@ -101,12 +103,13 @@ void SampleCapitalExpenses::insertExpenses()
 {
     Query allocation(
             m_connection,
-            QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, "
-                           "SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
-                           "ELEMENTO, FONCODIGO, VINGRUPO, VINCODIGO, EXTRA, CODLO, "
-                           "DOTAC, ALTDO, CREDITO) SELECT ?, ?, U.ORGAO, U.UNIDADE, '04', "
-                           "'122', '0001', '1001', '4', ?, '90', ?, '0001', '001', '001', "
-                           "'N', U.CODLO, ?, 0, 'OR' FROM TABUNIDADE U WHERE U.CODLO = ?"));
+            QStringLiteral(
+                    "INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, "
+                    "SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+                    "ELEMENTO, FONCODIGO, VINGRUPO, VINCODIGO, EXTRA, CODLO, "
+                    "DOTAC, ALTDO, CREDITO, PODER) SELECT ?, ?, U.ORGAO, U.UNIDADE, '04', "
+                    "'122', '0001', '1001', '4', ?, '90', ?, '0001', '001', '001', "
+                    "'N', U.CODLO, ?, 0, 'OR', U.PODER FROM TABUNIDADE U WHERE U.CODLO = ?"));
     Query commitment(m_connection,
                      QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, "
                                     "CATEC, CATEGORIA, DESDOBRO, SUBDESDOBRO, VINGRUPO, VINCODIGO) "

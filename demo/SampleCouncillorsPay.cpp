@@ -34,6 +34,13 @@ void SampleCouncillorsPay::insert()
 {
     TransactionGuard guard(m_connection);
     Query(m_connection, QStringLiteral("UPDATE CADCLI SET HABITANTES = 8500")).execute();
+    // The council's function and subfunction, so that its own files list them.
+    Query(m_connection, QStringLiteral("UPDATE OR INSERT INTO TABFUNCAO (FUNCAO, NOME) VALUES "
+                                       "('01', 'LEGISLATIVA') MATCHING (FUNCAO)"))
+            .execute();
+    Query(m_connection, QStringLiteral("UPDATE OR INSERT INTO TABSUBFUNCAO (SUBFUNCAO, NOME) "
+                                       "VALUES ('031', 'AÇÃO LEGISLATIVA') MATCHING (SUBFUNCAO)"))
+            .execute();
     Query(m_connection,
           QStringLiteral("UPDATE OR INSERT INTO TABCATEC_SUB (CATECSUB, NOME) VALUES "
                          "('3.1.90.11.74.01', 'SUBSÍDIOS DE VEREADORES') MATCHING (CATECSUB)"))
@@ -43,9 +50,10 @@ void SampleCouncillorsPay::insert()
             QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, "
                            "SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
                            "ELEMENTO, FONCODIGO, VINGRUPO, VINCODIGO, EXTRA, CODLO, "
-                           "DOTAC, ALTDO, CREDITO) SELECT ?, ?, U.ORGAO, U.UNIDADE, '01', "
+                           "DOTAC, ALTDO, CREDITO, PODER) SELECT ?, ?, U.ORGAO, U.UNIDADE, '01', "
                            "'031', '0001', '2001', '3', '1', '90', '11', '0001', '001', '001', "
-                           "'N', U.CODLO, ?, 0, 'OR' FROM TABUNIDADE U WHERE U.CODLO = '010301'"));
+                           "'N', U.CODLO, ?, 0, 'OR', U.PODER FROM TABUNIDADE U WHERE U.CODLO = "
+                           "'010301'"));
     execute(allocation, {payFicha, council, Decimal(monthlyPayCents * 12, 2)});
     Query commitment(m_connection,
                      QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, "

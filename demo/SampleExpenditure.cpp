@@ -1,5 +1,7 @@
 #include "SampleExpenditure.h"
 
+#include "SampleFicha.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
@@ -35,7 +37,6 @@ const Allocation allocations[] = {
 const int allocationCount = int(std::size(allocations));
 const int creditorCount = 8;
 const int bankAccountCount = 4;
-const int firstOfEntity = 100; // FICHA of an entity's allocation k: entity * 100 + k
 
 QDate inMonth(int year, int month, int day)
 {
@@ -112,7 +113,7 @@ void SampleExpenditure::insertAllocations(Statements &statements, int empresa)
             return Value(QString::fromLatin1(latin1));
         };
         execute(statements.allocation,
-                {empresa * firstOfEntity + k, empresa, text(a.orgao), text(a.unidade),
+                {SampleFicha::firstOf(empresa) + k, empresa, text(a.orgao), text(a.unidade),
                  text(a.funcao), text(a.subfuncao), text(a.programa), text(a.projativ),
                  text(a.categoria), text(a.grupo), text(a.modalidade), text(a.elemento),
                  text(a.vincodigo), text(a.codlo)});
@@ -137,7 +138,7 @@ void SampleExpenditure::insertCommitment(Statements &statements, int empresa, in
     const Value licit = row % 3 == 0 ? Value(QStringLiteral("DISPENSA (ART. 24)")) : Value();
 
     execute(statements.commitment,
-            {pkemp, nempg, empresa * firstOfEntity + k, committed, amount,
+            {pkemp, nempg, SampleFicha::firstOf(empresa) + k, committed, amount,
              1 + pkemp % creditorCount, historico, catec, QString::fromLatin1(a.vincodigo), licit});
     execute(statements.settlement, {pkemp, settled, historico, amount});
     execute(statements.settlementHeader, {pkemp, pkemp});
@@ -166,8 +167,8 @@ void SampleExpenditure::insertAnnulment(int empresa, int months)
                                    "CODIF, PRODU, CATEC, DESDOBRO, VINGRUPO, VINCODIGO, LICIT "
                                    "FROM DESPES WHERE NEMPG = 1 AND FICHA BETWEEN ? AND ?"));
     const QDate annulled = inMonth(m_year, qMin(2, months), 25);
-    execute(annulment, {++m_pkemp, annulled, empresa * firstOfEntity,
-                        empresa * firstOfEntity + allocationCount - 1});
+    execute(annulment, {++m_pkemp, annulled, SampleFicha::firstOf(empresa),
+                        SampleFicha::firstOf(empresa) + allocationCount - 1});
 }
 
 // Numbered in the year before, so that next year's import finds neither it nor its settlement.
@@ -182,8 +183,8 @@ void SampleExpenditure::insertCarryOver(Statements &statements, int empresa)
                                     "VALUES (?, ?, ?, ?, ?, 1, ?, '3.3.90.30.00', '00', '001', "
                                     "?, ?)"));
     const Allocation &a = allocations[0];
-    execute(commitment, {pkemp, nempg, empresa * firstOfEntity, QDate(m_year - 1, 11, 10), amount,
-                         QStringLiteral("Restos a pagar do exercício anterior"),
+    execute(commitment, {pkemp, nempg, SampleFicha::firstOf(empresa), QDate(m_year - 1, 11, 10),
+                         amount, QStringLiteral("Restos a pagar do exercício anterior"),
                          QString::fromLatin1(a.vincodigo), QString::number(m_year - 1)});
     const QString historico = QString::fromUtf8(a.historico);
     execute(statements.settlement, {pkemp, QDate(m_year, 2, 10), historico, amount});

@@ -1,5 +1,7 @@
 #include "SampleFiscal.h"
 
+#include "SampleFicha.h"
+
 #include "SampleRgf.h"
 
 #include "platform/db/Connection.h"
@@ -16,7 +18,6 @@ namespace {
 const int townHall = 1;
 const int council = 2;
 const int pensionInstitute = 5;
-const int firstOfEntity = 100; // FICHA of an entity's allocation k: entity * 100 + k
 const int firstPersonnel = 60; // the personnel allocations follow the budget's
 const int firstDeductionLine = 9000;
 const int contributionLine = 9100;
@@ -102,13 +103,14 @@ struct SampleFiscal::Statements
 {
     explicit Statements(Connection &connection)
         : allocation(connection,
-                     QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, "
-                                    "SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
-                                    "ELEMENTO, FONCODIGO, VINGRUPO, VINCODIGO, EXTRA, CODLO, "
-                                    "DOTAC, ALTDO, CREDITO) SELECT ?, ?, U.ORGAO, U.UNIDADE, ?, ?, "
-                                    "'0001', '2001', '3', '1', '90', ?, '0001', '001', '001', "
-                                    "'N', U.CODLO, ?, 0, 'OR' FROM TABUNIDADE U "
-                                    "WHERE U.CODLO = ?"))
+                     QStringLiteral(
+                             "INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, "
+                             "SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+                             "ELEMENTO, FONCODIGO, VINGRUPO, VINCODIGO, EXTRA, CODLO, "
+                             "DOTAC, ALTDO, CREDITO, PODER) SELECT ?, ?, U.ORGAO, U.UNIDADE, ?, ?, "
+                             "'0001', '2001', '3', '1', '90', ?, '0001', '001', '001', "
+                             "'N', U.CODLO, ?, 0, 'OR', U.PODER FROM TABUNIDADE U "
+                             "WHERE U.CODLO = ?"))
         , commitment(connection,
                      QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, "
                                     "PRODU, CATEC, CATEC_STN, DESDOBRO, SUBDESDOBRO, VINGRUPO, "
@@ -217,7 +219,7 @@ SampleFiscal::PayrollLine SampleFiscal::insertAllocation(Statements &statements,
 {
     PayrollLine line;
     line.empresa = empresa;
-    line.ficha = empresa * firstOfEntity + firstPersonnel + k;
+    line.ficha = SampleFicha::firstOf(empresa) + firstPersonnel + k;
     line.monthly = a.codlo ? a.monthly : entityShare(empresa, a.monthly);
     line.catec = QStringLiteral("3.1.90.%1.00").arg(QLatin1String(a.elemento));
     line.settledNextMonth = a.settledNextMonth;

@@ -25,8 +25,6 @@ public:
 private:
     void writeBvmovAnt(Connection &connection, GeraPadPor mode, int code, const QString &folder,
                        const QString &logFolder) const;
-    void run(Connection &connection, const PadRunSettings &settings,
-             const QString &logFolder) const;
 
     QString m_databasePath;
     QString m_year;

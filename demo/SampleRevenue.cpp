@@ -1,5 +1,7 @@
 #include "SampleRevenue.h"
 
+#include "SampleFicha.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
@@ -40,7 +42,6 @@ const RevenueLine entityLines[] = {
         {"1321.00.1.1.00.00.00.00", "0001", "001", 12000, false},
 };
 const int townHall = 1;
-const int firstOfEntity = 100; // FICHA of an entity's line k: entity * 100 + k
 const int months = 12;
 const int annulmentEvery = 97;
 const int alterationMonths[] = {5, 9};
@@ -123,7 +124,7 @@ void SampleRevenue::insertLines(Statements &statements, int empresa)
             = QStringLiteral("%1").arg(empresa, 2, 10, QLatin1Char('0')) + QStringLiteral("01");
     for (int k = 0; k < int(lines.size()); ++k) {
         const RevenueLine &line = lines[k];
-        const int ficha = empresa * firstOfEntity + k;
+        const int ficha = SampleFicha::firstOf(empresa) + k;
         const QString codre = QString::fromLatin1(line.codre);
         const Decimal forecast(line.forecast * 100, 2);
         execute(statements.line, {ficha, empresa, codre, unit, QString::fromLatin1(line.foncodigo),
@@ -152,8 +153,8 @@ void SampleRevenue::insertAlterations(Statements &statements, const SampleScale 
                 if (month > scale.months)
                     continue;
                 const qint64 cents = lines[k].forecast * 5 * (k % 2 == 0 ? -1 : 1);
-                execute(statements.alteration,
-                        {empresa * firstOfEntity + k, QDate(m_year, month, 20), Decimal(cents, 2)});
+                execute(statements.alteration, {SampleFicha::firstOf(empresa) + k,
+                                                QDate(m_year, month, 20), Decimal(cents, 2)});
             }
         }
     }
@@ -176,7 +177,7 @@ void SampleRevenue::insertCollections(Statements &statements, int empresa, int m
             cents = -(5000 + n % 10000);
         const QDate collected = first.addDays(row % first.daysInMonth());
         execute(statements.collection,
-                {empresa * firstOfEntity + k, collected, collected, Decimal(cents, 2)});
+                {SampleFicha::firstOf(empresa) + k, collected, collected, Decimal(cents, 2)});
     }
 }
 

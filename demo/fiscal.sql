@@ -1,7 +1,7 @@
 -- The sample municipality's fixed rows for the fiscal statements: the pension institute's
 -- contributions and its budget units (court codes 05 retirements and 07 pensions), the FUNDEB
--- resource, the personnel sub-elements, the consortium accounts of the court ledger, the STN
--- parameter row and the signatories. Deduction lines, personnel expense and consortium balances
+-- resource, the personnel elements and sub-elements, the consortium accounts of the court
+-- ledger, the STN parameter row and the signatories. Deduction lines, personnel expense and consortium balances
 -- follow the builder's scale and are inserted by the builder.
 INSERT INTO RECTAB (CODRE, NOMRE, TIPO, NIVEL, VALIDO) VALUES ('1200.00.0.0.00.00.00.00', 'CONTRIBUIÇÕES', 'S', 2, 'S');
 INSERT INTO RECTAB (CODRE, NOMRE, TIPO, NIVEL, VALIDO) VALUES ('1210.00.0.0.00.00.00.00', 'CONTRIBUIÇÕES SOCIAIS', 'S', 3, 'S');
@@ -21,6 +21,20 @@ INSERT INTO TABUNIDADE (CODLO, NOME, CODTCE, PODER, ORGAO, UNIDADE)
 VALUES ('010801', 'INSTITUTO DE PREVIDÊNCIA - APOSENTADORIAS', '05', 1, '08', '01');
 INSERT INTO TABUNIDADE (CODLO, NOME, CODTCE, PODER, ORGAO, UNIDADE)
 VALUES ('010802', 'INSTITUTO DE PREVIDÊNCIA - PENSÕES', '07', 1, '08', '02');
+
+-- The personnel elements the payroll commits, so that the element register lists them.
+INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, TIPO_CAT, VALIDO)
+VALUES ('3.1.00.00.00', '3', '1', '00', '00', '00', 'PESSOAL E ENCARGOS SOCIAIS', 'S', 'S');
+INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, TIPO_CAT, VALIDO)
+VALUES ('3.1.90.00.00', '3', '1', '90', '00', '00', 'APLICAÇÕES DIRETAS', 'S', 'S');
+INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, TIPO_CAT, VALIDO)
+VALUES ('3.1.90.01.00', '3', '1', '90', '01', '00', 'APOSENTADORIAS DO RPPS, RESERVA REMUNERADA E REFORMAS DOS MILITARES', 'A', 'S');
+INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, TIPO_CAT, VALIDO)
+VALUES ('3.1.90.03.00', '3', '1', '90', '03', '00', 'PENSÕES DO RPPS E DO MILITAR', 'A', 'S');
+INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, TIPO_CAT, VALIDO)
+VALUES ('3.1.90.11.00', '3', '1', '90', '11', '00', 'VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL', 'A', 'S');
+INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, TIPO_CAT, VALIDO)
+VALUES ('3.1.90.13.00', '3', '1', '90', '13', '00', 'OBRIGAÇÕES PATRONAIS', 'A', 'S');
 
 INSERT INTO TABCATEC_SUB (CATECSUB, NOME) VALUES ('3.1.90.01.00.01', 'APOSENTADORIAS DO RPPS');
 INSERT INTO TABCATEC_SUB (CATECSUB, NOME) VALUES ('3.1.90.03.00.01', 'PENSÕES DO RPPS');

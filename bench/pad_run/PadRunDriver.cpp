@@ -164,7 +164,7 @@ std::vector<PadRunDriver::WriterStatements> PadRunDriver::writerStatements(const
                {PadItem::LIQUIDAC, {LiquidacFile(run).statement()}},
                {PadItem::PAGAMENT, {PagamentFile(run, dm->Conexao).statement()}},
                {PadItem::BAL_REC, BalRecFile(run, dm->Conexao).statements()},
-               {PadItem::RECEITA, {ReceitaFile(run).statement()}},
+               {PadItem::RECEITA, {ReceitaFile(run, dm->Conexao).statement()}},
                {PadItem::BAL_DESP, BalDespFile(run, dm->Conexao).statements()},
                {PadItem::BAL_VER,
                 TrialBalanceFile(run, TrialBalanceKind::balVer(), dm->Conexao).statements()},

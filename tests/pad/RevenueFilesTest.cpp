@@ -17,6 +17,7 @@
 #include "pad/revenue/RevenueWriters.h"
 
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -67,7 +68,7 @@ protected:
         };
         const PadItemFile &itemFile = PadFileItems::file(item);
         if (item == PadItem::RECEITA) {
-            ReceitaFile writer(run, findings);
+            ReceitaFile writer(run, database->connection(), findings);
             return WrittenPadFile::write(database->connection(), writer, itemFile, run, observer);
         }
         BalRecFile writer(run, database->connection(), findings);
@@ -155,6 +156,106 @@ TEST_F(RevenueFilesTest, BalRecWithoutValidCodeHasNoRecords)
     EXPECT_EQ(written, file(end, {}));
     ASSERT_EQ(observer.rows.size(), 1);
     EXPECT_EQ(observer.rows[0].state, PadFileState::NoRecords);
+}
+
+// Cents of a signed 13-character amount.
+qint64 cents(const QString &field)
+{
+    return field.startsWith(u'-') ? -field.mid(1).toLongLong() : field.toLongLong();
+}
+
+// Where the two files keep what a line collected and its resource.
+struct RevenueLayout
+{
+    PadItem item;
+    qint64 (*collected)(const QString &line);
+    int resource;
+};
+
+const RevenueLayout revenueLayouts[] = {
+        {PadItem::RECEITA,
+         [](const QString &line) {
+             qint64 sum = 0;
+             for (int month = 0; month < 12; ++month)
+                 sum += cents(line.mid(24 + 13 * month, 13));
+             return sum;
+         },
+         255},
+        {PadItem::BAL_REC, [](const QString &line) { return cents(line.mid(37, 13)); }, 50},
+};
+
+// Codes the chart's level does not place, one of another pattern and one below an analytic code
+// whose level it shares, keep lines of their own, and the analytic code above gets none of
+// theirs; codes the chart cannot hold (without a level, not in the chart, synthetic there) are
+// reported and stay out of the totals as well. So in either file the analytic lines add up to
+// the first level: the fixture's 21,445.44 (its IPTU fines given a resource) and the two placed
+// codes' 300.00 and 120.00.
+TEST_F(RevenueFilesTest, EveryCollectedCodeHasItsOwnLineOrIsReported)
+{
+    database->run("INSERT INTO RECTAB (CODRE, NOMRE, TIPO, NIVEL, VALIDO) VALUES "
+                  "('1.2.1.9.00.0.0.00.00.00', 'OUTRAS CONTRIBUIÇÕES', 'A', 7, 'S');"
+                  "INSERT INTO RECTAB (CODRE, NOMRE, TIPO, NIVEL, VALIDO) VALUES "
+                  "('1112.50.0.1.01.00.00.00', 'IPTU - PRINCIPAL - EXERCÍCIO', 'A', 7, 'S');"
+                  "INSERT INTO RECTAB (CODRE, NOMRE, TIPO, NIVEL, VALIDO) VALUES "
+                  "('1112.50.0.4.00.00.00.00', 'IPTU - OUTROS', 'A', NULL, 'S')");
+    const char *const codes[]
+            = {"1.2.1.9.00.0.0.00.00.00", "1112.50.0.1.01.00.00.00", "1112.50.0.4.00.00.00.00",
+               "1114.51.1.1.00.00.00.00", "1300.00.0.0.00.00.00.00"};
+    const int amounts[] = {30000, 12000, 4500, 6000, 7500};
+    for (int k = 0; k < 5; ++k) {
+        database->run(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, TIPO_TCE, "
+                                     "FONCODIGO) VALUES (%1, 1, '%2', '0201', '0001');"
+                                     "INSERT INTO RECEIT (FICHA, DTREC, VAREC) VALUES (%1, "
+                                     "'2019-05-10', %3)")
+                              .arg(21 + k)
+                              .arg(QLatin1String(codes[k]))
+                              .arg(amounts[k] / 100.0, 0, 'f', 2));
+    }
+    database->run("UPDATE RECDIS SET FONCODIGO = '0001' WHERE FICHA = 4");
+    std::vector<QStringList> written;
+    for (const RevenueLayout &layout : revenueLayouts)
+        written.push_back(lines(layout.item, runOf(QDate(2019, 12, 31))));
+    database->run("UPDATE RECDIS SET FONCODIGO = NULL WHERE FICHA = 4;"
+                  "DELETE FROM RECEIT WHERE FICHA BETWEEN 21 AND 25;"
+                  "DELETE FROM RECDIS WHERE FICHA BETWEEN 21 AND 25;"
+                  "DELETE FROM RECTAB WHERE CODRE IN ('1.2.1.9.00.0.0.00.00.00', "
+                  "'1112.50.0.1.01.00.00.00', '1112.50.0.4.00.00.00.00')");
+
+    for (int f = 0; f < 2; ++f) {
+        const RevenueLayout &layout = revenueLayouts[f];
+        qint64 analytic = 0;
+        qint64 firstLevel = 0;
+        QMap<QString, qint64> byCode;
+        for (const QString &line : written[f]) {
+            // Deduction codes have a digit more, their "9" in the fourth place.
+            if (line.at(3) == u'9')
+                continue;
+            byCode[line.left(20)] += layout.collected(line);
+            if (line.left(20) == u"00001000000000000000")
+                firstLevel += layout.collected(line);
+            else if (line.mid(layout.resource, 4) != u"0000")
+                analytic += layout.collected(line);
+        }
+        EXPECT_EQ(firstLevel, 2186544) << int(layout.item);
+        EXPECT_EQ(analytic, firstLevel) << int(layout.item);
+        EXPECT_EQ(byCode.value(QStringLiteral("00000012190000000000")), 30000) << int(layout.item);
+        EXPECT_EQ(byCode.value(QStringLiteral("00001112500101000000")), 12000) << int(layout.item);
+        EXPECT_EQ(byCode.value(QStringLiteral("00001112500100000000")), 1366544)
+                << int(layout.item);
+    }
+    QStringList expected;
+    for (const char *code : {"REC_02", "BREC_02"}) {
+        for (const char *reported :
+             {"1112.50.0.4.00.00.00.00 A receita não tem nível de 1 a 11 no plano de receitas",
+              "1114.51.1.1.00.00.00.00 A receita não está no plano de receitas",
+              "1300.00.0.0.00.00.00.00 A receita não é analítica no plano de receitas"}) {
+            expected << QString::fromLatin1(code) + QStringLiteral(" RECEITA: ")
+                                + QString::fromUtf8(reported)
+                                + QStringLiteral(": a arrecadação e a previsão desta receita "
+                                                 "ficam fora do arquivo e dos seus totais.");
+        }
+    }
+    EXPECT_EQ(findings, expected);
 }
 
 struct CutCase

@@ -113,7 +113,7 @@ const char *const townHallDeductions
 TEST_F(RevenueSampleTest, ReceitaAddsUpTheTownHallsCollectionsAndDeductions)
 {
     const PadRun run = februaryOfTheTownHall();
-    ReceitaFile writer(run, recordFindings());
+    ReceitaFile writer(run, *connection, recordFindings());
     const QStringList written = lines(PadItem::RECEITA, writer, run, 259);
     // Every code of the chart the town hall's lines reach, and the deduction tree.
     EXPECT_EQ(written.size(), 59);

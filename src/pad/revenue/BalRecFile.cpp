@@ -1,6 +1,7 @@
 #include "BalRecFile.h"
 
 #include "RevenueRowType.h"
+#include "UnusableRevenueCodes.h"
 
 #include "pad/PadFileBody.h"
 #include "pad/balance/LineFields.h"
@@ -21,7 +22,8 @@ constexpr int referenceWidth = 3;
 } // namespace
 
 BalRecFile::BalRecFile(const PadRun &run, Connection &connection, PadFindingSink findings)
-    : m_connection(connection)
+    : m_run(run)
+    , m_connection(connection)
     , m_findings(std::move(findings))
     , m_statements(run)
 { }
@@ -33,7 +35,8 @@ NamedStatement BalRecFile::statement()
 
 std::vector<NamedStatement> BalRecFile::statements() const
 {
-    return {m_statements.validCodes(), m_statements.levels(), m_statements.deductions()};
+    return {m_statements.validCodes(), UnusableRevenueCodes(m_run, m_connection).statement(),
+            m_statements.levels(), m_statements.deductions()};
 }
 
 bool BalRecFile::hasValidCodes() const
@@ -50,6 +53,8 @@ void BalRecFile::writeBody(PadFileBody &body)
     if (!hasValidCodes())
         return;
     body.setHadRecords();
+    UnusableRevenueCodes(m_run, m_connection)
+            .report(QStringLiteral("BREC_02"), QStringLiteral("BAL_REC"), m_findings);
     body.writeRows(m_statements.levels(), *this);
     body.writeRows(m_statements.deductions(), *this);
 }

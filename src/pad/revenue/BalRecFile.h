@@ -14,8 +14,9 @@ struct PadRun;
 // row of the deduction statement (BalRecStatements), that may have a line and has a non-zero
 // forecast, collection, updated forecast or EXISTE value. Without a valid code in the revenue
 // chart no statement runs and the file has no records; otherwise it counts as written also
-// without a line. Lines are written as the rows arrive; the writer holds nothing but the column
-// positions. An amount or code that does not fit its field is cut and reported.
+// without a line. A revenue code the chart leaves without a usable row is a finding
+// (UnusableRevenueCodes). Lines are written as the rows arrive; the writer holds nothing but the
+// column positions. An amount or code that does not fit its field is cut and reported.
 class BalRecFile final : public PadFileWriter
 {
 public:
@@ -39,6 +40,7 @@ private:
         int orcada, realizada, atualizada, existe;
     };
 
+    const PadRun &m_run;
     Connection &m_connection;
     PadFindingSink m_findings;
     BalRecStatements m_statements;

@@ -63,8 +63,8 @@ NamedStatement BalRecStatements::validCodes() const
     return {QStringLiteral("SELECT FIRST 1 A.CODRE FROM RECTAB A WHERE A.VALIDO = 'S'"), {}};
 }
 
-// The entity's lines summed per code, unit and resource meet the chart row of each level of
-// their code.
+// The entity's lines summed per code, unit and resource meet the chart row of their own code and
+// of each level above it; only the lines of a usable code count.
 NamedStatement BalRecStatements::levels() const
 {
     const QString sql
@@ -77,10 +77,11 @@ NamedStatement BalRecStatements::levels() const
                       "CAST(SUM(L.REALIZADA) AS NUMERIC(18,2)) AS REALIZADA, "
                       "CAST(SUM(L.ATUALIZADA) AS NUMERIC(18,2)) AS ATUALIZADA, "
                       "CAST(SUM(L.EXISTE) AS NUMERIC(18,2)) AS EXISTE FROM RECTAB A INNER JOIN (")
-              + lineSums() + QStringLiteral(") L ON A.CODRE = ")
-              + RevenueCodeLevels::levelCodeOf(QStringLiteral("L.CODRE"), QStringLiteral("A"))
-              + QStringLiteral(" WHERE NOT (A.CODRE LIKE '9%') GROUP BY 1, 2, 3, 4, 5, 6, 7 "
-                               "ORDER BY 1, 2, 6, 7");
+              + lineSums() + QStringLiteral(") L ON ")
+              + RevenueCodeLevels::countsFor(QStringLiteral("L.CODRE"), QStringLiteral("A"))
+              + QStringLiteral(" WHERE NOT (A.CODRE LIKE '9%') AND ")
+              + RevenueCodeLevels::isUsable(QStringLiteral("L.CODRE"))
+              + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 6, 7");
     return {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 

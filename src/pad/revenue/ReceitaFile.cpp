@@ -2,6 +2,7 @@
 
 #include "ReceitaStatement.h"
 #include "RevenueRowType.h"
+#include "UnusableRevenueCodes.h"
 
 #include "pad/PadRun.h"
 #include "pad/balance/LineFields.h"
@@ -27,8 +28,9 @@ bool nonZero(const RowCursor &row, int column)
 
 } // namespace
 
-ReceitaFile::ReceitaFile(const PadRun &run, PadFindingSink findings)
+ReceitaFile::ReceitaFile(const PadRun &run, Connection &connection, PadFindingSink findings)
     : m_run(run)
+    , m_connection(connection)
     , m_findings(std::move(findings))
     , m_month(run.end.month())
 { }
@@ -36,6 +38,13 @@ ReceitaFile::ReceitaFile(const PadRun &run, PadFindingSink findings)
 NamedStatement ReceitaFile::statement()
 {
     return ReceitaStatement(m_run).year();
+}
+
+void ReceitaFile::writeBody(PadFileBody &body)
+{
+    UnusableRevenueCodes(m_run, m_connection)
+            .report(QStringLiteral("REC_02"), QStringLiteral("RECEITA"), m_findings);
+    PadFileWriter::writeBody(body);
 }
 
 void ReceitaFile::prepare(const RowCursor &cursor)

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class Connection;
 class LineFields;
 struct PadRun;
 
@@ -20,9 +21,11 @@ struct PadRun;
 class ReceitaFile final : public PadFileWriter
 {
 public:
-    explicit ReceitaFile(const PadRun &run, PadFindingSink findings = {});
+    ReceitaFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
     NamedStatement statement() override;
+    // The findings of the revenue codes the chart leaves without a usable row, then the lines.
+    void writeBody(PadFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     // Rows that pass the type test and moved up to the reference month.
     bool accepts(const RowCursor &row) const override;
@@ -41,6 +44,7 @@ private:
     void appendForecasts(const RowCursor &row, bool deduction, LineFields &fields) const;
 
     const PadRun &m_run;
+    Connection &m_connection;
     PadFindingSink m_findings;
     // The month of the period's end; the day plays no part.
     int m_month;

@@ -127,17 +127,17 @@ QString ReceitaStatement::monthBlock(int month) const
            + QStringLiteral(" UNION ALL ") + deductionSelect(month);
 }
 
-// The month's revenue lines at every level of their code, deduction codes ("9") apart.
+// The month's revenue lines of usable codes at their own code and every level above it,
+// deduction codes ("9") apart.
 QString ReceitaStatement::revenueSelect(int month) const
 {
     return QStringLiteral("SELECT A.CODRE, A.NOMRE, A.TIPO, A.NIVEL, '000' AS CODRE_REF, ")
            + unitAndResource + amountColumns(month, Part::Revenue) + QStringLiteral(" FROM ")
-           + procedure("RECEITA_NIVEL", month)
-           + QStringLiteral(" INNER JOIN RECTAB A ON A.CODRE = ")
-           + RevenueCodeLevels::levelCodeOf(QStringLiteral("R.N11"), QStringLiteral("A"))
+           + procedure("RECEITA_NIVEL", month) + QStringLiteral(" INNER JOIN RECTAB A ON ")
+           + RevenueCodeLevels::countsFor(QStringLiteral("R.N11"), QStringLiteral("A"))
            + QStringLiteral(" INNER JOIN RECDIS B ON B.FICHA = R.FICHA "
-                            "WHERE NOT (A.CODRE LIKE '9%')")
-           + entityFilter() + keyGrouping;
+                            "WHERE NOT (A.CODRE LIKE '9%') AND ")
+           + RevenueCodeLevels::isUsable(QStringLiteral("R.N11")) + entityFilter() + keyGrouping;
 }
 
 // Not grouped: one row every month, its sums null without deductions.
@@ -151,8 +151,8 @@ QString ReceitaStatement::rootSelect(int month) const
            + entityFilter();
 }
 
-// The deduction's code (after its leading "9") meets the chart at each of its levels, also the
-// last, where the whole code follows the "9".
+// The deduction's code (after its leading "9") meets its own analytic row and the synthetic rows
+// of each level above it.
 QString ReceitaStatement::deductionSelect(int month) const
 {
     return QStringLiteral("SELECT '9' || A.CODRE, A.NOMRE, A.TIPO, "
@@ -160,8 +160,8 @@ QString ReceitaStatement::deductionSelect(int month) const
            + DeductionReference::sqlCase(QStringLiteral("A.TIPO"), QStringLiteral("R.CODRE_REF"))
            + QStringLiteral(", ") + unitAndResource + amountColumns(month, Part::DeductionTree)
            + QStringLiteral(" FROM ") + procedure("RECEITA_NIVEL_DEDUCOES_TCE", month)
-           + QStringLiteral(" INNER JOIN RECTAB A ON A.CODRE = ")
-           + RevenueCodeLevels::levelCodeOf(QStringLiteral("R.N11"), QStringLiteral("A"), 2)
+           + QStringLiteral(" INNER JOIN RECTAB A ON ")
+           + RevenueCodeLevels::countsFor(QStringLiteral("R.N11"), QStringLiteral("A"), 2)
            + QStringLiteral(" INNER JOIN RECDIS B ON B.FICHA = R.FICHA WHERE R.N1 IS NOT NULL")
            + entityFilter() + keyGrouping;
 }

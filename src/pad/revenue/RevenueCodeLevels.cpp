@@ -21,6 +21,12 @@ const Level levels[RevenueCodeLevels::count - 1] = {
         {20, ".00"},
 };
 
+// The code from its character `from` on.
+QString wholeCode(const QString &code, int from)
+{
+    return from == 1 ? code : QStringLiteral("SUBSTRING(%1 FROM %2)").arg(code).arg(from);
+}
+
 } // namespace
 
 QString RevenueCodeLevels::levelCodeOf(const QString &code, const QString &chartAlias, int from)
@@ -37,7 +43,23 @@ QString RevenueCodeLevels::levelCodeOf(const QString &code, const QString &chart
                        .arg(l.significant)
                        .arg(QLatin1String(l.filler));
     }
-    const QString whole
-            = from == 1 ? code : QStringLiteral("SUBSTRING(%1 FROM %2)").arg(code, start);
-    return sql + QStringLiteral(" WHEN %1%2 THEN %3 END").arg(level).arg(count).arg(whole);
+    return sql
+           + QStringLiteral(" WHEN %1%2 THEN %3 END")
+                     .arg(level)
+                     .arg(count)
+                     .arg(wholeCode(code, from));
+}
+
+QString RevenueCodeLevels::countsFor(const QString &code, const QString &chartAlias, int from)
+{
+    return QStringLiteral("%1.CODRE = CASE WHEN %1.TIPO = 'A' THEN %2 ELSE %3 END")
+            .arg(chartAlias, wholeCode(code, from), levelCodeOf(code, chartAlias, from));
+}
+
+QString RevenueCodeLevels::isUsable(const QString &code)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM RECTAB U WHERE U.CODRE = %1 AND U.TIPO = 'A' "
+                          "AND U.NIVEL BETWEEN 1 AND %2)")
+            .arg(code)
+            .arg(count);
 }

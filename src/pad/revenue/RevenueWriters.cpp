@@ -14,7 +14,7 @@ void RevenueWriters::registerIn(PadRunController &controller)
         return context.frame.write(PadFileItems::file(PadItem::BAL_REC), writer);
     });
     controller.setItemRun(PadItem::RECEITA, [](const PadItemContext &context) {
-        ReceitaFile writer(context.run, context.findings);
+        ReceitaFile writer(context.run, context.connection, context.findings);
         return context.frame.write(PadFileItems::file(PadItem::RECEITA), writer);
     });
 }
