@@ -347,7 +347,7 @@ TEST(ReportLayoutTest, longCaptionKeepsEveryWordWhenWrappedAndPainted)
     TablePipeline once({QStringLiteral("UM")});
     once.addRow({1});
     Report report(&once);
-    Memo memo(QRectF(0, 1, 160, 9));
+    Memo memo(QRectF(0, 1, 120, 9));
     memo.setText(caption);
     memo.setBold(true);
     memo.setStretches(false);
