@@ -6,6 +6,7 @@
 #include "platform/report/ImageElement.h"
 #include "platform/report/Label.h"
 #include "platform/report/Line.h"
+#include "platform/report/Memo.h"
 #include "platform/report/SubReport.h"
 #include "platform/report/SystemVariable.h"
 
@@ -119,9 +120,12 @@ void Rgf1EnteReport::addExpenses(ReportPipeline *pipeline)
     titles(expenses.section().title(), false);
     Band &detail = expenses.section().detail();
     detail.setHeightMm(rowMm);
-    DataField descricao(QStringLiteral("DESCRICAO"), QRectF(1, 0, valueLeftMm - 2, rowMm));
+    // A description longer than its column wraps and the row grows, rather than being cut.
+    Memo descricao(QRectF(1, 0, valueLeftMm - 2, rowMm));
+    descricao.setField(QString(), QStringLiteral("DESCRICAO"));
     descricao.setName(QStringLiteral("txDescricao"));
     descricao.setFontSize(10);
+    descricao.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     detail.add(descricao);
     DataField valor = amount(QStringLiteral("VALOR"), valueLeftMm, 0, rowMm);
     valor.setName(QStringLiteral("txValor"));
@@ -129,7 +133,7 @@ void Rgf1EnteReport::addExpenses(ReportPipeline *pipeline)
     detail.add(valor);
     detail.setBeforePrint([this](Band &band) {
         const bool bold = emphasised(m_rel.FieldByName(u"CODIGO").AsInteger());
-        band.elementAs<DataField>(QStringLiteral("txDescricao"))->setBold(bold);
+        band.elementAs<Memo>(QStringLiteral("txDescricao"))->setBold(bold);
         band.elementAs<DataField>(QStringLiteral("txValor"))->setBold(bold);
     });
     m_report.section().title().addSubReport(expenses);
