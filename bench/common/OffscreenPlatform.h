@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 // The drivers lay reports out and print them with no screen: Qt's offscreen platform, unless the
