@@ -18,6 +18,7 @@ constexpr double valueWidthMm = 30;
 constexpr double percLeftMm = valueLeftMm + valueWidthMm;
 constexpr double rowMm = 5;
 constexpr double titleMm = 7;
+constexpr double memoTopMm = 0.5;
 const QString logoPipeline = QStringLiteral("Logotipo");
 const QString formato = QStringLiteral("#,0.00;-#,0.00");
 
@@ -120,12 +121,12 @@ void Rgf1EnteReport::addExpenses(ReportPipeline *pipeline)
     titles(expenses.section().title(), false);
     Band &detail = expenses.section().detail();
     detail.setHeightMm(rowMm);
-    // A description longer than its column wraps and the row grows, rather than being cut.
-    Memo descricao(QRectF(1, 0, valueLeftMm - 2, rowMm));
+    // A description longer than its column wraps and the row grows, rather than being cut. Its
+    // first line sits level with the amount, centred in the row.
+    Memo descricao(QRectF(1, memoTopMm, valueLeftMm - 2, rowMm - memoTopMm));
     descricao.setField(QString(), QStringLiteral("DESCRICAO"));
     descricao.setName(QStringLiteral("txDescricao"));
     descricao.setFontSize(10);
-    descricao.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     detail.add(descricao);
     DataField valor = amount(QStringLiteral("VALOR"), valueLeftMm, 0, rowMm);
     valor.setName(QStringLiteral("txValor"));
