@@ -5,6 +5,7 @@
 
 #include "platform/db/DatabaseError.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -15,7 +16,20 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const int rowCount = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+            QStringLiteral("Reads a table through the database layer and through isql-fb and "
+                           "prints the times."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("rows"),
+                                 QStringLiteral("Rows of the table (1000000 unless given)."),
+                                 QStringLiteral("[rows]"));
+    parser.process(application);
+    const QStringList arguments = parser.positionalArguments();
+    bool rowsRead = true;
+    const int rowCount = arguments.isEmpty() ? 1000000 : arguments.first().toInt(&rowsRead);
+    if (arguments.size() > 1 || !rowsRead || rowCount <= 0)
+        parser.showHelp(2);
     QTemporaryDir folder;
     QTextStream out(stdout);
 

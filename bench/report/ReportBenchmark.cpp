@@ -2,11 +2,14 @@
 // of 50 rows per page with its sum, the page header with "page N of M" and a report total.
 // Prints the time of each step and, last, the pages per second of the whole run.
 
+#include "OffscreenPlatform.h"
+
 #include "platform/report/PdfExporter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/TablePipeline.h"
 
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -85,9 +88,14 @@ void buildSection(Report &report)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatformUnlessChosen();
     QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+            QStringLiteral("Lays out a report of 100,000 rows (2,000 pages) and writes it as "
+                           "PDF/A, printing the time of each step."));
+    parser.addHelpOption();
+    parser.process(app);
     TablePipeline rows({QStringLiteral("GRUPO"), QStringLiteral("CODIGO"),
                         QStringLiteral("DESCRICAO"), QStringLiteral("VALOR")});
     fillRows(rows);

@@ -13,6 +13,7 @@
 //                    [--rgf1-modulo <01-12> [--scope C|E|L|UG] [--layout S|N] [--rcl-detalhada]]
 //   bench_report_run --program <folder> [options as above]
 
+#include "OffscreenPlatform.h"
 #include "RclAnexo3Run.h"
 #include "Rgf1ModuloRun.h"
 #include "Rgf1Run.h"
@@ -81,8 +82,13 @@ void timed(const char *name, const Layouts &layouts, const std::function<void()>
 
 int main(int argc, char *argv[])
 {
+    useOffscreenPlatformUnlessChosen();
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
+    parser.setApplicationDescription(
+            QStringLiteral("Computes and lays out the annexes of a database file, printing each "
+                           "one's page count and time."));
+    parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("VESKAyyyy.FDB"));
     parser.addOption({QStringLiteral("previous"), QStringLiteral("Previous year's file."),
                       QStringLiteral("file")});

@@ -156,6 +156,8 @@ void Anexo5Layout::resumo(Report &report, const PipelinesAnexo5 &pipelines,
                                QStringLiteral("RESTOS A PAGAR NÃO PROCESSADOS"),
                                QStringLiteral("TOTAL III - RESTOS A PAGAR NÃO PROCESSADOS"),
                                totais.totalRestos);
+    // The last total and the verification of the limit read as one block.
     limite(restos.section().summary(), totais);
+    restos.section().summary().setKeepTogether(true);
     summary.addSubReport(restos);
 }

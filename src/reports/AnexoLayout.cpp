@@ -30,6 +30,14 @@ Label amount(const QString &text, double left, double top, double width, bool bo
     return element;
 }
 
+// An amount printed in the house format and kept as a number for the spreadsheet.
+Label value(const Decimal &number, double left, double width, bool bold)
+{
+    Label element = amount(AnexoLayout::texto(number), left, 0, width, bold);
+    element.setNumber(number.toDouble());
+    return element;
+}
+
 Region stackedLine(const QList<ReportElement> &elements)
 {
     Region region(QString(), lineMm);
@@ -42,6 +50,7 @@ Region stackedLine(const QList<ReportElement> &elements)
 
 void AnexoLayout::cabecalho(Report &report, const AnexoCabecalho &textos)
 {
+    report.setTitle(textos.titulo);
     Band &header = report.pageHeader();
     header.setHeightMm(36);
     header.add(Line(QRectF(0, 0, larguraMm, 0)));
@@ -135,9 +144,8 @@ void AnexoLayout::aplicacao(Band &band, const Decimal &valorAplicado, const Deci
             stackedLine({amount(QStringLiteral("Valor Aplicado"), left, 0, valueWidthMm, true),
                          amount(QStringLiteral("% de Aplicação"), left + valueWidthMm, 0,
                                 valueWidthMm, true)}));
-    band.addRegion(
-            stackedLine({amount(texto(valorAplicado), left, 0, valueWidthMm, true),
-                         amount(texto(percentual), left + valueWidthMm, 0, valueWidthMm, true)}));
+    band.addRegion(stackedLine({value(valorAplicado, left, valueWidthMm, true),
+                                value(percentual, left + valueWidthMm, valueWidthMm, true)}));
 }
 
 QString AnexoLayout::texto(const Decimal &valor)

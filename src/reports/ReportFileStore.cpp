@@ -53,7 +53,7 @@ bool ReportFileStore::ImportaArquivoXML(const QString &Nome)
     const QString key = keyOf(Nome);
     const QString path = diskFile(Nome);
     if (!path.isEmpty())
-        storeDiskFile(path, key);
+        storeDiskFile(m_conexao, path, key);
     return storedBytes(m_conexao, key).has_value();
 }
 
@@ -61,10 +61,21 @@ void ReportFileStore::GravaArquivoXML(ClientDataSet &Origem, const QString &Nome
 {
     const QString key = keyOf(Nome);
     Origem.MergeChangeLog();
-    storeBytes(key, Origem.SaveToBytes());
+    storeBytes(m_conexao, key, Origem.SaveToBytes());
     const QString path = diskFile(Nome);
     if (!path.isEmpty())
         markImported(path, key);
+}
+
+void ReportFileStore::importaListaDaPasta(const QString &uf, bool temAnoAnterior)
+{
+    if (uf == u"PI") {
+        if (const QString path = diskFile(ArquivoPI); !path.isEmpty())
+            storeDiskFile(m_conexao, path, ArquivoPI);
+    } else if (uf == u"RO" && temAnoAnterior) {
+        if (const QString path = diskFile(ArquivoRO); !path.isEmpty())
+            storeDiskFile(m_conexaoAnt, path, ArquivoRO);
+    }
 }
 
 void ReportFileStore::CRIA_XML_PI()
@@ -104,22 +115,23 @@ QString ReportFileStore::keyOf(const QString &Nome) const
     return QFileInfo(Nome).fileName().toUpper();
 }
 
-void ReportFileStore::storeDiskFile(const QString &path, const QString &key)
+void ReportFileStore::storeDiskFile(Connection &connection, const QString &path, const QString &key)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ReportFileError(QStringLiteral("Não foi possível ler o arquivo ") + path
                               + QStringLiteral(": ") + file.errorString());
-    storeBytes(key, file.readAll());
+    storeBytes(connection, key, file.readAll());
     markImported(path, key);
 }
 
 // One row per name: the row of the key is replaced, or added. Committed only when the
 // database took it.
-void ReportFileStore::storeBytes(const QString &key, const QByteArray &bytes)
+void ReportFileStore::storeBytes(Connection &connection, const QString &key,
+                                 const QByteArray &bytes)
 {
     ClientDataSet cdsXML_DB(QStringLiteral("cdsXML_DB"));
-    cdsXML_DB.SetConnection(&m_conexao);
+    cdsXML_DB.SetConnection(&connection);
     cdsXML_DB.SetCommandText(QString::fromLatin1(selectFile));
     cdsXML_DB.SetParam(QStringLiteral("NOME"), key);
     cdsXML_DB.SetKeyFields(QStringLiteral("NOMEARQUIVO"));
@@ -139,7 +151,7 @@ void ReportFileStore::storeBytes(const QString &key, const QByteArray &bytes)
     cdsXML_DB.FieldByName(u"ARQUIVO").SetAsBytes(bytes);
     cdsXML_DB.Post();
 
-    TransactionGuard transaction(m_conexao);
+    TransactionGuard transaction(connection);
     if (cdsXML_DB.ApplyUpdates(-1) != 0) {
         transaction.rollback();
         throw ReportFileError(QStringLiteral("O arquivo ") + key

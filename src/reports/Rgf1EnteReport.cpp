@@ -6,6 +6,7 @@
 #include "platform/report/ImageElement.h"
 #include "platform/report/Label.h"
 #include "platform/report/Line.h"
+#include "platform/report/Memo.h"
 #include "platform/report/SubReport.h"
 #include "platform/report/SystemVariable.h"
 
@@ -17,6 +18,7 @@ constexpr double valueWidthMm = 30;
 constexpr double percLeftMm = valueLeftMm + valueWidthMm;
 constexpr double rowMm = 5;
 constexpr double titleMm = 7;
+constexpr double memoTopMm = 0.5;
 const QString logoPipeline = QStringLiteral("Logotipo");
 const QString formato = QStringLiteral("#,0.00;-#,0.00");
 
@@ -119,7 +121,10 @@ void Rgf1EnteReport::addExpenses(ReportPipeline *pipeline)
     titles(expenses.section().title(), false);
     Band &detail = expenses.section().detail();
     detail.setHeightMm(rowMm);
-    DataField descricao(QStringLiteral("DESCRICAO"), QRectF(1, 0, valueLeftMm - 2, rowMm));
+    // A description longer than its column wraps and the row grows, rather than being cut. Its
+    // first line sits level with the amount, centred in the row.
+    Memo descricao(QRectF(1, memoTopMm, valueLeftMm - 2, rowMm - memoTopMm));
+    descricao.setField(QString(), QStringLiteral("DESCRICAO"));
     descricao.setName(QStringLiteral("txDescricao"));
     descricao.setFontSize(10);
     detail.add(descricao);
@@ -129,7 +134,7 @@ void Rgf1EnteReport::addExpenses(ReportPipeline *pipeline)
     detail.add(valor);
     detail.setBeforePrint([this](Band &band) {
         const bool bold = emphasised(m_rel.FieldByName(u"CODIGO").AsInteger());
-        band.elementAs<DataField>(QStringLiteral("txDescricao"))->setBold(bold);
+        band.elementAs<Memo>(QStringLiteral("txDescricao"))->setBold(bold);
         band.elementAs<DataField>(QStringLiteral("txValor"))->setBold(bold);
     });
     m_report.section().title().addSubReport(expenses);

@@ -263,12 +263,14 @@ void TDMRGF_DividaConsolidada::preparaLinhas()
                               QStringLiteral("SALDO"),  QStringLiteral("TOTALGRUPO")};
     m_linhas = std::make_unique<TablePipeline>(campos);
     const Decimal grupos[] = {m_totais.FTotalGrupo1, m_totais.FTotalGrupo2, m_totais.FTotalGrupo3};
+    m_quadrosListados.clear();
     ClientDataSetPipeline origemLinhas(CdsDiv);
     for (origemLinhas.first(); !origemLinhas.eof(); origemLinhas.next()) {
         QVariantList row;
         for (qsizetype i = 0; i < campos.size() - 1; ++i)
             row << origemLinhas.value(campos.at(i));
         const int quadro = row.first().toInt();
+        m_quadrosListados.insert(quadro);
         row << decimal(quadro >= 1 && quadro <= 3 ? grupos[quadro - 1] : Decimal());
         m_linhas->addRow(row);
     }
@@ -349,13 +351,15 @@ void TDMRGF_DividaConsolidada::montaRodapeGrupo(Band &footer)
     });
 }
 
-// The net debt always, and the shortfall when there is one, whatever blocks have lines.
+// The net debt, and the shortfall when there is one, print once: in the footer of their block,
+// or here when that block has no lines and so no footer.
 void TDMRGF_DividaConsolidada::montaRodape(Report &report)
 {
     Band &summary = report.section().summary();
     summary.setHeightMm(3);
     summary.add(Line(QRectF(0, 1, RgfLayout::larguraMm, 0)));
-    summary.addRegion(linhaTotal3());
-    if (m_totais.FTotalInsuf < Decimal())
+    if (!m_quadrosListados.contains(2))
+        summary.addRegion(linhaTotal3());
+    if (m_totais.FTotalInsuf < Decimal() && !m_quadrosListados.contains(3))
         summary.addRegion(linhasInsuficiencia());
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Decimal.h"
 #include "platform/report/TablePipeline.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -79,4 +80,6 @@ private:
     std::unique_ptr<TablePipeline> m_resumo;
     std::unique_ptr<Report> m_relatorio;
     int m_quadro = 0;
+    // The blocks with at least one line, and so with a footer.
+    QSet<int> m_quadrosListados;
 };

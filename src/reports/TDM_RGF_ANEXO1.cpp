@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "shell/ProgramFolder.h"
 #include "shell/TrataErros.h"
 #include "shell/funcoes.h"
 
@@ -43,6 +44,7 @@ TDM_RGF_ANEXO1::TDM_RGF_ANEXO1(Connection &Conn, Connection &ConnAnt, Connection
                                const QString &_entidade)
     : cdsGeral(QStringLiteral("cdsGeral"))
     , _dmSTN(Conn)
+    , Arquivos(Conn, ConnAnt, ProgramFolder::path())
     , MES(_mes)
     , TipoEntidade(_tipoEntidade)
     , ENTIDADE(_entidade)
@@ -114,6 +116,9 @@ bool TDM_RGF_ANEXO1::PreparaCalculo()
     cliente.execute();
     _tipo_Entidade = cliente.next() ? cliente.value(u"TIPO").toInt() : 0;
     _temAnoAnterior = StoredStatement::previousYearReachable(_ConexaoAnt);
+    // A list put beside the program is stored, and committed, before the calculation reads.
+    if (LAYOUT_STN == u"N")
+        Arquivos.importaListaDaPasta(UF, _temAnoAnterior);
     transferLines();
     bool recusa = false;
     if (!_temAnoAnterior && !temDigitadosAnoAnterior()) {

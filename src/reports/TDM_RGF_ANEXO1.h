@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ReportFileStore.h"
 #include "reports/Rgf1CategoriasStn.h"
 #include "reports/TDmMontaAnexoRgf1.h"
 #include "reports/TdmSTN.h"
@@ -72,6 +73,9 @@ public:
     // The line dataset: the computed rows, over ANEXO_RGF_01.
     ClientDataSet cdsGeral;
     TdmSTN _dmSTN;
+    // The PI and RO account lists kept in the database: import from the program's folder, store,
+    // create the PI list.
+    ReportFileStore Arquivos;
 
     int Ano = 0;
     QString UF;

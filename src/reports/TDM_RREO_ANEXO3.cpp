@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "shell/ProgramFolder.h"
 #include "shell/TrataErros.h"
 #include "shell/funcoes.h"
 
@@ -27,6 +28,7 @@ TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(Connection &Conn, Connection &ConnAnt, const QS
                                  bool _errata)
     : cdsGeral(QStringLiteral("cdsGeral"))
     , _dmSTN(Conn)
+    , Arquivos(Conn, ConnAnt, ProgramFolder::path())
     , MES(_mes)
     , LAYOUT_STN(layoutStn)
     , APAGA(_apaga)
@@ -76,6 +78,9 @@ bool TDM_RREO_ANEXO3::Prepara()
     _temAnoAnterior = StoredStatement::previousYearReachable(_ConexaoAnt);
     if (LAYOUT_STN.isEmpty())
         LAYOUT_STN = QStringLiteral("S");
+    // A list put beside the program is stored, and committed, before the calculation reads.
+    if (LAYOUT_STN == u"N")
+        Arquivos.importaListaDaPasta(UF, _temAnoAnterior);
     bool recusa = false;
     if (!_temAnoAnterior && !temDigitadosAnoAnterior()) {
         msg = QStringLiteral("A base de %1, bem como os valores digitados não foram encontrados.\r"

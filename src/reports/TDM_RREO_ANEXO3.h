@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ReportFileStore.h"
 #include "reports/Rreo3ModuloAjustes.h"
 #include "reports/TDmMontaAnexo3.h"
 #include "reports/TdmSTN.h"
@@ -50,6 +51,9 @@ public:
     // The line dataset: the computed rows, over ANEXO_RREO_03.
     ClientDataSet cdsGeral;
     TdmSTN _dmSTN;
+    // The PI and RO account lists kept in the database: import from the program's folder, store,
+    // create the PI list.
+    ReportFileStore Arquivos;
 
     QString MES;
     QString LAYOUT_STN;

@@ -129,6 +129,30 @@ TEST_F(RevenueReportTest, groupKeptTogetherMovesToTheNextPage)
               QStringList({"2", "1721", "-3,25", "SUBTOTAL", "2", "-3,25"}));
 }
 
+// A summary of a total and two stacked lines where only the total and one line fit: kept
+// together, the whole summary moves on; otherwise its last line is left alone on the next page.
+TEST_F(RevenueReportTest, summaryKeptTogetherMovesToTheNextPageWhole)
+{
+    m_report.section().title().setHeightMm(m_report.pageSetup().printableHeightMm() - 5 * 5);
+    Band &summary = m_report.section().summary();
+    summary.setHeightMm(5);
+    summary.add(Label(QStringLiteral("TOTAL"), at(0)));
+    for (const char *line : {"Limite", "Percentual"}) {
+        Region region(QString(), 5);
+        region.add(Label(QString::fromUtf8(line), at(0)));
+        summary.addRegion(region);
+    }
+
+    for (const bool kept : {false, true}) {
+        summary.setKeepTogether(kept);
+        const PageModel model = ReportLayout::layout(m_report);
+        ASSERT_EQ(model.pages.size(), 2);
+        EXPECT_EQ(model.pages.at(1).textList(),
+                  kept ? QStringList({"TOTAL", "Limite", "Percentual"})
+                       : QStringList({"Percentual"}));
+    }
+}
+
 TEST_F(RevenueReportTest, groupWithNewPageOptionStartsEachGroupOnAPage)
 {
     Group group = revenueGroup();
@@ -347,7 +371,7 @@ TEST(ReportLayoutTest, longCaptionKeepsEveryWordWhenWrappedAndPainted)
     TablePipeline once({QStringLiteral("UM")});
     once.addRow({1});
     Report report(&once);
-    Memo memo(QRectF(0, 1, 160, 9));
+    Memo memo(QRectF(0, 1, 120, 9));
     memo.setText(caption);
     memo.setBold(true);
     memo.setStretches(false);
@@ -364,6 +388,29 @@ TEST(ReportLayoutTest, longCaptionKeepsEveryWordWhenWrappedAndPainted)
                     << line.text.toStdString() << " at " << zoom;
         }
     }
+}
+
+// An indented row of a statement that wraps keeps its indentation on every line.
+TEST(ReportLayoutTest, indentedMemoKeepsItsIndentationOnEveryLine)
+{
+    const QString indent = QStringLiteral("    ");
+    const QString description
+            = QStringLiteral("Aposentadorias do RPPS, Reserva Remunerada e Reformas dos "
+                             "Militares (com recursos do RPPS)");
+    TablePipeline once({QStringLiteral("UM")});
+    once.addRow({1});
+    Report report(&once);
+    Memo memo(QRectF(0, 0, 100, 5));
+    memo.setText(indent + description);
+    report.section().detail().add(memo);
+
+    const QList<PageText> lines = ReportLayout::layout(report).pages.first().texts;
+
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.first().text.startsWith(indent + u'A'));
+    EXPECT_TRUE(lines.last().text.startsWith(indent)) << lines.last().text.toStdString();
+    EXPECT_NE(lines.last().text.at(indent.size()), u' ');
+    EXPECT_EQ(lines.first().text.trimmed() + u' ' + lines.last().text.trimmed(), description);
 }
 
 } // namespace

@@ -73,13 +73,17 @@ TEST_F(ReportOutputTest, pdfIsPdfA1bWithTheAuthorAndBrazilianNumbers)
                 testing::HasSubstr("<rdf:li>Meridia Sociedade Civil Ltda. - Software</rdf:li>"));
     const QString info = run(QStringLiteral("pdfinfo"), {fileName});
     EXPECT_THAT(info.toStdString(), testing::HasSubstr("Title:           ANEXO III"));
-    // pdffonts: two heading lines, then one line per font whose fifth column from the end
-    // says whether it is embedded.
+    // pdffonts: two heading lines, then one line per font: its name first, whether it is
+    // embedded in the fifth column from the end. Every text is in the one face that stands for
+    // Arial, whichever faces the machine's font configuration offers.
     const QStringList fonts
             = run(QStringLiteral("pdffonts"), {fileName}).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GT(fonts.size(), 2);
-    for (const QString &font : fonts.mid(2))
-        EXPECT_EQ(font.split(u' ', Qt::SkipEmptyParts).end()[-5], "yes") << font.toStdString();
+    for (const QString &font : fonts.mid(2)) {
+        const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
+        EXPECT_EQ(columns.end()[-5], "yes") << font.toStdString();
+        EXPECT_EQ(columns.first().section(u'+', -1), "LiberationSans") << font.toStdString();
+    }
     const QString text = run(QStringLiteral("pdftotext"),
                              {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
     for (const char *expected : {"Descrição", "Valor Contábil", "Receita de Impostos",

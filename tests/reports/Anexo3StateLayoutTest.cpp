@@ -1,12 +1,17 @@
 #include "FiscalDatabases.h"
 #include "RecordingMessageSink.h"
+#include "TestEnvironment.h"
 #include "googletest.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "reports/ReportFileStore.h"
 #include "reports/TDM_RREO_ANEXO3.h"
+#include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <map>
 #include <memory>
@@ -401,5 +406,74 @@ TEST_F(Anexo3StateLayoutTest, RondoniaWithoutThePreviousYearsDatabase)
                {{29, {{11, 50}}, 50}, {30, {{9, 9}, {10, 120}, {12, 80}}, 209, 600}});
     EXPECT_TRUE(messages.messages().isEmpty());
 }
+
+struct ListBesideTheProgram
+{
+    const char *uf;
+    const char *ano;
+    // As the user saved it: any letter case.
+    const char *fileName;
+    const char *contas;
+    bool storedInThePreviousYear;
+    Expected line;
+};
+
+class Anexo3ListFileTest : public Anexo3StateLayoutTest,
+                           public testing::WithParamInterface<ListBesideTheProgram>
+{
+protected:
+    void TearDown() override { ProgramFolder::reset(); }
+};
+
+// A PI client in the state layout, or an RO client of 2019 with PACS/PSF, puts the list file
+// beside the program: the calculation stores it in the database its layout reads (committed
+// before the calculation reads) and runs with it, and the file is renamed as imported.
+TEST_P(Anexo3ListFileTest, IsImportedBeforeTheCalculationReads)
+{
+    const ListBesideTheProgram &testCase = GetParam();
+    const QString folder = TestEnvironment::newFolder() + u'/';
+    ProgramFolder::setPath(folder);
+    QFile file(folder + QString::fromLatin1(testCase.fileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(accountPacket(QString::fromLatin1(testCase.contas)));
+    file.close();
+    const QString uf = QString::fromLatin1(testCase.uf);
+    open(uf, QString::fromLatin1(testCase.ano));
+    if (uf == u"RO")
+        paramStn(databases->current(), u"N"_s, u"S"_s, u"R"_s, u"N"_s);
+
+    auto anexo = computed();
+
+    expectRows(anexo->cdsGeral, {testCase.line});
+    EXPECT_TRUE(messages.messages().isEmpty());
+    const QString key = QString::fromLatin1(testCase.fileName).toUpper();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {u"_IMPORTADO_"_s + key});
+    FixtureDatabase &stored
+            = testCase.storedInThePreviousYear ? databases->previous() : databases->current();
+    Query row(stored.connection(), u"select count(*) from XMLFORFILES where NOMEARQUIVO = ?"_s);
+    row.bind(0, key);
+    row.execute();
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, Anexo3ListFileTest,
+                         testing::Values(
+                                 ListBesideTheProgram {
+                                         "PI",
+                                         "2020",
+                                         "despsa_pessoal_pi.xml",
+                                         "0101;0202",
+                                         false,
+                                         {25, {{9, 205}, {10, 200}, {11, -40}, {12, 381}}, 746}},
+                                 ListBesideTheProgram {"RO",
+                                                       "2019",
+                                                       "DESPSA_PESSOAL_RO.XML",
+                                                       "0707",
+                                                       true,
+                                                       {30, {{8, 13}, {12, 44}}, 57}}),
+                         [](const testing::TestParamInfo<ListBesideTheProgram> &info) {
+                             return std::string(info.param.uf);
+                         });
 
 } // namespace

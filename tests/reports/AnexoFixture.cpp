@@ -41,8 +41,8 @@ int AnexoFixture::exportPages(const QString &baseName)
     EXPECT_TRUE(
             PdfExporter::write(pages, houseReportSettings(), folder + baseName + ".pdf", &error))
             << error.toStdString();
-    EXPECT_TRUE(
-            XlsxExporter::write(pages, houseReportSettings(), folder + baseName + ".xlsx", &error))
+    m_lastSpreadsheet = folder + baseName + ".xlsx";
+    EXPECT_TRUE(XlsxExporter::write(pages, houseReportSettings(), m_lastSpreadsheet, &error))
             << error.toStdString();
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), folder + baseName + ".pdf"});
@@ -56,6 +56,21 @@ int AnexoFixture::exportPages(const QString &baseName)
             = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
                       .match(QString::fromUtf8(count.readAllStandardOutput()));
     return pagesLine.hasMatch() ? pagesLine.captured(1).toInt() : 0;
+}
+
+QStringList AnexoFixture::amountsStoredAsText() const
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), m_lastSpreadsheet, QStringLiteral("xl/sharedStrings.xml")});
+    unzip.waitForFinished(30000);
+    const QString strings = QString::fromUtf8(unzip.readAllStandardOutput());
+    static const QRegularExpression amountText(
+            QStringLiteral("<t[^>]*>(-?[0-9]{1,3}(\\.[0-9]{3})*,[0-9]+)</t>"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : amountText.globalMatch(strings))
+        found << match.captured(1);
+    return found;
 }
 
 Decimal amount(const char *text)

@@ -183,16 +183,19 @@ TEST(AnexoTest, ReportsPrintTheirTotalsAndExport)
                  u"PREFEITURA MUNICIPAL"_s, u"CNPJ: 87.612.826/0001-90"_s, u"SUBTOTAL"_s,
                  u"SUBTOTAL III"_s, u"% de Aplicação"_s, u"IPTU"_s, u"ENSINO FUNDAMENTAL"_s});
     std::cout << "Anexo I pages: " << fixture.exportPages(u"anexo1"_s) << '\n';
+    EXPECT_THAT(fixture.amountsStoredAsText(), testing::IsEmpty());
     ensino->imprimeAnexo2();
     expectTexts(fixture.texts(), {AnexoEnsinoLayout::tituloAnexo2, u"TOTAL VII"_s,
                                   u"Plus do FUNDEB - Exercício de 2018"_s});
     std::cout << "Anexo II pages: " << fixture.exportPages(u"anexo2"_s) << '\n';
+    EXPECT_THAT(fixture.amountsStoredAsText(), testing::IsEmpty());
     auto saude = saudeModule(fixture, QString());
     saude->imprimeAnexo3();
     expectTexts(fixture.texts(),
                 {TdmRelSaude::tituloAnexo3, u"(-) Gastos com Aposentadorias e Pensões"_s,
                  u"PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO"_s});
     std::cout << "Anexo III pages: " << fixture.exportPages(u"anexo3"_s) << '\n';
+    EXPECT_THAT(fixture.amountsStoredAsText(), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,22 +1,28 @@
 #include "AnexoFixture.h"
 #include "googletest.h"
 
+#include "controls/EditButton.h"
 #include "controls/TEvDateEdit.h"
 #include "reports/screens/AnexoDialogsLC101.h"
 #include "reports/screens/AnexoFiltro.h"
+#include "reports/screens/ElidedLabel.h"
 #include "reports/screens/GradientTitle.h"
 #include "reports/screens/TFrmAnexo4.h"
 #include "reports/screens/TFrmAnexosLC101.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <iostream>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -101,6 +107,33 @@ TEST_F(AnexosLC101Test, EachRowOpensItsDialogAndIsTickedAfterwards)
         EXPECT_TRUE(ticked(menu.LstRGF, row)) << row;
     // The dialogs are destroyed once closed.
     EXPECT_TRUE(menu.findChildren<QDialog *>().isEmpty());
+}
+
+// Ticking a row leaves every row where it was, so the next click lands on the row under the
+// pointer; the rows have room for accented capitals and the list never scrolls sideways.
+TEST_F(AnexosLC101Test, RowsKeepTheirPlaceAfterPrints)
+{
+    TFrmAnexosLC101 menu(fakeDialogs());
+    menu.resize(900, 500);
+    menu.show();
+    menu.PageControl->setCurrentIndex(1);
+    QTreeWidget *list = menu.LstRGF;
+    QList<QRect> rows;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        rows << list->visualItemRect(list->topLevelItem(row));
+    EXPECT_GE(rows.first().height(), list->fontMetrics().height() + 4);
+    EXPECT_GE(rows.first().height(), list->iconSize().height());
+
+    for (const int row : {0, 1, 4}) {
+        openAndClose(list, row);
+        EXPECT_EQ(list->visualItemRect(list->topLevelItem(row)), rows.at(row));
+    }
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        EXPECT_EQ(list->visualItemRect(list->topLevelItem(row)), rows.at(row)) << row;
+    EXPECT_EQ(opened,
+              QStringList({u"TFrmRGF01_ENTE"_s, u"TFrmRGFDispCaixa"_s, u"TFrmRGF_OperCredito"_s}));
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list->header()->sectionPosition(0), 0);
 }
 
 TEST_F(AnexosLC101Test, AClickBelowTheRowsOpensNothingAndAReopenedMenuHasNoTicks)
@@ -222,6 +255,44 @@ TEST_F(Anexo4DialogTest, AltIWithTheFocusInAnEditPrintsWhatWasTyped)
     // Entity 2 up to June: 500 on each capital line less 100; the half-year's revenue 1.500.
     for (const QString &expected : {u"900,00"_s, u"1.500,00"_s, u"600,00"_s})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
+}
+
+// A name wider than the dialog is cut short and whole in its tool tip; the dates keep the width
+// of the other screens' date edits, with their calendar buttons, and the period typed in them is
+// the one printed.
+TEST_F(Anexo4DialogTest, ALongEntityNameLeavesTheDatesTheirWidth)
+{
+    const QString longName = u"FUNDO MUNICIPAL DE PREVIDÊNCIA DOS SERVIDORES DE SÃO JOÃO DA AÇÃO "
+                             "DO SUL - RPPS"_s;
+    fixture.databases.current().run(u"UPDATE TABEMPRESA SET NOME = '"_s + longName
+                                    + u"' WHERE EMPRESA = 1"_s);
+    QTest::keyClicks(edEmpresa, u"1"_s);
+    QTest::keyClick(edEmpresa, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+
+    ElidedLabel *nome = dialog.filtro->lblNome;
+    EXPECT_EQ(nome->text(), longName);
+    EXPECT_EQ(nome->toolTip(), longName);
+    EXPECT_TRUE(nome->shownText().endsWith(u'…')) << nome->shownText().toStdString();
+    EXPECT_EQ(dialog.width(), 560);
+    for (TEvDateEdit *date : {dialog.filtro->dtIni, dialog.filtro->dtFim}) {
+        EXPECT_EQ(date->width(), 100) << date->objectName().toStdString();
+        EXPECT_TRUE(date->button()->isVisible());
+        EXPECT_LT(date->fontMetrics().horizontalAdvance(u"00/00/0000"_s),
+                  date->width() - date->button()->width());
+    }
+
+    for (const auto &[date, typed] : {std::pair(dialog.filtro->dtIni, u"01032019"_s),
+                                      std::pair(dialog.filtro->dtFim, u"31082019"_s)}) {
+        date->setFocus();
+        QTest::keyClicks(date, typed);
+    }
+    QTest::mouseClick(dialog.BtnImprimir, Qt::LeftButton);
+    ASSERT_EQ(prints, 1);
+    const QString texts = fixture.texts();
+    EXPECT_TRUE(texts.contains(u"Período de 01/03/2019 a 31/08/2019"_s)) << texts.toStdString();
+    std::cout << "Período impresso: "
+              << texts.split(u'\n').filter(u"Período de"_s).value(0).toStdString() << '\n';
 }
 
 TEST_F(Anexo4DialogTest, EscClosesTheDialog)

@@ -126,6 +126,11 @@ TEST_F(Rgf1DialogTest, ControlsAtShow)
 {
     EXPECT_EQ(dialog->size(), QSize(514, 376));
     EXPECT_EQ(dialog->PnTitulo->text(), u"Despesa com Pessoal"_s);
+    // Framed and titled like the other dialogs of the LC 101 menu, with a close button.
+    EXPECT_EQ(dialog->windowTitle(), u"Despesa com Pessoal"_s);
+    for (const Qt::WindowType flag : {Qt::WindowTitleHint, Qt::WindowCloseButtonHint})
+        EXPECT_TRUE(dialog->windowFlags().testFlag(flag)) << flag;
+    EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::CustomizeWindowHint));
     ASSERT_EQ(dialog->cbref->count(), 12);
     EXPECT_EQ(dialog->cbref->itemText(2), u"03 - Março"_s);
     EXPECT_EQ(dialog->cbref->itemData(2).toString(), u"03"_s);
@@ -383,6 +388,12 @@ TEST_F(Rgf1DialogTest, RsLimitLinesOfEveryScopeAndAConsortiumPeriod)
     // January's and February's accounts of the period; March's account is not one of them.
     EXPECT_DOUBLE_EQ(line53(), 80);
     EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'\n').toStdString();
+    // A description wider than its column wraps onto a second line, whole.
+    QStringList printedLines;
+    for (const PageText &text : shown->pages.first().texts)
+        printedLines << text.text.trimmed();
+    EXPECT_TRUE(
+            printedLines.join(u' ').contains(u"Reformas dos Militares (com recursos do RPPS)"_s));
 
     const QString folder = TestEnvironment::newFolder();
     QString error;

@@ -199,8 +199,8 @@ TEST_F(DividaConsolidada, TheFirstFourMonthPeriod)
     EXPECT_EQ(anexo.totais().FTotalGeral, reais("6000"));
     EXPECT_EQ(printed.count(u"10.000,00"_s), 3);
     EXPECT_EQ(printed.count(u"4.000,00"_s), 3);
-    EXPECT_EQ(printed.count(u"TOTAL III = I - II"_s), 2);
-    EXPECT_EQ(printed.count(u"6.000,00"_s), 2);
+    EXPECT_EQ(printed.count(u"TOTAL III = I - II"_s), 1);
+    EXPECT_EQ(printed.count(u"6.000,00"_s), 1);
     EXPECT_FALSE(printed.contains(u"Insuficiência Financeira:"_s));
     EXPECT_TRUE(printed.contains(u"I - Dívida Consolidada ou Fundada"_s));
     EXPECT_TRUE(
@@ -247,10 +247,10 @@ TEST_F(DividaConsolidada, AShortfallClosesTheOtherObligationsBlock)
     databases.current().run(u"INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, CREDI, DEBIT) "
                             "VALUES (1, '111110201', '2019-02-01', 6000.00, 0)"_s);
     const QStringList printed = imprime(u"N"_s, u"1"_s);
-    EXPECT_EQ(printed.count(u"Insuficiência Financeira:"_s), 2);
-    EXPECT_EQ(printed.count(u"2.250,00"_s), 2);
-    EXPECT_EQ(printed.count(u"TOTAL III = I - II"_s), 2);
-    EXPECT_EQ(printed.count(u"10.000,00"_s), 5);
+    EXPECT_EQ(printed.count(u"Insuficiência Financeira:"_s), 1);
+    EXPECT_EQ(printed.count(u"2.250,00"_s), 1);
+    EXPECT_EQ(printed.count(u"TOTAL III = I - II"_s), 1);
+    EXPECT_EQ(printed.count(u"10.000,00"_s), 4);
 }
 
 // ---- Annex V ----

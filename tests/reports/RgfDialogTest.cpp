@@ -198,7 +198,7 @@ TEST_F(RgfDialogTest, TheFirstHalfYearReachesThePreview)
     const QStringList printed = texts(*shown);
     EXPECT_TRUE(printed.contains(u"PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO"_s));
     EXPECT_EQ(printed.count(u"15.000,00"_s), 3);
-    EXPECT_EQ(printed.count(u"11.000,00"_s), 2);
+    EXPECT_EQ(printed.count(u"11.000,00"_s), 1);
     EXPECT_EQ(dialog.SEMESTRAL, u"S"_s);
     ASSERT_NE(dialog._DMRGF_Div(), nullptr);
     EXPECT_EQ(dialog._DMRGF_Div()->Combo, u"1"_s);

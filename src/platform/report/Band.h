@@ -28,9 +28,14 @@ public:
     void setBeforePrint(const BeforePrint &hook) { m_beforePrint = hook; }
     const BeforePrint &beforePrint() const { return m_beforePrint; }
 
+    // The band and what is stacked below it move to the next page whole rather than split.
+    bool keepTogether() const { return m_keepTogether; }
+    void setKeepTogether(bool keep) { m_keepTogether = keep; }
+
 private:
     qsizetype indexOf(const QString &name) const;
 
     QList<StackItem> m_stack;
     BeforePrint m_beforePrint;
+    bool m_keepTogether = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/ReportTypeface.h"
+
 #include <QFont>
 #include <QString>
 
@@ -13,7 +15,7 @@ struct ReportFont
 
     QFont toQFont() const
     {
-        QFont font(family);
+        QFont font(ReportTypeface::resolve(family));
         font.setPointSizeF(pointSize);
         font.setBold(bold);
         font.setItalic(italic);

@@ -111,18 +111,24 @@ qsizetype SectionLayout::breakLevel() const
 void SectionLayout::emitBand(const Band &band)
 {
     if (!band.beforePrint()) {
-        if (band.isVisible()) {
-            m_paginator.place(renderRegion(band));
-            emitStackedItems(band);
-        }
+        emitVisibleBand(band);
         return;
     }
     Band printed = band;
     band.beforePrint()(printed);
-    if (printed.isVisible()) {
-        m_paginator.place(renderRegion(printed));
-        emitStackedItems(printed);
-    }
+    emitVisibleBand(printed);
+}
+
+void SectionLayout::emitVisibleBand(const Band &band)
+{
+    if (!band.isVisible())
+        return;
+    if (band.keepTogether())
+        m_paginator.beginKeepTogether();
+    m_paginator.place(renderRegion(band));
+    emitStackedItems(band);
+    if (band.keepTogether())
+        m_paginator.endKeepTogether();
 }
 
 void SectionLayout::emitStackedItems(const Band &band)

@@ -29,6 +29,7 @@ private:
     void endGroups(qsizetype downToLevel);
     qsizetype breakLevel() const;
     void emitBand(const Band &band);
+    void emitVisibleBand(const Band &band);
     void emitStackedItems(const Band &band);
     LayoutBlock renderRegion(const Region &region) const;
     void appendRegion(const Region &region, LayoutBlock &block) const;

@@ -23,20 +23,25 @@ double toMm(double pixels)
     return pixels * 25.4 / TextWrapper::measureDpi;
 }
 
+// The paragraph's leading blanks (the indentation of a statement's row) start each of its lines.
 QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, double widthMm)
 {
+    qsizetype indentLength = 0;
+    while (indentLength < paragraph.size() && paragraph.at(indentLength) == u' ')
+        ++indentLength;
+    const QString indent = paragraph.left(indentLength);
     QStringList lines;
     QString line;
-    for (const QString &word : paragraph.split(u' ')) {
+    for (const QString &word : paragraph.mid(indentLength).split(u' ')) {
         const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && toMm(metrics.horizontalAdvance(candidate)) > widthMm) {
-            lines.append(line);
+        if (!line.isEmpty() && toMm(metrics.horizontalAdvance(indent + candidate)) > widthMm) {
+            lines.append(indent + line);
             line = word;
         } else {
             line = candidate;
         }
     }
-    lines.append(line);
+    lines.append(indent + line);
     return lines;
 }
 

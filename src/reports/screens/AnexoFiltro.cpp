@@ -3,6 +3,7 @@
 #include "controls/TEvDateEdit.h"
 #include "platform/db/RowCursor.h"
 #include "reports/AnexoModulo.h"
+#include "reports/screens/ElidedLabel.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 
 #include <QGroupBox>
@@ -12,6 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+
+namespace {
+
+constexpr int dateEditWidth = 100;
+
+} // namespace
 
 AnexoFiltro::AnexoFiltro(Connection &Conexao, QWidget *parent)
     : QWidget(parent)
@@ -37,7 +44,7 @@ QWidget *AnexoFiltro::entityGroup()
     btnEntidade->setFixedWidth(28);
     btnEntidade->setAutoDefault(false);
     connect(btnEntidade, &QPushButton::clicked, this, [this] { btnEntidadeClick(); });
-    lblNome = new QLabel(group);
+    lblNome = new ElidedLabel(group);
     lblNome->setObjectName(QStringLiteral("lblNome"));
     auto *layout = new QHBoxLayout(group);
     layout->addWidget(edEmpresa);
@@ -49,16 +56,30 @@ QWidget *AnexoFiltro::entityGroup()
 QWidget *AnexoFiltro::periodGroup()
 {
     auto *group = new QGroupBox(QStringLiteral("  Período  "), this);
-    dtIni = new TEvDateEdit(group);
-    dtIni->setObjectName(QStringLiteral("dtIni"));
-    dtFim = new TEvDateEdit(group);
-    dtFim->setObjectName(QStringLiteral("dtFim"));
+    dtIni = dateEdit(QStringLiteral("dtIni"), group);
+    dtFim = dateEdit(QStringLiteral("dtFim"), group);
     auto *layout = new QHBoxLayout(group);
     layout->addWidget(new QLabel(QStringLiteral("De:"), group));
     layout->addWidget(dtIni);
     layout->addWidget(new QLabel(QStringLiteral("Até:"), group));
     layout->addWidget(dtFim);
     return group;
+}
+
+// As wide as the date edits of the other screens, whatever the entity's name takes.
+TEvDateEdit *AnexoFiltro::dateEdit(const QString &name, QWidget *parent)
+{
+    auto *edit = new TEvDateEdit(parent);
+    edit->setObjectName(name);
+    edit->setShowButton(true);
+    edit->setFixedWidth(dateEditWidth);
+    return edit;
+}
+
+void AnexoFiltro::mostraNome(const QString &nome)
+{
+    lblNome->setText(nome);
+    lblNome->setToolTip(nome);
 }
 
 void AnexoFiltro::finishEditing()
@@ -96,7 +117,7 @@ void AnexoFiltro::btnEntidadeClick()
 {
     if (const auto chosen = TFrmPesquisaEmpresa::escolhe(m_conexao, this)) {
         edEmpresa->setText(chosen->code);
-        lblNome->setText(chosen->name);
+        mostraNome(chosen->name);
     }
     if (edEmpresa->isEnabled())
         edEmpresa->setFocus();
@@ -104,7 +125,7 @@ void AnexoFiltro::btnEntidadeClick()
 
 void AnexoFiltro::edEmpresaExit()
 {
-    lblNome->clear();
+    mostraNome(QString());
     m_nomeEnt.clear();
     m_cgcEnt.clear();
     m_enderecoEnt.clear();
@@ -112,7 +133,7 @@ void AnexoFiltro::edEmpresaExit()
     if (edEmpresa->text().isEmpty())
         return;
     if (buscaEntidade())
-        lblNome->setText(m_nomeEnt);
+        mostraNome(m_nomeEnt);
     else
         btnEntidadeClick();
 }

@@ -5,14 +5,15 @@
 
 class AnexoModulo;
 class Connection;
-class QLabel;
+class ElidedLabel;
 class QLineEdit;
 class QPushButton;
 class TEvDateEdit;
 
 // The entity and period of a report screen: the entity number (digits only) with its picker
-// "..." and its name, and the dates "De:" and "Até:". Leaving the number looks the entity up;
-// an unknown number opens the picker.
+// "..." and its name, and the dates "De:" and "Até:" with their calendar buttons. Leaving the
+// number looks the entity up; an unknown number opens the picker. A long name is cut short
+// (whole in its tool tip) so that the dates keep their width in any dialog.
 class AnexoFiltro : public QWidget
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
 
     QLineEdit *edEmpresa;
     QPushButton *btnEntidade;
-    QLabel *lblNome;
+    ElidedLabel *lblNome;
     TEvDateEdit *dtIni;
     TEvDateEdit *dtFim;
 
@@ -39,6 +40,8 @@ protected:
 private:
     QWidget *entityGroup();
     QWidget *periodGroup();
+    TEvDateEdit *dateEdit(const QString &name, QWidget *parent);
+    void mostraNome(const QString &nome);
     void btnEntidadeClick();
     void edEmpresaExit();
     bool buscaEntidade();

@@ -11,6 +11,13 @@
 
 TFrmAnexosLC101 *FrmAnexosLC101 = nullptr;
 
+namespace {
+
+constexpr int tickSize = 16;
+constexpr int rowPadding = 6;
+
+} // namespace
+
 using Form = AnexoDialogsLC101::Form;
 
 const QList<TFrmAnexosLC101::Row> TFrmAnexosLC101::rreoRows {
@@ -67,16 +74,27 @@ QWidget *TFrmAnexosLC101::listTab(const QString &header, const QString &name,
     list = new QTreeWidget(tab);
     list->setObjectName(name);
     list->setHeaderLabels({QStringLiteral("ANEXO"), QStringLiteral("DESCRIÇÃO")});
+    // The description takes the rest of the width, so a click never scrolls the list sideways.
     list->setColumnWidth(0, 110);
-    list->setColumnWidth(1, 700);
+    list->header()->setStretchLastSection(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setAutoScroll(false);
+    // Every row as tall as a ticked one from the start, with room for accented capitals: the
+    // rows stay where they were after a print, under the pointer that clicked them.
+    list->setIconSize(QSize(tickSize, tickSize));
+    list->setUniformRowHeights(true);
+    const int rowHeight = qMax(tickSize, list->fontMetrics().height()) + rowPadding;
     list->setRootIsDecorated(false);
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(false);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->viewport()->setCursor(Qt::PointingHandCursor);
-    for (const Row &row : rows)
-        new QTreeWidgetItem(list, {QString::fromUtf8(row.anexo), QString::fromUtf8(row.descricao)});
+    for (const Row &row : rows) {
+        auto *item = new QTreeWidgetItem(
+                list, {QString::fromUtf8(row.anexo), QString::fromUtf8(row.descricao)});
+        item->setSizeHint(0, QSize(tickSize, rowHeight));
+    }
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(new GradientTitle(header, tab, Qt::AlignLeft));
     layout->addWidget(list, 1);

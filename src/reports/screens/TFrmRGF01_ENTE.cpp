@@ -100,8 +100,8 @@ void openIfClosed(ClientDataSet &dataSet)
 } // namespace
 
 TFrmRGF01_ENTE::TFrmRGF01_ENTE(Tdm &dataModule, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                              | Qt::WindowSystemMenuHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , CDSRel(QStringLiteral("CDSRel"))
     , CDSRCL(QStringLiteral("CDSRCL"))
     , CdsLimites(QStringLiteral("CdsLimites"))
@@ -120,6 +120,7 @@ TFrmRGF01_ENTE::~TFrmRGF01_ENTE() = default;
 void TFrmRGF01_ENTE::setupUi()
 {
     setObjectName(QStringLiteral("TFrmRGF01_ENTE"));
+    setWindowTitle(QStringLiteral("Despesa com Pessoal"));
     auto *layout = new QVBoxLayout(this);
     PnTitulo
             = captionPanel(QStringLiteral("Despesa com Pessoal"), QStringLiteral("PnTitulo"), this);
