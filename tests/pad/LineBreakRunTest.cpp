@@ -2,11 +2,11 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
-#include "SampleMunicipality.h"
+#include "SamplePadRun.h"
 
 #include "pad/PadFileItems.h"
 #include "pad/PadRunController.h"
-#include "pad/PadRunValidation.h"
+#include "pad/PadRunSettings.h"
 #include "pad/balance/BalanceWriters.h"
 #include "pad/expenditure/ExpenditureWriters.h"
 #include "pad/journal/JournalWriters.h"
@@ -15,10 +15,7 @@
 #include "pad/registers/RegisterWriters.h"
 #include "pad/revenue/RevenueWriters.h"
 #include "pad/trialbalance/TrialBalanceWriters.h"
-#include "shell/AccountingDatabase.h"
 
-#include "platform/dataset/ClientDataSet.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
 #include <QFile>
@@ -103,28 +100,18 @@ class LineBreakRunTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        folder = TestEnvironment::newFolder();
-        sample = std::make_unique<SampleMunicipality>(folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
-                                                      QStringLiteral(ZOBRIA_DEMO_DIR));
-        sample->build({.months = 12, .entities = 2, .rowsPerMonth = 2, .tenders = 0});
+        sample = std::make_unique<SamplePadRun>(
+                SampleScale {.months = 12, .entities = 2, .rowsPerMonth = 2, .tenders = 0});
     }
     static void TearDownTestSuite() { sample.reset(); }
 
-    void SetUp() override
-    {
-        connection = std::make_unique<Connection>(
-                AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
-        previousYearConnection = std::make_unique<Connection>(
-                AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2018"))));
-    }
-
-    // Puts the line breaks into the stored texts; the number of values changed per column.
+    // Puts the line breaks into the stored texts; the columns that had no text to change.
     QStringList breakTexts()
     {
         QStringList unchanged;
         for (const BrokenText &text : brokenTexts) {
             const QString column = QString::fromLatin1(text.column);
-            Query update(*connection,
+            Query update(sample->connection(),
                          QStringLiteral("update %1 set %2 = overlay(%2 placing %3 from 2) "
                                         "where char_length(%2) >= 3")
                                  .arg(QString::fromLatin1(text.table), column,
@@ -145,52 +132,31 @@ protected:
         settings.geraPadPor = GeraPadPor::Entidade;
         settings.edEmpresa = QStringLiteral("1");
         settings.edCaminho = TestEnvironment::newFolder();
-        settings.edCaminhoAnt = sample->previousYearFolder();
+        settings.edCaminhoAnt = sample->sample().previousYearFolder();
         settings.ckItens.fill(true);
         return settings;
     }
 
-    // Runs every writer; the output folder.
-    QString runAll()
-    {
-        const PadValidation validation
-                = PadRunValidation(*connection, observer).TEM_ERRO(decemberSettings());
-        EXPECT_FALSE(validation.hasError()) << observer.errors.join(u'\n').toStdString();
-        if (validation.hasError())
-            return {};
-        ClientDataSet errorLog;
-        ClientDataSet lockDates;
-        lockDates.SetConnection(connection.get());
-        lockDates.SetCommandText(QStringLiteral(
-                "select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO from TABEMPRESA"));
-        PadRunController controller(
-                {*connection, observer, errorLog, lockDates, TestEnvironment::newFolder()});
-        ExpenditureWriters::registerIn(controller);
-        BalanceWriters::registerIn(controller);
-        RevenueWriters::registerIn(controller);
-        RegisterWriters::registerIn(controller);
-        JournalWriters::registerIn(controller);
-        TrialBalanceWriters::registerIn(controller);
-        PreviousYearWriters::registerIn(controller);
-        BvmovAntWriters::registerIn(controller, [this](const QString &) {
-            return PreviousYearJournal {previousYearConnection.get(),
-                                        sample->databasePath(QStringLiteral("2018"))};
-        });
-        controller.GERA_PAD(*validation.run);
-        return validation.run->outputFolder;
-    }
-
-    static inline QString folder;
-    static inline std::unique_ptr<SampleMunicipality> sample;
-    std::unique_ptr<Connection> connection;
-    std::unique_ptr<Connection> previousYearConnection;
+    static inline std::unique_ptr<SamplePadRun> sample;
     RecordingPadObserver observer;
 };
 
 TEST_F(LineBreakRunTest, EveryFileKeepsOneLineOfItsWidthPerRecord)
 {
     ASSERT_EQ(breakTexts(), QStringList());
-    const QString output = runAll();
+    const QString output
+            = sample->run(decemberSettings(), observer, [](PadRunController &controller) {
+                  ExpenditureWriters::registerIn(controller);
+                  BalanceWriters::registerIn(controller);
+                  RevenueWriters::registerIn(controller);
+                  RegisterWriters::registerIn(controller);
+                  JournalWriters::registerIn(controller);
+                  TrialBalanceWriters::registerIn(controller);
+                  PreviousYearWriters::registerIn(controller);
+                  BvmovAntWriters::registerIn(controller, [](const QString &) {
+                      return sample->previousYearJournal();
+                  });
+              });
     ASSERT_FALSE(output.isEmpty());
     EXPECT_EQ(observer.rows.size(), qsizetype(detailWidths.size()));
 
