@@ -6,22 +6,11 @@
 #include "pad/PadFileFrame.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadItemRun.h"
-#include "pad/PadOwner.h"
 #include "pad/PadRun.h"
 #include "pad/PadRunController.h"
 #include "shell/funcoes.h"
 
 namespace {
-
-// The work table is read when the run takes the work tables and it holds rows of the owner;
-// otherwise the previous year's database is, as for the other previous-year files.
-bool readsWorkTable(const PadItemContext &context)
-{
-    if (!context.run.previousYearFromWorkTables)
-        return false;
-    const PadOwner owner {context.run.entity.tipoEntidade(), context.run.entity.code};
-    return PreviousYearCounts::count(context.connection, owner, PreviousYearCounts::BvmovAnt) > 0;
-}
 
 // Without the previous year's database the file gets its header and trailer only, and the
 // missing source is a finding.
@@ -61,7 +50,10 @@ void BvmovAntWriters::registerIn(PadRunController &controller, PreviousYearJourn
 bool BvmovAntWriters::writeRunFile(const PadItemContext &context,
                                    const PreviousYearJournalSource &journal)
 {
-    if (readsWorkTable(context)) {
+    // As for the other previous-year files, an owner without rows in the work table reads the
+    // other source.
+    if (PreviousYearCounts::readsWorkTable(context.connection, context.run,
+                                           PreviousYearCounts::BvmovAnt)) {
         BvmovAntFile writer(context.run, context.connection, context.findings,
                             BvmovAntFile::Routine::GERA_BVMOVANT_TABELA);
         return context.frame.write(BvmovAntFile::runFile(), writer);

@@ -37,10 +37,7 @@ PreviousYearFile::PreviousYearFile(const PadRun &run, Connection &connection,
 
 bool PreviousYearFile::readsTable() const
 {
-    if (!m_run.previousYearFromWorkTables)
-        return false;
-    const PadOwner owner {m_run.entity.tipoEntidade(), m_run.entity.code};
-    return PreviousYearCounts::count(m_connection, owner, m_source.table) > 0;
+    return PreviousYearCounts::readsWorkTable(m_connection, m_run, m_source.table);
 }
 
 void PreviousYearFile::writeBody(PadFileBody &body)
