@@ -76,10 +76,16 @@ QString LicitaconValues::modalityCode(int especieTce)
 
 QString LicitaconValues::modalityCodeSql(const QString &column)
 {
-    QString sql = QStringLiteral("case ") + column;
+    // trim: the CASE is a CHAR of the longest code, whose empty code would be three blanks.
+    QString sql = QStringLiteral("trim(case ") + modalitySql(column);
     for (int especie = 1; especie <= modalityCount; ++especie)
-        sql += QStringLiteral(" when %1 then '%2'").arg(especie).arg(modalityCode(especie));
-    return sql + QStringLiteral(" else '' end");
+        sql += QStringLiteral(" when '%1' then '%2'").arg(especie).arg(modalityCode(especie));
+    return sql + QStringLiteral(" else '' end)");
+}
+
+QString LicitaconValues::modalitySql(const QString &column)
+{
+    return QStringLiteral("trim(leading '0' from trim(%1))").arg(column);
 }
 
 QString LicitaconValues::documentType(const QString &estrangeiro, const QString &codTip)

@@ -33,8 +33,13 @@ public:
 
     // The court modality code of CADLIC.ESPECIETCE 1 to 22; any other value is empty.
     static QString modalityCode(int especieTce);
-    // The same as a CASE expression over a column, for the statements that select it.
+    // The same as an expression over the text column, for the statements that select it: the
+    // stored number compared as text, so that an empty or non-numeric value gives the empty
+    // code instead of a conversion error.
     static QString modalityCodeSql(const QString &column);
+    // The stored modality number as text without blanks and leading zeros ("04" is "4"), for
+    // the statements that test a tender's modality.
+    static QString modalitySql(const QString &column);
     // "J" company, "F" person, "E" foreigner, "P" other, from DESFOR.ESTRANGEIRO (null counts
     // as "N") and DESFOR.CODTIP.
     static QString documentType(const QString &estrangeiro, const QString &codTip);

@@ -2,6 +2,7 @@
 
 #include "PadFileBody.h"
 #include "PadFileItems.h"
+#include "PadLineText.h"
 #include "PadRun.h"
 #include "PadRunObserver.h"
 #include "PadRunStopped.h"
@@ -69,7 +70,7 @@ QString PadFileFrame::CabecalhoPAD(const PadRun &run, PadHeader header)
 {
     const QString endDate = run.end.toString(QStringLiteral("ddMMyyyy"));
     QString line = ZerosEsquerda(run.entity.cnpj, 14) + QStringLiteral("0101") + run.year + endDate
-                   + endDate + EspacosDireita(80, run.entity.name);
+                   + endDate + EspacosDireita(80, PadLineText::oneLine(run.entity.name));
     // The remittance code is never assigned: twelve zeros.
     if (header == PadHeader::WithRemittance)
         line += ZerosEsquerda(QString(), 12);

@@ -348,6 +348,33 @@ TEST_F(BrubAntTest, AMissingCommitmentFileIsLoggedAndGivesNoData)
                                                       "Auxiliares")});
 }
 
+// Any of the three files with another entity's or another year's header gives no line.
+TEST_F(BrubAntTest, ASourceOfAnotherEntityOrYearGivesNoLines)
+{
+    QString otherYear = previousHeader;
+    otherYear.replace(18, 4, QStringLiteral("2017"));
+    const QString otherEntity = QStringLiteral("11222333000181") + previousHeader.mid(14);
+    const std::pair<const char *, QString> cases[]
+            = {{"EMPENHO.TXT", otherEntity}, {"PAGAMENT.TXT", otherYear}};
+    for (const auto &[fileName, header] : cases) {
+        SCOPED_TRACE(fileName);
+        writeSources();
+        const QStringList lines
+                = QString::fromLatin1(fileName) == u"EMPENHO.TXT" ? empenhoLines : pagamentLines;
+        writeSource(run.previousYearFolder, QString::fromLatin1(fileName),
+                    sourceFile(lines, header));
+        findings.clear();
+        const WrittenPadFile written = write();
+        EXPECT_EQ(written.bytes, PadFileText::file(december, {}));
+        EXPECT_EQ(written.state, PadFileState::NoRecords);
+        ASSERT_EQ(findings.size(), 1);
+        EXPECT_TRUE(findings.at(0).startsWith(QStringLiteral("ANT_06 ") + run.previousYearFolder
+                                              + QString::fromLatin1(fileName)
+                                              + QStringLiteral(" Verifique o arquivo : ")))
+                << findings.at(0).toStdString();
+    }
+}
+
 // A line that cannot be read keeps the rows of ("E", 0) and leaves the file without trailer.
 TEST_F(BrubAntTest, ABadLineCutsTheFileShort)
 {

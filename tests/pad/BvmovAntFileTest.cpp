@@ -1,10 +1,13 @@
 #include "FixtureDatabase.h"
+#include "RecordingMessageSink.h"
 #include "RecordingPadObserver.h"
 #include "TestEnvironment.h"
 #include "WrittenPadFile.h"
 #include "googletest.h"
 
+#include "pad/PadFileFrame.h"
 #include "pad/PadFileItems.h"
+#include "pad/PadItemRun.h"
 #include "pad/PadRun.h"
 #include "pad/previous_year/BvmovAntFile.h"
 #include "pad/previous_year/BvmovAntWriters.h"
@@ -198,6 +201,41 @@ TEST_F(BvmovAntFileTest, AFailingRoutineIsLoggedAndLeavesNoTrailer)
     EXPECT_TRUE(findings.at(0).startsWith(
             QStringLiteral("ANT_02 Ocorreu um problema no procedimento PROCEDURE "
                            "GERA_BVMOVANT_TABELA;.\r")));
+}
+
+// The run's file with the work tables chosen: an owner without rows there reads the previous
+// year's database, as the other previous-year files read their other source; without that
+// database the missing source is a finding.
+TEST_F(BvmovAntFileTest, AnOwnerWithoutWorkTableRowsFallsBackToThePreviousYearsDatabase)
+{
+    database->run(QStringLiteral("DELETE FROM KOVAL_BVMOVANT WHERE TIPO = 'E' AND CODENTGRP = 1"));
+    run.previousYearFromWorkTables = true;
+    RecordingMessageSink sink;
+    const auto runFile = [this](Connection *journal) {
+        const PadFindingSink findingSink = [this](const PadFinding &finding) {
+            findings << finding.code + u' ' + finding.error;
+        };
+        PadFileFrame frame(run, database->connection(), observer);
+        BvmovAntWriters::writeRunFile(
+                {run, frame, database->connection(), findingSink}, [journal](const QString &year) {
+                    EXPECT_EQ(year, QStringLiteral("2020"));
+                    return PreviousYearJournal {journal, QStringLiteral("VESKA2020.FDB")};
+                });
+        QFile file(run.outputFolder + BvmovAntFile::runFile().fileName);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+        return lines.mid(1, lines.size() - 2);
+    };
+
+    EXPECT_EQ(runFile(&database->connection()), entityLines);
+    EXPECT_EQ(observer.rows.last().state, PadFileState::Written);
+    EXPECT_TRUE(findings.isEmpty());
+
+    EXPECT_EQ(runFile(nullptr), QStringList());
+    EXPECT_EQ(observer.rows.last().state, PadFileState::NoRecords);
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings.at(0).startsWith(
+            QStringLiteral("ANT_01 Base de dados : VESKA2020.FDB, não foi encontrada")));
 }
 
 } // namespace

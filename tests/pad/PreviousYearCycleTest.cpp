@@ -3,21 +3,18 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
-#include "SampleMunicipality.h"
+#include "SamplePadRun.h"
 #include "SamplePreviousYearFiles.h"
 
 #include "pad/PadEntitySelection.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadRunController.h"
-#include "pad/PadRunValidation.h"
 #include "pad/previous_year/BvmovAntWriters.h"
 #include "pad/previous_year/PadLineReader.h"
 #include "pad/previous_year/PreviousYearCounts.h"
 #include "pad/previous_year/PreviousYearFolderLoad.h"
 #include "pad/previous_year/PreviousYearWriters.h"
-#include "shell/AccountingDatabase.h"
 
-#include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/text/AnsiTextReader.h"
 
@@ -121,21 +118,15 @@ class PreviousYearCycleTest : public testing::TestWithParam<GeraPadPor>
 protected:
     static void SetUpTestSuite()
     {
-        folder = TestEnvironment::newFolder();
-        sample = std::make_unique<SampleMunicipality>(folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
-                                                      QStringLiteral(ZOBRIA_DEMO_DIR));
-        sample->build({.months = 2, .entities = 3, .rowsPerMonth = 6, .tenders = 0});
+        sample = std::make_unique<SamplePadRun>(
+                SampleScale {.months = 2, .entities = 3, .rowsPerMonth = 6, .tenders = 0});
     }
     static void TearDownTestSuite() { sample.reset(); }
 
     void SetUp() override
     {
-        connection = std::make_unique<Connection>(
-                AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
-        previousYearConnection = std::make_unique<Connection>(
-                AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2018"))));
         previousFolder = TestEnvironment::newFolder() + u'/';
-        SamplePreviousYearFiles(sample->databasePath(QStringLiteral("2018")),
+        SamplePreviousYearFiles(sample->sample().databasePath(QStringLiteral("2018")),
                                 QStringLiteral("2018"))
                 .writeFor(GetParam(), 1, previousFolder, TestEnvironment::newFolder());
     }
@@ -160,34 +151,23 @@ protected:
     // The previous-year files of a January run; the folder they are in.
     QString writePreviousYearFiles(bool fromWorkTables)
     {
-        const PadRunSettings settings = januarySettings(fromWorkTables);
         RecordingPadObserver observer;
-        const PadValidation validation = PadRunValidation(*connection, observer).TEM_ERRO(settings);
-        EXPECT_FALSE(validation.hasError()) << observer.errors.join(u'\n').toStdString();
-        if (validation.hasError())
-            return {};
-        ClientDataSet errorLog;
-        ClientDataSet lockDates;
-        lockDates.SetConnection(connection.get());
-        lockDates.SetCommandText(QStringLiteral(
-                "select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO from TABEMPRESA"));
-        PadRunController controller(
-                {*connection, observer, errorLog, lockDates, TestEnvironment::newFolder()});
-        PreviousYearWriters::registerIn(controller);
-        BvmovAntWriters::registerIn(controller, [this](const QString &year) {
-            EXPECT_EQ(year, QStringLiteral("2018"));
-            return PreviousYearJournal {previousYearConnection.get(),
-                                        sample->databasePath(QStringLiteral("2018"))};
-        });
-        controller.GERA_PAD(*validation.run);
-        return validation.run->outputFolder;
+        return sample->run(januarySettings(fromWorkTables), observer,
+                           [](PadRunController &controller) {
+                               PreviousYearWriters::registerIn(controller);
+                               BvmovAntWriters::registerIn(controller, [](const QString &year) {
+                                   EXPECT_EQ(year, QStringLiteral("2018"));
+                                   return sample->previousYearJournal();
+                               });
+                           });
     }
 
     void loadBoth()
     {
         PreviousYearFolderLoad::Request request;
         request.folderText = previousFolder;
-        request.entity = PadEntitySelection(*connection).CarregarCNPJ(januarySettings(true)).entity;
+        request.entity
+                = PadEntitySelection(connection()).CarregarCNPJ(januarySettings(true)).entity;
         request.ownerCaption = QStringLiteral("SANTA CLARA");
         request.accountingYear = QStringLiteral("2019");
         for (const PadItem item : previousYearItems)
@@ -198,7 +178,7 @@ protected:
         sink.prepareAnswer(Message::Button::Yes);
         sink.prepareAnswer(Message::Button::Yes);
         RecordingPadObserver observer;
-        PreviousYearFolderLoad load(*connection, observer);
+        PreviousYearFolderLoad load(connection(), observer);
         const auto registers = load.CarregaArquivosAuxiliares(request);
         EXPECT_TRUE(registers.result.ok) << registers.result.message.toStdString();
         const auto workTables = load.CarregaArquivosANT(request);
@@ -211,10 +191,9 @@ protected:
         return sortedDetails(previousFolder, fileName).size();
     }
 
-    static inline QString folder;
-    static inline std::unique_ptr<SampleMunicipality> sample;
-    std::unique_ptr<Connection> connection;
-    std::unique_ptr<Connection> previousYearConnection;
+    static Connection &connection() { return sample->connection(); }
+
+    static inline std::unique_ptr<SamplePadRun> sample;
     QString previousFolder;
     PadOwner owner;
 };
@@ -244,7 +223,7 @@ TEST_P(PreviousYearCycleTest, FilesAndLoadedTablesGiveTheSamePreviousYearFiles)
     }
 
     const PreviousYearCounts::Counts counts
-            = PreviousYearCounts::GetQtdeRegistrosAnt(*connection, owner);
+            = PreviousYearCounts::GetQtdeRegistrosAnt(connection(), owner);
     EXPECT_EQ(counts[PreviousYearCounts::BrecAnt], lines(QStringLiteral("BAL_REC.TXT")));
     EXPECT_EQ(counts[PreviousYearCounts::Orgao], lines(QStringLiteral("ORGAO.TXT")));
     EXPECT_EQ(counts[PreviousYearCounts::UnidOrcam], lines(QStringLiteral("UNIORCAM.TXT")));

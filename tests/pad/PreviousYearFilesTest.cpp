@@ -285,6 +285,51 @@ TEST_F(PreviousYearFilesTest, ABadLineLeavesTheFileWithoutTrailer)
     EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_02 LINHA: 2 Erro ao importar arquivo.")});
 }
 
+// A source file whose header names another entity or another year gives no line: entity 2's
+// BVER_ENC.TXT never becomes entity 1's BVER_ANT.
+TEST_F(PreviousYearFilesTest, ASourceOfAnotherEntityOrYearGivesNoLines)
+{
+    const QString otherEntity = QStringLiteral("11222333000181") + previousHeader.mid(14);
+    QString otherYear = previousHeader;
+    otherYear.replace(18, 4, QStringLiteral("2017"));
+    const QString receita = recLine.left(180) + QString(72, u'9') + recLine.mid(180);
+    struct Source
+    {
+        PadItem item;
+        QString fileName;
+        QString line;
+    };
+    const Source sources[] = {
+            {PadItem::BREC_ANT, QStringLiteral("BAL_REC.TXT"), brecFromTable.at(0)},
+            {PadItem::REC_ANT, QStringLiteral("RECEITA.TXT"), receita},
+            {PadItem::BVER_ANT, QStringLiteral("BVER_ENC.TXT"), bverEncLines.at(0)},
+    };
+    for (const Source &source : sources) {
+        for (const QString &header : {otherEntity, otherYear}) {
+            SCOPED_TRACE(source.fileName.toStdString() + ' ' + header.toStdString());
+            writeSource(run.previousYearFolder, source.fileName,
+                        (header + QStringLiteral("\r\n") + source.line
+                         + QStringLiteral("\r\nFINALIZADOR0000000001"))
+                                .toLatin1());
+            findings.clear();
+            WrittenPadFile written;
+            if (source.item == PadItem::BREC_ANT)
+                written = writtenFile<BrecAntFile>(source.item);
+            else if (source.item == PadItem::REC_ANT)
+                written = writtenFile<RecAntFile>(source.item);
+            else
+                written = writtenFile<BverAntFile>(source.item);
+            EXPECT_EQ(written.bytes, PadFileText::file(december, {}));
+            EXPECT_EQ(lastState(), PadFileState::NoRecords);
+            ASSERT_EQ(findings.size(), 1);
+            EXPECT_TRUE(findings.at(0).startsWith(QStringLiteral("ANT_06 ") + run.previousYearFolder
+                                                  + source.fileName
+                                                  + QStringLiteral(" Verifique o arquivo : ")))
+                    << findings.at(0).toStdString();
+        }
+    }
+}
+
 TEST_F(PreviousYearFilesTest, AFailingTableReadLeavesTheFileWithoutTrailer)
 {
     run.previousYearFromWorkTables = true;

@@ -336,6 +336,19 @@ TEST_F(RegisterFilesTest, ResourcesCodedAsTheCommitmentsAre)
     }
 }
 
+// The resource group is text: a group that is no number leaves its row out instead of ending the
+// file with a conversion error.
+TEST_F(RegisterFilesTest, AResourceGroupThatIsNoNumberIsLeftOut)
+{
+    database->run(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) "
+                                 "VALUES ('X', '001', 'SEM GRUPO')"));
+    database->run(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) "
+                                 "VALUES ('', '002', 'GRUPO VAZIO')"));
+    RecursoFile recursoFile(januaryOfEntity(1));
+    expectLines(lines(recursoFile), RegisterGolden::recurso());
+    database->run(QStringLiteral("DELETE FROM VINCODIGO WHERE VINGRUPO IN ('X', '')"));
+}
+
 struct CtaDispCase
 {
     const char *name;

@@ -152,9 +152,7 @@ QString LicitaconTenderItems::fromWhere(const LicitaconRun &run, Branch branch, 
 
 QString LicitaconTenderItems::modality(const QString &tender)
 {
-    // trim: the empty code of a CHAR case is a blank.
-    return QStringLiteral("trim(")
-           + LicitaconValues::modalityCodeSql(tender + QStringLiteral(".ESPECIETCE")) + u')';
+    return LicitaconValues::modalityCodeSql(tender + QStringLiteral(".ESPECIETCE"));
 }
 
 QString LicitaconTenderItems::resultCode()
@@ -291,15 +289,16 @@ QString LicitaconTenderItems::bidderConditions(const QString &tender, const QStr
 {
     return QStringLiteral(" and exists (select 1 from PROLICS x where x.NUMLIC = %1.NUMLIC and "
                           "x.CODIF = %2 and coalesce(x.STATUS, 'A') in ('A', 'I')) and "
-                          "%1.ESPECIETCE not in (10, 11, 13)")
-            .arg(tender, bidderCode);
+                          "%3 not in ('10', '11', '13')")
+            .arg(tender, bidderCode,
+                 LicitaconValues::modalitySql(tender + QStringLiteral(".ESPECIETCE")));
 }
 
 QString LicitaconTenderItems::identification(const QString &tender, const QString &bidderRow)
 {
-    return QStringLiteral("((%1.ESPECIETCE in (04) and upper(%2.IDENTIFIC) <> "
-                          ":NAO_PARTICIPANTE) or (%2.IDENTIFIC is null))")
-            .arg(tender, bidderRow);
+    return QStringLiteral("((%1 = '4' and upper(%2.IDENTIFIC) <> :NAO_PARTICIPANTE) or "
+                          "(%2.IDENTIFIC is null))")
+            .arg(LicitaconValues::modalitySql(tender + QStringLiteral(".ESPECIETCE")), bidderRow);
 }
 
 void LicitaconTenderItems::bind(NamedStatement &statement, const LicitaconRun &run)

@@ -1,5 +1,6 @@
 #include "LineFields.h"
 
+#include "pad/PadLineText.h"
 #include "pad/expenditure/PadFields.h"
 #include "shell/funcoes.h"
 
@@ -44,7 +45,7 @@ void LineFields::signedAmount(QStringView name, const Decimal &value, int width)
 
 void LineFields::text(const QString &value, int width)
 {
-    m_line += EspacosDireita(width, value);
+    m_line += EspacosDireita(width, PadLineText::oneLine(value));
 }
 
 void LineFields::noteCut(QStringView name, const QString &value, int width)

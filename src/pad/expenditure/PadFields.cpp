@@ -1,5 +1,6 @@
 #include "PadFields.h"
 
+#include "pad/PadLineText.h"
 #include "pad/TIRACARACTERTCE.h"
 #include "shell/funcoes.h"
 
@@ -39,7 +40,7 @@ QString PadFields::history(const QString &text)
 
 QString PadFields::cleanedHistory(const QString &text)
 {
-    return TIRACARACTERTCE(TiraQuebraLinha(text));
+    return TIRACARACTERTCE(PadLineText::oneLine(text));
 }
 
 QString PadFields::historyField(const QString &cleaned)

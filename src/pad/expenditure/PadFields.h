@@ -21,10 +21,10 @@ public:
                             const QDate &date, const Decimal &value);
     static constexpr int historyWidth = 400;
 
-    // The free text without line breaks, cleaned, cut to 400 characters and padded to 400;
+    // The free text without control characters, cleaned, cut to 400 characters and padded to 400;
     // "NADA INFORMADO" when nothing is left: historyField(cleanedHistory(text)).
     static QString history(const QString &text);
-    // The free text without line breaks, cleaned.
+    // The free text without control characters, cleaned.
     static QString cleanedHistory(const QString &text);
     // The cleaned text cut to 400 characters and padded to 400; "NADA INFORMADO" when empty.
     static QString historyField(const QString &cleaned);

@@ -1,6 +1,7 @@
 #include "LeiameFile.h"
 
 #include "pad/PadFileBody.h"
+#include "pad/PadLineText.h"
 #include "shell/funcoes.h"
 
 #include "platform/text/Delphi.h"
@@ -17,7 +18,7 @@ void LeiameFile::writeBody(PadFileBody &body)
 
 QString LeiameFile::line(const QString &notes)
 {
-    const QString oneLine = TiraQuebraLinha(notes);
+    const QString oneLine = PadLineText::oneLine(notes);
     if (Delphi::Trim(oneLine).isEmpty())
         return EspacosDireita(100, QStringLiteral("Sem Informações"));
     return EspacosDireita(1024, oneLine);

@@ -53,6 +53,6 @@ void BrecAntFile::formatSourceLine(const QString &source, QString &line)
     line += FormataCodigoTXT(source.mid(20, 4), 4);
     line += QStringView(source).mid(24, 26);
     line += FormataCodigoTXT(source.mid(50, 4), 4);
-    line += EspacosDireita(170, source.mid(54, 170));
+    LineFields(line).text(source.mid(54, 170), 170);
     line += QStringView(source).mid(224, 6);
 }

@@ -121,7 +121,10 @@ bool BrubAntFile::readStage(const BrubAntSource &source, BrubAntSource::Stage st
                             BrubAntTable &table)
 {
     using Outcome = BrubAntSource::Outcome;
-    const Outcome outcome = source.read(stage, table);
+    const Outcome outcome
+            = source.read(stage, table, [this](const QString &header, const QString &named) {
+                  return checkHeader(header, named);
+              });
     const QString named = source.named(stage);
     switch (outcome.kind) {
     case Outcome::Read:
@@ -140,6 +143,8 @@ bool BrubAntFile::readStage(const BrubAntSource &source, BrubAntSource::Stage st
         fail(named + QStringLiteral(" LINHA: %1").arg(outcome.line), importError);
         return false;
     case Outcome::Refused:
+        reportOtherOwner(named, outcome.message);
+        return false;
     case Outcome::ReadError:
         break;
     }

@@ -98,7 +98,7 @@ void BverAntFile::formatRow(const BverEncRow &row, bool signedMovements, LineFie
     }
     netted(u"SALDO_ATUAL", amounts.at(Amount::ClosingDebit), amounts.at(Amount::ClosingCredit),
            fields);
-    fields.text(TiraQuebraLinha(row.title), 148);
+    fields.text(row.title, 148);
     fields.text(row.type, 1);
     fields.text(row.level, 2);
     fields.literal(u" ");

@@ -1,20 +1,33 @@
 #include "BvmovAntWriters.h"
 
 #include "BvmovAntFile.h"
+#include "PreviousYearCounts.h"
 
 #include "pad/PadFileFrame.h"
 #include "pad/PadFileItems.h"
+#include "pad/PadItemRun.h"
 #include "pad/PadRun.h"
 #include "pad/PadRunController.h"
 #include "shell/funcoes.h"
 
 namespace {
 
-// Without the previous year's database the file gets its header and trailer only.
-Connection *previousYearJournal(const PadRun &run, const PreviousYearJournalSource &source)
+// Without the previous year's database the file gets its header and trailer only, and the
+// missing source is a finding.
+Connection *previousYearJournal(const PadItemContext &context,
+                                const PreviousYearJournalSource &source)
 {
-    const PreviousYearJournal journal = source(QString::number(run.year.toInt() - 1));
+    const PreviousYearJournal journal = source(QString::number(context.run.year.toInt() - 1));
     if (journal.connection == nullptr) {
+        if (context.findings) {
+            context.findings({QStringLiteral("ANT_01"), QStringLiteral("BVMOVANT"),
+                              journal.displayPath,
+                              QStringLiteral("Base de dados : ") + journal.displayPath
+                                      + QStringLiteral(", não foi encontrada; o arquivo não tem "
+                                                       "os movimentos do exercício anterior."),
+                              QStringLiteral("Carregue o arquivo BVMOVANT do exercício anterior "
+                                             "ou informe a base de dados desse exercício.")});
+        }
         MostraMensagem(QStringLiteral("Base de dados : ") + journal.displayPath
                                + QStringLiteral(", não foi encontrada"),
                        Message::Type::Information);
@@ -30,16 +43,25 @@ Connection *previousYearJournal(const PadRun &run, const PreviousYearJournalSour
 void BvmovAntWriters::registerIn(PadRunController &controller, PreviousYearJournalSource journal)
 {
     controller.setItemRun(PadItem::BVMOVANT, [journal](const PadItemContext &context) {
-        if (context.run.previousYearFromWorkTables) {
-            BvmovAntFile writer(context.run, context.connection, context.findings,
-                                BvmovAntFile::Routine::GERA_BVMOVANT_TABELA);
-            return context.frame.write(BvmovAntFile::runFile(), writer);
-        }
-        BvmovAntFile writer(context.run, context.connection, context.findings,
-                            BvmovAntFile::Routine::GERA_BVMOVANT_CONEXAO,
-                            previousYearJournal(context.run, journal));
-        return context.frame.write(BvmovAntFile::runFile(), writer);
+        return writeRunFile(context, journal);
     });
+}
+
+bool BvmovAntWriters::writeRunFile(const PadItemContext &context,
+                                   const PreviousYearJournalSource &journal)
+{
+    // As for the other previous-year files, an owner without rows in the work table reads the
+    // other source.
+    if (PreviousYearCounts::readsWorkTable(context.connection, context.run,
+                                           PreviousYearCounts::BvmovAnt)) {
+        BvmovAntFile writer(context.run, context.connection, context.findings,
+                            BvmovAntFile::Routine::GERA_BVMOVANT_TABELA);
+        return context.frame.write(BvmovAntFile::runFile(), writer);
+    }
+    BvmovAntFile writer(context.run, context.connection, context.findings,
+                        BvmovAntFile::Routine::GERA_BVMOVANT_CONEXAO,
+                        previousYearJournal(context, journal));
+    return context.frame.write(BvmovAntFile::runFile(), writer);
 }
 
 bool BvmovAntWriters::exportFile(const PadRun &run, Connection &connection,

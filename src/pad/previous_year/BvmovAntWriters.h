@@ -9,6 +9,7 @@
 class Connection;
 class PadRunController;
 class PadRunObserver;
+struct PadItemContext;
 struct PadRun;
 
 // The previous year's database as the BVMOVANT run file reads it: the connection, or nullptr
@@ -27,6 +28,11 @@ class BvmovAntWriters
 {
 public:
     static void registerIn(PadRunController &controller, PreviousYearJournalSource journal);
+    // The run's file: from the owner's rows of the work table when the run takes the work
+    // tables and the owner has rows there, otherwise from the previous year's database; true
+    // when a source had rows.
+    static bool writeRunFile(const PadItemContext &context,
+                             const PreviousYearJournalSource &journal);
 
     // Writes "BVMOVANT_" + year + ".TXT" from the current year's journal into the run's output
     // folder; true when the file is complete. path receives the file's path.

@@ -1,6 +1,7 @@
 #include "PreviousYearCounts.h"
 
 #include "pad/PadCodeList.h"
+#include "pad/PadRun.h"
 
 #include "platform/db/Query.h"
 
@@ -80,4 +81,12 @@ bool PreviousYearCounts::HabilitaArqAuxMovAnt(const Counts &counts)
             return false;
     }
     return true;
+}
+
+bool PreviousYearCounts::readsWorkTable(Connection &connection, const PadRun &run, Table table)
+{
+    if (!run.previousYearFromWorkTables)
+        return false;
+    const PadOwner owner {run.entity.tipoEntidade(), run.entity.code};
+    return count(connection, owner, table) > 0;
 }

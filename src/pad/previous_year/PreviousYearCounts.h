@@ -7,6 +7,7 @@
 #include <array>
 
 class Connection;
+struct PadRun;
 
 // The row counts of one owner in the five previous-year work tables and the seven court code
 // lists (GetQtdeRegistrosAnt), and the two tests the PAD screen and the run take from them.
@@ -35,6 +36,9 @@ public:
     static Counts GetQtdeRegistrosAnt(Connection &connection, const PadOwner &owner);
     // The owner's rows in one table.
     static int count(Connection &connection, const PadOwner &owner, Table table);
+    // True when a previous-year file of the run reads its work table: the run takes the work
+    // tables (ImpArqAntTabela) and the table holds rows of the run's owner.
+    static bool readsWorkTable(Connection &connection, const PadRun &run, Table table);
 
     // True when the owner has no row in any court code list: the register files may be loaded.
     static bool HabilitaArqAuxCadAnt(const Counts &counts);

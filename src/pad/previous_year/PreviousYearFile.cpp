@@ -1,6 +1,7 @@
 #include "PreviousYearFile.h"
 
 #include "PadLineReader.h"
+#include "PreviousYearHeader.h"
 
 #include "pad/PadFileBody.h"
 #include "pad/PadRun.h"
@@ -36,10 +37,7 @@ PreviousYearFile::PreviousYearFile(const PadRun &run, Connection &connection,
 
 bool PreviousYearFile::readsTable() const
 {
-    if (!m_run.previousYearFromWorkTables)
-        return false;
-    const PadOwner owner {m_run.entity.tipoEntidade(), m_run.entity.code};
-    return PreviousYearCounts::count(m_connection, owner, m_source.table) > 0;
+    return PreviousYearCounts::readsWorkTable(m_connection, m_run, m_source.table);
 }
 
 void PreviousYearFile::writeBody(PadFileBody &body)
@@ -74,26 +72,30 @@ void PreviousYearFile::writeFile(PadFileBody &body)
     const QString folder = m_run.previousYearFolder.trimmed();
     const QString path
             = PadLineReader::findInFolder(WindowsPath::toLocal(folder), m_source.fileName);
+    const QString named = folder + m_source.fileName;
     if (path.isEmpty()) {
-        const QString named = folder + m_source.fileName;
         report(QStringLiteral("ANT_01"), named,
                m_source.missingLabel + named
                        + QStringLiteral(", não encontrado no diretório dos Arquivos Auxiliares"));
         return;
     }
-    readFile(path, body);
+    readFile(path, named, body);
 }
 
-// An empty source gives a file without data; one with a header has been exported.
-void PreviousYearFile::readFile(const QString &path, PadFileBody &body)
+// An empty source gives a file without data; one with a header has been exported. A source of
+// another entity or year gives no data either.
+void PreviousYearFile::readFile(const QString &path, const QString &named, PadFileBody &body)
 {
     PadLineReader reader(path);
     if (!reader.open()) {
         fail(importError + CR + reader.errorString());
         return;
     }
-    const bool hasHeader = reader.header().has_value();
+    const std::optional<QString> header = reader.header();
+    const bool hasHeader = header.has_value();
     if (!hasHeader && !reader.hasError())
+        return;
+    if (hasHeader && !acceptsHeader(*header, named))
         return;
     body.setHadRecords();
     try {
@@ -122,6 +124,24 @@ void PreviousYearFile::copyFile(PadLineReader &reader, PadFileBody &body)
         formatSourceLine(fitLine(*source, sourceWidth(), reader.detailCount()), line);
         body.writeLine(line);
     }
+}
+
+PreviousYearResult PreviousYearFile::checkHeader(const QString &header, const QString &named) const
+{
+    return PreviousYearHeader::ValidaArquivoAnt(header, named, m_run.entity.cnpj, m_run.year);
+}
+
+bool PreviousYearFile::acceptsHeader(const QString &header, const QString &named) const
+{
+    const PreviousYearResult checked = checkHeader(header, named);
+    if (!checked.ok)
+        reportOtherOwner(named, checked.message);
+    return checked.ok;
+}
+
+void PreviousYearFile::reportOtherOwner(const QString &named, const QString &message) const
+{
+    report(QStringLiteral("ANT_06"), named, message);
 }
 
 QString PreviousYearFile::fitLine(const QString &line, int width, int lineNumber) const

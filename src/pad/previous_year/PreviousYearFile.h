@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PreviousYearCounts.h"
+#include "PreviousYearResult.h"
 
 #include "pad/PadFileWriter.h"
 #include "pad/PadFinding.h"
@@ -17,7 +18,8 @@ struct PadRun;
 // A previous-year PAD file written from one of two sources: the owner's rows of its work table
 // when the run takes the work tables (ImpArqAntTabela) and that table holds rows of the owner,
 // otherwise the previous year's own PAD file in the previous-year folder. A missing source, a
-// line that cannot be read or a failing table read is logged as a finding; a failure that cuts
+// line that cannot be read, a source file of another entity or year (no data is taken from it)
+// or a failing table read is logged as a finding; a failure that cuts
 // the file short leaves it without trailer.
 class PreviousYearFile : public PadFileWriter
 {
@@ -54,6 +56,11 @@ protected:
     // The statement of the owner's rows: columns and table ("SELECT ... FROM KOVAL_X") with
     // the owner pair bound, ordered by code and unit.
     NamedStatement ownerRows(const QString &select) const;
+    // The header check of a source file named as the findings name it: the run's entity CNPJ
+    // and the year before the run's.
+    PreviousYearResult checkHeader(const QString &header, const QString &named) const;
+    // Logs the finding of a source file that belongs to another entity or year.
+    void reportOtherOwner(const QString &named, const QString &message) const;
     // Logs the fields of a line that were cut to fit, naming the line's code and unit.
     void reportCuts(const LineFields &fields, const QString &code, const QString &unit) const;
     // Logs a finding of this file.
@@ -70,7 +77,9 @@ protected:
 private:
     void writeTable(PadFileBody &body);
     void writeFile(PadFileBody &body);
-    void readFile(const QString &path, PadFileBody &body);
+    void readFile(const QString &path, const QString &named, PadFileBody &body);
+    // True when the header passes checkHeader; otherwise logs the finding.
+    bool acceptsHeader(const QString &header, const QString &named) const;
     void failTable(const std::exception &error);
 
     const PadRun &m_run;

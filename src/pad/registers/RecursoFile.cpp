@@ -8,6 +8,12 @@
 
 namespace {
 
+// The resource group is text: compared as a number only when it holds digits alone, so that any
+// other value leaves its row out instead of failing the file.
+const QString groupNumber = QStringLiteral(
+        "CASE WHEN TRIM(A.VINGRUPO) SIMILAR TO '[0-9]{1,9}' THEN CAST(TRIM(A.VINGRUPO) AS INTEGER) "
+        "END");
+
 QString textOf(const RowCursor &row, int column)
 {
     return column < 0 ? QString() : row.text(column);
@@ -30,8 +36,8 @@ NamedStatement RecursoFile::statement()
     if (byResourceGroup()) {
         return {QStringLiteral(" SELECT A.VINGRUPO, A.VINCODIGO, A.VINCODIGONOME, "
                                "COALESCE(A.DETALHAMENTO, A.VINCODIGONOME) AS DETALHAMENTO  "
-                               "FROM VINCODIGO A  WHERE A.VINGRUPO < 10 "
-                               "ORDER BY A.VINGRUPO, A.VINCODIGO"),
+                               "FROM VINCODIGO A  WHERE ")
+                        + groupNumber + QStringLiteral(" < 10 ORDER BY A.VINGRUPO, A.VINCODIGO"),
                 {}};
     }
     return {QStringLiteral("SELECT A.FONCODIGO, A.FONCODIGODESC FROM FONCODIGO A  "

@@ -103,7 +103,7 @@ void BalRecFile::format(const RowCursor &row, QString &line)
     fields.signedAmount(u"ORCADA", row.decimal(c.orcada));
     fields.signedAmount(u"REALIZADA", row.decimal(c.realizada));
     fields.code(u"RECURSO_VINCULADO", recurso, resourceWidth);
-    fields.text(TiraQuebraLinha(row.text(c.nomre)), nameWidth);
+    fields.text(row.text(c.nomre), nameWidth);
     fields.text(row.text(c.tipo), typeWidth);
     fields.literal(ZerosEsquerda(QString::number(row.integer(c.nivel)), levelWidth));
     fields.literal(ZerosEsquerda(codreRef, referenceWidth));

@@ -1,0 +1,53 @@
+#include "SamplePadRun.h"
+
+#include "RecordingPadObserver.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "pad/PadRunController.h"
+#include "pad/PadRunValidation.h"
+#include "shell/AccountingDatabase.h"
+
+#include "platform/dataset/ClientDataSet.h"
+
+namespace {
+
+const QString currentYear = QStringLiteral("2019");
+const QString previousYear = QStringLiteral("2018");
+
+} // namespace
+
+SamplePadRun::SamplePadRun(const SampleScale &scale)
+    : m_sample(TestEnvironment::newFolder(), QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+               QStringLiteral(ZOBRIA_DEMO_DIR))
+{
+    m_sample.build(scale);
+    m_connection = std::make_unique<Connection>(
+            AccountingDatabase::parameters(m_sample.databasePath(currentYear)));
+    m_previousYearConnection = std::make_unique<Connection>(
+            AccountingDatabase::parameters(m_sample.databasePath(previousYear)));
+}
+
+PreviousYearJournal SamplePadRun::previousYearJournal()
+{
+    return {m_previousYearConnection.get(), m_sample.databasePath(previousYear)};
+}
+
+QString SamplePadRun::run(const PadRunSettings &settings, RecordingPadObserver &observer,
+                          const std::function<void(PadRunController &)> &registerWriters)
+{
+    const PadValidation validation = PadRunValidation(*m_connection, observer).TEM_ERRO(settings);
+    EXPECT_FALSE(validation.hasError()) << observer.errors.join(u'\n').toStdString();
+    if (validation.hasError())
+        return {};
+    ClientDataSet errorLog;
+    ClientDataSet lockDates;
+    lockDates.SetConnection(m_connection.get());
+    lockDates.SetCommandText(QStringLiteral(
+            "select EMPRESA, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO from TABEMPRESA"));
+    PadRunController controller(
+            {*m_connection, observer, errorLog, lockDates, TestEnvironment::newFolder()});
+    registerWriters(controller);
+    controller.GERA_PAD(*validation.run);
+    return validation.run->outputFolder;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "SampleMunicipality.h"
+
+#include "pad/previous_year/BvmovAntWriters.h"
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class PadRunController;
+class RecordingPadObserver;
+struct PadRunSettings;
+
+// The sample municipality's two years, built at a scale in a new folder, with a connection to
+// each, and PAD runs on the current year as the data module makes them: the settings validated,
+// then run by a controller that has the lock dates of the entities and the writers a test
+// registers.
+class SamplePadRun
+{
+public:
+    explicit SamplePadRun(const SampleScale &scale);
+
+    SampleMunicipality &sample() { return m_sample; }
+    Connection &connection() { return *m_connection; }
+    // The closed year's database as the BVMOVANT writer asks for it.
+    PreviousYearJournal previousYearJournal();
+
+    // The run's output folder; empty when the settings did not validate.
+    QString run(const PadRunSettings &settings, RecordingPadObserver &observer,
+                const std::function<void(PadRunController &)> &registerWriters);
+
+private:
+    SampleMunicipality m_sample;
+    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<Connection> m_previousYearConnection;
+};
