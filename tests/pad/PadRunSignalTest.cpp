@@ -22,16 +22,18 @@ namespace {
 
 constexpr int interruptedBySigterm = 128 + SIGTERM;
 
-// The headless PAD run of entity 1 for January on the sample's program folder, in a process of
-// its own writing into a folder of its own.
+// The headless PAD run of entity 1 for January on the sample's program folder (the expenditure
+// files, the decrees and the journal), in a process of its own writing into a folder of its own.
 class PadRunProcess
 {
 public:
     explicit PadRunProcess(const QString &programFolder)
         : m_output(TestEnvironment::newFolder())
     {
-        m_process.start(QStringLiteral(ZOBRIA_PAD_RUN), {"--folder", programFolder, "--entity", "1",
-                                                         "--month", "1", "--output", m_output});
+        m_process.start(QStringLiteral(ZOBRIA_PAD_RUN),
+                        {"--folder", programFolder, "--entity", "1", "--month", "1", "--files",
+                         "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,TCE_4111", "--output",
+                         m_output});
     }
 
     // Waits for the line the run prints once the database is open and the signals are its own.
