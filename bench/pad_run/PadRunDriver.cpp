@@ -104,6 +104,7 @@ int PadRunDriver::runPhases()
     // Taken before the floors run the statements once more.
     std::printf("Total %.3f s, peak resident memory %.1f MiB\n",
                 (total.nsecsElapsed() - warmUpNanoseconds) / 1e9, peakResidentMebibytes());
+    std::fflush(stdout);
     printFloors(*validation.run, Floors::Print);
     return 0;
 }

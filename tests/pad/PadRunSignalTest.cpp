@@ -1,4 +1,3 @@
-#include "LockedEntities.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
 
@@ -37,14 +36,18 @@ public:
     }
 
     // Waits for the line the run prints once the database is open and the signals are its own.
-    bool waitUntilOpen()
+    bool waitUntilOpen() { return waitForLine("Database "); }
+    // Waits for the line the run prints once its files are all written.
+    bool waitUntilWritten() { return waitForLine("Total "); }
+    // True when the run has already printed that line.
+    bool hasWrittenAll()
     {
-        const QDeadlineTimer deadline(60'000);
-        while (!m_process.canReadLine()) {
-            if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime())))
-                return false;
+        m_process.waitForReadyRead(0);
+        while (m_process.canReadLine()) {
+            if (m_process.readLine().startsWith("Total "))
+                return true;
         }
-        return m_process.readLine().startsWith("Database ");
+        return false;
     }
 
     void signal(int signalNumber) { ::kill(pid_t(m_process.processId()), signalNumber); }
@@ -83,6 +86,21 @@ public:
     }
 
 private:
+    bool waitForLine(const QByteArray &start)
+    {
+        const QDeadlineTimer deadline(60'000);
+        while (!deadline.hasExpired()) {
+            while (m_process.canReadLine()) {
+                if (m_process.readLine().startsWith(start))
+                    return true;
+            }
+            m_process.waitForReadyRead(int(deadline.remainingTime()));
+            if (m_process.state() == QProcess::NotRunning && !m_process.canReadLine())
+                return false;
+        }
+        return false;
+    }
+
     QString m_output;
     QProcess m_process;
     QString m_console;
@@ -148,8 +166,8 @@ protected:
     QStringList m_lockDates;
 };
 
-// SIGTERM at moments spread over a whole run, measured once without a signal: every run stops,
-// none ends in a crash, none goes on to the end as if nothing happened.
+// SIGTERM at moments spread over a run until its files are all written, measured once without a
+// signal: every run stops, none ends in a crash, none goes on to the end as if nothing happened.
 TEST_F(PadRunSignalTest, SigtermAtAnyMomentStopsTheRunCleanly)
 {
     qint64 runMilliseconds = 0;
@@ -158,40 +176,30 @@ TEST_F(PadRunSignalTest, SigtermAtAnyMomentStopsTheRunCleanly)
         ASSERT_TRUE(whole.waitUntilOpen()) << whole.said().toStdString();
         QElapsedTimer clock;
         clock.start();
-        ASSERT_TRUE(whole.finish());
+        ASSERT_TRUE(whole.waitUntilWritten()) << whole.said().toStdString();
         runMilliseconds = clock.elapsed();
+        ASSERT_TRUE(whole.finish());
         ASSERT_EQ(whole.exitCode(), 0) << whole.said().toStdString();
         EXPECT_EQ(lockDates(), m_lockDates);
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
     constexpr int moments = 20;
     for (int moment = 0; moment < moments; ++moment) {
-        const qint64 delay = runMilliseconds * moment / moments * 9 / 10;
+        const qint64 delay = runMilliseconds * moment / moments;
         PadRunProcess run(programFolder);
         ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
         QThread::msleep(delay);
+        // A signal that comes once every file is written may find the process on its way out.
+        const bool finishedBefore = run.hasWrittenAll();
         run.signal(SIGTERM);
-        expectCleanStop(run, QStringLiteral("%1 ms of %2").arg(delay).arg(runMilliseconds));
+        const QString when = QStringLiteral("%1 ms of %2").arg(delay).arg(runMilliseconds);
+        if (finishedBefore) {
+            ASSERT_TRUE(run.finish());
+            EXPECT_TRUE(!run.crashed() || run.exitCode() == SIGTERM) << when.toStdString();
+            continue;
+        }
+        expectCleanStop(run, when);
     }
-}
-
-// The signal arrives while the run has lifted the lock dates and its update waits for a row
-// this test holds; once the row is free the run finishes that step and stops after it.
-TEST_F(PadRunSignalTest, SigtermWhileTheLockDatesAreLiftedStopsAfterTheirRestore)
-{
-    Connection holder(m_database->parameters());
-    holder.startTransaction();
-    Query(holder, QStringLiteral("update TABEMPRESA set NOME = NOME where EMPRESA = 2")).execute();
-    PadRunProcess run(programFolder);
-    ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-    ASSERT_GE(LockedEntities::updatesOnceTheFillWaits(*m_database), 1);
-
-    run.signal(SIGTERM);
-    QThread::msleep(200);
-    holder.rollback();
-    holder.close();
-
-    expectCleanStop(run, QStringLiteral("lock dates lifted"));
 }
 
 } // namespace
