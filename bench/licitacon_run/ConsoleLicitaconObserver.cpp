@@ -1,7 +1,8 @@
 #include "ConsoleLicitaconObserver.h"
 
-ConsoleLicitaconObserver::ConsoleLicitaconObserver(std::FILE *out)
-    : m_out(out)
+ConsoleLicitaconObserver::ConsoleLicitaconObserver(RunInterruption &interruption, std::FILE *out)
+    : m_interruption(interruption)
+    , m_out(out)
     , m_rows(out)
 { }
 

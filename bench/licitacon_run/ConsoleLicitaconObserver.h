@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConsoleStatusRows.h"
+#include "RunInterruption.h"
 
 #include "licitacon/LicitaconRunObserver.h"
 
@@ -13,7 +14,8 @@
 class ConsoleLicitaconObserver final : public LicitaconRunObserver
 {
 public:
-    explicit ConsoleLicitaconObserver(std::FILE *out = stdout);
+    // The run stops at its next safe point once the interruption has a signal.
+    explicit ConsoleLicitaconObserver(RunInterruption &interruption, std::FILE *out = stdout);
 
     void clearStatusRows() override { m_rows.clear(); }
     int addStatusRow(const QString &fileName) override { return m_rows.add(fileName); }
@@ -23,8 +25,11 @@ public:
         m_rows.setDetails(row, status);
     }
     void addError(const QString &line) override;
+    void processEvents() override { m_interruption.requested(); }
+    bool stopRequested() const override { return m_interruption.arrived(); }
 
 private:
+    RunInterruption &m_interruption;
     std::FILE *m_out;
     ConsoleStatusRows m_rows;
 };

@@ -3,6 +3,7 @@
 #include "BenchDatabase.h"
 #include "ConsoleLicitaconObserver.h"
 #include "PeakMemory.h"
+#include "RunInterruption.h"
 
 #include "licitacon/TdmLicitacon.h"
 #include "shell/ProgramFolder.h"
@@ -14,9 +15,11 @@
 #include <cstdio>
 
 LicitaconRunDriver::LicitaconRunDriver(const LicitaconRunOptions &options,
-                                       ConsoleLicitaconObserver &observer)
+                                       ConsoleLicitaconObserver &observer,
+                                       RunInterruption &interruption)
     : m_options(options)
     , m_observer(observer)
+    , m_interruption(interruption)
 {
     if (!m_options.programFolder.isEmpty())
         ProgramFolder::setPath(QDir(m_options.programFolder).absolutePath() + u'/');
@@ -34,19 +37,30 @@ LicitaconRunDriver::~LicitaconRunDriver()
 
 int LicitaconRunDriver::run()
 {
+    const int status = runPhases();
+    return m_interruption.requested()
+                   ? m_interruption.report(QStringLiteral("Geração dos arquivos do LicitaCon"))
+                   : status;
+}
+
+int LicitaconRunDriver::runPhases()
+{
     BenchDatabase::open(m_options.databaseFile, m_options.server);
     std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
+    std::fflush(stdout);
     dmLicitacon->setObserver(&m_observer);
     QElapsedTimer total;
     total.start();
     const std::optional<LicitaconRun> run = dmLicitacon->TEM_ERRO(runSettings());
-    if (!run)
+    if (!run || m_interruption.requested())
         return 1;
     std::printf("Check %.3f s\n", total.nsecsElapsed() / 1e9);
     const LicitaconRunController::Outcome outcome
             = m_options.files.isEmpty()
                       ? dmLicitacon->GERA_LICITACON(*run)
                       : dmLicitacon->controller().writeFiles(*run, m_options.files);
+    if (m_interruption.requested())
+        return 1;
     std::printf("Findings %d\n", dmLicitacon->cdsXML_Erros.RecordCount());
     std::printf("Marked as sent: %lld tender(s), %lld contract(s)\n",
                 static_cast<long long>(outcome.marked.tenders),

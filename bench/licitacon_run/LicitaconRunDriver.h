@@ -3,24 +3,28 @@
 #include "LicitaconRunOptions.h"
 
 class ConsoleLicitaconObserver;
+class RunInterruption;
 
 // Sets up the main and LicitaCon data modules on the chosen database (through a server when one
 // is given), fills the run settings as the LicitaCon screen would, and runs TEM_ERRO and
 // GERA_LICITACON (or only the chosen files, marking nothing) with the observer. Then prints the
 // findings logged, the tenders and contracts marked as sent, the total time and the process's
-// peak resident memory.
+// peak resident memory. A signal stops the run after the check or after a file.
 class LicitaconRunDriver
 {
 public:
-    LicitaconRunDriver(const LicitaconRunOptions &options, ConsoleLicitaconObserver &observer);
+    LicitaconRunDriver(const LicitaconRunOptions &options, ConsoleLicitaconObserver &observer,
+                       RunInterruption &interruption);
     ~LicitaconRunDriver();
 
-    // 0 after a run, 1 when the check found errors.
+    // 0 after a run, 1 when the check found errors, 128 + the signal's number after a signal.
     int run();
 
 private:
+    int runPhases();
     LicitaconRunSettings runSettings() const;
 
     LicitaconRunOptions m_options;
     ConsoleLicitaconObserver &m_observer;
+    RunInterruption &m_interruption;
 };

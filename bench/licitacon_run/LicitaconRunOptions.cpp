@@ -1,5 +1,7 @@
 #include "LicitaconRunOptions.h"
 
+#include "EntityCodeArgument.h"
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -69,5 +71,9 @@ std::optional<LicitaconRunOptions> LicitaconRunOptions::parse(const QStringList 
         std::fputs(qPrintable(parser.helpText()), stderr);
         return std::nullopt;
     }
+    if (!EntityCodeArgument::isNumber(parser.isSet(group) ? group.names().constFirst()
+                                                          : entity.names().constFirst(),
+                                      options.code))
+        return std::nullopt;
     return options;
 }

@@ -7,6 +7,7 @@
 #include "ConsoleLicitaconObserver.h"
 #include "LicitaconRunDriver.h"
 #include "LicitaconRunOptions.h"
+#include "RunInterruption.h"
 
 #include "shell/ProgramTermination.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ZOBRIA"));
+    RunInterruption interruption;
     const std::optional<LicitaconRunOptions> options
             = LicitaconRunOptions::parse(application.arguments());
     if (!options)
@@ -28,8 +30,8 @@ int main(int argc, char *argv[])
     // Shares the database with a program that runs from the same folder.
     EmbeddedEngineFolder::useBeside(options->programFolder);
     try {
-        ConsoleLicitaconObserver observer;
-        return LicitaconRunDriver(*options, observer).run();
+        ConsoleLicitaconObserver observer(interruption);
+        return LicitaconRunDriver(*options, observer, interruption).run();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "LicitaCon run failed: %s\n", error.what());
         return 1;

@@ -2,8 +2,9 @@
 
 #include "platform/dataset/ClientDataSet.h"
 
-ConsolePadObserver::ConsolePadObserver(std::FILE *out)
-    : m_out(out)
+ConsolePadObserver::ConsolePadObserver(RunInterruption &interruption, std::FILE *out)
+    : m_interruption(interruption)
+    , m_out(out)
     , m_rows(out)
 { }
 

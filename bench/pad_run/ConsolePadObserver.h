@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConsoleStatusRows.h"
+#include "RunInterruption.h"
 
 #include "pad/PadRunObserver.h"
 
@@ -13,7 +14,8 @@
 class ConsolePadObserver final : public PadRunObserver
 {
 public:
-    explicit ConsolePadObserver(std::FILE *out = stdout);
+    // The run stops at its next safe point once the interruption has a signal.
+    explicit ConsolePadObserver(RunInterruption &interruption, std::FILE *out = stdout);
 
     void clearStatusRows() override { m_rows.clear(); }
     int addStatusRow(const QString &fileName) override { return m_rows.add(fileName); }
@@ -23,6 +25,8 @@ public:
         m_rows.setDetails(row, status);
     }
     void addError(const QString &line) override;
+    void processEvents() override { m_interruption.requested(); }
+    bool stopRequested() const override { return m_interruption.arrived(); }
     void focusField(PadInputField) override { }
     void showErrorLog(const ClientDataSet &log) override;
 
@@ -34,6 +38,7 @@ public:
     }
 
 private:
+    RunInterruption &m_interruption;
     std::FILE *m_out;
     ConsoleStatusRows m_rows;
 };

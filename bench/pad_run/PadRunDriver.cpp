@@ -4,6 +4,7 @@
 #include "ConfirmingMessageSink.h"
 #include "ConsolePadObserver.h"
 #include "PeakMemory.h"
+#include "RunInterruption.h"
 #include "StatementFloor.h"
 
 #include "pad/PadFileItems.h"
@@ -42,9 +43,11 @@
 #include <cstdio>
 #include <vector>
 
-PadRunDriver::PadRunDriver(const PadRunOptions &options, ConsolePadObserver &observer)
+PadRunDriver::PadRunDriver(const PadRunOptions &options, ConsolePadObserver &observer,
+                           RunInterruption &interruption)
     : m_options(options)
     , m_observer(observer)
+    , m_interruption(interruption)
 {
     if (!m_options.programFolder.isEmpty())
         ProgramFolder::setPath(QDir(m_options.programFolder).absolutePath() + u'/');
@@ -62,20 +65,30 @@ PadRunDriver::~PadRunDriver()
 
 int PadRunDriver::run()
 {
+    const int status = runPhases();
+    return m_interruption.requested()
+                   ? m_interruption.report(QStringLiteral("Geração dos arquivos do PAD"))
+                   : status;
+}
+
+int PadRunDriver::runPhases()
+{
     BenchDatabase::open(m_options.databaseFile, m_options.server);
     std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
+    std::fflush(stdout);
     dmPAD->setObserver(&m_observer);
-    if (m_options.loadPrevious && !loadPreviousYearFolder())
+    if ((m_options.loadPrevious && !loadPreviousYearFolder()) || m_interruption.requested())
         return 1;
     QElapsedTimer total;
     total.start();
     const PadRunSettings settings = runSettings();
-    if (!dmPAD->ValidaGerarPADPor(settings))
+    if (!dmPAD->ValidaGerarPADPor(settings) || m_interruption.requested())
         return 1;
     const PadValidation validation = dmPAD->TEM_ERRO(settings);
-    if (validation.hasError())
+    if (validation.hasError() || m_interruption.requested())
         return 1;
-    if (m_options.importBrubAnt && !importBrubAnt(*validation.run, settings))
+    if ((m_options.importBrubAnt && !importBrubAnt(*validation.run, settings))
+        || m_interruption.requested())
         return 1;
     // The statements run once before the export, so that the writers and their floors both
     // read from the engine's warm page cache; the total is the run's without them.
@@ -83,10 +96,15 @@ int PadRunDriver::run()
     warmUp.start();
     printFloors(*validation.run, Floors::WarmUp);
     const qint64 warmUpNanoseconds = warmUp.nsecsElapsed();
+    if (m_interruption.requested())
+        return 1;
     dmPAD->GERA_PAD(*validation.run);
+    if (m_interruption.requested())
+        return 1;
     // Taken before the floors run the statements once more.
     std::printf("Total %.3f s, peak resident memory %.1f MiB\n",
                 (total.nsecsElapsed() - warmUpNanoseconds) / 1e9, peakResidentMebibytes());
+    std::fflush(stdout);
     printFloors(*validation.run, Floors::Print);
     return 0;
 }

@@ -12,23 +12,27 @@
 
 class Connection;
 class ConsolePadObserver;
+class RunInterruption;
 struct PadRun;
 
 // Sets up the main and PAD data modules on the chosen database (through a server when one is
 // given), fills the run settings as the PAD screen would, and runs ValidaGerarPADPor, TEM_ERRO
 // and GERA_PAD with the observer. Then prints the run's total time with the process's peak
 // resident memory, and per measured file the writer's time against its statements' floor (both
-// on a warm engine cache).
+// on a warm engine cache). A signal stops the run between its phases or after a file.
 class PadRunDriver
 {
 public:
-    PadRunDriver(const PadRunOptions &options, ConsolePadObserver &observer);
+    PadRunDriver(const PadRunOptions &options, ConsolePadObserver &observer,
+                 RunInterruption &interruption);
     ~PadRunDriver();
 
-    // 0 after a run, 1 when the validation found errors.
+    // 0 after a run, 1 when the validation found errors, 128 + the signal's number after a
+    // signal.
     int run();
 
 private:
+    int runPhases();
     PadRunSettings runSettings() const;
     bool importBrubAnt(const PadRun &run, const PadRunSettings &settings);
     bool loadPreviousYearFolder();
@@ -48,4 +52,5 @@ private:
 
     PadRunOptions m_options;
     ConsolePadObserver &m_observer;
+    RunInterruption &m_interruption;
 };

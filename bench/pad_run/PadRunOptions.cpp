@@ -1,5 +1,7 @@
 #include "PadRunOptions.h"
 
+#include "EntityCodeArgument.h"
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -66,6 +68,10 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
         std::fputs(qPrintable(parser.helpText()), stderr);
         return std::nullopt;
     }
+    if (!EntityCodeArgument::isNumber(parser.isSet(group) ? group.names().constFirst()
+                                                          : entity.names().constFirst(),
+                                      options.code))
+        return std::nullopt;
     if (options.previousYearFolder.isEmpty())
         options.previousYearFolder = options.outputFolder;
     return options;

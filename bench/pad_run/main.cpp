@@ -7,6 +7,7 @@
 #include "ConsolePadObserver.h"
 #include "PadRunDriver.h"
 #include "PadRunOptions.h"
+#include "RunInterruption.h"
 
 #include "shell/ProgramTermination.h"
 
@@ -21,14 +22,15 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ZOBRIA"));
+    RunInterruption interruption;
     const std::optional<PadRunOptions> options = PadRunOptions::parse(application.arguments());
     if (!options)
         return 2;
     // Shares the database with a program that runs from the same folder.
     EmbeddedEngineFolder::useBeside(options->programFolder);
     try {
-        ConsolePadObserver observer;
-        return PadRunDriver(*options, observer).run();
+        ConsolePadObserver observer(interruption);
+        return PadRunDriver(*options, observer, interruption).run();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "PAD run failed: %s\n", error.what());
         return 1;

@@ -1,15 +1,14 @@
 #include "RclAnexo3Run.h"
 
 #include "PeakMemory.h"
+#include "ReportFiles.h"
 #include "RunClock.h"
 #include "StatementFloor.h"
 
 #include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
 #include "platform/report/ImprimeRelatorio.h"
-#include "platform/report/PdfExporter.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/report/XlsxExporter.h"
 #include "reports/RclAnexo3Linhas.h"
 #include "reports/RclAnexo3Report.h"
 #include "reports/TDM_RREO_ANEXO3.h"
@@ -83,15 +82,10 @@ int RclAnexo3Run::run()
     // The settings the print's preview gives the report: PDF/A, a blank page without rows.
     relatorio.report().settings() = houseReportSettings();
     const PageModel pages = ReportLayout::layout(relatorio.report());
-    QString error;
     if (!m_folder.isEmpty()
-        && (!PdfExporter::write(pages, relatorio.report().settings(),
-                                m_folder + QStringLiteral("/rreo_anexo3.pdf"), &error)
-            || !XlsxExporter::write(pages, relatorio.report().settings(),
-                                    m_folder + QStringLiteral("/rreo_anexo3.xlsx"), &error))) {
-        std::fprintf(stderr, "RREO annex III: %s\n", qPrintable(error));
+        && !ReportFiles::write(pages, relatorio.report().settings(),
+                               m_folder + QStringLiteral("/rreo_anexo3")))
         return 1;
-    }
     const RunClock::Seconds printing = clock.elapsed();
     RunClock::Seconds total = calculation;
     total += printing;

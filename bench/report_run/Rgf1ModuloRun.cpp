@@ -1,11 +1,11 @@
 #include "Rgf1ModuloRun.h"
 
+#include "ReportFiles.h"
+
 #include "platform/db/Query.h"
 #include "platform/report/ImprimeRelatorio.h"
-#include "platform/report/PdfExporter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/report/XlsxExporter.h"
 #include "reports/TDM_RGF_ANEXO1.h"
 #include "shell/Tdm.h"
 
@@ -50,7 +50,8 @@ bool Rgf1ModuloRun::run()
         return false;
     const qint64 calculado = clock.elapsed();
     int paginas = 0;
-    anexo.IMPRIMIR([this, &paginas](Report &report) {
+    bool written = true;
+    anexo.IMPRIMIR([this, &paginas, &written](Report &report) {
         report.settings() = houseReportSettings();
         const PageModel pages = ReportLayout::layout(report);
         paginas = int(pages.pages.size());
@@ -58,13 +59,10 @@ bool Rgf1ModuloRun::run()
             return;
         const QString base = m_options.folder + QStringLiteral("/rgf1_modulo_") + m_options.layout
                              + m_options.escopo + u'_' + m_options.mes;
-        QString error;
-        if (!PdfExporter::write(pages, report.settings(), base + ".pdf", &error)
-            || !XlsxExporter::write(pages, report.settings(), base + ".xlsx", &error))
-            std::fprintf(stderr, "%s: %s\n", qPrintable(base), qPrintable(error));
+        written = ReportFiles::write(pages, report.settings(), base);
     });
     std::printf("RGF I module %s %-2s %2d page(s)  stored in %lld ms, printed in %lld ms\n",
                 qPrintable(m_options.layout), qPrintable(m_options.escopo), paginas, calculado,
                 clock.elapsed() - calculado);
-    return true;
+    return written;
 }

@@ -1,15 +1,14 @@
 #include "Rgf1Run.h"
 
 #include "PeakMemory.h"
+#include "ReportFiles.h"
 #include "RunClock.h"
 #include "StatementFloor.h"
 
 #include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
 #include "platform/report/ClientDataSetPipeline.h"
-#include "platform/report/PdfExporter.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/report/XlsxExporter.h"
 #include "reports/Rgf1EnteLinhas.h"
 #include "reports/Rgf1EnteReport.h"
 #include "reports/TDM_RGF_ANEXO1.h"
@@ -121,10 +120,8 @@ bool Rgf1Run::runScope(const QString &escopo)
     const PageModel pages = ReportLayout::layout(relatorio.report());
     if (!m_options.folder.isEmpty()) {
         const QString base = m_options.folder + QStringLiteral("/rgf1_") + escopo;
-        QString error;
-        if (!PdfExporter::write(pages, relatorio.report().settings(), base + ".pdf", &error)
-            || !XlsxExporter::write(pages, relatorio.report().settings(), base + ".xlsx", &error))
-            std::fprintf(stderr, "%s: %s\n", qPrintable(base), qPrintable(error));
+        if (!ReportFiles::write(pages, relatorio.report().settings(), base))
+            return false;
     }
     const RunClock::Seconds elapsed = clock.elapsed();
     const RunClock::Seconds floor = statementsAlone(m_dm, anexo, previousYearOpens(m_dm));

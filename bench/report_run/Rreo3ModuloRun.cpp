@@ -1,13 +1,12 @@
 #include "Rreo3ModuloRun.h"
 
 #include "PeakMemory.h"
+#include "ReportFiles.h"
 #include "RunClock.h"
 
 #include "platform/report/ImprimeRelatorio.h"
-#include "platform/report/PdfExporter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/report/XlsxExporter.h"
 #include "reports/TDM_RREO_ANEXO3.h"
 #include "shell/Tdm.h"
 
@@ -34,19 +33,15 @@ int Rreo3ModuloRun::run()
     clock.start();
     int pages = 0;
     int rows = 0;
-    QString error;
+    bool written = true;
     anexo.IMPRIMIR([&](Report &report) {
         report.settings() = houseReportSettings();
         rows = report.section().pipeline()->recordCount();
         const PageModel model = ReportLayout::layout(report);
         pages = int(model.pages.size());
-        if (!m_folder.isEmpty()
-            && (!PdfExporter::write(model, report.settings(),
-                                    m_folder + QStringLiteral("/rreo_anexo3_modulo.pdf"), &error)
-                || !XlsxExporter::write(model, report.settings(),
-                                        m_folder + QStringLiteral("/rreo_anexo3_modulo.xlsx"),
-                                        &error)))
-            std::fprintf(stderr, "RREO annex III: %s\n", qPrintable(error));
+        if (!m_folder.isEmpty())
+            written = ReportFiles::write(model, report.settings(),
+                                         m_folder + QStringLiteral("/rreo_anexo3_modulo"));
     });
     const RunClock::Seconds printing = clock.elapsed();
     std::printf("RREO annex III module report, month %s, layout %s: %d row(s), %d page(s)\n",
@@ -54,5 +49,5 @@ int Rreo3ModuloRun::run()
     std::printf("%-22s %9.3f s wall\n", "calculation and store", storage.wall);
     std::printf("%-22s %9.3f s wall\n", "layout and files", printing.wall);
     std::printf("%-22s %9.1f MiB\n", "peak memory", peakResidentMebibytes());
-    return error.isEmpty() ? 0 : 1;
+    return written ? 0 : 1;
 }

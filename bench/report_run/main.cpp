@@ -15,15 +15,14 @@
 
 #include "OffscreenPlatform.h"
 #include "RclAnexo3Run.h"
+#include "ReportFiles.h"
 #include "Rgf1ModuloRun.h"
 #include "Rgf1Run.h"
 #include "Rreo3ModuloRun.h"
 
 #include "platform/db/EmbeddedEngineFolder.h"
-#include "platform/report/PdfExporter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/report/XlsxExporter.h"
 #include "reports/TdmRelEnsino.h"
 #include "reports/TdmRelSaude.h"
 #include "shell/AccountingDatabase.h"
@@ -54,20 +53,19 @@ public:
             report.settings().pdfA = true;
             const PageModel pages = ReportLayout::layout(report);
             m_pages = int(pages.pages.size());
-            QString error;
             if (!m_folder.isEmpty()
-                && (!PdfExporter::write(pages, report.settings(), m_folder + u'/' + name + ".pdf",
-                                        &error)
-                    || !XlsxExporter::write(pages, report.settings(),
-                                            m_folder + u'/' + name + ".xlsx", &error)))
-                std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
+                && !ReportFiles::write(pages, report.settings(), m_folder + u'/' + name))
+                m_written = false;
         };
     }
     int pages() const { return m_pages; }
+    // False once a report's file could not be written.
+    bool written() const { return m_written; }
 
 private:
     QString m_folder;
     int m_pages = 0;
+    bool m_written = true;
 };
 
 void timed(const char *name, const Layouts &layouts, const std::function<void()> &run)
@@ -189,7 +187,7 @@ int main(int argc, char *argv[])
         TdmRelSaude saude(dm, layouts.as(QStringLiteral("anexo3")));
         saude.entidade = ensino.entidade;
         timed("Anexo III", layouts, [&] { saude.imprimeAnexo3(); });
-        return 0;
+        return layouts.written() ? 0 : 1;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "Annex run failed: %s\n", error.what());
         return 1;

@@ -12,7 +12,7 @@
 #include "shell/TerminationSignals.h"
 #include "shell/VerificaVersaoBanco.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace {
 
@@ -34,11 +34,13 @@ void release(std::unique_ptr<Module> &module, Module *&global)
 constexpr int startFailedExitCode = 1;
 
 // SIGTERM (a session that ends) and SIGINT end the program as closing its window does: a run
-// in progress is asked to stop after its current file, the event loops end, and the data
-// modules close their connections on the way out.
+// in progress is asked to stop after its current file, the open screens close through their own
+// close (where some keep what was typed), the event loops end, and the data modules close their
+// connections on the way out.
 void endOnSignal()
 {
     RunLock::requestStop();
+    QApplication::closeAllWindows();
     QCoreApplication::exit(0);
 }
 

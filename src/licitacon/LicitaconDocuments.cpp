@@ -1,14 +1,10 @@
 #include "LicitaconDocuments.h"
 
-#include "export/FileWriteError.h"
-
 #include "platform/fs/WindowsPath.h"
-#include "platform/text/SystemErrorText.h"
-
-#include <QSaveFile>
+#include "platform/text/AnsiTextWriter.h"
+#include "platform/text/FileWriteError.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 
@@ -16,11 +12,6 @@ bool allowed(QChar c)
 {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
            || c == u'_' || c == u'-' || c == u'.';
-}
-
-QString reasonOf(const QSaveFile &file)
-{
-    return errno != 0 ? SystemErrorText::describe(errno) : file.errorString();
 }
 
 } // namespace
@@ -62,10 +53,9 @@ QString LicitaconDocuments::save(const QString &tipo, const QString &key, const 
         return QString();
     }
     const QString path = m_outputFolder + cleaned;
-    QSaveFile file(m_folderNames.pathOf(cleaned));
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw fileWriteError(path, reasonOf(file));
+    QString reason;
+    if (!AnsiTextWriter::writeWhole(m_folderNames.pathOf(cleaned), content, &reason))
+        throw fileWriteError(path, reason);
     return cleaned;
 }
 

@@ -8,11 +8,11 @@
 #include "export/ExportFileBody.h"
 #include "export/ExportFileStatus.h"
 #include "export/ExportRunStopped.h"
-#include "export/FileWriteError.h"
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/AnsiLineSpool.h"
 #include "platform/text/AnsiTextWriter.h"
+#include "platform/text/FileWriteError.h"
 
 LicitaconFileFrame::LicitaconFileFrame(const LicitaconRun &run, Connection &connection,
                                        LicitaconRunObserver &observer,

@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 
 TFrmPrincipalRS *FrmPrincipalRS = nullptr;
@@ -233,13 +234,23 @@ void TFrmPrincipalRS::FormKeyPress(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+// Each open screen is closed through its own close first, where some keep what the user typed
+// (the annex parameters, the folders of the exports); one that refuses keeps the program open.
 void TFrmPrincipalRS::closeEvent(QCloseEvent *event)
 {
-    if (RunLock::isHeld()) {
+    if (RunLock::isHeld() || !closeScreens()) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+bool TFrmPrincipalRS::closeScreens()
+{
+    ui->mdiArea->closeAllSubWindows();
+    const QList<QMdiSubWindow *> children = ui->mdiArea->subWindowList();
+    return std::none_of(children.cbegin(), children.cend(),
+                        [](const QMdiSubWindow *child) { return child->isVisible(); });
 }
 
 bool TFrmPrincipalRS::eventFilter(QObject *watched, QEvent *event)

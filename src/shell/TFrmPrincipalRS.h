@@ -74,6 +74,8 @@ private:
     void openOverBackground(ModuleCatalog::Module module);
     void openModal(ModuleCatalog::Module module);
     QMdiSubWindow *visibleActiveChild() const;
+    // Closes every MDI screen; false when one of them stays open.
+    bool closeScreens();
     void setStatusPanelText(int index, const QString &text);
 
     std::unique_ptr<Ui::TFrmPrincipalRS> ui;

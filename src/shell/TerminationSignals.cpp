@@ -27,6 +27,13 @@ void writeSignalNumber(int signalNumber)
     errno = savedErrno;
 }
 
+// A signal that the database client library caught with handlers of its own, which it puts
+// back when it attaches a database; it does not say which one it was.
+void passEngineSignal()
+{
+    writeSignalNumber(SIGTERM);
+}
+
 // A signal ignored when the program started (SIGINT of a job started in the background, nohup)
 // stays ignored.
 void installHandlers()
@@ -63,7 +70,7 @@ TerminationSignals::TerminationSignals(std::function<void(int signalNumber)> onS
     m_notifier = new QSocketNotifier(m_readEnd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
     installHandlers();
-    EngineSignalShutdown::setDeclined(true);
+    EngineSignalShutdown::setDeclined(true, passEngineSignal);
 }
 
 TerminationSignals::~TerminationSignals()

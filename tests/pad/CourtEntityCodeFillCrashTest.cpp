@@ -7,35 +7,9 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
-#include <QThread>
 
 namespace {
-
-// The fill's update, waiting in another process, and the rows its transaction changed so far.
-const QString waitingUpdate
-        = QStringLiteral("select r.MON$RECORD_UPDATES from MON$STATEMENTS s "
-                         "join MON$TRANSACTIONS t on t.MON$TRANSACTION_ID = s.MON$TRANSACTION_ID "
-                         "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$STAT_ID "
-                         "where s.MON$STATE = 1 and s.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                         "and s.MON$SQL_TEXT starting with 'update TABEMPRESA set CODAUDESP'");
-
-// The rows changed by the fill's transaction once its update waits; -1 when it never does.
-qint64 updatesOnceTheFillWaits(Connection &monitor)
-{
-    const QDeadlineTimer deadline(30'000);
-    while (!deadline.hasExpired()) {
-        // Each look runs in a transaction of its own, with a new snapshot of the monitoring tables.
-        Query query(monitor, waitingUpdate);
-        query.execute();
-        if (query.next())
-            return query.value(0).toInt64();
-        query.close();
-        QThread::msleep(50);
-    }
-    return -1;
-}
 
 // The engine runs with databases opened shared (the program's own settings), so that the fill
 // can run in a process of its own on the test's database. The process is killed while the fill
@@ -53,7 +27,7 @@ TEST(CourtEntityCodeFillCrashTest, AFillKilledBetweenLiftAndRestoreLeavesTheLock
     fill.start(QStringLiteral(ZOBRIA_COURT_CODE_FILL_TOOL), {database.path()});
     ASSERT_TRUE(fill.waitForStarted());
     // Three lifts: both dates of entity 1, the general date of entity 2.
-    ASSERT_GE(updatesOnceTheFillWaits(database.connection()), 3);
+    ASSERT_GE(LockedEntities::updatesOnceTheFillWaits(database.connection()), 3);
     fill.kill();
     ASSERT_TRUE(fill.waitForFinished());
     EXPECT_EQ(fill.exitStatus(), QProcess::CrashExit);

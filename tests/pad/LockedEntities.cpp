@@ -2,7 +2,18 @@
 
 #include "platform/db/Query.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 namespace {
+
+// The fill's update, waiting in another process, and the rows its transaction changed so far.
+const QString waitingUpdate
+        = QStringLiteral("select r.MON$RECORD_UPDATES from MON$STATEMENTS s "
+                         "join MON$TRANSACTIONS t on t.MON$TRANSACTION_ID = s.MON$TRANSACTION_ID "
+                         "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$STAT_ID "
+                         "where s.MON$STATE = 1 and s.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                         "and s.MON$SQL_TEXT starting with 'update TABEMPRESA set CODAUDESP'");
 
 QString text(const Value &value)
 {
@@ -49,4 +60,19 @@ QStringList LockedEntities::filledRows()
 {
     return {QStringLiteral("1 31/03/2019 28/02/2019 1"), QStringLiteral("2 30/04/2019 - 2"),
             QStringLiteral("3 31/12/2018 31/12/2018 3")};
+}
+
+qint64 LockedEntities::updatesOnceTheFillWaits(Connection &monitor)
+{
+    const QDeadlineTimer deadline(30'000);
+    while (!deadline.hasExpired()) {
+        // Each look runs in a transaction of its own, with a new snapshot of the monitoring tables.
+        Query query(monitor, waitingUpdate);
+        query.execute();
+        if (query.next())
+            return query.value(0).toInt64();
+        query.close();
+        QThread::msleep(50);
+    }
+    return -1;
 }

@@ -17,4 +17,8 @@ public:
     static QStringList storedRows(Connection &connection);
     static QStringList originalRows();
     static QStringList filledRows();
+
+    // The rows changed so far by the transaction of a fill in another process once its update
+    // waits for a row that another transaction holds; -1 when it never does.
+    static qint64 updatesOnceTheFillWaits(Connection &monitor);
 };

@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "FileSizeLimit.h"
 #include "TestEnvironment.h"
 
 #include "platform/report/PdfExporter.h"
@@ -10,6 +11,7 @@
 #include "platform/report/TablePipeline.h"
 #include "platform/report/XlsxExporter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -163,6 +165,65 @@ TEST(SpreadsheetNumbers, AmountsPrintedWithDecimalsAreStoredAsPrinted)
                 << item.printed;
         EXPECT_THAT(sheet, testing::HasSubstr(std::string("<v>") + item.stored + "</v>"))
                 << item.printed;
+    }
+}
+
+QByteArray bytesOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// On a full disk (here a file-size limit, which refuses a write the same way) a report file is
+// not written: nothing under its name but a complete file, an older file kept as it was, no
+// temporary file left behind, and a message that names the file and the reason. Once there is
+// room the same write replaces the older file.
+TEST_F(ReportOutputTest, aReportFileThatCannotBeWrittenKeepsTheOlderOneAndSaysWhy)
+{
+    using Writer = bool (*)(const PageModel &, const ReportSettings &, const QString &, QString *);
+    struct Case
+    {
+        const char *name;
+        Writer write;
+        bool olderFile;
+    };
+    const Case cases[] = {{"anexo.pdf", &PdfExporter::write, false},
+                          {"anexo.pdf", &PdfExporter::write, true},
+                          {"anexo.xlsx", &XlsxExporter::write, false},
+                          {"anexo.xlsx", &XlsxExporter::write, true}};
+    const PageModel pages = layout();
+    const QByteArray older = "relatório da semana passada";
+    for (const Case &item : cases) {
+        const QString folder = TestEnvironment::newFolder();
+        const QString fileName = folder + u'/' + QString::fromLatin1(item.name);
+        if (item.olderFile) {
+            QFile file(fileName);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+        }
+        QString errorMessage;
+        bool written = true;
+        {
+            const FileSizeLimit fullDisk(1024);
+            written = item.write(pages, m_report.settings(), fileName, &errorMessage);
+        }
+
+        EXPECT_FALSE(written) << item.name;
+        EXPECT_THAT(errorMessage.toStdString(),
+                    testing::StartsWith("Não foi possível gravar o arquivo "
+                                        + fileName.toStdString() + ": "));
+        EXPECT_THAT(errorMessage.toStdString(),
+                    testing::HasSubstr("o arquivo excede o tamanho permitido"));
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left,
+                  item.olderFile ? QStringList {QString::fromLatin1(item.name)} : QStringList())
+                << item.name;
+        if (item.olderFile) {
+            EXPECT_EQ(bytesOf(fileName), older) << item.name;
+        }
+
+        EXPECT_TRUE(item.write(pages, m_report.settings(), fileName, &errorMessage))
+                << errorMessage.toStdString();
+        EXPECT_GT(bytesOf(fileName).size(), 1024) << item.name;
     }
 }
 

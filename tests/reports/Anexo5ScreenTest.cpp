@@ -184,6 +184,30 @@ TEST_F(Anexo5ScreenTest, TypedParametersPrintTheAnnexAndAreKept)
               u"8,00;15000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;"_s);
 }
 
+// Ending the program by closing its main window closes the open screen through its own close,
+// which keeps what was typed.
+TEST_F(Anexo5ScreenTest, ClosingTheMainWindowKeepsWhatWasTyped)
+{
+    RecordingMessageSink messages;
+    openOutros();
+    ASSERT_NE(FrmRelOutros, nullptr);
+    FrmRelOutros->PageControl1->setCurrentIndex(1);
+    type(FrmRelOutros->edHabitantes, u"31500"_s);
+    type(FrmRelOutros->edSubsDepEstadual[2], u"1234,5"_s);
+    type(FrmRelOutros->edSubsFixVereador[12], u"987"_s);
+
+    EXPECT_TRUE(m_window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(FrmRelOutros, nullptr);
+    const IniFile ini(KovalParamIni::path());
+    EXPECT_EQ(ini.ReadString(secao, u"HABITANTES"_s, {}), u"31500"_s);
+    EXPECT_EQ(ini.ReadString(secao, u"QUADRO1_A"_s, {}),
+              u"0,00;0,00;1234,50;"_s + u"0,00;"_s.repeated(10));
+    EXPECT_EQ(ini.ReadString(secao, u"QUADRO1_C"_s, {}), u"0,00;"_s.repeated(12) + u"987,00;"_s);
+}
+
 // Opening and closing at once writes back what was read, re-formatted.
 TEST_F(Anexo5ScreenTest, ClosingRightAfterOpeningWritesBackWhatWasRead)
 {

@@ -11,6 +11,7 @@
 #include "shell/TFrmPrincipalRS.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
@@ -368,6 +369,38 @@ TEST_F(MainWindowTest, RunLockRefusesSwitchingClosingAndSair)
     }
     button(*window, "btnRelEnsino")->click();
     EXPECT_EQ(openChildren(*window), QStringList {QStringLiteral("TFrmRelEnsino")});
+}
+
+// A screen that will not close (an export running) keeps the program open; the others it
+// closes through their own close.
+TEST_F(MainWindowTest, ClosingTheWindowClosesEachScreenAndStopsAtOneThatRefuses)
+{
+    class RefusingScreen : public QWidget
+    {
+    public:
+        bool refuse = true;
+
+    protected:
+        void closeEvent(QCloseEvent *event) override { event->setAccepted(!refuse); }
+    };
+    QPointer<RefusingScreen> screen;
+    ModuleCatalog::setFactory(Module::TFrmRelSaude, [&screen] {
+        screen = new RefusingScreen;
+        screen->setObjectName(QStringLiteral("refusing"));
+        return screen.data();
+    });
+    const auto window = showWindow();
+    button(*window, "btnRelSaude")->click();
+
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(openChildren(*window), QStringList {QStringLiteral("refusing")});
+
+    screen->refuse = false;
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(openChildren(*window), QStringList());
+    EXPECT_TRUE(screen.isNull());
 }
 
 TEST_F(MainWindowTest, RunLockRefusesDialogModules)

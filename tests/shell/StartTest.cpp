@@ -8,6 +8,7 @@
 #include "shell/AccountingDatabase.h"
 #include "shell/AppException.h"
 #include "shell/FirebirdClientLibrary.h"
+#include "shell/ModuleCatalog.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RunLock.h"
 #include "shell/TDMImg.h"
@@ -19,10 +20,12 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 #include <csignal>
 #include <stdexcept>
@@ -263,6 +266,45 @@ TEST_P(TerminationSignalTest, EndsTheProgramThroughItsNormalEnd)
     QThread::msleep(500);
     Query query(dm->Conexao, QStringLiteral("select count(*) from TABEMPRESA"));
     EXPECT_NO_THROW(query.execute());
+}
+
+// The signal closes an open screen through its own close, where the screen keeps what was
+// typed, as closing the main window does.
+TEST_F(StartTest, ASignalClosesTheOpenScreenThroughItsOwnClose)
+{
+    class ClosingScreen : public QWidget
+    {
+    public:
+        explicit ClosingScreen(bool *closed)
+            : m_closed(closed)
+        { }
+
+    protected:
+        void closeEvent(QCloseEvent *event) override
+        {
+            *m_closed = true;
+            QWidget::closeEvent(event);
+        }
+
+    private:
+        bool *m_closed;
+    };
+    installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
+    bool closed = false;
+    ModuleCatalog::setFactory(ModuleCatalog::Module::TFrmRelOutros,
+                              [&closed] { return new ClosingScreen(&closed); });
+    DataModuleMainWindowData data;
+    std::unique_ptr<TFrmPrincipalRS> mainForm;
+    const int exitCode = start->run([this, &mainForm, &data] {
+        mainForm = std::make_unique<TFrmPrincipalRS>(data);
+        mainForm->show();
+        mainForm->findChild<QToolButton *>(QStringLiteral("btnRelOutros"))->click();
+        QTimer::singleShot(0, &timers, [] { std::raise(SIGTERM); });
+        QTimer::singleShot(5000, &timers, [] { QCoreApplication::exit(1); });
+    });
+    ModuleCatalog::clearFactories();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalTest, testing::Values(SIGTERM, SIGINT),

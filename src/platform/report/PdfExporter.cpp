@@ -2,7 +2,10 @@
 
 #include "platform/report/PagePainter.h"
 #include "platform/report/ReportSettings.h"
+#include "platform/text/AnsiTextWriter.h"
+#include "platform/text/FileWriteError.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QPainter>
 #include <QPdfWriter>
@@ -54,22 +57,39 @@ void setUpWriter(QPdfWriter &writer, const PageModel &model, const ReportSetting
 
 } // namespace
 
+// The document is made in memory and put in place only once it is complete, so that a full
+// disk never leaves a cut PDF under its name nor destroys an older one.
 bool PdfExporter::write(const PageModel &model, const ReportSettings &settings,
                         const QString &fileName, QString *errorMessage)
 {
-    QPdfWriter writer(fileName);
+    QString reason = QStringLiteral("o documento não pôde ser montado");
+    const std::optional<QByteArray> document = render(model, settings);
+    if (document && AnsiTextWriter::writeWhole(fileName, *document, &reason))
+        return true;
+    if (errorMessage)
+        *errorMessage = fileWriteError(fileName, reason).message();
+    return false;
+}
+
+std::optional<QByteArray> PdfExporter::render(const PageModel &model,
+                                              const ReportSettings &settings)
+{
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     setUpWriter(writer, model, settings);
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName);
-        return false;
-    }
+    if (!painter.begin(&writer))
+        return std::nullopt;
     const double pixelsPerMm = resolutionDpi / 25.4;
     for (qsizetype i = 0; i < model.pages.size(); ++i) {
         if (i > 0)
             writer.newPage();
         PagePainter::paint(painter, model.pages.at(i), pixelsPerMm);
     }
-    return painter.end();
+    if (!painter.end())
+        return std::nullopt;
+    buffer.close();
+    return document;
 }

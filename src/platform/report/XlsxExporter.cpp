@@ -2,13 +2,19 @@
 
 #include "platform/db/Decimal.h"
 #include "platform/report/ReportSettings.h"
+#include "platform/text/AnsiTextWriter.h"
+#include "platform/text/FileWriteError.h"
+#include "platform/text/SystemErrorText.h"
 
 #include <xlsxwriter.h>
 
+#include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
@@ -140,15 +146,30 @@ void writeCells(lxw_workbook *workbook, const PageModel &model)
 
 } // namespace
 
+// The workbook is made in a temporary folder and its bytes put in place only once it is
+// complete, so that a full disk never leaves a cut sheet under its name nor destroys an older one.
 bool XlsxExporter::write(const PageModel &model, const ReportSettings &settings,
                          const QString &fileName, QString *errorMessage)
 {
-    const QByteArray path = fileName.toLocal8Bit();
-    lxw_workbook *workbook = workbook_new(path.constData());
+    QString reason;
+    const std::optional<QByteArray> sheet = build(model, settings, &reason);
+    if (sheet && AnsiTextWriter::writeWhole(fileName, *sheet, &reason))
+        return true;
+    if (errorMessage)
+        *errorMessage = fileWriteError(fileName, reason).message();
+    return false;
+}
+
+std::optional<QByteArray> XlsxExporter::build(const PageModel &model,
+                                              const ReportSettings &settings, QString *reason)
+{
+    const QTemporaryDir folder;
+    errno = 0;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("planilha.xlsx")));
+    lxw_workbook *workbook = folder.isValid() ? workbook_new(path.constData()) : nullptr;
     if (!workbook) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName);
-        return false;
+        *reason = buildFailure(LXW_ERROR_MEMORY_MALLOC_FAILED);
+        return std::nullopt;
     }
     QByteArray title = model.title.toUtf8();
     QByteArray author = settings.spreadsheetAuthor.toUtf8();
@@ -157,9 +178,22 @@ bool XlsxExporter::write(const PageModel &model, const ReportSettings &settings,
     properties.author = author.data();
     workbook_set_properties(workbook, &properties);
     writeCells(workbook, model);
+    errno = 0;
     const lxw_error error = workbook_close(workbook);
-    if (error != LXW_NO_ERROR && errorMessage)
-        *errorMessage = QStringLiteral("Não foi possível gravar o arquivo %1: %2.")
-                                .arg(fileName, QString::fromUtf8(lxw_strerror(error)));
-    return error == LXW_NO_ERROR;
+    QFile sheet(QString::fromLocal8Bit(path));
+    if (error != LXW_NO_ERROR || !sheet.open(QIODevice::ReadOnly)) {
+        *reason = buildFailure(error);
+        return std::nullopt;
+    }
+    return sheet.readAll();
+}
+
+// The system's reason where it left one; the library's own codes name no disk condition.
+QString XlsxExporter::buildFailure(int libraryError)
+{
+    if (errno != 0)
+        return QStringLiteral("a planilha não pôde ser montada na pasta temporária (%1)")
+                .arg(SystemErrorText::describe(errno));
+    return QStringLiteral("a planilha não pôde ser montada (erro %1 da biblioteca de planilhas)")
+            .arg(libraryError);
 }

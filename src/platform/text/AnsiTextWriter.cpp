@@ -9,6 +9,16 @@ AnsiTextWriter::AnsiTextWriter(const QString &fileName)
     : m_file(fileName)
 { }
 
+bool AnsiTextWriter::writeWhole(const QString &fileName, QByteArrayView bytes, QString *reason)
+{
+    AnsiTextWriter writer(fileName);
+    if (writer.open() && writer.writeEncoded(bytes) && writer.close())
+        return true;
+    if (reason)
+        *reason = writer.errorString();
+    return false;
+}
+
 AnsiTextWriter::~AnsiTextWriter()
 {
     if (m_file.isOpen())

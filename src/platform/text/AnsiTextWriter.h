@@ -20,6 +20,9 @@ public:
     static constexpr qsizetype ChunkSize = 256 * 1024;
 
     explicit AnsiTextWriter(const QString &fileName);
+    // Puts a whole file's bytes (a PDF, a spreadsheet) in place the same way: complete or not
+    // there, an older file kept on failure. False with the reason in Portuguese in *reason.
+    static bool writeWhole(const QString &fileName, QByteArrayView bytes, QString *reason);
     ~AnsiTextWriter();
     AnsiTextWriter(const AnsiTextWriter &) = delete;
     AnsiTextWriter &operator=(const AnsiTextWriter &) = delete;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/text/InOutError.h"
+#include "InOutError.h"
 
 #include <QString>
 
-// The error of an export file that could not be written: its path as the user typed the folder,
+// The error of a file that could not be written: its path as the user typed the folder,
 // and the system's reason.
 inline InOutError fileWriteError(const QString &path, const QString &reason)
 {
