@@ -23,6 +23,18 @@ double toMm(double pixels)
     return pixels * 25.4 / TextWrapper::measureDpi;
 }
 
+// How many leading characters of text fit the width; at least one, so that breaking ends.
+qsizetype fittingLength(const QString &text, const QFontMetricsF &metrics, double widthMm)
+{
+    qsizetype length = 1;
+    while (length < text.size()
+           && toMm(metrics.horizontalAdvance(text.left(length + 1))) <= widthMm)
+        ++length;
+    return length;
+}
+
+// Words go on a line while they fit; a word wider than the whole width is broken between
+// characters rather than run into what is printed right of it.
 QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, double widthMm)
 {
     QStringList lines;
@@ -34,6 +46,11 @@ QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics
             line = word;
         } else {
             line = candidate;
+        }
+        while (line.size() > 1 && toMm(metrics.horizontalAdvance(line)) > widthMm) {
+            const qsizetype fits = fittingLength(line, metrics, widthMm);
+            lines.append(line.left(fits));
+            line = line.mid(fits);
         }
     }
     lines.append(line);
