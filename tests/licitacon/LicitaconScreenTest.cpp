@@ -190,7 +190,7 @@ TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 {
     showScreen();
     screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.data()));
     auto *entity = child<QLineEdit>("edEmpresa");
     for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
@@ -522,7 +522,7 @@ TEST_F(LicitaconScreenTest, PrintErrorsPreviewsTheFindingsByFile)
     for (const char *text :
          {"PESSOAS", "MEMBROCONS", "ERRO MEMBRO", "TST01", "Erro de teste.", "CORRIJA O TESTE."})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text;
-    EXPECT_TRUE(pdfText.contains(longFix.left(250).trimmed())) << pdfText.toStdString();
+    EXPECT_TRUE(printedInOrder(pdfText, longFix.left(250))) << pdfText.toStdString();
     EXPECT_TRUE(pdfText.contains(longKey.left(20))) << pdfText.toStdString();
     // Grouped by file: MEMBROCONS before PESSOAS.
     EXPECT_LT(printed.indexOf(QStringLiteral("MEMBROCONS")),

@@ -68,12 +68,15 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -172,10 +175,10 @@ protected:
         installation = std::make_unique<FixtureInstallation>(
                 root + QStringLiteral("/PROGRAMA/"), root, TestEnvironment::fixturesFolder());
         installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
-        installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql"),
-                                                                  QStringLiteral("cadastro.sql"),
-                                                                  QStringLiteral("mapping.sql"),
-                                                                  QStringLiteral("codelists.sql")});
+        database = installation->createYearDatabase(
+                QStringLiteral("2019"),
+                {QStringLiteral("basic.sql"), QStringLiteral("cadastro.sql"),
+                 QStringLiteral("mapping.sql"), QStringLiteral("codelists.sql")});
         ProgramFolder::setPath(installation->programFolder());
         sink = std::make_unique<RecordingMessageSink>();
         start = std::make_unique<ProgramStart>();
@@ -217,6 +220,7 @@ protected:
     }
 
     std::unique_ptr<FixtureInstallation> installation;
+    QString database;
     std::unique_ptr<RecordingMessageSink> sink;
     std::unique_ptr<ProgramStart> start;
     DataModuleMainWindowData mainWindowData;
@@ -505,6 +509,12 @@ TEST_F(LookTest, MappingScreensShowTheirCaptionsAndColumnsWhole)
 
 TEST_F(LookTest, SentListShowsItsSearchesAndColumnsWholeOnBothTabs)
 {
+    installation->run(database,
+                      QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO, INSTRUMENTO, EMPRESA, "
+                                     "PROCLIC, VALCON, EMPENHADO, SALDOEMPENHAR, ENVIOU_TCE, "
+                                     "DTENVIO_TCE, OBJETO) VALUES ('C010/19', 2019, 'C', 1, "
+                                     "'000012/19', 1234567.5, 1200000, 34567.5, 'S', "
+                                     "'2019-07-31', 'LOCAÇÃO DE VEÍCULOS')"));
     TFrmSelecaoLicit list;
     list._empresa = {1};
     list.show();

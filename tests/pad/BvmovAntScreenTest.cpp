@@ -110,7 +110,7 @@ protected:
                 return;
             }
             files.selectFile(path);
-            files.accept();
+            static_cast<QDialog &>(files).accept();
         });
         QComboBox *box = combo(month);
         box->setFocus();

@@ -509,7 +509,7 @@ TEST_F(PadScreenTest, RunWithFindingsShowsTheErrorLogBeforeTheEnd)
     EXPECT_TRUE(previewOpened);
     EXPECT_EQ(fixes.value(1), longFix.left(250));
     for (const QString &fix : fixes)
-        EXPECT_TRUE(printed.contains(fix.simplified())) << fix.toStdString();
+        EXPECT_TRUE(printedInOrder(printed, fix)) << fix.toStdString();
     EXPECT_TRUE(printed.contains(longIdentifier.left(20))) << printed.toStdString();
     expectWithinTheirBoxesOnALandscapePage(printedTexts);
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral(

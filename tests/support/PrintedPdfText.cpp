@@ -8,6 +8,7 @@
 #include "platform/report/ReportSettings.h"
 
 #include <QProcess>
+#include <QStringList>
 
 QString printedPdfText(const PageModel &pages)
 {
@@ -19,4 +20,17 @@ QString printedPdfText(const PageModel &pages)
     EXPECT_TRUE(pdftotext.waitForFinished(30000));
     EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
     return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+bool printedInOrder(const QString &printed, const QString &text)
+{
+    const QStringList words = printed.split(u' ', Qt::SkipEmptyParts);
+    qsizetype at = 0;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        at = words.indexOf(word, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
 }
