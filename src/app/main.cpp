@@ -15,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    ProgramAppearance::useBrazilianDates();
     ZobriaApplication app(argc, argv);
     EmbeddedEngineFolder::useBeside(ProgramFolder::path());
     QApplication::setApplicationName(QStringLiteral("ZOBRIA"));

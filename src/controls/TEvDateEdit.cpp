@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 
+#include <algorithm>
+
 namespace {
 
 // The calendar's client size: the room it needs right of and below the edit.
@@ -100,7 +102,9 @@ void TEvDateEdit::keyPressEvent(QKeyEvent *event)
 {
     if (handleCommonKey(event))
         return;
-    if (isRefusedCharacter(event->text()))
+    const bool commandKey
+            = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!commandKey && isRefusedCharacter(event->text()))
         return; // a masked edit would first delete the selection
     if (event->text() == QLatin1String(".")) {
         const QChar separator = m_rules.separator;
@@ -109,6 +113,21 @@ void TEvDateEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// A click into an edit without a digit yet puts the caret on the day, wherever it lands, so
+// that typed digits fill day, month and year in order.
+void TEvDateEdit::mousePressEvent(QMouseEvent *event)
+{
+    ButtonEdit::mousePressEvent(event);
+    if (!hasTypedDigits() && !hasSelectedText())
+        setCursorPosition(0);
+}
+
+bool TEvDateEdit::hasTypedDigits() const
+{
+    const QString typed = text();
+    return std::any_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isDigit(); });
 }
 
 bool TEvDateEdit::isRefusedCharacter(const QString &typed) const

@@ -59,6 +59,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void showPopup() override { showCalendar(); }
     void enterEdit(QFocusEvent *event) override;
     void exitEdit(QFocusEvent *event) override;
@@ -69,6 +70,7 @@ private:
     void applyMask();
     void refuseDate();
     bool isRefusedCharacter(const QString &typed) const;
+    bool hasTypedDigits() const;
 
     DateTextRules m_rules;
     QDate m_date;

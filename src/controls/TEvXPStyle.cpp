@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -283,7 +284,9 @@ bool TEvXPStyle::drawMenuControl(ControlElement element, const QStyleOption *opt
     return true;
 }
 
-// Tabs along the top of a page control; tabs on the other sides keep the base look.
+// Tabs along the top of a page control; tabs on the other sides keep the base look. A tab is
+// drawn hot only while the mouse is on it: the tab bar keeps a tab marked as under the mouse
+// after tabs were shown or hidden under it, and a hot tab looks much like the selected one.
 bool TEvXPStyle::drawTabShape(const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
 {
@@ -291,7 +294,11 @@ bool TEvXPStyle::drawTabShape(const QStyleOption *option, QPainter *painter,
     if (!tab || (tab->shape != QTabBar::RoundedNorth && tab->shape != QTabBar::TriangularNorth))
         return false;
     const QWidget *pageControl = widget ? widget->parentWidget() : nullptr;
-    XP::DrawTab(*painter, *tab, XP::backgroundOf(pageControl, option->palette, m_scheme), m_scheme);
+    QStyleOptionTab shown = *tab;
+    if (widget && !tab->rect.contains(widget->mapFromGlobal(QCursor::pos())))
+        shown.state &= ~State_MouseOver;
+    XP::DrawTab(*painter, shown, XP::backgroundOf(pageControl, option->palette, m_scheme),
+                m_scheme);
     return true;
 }
 

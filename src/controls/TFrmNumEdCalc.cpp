@@ -39,15 +39,19 @@ TFrmNumEdCalc *TFrmNumEdCalc::instance()
     return calculator;
 }
 
+// Without a frame, as the calendar: a window manager's title bar is wider than the calculator
+// and would show its caption cut; the calculator is moved by dragging its panel.
 TFrmNumEdCalc::TFrmNumEdCalc()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_engine(FormatSettings::brazilian().decimalSeparator)
 {
     setObjectName(QStringLiteral("FrmNumEdCalc"));
     setWindowTitle(QStringLiteral("Calculadora"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(124, 166);
-    m_panBack = new QWidget(this);
+    auto *back = new QFrame(this); // the window's edge, as it has no frame of its own
+    back->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_panBack = back;
     m_panBack->setObjectName(QStringLiteral("PanBack"));
     m_panBack->setGeometry(rect());
     createDisplay();

@@ -35,6 +35,14 @@ DataSetColumn column(const char *field, const QString &title, int width)
             .readOnly = true};
 }
 
+// An amount in reais: "1.234,50", right-aligned.
+DataSetColumn amount(const char *field, const QString &title, int width)
+{
+    DataSetColumn result = column(field, title, width);
+    result.amountDecimals = 2;
+    return result;
+}
+
 std::vector<DataSetColumn> tenderColumns()
 {
     return {column("ENVIOU_TCE", QStringLiteral("Status"), 40),
@@ -45,8 +53,8 @@ std::vector<DataSetColumn> tenderColumns()
             column("LICIT", QStringLiteral("Modalidade"), 150),
             column("NUMPRO", QStringLiteral("Nº"), 45),
             column("SITUACAO", QStringLiteral("Situação"), 90),
-            column("VALORCOT", QStringLiteral("Total Cotado (Valor Previsto)"), 160),
-            column("VALORLIC", QStringLiteral("Total da Licitação"), 110),
+            amount("VALORCOT", QStringLiteral("Total Cotado (Valor Previsto)"), 160),
+            amount("VALORLIC", QStringLiteral("Total da Licitação"), 110),
             column("PROCESSO", QStringLiteral("Proc. Administrativo"), 120),
             column("PROCESSO_ANO", QStringLiteral("Ano Proc. Adm."), 90),
             column("DISCR", QStringLiteral("Objeto"), 300),
@@ -72,14 +80,14 @@ std::vector<DataSetColumn> contractColumns()
             column("DTENVIO_TCE", QStringLiteral("Dt.Envio"), 70),
             column("CODIGO", QStringLiteral("Contrato"), 70),
             column("PROCLIC", QStringLiteral("Proc. Licitatório"), 95),
-            column("VALCON", QStringLiteral("Valor Contrato"), 100),
-            column("ADITADO", QStringLiteral("Aditamento"), 90),
-            column("EMPENHADO", QStringLiteral("Empenhado (Exercicio)"), 130),
-            column("EMPENHADOANT", QStringLiteral("Empenhado (Exercicio Ant)"), 150),
-            column("LIQUIDADO", QStringLiteral("Liquidado (Exercicio)"), 130),
-            column("LIQUIDADOANT", QStringLiteral("Liquidado (Exercicio Ant)"), 150),
-            column("SALDOEMPENHAR", QStringLiteral("Saldo a Empenhar"), 110),
-            column("SALDOLIQUIDAR", QStringLiteral("Saldo a Liquidar"), 110),
+            amount("VALCON", QStringLiteral("Valor Contrato"), 100),
+            amount("ADITADO", QStringLiteral("Aditamento"), 90),
+            amount("EMPENHADO", QStringLiteral("Empenhado (Exercicio)"), 130),
+            amount("EMPENHADOANT", QStringLiteral("Empenhado (Exercicio Ant)"), 150),
+            amount("LIQUIDADO", QStringLiteral("Liquidado (Exercicio)"), 130),
+            amount("LIQUIDADOANT", QStringLiteral("Liquidado (Exercicio Ant)"), 150),
+            amount("SALDOEMPENHAR", QStringLiteral("Saldo a Empenhar"), 110),
+            amount("SALDOLIQUIDAR", QStringLiteral("Saldo a Liquidar"), 110),
             column("OBJETO", QStringLiteral("Descrição"), 300)};
 }
 

@@ -1,5 +1,7 @@
 #include "ProgramAppearance.h"
 
+#include "CatalogueTranslator.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -63,4 +65,17 @@ void ProgramAppearance::useBrazilianPortuguese(QApplication &app)
         QApplication::installTranslator(translator);
     else
         delete translator;
+    // Installed last, it is asked first: the texts Qt's catalogue lacks.
+    auto *ownTexts = new CatalogueTranslator(&app);
+    if (ownTexts->loadCatalogue(QStringLiteral(":/shell/zobria_pt_BR.ts")))
+        QApplication::installTranslator(ownTexts);
+    else
+        delete ownTexts;
+}
+
+// Qt's dialogs show dates (the folder dialog's "modified" column) in the system's date format,
+// which Qt reads from the environment once, when the application object is made.
+void ProgramAppearance::useBrazilianDates()
+{
+    qputenv("LC_TIME", "pt_BR.UTF-8");
 }

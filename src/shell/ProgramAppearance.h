@@ -11,6 +11,8 @@ class ProgramAppearance
 {
 public:
     static void apply(QApplication &app);
+    // Before the application object exists: the dates of Qt's dialogs in the Brazilian form.
+    static void useBrazilianDates();
 
     // True when the Tahoma face is registered with the application, not a substitute.
     static bool hasTahoma();

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace {
 
 // A dialog with a date edit, a second edit to move the focus to, and OK/Cancel buttons; "today"
@@ -127,6 +129,72 @@ TEST_F(DateEditForm, DateValueFollowsTheTextWhileTyping)
     EXPECT_EQ(edit->dateValue(), QDate(2025, 3, 15));
     edit->setText(QStringLiteral("01/02/2024"));
     EXPECT_EQ(edit->dateValue(), QDate(2024, 2, 1));
+}
+
+// How the user gets into the edit before typing: with Tab, or with a click that gives it the
+// focus; then maybe one more click, at a share of the edit's width.
+enum class Entry { Tab, Click };
+
+struct ClickTypingCase
+{
+    QDate start;
+    Entry entry;
+    double clickAt; // share of the width of the second click; negative: none
+    const char *keys; // '\b' is Backspace
+    const char *pasted; // put on the clipboard and pasted with Ctrl+V after the keys
+    const char *text;
+    QDate value;
+};
+
+// Each case enters, clicks, types and leaves with Tab as a user does; "today" is 31/01/2026.
+TEST_F(DateEditForm, ClickPositionsBackspaceAndPasteTable)
+{
+    const ClickTypingCase cases[] = {
+            {{}, Entry::Tab, 0.5, "31122019", "", "31/12/2019", QDate(2019, 12, 31)},
+            {{}, Entry::Tab, 0.95, "31122019", "", "31/12/2019", QDate(2019, 12, 31)},
+            {{}, Entry::Tab, 0.3, "3112", "", "31/12/2026", QDate(2026, 12, 31)},
+            {{}, Entry::Tab, 0.5, "15", "", "15/01/2026", QDate(2026, 1, 15)},
+            {{}, Entry::Click, -1, "31122019", "", "31/12/2019", QDate(2019, 12, 31)},
+            {{}, Entry::Click, 0.6, "31122019", "", "31/12/2019", QDate(2019, 12, 31)},
+            {{}, Entry::Tab, -1, "31122018\b9", "", "31/12/2019", QDate(2019, 12, 31)},
+            {{}, Entry::Tab, -1, "3112201\b9", "", "31/12/2209", QDate(2209, 12, 31)}, // year 209
+            {{}, Entry::Tab, 0.5, "31122019\b\b\b\b2020", "", "31/12/2020", QDate(2020, 12, 31)},
+            {{}, Entry::Tab, 0.5, "3\b", "", "", QDate()},
+            {{}, Entry::Tab, 0.5, "", "31/12/2019", "31/12/2019", QDate(2019, 12, 31)},
+            {{}, Entry::Tab, 0.5, "", "31122019", "31/12/2019", QDate(2019, 12, 31)},
+            {{}, Entry::Click, 0.6, "", "1503", "15/03/2026", QDate(2026, 3, 15)},
+            {QDate(2025, 3, 15), Entry::Tab, -1, "01042024", "", "01/04/2024", QDate(2024, 4, 1)},
+            {QDate(2025, 3, 15), Entry::Tab, 0.99, "\b\b\b\b2024", "", "15/03/2024",
+             QDate(2024, 3, 15)},
+    };
+    for (const ClickTypingCase &c : cases) {
+        const std::string label = std::to_string(&c - cases) + ": " + c.keys + " / " + c.pasted;
+        edit->setDateValue(c.start);
+        ASSERT_TRUE(other->hasFocus()) << label;
+        if (c.entry == Entry::Tab)
+            QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, 5));
+        ASSERT_TRUE(edit->hasFocus()) << label;
+        if (c.clickAt >= 0) {
+            const QPoint at(int(edit->width() * c.clickAt), edit->height() / 2);
+            QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+        }
+        for (const char key : std::string_view(c.keys)) {
+            if (key == '\b')
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClick(edit, key);
+        }
+        if (*c.pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_TRUE(other->hasFocus()) << label;
+        EXPECT_EQ(edit->unfocusedText(), QLatin1String(c.text)) << label;
+        EXPECT_EQ(edit->dateValue(), c.value) << label;
+    }
 }
 
 TEST_F(DateEditForm, TextWrittenByCodeSetsTheValueAndEnteringSelectsIt)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -342,3 +344,30 @@ TEST_F(TEvXPStyleTest, InactiveStyleGivesTheBaseLook)
 }
 
 } // namespace
+
+// A tab the tab bar still marks as under the mouse, with the mouse elsewhere, is drawn as any
+// other tab that is not selected: only the selected tab has the coloured top strip.
+TEST_F(TEvXPStyleTest, TabMarkedHotWithoutTheMouseLooksLikeAnyOtherTab)
+{
+    struct TabBar : QTabBar
+    {
+        using QTabBar::initStyleOption;
+    } bar;
+    bar.addTab(QStringLiteral("Geração de Arquivos"));
+    bar.addTab(QStringLiteral("Órgão"));
+    bar.resize(300, 24);
+    bar.show();
+    settle();
+    QCursor::setPos(bar.mapToGlobal(QPoint(-200, -200)));
+    const auto paintedTab = [&](QStyle::State extra) {
+        QStyleOptionTab option;
+        bar.initStyleOption(&option, 1);
+        option.state = (option.state & ~QStyle::State_MouseOver) | extra;
+        QImage image(bar.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        style->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, &bar);
+        return image;
+    };
+    EXPECT_EQ(paintedTab(QStyle::State_MouseOver), paintedTab({}));
+}

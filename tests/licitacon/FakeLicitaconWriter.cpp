@@ -33,9 +33,11 @@ void FakeLicitaconWriter::format(const RowCursor &row, QString &line)
     if (onRow)
         onRow(row);
     const QString key = row.text(0);
-    if (key.startsWith(u"ERR", Qt::CaseInsensitive))
-        m_findings({QStringLiteral("TST01"), m_fileName, key, QStringLiteral("Erro de teste."),
-                    QStringLiteral("CORRIJA O TESTE.")});
+    if (key.startsWith(u"ERR", Qt::CaseInsensitive)) {
+        const QString fix = m_columns > 1 ? row.text(1) : QStringLiteral("CORRIJA O TESTE.");
+        m_findings(
+                {QStringLiteral("TST01"), m_fileName, key, QStringLiteral("Erro de teste."), fix});
+    }
     LicitaconLine fields(line);
     for (int column = 0; column < m_columns; ++column)
         fields.text(row.text(column));

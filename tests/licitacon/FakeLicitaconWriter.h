@@ -12,8 +12,8 @@ class LicitaconRunController;
 struct LicitaconRun;
 
 // A LicitaCon writer for tests: the rows of any statement, one line of all their columns as
-// texts (null as empty), a finding for every row whose first column starts with "ERR" in any case,
-// and a call of onRow for each row.
+// texts (null as empty), a finding for every row whose first column starts with "ERR" in any case
+// (its fix the second column, when there is one), and a call of onRow for each row.
 class FakeLicitaconWriter final : public LicitaconFileWriter
 {
 public:

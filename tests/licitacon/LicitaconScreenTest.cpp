@@ -1,8 +1,10 @@
 #include "googletest.h"
 
 #include "FakeLicitaconWriter.h"
+#include "PrintedPdfText.h"
 #include "ScreenFixture.h"
 #include "TestEnvironment.h"
+#include "UserActions.h"
 
 #include "licitacon/LicitaconFileFrame.h"
 #include "licitacon/TdmLicitacon.h"
@@ -187,30 +189,32 @@ TEST_F(LicitaconScreenTest, TheParametersReadAtShowGoWithTheRun)
 TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 {
     showScreen();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.data()));
     auto *entity = child<QLineEdit>("edEmpresa");
     for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
-        entity->setText(typed);
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
         bool pickerOpened = false;
         whenShown([&pickerOpened](QDialog &picker) {
             pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
             picker.reject();
         });
-        screen->edEmpresaExit();
+        UserActions::typeAndLeave(*entity, typed);
         EXPECT_TRUE(pickerOpened) << typed.toStdString();
         EXPECT_EQ(entity->text(), QString());
         EXPECT_EQ(child<QLabel>("lblNome")->text(), QString());
     }
     child<QComboBox>("cbGeraLicitaconPor")->setCurrentIndex(1);
-    child<QLineEdit>("edgrupo")->setText(QStringLiteral("7"));
-    whenShown([](QDialog &picker) {
-        EXPECT_EQ(picker.objectName(), QStringLiteral("TFLocalizaEmpGrupo"));
+    auto *group = child<QLineEdit>("edgrupo");
+    bool groupPickerOpened = false;
+    whenShown([&groupPickerOpened](QDialog &picker) {
+        groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
         picker.reject();
     });
-    screen->edgrupoExit();
-    EXPECT_EQ(child<QLineEdit>("edgrupo")->text(), QString());
-    child<QLineEdit>("edgrupo")->setText(QStringLiteral("1"));
-    screen->edgrupoExit();
+    UserActions::typeAndLeave(*group, QStringLiteral("7"));
+    EXPECT_TRUE(groupPickerOpened);
+    EXPECT_EQ(group->text(), QString());
+    UserActions::typeAndLeave(*group, QStringLiteral("1"));
     EXPECT_EQ(child<QLabel>("LBLGRUPO")->text(), QStringLiteral("CONSOLIDADO"));
     EXPECT_TRUE(sink->messages().isEmpty());
 }
@@ -407,28 +411,22 @@ TEST_F(LicitaconScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)
     ASSERT_EQ(status->topLevelItemCount(), 2);
 
     // No editor named yet: nothing starts.
-    status->setCurrentItem(status->topLevelItem(0));
-    screen->lstStatusDblClick();
+    UserActions::doubleClick(*status, status->topLevelItem(0));
     IniFile veska(installation->programFolder() + QStringLiteral("VESKA.INI"));
     ASSERT_TRUE(veska.WriteString(QStringLiteral("KOVAL"), QStringLiteral("BLOCO_NOTAS"),
                                   editor + QStringLiteral(".missing")));
-    screen->lstStatusDblClick();
+    UserActions::doubleClick(*status, status->topLevelItem(0));
     ASSERT_TRUE(veska.WriteString(QStringLiteral("KOVAL"), QStringLiteral("BLOCO_NOTAS"), editor));
     // A row without records has no file to open, nor has a row whose file was removed.
-    status->setCurrentItem(status->topLevelItem(1));
-    screen->lstStatusDblClick();
+    UserActions::doubleClick(*status, status->topLevelItem(1));
     const QString written = outputFolder + QStringLiteral("PESSOAS.txt");
     ASSERT_TRUE(QFile::rename(written, written + QStringLiteral(".moved")));
-    status->setCurrentItem(status->topLevelItem(0));
-    screen->lstStatusDblClick();
+    UserActions::doubleClick(*status, status->topLevelItem(0));
     ASSERT_TRUE(QFile::rename(written + QStringLiteral(".moved"), written));
     QTest::qWait(200);
     EXPECT_FALSE(QFile::exists(received));
 
-    // A double click is a press followed by a second press that the system reports as double.
-    const QPoint onFirstRow = status->visualItemRect(status->topLevelItem(0)).center();
-    QTest::mouseClick(status->viewport(), Qt::LeftButton, {}, onFirstRow);
-    QTest::mouseDClick(status->viewport(), Qt::LeftButton, {}, onFirstRow);
+    UserActions::doubleClick(*status, status->topLevelItem(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(received).size() > 0; }, 5000));
     QFile arguments(received);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
@@ -489,21 +487,43 @@ TEST_F(LicitaconScreenTest, PrintErrorsPreviewsTheFindingsByFile)
     QCoreApplication::processEvents();
     EXPECT_FALSE(opened);
     prepareRun();
-    registerWriter(LicitaconFile::PESSOAS, oneRow("ERRO PESSOA"));
+    // A long key without blanks and a fix longer than the 250 characters the log keeps.
+    const QString longKey
+            = QStringLiteral("ERRO_PESSOA_CPF_CNPJ_00000000000000_SEM_NOME_NO_CADASTRO");
+    const QString longFix = QStringLiteral(
+            "INFORME NO CADASTRO DE PESSOAS O CPF OU CNPJ COMPLETO E O NOME DA PESSOA, SEM "
+            "ABREVIATURAS; CONFIRA SE A MESMA PESSOA NÃO FOI CADASTRADA DUAS VEZES COM "
+            "DOCUMENTOS DIFERENTES E, SE FOI, UNIFIQUE OS CADASTROS ANTES DE GERAR OS ARQUIVOS "
+            "DA LICITACON NOVAMENTE PARA O PERÍODO INFORMADO");
+    registerWriter(LicitaconFile::PESSOAS,
+                   QStringLiteral("select '%1', '%2' from RDB$DATABASE").arg(longKey, longFix));
     registerWriter(LicitaconFile::MEMBROCONS, oneRow("ERRO MEMBRO"));
-    child<QPushButton>("btnGeraArq")->click();
+    QTest::mouseClick(child<QPushButton>("btnGeraArq"), Qt::LeftButton);
+    // The grid's cell is too narrow for the fix: its tool tip shows it whole.
+    auto *grid = child<QTableView>("DBGridLog");
+    QStringList tips;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        tips.append(grid->model()->index(row, 5).data(Qt::ToolTipRole).toString().trimmed());
+    EXPECT_TRUE(tips.contains(longFix.left(250).trimmed())) << tips.join(u'|').toStdString();
     QStringList printed;
-    whenShown([&printed](QDialog &dialog) {
+    QString pdfText;
+    whenShown([&](QDialog &dialog) {
         auto *preview = qobject_cast<ReportPreview *>(&dialog);
         ASSERT_NE(preview, nullptr);
-        for (const Page &page : preview->pageModel().pages)
+        for (const Page &page : preview->pageModel().pages) {
             printed += page.textList();
+            for (const PageText &text : page.texts)
+                EXPECT_LE(text.rectMm.right(), 297 - 6.35) << text.text.toStdString();
+        }
+        pdfText = printedPdfText(preview->pageModel());
         preview->reject();
     });
-    child<QPushButton>("btnVisualizar")->click();
-    for (const char *text : {"PESSOAS", "ERRO PESSOA", "MEMBROCONS", "ERRO MEMBRO", "TST01",
-                             "Erro de teste.", "CORRIJA O TESTE."})
+    QTest::mouseClick(child<QPushButton>("btnVisualizar"), Qt::LeftButton);
+    for (const char *text :
+         {"PESSOAS", "MEMBROCONS", "ERRO MEMBRO", "TST01", "Erro de teste.", "CORRIJA O TESTE."})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text;
+    EXPECT_TRUE(printedInOrder(pdfText, longFix.left(250))) << pdfText.toStdString();
+    EXPECT_TRUE(pdfText.contains(longKey.left(20))) << pdfText.toStdString();
     // Grouped by file: MEMBROCONS before PESSOAS.
     EXPECT_LT(printed.indexOf(QStringLiteral("MEMBROCONS")),
               printed.indexOf(QStringLiteral("PESSOAS")));

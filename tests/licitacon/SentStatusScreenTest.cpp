@@ -176,6 +176,11 @@ TEST_F(SentStatusScreenTest, TheListShowsTheEntitysRowsAndReleasesThemFromThePop
                 pages->setCurrentIndex(1);
                 auto *contracts = childOf<QTableView>(list, "DBGridContratos");
                 ASSERT_EQ(contracts->model()->rowCount(), 1);
+                // Amounts thousands separated, two decimals, right-aligned.
+                const QModelIndex value = contracts->model()->index(0, 4);
+                EXPECT_EQ(value.data().toString(), QStringLiteral("15.000,00"));
+                EXPECT_EQ(value.data(Qt::TextAlignmentRole).toInt(),
+                          int(Qt::AlignRight | Qt::AlignVCenter));
                 contracts->setCurrentIndex(contracts->model()->index(0, 2));
                 desbloquear(*contracts);
                 EXPECT_EQ(rows(list, "DBGridContratos"), 0);

@@ -44,12 +44,15 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/TablePipeline.h"
+#include "platform/ui/MessageBoxSink.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -57,17 +60,23 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,6 +119,50 @@ TEST(ProgramAppearanceTest, FormsUseTahomaEightAndQtSpeaksPortuguese)
     EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
 
+// The folder dialog of the PAD and LicitaCon screens: its folders typed "Pasta" and their dates
+// in the Brazilian form, as the program sets Qt up at start.
+TEST(ProgramAppearanceTest, FolderDialogNamesFoldersInPortugueseWithBrazilianDates)
+{
+    const QString root = TestEnvironment::newFolder();
+    ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("PAD 2019")));
+    QFileDialog dialog(nullptr, QString(), root);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(640, 400);
+    dialog.show();
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    ASSERT_NE(model, nullptr);
+    QModelIndex folder;
+    const auto column = [&](int section) {
+        return model->index(folder.row(), section, folder.parent()).data().toString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        folder = model->index(root + QStringLiteral("/PAD 2019"));
+        return folder.isValid() && !column(3).isEmpty();
+    }));
+    EXPECT_EQ(column(2), QStringLiteral("Pasta"));
+    const QRegularExpression brazilianDate(QStringLiteral(R"(^\d{2}/\d{2}/\d{4} \d{2}:\d{2}$)"));
+    EXPECT_TRUE(brazilianDate.match(column(3)).hasMatch()) << column(3).toStdString();
+    settle();
+    savePicture(dialog, QStringLiteral("folder_dialog"));
+}
+
+// A message with the standard caption of its type, in Portuguese, and its buttons.
+TEST(ProgramAppearanceTest, MessageBoxSpeaksPortuguese)
+{
+    Message message;
+    message.type = Message::Type::Information;
+    message.text = QStringLiteral("Arquivos auxiliares carregados com sucesso!");
+    const std::unique_ptr<QMessageBox> box = MessageBoxSink::build(message);
+    box->show();
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Informação"));
+    settle();
+    savePicture(*box, QStringLiteral("message_box"));
+    box->close();
+}
+
 // The sample year 2019 of the fixture, the data modules of the program's start, and the main
 // window at the size it was drawn for.
 class LookTest : public testing::Test
@@ -122,9 +175,10 @@ protected:
         installation = std::make_unique<FixtureInstallation>(
                 root + QStringLiteral("/PROGRAMA/"), root, TestEnvironment::fixturesFolder());
         installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
-        installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql"),
-                                                                  QStringLiteral("cadastro.sql"),
-                                                                  QStringLiteral("mapping.sql")});
+        database = installation->createYearDatabase(
+                QStringLiteral("2019"),
+                {QStringLiteral("basic.sql"), QStringLiteral("cadastro.sql"),
+                 QStringLiteral("mapping.sql"), QStringLiteral("codelists.sql")});
         ProgramFolder::setPath(installation->programFolder());
         sink = std::make_unique<RecordingMessageSink>();
         start = std::make_unique<ProgramStart>();
@@ -166,6 +220,7 @@ protected:
     }
 
     std::unique_ptr<FixtureInstallation> installation;
+    QString database;
     std::unique_ptr<RecordingMessageSink> sink;
     std::unique_ptr<ProgramStart> start;
     DataModuleMainWindowData mainWindowData;
@@ -202,8 +257,41 @@ TEST_F(LookTest, PadScreenFitsTheMainWindowWithAndWithoutThePreviousYearTools)
     expectEveryCaptionWhole(screen, QStringLiteral("pad_screen"));
     screen.findChild<QTabWidget *>(QStringLiteral("pgPrincipal"))->setCurrentIndex(1);
     expectEveryCaptionWhole(screen, QStringLiteral("pad_screen_files"));
-    screen.FormKeyDown(Qt::Key_F7);
+    QTest::keyClick(screen.findChild<QLineEdit *>(QStringLiteral("edEmpresa")), Qt::Key_F7);
     expectEveryCaptionWhole(screen, QStringLiteral("pad_screen_previous_year"));
+}
+
+// The budget units' list of entity 1 in edit: every field close to its label, whatever the
+// width of the others, and only the list's own tab drawn as the selected one.
+TEST_F(LookTest, CodeListPanelKeepsItsFieldsBesideTheirLabels)
+{
+    TfrmGeraArquivoTXT &screen = openPadScreen();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    auto *entity = screen.findChild<QLineEdit *>(QStringLiteral("edEmpresa"));
+    entity->setFocus();
+    QTest::keyClicks(entity, QStringLiteral("1"));
+    QTest::keyClick(entity, Qt::Key_Tab);
+    auto *pages = screen.findChild<QTabWidget *>(QStringLiteral("pgPrincipal"));
+    QWidget *units = screen.findChild<QWidget *>(QStringLiteral("tsUnidOrcam"));
+    ASSERT_TRUE(pages->isTabVisible(pages->indexOf(units)));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                      pages->tabBar()->tabRect(pages->indexOf(units)).center());
+    ASSERT_EQ(pages->currentWidget(), units);
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("BtnIncluirUnidOrc")),
+                      Qt::LeftButton);
+    settle();
+    QWidget *panel = screen.findChild<QWidget *>(QStringLiteral("pnUnidOrcam"));
+    ASSERT_TRUE(panel->isVisible());
+    int widestLabel = 0;
+    for (const QLabel *label : panel->findChildren<QLabel *>())
+        widestLabel = std::max(widestLabel, label->geometry().right());
+    for (const QLabel *label : panel->findChildren<QLabel *>()) {
+        ASSERT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        EXPECT_LT(label->buddy()->geometry().left() - widestLabel, 24)
+                << label->text().toStdString();
+    }
+    expectEveryCaptionWhole(screen, QStringLiteral("pad_code_list_edit"));
 }
 
 TEST_F(LookTest, LicitaconScreenShowsItsInputsStatusListAndErrorsWhole)
@@ -292,6 +380,7 @@ TEST_F(LookTest, CalculatorShowsItsKeysWhole)
     edit.show();
     TFrmNumEdCalc *calculator = TFrmNumEdCalc::instance();
     calculator->open(&edit);
+    EXPECT_TRUE(calculator->windowFlags().testFlag(Qt::FramelessWindowHint));
     expectEveryCaptionWhole(*calculator, QStringLiteral("calculator"));
     calculator->close();
 }
@@ -392,7 +481,8 @@ TEST_F(LookTest, SetUpScreensShowTheirCaptionsWholeAtTheirSize)
 
     TFrmpesqFor creditors(dm->Conexao, nullptr);
     creditors.show();
-    creditors.btnprocuraClick();
+    QTest::mouseClick(creditors.findChild<QPushButton *>(QStringLiteral("btnprocura")),
+                      Qt::LeftButton);
     expectEveryCaptionWhole(creditors, QStringLiteral("creditor_search"));
 
     TFrmParametros parameters;
@@ -419,6 +509,12 @@ TEST_F(LookTest, MappingScreensShowTheirCaptionsAndColumnsWhole)
 
 TEST_F(LookTest, SentListShowsItsSearchesAndColumnsWholeOnBothTabs)
 {
+    installation->run(database,
+                      QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO, INSTRUMENTO, EMPRESA, "
+                                     "PROCLIC, VALCON, EMPENHADO, SALDOEMPENHAR, ENVIOU_TCE, "
+                                     "DTENVIO_TCE, OBJETO) VALUES ('C010/19', 2019, 'C', 1, "
+                                     "'000012/19', 1234567.5, 1200000, 34567.5, 'S', "
+                                     "'2019-07-31', 'LOCAÇÃO DE VEÍCULOS')"));
     TFrmSelecaoLicit list;
     list._empresa = {1};
     list.show();

@@ -11,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    ProgramAppearance::useBrazilianDates();
     return runTests<QApplication>(argc, argv, [] {
         ProgramAppearance::apply(*qApp);
         TEvXPStyle::install()->setSkipTag(99);

@@ -1,10 +1,13 @@
 #include "googletest.h"
 
 #include "FixtureInstallation.h"
+#include "PrintedPdfText.h"
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
+#include "UserActions.h"
 
+#include "pad/PadErrorLog.h"
 #include "pad/PadFileItems.h"
 #include "pad/TIRACARACTERTCE.h"
 #include "pad/TdmPAD.h"
@@ -22,6 +25,7 @@
 #include "controls/TEvGauge.h"
 #include "platform/ini/IniFile.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/report/TextWrapper.h"
 #include "platform/text/ConversionError.h"
 
 #include <QApplication>
@@ -58,6 +62,28 @@ void whenShown(std::function<void(QDialog &)> action)
             dialog->done(QDialog::Rejected);
         }
     });
+}
+
+// A finding as long as the log allows: an identifier without blanks and a fix of more than the
+// 250 characters the log keeps.
+const QString longIdentifier = QStringLiteral("NOMESIGLADAUNIDADEORCAMENTARIA0123456789ABCDEF");
+const QString longError = QStringLiteral(
+        "A SIGLA DA UNIDADE ORÇAMENTÁRIA EXCEDE O TAMANHO PREVISTO NO LEIAUTE DO ARQUIVO");
+const QString longFix = QStringLiteral(
+        "INFORME NO CADASTRO DE UNIDADES ORÇAMENTÁRIAS UMA SIGLA COM NO MÁXIMO DEZ "
+        "CARACTERES, SEM ACENTOS NEM SÍMBOLOS, CONFIRA O ÓRGÃO A QUE A UNIDADE PERTENCE E "
+        "GERE OS ARQUIVOS NOVAMENTE; SE A UNIDADE NÃO FOR MAIS USADA NO EXERCÍCIO, RETIRE-A "
+        "DO CADASTRO ANTES DE GERAR O PAD DESTE MÊS E DOS SEGUINTES ATÉ O FIM DO ANO");
+
+// Every printed text fits the box it is printed in, and every box lies on an A4 landscape page.
+void expectWithinTheirBoxesOnALandscapePage(const QList<PageText> &texts)
+{
+    ASSERT_FALSE(texts.isEmpty());
+    for (const PageText &text : texts) {
+        EXPECT_LE(TextWrapper::widthMm(text.text, text.font), text.rectMm.width() + 0.01)
+                << text.text.toStdString();
+        EXPECT_LE(text.rectMm.right(), 297 - 6.35) << text.text.toStdString();
+    }
 }
 
 // The sample year 2019 of the fixture with the expenditure data (entity 1 has commitments,
@@ -97,6 +123,14 @@ protected:
     {
         screen = std::make_unique<TfrmGeraArquivoTXT>();
         screen->show();
+    }
+
+    // The screen shown and active, so that keys move the focus as they do for a user.
+    void showActiveScreen()
+    {
+        showScreen();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     }
 
     template<typename T>
@@ -252,28 +286,28 @@ TEST_F(PadScreenTest, ModeSwitchShowsItsPanelAndReappliesTheMonth)
 
 TEST_F(PadScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 {
-    showScreen();
+    showActiveScreen();
     auto *entity = child<QLineEdit>("edEmpresa");
     for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
-        entity->setText(typed);
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
         bool pickerOpened = false;
         whenShown([&pickerOpened](QDialog &picker) {
             pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
             picker.reject();
         });
-        screen->edEmpresaExit();
+        UserActions::typeAndLeave(*entity, typed);
         EXPECT_TRUE(pickerOpened) << typed.toStdString();
         EXPECT_EQ(entity->text(), QString());
         EXPECT_EQ(child<QLabel>("lblNome")->text(), QString());
     }
     child<QComboBox>("cbGeraPadPor")->setCurrentIndex(1);
-    child<QLineEdit>("edgrupo")->setText(QStringLiteral("7"));
-    whenShown([](QDialog &picker) {
-        EXPECT_EQ(picker.objectName(), QStringLiteral("TFLocalizaEmpGrupo"));
+    bool groupPickerOpened = false;
+    whenShown([&groupPickerOpened](QDialog &picker) {
+        groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
         picker.reject();
     });
-    screen->edgrupoExit();
+    UserActions::typeAndLeave(*child<QLineEdit>("edgrupo"), QStringLiteral("7"));
+    EXPECT_TRUE(groupPickerOpened);
     EXPECT_EQ(child<QLineEdit>("edgrupo")->text(), QString());
     EXPECT_TRUE(sink->messages().isEmpty());
 }
@@ -436,7 +470,11 @@ TEST_F(PadScreenTest, RunWithFindingsShowsTheErrorLogBeforeTheEnd)
     prepareMarchRun();
     int logRows = 0;
     bool previewOpened = false;
-    // The run processes events before the log is shown: wait for the log itself.
+    QStringList fixes;
+    QString printed;
+    QList<PageText> printedTexts;
+    // The run processes events before the log is shown: wait for the log itself. A second
+    // finding with a long identifier and a fix of the full 250 characters is added to it.
     QTimer watcher;
     watcher.setInterval(0);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -444,20 +482,36 @@ TEST_F(PadScreenTest, RunWithFindingsShowsTheErrorLogBeforeTheEnd)
         if (!log)
             return;
         watcher.stop();
-        logRows = log->findChild<QTableView *>(QStringLiteral("DBGridLog"))->model()->rowCount();
-        QTimer::singleShot(0, [&previewOpened] {
+        PadErrorLog::GravaErroXML(dmPAD->cdsXML_Erros, QStringLiteral("UNI_01"),
+                                  QStringLiteral("UNIORCAM.TXT"), longIdentifier, longError,
+                                  longFix);
+        auto *grid = log->findChild<QTableView *>(QStringLiteral("DBGridLog"));
+        logRows = grid->model()->rowCount();
+        for (int row = 0; row < logRows; ++row)
+            fixes.append(grid->model()->index(row, 4).data().toString());
+        QTimer::singleShot(0, [&] {
             auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
             previewOpened = preview != nullptr;
-            if (preview)
-                preview->reject();
+            if (!preview)
+                return;
+            printed = printedPdfText(preview->pageModel());
+            for (const Page &page : preview->pageModel().pages)
+                printedTexts += page.texts;
+            preview->reject();
         });
-        log->findChild<QPushButton *>(QStringLiteral("btnVisualizar"))->click();
+        QTest::mouseClick(log->findChild<QPushButton *>(QStringLiteral("btnVisualizar")),
+                          Qt::LeftButton);
         log->reject();
     });
     watcher.start();
     runAndExpectTheEnd();
-    EXPECT_EQ(logRows, 1);
+    EXPECT_EQ(logRows, 2);
     EXPECT_TRUE(previewOpened);
+    EXPECT_EQ(fixes.value(1), longFix.left(250));
+    for (const QString &fix : fixes)
+        EXPECT_TRUE(printedInOrder(printed, fix)) << fix.toStdString();
+    EXPECT_TRUE(printed.contains(longIdentifier.left(20))) << printed.toStdString();
+    expectWithinTheirBoxesOnALandscapePage(printedTexts);
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral(
                                     "Arquivos Gerados Com Erro, Clique em Visualizar Erros para "
                                     "Conferir!")}));
@@ -483,13 +537,11 @@ TEST_F(PadScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)
     auto *status = child<QTreeWidget>("lstStatus");
     // A row without a path does nothing.
     screen->addStatusRow(QStringLiteral("X.txt"));
-    status->setCurrentItem(status->topLevelItem(3));
-    screen->lstStatusDblClick();
+    UserActions::doubleClick(*status, status->topLevelItem(3));
     QTest::qWait(200);
     EXPECT_FALSE(QFile::exists(received));
 
-    status->setCurrentItem(status->topLevelItem(0));
-    screen->lstStatusDblClick();
+    UserActions::doubleClick(*status, status->topLevelItem(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(received).size() > 0; }, 5000));
     QFile arguments(received);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
@@ -507,7 +559,8 @@ TEST_F(PadScreenTest, F7ShowsThePreviousYearToolsAndF8HidesThem)
     EXPECT_EQ(counts->title(), QStringLiteral("Arquivos principais do exercício anterior : 2018"));
     EXPECT_EQ(child<QLabel>("BVMOVANTLabel")->text(), QStringLiteral("BVMOVANT - 0 Registro(s)"));
     EXPECT_TRUE(screen->runSettings().ImpArqAntTabela);
-    for (const char *button : {"btnArqAuxAnt", "btnCarregarArquivoAnoAnt"}) {
+    for (const char *button :
+         {"btnArqAuxAnt", "btnCarregarArquivoAnoAnt", "btnCarregarArquivoBMOVANT"}) {
         EXPECT_TRUE(child<QPushButton>(button)->isVisible()) << button;
         EXPECT_TRUE(child<QPushButton>(button)->isEnabled()) << button;
     }

@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/TablePipeline.h"
+#include "platform/report/TextWrapper.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -341,6 +342,31 @@ TEST(ReportLayoutTest, stretchingMemoPushesTheNextBandDown)
     const double firstRowMm = texts.last().rectMm.top() - texts.first().rectMm.top();
     EXPECT_NEAR(firstRowMm, texts.first().rectMm.height() * (texts.size() - 1), 0.01);
     EXPECT_GT(firstRowMm, 5);
+}
+
+// An identifier without blanks wider than its column is broken between characters: every line
+// stays within the column and together they hold the whole identifier.
+TEST(ReportLayoutTest, wordWiderThanTheMemoIsBrokenWithinItsWidth)
+{
+    const QString id = QStringLiteral("NOMESIGLADAUNIDADEORCAMENTARIASEMESPACOS") + u' '
+                       + QStringLiteral("fim");
+    TablePipeline rows({QStringLiteral("ID")});
+    rows.addRow({id});
+    Report report(&rows);
+    Memo memo(QRectF(0, 0, 20, 4));
+    memo.setField(QString(), QStringLiteral("ID"));
+    report.section().detail().add(memo);
+
+    const PageModel model = ReportLayout::layout(report);
+    const QList<PageText> &texts = model.pages.first().texts;
+    ASSERT_GE(texts.size(), 3);
+    QString joined;
+    for (const PageText &text : texts) {
+        EXPECT_LE(TextWrapper::widthMm(text.text, text.font), 20.0) << text.text.toStdString();
+        joined += text.text;
+    }
+    EXPECT_EQ(texts.last().text, QStringLiteral("fim"));
+    EXPECT_EQ(joined, QString(id).remove(u' '));
 }
 
 // One text painted on a white strip the width of an A4 page at a screen resolution; widerMm

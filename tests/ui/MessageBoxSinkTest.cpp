@@ -51,28 +51,28 @@ Message relabelled()
 const BoxCase boxCases[] = {
         {"StandardWarning",
          message(Type::Warning, {}, Button::Ok),
-         u"Warning"_s,
+         u"Aviso"_s,
          QMessageBox::Warning,
          {QMessageBox::Ok},
          {u"OK"_s},
          QMessageBox::Ok},
         {"StandardError",
          message(Type::Error, {}, Button::Ok),
-         u"Error"_s,
+         u"Erro"_s,
          QMessageBox::Critical,
          {QMessageBox::Ok},
          {u"OK"_s},
          QMessageBox::Ok},
         {"StandardInformation",
          message(Type::Information, {}, Button::Ok),
-         u"Information"_s,
+         u"Informação"_s,
          QMessageBox::Information,
          {QMessageBox::Ok},
          {u"OK"_s},
          QMessageBox::Ok},
         {"StandardConfirmation",
          message(Type::Confirmation, {}, Button::Ok | Button::Cancel),
-         u"Confirm"_s,
+         u"Confirmação"_s,
          QMessageBox::Question,
          {QMessageBox::Ok, QMessageBox::Cancel},
          {u"OK"_s, u"Cancel"_s},
@@ -123,6 +123,23 @@ TEST_P(MessageBoxSinkBuild, CaptionIconAndButtons)
 
 INSTANTIATE_TEST_SUITE_P(Messages, MessageBoxSinkBuild, testing::ValuesIn(boxCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A box with a short text is still wide enough to show its caption whole in a title bar.
+TEST(MessageBoxSink, ShortTextLeavesRoomForTheWholeCaption)
+{
+    for (const Type type : {Type::Information, Type::Confirmation}) {
+        Message shortMessage = message(type, {}, Button::Ok);
+        shortMessage.text = u"OK"_s;
+        const std::unique_ptr<QMessageBox> box = MessageBoxSink::build(shortMessage);
+        box->show();
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GT(box->width(),
+                  QFontMetrics(bold).horizontalAdvance(box->windowTitle()) * 3 / 2 + 100)
+                << box->windowTitle().toStdString();
+        box->close();
+    }
+}
 
 TEST(MessageBoxSink, TextIsPlainWithItsLineBreaks)
 {

@@ -28,7 +28,7 @@ TEST(Messages, HelpersDescribeTheMessageTheSinkReceives)
     EXPECT_EQ(dialog.type, Type::Error);
     EXPECT_EQ(dialog.buttons, Message::Buttons(Button::Ok));
     EXPECT_EQ(dialog.caption, QString());
-    EXPECT_EQ(dialog.shownCaption(), u"Error"_s);
+    EXPECT_EQ(dialog.shownCaption(), u"Erro"_s);
 
     const Message &question = sink.messages().at(1);
     EXPECT_EQ(question.shownCaption(), u"Aviso"_s);
@@ -87,8 +87,8 @@ TEST(Messages, WithoutASinkNothingIsConfirmed)
 
 TEST(Messages, StandardCaptionsOfTheTypes)
 {
-    EXPECT_EQ(Message::standardCaption(Type::Warning), u"Warning"_s);
-    EXPECT_EQ(Message::standardCaption(Type::Error), u"Error"_s);
-    EXPECT_EQ(Message::standardCaption(Type::Information), u"Information"_s);
-    EXPECT_EQ(Message::standardCaption(Type::Confirmation), u"Confirm"_s);
+    EXPECT_EQ(Message::standardCaption(Type::Warning), u"Aviso"_s);
+    EXPECT_EQ(Message::standardCaption(Type::Error), u"Erro"_s);
+    EXPECT_EQ(Message::standardCaption(Type::Information), u"Informação"_s);
+    EXPECT_EQ(Message::standardCaption(Type::Confirmation), u"Confirmação"_s);
 }

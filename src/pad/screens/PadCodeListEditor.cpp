@@ -133,7 +133,7 @@ QWidget *PadCodeListEditor::buildPanel(const Names &names)
         auto *label = new QLabel(field.title, m_panel);
         label->setBuddy(input);
         fields->addWidget(label, row, 0);
-        fields->addWidget(input, row, 1, isLongText(field) ? Qt::Alignment() : Qt::AlignLeft);
+        fields->addLayout(leftAligned(input), row, 1);
         if (!m_inputs.empty())
             setTabOrder(m_inputs.back(), input);
         m_inputs.push_back(input);
@@ -154,6 +154,16 @@ QWidget *PadCodeListEditor::buildPanel(const Names &names)
     layout->addLayout(buttons);
     layout->addStretch();
     return m_panel;
+}
+
+// The input right of its label: a long text as wide as the panel allows, up to its own width,
+// the others at theirs; the room left over stays right of them.
+QHBoxLayout *PadCodeListEditor::leftAligned(QWidget *input)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(input, 1);
+    row->addStretch(0);
+    return row;
 }
 
 QWidget *PadCodeListEditor::buildInput(const PadCodeListField &field)

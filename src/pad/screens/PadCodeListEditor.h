@@ -12,6 +12,7 @@
 
 class ClientDataSet;
 class DataSetTableModel;
+class QHBoxLayout;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
@@ -75,6 +76,7 @@ private:
     void buildGrid(const QString &name);
     QWidget *buildButtons(const QString &name);
     QWidget *buildPanel(const Names &names);
+    static QHBoxLayout *leftAligned(QWidget *input);
     QWidget *buildInput(const PadCodeListField &field);
     void connectSignals();
     int columnWidth(int characters) const;

@@ -6,6 +6,7 @@
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/report/ClientDataSetPipeline.h"
 #include "platform/report/ImprimeRelatorio.h"
+#include "platform/report/Memo.h"
 #include "platform/report/Report.h"
 
 #include <QHeaderView>
@@ -25,13 +26,15 @@ struct LogColumn
     double widthMm;
 };
 
-constexpr std::array<LogColumn, 5> logColumns {{{"SEQ", 70, 18},
+// The printout is A4 landscape: its columns fill the 284 mm between the margins.
+constexpr std::array<LogColumn, 5> logColumns {{{"SEQ", 70, 16},
                                                 {"TIPO", 160, 40},
-                                                {"ID", 140, 35},
-                                                {"ERRO", 360, 100},
-                                                {"CORRIGIR", 360, 80}}};
+                                                {"ID", 140, 48},
+                                                {"ERRO", 360, 90},
+                                                {"CORRIGIR", 360, 90}}};
 
 constexpr double lineMm = 5;
+constexpr double columnGapMm = 2;
 
 std::vector<DataSetColumn> gridColumns()
 {
@@ -57,6 +60,8 @@ void addFileGroup(Report &report)
     report.section().addGroup(file);
 }
 
+// Every column wraps its text at its width and the finding's line grows to its longest text,
+// so that a long identifier or fix is printed whole and never runs into the next column.
 void addColumns(Report &report)
 {
     report.pageHeader().setHeightMm(lineMm + 2);
@@ -67,7 +72,9 @@ void addColumns(Report &report)
         Label title(field, QRectF(left, 0, column.widthMm, lineMm));
         title.setBold(true);
         report.pageHeader().add(title);
-        report.section().detail().add(DataField(field, QRectF(left, 0, column.widthMm, lineMm)));
+        Memo text(QRectF(left, 0.5, column.widthMm - columnGapMm, lineMm - 0.5));
+        text.setField(QString(), field);
+        report.section().detail().add(text);
         left += column.widthMm;
     }
 }
@@ -88,6 +95,9 @@ PadErrorLogDialog::PadErrorLogDialog(ClientDataSet &log, QWidget *parent)
     DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int section = 0; section < int(logColumns.size()); ++section)
         DBGridLog->setColumnWidth(section, logColumns.at(section).widthPixels);
+    // The error and its fix wrap in their columns and each row is as tall as its text.
+    DBGridLog->setWordWrap(true);
+    DBGridLog->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(DBGridLog);
     auto *btnVisualizar = new QPushButton(QStringLiteral("Imprimir Erros"), this);
     btnVisualizar->setObjectName(QStringLiteral("btnVisualizar"));
@@ -112,6 +122,7 @@ void PadErrorLogDialog::imprimeErros(ClientDataSet &log, const QString &title)
     ClientDataSetPipeline pipeline(log);
     Report report(&pipeline);
     report.setTitle(title);
+    report.pageSetup().orientation = QPageLayout::Landscape;
     addFileGroup(report);
     addColumns(report);
     ImprimeRelatorio(report);

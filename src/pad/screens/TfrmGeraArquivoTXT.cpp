@@ -28,7 +28,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QStyle>
@@ -685,10 +684,7 @@ Message::Button TfrmGeraArquivoTXT::escolheOpcaoBVMOVANT()
         if (button.hand)
             pushButton->setCursor(Qt::PointingHandCursor);
     }
-    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
-        grid->addItem(new QSpacerItem(450, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
-    }
+    MessageBoxSink::widen(*box, 450);
     const int answer = box->exec();
     if (answer == QMessageBox::Yes)
         return Message::Button::Yes;

@@ -2,6 +2,8 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/FieldValue.h"
+#include "platform/text/FloatFormat.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QBrush>
 #include <QScopeGuard>
@@ -39,10 +41,12 @@ QVariant DataSetTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        if (field < 0)
-            return QString();
-        return FieldValue::toText(m_dataSet.Fields(field).DataType(),
-                                  m_dataSet.RecordValue(index.row(), field));
+    case Qt::ToolTipRole: // the whole text of a cell too narrow for it
+        return field < 0 ? QString() : text(index.row(), index.column(), field);
+    case Qt::TextAlignmentRole:
+        if (m_columns.at(index.column()).amountDecimals)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant();
     case Qt::BackgroundRole:
         return background(index.row(), index.column());
     case Qt::ForegroundRole:
@@ -52,6 +56,15 @@ QVariant DataSetTableModel::data(const QModelIndex &index, int role) const
     default:
         return QVariant();
     }
+}
+
+QString DataSetTableModel::text(int row, int section, int field) const
+{
+    const Value value = m_dataSet.RecordValue(row, field);
+    const std::optional<int> decimals = m_columns.at(section).amountDecimals;
+    if (decimals && !value.isNull())
+        return FloatFormat::grouped(value.toDouble(), *decimals, FormatSettings::brazilian());
+    return FieldValue::toText(m_dataSet.Fields(field).DataType(), value);
 }
 
 QVariant DataSetTableModel::background(int row, int section) const

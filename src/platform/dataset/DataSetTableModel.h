@@ -22,7 +22,8 @@ struct RowColours
 // DataSetColumn. It reads the dataset in place (no copy) and does not own it; after the dataset
 // was reopened, filtered or changed elsewhere, call refresh(). The current record of the
 // dataset is the grid's selected row. An edit moves to the record, posts the new text into the
-// field and lets the dataset's errors propagate (the record is cancelled first). A dataset read
+// field and lets the dataset's errors propagate (the record is cancelled first). A cell's tool tip
+// is its whole text. A dataset read
 // in packets gives the view its next packet when the view scrolls to the last row read.
 class DataSetTableModel : public QAbstractTableModel
 {
@@ -59,6 +60,7 @@ public:
 
 private:
     int fieldIndex(int section) const;
+    QString text(int row, int section, int field) const;
     QVariant background(int row, int section) const;
 
     ClientDataSet &m_dataSet;

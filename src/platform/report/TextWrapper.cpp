@@ -23,7 +23,21 @@ double toMm(double pixels)
     return pixels * 25.4 / TextWrapper::measureDpi;
 }
 
+// How many leading characters of text fit the width after the indent; at least one, so that
+// breaking ends.
+qsizetype fittingLength(const QString &indent, const QString &text, const QFontMetricsF &metrics,
+                        double widthMm)
+{
+    qsizetype length = 1;
+    while (length < text.size()
+           && toMm(metrics.horizontalAdvance(indent + text.left(length + 1))) <= widthMm)
+        ++length;
+    return length;
+}
+
 // The paragraph's leading blanks (the indentation of a statement's row) start each of its lines.
+// Words go on a line while they fit; a word wider than the whole width is broken between
+// characters rather than run into what is printed right of it.
 QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, double widthMm)
 {
     qsizetype indentLength = 0;
@@ -39,6 +53,11 @@ QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics
             line = word;
         } else {
             line = candidate;
+        }
+        while (line.size() > 1 && toMm(metrics.horizontalAdvance(indent + line)) > widthMm) {
+            const qsizetype fits = fittingLength(indent, line, metrics, widthMm);
+            lines.append(indent + line.left(fits));
+            line = line.mid(fits);
         }
     }
     lines.append(indent + line);

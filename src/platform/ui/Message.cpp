@@ -31,13 +31,13 @@ QString Message::standardCaption(Type type)
 {
     switch (type) {
     case Type::Warning:
-        return QStringLiteral("Warning");
+        return QStringLiteral("Aviso");
     case Type::Error:
-        return QStringLiteral("Error");
+        return QStringLiteral("Erro");
     case Type::Information:
-        return QStringLiteral("Information");
+        return QStringLiteral("Informação");
     case Type::Confirmation:
-        return QStringLiteral("Confirm");
+        return QStringLiteral("Confirmação");
     case Type::Plain:
         break;
     }

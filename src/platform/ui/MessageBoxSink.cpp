@@ -1,6 +1,8 @@
 #include "MessageBoxSink.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -71,6 +73,17 @@ void addButtons(QMessageBox &box, const Message &message)
     box.setDefaultButton(standardButton(message.effectiveDefaultButton()));
 }
 
+// The room a caption takes in a window's title bar: the text in a bold, larger face than the
+// dialogs' own, and the window's icon and buttons beside it.
+int captionRoom(const QString &caption)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    constexpr int iconAndButtons = 140;
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + iconAndButtons;
+}
+
 } // namespace
 
 Message::Button MessageBoxSink::show(const Message &message)
@@ -88,5 +101,14 @@ std::unique_ptr<QMessageBox> MessageBoxSink::build(const Message &message, QWidg
     box->setTextFormat(Qt::PlainText);
     box->setText(withLineFeeds(message.text));
     addButtons(*box, message);
+    widen(*box, captionRoom(box->windowTitle()));
     return box;
+}
+
+// The box sizes itself to its contents: an empty row of the width below them widens it.
+void MessageBoxSink::widen(QMessageBox &box, int width)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
