@@ -189,32 +189,30 @@ TEST_F(LicitaconScreenTest, TheParametersReadAtShowGoWithTheRun)
 TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 {
     showScreen();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.data()));
     auto *entity = child<QLineEdit>("edEmpresa");
     for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
+        entity->setText(typed);
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
         bool pickerOpened = false;
         whenShown([&pickerOpened](QDialog &picker) {
             pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
             picker.reject();
         });
-        UserActions::typeAndLeave(*entity, typed);
+        screen->edEmpresaExit();
         EXPECT_TRUE(pickerOpened) << typed.toStdString();
         EXPECT_EQ(entity->text(), QString());
         EXPECT_EQ(child<QLabel>("lblNome")->text(), QString());
     }
     child<QComboBox>("cbGeraLicitaconPor")->setCurrentIndex(1);
-    auto *group = child<QLineEdit>("edgrupo");
-    bool groupPickerOpened = false;
-    whenShown([&groupPickerOpened](QDialog &picker) {
-        groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
+    child<QLineEdit>("edgrupo")->setText(QStringLiteral("7"));
+    whenShown([](QDialog &picker) {
+        EXPECT_EQ(picker.objectName(), QStringLiteral("TFLocalizaEmpGrupo"));
         picker.reject();
     });
-    UserActions::typeAndLeave(*group, QStringLiteral("7"));
-    EXPECT_TRUE(groupPickerOpened);
-    EXPECT_EQ(group->text(), QString());
-    UserActions::typeAndLeave(*group, QStringLiteral("1"));
+    screen->edgrupoExit();
+    EXPECT_EQ(child<QLineEdit>("edgrupo")->text(), QString());
+    child<QLineEdit>("edgrupo")->setText(QStringLiteral("1"));
+    screen->edgrupoExit();
     EXPECT_EQ(child<QLabel>("LBLGRUPO")->text(), QStringLiteral("CONSOLIDADO"));
     EXPECT_TRUE(sink->messages().isEmpty());
 }

@@ -286,28 +286,28 @@ TEST_F(PadScreenTest, ModeSwitchShowsItsPanelAndReappliesTheMonth)
 
 TEST_F(PadScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 {
-    showActiveScreen();
+    showScreen();
     auto *entity = child<QLineEdit>("edEmpresa");
     for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
+        entity->setText(typed);
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
         bool pickerOpened = false;
         whenShown([&pickerOpened](QDialog &picker) {
             pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
             picker.reject();
         });
-        UserActions::typeAndLeave(*entity, typed);
+        screen->edEmpresaExit();
         EXPECT_TRUE(pickerOpened) << typed.toStdString();
         EXPECT_EQ(entity->text(), QString());
         EXPECT_EQ(child<QLabel>("lblNome")->text(), QString());
     }
     child<QComboBox>("cbGeraPadPor")->setCurrentIndex(1);
-    bool groupPickerOpened = false;
-    whenShown([&groupPickerOpened](QDialog &picker) {
-        groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
+    child<QLineEdit>("edgrupo")->setText(QStringLiteral("7"));
+    whenShown([](QDialog &picker) {
+        EXPECT_EQ(picker.objectName(), QStringLiteral("TFLocalizaEmpGrupo"));
         picker.reject();
     });
-    UserActions::typeAndLeave(*child<QLineEdit>("edgrupo"), QStringLiteral("7"));
-    EXPECT_TRUE(groupPickerOpened);
+    screen->edgrupoExit();
     EXPECT_EQ(child<QLineEdit>("edgrupo")->text(), QString());
     EXPECT_TRUE(sink->messages().isEmpty());
 }

@@ -344,7 +344,8 @@ TEST_F(RegisterFilesTest, AResourceGroupThatIsNoNumberIsLeftOut)
                                  "VALUES ('X', '001', 'SEM GRUPO')"));
     database->run(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) "
                                  "VALUES ('', '002', 'GRUPO VAZIO')"));
-    RecursoFile recursoFile(januaryOfEntity(1));
+    const PadRun run = januaryOfEntity(1);
+    RecursoFile recursoFile(run);
     expectLines(lines(recursoFile), RegisterGolden::recurso());
     database->run(QStringLiteral("DELETE FROM VINCODIGO WHERE VINGRUPO IN ('X', '')"));
 }
