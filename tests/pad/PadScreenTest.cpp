@@ -153,11 +153,21 @@ protected:
             items->item(item)->setCheckState(Qt::Checked);
     }
 
+    // Presses "Gerar Arquivos" as a user does: a hidden or disabled button fails the test. The
+    // button's click runs the handler at once, so what it throws reaches the caller.
+    void pressGenerate()
+    {
+        auto *generate = child<QPushButton>("btnGeraArq");
+        ASSERT_TRUE(generate->isVisible());
+        ASSERT_TRUE(generate->isEnabled());
+        generate->click();
+    }
+
     // The end of the program leaves every event loop, and loops started later too, until the
     // application's own loop has run; it is run once here so the next tests can open dialogs.
     void runAndExpectTheEnd()
     {
-        EXPECT_THROW(screen->btnGeraArqClick(), ProgramTermination);
+        EXPECT_THROW(pressGenerate(), ProgramTermination);
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
     }
@@ -371,7 +381,7 @@ TEST_F(PadScreenTest, ValidationErrorsLandOnTheErrorTabInOrder)
     showScreen();
     child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1"));
     child<QCheckBox>("ckTodos")->click();
-    screen->btnGeraArqClick();
+    pressGenerate();
     EXPECT_EQ(child<QPlainTextEdit>("mErro")->toPlainText(),
               QStringLiteral("Marque pelo menos um Arquivo para Gerar\n"
                              "Informe o Mês de Referência\n"

@@ -126,7 +126,10 @@ TEST_F(RgfDialogTest, AFailingQueryTakesTheWaitFormAndLeavesTheDialogOpen)
     databases.current().run(u"DROP TABLE ORDCAI"_s);
     TFrmRGFDispCaixa dialog(dm);
     dialog.show();
-    EXPECT_THROW(dialog.BtnImprimirClick(), DatabaseError);
+    ASSERT_TRUE(dialog.BtnImprimir->isVisible());
+    ASSERT_TRUE(dialog.BtnImprimir->isEnabled());
+    // The button's click runs the handler at once, so what it throws reaches the assertion.
+    EXPECT_THROW(dialog.BtnImprimir->click(), DatabaseError);
     EXPECT_TRUE(dialog.findChildren<TfrmAguardeVista *>().isEmpty());
     EXPECT_TRUE(dialog.isVisible());
 }
