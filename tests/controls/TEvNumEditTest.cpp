@@ -44,7 +44,7 @@ protected:
     QLineEdit *other = new QLineEdit(&dialog);
 };
 
-struct TypingCase
+struct NumberTypingCase
 {
     int decimals;
     const char *start;
@@ -64,7 +64,7 @@ struct PasteCase
 
 TEST_F(NumEditForm, KeyFilterTable)
 {
-    const TypingCase cases[] = {
+    const NumberTypingCase cases[] = {
             {2, "0,00", -1, "1234,5", "1234,5"},
             {2, "0,00", -1, "12.3", "12,3"}, // "." types the decimal comma
             {2, "0,00", -1, "12,345", "12,34"}, // a third decimal is refused at the end
@@ -82,7 +82,7 @@ TEST_F(NumEditForm, KeyFilterTable)
             {2, "-5", 0, "-", "5"},
             {0, "0", -1, "12,5", "125"}, // no decimals: the comma is refused
     };
-    for (const TypingCase &c : cases) {
+    for (const NumberTypingCase &c : cases) {
         edit->setDecimals(c.decimals);
         enterWith(QString::fromLatin1(c.start), c.caret);
         QTest::keyClicks(edit, QString::fromLatin1(c.keys));

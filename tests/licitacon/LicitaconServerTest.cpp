@@ -3,6 +3,7 @@
 #include "RecordingLicitaconObserver.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "googletest.h"
 
 #include "SampleMunicipality.h"
@@ -22,12 +23,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::unique_ptr<SampleMunicipality> buildSample(const QString &folder)
 {

@@ -100,8 +100,8 @@ protected:
     QStringList findings;
 };
 
-const QString receitasCorrentes = QStringLiteral("00001000000000000000");
-const QString deducoes = QStringLiteral("00090000000000000000");
+const QString receitasCorrentesCode = QStringLiteral("00001000000000000000");
+const QString deducoesCode = QStringLiteral("00090000000000000000");
 
 const char *const townHallCollections
         = "SELECT SUM(R.VAREC) FROM RECEIT R INNER JOIN RECDIS D ON D.FICHA = R.FICHA "
@@ -117,8 +117,8 @@ TEST_F(RevenueSampleTest, ReceitaAddsUpTheTownHallsCollectionsAndDeductions)
     const QStringList written = lines(PadItem::RECEITA, writer, run, 259);
     // Every code of the chart the town hall's lines reach, and the deduction tree.
     EXPECT_EQ(written.size(), 59);
-    const QString correntes = lineOf(written, receitasCorrentes);
-    const QString root = lineOf(written, deducoes);
+    const QString correntes = lineOf(written, receitasCorrentesCode);
+    const QString root = lineOf(written, deducoesCode);
     EXPECT_EQ(cents(correntes.mid(24, 13)) + cents(correntes.mid(37, 13)),
               centsOf(townHallCollections));
     EXPECT_EQ(cents(root.mid(24, 13)) + cents(root.mid(37, 13)), centsOf(townHallDeductions));
@@ -131,8 +131,9 @@ TEST_F(RevenueSampleTest, BalRecAddsUpTheTownHallsCollectionsAndDeductions)
     BalRecFile writer(run, *connection, recordFindings());
     const QStringList written = lines(PadItem::BAL_REC, writer, run, 243);
     EXPECT_EQ(written.size(), 59);
-    EXPECT_EQ(cents(lineOf(written, receitasCorrentes).mid(37, 13)), centsOf(townHallCollections));
-    EXPECT_EQ(cents(lineOf(written, deducoes).mid(37, 13)), centsOf(townHallDeductions));
+    EXPECT_EQ(cents(lineOf(written, receitasCorrentesCode).mid(37, 13)),
+              centsOf(townHallCollections));
+    EXPECT_EQ(cents(lineOf(written, deducoesCode).mid(37, 13)), centsOf(townHallDeductions));
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "PrivateFirebirdServer.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "googletest.h"
 
 #include "SampleMunicipality.h"
@@ -26,12 +27,6 @@ const QStringList padFiles
 // the files read that one history whole.
 const QString longHistory = "UPDATE DESPES SET PRODU = 'Reforma' || LPAD('', 4100, '.') || "
                             "' da escola' WHERE PKEMP = (SELECT MIN(PKEMP) FROM DESPES)";
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The sample municipality of the demo, two months, its commitment with a long history.
 std::unique_ptr<SampleMunicipality> buildSample(const QString &folder)

@@ -20,11 +20,11 @@ namespace {
 
 // The six amounts of a trial-balance line in cents: opening debit and credit balance, debits,
 // credits, closing debit and credit balance.
-using Amounts = std::array<qint64, 6>;
+using LineAmounts = std::array<qint64, 6>;
 
-Amounts amountsOf(const QString &line)
+LineAmounts amountsOf(const QString &line)
 {
-    Amounts amounts {};
+    LineAmounts amounts {};
     for (int i = 0; i < 6; ++i)
         amounts[i] = line.mid(24 + 13 * i, 13).toLongLong();
     return amounts;
@@ -100,8 +100,8 @@ protected:
 // summed, and the closing balance of the expenses (account 3).
 struct Totals
 {
-    Amounts levelOne {};
-    Amounts analytic {};
+    LineAmounts levelOne {};
+    LineAmounts analytic {};
     qint64 closingExpenses = 0;
 };
 
@@ -109,13 +109,13 @@ Totals totalsOf(const QStringList &lines)
 {
     Totals totals;
     for (const QString &line : lines) {
-        const Amounts amounts = amountsOf(line);
+        const LineAmounts amounts = amountsOf(line);
         if (line.startsWith(u"00000003000000000000"))
             totals.closingExpenses = amounts[4] + amounts[5];
         const QString kind = line.mid(250, 3);
-        Amounts *sum = kind == u"S01"          ? &totals.levelOne
-                       : kind.startsWith(u'A') ? &totals.analytic
-                                               : nullptr;
+        LineAmounts *sum = kind == u"S01"          ? &totals.levelOne
+                           : kind.startsWith(u'A') ? &totals.analytic
+                                                   : nullptr;
         for (int i = 0; sum && i < 6; ++i)
             (*sum)[i] += amounts[i];
     }
@@ -130,7 +130,7 @@ TEST_F(TrialBalanceSampleTest, TrialBalancesBalance)
     for (const TrialBalanceKind *kind :
          {&TrialBalanceKind::balVer(), &TrialBalanceKind::bverEnc()}) {
         const Totals totals = totalsOf(trialBalance(*kind));
-        const Amounts &one = totals.levelOne;
+        const LineAmounts &one = totals.levelOne;
         EXPECT_GT(one[2], 0);
         EXPECT_EQ(one[0], one[1]);
         EXPECT_EQ(one[2], one[3]);

@@ -1,19 +1,13 @@
 #include "googletest.h"
 
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "platform/text/AnsiLineSpool.h"
 #include "platform/text/AnsiTextWriter.h"
 
 #include <QFile>
 
 namespace {
-
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 // Lines held back and written after a first line, across several of the spool's chunks.
 TEST(AnsiLineSpool, AppendsItsLinesAfterWhatTheWriterHolds)

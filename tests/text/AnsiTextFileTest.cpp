@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "platform/text/AnsiTextReader.h"
 #include "platform/text/AnsiTextWriter.h"
 
@@ -10,13 +11,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 void writeBytes(const QString &fileName, const QByteArray &bytes)
 {
