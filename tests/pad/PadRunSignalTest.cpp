@@ -1,3 +1,4 @@
+#include "HeadlessRunProcess.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
 
@@ -5,17 +6,15 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
 #include "shell/AccountingDatabase.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QThread>
 
 #include <csignal>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -23,88 +22,27 @@ constexpr int interruptedBySigterm = 128 + SIGTERM;
 
 // The headless PAD run of entity 1 for January on the sample's program folder (the expenditure
 // files, the decrees and the journal), in a process of its own writing into a folder of its own.
-class PadRunProcess
+class PadRunProcess : public HeadlessRunProcess
 {
 public:
     explicit PadRunProcess(const QString &programFolder)
-        : m_output(TestEnvironment::newFolder())
-    {
-        m_process.start(QStringLiteral(ZOBRIA_PAD_RUN),
-                        {"--folder", programFolder, "--entity", "1", "--month", "1", "--files",
-                         "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,TCE_4111", "--output",
-                         m_output});
-    }
+        : HeadlessRunProcess(QStringLiteral(ZOBRIA_PAD_RUN),
+                             {"--folder", programFolder, "--entity", "1", "--month", "1", "--files",
+                              "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,TCE_4111"},
+                             TestEnvironment::newFolder())
+    { }
 
-    // Waits for the line the run prints once the database is open and the signals are its own.
-    bool waitUntilOpen() { return waitForLine("Database "); }
-    // Waits for the line the run prints once its files are all written.
-    bool waitUntilWritten() { return waitForLine("Total "); }
-    // True when the run has already printed that line.
-    bool hasWrittenAll()
-    {
-        m_process.waitForReadyRead(0);
-        while (m_process.canReadLine()) {
-            if (m_process.readLine().startsWith("Total "))
-                return true;
-        }
-        return false;
-    }
-
-    void signal(int signalNumber) { ::kill(pid_t(m_process.processId()), signalNumber); }
-
-    bool finish()
-    {
-        const bool finished = m_process.waitForFinished(120'000);
-        m_console = QString::fromLocal8Bit(m_process.readAllStandardOutput());
-        m_errors = QString::fromLocal8Bit(m_process.readAllStandardError());
-        return finished;
-    }
-
-    bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
-    int exitCode() const { return m_process.exitCode(); }
-    QString errors() const { return m_errors; }
-    // What the run said, for a run that did not go as expected.
-    QString said()
-    {
-        if (m_process.state() != QProcess::NotRunning)
-            finish();
-        return m_console + m_errors;
-    }
+    // The line the run prints once its files are all written.
+    static constexpr const char *written = "Total ";
 
     // The PAD files left in the folder that lack their trailer.
     QStringList cutFiles() const
     {
-        QStringList cut;
-        const QDir folder(m_output);
-        for (const QString &name : folder.entryList({"*.txt", "*.TXT"}, QDir::Files)) {
-            QFile file(folder.filePath(name));
-            if (name.compare(u"LEIAME.txt", Qt::CaseInsensitive) != 0
-                && (!file.open(QIODevice::ReadOnly) || !file.readAll().contains("FINALIZADOR")))
-                cut.append(name);
-        }
-        return cut;
+        return filesNotWhole([](const QString &name, const QByteArray &bytes) {
+            return name.compare(u"LEIAME.txt", Qt::CaseInsensitive) == 0
+                   || bytes.contains("FINALIZADOR");
+        });
     }
-
-private:
-    bool waitForLine(const QByteArray &start)
-    {
-        const QDeadlineTimer deadline(60'000);
-        while (!deadline.hasExpired()) {
-            while (m_process.canReadLine()) {
-                if (m_process.readLine().startsWith(start))
-                    return true;
-            }
-            m_process.waitForReadyRead(int(deadline.remainingTime()));
-            if (m_process.state() == QProcess::NotRunning && !m_process.canReadLine())
-                return false;
-        }
-        return false;
-    }
-
-    QString m_output;
-    QProcess m_process;
-    QString m_console;
-    QString m_errors;
 };
 
 // The headless PAD run on the demo's sample municipality, one month, stopped with SIGTERM. The
@@ -160,6 +98,28 @@ protected:
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
 
+    // True once another attachment's statement that updates TABEMPRESA is running: the run
+    // waits there on the rows a transaction of the test holds.
+    bool waitForAnUpdateOfTheEntities()
+    {
+        const QDeadlineTimer deadline(60'000);
+        while (!deadline.hasExpired()) {
+            // A query of its own transaction: each reads a fresh snapshot of the monitoring.
+            Query query(*m_database,
+                        QStringLiteral("select count(*) from MON$STATEMENTS "
+                                       "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                       "and MON$STATE = 1 and MON$SQL_TEXT containing 'UPDATE' "
+                                       "and MON$SQL_TEXT containing 'TABEMPRESA'"));
+            query.execute();
+            const bool waiting = query.next() && query.value(0).toInt() > 0;
+            query.close();
+            if (waiting)
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
     static inline QString programFolder;
     static inline std::unique_ptr<SampleMunicipality> sample;
     std::unique_ptr<Connection> m_database;
@@ -173,13 +133,10 @@ TEST_F(PadRunSignalTest, SigtermAtAnyMomentStopsTheRunCleanly)
     qint64 runMilliseconds = 0;
     {
         PadRunProcess whole(programFolder);
-        ASSERT_TRUE(whole.waitUntilOpen()) << whole.said().toStdString();
-        QElapsedTimer clock;
-        clock.start();
-        ASSERT_TRUE(whole.waitUntilWritten()) << whole.said().toStdString();
-        runMilliseconds = clock.elapsed();
-        ASSERT_TRUE(whole.finish());
-        ASSERT_EQ(whole.exitCode(), 0) << whole.said().toStdString();
+        const std::optional<qint64> measured
+                = whole.timeOfWholeRun(PadRunProcess::opened, PadRunProcess::written);
+        ASSERT_TRUE(measured) << whole.said().toStdString();
+        runMilliseconds = *measured;
         EXPECT_EQ(lockDates(), m_lockDates);
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
@@ -188,10 +145,8 @@ TEST_F(PadRunSignalTest, SigtermAtAnyMomentStopsTheRunCleanly)
         const qint64 delay = runMilliseconds * moment / moments;
         PadRunProcess run(programFolder);
         ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-        QThread::msleep(delay);
         // A signal that comes once every file is written may find the process on its way out.
-        const bool finishedBefore = run.hasWrittenAll();
-        run.signal(SIGTERM);
+        const bool finishedBefore = !run.signalAfter(delay, SIGTERM, PadRunProcess::written);
         const QString when = QStringLiteral("%1 ms of %2").arg(delay).arg(runMilliseconds);
         if (finishedBefore) {
             ASSERT_TRUE(run.finish());
@@ -200,6 +155,24 @@ TEST_F(PadRunSignalTest, SigtermAtAnyMomentStopsTheRunCleanly)
         }
         expectCleanStop(run, when);
     }
+}
+
+// The lock dates are lifted and restored in one transaction before the files. A transaction of
+// the test holds the entities' rows, so that the run waits inside that phase until the signal
+// has come; the phase then ends as it would have, and the run stops at its next safe point.
+TEST_F(PadRunSignalTest, SigtermWhileTheLockDatesAreLiftedStopsWithTheDatesAsTheyWere)
+{
+    Connection holder(AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
+    TransactionGuard holding(holder);
+    Query(holder, QStringLiteral("update TABEMPRESA set TRAVA = TRAVA")).execute();
+    PadRunProcess run(programFolder);
+    ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
+    ASSERT_TRUE(waitForAnUpdateOfTheEntities()) << run.said().toStdString();
+
+    run.signal(SIGTERM);
+    holding.rollback();
+
+    expectCleanStop(run, QStringLiteral("lock-date phase"));
 }
 
 } // namespace

@@ -1,19 +1,30 @@
 #include "PreviousYearFolderFixture.h"
 
+#include "TestEnvironment.h"
+#include "WrittenPadFile.h"
+
+#include "pad/PadFileItems.h"
+#include "pad/PadRun.h"
+#include "pad/previous_year/BrecAntFile.h"
+#include "pad/previous_year/BverAntFile.h"
 #include "pad/previous_year/BvmovAntBuilder.h"
+#include "pad/previous_year/RecAntFile.h"
 
 #include "export/ExportRunObserver.h"
 #include "platform/db/Query.h"
 #include "platform/text/Windows1252.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 // Every load and import of previous-year files fed the files a municipality really has: cut
 // short by a pen drive pulled out too early, converted to UTF-8 by an editor, zero-filled, or no
 // PAD file at all. Each is refused with what is wrong, naming the file and the line, and the
-// tables stay as they were.
+// tables stay as they were. The PAD run's writers that copy such a file into the run's own file
+// refuse it the same way.
 namespace {
 
 const QString header = QStringLiteral("87612826000190") + QStringLiteral("0101")
@@ -329,6 +340,133 @@ TEST_P(WholePreviousYearFileTest, Loads)
     const PreviousYearResult result = load.run(*this);
     EXPECT_TRUE(result.ok) << result.message.toStdString();
 }
+
+// A writer of the PAD run that copies a previous-year file when the run does not take the work
+// tables, and the load that reads the same file.
+struct CopyingWriter
+{
+    const char *name;
+    PadItem item;
+    const char *load;
+    std::function<std::unique_ptr<PreviousYearFile>(const PadRun &, Connection &, PadFindingSink)>
+            make;
+};
+
+template<typename Writer>
+std::unique_ptr<PreviousYearFile> makeWriter(const PadRun &run, Connection &connection,
+                                             PadFindingSink findings)
+{
+    return std::make_unique<Writer>(run, connection, std::move(findings));
+}
+
+const std::vector<CopyingWriter> copyingWriters {
+        {"BrecAnt", PadItem::BREC_ANT, "BrecAnt", makeWriter<BrecAntFile>},
+        {"RecAnt", PadItem::REC_ANT, "RecAnt", makeWriter<RecAntFile>},
+        {"BverAnt", PadItem::BVER_ANT, "BverAnt", makeWriter<BverAntFile>},
+};
+
+const Load &loadNamed(const char *name)
+{
+    return *std::find_if(loads.begin(), loads.end(),
+                         [name](const Load &load) { return std::string_view(load.name) == name; });
+}
+
+void PrintTo(const CopyingWriter &writer, std::ostream *out)
+{
+    *out << writer.name;
+}
+
+// The December run of entity 1 on the fixture's previous-year folder, its findings recorded as
+// code, id and error.
+class PreviousYearWriterTest : public PreviousYearFileTest
+{
+protected:
+    void SetUp() override
+    {
+        PreviousYearFileTest::SetUp();
+        run.year = QStringLiteral("2019");
+        run.start = QDate(2019, 12, 1);
+        run.end = QDate(2019, 12, 31);
+        run.referenceMonth = 12;
+        run.entity.code = 1;
+        run.entity.cnpj = prefeitura;
+        run.entity.name = QStringLiteral("PREFEITURA MUNICIPAL");
+        run.outputFolder = TestEnvironment::newFolder() + u'/';
+        run.previousYearFolder = folder + u'/';
+    }
+
+    WrittenPadFile write(const CopyingWriter &writer)
+    {
+        const PadFindingSink sink = [this](const PadFinding &finding) {
+            findings << finding.code + u' ' + finding.id + u' ' + finding.error;
+        };
+        const std::unique_ptr<PreviousYearFile> file
+                = writer.make(run, database->connection(), sink);
+        return WrittenPadFile::write(database->connection(), *file, PadFileItems::file(writer.item),
+                                     run);
+    }
+
+    PadRun run;
+    QStringList findings;
+};
+
+class PreviousYearWriterFaultTest
+    : public PreviousYearWriterTest,
+      public testing::WithParamInterface<std::tuple<CopyingWriter, Fault>>
+{ };
+
+class WholePreviousYearWriterTest : public PreviousYearWriterTest,
+                                    public testing::WithParamInterface<CopyingWriter>
+{ };
+
+// The run's file is cut short (no trailer, no data counted) with the reason as its finding.
+TEST_P(PreviousYearWriterFaultTest, CutsTheRunsFileShortWithTheReason)
+{
+    const auto &[writer, fault] = GetParam();
+    const Load &source = loadNamed(writer.load);
+    if (std::string_view(fault.name) == "ShortLine")
+        GTEST_SKIP() << "the writers take a line of any width, padding a short one";
+    if (!source.accented && std::string_view(fault.name) == "Utf8AfterTheHeader")
+        GTEST_SKIP() << "no accented letter after the header: the file is the same in UTF-8";
+    const QString fileName = QString::fromLatin1(source.fileName);
+    file(fileName, fault.spoil(wholeFile(source.line), source.width));
+
+    const WrittenPadFile written = write(writer);
+
+    EXPECT_FALSE(written.bytes.contains("FINALIZADOR"));
+    EXPECT_EQ(written.state, PadFileState::NoRecords);
+    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_02 ") + fileName
+                                     + QStringLiteral(" Erro ao importar arquivo.\r")
+                                     + fault.reason(named(fileName), source.width)});
+}
+
+// The whole file is copied, so that the faults above are what is refused.
+TEST_P(WholePreviousYearWriterTest, CopiesEveryLine)
+{
+    const CopyingWriter &writer = GetParam();
+    const Load &source = loadNamed(writer.load);
+    file(QString::fromLatin1(source.fileName), wholeFile(source.line));
+
+    const WrittenPadFile written = write(writer);
+
+    EXPECT_EQ(written.lines.size(), 4);
+    EXPECT_EQ(written.trailer, QStringLiteral("FINALIZADOR0000000004"));
+    EXPECT_EQ(findings, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(PreviousYearFiles, PreviousYearWriterFaultTest,
+                         testing::Combine(testing::ValuesIn(copyingWriters),
+                                          testing::ValuesIn(faults)),
+                         [](const testing::TestParamInfo<std::tuple<CopyingWriter, Fault>> &info) {
+                             return std::string(std::get<0>(info.param).name) + "_"
+                                    + std::get<1>(info.param).name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(PreviousYearFiles, WholePreviousYearWriterTest,
+                         testing::ValuesIn(copyingWriters),
+                         [](const testing::TestParamInfo<CopyingWriter> &info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(PreviousYearFiles, PreviousYearFileFaultTest,
                          testing::Combine(testing::ValuesIn(loads), testing::ValuesIn(faults)),

@@ -225,11 +225,10 @@ TEST_F(PreviousYearFilesTest, AMissingSourceIsAFindingAndAFileWithoutData)
     EXPECT_TRUE(findings.value(0).contains(QStringLiteral(" Arquivo : ")));
 }
 
-TEST_F(PreviousYearFilesTest, EmptyAndHeaderOnlySources)
+// An empty source is a copy cut short (PreviousYearFileFaultTest); one with its header and
+// trailer only has been exported without data.
+TEST_F(PreviousYearFilesTest, HeaderAndTrailerOnlySource)
 {
-    writeSource(run.previousYearFolder, QStringLiteral("BAL_REC.TXT"), {});
-    EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, {}));
-    EXPECT_EQ(lastState(), PadFileState::NoRecords);
     writeSource(run.previousYearFolder, QStringLiteral("BAL_REC.TXT"), sourceFile({}));
     EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, {}));
     EXPECT_EQ(lastState(), PadFileState::Written);

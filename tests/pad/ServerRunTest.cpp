@@ -7,11 +7,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "platform/ini/IniFile.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/DatabaseCredentials.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -37,23 +35,6 @@ std::unique_ptr<SampleMunicipality> buildSample(const QString &folder)
     Connection connection(AccountingDatabase::parameters(sample->databasePath("2019")));
     Query(connection, longHistory).execute();
     return sample;
-}
-
-// A workstation whose VESKA.INI reaches the sample's database through the server: the server
-// and this machine see the data folder at the same path.
-QString serverWorkstation(const QString &address, const SampleMunicipality &sample)
-{
-    const QString folder = TestEnvironment::newFolder() + QStringLiteral("/estacao/");
-    QDir().mkpath(folder);
-    IniFile ini(folder + QStringLiteral("VESKA.INI"));
-    const std::pair<const char *, QString> keys[] = {{"Ano", "2019"},
-                                                     {"Servidor", address},
-                                                     {"SO_Servidor", "LINUX"},
-                                                     {"Caminho_Base_Dados", sample.dataFolder()},
-                                                     {"Diretorio_Servidor", sample.dataFolder()}};
-    for (const auto &[key, value] : keys)
-        EXPECT_TRUE(ini.WriteString("VESKA", QString::fromLatin1(key), value));
-    return folder;
 }
 
 // The headless PAD run of February for group 1 (the expenditure files, the expenditure balance,
@@ -108,7 +89,9 @@ protected:
         localSample = buildSample(localFolder);
         serverSample = buildSample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"));
         granted = server->grantAccess(serverSample->dataFolder());
-        workstation = serverWorkstation(server->address(), *serverSample);
+        workstation = TestEnvironment::newFolder() + QStringLiteral("/estacao/");
+        EXPECT_TRUE(server->writeWorkstation(workstation, serverSample->dataFolder(),
+                                             QStringLiteral("2019")));
     }
 
     static void TearDownTestSuite()

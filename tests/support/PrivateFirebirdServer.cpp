@@ -1,5 +1,7 @@
 #include "PrivateFirebirdServer.h"
 
+#include "platform/ini/IniFile.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -194,6 +196,24 @@ bool PrivateFirebirdServer::isRunning() const
 QString PrivateFirebirdServer::address() const
 {
     return QStringLiteral("127.0.0.1/%1").arg(m_port);
+}
+
+bool PrivateFirebirdServer::writeWorkstation(const QString &folder, const QString &dataFolder,
+                                             const QString &year) const
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    IniFile ini(QDir(folder).filePath(QStringLiteral("VESKA.INI")));
+    const std::pair<const char *, QString> keys[] = {{"Ano", year},
+                                                     {"Servidor", address()},
+                                                     {"SO_Servidor", "LINUX"},
+                                                     {"Caminho_Base_Dados", dataFolder},
+                                                     {"Diretorio_Servidor", dataFolder}};
+    for (const auto &[key, value] : keys) {
+        if (!ini.WriteString("VESKA", QString::fromLatin1(key), value))
+            return false;
+    }
+    return true;
 }
 
 bool PrivateFirebirdServer::grantAccess(const QString &path) const

@@ -37,6 +37,10 @@ public:
 
     // "127.0.0.1/port": the server part of a database path ("127.0.0.1/port:/path/X.FDB").
     QString address() const;
+    // Makes folder a workstation whose VESKA.INI reaches the year's database of the data folder
+    // through this server: the server and this machine see the data folder at the same path.
+    bool writeWorkstation(const QString &folder, const QString &dataFolder,
+                          const QString &year) const;
     int port() const { return m_port; }
 
 private:

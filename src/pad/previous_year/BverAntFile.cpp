@@ -116,6 +116,9 @@ void BverAntFile::copyFile(PadLineReader &reader, PadFileBody &body)
     });
     if (!read)
         failLine();
+    // A source cut short writes nothing; the caller names the fault.
+    if (reader.hasError())
+        return;
     QString line;
     for (const auto &[key, row] : totals.rows()) {
         line.clear();

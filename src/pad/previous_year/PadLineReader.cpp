@@ -176,7 +176,7 @@ bool PadLineReader::detailFits(const QString &line)
                          QStringLiteral("termina no meio da linha %1").arg(m_lineNumber)));
         return false;
     }
-    if (line.size() != m_shape->detailWidth) {
+    if (m_shape->detailWidth > 0 && line.size() != m_shape->detailWidth) {
         fault(QStringLiteral("O arquivo %1 tem na linha %2 %3 caracteres; o leiaute do arquivo "
                              "pede %4.")
                       .arg(m_shape->named)

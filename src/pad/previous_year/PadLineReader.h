@@ -20,7 +20,8 @@
 class PadLineReader
 {
 public:
-    // The file as the messages name it, and the width of its detail lines.
+    // The file as the messages name it, and the width of its detail lines (0 takes a detail
+    // line of any width, for a reader that cuts or pads the lines itself).
     struct Shape
     {
         QString named;

@@ -82,25 +82,26 @@ void PreviousYearFile::writeFile(PadFileBody &body)
     readFile(path, named, body);
 }
 
-// An empty source gives a file without data; one with a header has been exported. A source of
-// another entity or year gives no data either.
+// The source must be a whole PAD file in Windows-1252: one that is empty, ends without its
+// trailer or in the middle of a line (a copy cut short) or holds other text cuts the file short
+// with the reason, naming the source. A source of another entity or year gives no data.
 void PreviousYearFile::readFile(const QString &path, const QString &named, PadFileBody &body)
 {
-    PadLineReader reader(path);
+    PadLineReader reader(path, {named, 0});
     if (!reader.open()) {
         fail(importError + CR + reader.errorString());
         return;
     }
     const std::optional<QString> header = reader.header();
-    const bool hasHeader = header.has_value();
-    if (!hasHeader && !reader.hasError())
+    if (!header) {
+        fail(importError + CR + reader.errorString());
         return;
-    if (hasHeader && !acceptsHeader(*header, named))
+    }
+    if (!acceptsHeader(*header, named))
         return;
     body.setHadRecords();
     try {
-        if (hasHeader)
-            copyFile(reader, body);
+        copyFile(reader, body);
     } catch (const SourceLineError &) {
         report(QStringLiteral("ANT_02"), lineId(reader.detailCount()), importError);
         m_cutShort = true;

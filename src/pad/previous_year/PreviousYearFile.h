@@ -18,9 +18,9 @@ struct PadRun;
 // A previous-year PAD file written from one of two sources: the owner's rows of its work table
 // when the run takes the work tables (ImpArqAntTabela) and that table holds rows of the owner,
 // otherwise the previous year's own PAD file in the previous-year folder. A missing source, a
-// line that cannot be read, a source file of another entity or year (no data is taken from it)
-// or a failing table read is logged as a finding; a failure that cuts
-// the file short leaves it without trailer.
+// source that is not a whole PAD file (PadLineReader::Shape), a line that cannot be read, a
+// source file of another entity or year (no data is taken from it) or a failing table read is
+// logged as a finding; a failure that cuts the file short leaves it without trailer.
 class PreviousYearFile : public PadFileWriter
 {
 public:

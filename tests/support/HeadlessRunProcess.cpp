@@ -1,0 +1,92 @@
+#include "HeadlessRunProcess.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+
+HeadlessRunProcess::HeadlessRunProcess(const QString &program, const QStringList &arguments,
+                                       const QString &outputFolder)
+    : m_output(outputFolder)
+{
+    m_process.start(program, arguments + QStringList {QStringLiteral("--output"), m_output});
+}
+
+bool HeadlessRunProcess::waitForLine(const QByteArray &start)
+{
+    const QDeadlineTimer deadline(60'000);
+    while (!deadline.hasExpired()) {
+        while (m_process.canReadLine()) {
+            if (m_process.readLine().startsWith(start))
+                return true;
+        }
+        m_process.waitForReadyRead(int(deadline.remainingTime()));
+        if (m_process.state() == QProcess::NotRunning && !m_process.canReadLine())
+            return false;
+    }
+    return false;
+}
+
+std::optional<qint64> HeadlessRunProcess::timeOfWholeRun(const QByteArray &opened,
+                                                         const QByteArray &done)
+{
+    if (!waitForLine(opened))
+        return std::nullopt;
+    QElapsedTimer clock;
+    clock.start();
+    if (!waitForLine(done))
+        return std::nullopt;
+    const qint64 milliseconds = clock.elapsed();
+    if (!finish() || crashed() || exitCode() != 0)
+        return std::nullopt;
+    return milliseconds;
+}
+
+bool HeadlessRunProcess::signalAfter(qint64 milliseconds, int signalNumber, const QByteArray &done)
+{
+    QThread::msleep(milliseconds);
+    m_process.waitForReadyRead(0);
+    bool inside = true;
+    while (m_process.canReadLine()) {
+        if (m_process.readLine().startsWith(done))
+            inside = false;
+    }
+    signal(signalNumber);
+    return inside;
+}
+
+void HeadlessRunProcess::signal(int signalNumber)
+{
+    ::kill(pid_t(m_process.processId()), signalNumber);
+}
+
+bool HeadlessRunProcess::finish()
+{
+    const bool finished = m_process.waitForFinished(120'000);
+    m_console = QString::fromLocal8Bit(m_process.readAllStandardOutput());
+    m_errors = QString::fromLocal8Bit(m_process.readAllStandardError());
+    return finished;
+}
+
+QString HeadlessRunProcess::said()
+{
+    if (m_process.state() != QProcess::NotRunning)
+        finish();
+    return m_console + m_errors;
+}
+
+QStringList HeadlessRunProcess::filesNotWhole(
+        const std::function<bool(const QString &name, const QByteArray &bytes)> &whole) const
+{
+    QStringList notWhole;
+    const QDir folder(m_output);
+    for (const QString &name : folder.entryList({"*.txt", "*.TXT"}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly) || !whole(name, file.readAll()))
+            notWhole.append(name);
+    }
+    return notWhole;
+}

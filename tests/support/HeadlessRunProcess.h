@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// A headless run (one of the bench drivers) writing into an output folder, in a process of its
+// own: read line by line as it prints, signalled as the end of a session or a Ctrl+C would
+// signal it, and waited for.
+class HeadlessRunProcess
+{
+public:
+    // The driver is given the arguments and then "--output" and the folder.
+    HeadlessRunProcess(const QString &program, const QStringList &arguments,
+                       const QString &outputFolder);
+
+    // The line the drivers print once the database is open and the signals are theirs.
+    static constexpr const char *opened = "Database ";
+    bool waitUntilOpen() { return waitForLine(opened); }
+
+    // Waits until the run prints a line that starts with start; false when the run ends first
+    // or a minute passes.
+    bool waitForLine(const QByteArray &start);
+    // For a run let go to its end: the milliseconds from the line that starts with opened to the
+    // one that starts with done; nullopt when either never comes or the run does not end well.
+    std::optional<qint64> timeOfWholeRun(const QByteArray &opened, const QByteArray &done);
+    // Sends the signal the given time from now; true when the run had not printed a line that
+    // starts with done by then, so that the signal came inside the run and not on its way out.
+    bool signalAfter(qint64 milliseconds, int signalNumber, const QByteArray &done);
+    void signal(int signalNumber);
+    // Waits for the end of the run and keeps what it printed; false after two minutes.
+    bool finish();
+
+    bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
+    int exitCode() const { return m_process.exitCode(); }
+    QString errors() const { return m_errors; }
+    // What the run printed, for a run that did not go as expected.
+    QString said();
+
+    // The text files of the output folder that whole(name, bytes) finds not whole.
+    QStringList filesNotWhole(
+            const std::function<bool(const QString &name, const QByteArray &bytes)> &whole) const;
+
+private:
+    QString m_output;
+    QProcess m_process;
+    QString m_console;
+    QString m_errors;
+};
