@@ -85,14 +85,6 @@ protected:
         screen->show();
     }
 
-    // The screen shown and active, so that keys move the focus as they do for a user.
-    void showActiveScreen()
-    {
-        showScreen();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.data()));
-    }
-
     template<typename T>
     T *child(const char *name) const
     {
@@ -201,9 +193,12 @@ TEST_F(LicitaconScreenTest, TheParametersReadAtShowGoWithTheRun)
 
 TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 {
-    showActiveScreen();
+    showScreen();
     auto *entity = child<QLineEdit>("edEmpresa");
+    // Each time the screen is given back the focus after the picker, as the window system does
+    // before the user types on; the offscreen platform does not.
     for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
+        showActive(*screen);
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
         bool pickerOpened = false;
         whenShown([&pickerOpened](QDialog &picker) {
@@ -218,6 +213,7 @@ TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
     child<QComboBox>("cbGeraLicitaconPor")->setCurrentIndex(1);
     auto *group = child<QLineEdit>("edgrupo");
     bool groupPickerOpened = false;
+    showActive(*screen);
     whenShown([&groupPickerOpened](QDialog &picker) {
         groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
         picker.reject();
@@ -225,6 +221,7 @@ TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
     UserActions::typeAndLeave(*group, QStringLiteral("7"));
     EXPECT_TRUE(groupPickerOpened);
     EXPECT_EQ(group->text(), QString());
+    showActive(*screen);
     UserActions::typeAndLeave(*group, QStringLiteral("1"));
     EXPECT_EQ(child<QLabel>("LBLGRUPO")->text(), QStringLiteral("CONSOLIDADO"));
     EXPECT_TRUE(sink->messages().isEmpty());
@@ -233,7 +230,8 @@ TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 TEST_F(LicitaconScreenTest, EntityWithoutTypeIsReportedAndKept)
 {
     run(QStringLiteral("UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 2"));
-    showActiveScreen();
+    showScreen();
+    showActive(*screen);
     auto *entity = child<QLineEdit>("edEmpresa");
     UserActions::typeAndLeave(*entity, QStringLiteral("2"));
     ASSERT_EQ(sink->messages().size(), 1);

@@ -129,6 +129,13 @@ protected:
     void showActiveScreen()
     {
         showScreen();
+        activateScreen();
+    }
+
+    // Gives the screen back the focus after a dialog it opened, as the window system does
+    // before the user types on; the offscreen platform does not.
+    void activateScreen()
+    {
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     }
@@ -296,9 +303,10 @@ TEST_F(PadScreenTest, ModeSwitchShowsItsPanelAndReappliesTheMonth)
 
 TEST_F(PadScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 {
-    showActiveScreen();
+    showScreen();
     auto *entity = child<QLineEdit>("edEmpresa");
     for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
+        activateScreen();
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
         bool pickerOpened = false;
         whenShown([&pickerOpened](QDialog &picker) {
@@ -313,6 +321,7 @@ TEST_F(PadScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
     child<QComboBox>("cbGeraPadPor")->setCurrentIndex(1);
     auto *group = child<QLineEdit>("edgrupo");
     bool groupPickerOpened = false;
+    activateScreen();
     whenShown([&groupPickerOpened](QDialog &picker) {
         groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
         picker.reject();
@@ -320,6 +329,7 @@ TEST_F(PadScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
     UserActions::typeAndLeave(*group, QStringLiteral("7"));
     EXPECT_TRUE(groupPickerOpened);
     EXPECT_EQ(group->text(), QString());
+    activateScreen();
     UserActions::typeAndLeave(*group, QStringLiteral("1"));
     EXPECT_EQ(child<QLabel>("LBLGRUPO")->text(), QStringLiteral("CONSOLIDADO"));
     EXPECT_TRUE(sink->messages().isEmpty());
