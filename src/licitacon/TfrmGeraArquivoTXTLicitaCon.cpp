@@ -26,7 +26,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
 
 TfrmGeraArquivoTXTLicitaCon *frmGeraArquivoTXTLicitaCon = nullptr;
 
@@ -46,6 +49,18 @@ void warn(const QString &text)
 
 // The splitter gives the error grid this share when the settings name none.
 constexpr int defaultSplitterPercent = 70;
+// The findings the error grid shows at least once it is open, whatever share it is given.
+constexpr int findingsShown = 8;
+
+// The share of the status list leaves the grid only a few rows on a screen of common height, so
+// the splitter is kept from making the open grid lower than findingsShown rows.
+void keepRoomForFindings(QTableView &grid)
+{
+    const int rows = findingsShown * grid.verticalHeader()->defaultSectionSize();
+    grid.setMinimumHeight(grid.horizontalHeader()->sizeHint().height() + rows
+                          + grid.horizontalScrollBar()->sizeHint().height()
+                          + 2 * grid.frameWidth());
+}
 
 // The error grid: the log's fields with their titles and widths; STATUS takes no room.
 std::vector<DataSetColumn> errorGridColumns()
@@ -122,6 +137,7 @@ void TfrmGeraArquivoTXTLicitaCon::setUpErrorGrid()
     m_errorLogModel->setRowColours(errorGridColours());
     DataSetGrid::setUp(*ui->DBGridLog, *m_errorLogModel);
     ui->DBGridLog->setColumnHidden(0, true);
+    keepRoomForFindings(*ui->DBGridLog);
 }
 
 void TfrmGeraArquivoTXTLicitaCon::connectSignals()

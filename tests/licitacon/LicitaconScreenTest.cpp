@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,6 +51,9 @@ QString rowPerEntity(const char *key)
 
 const QString noRows = QStringLiteral("select 1 from RDB$DATABASE where 1 = 0");
 
+// High enough for the splitter to give the status list any share.
+constexpr QSize tallScreen(1000, 1200);
+
 // The sample year 2019 of the procurement fixture, the data modules of the program's start and
 // the LicitaCon screen on it, with an output folder whose name has a blank.
 class LicitaconScreenTest : public ScreenFixture
@@ -72,11 +76,12 @@ protected:
         ScreenFixture::TearDown();
     }
 
-    void showScreen()
+    // A screen of common height by default; a tall one leaves the splitter at any share.
+    void showScreen(QSize size = {1000, 600})
     {
         delete screen.data();
         screen = new TfrmGeraArquivoTXTLicitaCon;
-        screen->resize(1000, 600);
+        screen->resize(size);
         screen->show();
     }
 
@@ -190,29 +195,34 @@ TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
 {
     showScreen();
     auto *entity = child<QLineEdit>("edEmpresa");
+    // Each time the screen is given back the focus after the picker, as the window system does
+    // before the user types on; the offscreen platform does not.
     for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
-        entity->setText(typed);
+        showActive(*screen);
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
         bool pickerOpened = false;
         whenShown([&pickerOpened](QDialog &picker) {
             pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
             picker.reject();
         });
-        screen->edEmpresaExit();
+        UserActions::typeAndLeave(*entity, typed);
         EXPECT_TRUE(pickerOpened) << typed.toStdString();
         EXPECT_EQ(entity->text(), QString());
         EXPECT_EQ(child<QLabel>("lblNome")->text(), QString());
     }
     child<QComboBox>("cbGeraLicitaconPor")->setCurrentIndex(1);
-    child<QLineEdit>("edgrupo")->setText(QStringLiteral("7"));
-    whenShown([](QDialog &picker) {
-        EXPECT_EQ(picker.objectName(), QStringLiteral("TFLocalizaEmpGrupo"));
+    auto *group = child<QLineEdit>("edgrupo");
+    bool groupPickerOpened = false;
+    showActive(*screen);
+    whenShown([&groupPickerOpened](QDialog &picker) {
+        groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
         picker.reject();
     });
-    screen->edgrupoExit();
-    EXPECT_EQ(child<QLineEdit>("edgrupo")->text(), QString());
-    child<QLineEdit>("edgrupo")->setText(QStringLiteral("1"));
-    screen->edgrupoExit();
+    UserActions::typeAndLeave(*group, QStringLiteral("7"));
+    EXPECT_TRUE(groupPickerOpened);
+    EXPECT_EQ(group->text(), QString());
+    showActive(*screen);
+    UserActions::typeAndLeave(*group, QStringLiteral("1"));
     EXPECT_EQ(child<QLabel>("LBLGRUPO")->text(), QStringLiteral("CONSOLIDADO"));
     EXPECT_TRUE(sink->messages().isEmpty());
 }
@@ -221,12 +231,9 @@ TEST_F(LicitaconScreenTest, EntityWithoutTypeIsReportedAndKept)
 {
     run(QStringLiteral("UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 2"));
     showScreen();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.data()));
+    showActive(*screen);
     auto *entity = child<QLineEdit>("edEmpresa");
-    entity->setFocus();
-    QTest::keyClicks(entity, QStringLiteral("2"));
-    QTest::keyClick(entity, Qt::Key_Tab);
+    UserActions::typeAndLeave(*entity, QStringLiteral("2"));
     ASSERT_EQ(sink->messages().size(), 1);
     const Message &shown = sink->messages().first();
     EXPECT_EQ(shown.shownCaption(), QStringLiteral("Geração de Arquivos Texto Interrompido!!!"));
@@ -274,7 +281,7 @@ QString sizeShown(const QString &path)
 TEST_F(LicitaconScreenTest, RunFillsTheStatusListTheBarsAndOpensTheErrorGrid)
 {
     writeKovalParam(QStringLiteral("PNLERRO"), QStringLiteral("40"));
-    showScreen();
+    showScreen(tallScreen);
     prepareRun();
     QString titleWhileWriting;
     int totalMaximum = 0;
@@ -348,12 +355,27 @@ TEST_F(LicitaconScreenTest, AnEmptyOrNinetyNineShareOpensTheGridAtSeventy)
 {
     for (const QString &saved : {QString(), QStringLiteral("99")}) {
         writeKovalParam(QStringLiteral("PNLERRO"), saved);
-        showScreen();
+        showScreen(tallScreen);
         prepareRun();
         registerWriter(LicitaconFile::PESSOAS, oneRow("ERRO"));
         child<QPushButton>("btnGeraArq")->click();
         EXPECT_EQ(screen->splitterPercent(), 70) << saved.toStdString();
     }
+}
+
+// On a screen of common height the status list's share would leave the grid four rows.
+TEST_F(LicitaconScreenTest, TheOpenErrorGridKeepsRoomForEightFindings)
+{
+    showScreen();
+    prepareRun();
+    registerWriter(LicitaconFile::PESSOAS, oneRow("ERRO"));
+    child<QPushButton>("btnGeraArq")->click();
+    auto *grid = child<QTableView>("DBGridLog");
+    EXPECT_GE(grid->viewport()->height(), 8 * grid->verticalHeader()->defaultSectionSize());
+    EXPECT_LT(screen->splitterPercent(), 70);
+    // The hot spot still collapses it.
+    child<QSplitter>("RzSplitter1")->setSizes({100, 0});
+    EXPECT_EQ(screen->splitterPercent(), 100);
 }
 
 TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentFile)

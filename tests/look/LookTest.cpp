@@ -261,6 +261,45 @@ TEST_F(LookTest, PadScreenFitsTheMainWindowWithAndWithoutThePreviousYearTools)
     expectEveryCaptionWhole(screen, QStringLiteral("pad_screen_previous_year"));
 }
 
+// The budget units' list of entity 1 in edit: every field close to its label, whatever the
+// width of the others, and only the list's own tab drawn as the selected one.
+TEST_F(LookTest, CodeListPanelKeepsItsFieldsBesideTheirLabels)
+{
+    TfrmGeraArquivoTXT &screen = openPadScreen();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    auto *entity = screen.findChild<QLineEdit *>(QStringLiteral("edEmpresa"));
+    entity->setFocus();
+    QTest::keyClicks(entity, QStringLiteral("1"));
+    QTest::keyClick(entity, Qt::Key_Tab);
+    auto *pages = screen.findChild<QTabWidget *>(QStringLiteral("pgPrincipal"));
+    QWidget *units = screen.findChild<QWidget *>(QStringLiteral("tsUnidOrcam"));
+    ASSERT_TRUE(pages->isTabVisible(pages->indexOf(units)));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                      pages->tabBar()->tabRect(pages->indexOf(units)).center());
+    ASSERT_EQ(pages->currentWidget(), units);
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("BtnIncluirUnidOrc")),
+                      Qt::LeftButton);
+    settle();
+    QWidget *panel = screen.findChild<QWidget *>(QStringLiteral("pnUnidOrcam"));
+    ASSERT_TRUE(panel->isVisible());
+    int widestLabel = 0;
+    for (const QLabel *label : panel->findChildren<QLabel *>())
+        widestLabel = std::max(widestLabel, label->geometry().right());
+    for (const QLabel *label : panel->findChildren<QLabel *>()) {
+        ASSERT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        EXPECT_LT(label->buddy()->geometry().left() - widestLabel, 24)
+                << label->text().toStdString();
+    }
+    // Ten tabs do not fit the screen's width: the tab bar scrolls to the chosen one and cuts the
+    // tab left of it, which its scroll buttons bring back.
+    settle();
+    QStringList cut = TextFit::cutTexts(screen);
+    cut.removeIf([](const QString &text) { return text.startsWith(u"qt_tabwidget_tabbar"); });
+    EXPECT_THAT(cut, IsEmpty());
+    savePicture(screen, QStringLiteral("pad_code_list_edit"));
+}
+
 TEST_F(LookTest, LicitaconScreenShowsItsInputsStatusListAndErrorsWhole)
 {
     showMainWindow().findChild<QToolButton *>(QStringLiteral("SmGeraTXT"))->click();

@@ -277,7 +277,7 @@ TEST_F(BvmovAntScreenTest, ThePadScreensThreeButtonChoice)
 // With F7, a month, an entity and a folder, "Criar Arquivo" opens the builder of the previous
 // year's movements, for the screen's entity and year. Disabled: the run's check still refuses
 // this set-up ("Diretório não encontrado ou inacessível!") before the choice leads on.
-TEST_F(BvmovAntScreenTest, DISABLED_F7AndTheButtonOpenTheBuilderScreen)
+TEST_F(BvmovAntScreenTest, F7AndTheButtonOpenTheBuilderScreen)
 {
     auto pad = std::make_unique<TfrmGeraArquivoTXT>();
     pad->show();

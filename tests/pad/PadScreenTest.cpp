@@ -129,6 +129,13 @@ protected:
     void showActiveScreen()
     {
         showScreen();
+        activateScreen();
+    }
+
+    // Gives the screen back the focus after a dialog it opened, as the window system does
+    // before the user types on; the offscreen platform does not.
+    void activateScreen()
+    {
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     }
@@ -299,26 +306,32 @@ TEST_F(PadScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
     showScreen();
     auto *entity = child<QLineEdit>("edEmpresa");
     for (const QString &typed : {QStringLiteral("99"), QStringLiteral("1' OR '1'='1")}) {
-        entity->setText(typed);
+        activateScreen();
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
         bool pickerOpened = false;
         whenShown([&pickerOpened](QDialog &picker) {
             pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
             picker.reject();
         });
-        screen->edEmpresaExit();
+        UserActions::typeAndLeave(*entity, typed);
         EXPECT_TRUE(pickerOpened) << typed.toStdString();
         EXPECT_EQ(entity->text(), QString());
         EXPECT_EQ(child<QLabel>("lblNome")->text(), QString());
     }
     child<QComboBox>("cbGeraPadPor")->setCurrentIndex(1);
-    child<QLineEdit>("edgrupo")->setText(QStringLiteral("7"));
-    whenShown([](QDialog &picker) {
-        EXPECT_EQ(picker.objectName(), QStringLiteral("TFLocalizaEmpGrupo"));
+    auto *group = child<QLineEdit>("edgrupo");
+    bool groupPickerOpened = false;
+    activateScreen();
+    whenShown([&groupPickerOpened](QDialog &picker) {
+        groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
         picker.reject();
     });
-    screen->edgrupoExit();
-    EXPECT_EQ(child<QLineEdit>("edgrupo")->text(), QString());
+    UserActions::typeAndLeave(*group, QStringLiteral("7"));
+    EXPECT_TRUE(groupPickerOpened);
+    EXPECT_EQ(group->text(), QString());
+    activateScreen();
+    UserActions::typeAndLeave(*group, QStringLiteral("1"));
+    EXPECT_EQ(child<QLabel>("LBLGRUPO")->text(), QStringLiteral("CONSOLIDADO"));
     EXPECT_TRUE(sink->messages().isEmpty());
 }
 
@@ -339,13 +352,8 @@ TEST_F(PadScreenTest, KnownEntityAndGroupShowTheirNames)
 
 TEST_F(PadScreenTest, LeavingTheEntityEditLooksItUpAndEnterOrUpMovesTheFocus)
 {
-    showScreen();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    auto *entity = child<QLineEdit>("edEmpresa");
-    entity->setFocus();
-    QTest::keyClicks(entity, QStringLiteral("2"));
-    QTest::keyClick(entity, Qt::Key_Tab);
+    showActiveScreen();
+    UserActions::typeAndLeave(*child<QLineEdit>("edEmpresa"), QStringLiteral("2"));
     EXPECT_EQ(child<QLabel>("lblNome")->text(), QStringLiteral("CÂMARA MUNICIPAL DE VEREADORES"));
 
     auto *first = child<TEvDateEdit>("edIni");
@@ -363,9 +371,8 @@ TEST_F(PadScreenTest, EntityWithoutTypeIsReported)
 {
     installation->run(database,
                       QStringLiteral("UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 2"));
-    showScreen();
-    child<QLineEdit>("edEmpresa")->setText(QStringLiteral("2"));
-    screen->edEmpresaExit();
+    showActiveScreen();
+    UserActions::typeAndLeave(*child<QLineEdit>("edEmpresa"), QStringLiteral("2"));
     ASSERT_EQ(sink->messages().size(), 1);
     const Message &shown = sink->messages().first();
     EXPECT_EQ(shown.shownCaption(), QStringLiteral("Geração de Arquivos Texto Interrompido!!!"));

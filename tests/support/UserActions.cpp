@@ -1,13 +1,18 @@
 #include "UserActions.h"
 
+#include "googletest.h"
+
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 
 namespace UserActions {
 
+// Qt moves the focus, and sends the edit its focus-out, only in the active window.
 void typeAndLeave(QLineEdit &edit, const QString &typed)
 {
+    if (!edit.window()->isActiveWindow())
+        ADD_FAILURE() << "The window of " << edit.objectName().toStdString() << " is not active";
     edit.setFocus(Qt::MouseFocusReason);
     edit.selectAll();
     QTest::keyClicks(&edit, typed);

@@ -8,7 +8,7 @@ class QTreeWidgetItem;
 // What a user does on a screen, sent as the keys and mouse events a user makes.
 namespace UserActions {
 
-// Gives the edit the focus, types over its text and leaves it with Tab.
+// Gives the edit of the active window the focus, types over its text and leaves it with Tab.
 void typeAndLeave(QLineEdit &edit, const QString &typed);
 // Double-clicks the list's row: a click, then a second press that the system reports as double.
 void doubleClick(QTreeWidget &list, QTreeWidgetItem *row);
