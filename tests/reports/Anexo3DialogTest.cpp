@@ -1,5 +1,6 @@
 #include "AccountListFile.h"
 #include "FiscalDatabases.h"
+#include "PreviewOfPress.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
@@ -8,7 +9,6 @@
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/PdfExporter.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/report/XlsxExporter.h"
 #include "reports/RclAnexo3Linhas.h"
 #include "reports/RclAnexo3Report.h"
@@ -17,12 +17,10 @@
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -44,21 +42,7 @@ QString run(const QString &program, const QStringList &arguments)
 // Clicks "&Imprimir"; the preview that opens is read and closed. No value when none opened.
 std::optional<PageModel> print(TFrmRREO_RCL_Anexo3 &dialog)
 {
-    std::optional<PageModel> shown;
-    // The wait form comes and goes first; the timer looks until the preview is up.
-    QTimer watcher;
-    watcher.setInterval(20);
-    QObject::connect(&watcher, &QTimer::timeout, [&shown, &watcher] {
-        if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
-            shown = preview->pageModel();
-            watcher.stop();
-            preview->close();
-        }
-    });
-    watcher.start();
-    dialog.BtnImprimir->click();
-    QApplication::processEvents();
-    return shown;
+    return previewOfPress(dialog.BtnImprimir);
 }
 
 // The fixture's databases (the client in RS).
