@@ -416,10 +416,9 @@ protected:
 TEST_P(Anexo3ListFileTest, IsImportedBeforeTheCalculationReads)
 {
     const ListBesideTheProgram &testCase = GetParam();
-    const QString folder = TestEnvironment::newFolder() + u'/';
-    ProgramFolder::setPath(folder);
-    ASSERT_TRUE(AccountListFile::write(folder + QString::fromLatin1(testCase.fileName),
-                                       QString::fromLatin1(testCase.contas)));
+    const QString folder = AccountListFile::putBesideTheProgram(
+            QString::fromLatin1(testCase.fileName), QString::fromLatin1(testCase.contas));
+    ASSERT_FALSE(folder.isEmpty());
     const QString uf = QString::fromLatin1(testCase.uf);
     open(uf, QString::fromLatin1(testCase.ano));
     if (uf == u"RO")
@@ -433,11 +432,7 @@ TEST_P(Anexo3ListFileTest, IsImportedBeforeTheCalculationReads)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {u"_IMPORTADO_"_s + key});
     FixtureDatabase &stored
             = testCase.storedInThePreviousYear ? databases->previous() : databases->current();
-    Query row(stored.connection(), u"select count(*) from XMLFORFILES where NOMEARQUIVO = ?"_s);
-    row.bind(0, key);
-    row.execute();
-    ASSERT_TRUE(row.next());
-    EXPECT_EQ(row.value(0).toInt(), 1);
+    EXPECT_EQ(AccountListFile::storedRows(stored.connection(), key), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Anexo3ListFileTest,

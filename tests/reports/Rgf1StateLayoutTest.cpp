@@ -1,10 +1,8 @@
 #include "AccountListFile.h"
 #include "FiscalDatabases.h"
 #include "RecordingMessageSink.h"
-#include "TestEnvironment.h"
 #include "googletest.h"
 
-#include "platform/db/Query.h"
 #include "reports/ReportFileStore.h"
 #include "reports/Rgf1EnteLinhas.h"
 #include "reports/TDM_RGF_ANEXO1.h"
@@ -585,10 +583,9 @@ protected:
 TEST_P(Rgf1ListFileTest, IsImportedBeforeTheCalculationReads)
 {
     const ListBesideTheProgram &testCase = GetParam();
-    const QString folder = TestEnvironment::newFolder() + u'/';
-    ProgramFolder::setPath(folder);
-    ASSERT_TRUE(AccountListFile::write(folder + QString::fromLatin1(testCase.fileName),
-                                       QString::fromLatin1(testCase.contas)));
+    const QString folder = AccountListFile::putBesideTheProgram(
+            QString::fromLatin1(testCase.fileName), QString::fromLatin1(testCase.contas));
+    ASSERT_FALSE(folder.isEmpty());
     open(QString::fromLatin1(testCase.ano), QString::fromLatin1(testCase.uf));
     FixtureDatabase &stored
             = testCase.storedInThePreviousYear ? databases->previous() : databases->current();
@@ -614,11 +611,7 @@ TEST_P(Rgf1ListFileTest, IsImportedBeforeTheCalculationReads)
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'\n').toStdString();
     const QString key = QString::fromLatin1(testCase.fileName).toUpper();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {u"_IMPORTADO_"_s + key});
-    Query row(stored.connection(), u"select count(*) from XMLFORFILES where NOMEARQUIVO = ?"_s);
-    row.bind(0, key);
-    row.execute();
-    ASSERT_TRUE(row.next());
-    EXPECT_EQ(row.value(0).toInt(), 1);
+    EXPECT_EQ(AccountListFile::storedRows(stored.connection(), key), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
