@@ -1,21 +1,19 @@
 #include "FiscalDatabases.h"
+#include "PreviewOfPress.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
 
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/PdfExporter.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/report/XlsxExporter.h"
 #include "reports/screens/TFrmRREO_RCL_Anexo3.h"
 #include "shell/Tdm.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <map>
 #include <optional>
@@ -52,20 +50,7 @@ protected:
     {
         dialog.show();
         dialog.combomes->setCurrentIndex(2);
-        std::optional<PageModel> shown;
-        QTimer watcher;
-        watcher.setInterval(20);
-        QObject::connect(&watcher, &QTimer::timeout, [&shown, &watcher] {
-            if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
-                shown = preview->pageModel();
-                watcher.stop();
-                preview->close();
-            }
-        });
-        watcher.start();
-        dialog.BtnImprimir->click();
-        QApplication::processEvents();
-        return shown;
+        return previewOfPress(dialog.BtnImprimir);
     }
 
     static std::map<int, double> totals(ClientDataSet &rows)

@@ -1,4 +1,6 @@
+#include "AccountListFile.h"
 #include "FiscalDatabases.h"
+#include "PreviewOfPress.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
@@ -7,20 +9,18 @@
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/PdfExporter.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/report/XlsxExporter.h"
 #include "reports/RclAnexo3Linhas.h"
 #include "reports/RclAnexo3Report.h"
 #include "reports/TDM_RREO_ANEXO3.h"
 #include "reports/screens/TFrmRREO_RCL_Anexo3.h"
+#include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -39,6 +39,12 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Clicks "&Imprimir"; the preview that opens is read and closed. No value when none opened.
+std::optional<PageModel> print(TFrmRREO_RCL_Anexo3 &dialog)
+{
+    return previewOfPress(dialog.BtnImprimir);
+}
+
 // The fixture's databases (the client in RS).
 class Anexo3DialogTest : public testing::Test
 {
@@ -49,26 +55,6 @@ protected:
     {
         databases.current().run(u"update CADCLI set MEXER = '2020'"_s);
         databases.attach(dm);
-    }
-
-    // Clicks "&Imprimir"; the preview that opens is read and closed. No value when none opened.
-    std::optional<PageModel> print(TFrmRREO_RCL_Anexo3 &dialog)
-    {
-        std::optional<PageModel> shown;
-        // The wait form comes and goes first; the timer looks until the preview is up.
-        QTimer watcher;
-        watcher.setInterval(20);
-        QObject::connect(&watcher, &QTimer::timeout, [&shown, &watcher] {
-            if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
-                shown = preview->pageModel();
-                watcher.stop();
-                preview->close();
-            }
-        });
-        watcher.start();
-        dialog.BtnImprimir->click();
-        QApplication::processEvents();
-        return shown;
     }
 
     RecordingMessageSink messages;
@@ -194,6 +180,53 @@ TEST_F(Anexo3DialogTest, TheReportOverStandardRows)
                       .toStdString();
     EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>3545</v></c>"));
     EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>720</v></c>"));
+}
+
+// A PI client of 2020 over the state fixture: its layout reads the PAC/PSF list.
+class Anexo3DialogPiauiTest : public testing::Test
+{
+protected:
+    Anexo3DialogPiauiTest()
+        : databases({u"basic.sql"_s, u"anexo3_estados.sql"_s},
+                    FiscalDatabases::PreviousYear::Present,
+                    {u"basic.sql"_s, u"anexo3_estados_anterior.sql"_s})
+    {
+        databases.current().run(u"update CADCLI set EST = 'PI', MEXER = '2020'"_s);
+        databases.attach(dm);
+        ProgramFolder::setPath(folder);
+    }
+    ~Anexo3DialogPiauiTest() override { ProgramFolder::reset(); }
+
+    RecordingMessageSink messages;
+    FiscalDatabases databases;
+    Tdm dm;
+    const QString folder = TestEnvironment::newFolder() + u'/';
+};
+
+// The list reaches the database as the user gives it: a file put beside the program. Without
+// it the print is refused with the request for the links; with it the same press prints the
+// listed links' amounts (0101 and 0202: 746 on line 25) and the file is marked as imported.
+TEST_F(Anexo3DialogPiauiTest, PrintsOnceTheListIsPutBesideTheProgram)
+{
+    TFrmRREO_RCL_Anexo3 dialog(dm);
+    dialog.show();
+    dialog.combomes->setCurrentIndex(2);
+    EXPECT_FALSE(print(dialog).has_value());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text,
+              u"Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do "
+              "layout do Piauí no ANEXO III - RREO e ANEXO I - RGF."_s);
+
+    ASSERT_TRUE(AccountListFile::write(folder + u"DESPSA_PESSOAL_PI.XML"_s, u"0101;0202"_s));
+    const std::optional<PageModel> shown = print(dialog);
+
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_FALSE(shown->pages.isEmpty());
+    EXPECT_EQ(messages.messages().size(), 1);
+    ASSERT_TRUE(dialog.CDSRCL.Locate(u"CODIGO"_s, {Value(25)}));
+    EXPECT_DOUBLE_EQ(dialog.CDSRCL.FieldByName(u"TOTAL"_s).AsFloat(), 746);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              QStringList {u"_IMPORTADO_DESPSA_PESSOAL_PI.XML"_s});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "AccountListFile.h"
 #include "FiscalDatabases.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
@@ -11,7 +12,6 @@
 #include "shell/Tdm.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <map>
 #include <memory>
@@ -30,21 +30,6 @@ struct Expected
     double total;
     double dotAtual = 0;
 };
-
-// An account-list packet whose one row lists contas.
-QByteArray accountPacket(const QString &contas)
-{
-    ClientDataSet file;
-    file.AddFieldDef({.name = u"SEQ"_s, .type = FieldType::Integer});
-    file.AddFieldDef({.name = u"DESCRICAO"_s, .size = 80});
-    file.AddFieldDef({.name = u"CONTAS"_s, .size = 255});
-    file.CreateDataSet();
-    file.Append();
-    file.FieldByName(u"SEQ").SetAsInteger(1);
-    file.FieldByName(u"CONTAS").SetAsString(contas);
-    file.Post();
-    return file.SaveToBytes();
-}
 
 // The state layouts over anexo3_estados.sql and its previous year, the client's state and year
 // set per test, reference month "03", the state layout ("N").
@@ -73,7 +58,7 @@ protected:
         TransactionGuard transaction(database.connection());
         Query insert(database.connection(),
                      u"insert into XMLFORFILES (NOMEARQUIVO, ARQUIVO) values (?, ?)"_s);
-        insert.bindAll({nome, accountPacket(contas)});
+        insert.bindAll({nome, AccountListFile::packet(contas)});
         insert.execute();
         transaction.commit();
     }
@@ -431,12 +416,9 @@ protected:
 TEST_P(Anexo3ListFileTest, IsImportedBeforeTheCalculationReads)
 {
     const ListBesideTheProgram &testCase = GetParam();
-    const QString folder = TestEnvironment::newFolder() + u'/';
-    ProgramFolder::setPath(folder);
-    QFile file(folder + QString::fromLatin1(testCase.fileName));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(accountPacket(QString::fromLatin1(testCase.contas)));
-    file.close();
+    const QString folder = AccountListFile::putBesideTheProgram(
+            QString::fromLatin1(testCase.fileName), QString::fromLatin1(testCase.contas));
+    ASSERT_FALSE(folder.isEmpty());
     const QString uf = QString::fromLatin1(testCase.uf);
     open(uf, QString::fromLatin1(testCase.ano));
     if (uf == u"RO")
@@ -450,11 +432,7 @@ TEST_P(Anexo3ListFileTest, IsImportedBeforeTheCalculationReads)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {u"_IMPORTADO_"_s + key});
     FixtureDatabase &stored
             = testCase.storedInThePreviousYear ? databases->previous() : databases->current();
-    Query row(stored.connection(), u"select count(*) from XMLFORFILES where NOMEARQUIVO = ?"_s);
-    row.bind(0, key);
-    row.execute();
-    ASSERT_TRUE(row.next());
-    EXPECT_EQ(row.value(0).toInt(), 1);
+    EXPECT_EQ(AccountListFile::storedRows(stored.connection(), key), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Anexo3ListFileTest,

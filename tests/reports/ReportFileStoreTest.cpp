@@ -1,3 +1,4 @@
+#include "AccountListFile.h"
 #include "FiscalDatabases.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
@@ -12,20 +13,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// An account-list packet with one row whose CONTAS is contas.
-QByteArray accountPacket(const QString &contas)
-{
-    ClientDataSet file;
-    file.AddFieldDef({.name = u"SEQ"_s, .type = FieldType::Integer});
-    file.AddFieldDef({.name = u"CONTAS"_s, .size = 255});
-    file.CreateDataSet();
-    file.Append();
-    file.FieldByName(u"SEQ").SetAsInteger(1);
-    file.FieldByName(u"CONTAS").SetAsString(contas);
-    file.Post();
-    return file.SaveToBytes();
-}
 
 class ReportFileStoreTest : public testing::Test
 {
@@ -73,7 +60,7 @@ protected:
 
 TEST_F(ReportFileStoreTest, DiskFileOfAnyCaseIsStoredUnderItsUpperCaseNameThenRenamed)
 {
-    const QByteArray packet = accountPacket(u"0101"_s);
+    const QByteArray packet = AccountListFile::packet(u"0101"_s);
     writeDiskFile(u"despsa_pessoal_pi.xml"_s, packet);
     writeDiskFile(u"_IMPORTADO_DESPSA_PESSOAL_PI.XML"_s, "older import");
 
@@ -91,7 +78,7 @@ TEST_F(ReportFileStoreTest, DiskFileOfAnyCaseIsStoredUnderItsUpperCaseNameThenRe
 TEST_F(ReportFileStoreTest, StoringANameTwiceKeepsOneRowWithTheLastContents)
 {
     ClientDataSet file;
-    file.LoadFromBytes(accountPacket(u"0101"_s));
+    file.LoadFromBytes(AccountListFile::packet(u"0101"_s));
     store.GravaArquivoXML(file, u"despsa_pessoal_ro.xml"_s);
     file.Edit();
     file.FieldByName(u"CONTAS").SetAsString(u"0202"_s);
@@ -131,7 +118,7 @@ TEST_F(ReportFileStoreTest, RefusedFileIsReportedAndKeepsItsName)
     databases.current().run(
             u"ALTER TABLE XMLFORFILES ADD CONSTRAINT CK_RECUSADO CHECK (NOMEARQUIVO <> "
             "'DESPSA_PESSOAL_PI.XML')"_s);
-    writeDiskFile(u"Despsa_Pessoal_PI.xml"_s, accountPacket(u"0101"_s));
+    writeDiskFile(u"Despsa_Pessoal_PI.xml"_s, AccountListFile::packet(u"0101"_s));
 
     try {
         store.ImportaArquivoXML(ReportFileStore::ArquivoPI);
@@ -149,7 +136,7 @@ TEST_F(ReportFileStoreTest, FileThatCannotBeRenamedIsReportedAndKeepsItsName)
 {
     // A folder in the way of the new name cannot be replaced by the file.
     ASSERT_TRUE(QDir(folder).mkpath(u"_IMPORTADO_DESPSA_PESSOAL_PI.XML/dentro"_s));
-    const QByteArray packet = accountPacket(u"0101"_s);
+    const QByteArray packet = AccountListFile::packet(u"0101"_s);
     writeDiskFile(u"DESPSA_PESSOAL_PI.XML"_s, packet);
 
     EXPECT_THROW(store.ImportaArquivoXML(ReportFileStore::ArquivoPI), ReportFileError);
@@ -161,8 +148,8 @@ TEST_F(ReportFileStoreTest, FileThatCannotBeRenamedIsReportedAndKeepsItsName)
 
 TEST_F(ReportFileStoreTest, ReadingForACalculationImportsNothingAndReadsTheChosenYear)
 {
-    storeRow(databases.previous(), ReportFileStore::ArquivoRO, accountPacket(u"0303"_s));
-    writeDiskFile(u"DESPSA_PESSOAL_RO.XML"_s, accountPacket(u"0909"_s));
+    storeRow(databases.previous(), ReportFileStore::ArquivoRO, AccountListFile::packet(u"0303"_s));
+    writeDiskFile(u"DESPSA_PESSOAL_RO.XML"_s, AccountListFile::packet(u"0909"_s));
 
     ClientDataSet previous;
     store.CarregaArquivoXML(previous, ReportFileStore::ArquivoRO, true);

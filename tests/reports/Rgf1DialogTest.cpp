@@ -1,4 +1,5 @@
 #include "FiscalDatabases.h"
+#include "PreviewOfPress.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
@@ -7,14 +8,12 @@
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/PdfExporter.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/report/XlsxExporter.h"
 #include "reports/Rgf1EnteReport.h"
 #include "reports/TDM_RGF_ANEXO1.h"
 #include "reports/screens/TFrmRGF01_ENTE.h"
 #include "shell/Tdm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,7 +23,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <array>
 #include <map>
@@ -76,23 +74,7 @@ protected:
     }
 
     // Clicks "&Imprimir"; the preview that opens is read and closed. No value when none opened.
-    std::optional<PageModel> print()
-    {
-        std::optional<PageModel> shown;
-        QTimer watcher;
-        watcher.setInterval(20);
-        QObject::connect(&watcher, &QTimer::timeout, [&shown, &watcher] {
-            if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
-                shown = preview->pageModel();
-                watcher.stop();
-                preview->close();
-            }
-        });
-        watcher.start();
-        dialog->BtnImprimir->click();
-        QApplication::processEvents();
-        return shown;
-    }
+    std::optional<PageModel> print() { return previewOfPress(dialog->BtnImprimir); }
 
     void consortium(int kind)
     {

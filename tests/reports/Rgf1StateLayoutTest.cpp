@@ -1,3 +1,4 @@
+#include "AccountListFile.h"
 #include "FiscalDatabases.h"
 #include "RecordingMessageSink.h"
 #include "googletest.h"
@@ -5,7 +6,10 @@
 #include "reports/ReportFileStore.h"
 #include "reports/Rgf1EnteLinhas.h"
 #include "reports/TDM_RGF_ANEXO1.h"
+#include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
+
+#include <QDir>
 
 #include <array>
 #include <memory>
@@ -548,5 +552,76 @@ TEST_F(Rgf1StateLayoutTest, MaLine16AndStandardRcl)
     EXPECT_EQ(anexo->CODIGO_LINHA_DTP, 17);
     EXPECT_EQ(anexo->DTP_PERC, u"22");
 }
+
+struct ListBesideTheProgram
+{
+    const char *uf;
+    const char *ano;
+    // As the user saved it: any letter case.
+    const char *fileName;
+    const char *contas;
+    // RO's list of 2019 is read from the previous year's database, PI's from the current one.
+    bool storedInThePreviousYear;
+    // The line the list selects, its month column and amount.
+    int codigo;
+    const char *coluna;
+    double valor;
+};
+
+class Rgf1ListFileTest : public Rgf1StateLayoutTest,
+                         public testing::WithParamInterface<ListBesideTheProgram>
+{
+protected:
+    void TearDown() override { ProgramFolder::reset(); }
+};
+
+// A PI client in the state layout, or an RO client of 2019 with PACS/PSF, puts the list file
+// beside the program: the calculation stores it in the database its layout reads (committed
+// before the calculation reads) and counts the links it lists, and the file is renamed as
+// imported. PI: a personnel commitment on link 0101 settled 330 in January 2020. RO: a
+// personnel commitment on link 0707 settled 60 in November 2018 (MES6 of May 2019).
+TEST_P(Rgf1ListFileTest, IsImportedBeforeTheCalculationReads)
+{
+    const ListBesideTheProgram &testCase = GetParam();
+    const QString folder = AccountListFile::putBesideTheProgram(
+            QString::fromLatin1(testCase.fileName), QString::fromLatin1(testCase.contas));
+    ASSERT_FALSE(folder.isEmpty());
+    open(QString::fromLatin1(testCase.ano), QString::fromLatin1(testCase.uf));
+    FixtureDatabase &stored
+            = testCase.storedInThePreviousYear ? databases->previous() : databases->current();
+    stored.run(u"DELETE FROM XMLFORFILES"_s);
+    if (testCase.storedInThePreviousYear) {
+        setParamStn(u"'N'"_s, u"'S'"_s, u"'N'"_s, u"'D'"_s);
+        stored.run(uR"(
+            INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, VINGRUPO, VINCODIGO) VALUES (30, 1, 'N', '07', '07');
+            INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC) VALUES (30, 30, '2018-11-05', 60, '3.1.90.11.01');
+            INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (30, 1, '2018-11-20', 60);
+        )"_s);
+    } else {
+        stored.run(uR"(
+            INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) VALUES (40, 1, '2020-01-05', 330, '3.1.90.11.01', '01', '01');
+            INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (40, 1, '2020-01-31', 330);
+        )"_s);
+    }
+
+    auto anexo = computed();
+
+    EXPECT_DOUBLE_EQ(column(anexo->cdsGeral, testCase.codigo, QString::fromLatin1(testCase.coluna)),
+                     testCase.valor);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'\n').toStdString();
+    const QString key = QString::fromLatin1(testCase.fileName).toUpper();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {u"_IMPORTADO_"_s + key});
+    EXPECT_EQ(AccountListFile::storedRows(stored.connection(), key), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        States, Rgf1ListFileTest,
+        testing::Values(ListBesideTheProgram {"PI", "2020", "despsa_pessoal_pi.xml", "0101", false,
+                                              16, "TOTAL", 330},
+                        ListBesideTheProgram {"RO", "2019", "DESPSA_PESSOAL_RO.XML", "0707", true,
+                                              17, "MES6", 60}),
+        [](const testing::TestParamInfo<ListBesideTheProgram> &info) {
+            return std::string(info.param.uf) + info.param.ano;
+        });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/screens/TFrmAnexosLC101.h"
 
 #include "reports/screens/GradientTitle.h"
+#include "reports/screens/TickSpaceDelegate.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -82,6 +83,7 @@ QWidget *TFrmAnexosLC101::listTab(const QString &header, const QString &name,
     // Every row as tall as a ticked one from the start, with room for accented capitals: the
     // rows stay where they were after a print, under the pointer that clicked them.
     list->setIconSize(QSize(tickSize, tickSize));
+    list->setItemDelegate(new TickSpaceDelegate(tickSize, list));
     list->setUniformRowHeights(true);
     const int rowHeight = qMax(tickSize, list->fontMetrics().height()) + rowPadding;
     list->setRootIsDecorated(false);
