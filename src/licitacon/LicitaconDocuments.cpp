@@ -1,8 +1,8 @@
 #include "LicitaconDocuments.h"
 
 #include "platform/fs/WindowsPath.h"
-#include "platform/text/AnsiTextWriter.h"
 #include "platform/text/FileWriteError.h"
+#include "platform/text/InOutError.h"
 
 #include <algorithm>
 
@@ -20,6 +20,7 @@ LicitaconDocuments::LicitaconDocuments(const QString &outputFolder,
                                        const ExportFindingSink &findings)
     : m_outputFolder(outputFolder)
     , m_folderNames(WindowsPath::toLocal(outputFolder))
+    , m_files(WindowsPath::toLocal(outputFolder))
     , m_findings(findings)
 { }
 
@@ -54,7 +55,7 @@ QString LicitaconDocuments::save(const QString &tipo, const QString &key, const 
     }
     const QString path = m_outputFolder + cleaned;
     QString reason;
-    if (!AnsiTextWriter::writeWhole(m_folderNames.pathOf(cleaned), content, &reason))
+    if (!m_files.writeWhole(m_folderNames.pathOf(cleaned), content, &reason))
         throw fileWriteError(path, reason);
     return cleaned;
 }
@@ -65,4 +66,13 @@ QString LicitaconDocuments::saveWhenFilled(const QString &tipo, const QString &k
     if (!hasContent(content))
         return cleanName(name);
     return save(tipo, key, name, content);
+}
+
+void LicitaconDocuments::makeDurable()
+{
+    QString reason;
+    if (!m_files.makeDurable(&reason)) {
+        throw InOutError(QStringLiteral("Não foi possível gravar os documentos na pasta %1: %2.")
+                                 .arg(m_outputFolder, reason));
+    }
 }

@@ -3,13 +3,15 @@
 #include "export/ExportFinding.h"
 
 #include "platform/fs/FolderNames.h"
+#include "platform/text/DeferredSyncFolder.h"
 
 #include <QByteArray>
 #include <QString>
 
 // The digital documents saved beside the LicitaCon files (commission acts, tender and contract
 // event documents). A name keeps only letters, digits, "_", "-" and ".", so that a document can
-// only land in the output folder; the line names the document as saved.
+// only land in the output folder; the line names the document as saved. A run saves thousands of
+// them: each is put in place without waiting for the disk, and makeDurable() waits once for all.
 class LicitaconDocuments
 {
 public:
@@ -27,6 +29,7 @@ public:
     // Saves the content byte for byte under the cleaned name, over a file of that name, and
     // returns that name. An empty name saves nothing, logs finding DOC01 for the file (TIPO)
     // and key, and gives the empty text. Raises InOutError when the document cannot be written.
+    // The document is not durable before makeDurable().
     QString save(const QString &tipo, const QString &key, const QString &name,
                  const QByteArray &content);
 
@@ -35,9 +38,14 @@ public:
     QString saveWhenFilled(const QString &tipo, const QString &key, const QString &name,
                            const QByteArray &content);
 
+    // Waits until the documents saved so far are on the disk. Raises InOutError naming the
+    // output folder and the reason when they cannot be made durable.
+    void makeDurable();
+
 private:
     QString m_outputFolder;
     // The output folder's names, read once: a run may save tens of thousands of documents.
     FolderNames m_folderNames;
+    DeferredSyncFolder m_files;
     const ExportFindingSink &m_findings;
 };

@@ -24,6 +24,7 @@ LicitaconFileFrame::LicitaconFileFrame(const LicitaconRun &run, Connection &conn
         m_fileHasFindings = true;
         findingLog(finding);
     })
+    , m_documents(run.outputFolder, m_findings)
 { }
 
 bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
@@ -46,6 +47,7 @@ bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
             },
             m_observer);
     writer.writeBody(body);
+    m_documents.makeDurable();
     // The header is a line of the file besides the records.
     const qint64 lineCount = body.lineCount() + 1;
     writeFile(path, records, lineCount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LicitaconDocuments.h"
 #include "LicitaconFiles.h"
 
 #include "export/ExportFileState.h"
@@ -16,7 +17,8 @@ struct LicitaconRun;
 // The frame every LicitaCon file is written in: status row, the writer's record lines streamed
 // from its statement, the header line with the count of lines as written, the file's state,
 // the status row completed, and the stop check. The records are held on disk until their count
-// is known, and the file appears under its name only once complete, replacing the older one.
+// is known, and the file appears under its name only once complete, replacing the older one;
+// the documents its writer saved are on the disk before it.
 // It reads the run it is given and reports to the observer; it owns neither.
 class LicitaconFileFrame
 {
@@ -35,6 +37,8 @@ public:
 
     // Where writers report findings: logged, and the file being written ends as incorrect.
     const ExportFindingSink &findings() const { return m_findings; }
+    // Where writers save their documents.
+    LicitaconDocuments &documents() { return m_documents; }
 
 private:
     void writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount);
@@ -45,5 +49,6 @@ private:
     Connection &m_connection;
     LicitaconRunObserver &m_observer;
     ExportFindingSink m_findings;
+    LicitaconDocuments m_documents;
     bool m_fileHasFindings = false;
 };

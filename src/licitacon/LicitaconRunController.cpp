@@ -1,6 +1,5 @@
 #include "LicitaconRunController.h"
 
-#include "LicitaconDocuments.h"
 #include "LicitaconFileFrame.h"
 #include "LicitaconRun.h"
 #include "LicitaconRunObserver.h"
@@ -96,10 +95,9 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
         m_parts.observer.errorLogged();
     };
     LicitaconFileFrame frame(run, m_parts.connection, m_parts.observer, log);
-    LicitaconDocuments documents(run.outputFolder, frame.findings());
     LicitaconSentCandidates sent;
-    const LicitaconFileContext context {run,       frame, m_parts.connection, frame.findings(),
-                                        documents, sent};
+    const LicitaconFileContext context {
+            run, frame, m_parts.connection, frame.findings(), frame.documents(), sent};
     for (const LicitaconFile file : files) {
         const auto fileRun = m_fileRuns.find(file);
         if (fileRun != m_fileRuns.end())

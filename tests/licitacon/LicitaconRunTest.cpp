@@ -11,6 +11,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowCursor.h"
+#include "platform/text/InOutError.h"
 #include "platform/text/Windows1252.h"
 
 #include <QDir>
@@ -211,6 +212,25 @@ TEST_F(LicitaconDocumentsTest, AnEmptyNameSavesNothingAndIsAFinding)
     EXPECT_EQ(findings[0].type, QStringLiteral("DOCUMENTO_LIC"));
     EXPECT_EQ(findings[0].id, QStringLiteral("EVENTO: 3"));
     EXPECT_EQ(findings[0].error, QStringLiteral("Documento não salvo: nome do arquivo vazio."));
+}
+
+// The output folder went away (a share that was disconnected) after the documents were saved:
+// they are not on the disk, and the run learns it instead of reporting them as written.
+TEST_F(LicitaconDocumentsTest, DocumentsThatCannotReachTheDiskFailTheRun)
+{
+    documents.save(QStringLiteral("COMISSAO"), QStringLiteral("COMISSÃO: 7"),
+                   QStringLiteral("Comissao_7.pdf"), QByteArray("%PDF-1.4"));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+
+    try {
+        documents.makeDurable();
+        FAIL() << "documents that were not made durable were accepted";
+    } catch (const InOutError &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Não foi possível gravar os documentos na pasta %1/: a pasta "
+                                 "não existe.")
+                          .arg(folder));
+    }
 }
 
 } // namespace

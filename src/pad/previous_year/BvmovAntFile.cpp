@@ -113,11 +113,13 @@ void BvmovAntFile::writeJournal(PadFileBody &body)
     const auto writeLine = [&body](QStringView text) {
         body.writeLine(text);
     };
-    for (int level = 1; level <= 10; ++level) {
+    m_levelTotals.read(*m_journal, statements.accountSums(), BvmovAntStatements::amountColumns);
+    for (m_level = 1; m_level <= ChartLevelTotals::levelCount; ++m_level) {
         if (showsLevels)
-            body.setStatusTitle(QStringLiteral("Sintéticas Nível %1").arg(level));
-        RowStream::write(*m_journal, statements.synthetic(level), *this, line, writeLine);
+            body.setStatusTitle(QStringLiteral("Sintéticas Nível %1").arg(m_level));
+        RowStream::write(*m_journal, statements.synthetic(m_level), *this, line, writeLine);
     }
+    m_level = 0;
     if (showsLevels)
         body.setStatusTitle(QStringLiteral("Analíticas Nível 11"));
     RowStream::write(*m_journal, statements.analytic(), *this, line, writeLine);
@@ -129,6 +131,8 @@ void BvmovAntFile::prepare(const RowCursor &cursor)
     m_unit = cursor.column(readsTable() ? u"CODORGAO" : u"UNIORCAM");
     const QStringList &columns = readsTable() ? tableColumns : BvmovAntStatements::amountColumns;
     m_firstWritten = readsTable() ? 0 : 2;
+    if (m_level > 0)
+        return;
     for (int amount = 0; amount < columns.size(); ++amount)
         m_amounts.at(amount) = cursor.column(columns.at(amount));
 }
@@ -139,11 +143,19 @@ bool BvmovAntFile::accepts(const RowCursor &row) const
 {
     if (readsTable())
         return true;
-    for (int amount : m_amounts) {
-        if (!(row.decimal(amount) == Decimal()))
+    for (int index = 0; index < int(m_amounts.size()); ++index) {
+        if (!(amount(row, index) == Decimal()))
             return true;
     }
     return false;
+}
+
+Decimal BvmovAntFile::amount(const RowCursor &row, int index) const
+{
+    if (m_level == 0)
+        return row.decimal(m_amounts.at(index));
+    const ChartLevelTotals::Sums *sums = m_levelTotals.of(m_level, row.text(m_account));
+    return sums ? Decimal(sums->at(index), 2) : Decimal();
 }
 
 // Only the work table's amounts carry their sign.
@@ -154,8 +166,8 @@ void BvmovAntFile::format(const RowCursor &row, QString &line)
     LineFields fields(line);
     fields.code(u"CONTA", account, 20);
     fields.code(u"UNIDADE", unit, 4);
-    for (int amount = m_firstWritten; amount < m_firstWritten + 12; ++amount) {
-        const Decimal value = row.decimal(m_amounts.at(amount));
+    for (int index = m_firstWritten; index < m_firstWritten + 12; ++index) {
+        const Decimal value = amount(row, index);
         if (readsTable())
             fields.signedAmount(u"MOVIMENTO", value);
         else

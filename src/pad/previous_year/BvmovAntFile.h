@@ -1,7 +1,10 @@
 #pragma once
 
+#include "pad/ChartLevelTotals.h"
 #include "pad/PadFileWriter.h"
 #include "pad/PadFinding.h"
+
+#include "platform/db/Decimal.h"
 
 #include <QList>
 #include <QString>
@@ -50,6 +53,8 @@ public:
 private:
     bool readsTable() const { return m_routine == Routine::GERA_BVMOVANT_TABELA; }
     void writeJournal(PadFileBody &body);
+    // The amount (0 to 13) of the row: a synthetic account's from the level totals.
+    Decimal amount(const RowCursor &row, int index) const;
     void fail(const std::exception &error);
 
     const PadRun &m_run;
@@ -58,6 +63,11 @@ private:
     Routine m_routine;
     Connection *m_journal;
     bool m_cutShort = false;
+    // The journal summed per level and code, for the synthetic accounts.
+    ChartLevelTotals m_levelTotals;
+    // The level of the synthetic accounts being written; 0 for the analytic accounts and the
+    // work table.
+    int m_level = 0;
     int m_account = 0, m_unit = 0;
     std::array<int, 14> m_amounts {};
     // The first two amounts are the opening entries; only the twelve after them are written.

@@ -1,5 +1,7 @@
 #include "BvmovAntStatements.h"
 
+#include "pad/ChartLevelTotals.h"
+
 #include <QDate>
 
 namespace {
@@ -35,27 +37,33 @@ BvmovAntStatements::BvmovAntStatements(int year, const QList<int> &entities)
     , m_entities(entities)
 { }
 
-// The synthetic accounts of one level: each its own code at that level and different from its
-// code at the level above, with the journal lines of the accounts that share that code. The
-// opening entries count from the first of January to the end of February.
+// The journal is summed per account before it meets the chart, and only the year's lines can
+// count: the opening entries too only in the first bimester.
+NamedStatement BvmovAntStatements::accountSums() const
+{
+    QStringList levels;
+    for (int level = 1; level <= ChartLevelTotals::levelCount; ++level)
+        levels << QStringLiteral("Y.N%1").arg(level);
+    const QString sql
+            = QStringLiteral("SELECT ") + levels.join(QStringLiteral(", ")) + QStringLiteral(", J.")
+              + amountColumns.join(QStringLiteral(", J."))
+              + QStringLiteral(" FROM (SELECT Z.BALCO, ") + sums(QStringLiteral("Z"), true)
+              + QStringLiteral(" FROM CONDIA_TCE Z WHERE Z.DATAE >= :INI1 AND Z.DATAE <= :FIM6")
+              + entityCondition(QStringLiteral("Z.UG"))
+              + QStringLiteral(" GROUP BY Z.BALCO) J INNER JOIN CONPLA_TCE Y ON Y.BALCO = J.BALCO");
+    return bound(sql);
+}
+
 NamedStatement BvmovAntStatements::synthetic(int level) const
 {
     QString condition = QStringLiteral(" WHERE A.BALCO = A.N%1 ").arg(level);
     if (level > 1)
         condition += QStringLiteral("AND A.N%1 <> A.N%2 ").arg(level).arg(level - 1);
-    const QString sql = QStringLiteral("SELECT '0000' AS UNIORCAM, A.BALCO, ")
-                        + sums(QStringLiteral("Z"), true)
-                        + QStringLiteral(" FROM CONPLA_TCE A "
-                                         "LEFT JOIN CONPLA_TCE Y ON Y.N%1 = A.N%1 "
-                                         "LEFT JOIN CONDIA_TCE Z ON Z.BALCO = Y.BALCO")
-                                  .arg(level)
-                        + entityCondition(QStringLiteral("Z.UG")) + condition
-                        + QStringLiteral("AND A.TIPO = 'S' GROUP BY A.BALCO ORDER BY A.BALCO");
-    return bound(sql);
+    return {QStringLiteral("SELECT '0000' AS UNIORCAM, A.BALCO FROM CONPLA_TCE A") + condition
+                    + QStringLiteral("AND A.TIPO = 'S' ORDER BY A.BALCO"),
+            {}};
 }
 
-// The analytic accounts per budget unit of the entities (entities of one unit summed); the
-// opening entries of any date.
 NamedStatement BvmovAntStatements::analytic() const
 {
     const QString sql = QStringLiteral("SELECT B.TIPO_TCE4 AS UNIORCAM, A.BALCO, ")

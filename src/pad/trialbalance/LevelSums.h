@@ -1,11 +1,10 @@
 #pragma once
 
+#include "pad/ChartLevelTotals.h"
+
 #include "platform/db/Decimal.h"
 
 #include <QString>
-
-#include <array>
-#include <map>
 
 class Connection;
 struct NamedStatement;
@@ -17,14 +16,13 @@ struct TrialBalanceAmounts
     Decimal anteriorDevedor, anteriorCredor, debito, credito, atualDevedor, atualCredor;
 };
 
-// The journal sums of the synthetic accounts: read once from the journal summed per chart
-// position (the account's codes at the ten levels), then added up per level and code, so that
-// a synthetic account of level k has the sums of every account whose code at level k is its
-// own. The only rows the trial balance holds in memory: one entry per level and code.
+// The journal sums of the synthetic accounts: read once from the journal summed per account
+// with the account's codes at the ten levels, then added up per level and code
+// (ChartLevelTotals), and given as the trial-balance amounts of an account of a level.
 class LevelSums
 {
 public:
-    static constexpr int levelCount = 10;
+    static constexpr int levelCount = ChartLevelTotals::levelCount;
 
     // Reads the statement's rows: N1 to N10 and the sums ABERTURA_DEBITO, ABERTURA_CREDITO,
     // DEBITO, CREDITO, ATUAL_DEBITO, ATUAL_CREDITO (a null sum counts as zero).
@@ -35,9 +33,5 @@ public:
     TrialBalanceAmounts of(int level, const QString &code) const;
 
 private:
-    // Opening debits and credits, the year's debits and credits, closing debits and credits, in
-    // cents.
-    using Sums = std::array<qint64, 6>;
-
-    std::array<std::map<QString, Sums>, levelCount> m_sums;
+    ChartLevelTotals m_totals;
 };

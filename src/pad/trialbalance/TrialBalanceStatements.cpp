@@ -6,31 +6,36 @@
 
 namespace {
 
-// The debit side of the balance of a group of journal lines: debits less credits when the
-// debits exceed the credits, else zero; and the credit side: credits less debits otherwise.
-const QString debitBalance
-        = QStringLiteral("CASE WHEN COALESCE(SUM(A.DEBIT),0) > COALESCE(SUM(A.CREDI),0) "
-                         "THEN COALESCE(SUM(A.DEBIT),0) - COALESCE(SUM(A.CREDI),0) "
-                         "ELSE 0.00 END");
-const QString creditBalance
-        = QStringLiteral("CASE WHEN COALESCE(SUM(A.DEBIT),0) > COALESCE(SUM(A.CREDI),0) "
-                         "THEN 0.00 "
-                         "ELSE COALESCE(SUM(A.CREDI),0) - COALESCE(SUM(A.DEBIT),0) END");
+// The debit side of a balance: debits less credits when the debits exceed the credits, else
+// zero; and the credit side: credits less debits otherwise.
+QString debitSide(const QString &debits, const QString &credits)
+{
+    return QStringLiteral("CASE WHEN COALESCE(%1,0) > COALESCE(%2,0) "
+                          "THEN COALESCE(%1,0) - COALESCE(%2,0) ELSE 0.00 END")
+            .arg(debits, credits);
+}
 
-const QString keyColumns
-        = QStringLiteral("UNIORCAM, BALCO, TITCO, TIPO, GRUPO, D_C, ISF, RECURSO_VINCULADO");
+QString creditSide(const QString &debits, const QString &credits)
+{
+    return QStringLiteral("CASE WHEN COALESCE(%1,0) > COALESCE(%2,0) "
+                          "THEN 0.00 ELSE COALESCE(%2,0) - COALESCE(%1,0) END")
+            .arg(debits, credits);
+}
 
-const QString totals = QStringLiteral("SUM(SALDO_ANTERIOR_DEVEDOR) AS SALDO_ANTERIOR_DEVEDOR, "
-                                      "SUM(SALDO_ANTERIOR_CREDOR) AS SALDO_ANTERIOR_CREDOR, "
-                                      "SUM(DEBITO) AS DEBITO, SUM(CREDITO) AS CREDITO, "
-                                      "SUM(SALDO_ATUAL_DEVEDOR) AS SALDO_ATUAL_DEVEDOR, "
-                                      "SUM(SALDO_ATUAL_CREDOR) AS SALDO_ATUAL_CREDOR ");
-
-const QString noBalances = QStringLiteral("0.00 AS SALDO_ANTERIOR_DEVEDOR, "
-                                          "0.00 AS SALDO_ANTERIOR_CREDOR, ");
-const QString noMovement = QStringLiteral("0.00 AS DEBITO, 0.00 AS CREDITO, ");
-const QString noClosing = QStringLiteral("0.00 AS SALDO_ATUAL_DEVEDOR, "
-                                         "0.00 AS SALDO_ATUAL_CREDOR ");
+// The analytic rows' amounts from the journal totals J of their key.
+const QString analyticAmounts
+        = debitSide(QStringLiteral("SUM(J.ABERTURA_DEBITO)"),
+                    QStringLiteral("SUM(J.ABERTURA_CREDITO)"))
+          + QStringLiteral(" AS SALDO_ANTERIOR_DEVEDOR, ")
+          + creditSide(QStringLiteral("SUM(J.ABERTURA_DEBITO)"),
+                       QStringLiteral("SUM(J.ABERTURA_CREDITO)"))
+          + QStringLiteral(" AS SALDO_ANTERIOR_CREDOR, COALESCE(SUM(J.DEBITO), 0) AS DEBITO, "
+                           "COALESCE(SUM(J.CREDITO), 0) AS CREDITO, ")
+          + debitSide(QStringLiteral("SUM(J.ATUAL_DEBITO)"), QStringLiteral("SUM(J.ATUAL_CREDITO)"))
+          + QStringLiteral(" AS SALDO_ATUAL_DEVEDOR, ")
+          + creditSide(QStringLiteral("SUM(J.ATUAL_DEBITO)"),
+                       QStringLiteral("SUM(J.ATUAL_CREDITO)"))
+          + QStringLiteral(" AS SALDO_ATUAL_CREDOR ");
 
 } // namespace
 
@@ -40,28 +45,19 @@ TrialBalanceStatements::TrialBalanceStatements(const PadRun &run, const TrialBal
     , m_firstDay(run.year.toInt(), 1, 1)
 { }
 
-// The journal lines of the entity summed per chart position (the account's codes at the ten
-// levels), for the synthetic accounts above them.
+// The journal totals per account joined to the chart, for the synthetic accounts above them: the
+// journal is summed before the join, so that only one row per account meets the chart.
 NamedStatement TrialBalanceStatements::journalSums() const
 {
     QStringList levels;
     for (int level = 1; level <= LevelSums::levelCount; ++level)
         levels << QStringLiteral("Y.N%1").arg(level);
-    const QString movement = QStringLiteral("Z.DATAE >= :DTINI AND Z.DATAE <= :DTFIM AND Z.IE > 1");
-    const QString closing = QStringLiteral("Z.DATAE <= :DTFIM");
     const QString sql
             = QStringLiteral("SELECT ") + levels.join(QStringLiteral(", "))
-              + QStringLiteral(", SUM(CASE WHEN Z.IE <= 1 THEN Z.DEBIT END) AS ABERTURA_DEBITO, "
-                               "SUM(CASE WHEN Z.IE <= 1 THEN Z.CREDI END) AS ABERTURA_CREDITO, ")
-              + QStringLiteral("SUM(CASE WHEN %1 THEN Z.DEBIT END) AS DEBITO, "
-                               "SUM(CASE WHEN %1 THEN Z.CREDI END) AS CREDITO, "
-                               "SUM(CASE WHEN %2 THEN Z.DEBIT END) AS ATUAL_DEBITO, "
-                               "SUM(CASE WHEN %2 THEN Z.CREDI END) AS ATUAL_CREDITO ")
-                        .arg(movement, closing)
-              + QStringLiteral("FROM CONDIA_TCE Z INNER JOIN CONPLA_TCE Y ON Y.BALCO = Z.BALCO "
-                               "WHERE ")
-              + entriesUpTo(u"Z") + m_run.entity.filterOn(QStringLiteral("Z.UG"))
-              + QStringLiteral(" GROUP BY ") + levels.join(QStringLiteral(", "));
+              + QStringLiteral(", J.ABERTURA_DEBITO, J.ABERTURA_CREDITO, J.DEBITO, J.CREDITO, "
+                               "J.ATUAL_DEBITO, J.ATUAL_CREDITO FROM (")
+              + journalTotals(QStringLiteral("A.BALCO"), 1, QString())
+              + QStringLiteral(") J INNER JOIN CONPLA_TCE Y ON Y.BALCO = J.BALCO");
     const QDate end = m_kind.syntheticToYearEnd ? QDate(m_firstDay.year(), 12, 31) : m_run.end;
     return {sql,
             {{QStringLiteral("DTINI"), Value(m_firstDay)}, {QStringLiteral("DTFIM"), Value(end)}}};
@@ -78,48 +74,52 @@ NamedStatement TrialBalanceStatements::synthetic(int level) const
             {}};
 }
 
+// The journal totals per unit, account, surplus indicator and resource in one pass, then the
+// chart's columns of the account; the indicator falls back to the account's.
 NamedStatement TrialBalanceStatements::analytic() const
 {
-    const QString opening = debitBalance + QStringLiteral(" AS SALDO_ANTERIOR_DEVEDOR, ")
-                            + creditBalance + QStringLiteral(" AS SALDO_ANTERIOR_CREDOR, ")
-                            + noMovement + noClosing;
-    const QString movement = noBalances
-                             + QStringLiteral("coalesce(sum(a.DEBIT), 0) AS DEBITO, "
-                                              "coalesce(sum(a.CREDI), 0) AS CREDITO, ")
-                             + noClosing;
-    const QString closing = noBalances + noMovement + debitBalance
-                            + QStringLiteral(" AS SALDO_ATUAL_DEVEDOR, ") + creditBalance
-                            + QStringLiteral(" AS SALDO_ATUAL_CREDOR ");
+    const QString keys = QStringLiteral("B.TIPO_TCE4 AS UNIORCAM, A.BALCO, A.ISF, ")
+                         + resourceColumn() + QStringLiteral(" AS RECURSO_VINCULADO");
     const QString sql
-            = QStringLiteral("WITH RECURSIVE TABELA AS (")
-              + analyticSelect(opening, QStringLiteral("    WHERE (A.IE <= 1) "))
-              + QStringLiteral("    UNION ")
-              + analyticSelect(movement, QStringLiteral("    WHERE (A.IE > 1) AND ")
-                                                 + entriesUpTo(u"A")
-                                                 + QStringLiteral("AND (A.DATAE >= :DTINI "
-                                                                  "AND A.DATAE <= :DTFIM) "))
-              + QStringLiteral("    UNION ")
-              + analyticSelect(closing, QStringLiteral("    WHERE ") + entriesUpTo(u"A")
-                                                + QStringLiteral("AND (A.DATAE <= :DTFIM) "))
-              + QStringLiteral(") SELECT ") + keyColumns + QStringLiteral(", ") + totals
-              + QStringLiteral("FROM TABELA GROUP BY 1,2,3,4,5,6,7,8 ORDER BY 2, 1, 7, 8");
+            = QStringLiteral("SELECT J.UNIORCAM, J.BALCO, C.TITCO, C.TIPO, C.GRUPO, C.D_C, "
+                             "COALESCE(J.ISF, C.IDENTIFICADOR_SUP_FINAN) AS ISF, "
+                             "J.RECURSO_VINCULADO, ")
+              + analyticAmounts + QStringLiteral("FROM (")
+              + journalTotals(keys, 4,
+                              QStringLiteral("INNER JOIN TABEMPRESA B ON "
+                                             "B.EMPRESA = A.UG "))
+              + QStringLiteral(") J INNER JOIN CONPLA_TCE C ON C.BALCO = J.BALCO "
+                               "WHERE C.TIPO = 'A' GROUP BY 1,2,3,4,5,6,7,8 ORDER BY 2, 1, 7, 8");
     return {sql,
             {{QStringLiteral("DTINI"), Value(m_firstDay)},
              {QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
-QString TrialBalanceStatements::analyticSelect(const QString &amounts,
-                                               const QString &conditions) const
+// The journal lines of the entity, with the joins given, summed per the first keyCount columns:
+// the opening debits and credits (kinds up to 1, any date), the year's (kinds above 1, from
+// :DTINI to :DTFIM) and the closing ones (up to :DTFIM), of the kinds up to the kind's last
+// only. A key whose lines count in none of them gives no row.
+QString TrialBalanceStatements::journalTotals(const QString &keys, int keyCount,
+                                              const QString &joins) const
 {
-    return QStringLiteral("    SELECT B.TIPO_TCE4 as UNIORCAM, A.BALCO, C.TITCO, C.TIPO, "
-                          "C.GRUPO, C.D_C, COALESCE(A.ISF, C.IDENTIFICADOR_SUP_FINAN) AS ISF, ")
-           + resourceColumn() + QStringLiteral(" AS RECURSO_VINCULADO, ") + amounts
-           + QStringLiteral("    FROM CONDIA_TCE A "
-                            "    INNER JOIN TABEMPRESA B on B.EMPRESA = A.UG "
-                            "    INNER JOIN CONPLA_TCE C on C.BALCO = A.BALCO ")
-           + conditions + QStringLiteral("    AND C.TIPO = 'A' ")
-           + m_run.entity.filterOn(QStringLiteral("A.UG"))
-           + QStringLiteral("    GROUP BY 1,2,3,4,5,6,7,8 ");
+    const QString opening = QStringLiteral("A.IE <= 1");
+    const QString movement = QStringLiteral("A.IE > 1 AND A.DATAE >= :DTINI AND A.DATAE <= :DTFIM");
+    const QString closing = QStringLiteral("A.DATAE <= :DTFIM");
+    QStringList groups;
+    for (int key = 1; key <= keyCount; ++key)
+        groups << QString::number(key);
+    return QStringLiteral("SELECT ") + keys
+           + QStringLiteral(", SUM(CASE WHEN %1 THEN A.DEBIT END) AS ABERTURA_DEBITO, "
+                            "SUM(CASE WHEN %1 THEN A.CREDI END) AS ABERTURA_CREDITO, "
+                            "SUM(CASE WHEN %2 THEN A.DEBIT END) AS DEBITO, "
+                            "SUM(CASE WHEN %2 THEN A.CREDI END) AS CREDITO, "
+                            "SUM(CASE WHEN %3 THEN A.DEBIT END) AS ATUAL_DEBITO, "
+                            "SUM(CASE WHEN %3 THEN A.CREDI END) AS ATUAL_CREDITO ")
+                     .arg(opening, movement, closing)
+           + QStringLiteral("FROM CONDIA_TCE A ") + joins + QStringLiteral("WHERE ")
+           + entriesUpTo(u"A") + QStringLiteral("AND (%1 OR %2) ").arg(opening, closing)
+           + m_run.entity.filterOn(QStringLiteral("A.UG")) + QStringLiteral(" GROUP BY ")
+           + groups.join(QStringLiteral(", "));
 }
 
 // The journal line's resource for the accounts of the kind's prefixes, "0000" for the others.

@@ -26,8 +26,8 @@ public:
 
     // The opening debits and credits (kinds up to 1, any date), the year's debits and credits
     // (from the first of January to the end, kinds above 1) and the closing debits and credits
-    // (up to the end) per N1 to N10, of the kinds up to the kind's last only. The end is the
-    // period's, or the year's last day for a kind that takes it.
+    // (up to the end) per account, with the account's N1 to N10, of the kinds up to the kind's
+    // last only. The end is the period's, or the year's last day for a kind that takes it.
     NamedStatement journalSums() const;
     // The synthetic accounts of level 1 to 10: each its own code at that level and different
     // from its code at the level above.
@@ -37,7 +37,7 @@ public:
     std::vector<NamedStatement> all() const;
 
 private:
-    QString analyticSelect(const QString &amounts, const QString &conditions) const;
+    QString journalTotals(const QString &keys, int keyCount, const QString &joins) const;
     QString resourceColumn() const;
     QString entriesUpTo(QStringView alias) const;
 
