@@ -2,6 +2,8 @@
 
 #include "reports/TDmMontaAnexoRgf1.h"
 
+struct AnexoRgf1Agrupamento;
+
 // The state layouts of RGF annex I: RO, MA and PI (the standard layouts with extra deductions),
 // GO (a short statement), SP and RS (statements over the commitment's own nature code).
 namespace AnexoRgf1Estados {
@@ -17,5 +19,7 @@ AnexoRgf1LayoutRoutines go2020();
 AnexoRgf1LayoutRoutines sp2019();
 AnexoRgf1LayoutRoutines sp2020();
 AnexoRgf1LayoutRoutines rs();
+// The RS lines summed from the grouped settlements.
+const AnexoRgf1Agrupamento &rsAgrupamento();
 
 } // namespace AnexoRgf1Estados

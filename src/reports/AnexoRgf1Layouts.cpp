@@ -25,3 +25,11 @@ const AnexoRgf1Catalog &TDmMontaAnexoRgf1::programLayouts()
     };
     return catalog;
 }
+
+const AnexoRgf1Agrupamento *TDmMontaAnexoRgf1::agrupamento(const AnexoRgf1Settings &settings)
+{
+    const std::optional<LineLayoutKey> key = layout(settings);
+    if (!key || key->layout != LineLayout::RS || !findLineLayout(programLayouts(), key))
+        return nullptr;
+    return &AnexoRgf1Estados::rsAgrupamento();
+}

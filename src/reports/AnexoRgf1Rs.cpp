@@ -1,15 +1,21 @@
 #include "AnexoRgf1Estados.h"
 
+#include "reports/AnexoRgf1Agrupamento.h"
 #include "reports/AnexoRgf1RowDef.h"
+#include "reports/SqlLike.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 using RowDef = AnexoRgf1RowDef;
 
-// An RS row with its condition: C tests the commitment's nature code, S the code extended by
-// its sub-item, Q is the exact text; X marks the lines with a statement of their own.
+// An RS row with its condition, a LIKE pattern tested on: C the commitment's nature code, S
+// the code extended by its sub-item, A the nature code or else the earlier one, U the nature
+// code of a commitment of the pension units; X marks the lines with a statement of their own.
 struct RsRow
 {
     RowDef row;
@@ -17,16 +23,28 @@ struct RsRow
     const char *condicao;
 };
 
+// The expressions the conditions test, in the order of AnexoRgf1Agrupamento's values.
+enum Expressao { Natureza, NaturezaSubitem, NaturezaOuAnterior, UnidadeTce, TipoEmpresa };
+const QStringList expressoes {QStringLiteral("B.CATEC"),
+                              QStringLiteral("B.CATEC||'.'||B.SUBDESDOBRO"),
+                              QStringLiteral("COALESCE(B.CATEC,B.CATEC_ANT)"),
+                              QStringLiteral("TU.CODTCE"), QStringLiteral("D.TIPO")};
+
+// The court codes of the pension units (RPPS).
+constexpr const char *unidadesRpps[] = {"05", "07"};
+// Line 5's sub-item: other social security benefits of the active staff.
+constexpr const char *beneficiosAtivos = "3.1.90.05.00.01%";
+// TABEMPRESA.TIPO of the legislative entities, which line 5 leaves out.
+constexpr const char *tipoCamara = "2";
+
 constexpr RsRow despesa[] = {
-        {{1, 1, 0, 0, "1", "SQL", u"DESPESAS - PESSOAL E ENCARGOS SOCIAIS"},
-         'Q',
-         "(COALESCE(B.CATEC,B.CATEC_ANT) LIKE '3.1%') "},
+        {{1, 1, 0, 0, "1", "SQL", u"DESPESAS - PESSOAL E ENCARGOS SOCIAIS"}, 'A', "3.1%"},
         {{2, 2, 0, 0, "1", "SOMA", u"DEDUÇÕES"}, ' ', ""},
         {{3, 2, 1, 0, "1", "SQL",
           u"Aposentadorias do RPPS, Reserva Remunerada e Reformas dos Militares (com recursos do "
           u"RPPS)"},
-         'Q',
-         "(B.CATEC LIKE '3.1.90.01%')  AND TU.CODTCE IN('05','07') "},
+         'U',
+         "3.1.90.01%"},
         {{4, 2, 1, 0, "1", "SQL", u"Pensões do RPPS e do Militar"}, 'C', "3.1.90.03%"},
         {{5, 2, 1, 0, "1", "SQL",
           u"Outros Benefícios Previdenciários - Pessoal Ativo (com recursos do RPPS)"},
@@ -127,24 +145,110 @@ void SetLinhasRS(AnexoRgf1Rows &rows)
     AnexoRgf1RowDefs::insert(rows, rcl);
 }
 
+// "('05','07')": the pension units' court codes as an SQL list.
+QString listaRpps()
+{
+    QStringList codigos;
+    for (const char *codigo : unidadesRpps)
+        codigos << u'\'' + QLatin1StringView(codigo) + u'\'';
+    return u'(' + codigos.join(u',') + u')';
+}
+
+// The row of a line whose condition is a pattern; none for another line.
+const RsRow *comPadrao(int codigoLinha)
+{
+    const auto row
+            = std::find_if(std::begin(despesa), std::end(despesa), [codigoLinha](const RsRow &row) {
+                  return row.row.codigo == codigoLinha;
+              });
+    if (row == std::end(despesa) || !QByteArrayView("CSAU").contains(row->kind))
+        return nullptr;
+    return &*row;
+}
+
+Expressao testada(char kind)
+{
+    switch (kind) {
+    case 'S':
+        return NaturezaSubitem;
+    case 'A':
+        return NaturezaOuAnterior;
+    default:
+        return Natureza;
+    }
+}
+
 QString condicao(int codigoLinha)
 {
-    for (const RsRow &row : despesa) {
-        if (row.row.codigo != codigoLinha)
-            continue;
-        const QString like = QLatin1StringView(row.condicao);
-        switch (row.kind) {
-        case 'Q':
-            return like;
-        case 'C':
-            return QStringLiteral("B.CATEC LIKE '") + like + u'\'';
-        case 'S':
-            return QStringLiteral("B.CATEC||'.'||B.SUBDESDOBRO LIKE '") + like + u'\'';
-        default:
-            return QString();
-        }
-    }
-    return QString();
+    const RsRow *row = comPadrao(codigoLinha);
+    if (!row)
+        return QString();
+    QString condicao = expressoes.at(testada(row->kind)) + QStringLiteral(" LIKE '")
+                       + QLatin1StringView(row->condicao) + u'\'';
+    if (row->kind == 'U')
+        condicao += QStringLiteral(" AND TU.CODTCE IN") + listaRpps();
+    return condicao;
+}
+
+// The unit's court code equals one of the pension units', trailing blanks aside as the
+// engine compares texts.
+bool unidadeRpps(const std::optional<QString> &codtce)
+{
+    if (!codtce)
+        return false;
+    QStringView codigo(*codtce);
+    while (codigo.endsWith(u' '))
+        codigo.chop(1);
+    return std::any_of(std::begin(unidadesRpps), std::end(unidadesRpps),
+                       [&codigo](const char *rpps) { return codigo == QLatin1StringView(rpps); });
+}
+
+AnexoRgf1Agrupamento::Teste teste(int codigoLinha)
+{
+    const RsRow *row = comPadrao(codigoLinha);
+    if (!row)
+        return {};
+    const Expressao expressao = testada(row->kind);
+    const QString padrao = QLatin1StringView(row->condicao);
+    const bool rpps = row->kind == 'U';
+    return [expressao, padrao, rpps](const AnexoRgf1Agrupamento::Valores &valores) {
+        const std::optional<QString> &valor = valores.at(expressao);
+        return valor && SqlLike::matches(*valor, padrao)
+               && (!rpps || unidadeRpps(valores.at(UnidadeTce)));
+    };
+}
+
+// Line 5 outside the legislative entities: the sub-item's settlements, less the positive part
+// of those settled by units with a court code other than the pension units'.
+AnexoRgf1Agrupamento::Linha line5Agrupada()
+{
+    const AnexoRgf1Agrupamento::Teste beneficios
+            = [padrao = QString::fromLatin1(beneficiosAtivos)](
+                      const AnexoRgf1Agrupamento::Valores &valores) {
+                  const std::optional<QString> &subitem = valores.at(NaturezaSubitem);
+                  const std::optional<QString> &tipo = valores.at(TipoEmpresa);
+                  return subitem && SqlLike::matches(*subitem, padrao)
+                         && (!tipo || *tipo != QLatin1StringView(tipoCamara));
+              };
+    const AnexoRgf1Agrupamento::Teste outrasUnidades
+            = [beneficios](const AnexoRgf1Agrupamento::Valores &valores) {
+                  const std::optional<QString> &codtce = valores.at(UnidadeTce);
+                  return beneficios(valores) && codtce && !unidadeRpps(codtce);
+              };
+    AnexoRgf1Agrupamento::Linha linha;
+    linha.parcelas = {{beneficios, false}, {outrasUnidades, true}};
+    linha.restos = false;
+    return linha;
+}
+
+AnexoRgf1Agrupamento::Linha linhaAgrupada(int codigoLinha)
+{
+    if (codigoLinha == 5)
+        return line5Agrupada();
+    AnexoRgf1Agrupamento::Linha linha;
+    if (AnexoRgf1Agrupamento::Teste condicao = teste(codigoLinha))
+        linha.parcelas.push_back({std::move(condicao), false});
+    return linha;
 }
 
 QString months(const AnexoRgf1Statement &statement, const char *column)
@@ -201,24 +305,26 @@ QString line5(const AnexoRgf1Statement &statement)
     const QString &emp = statement.settings.FILTRO_EMPRESA;
     const QString noChamber
             = QStringLiteral("AND C.EMPRESA NOT IN (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE "
-                             "Z.TIPO = 2) ");
+                             "Z.TIPO = ")
+              + QLatin1StringView(tipoCamara) + QStringLiteral(") ");
+    const QString beneficios = QStringLiteral("AND ((B.CATEC || '.' || B.SUBDESDOBRO LIKE '")
+                               + QLatin1StringView(beneficiosAtivos) + QStringLiteral("') ) ");
     return QStringLiteral("WITH RECURSIVE OUTROS_BENEF_PREV_PESSOAL_ATIVO AS (SELECT "
                           "RIGHT('00' || EXTRACT(MONTH FROM A.DATAE), 2) MES, (CAST(SUM(A.VADEM) "
                           "AS NUMERIC(14, 2))) AS VALORMES FROM VIEWLIQ A INNER JOIN DESPES B ON "
                           "B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN "
-                          "TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = 'N' AND "
-                          "((B.CATEC || '.' || B.SUBDESDOBRO LIKE '3.1.90.05.00.01%') ) ")
-           + months(statement, "A.DATAE") + emp + noChamber
+                          "TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = 'N' ")
+           + beneficios + months(statement, "A.DATAE") + emp + noChamber
            + QStringLiteral("GROUP BY 1 UNION ALL SELECT RIGHT('00' || EXTRACT(MONTH FROM "
                             "A.DATAE), 2) MES, CASE WHEN (CAST(SUM(A.VADEM) AS NUMERIC(14, 2))) "
                             "> 0 THEN (CAST(SUM(A.VADEM) AS NUMERIC(14, 2)) * (-1)) ELSE 0 END AS "
                             "VALORMES FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
                             "INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON "
                             "D.EMPRESA = C.EMPRESA LEFT JOIN TABUNIDADE T ON T.CODLO = "
-                            "coalesce(B.CODLO_ANT, C.CODLO) WHERE C.EXTRA = 'N'  AND ((B.CATEC "
-                            "|| '.' || B.SUBDESDOBRO LIKE '3.1.90.05.00.01%') ) ")
-           + months(statement, "A.DATAE") + noChamber + emp
-           + QStringLiteral("AND T.CODTCE NOT IN('05','07') GROUP BY 1 )SELECT MES, "
+                            "coalesce(B.CODLO_ANT, C.CODLO) WHERE C.EXTRA = 'N' ")
+           + beneficios + months(statement, "A.DATAE") + noChamber + emp
+           + QStringLiteral("AND T.CODTCE NOT IN") + listaRpps()
+           + QStringLiteral(" GROUP BY 1 )SELECT MES, "
                             "SUM(VALORMES) AS VALORMES FROM OUTROS_BENEF_PREV_PESSOAL_ATIVO "
                             "GROUP BY 1");
 }
@@ -354,6 +460,12 @@ namespace AnexoRgf1Estados {
 AnexoRgf1LayoutRoutines rs()
 {
     return {GetFiltroRS, SetLinhasRS, SetSomaRS2019};
+}
+
+const AnexoRgf1Agrupamento &rsAgrupamento()
+{
+    static const AnexoRgf1Agrupamento agrupamento {expressoes, linhaAgrupada};
+    return agrupamento;
 }
 
 } // namespace AnexoRgf1Estados

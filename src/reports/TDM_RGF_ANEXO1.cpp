@@ -1,8 +1,10 @@
 #include "TDM_RGF_ANEXO1.h"
 
+#include "reports/AnexoRgf1Agrupamento.h"
 #include "reports/LineSums.h"
 #include "reports/LineTableMonths.h"
 #include "reports/Rgf1Impressao.h"
+#include "reports/Rgf1Liquidacoes.h"
 #include "reports/Rgf1StateSettings.h"
 #include "reports/StoredStatement.h"
 
@@ -313,6 +315,8 @@ void TDM_RGF_ANEXO1::entregaAsLinhas()
 // "SQL", in code order.
 void TDM_RGF_ANEXO1::PreencheMeses()
 {
+    m_liquidacoesAtuais.reset();
+    m_liquidacoesAnteriores.reset();
     std::vector<int> codigos;
     cdsGeral.SetIndexFieldNames(QStringLiteral("CODIGO"));
     for (cdsGeral.First(); !cdsGeral.Eof(); cdsGeral.Next()) {
@@ -410,6 +414,12 @@ std::map<QString, double> TDM_RGF_ANEXO1::amounts(Connection &connection, int co
                                                   bool filtroAnoAtual, const QString &filtroAno,
                                                   const QString &mesReferencia)
 {
+    if (const AnexoRgf1Agrupamento *agrupamento = TDmMontaAnexoRgf1::agrupamento(m_settings)) {
+        const AnexoRgf1Agrupamento::Linha linha = agrupamento->linha(codigo);
+        if (!linha.parcelas.empty())
+            return liquidacoes(connection, *agrupamento, filtroAnoAtual, filtroAno, mesReferencia)
+                    .amounts(linha, filtroAnoAtual);
+    }
     std::map<QString, double> result;
     const QString sql = TDmMontaAnexoRgf1::GetFiltro(m_settings, codigo, filtroAnoAtual, filtroAno,
                                                      mesReferencia);
@@ -423,6 +433,21 @@ std::map<QString, double> TDM_RGF_ANEXO1::amounts(Connection &connection, int co
             result[query.value(u"MES").toString().trimmed()] = valor.toDouble();
     }
     return result;
+}
+
+Rgf1Liquidacoes &TDM_RGF_ANEXO1::liquidacoes(Connection &connection,
+                                             const AnexoRgf1Agrupamento &agrupamento,
+                                             bool filtroAnoAtual, const QString &filtroAno,
+                                             const QString &mesReferencia)
+{
+    std::unique_ptr<Rgf1Liquidacoes> &lidas
+            = filtroAnoAtual ? m_liquidacoesAtuais : m_liquidacoesAnteriores;
+    if (!lidas)
+        lidas = std::make_unique<Rgf1Liquidacoes>(
+                connection, agrupamento,
+                Rgf1Liquidacoes::Filtros {filtroAno, mesReferencia, m_settings.FILTRO_EMPRESA,
+                                          m_settings.FILTRO_RESTOS});
+    return *lidas;
 }
 
 // Divided by the divisor and rounded to 2 decimals.

@@ -19,6 +19,7 @@
 class Connection;
 class Report;
 class Rgf1Impressao;
+class Rgf1Liquidacoes;
 
 // Computes RGF annex I, the personnel expense, for the twelve months that end with a reference
 // month and one entity scope: one row per line of the layout with its months (MES12 the
@@ -141,6 +142,9 @@ private:
     void preencheAnoAnteriorDigitado(int codigo, int &coluna, double &total);
     std::map<QString, double> amounts(Connection &connection, int codigo, bool filtroAnoAtual,
                                       const QString &filtroAno, const QString &mesReferencia);
+    Rgf1Liquidacoes &liquidacoes(Connection &connection, const AnexoRgf1Agrupamento &agrupamento,
+                                 bool filtroAnoAtual, const QString &filtroAno,
+                                 const QString &mesReferencia);
     using Months = std::array<double, 12>;
     std::optional<Months> typedRow(int codigo, const Escopo &escopo);
     double scaled(double value) const;
@@ -179,4 +183,8 @@ private:
     int _tipo_Entidade = 0;
     std::unique_ptr<Rgf1CategoriasStn> m_categoriasStn;
     std::unique_ptr<Rgf1Impressao> m_impressao;
+    // The grouped settlements of the current year and of the previous one, read at the first
+    // line that needs them in a calculation.
+    std::unique_ptr<Rgf1Liquidacoes> m_liquidacoesAtuais;
+    std::unique_ptr<Rgf1Liquidacoes> m_liquidacoesAnteriores;
 };

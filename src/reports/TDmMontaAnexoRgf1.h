@@ -9,6 +9,7 @@
 #include <optional>
 
 class ClientDataSet;
+struct AnexoRgf1Agrupamento;
 
 // What the preparation of an RGF annex I calculation hands to the line tables: the layout
 // choice and the fields of the running calculation that rows and statements read.
@@ -107,4 +108,7 @@ public:
     static std::optional<LineLayoutKey> layout(const AnexoRgf1Settings &settings);
     // The layouts this program has (AnexoRgf1Layouts.cpp).
     static const AnexoRgf1Catalog &programLayouts();
+    // The lines of the chosen layout that are summed from grouped settlements; none when every
+    // line runs its own statement.
+    static const AnexoRgf1Agrupamento *agrupamento(const AnexoRgf1Settings &settings);
 };
