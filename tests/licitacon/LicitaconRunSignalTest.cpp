@@ -101,7 +101,8 @@ protected:
 
 // SIGTERM at eight moments spread over the files of a run, measured once without a signal:
 // every run stops with its message and status, none crashes, none marks anything as sent and
-// no file is left cut short.
+// no file is left cut short. A run is not always as long as the measured one: a signal that
+// comes after its last file and its marks finds the run complete, and ends the process only then.
 TEST_F(LicitaconRunSignalTest, SigtermStopsTheRunWithoutMarkingAnything)
 {
     const std::optional<qint64> runMilliseconds
@@ -112,6 +113,7 @@ TEST_F(LicitaconRunSignalTest, SigtermStopsTheRunWithoutMarkingAnything)
     unmark();
     // The last moments are kept clear of the marking at the end of the run.
     constexpr int moments = 8;
+    int interrupted = 0;
     for (int moment = 0; moment < moments; ++moment) {
         const qint64 delay = *runMilliseconds * moment / (moments + 2);
         LicitaconRunProcess run(m_programFolder);
@@ -124,6 +126,16 @@ TEST_F(LicitaconRunSignalTest, SigtermStopsTheRunWithoutMarkingAnything)
             unmark();
             continue;
         }
+        const bool complete = run.said().contains(QStringLiteral("Arquivos Gerados Com"))
+                              && !run.said().contains(QStringLiteral("interrompida pelo sinal"));
+        if (complete) {
+            EXPECT_TRUE(!run.crashed() || run.exitCode() == SIGTERM) << when << '\n'
+                                                                     << run.said().toStdString();
+            EXPECT_EQ(run.cutFiles(), QStringList()) << when;
+            unmark();
+            continue;
+        }
+        ++interrupted;
         EXPECT_FALSE(run.crashed()) << when;
         EXPECT_EQ(run.exitCode(), interruptedBySigterm) << when << '\n' << run.said().toStdString();
         EXPECT_THAT(run.errors().toStdString(),
@@ -133,6 +145,7 @@ TEST_F(LicitaconRunSignalTest, SigtermStopsTheRunWithoutMarkingAnything)
         EXPECT_EQ(marks(), m_marks) << when;
         EXPECT_EQ(run.cutFiles(), QStringList()) << when;
     }
+    EXPECT_GT(interrupted, 0);
 }
 
 } // namespace
