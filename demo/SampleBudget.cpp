@@ -1,6 +1,7 @@
 #include "SampleBudget.h"
 
 #include "SampleFicha.h"
+#include "SampleStatements.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
@@ -26,12 +27,6 @@ const int creditOperationMonth = 6;
 // credit operations; the special credit has a law of its own.
 const char *const budgetLaw = "2.345/2018";
 const char *const specialCreditLaw = "2.401/2019";
-
-void execute(Query &query, const std::vector<Value> &values)
-{
-    query.bindAll(values);
-    query.execute();
-}
 
 // An amount in whole reais.
 Decimal reais(int value)

@@ -1,5 +1,7 @@
 #include "SampleCapitalExpenses.h"
 
+#include "SampleEntities.h"
+#include "SampleStatements.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
@@ -9,8 +11,6 @@
 
 namespace {
 
-const int townHall = 1;
-const int council = 2;
 const int firstFicha = 9300;
 const int firstPkemp = 600000;
 const int firstNempg = 60000;
@@ -36,12 +36,6 @@ const CapitalExpense capitalExpenses[] = {
         {council, "010301", "4", "52", "4.4.90.52.00", "01", 2, 1500000},
         {townHall, "010201", "5", "66", "4.5.90.66.01", "01", 2, 1000000},
 };
-
-void execute(Query &query, const std::vector<Value> &values)
-{
-    query.bindAll(values);
-    query.execute();
-}
 
 void run(Connection &connection, const char *sql)
 {

@@ -1,5 +1,7 @@
 #include "SampleCouncillorsPay.h"
 
+#include "SampleEntities.h"
+#include "SampleStatements.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
@@ -9,18 +11,11 @@
 
 namespace {
 
-const int council = 2;
 const int payFicha = 9400;
 const int firstPkemp = 610000;
 const int firstNempg = 61000;
 const int creditor = 1;
 const qint64 monthlyPayCents = 4500000;
-
-void execute(Query &query, const std::vector<Value> &values)
-{
-    query.bindAll(values);
-    query.execute();
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "SampleProcurement.h"
 #include "SampleRegisters.h"
 #include "SampleRevenue.h"
+#include "SampleStatements.h"
 #include "SampleTenderDetails.h"
 #include "SampleTenderItems.h"
 #include "SampleTrialBalance.h"
@@ -54,12 +55,6 @@ std::optional<QDate> lockDate(const QString &year, int months)
         return std::nullopt;
     const QDate firstOfMonth(year.toInt(), months, 1);
     return firstOfMonth.addDays(firstOfMonth.daysInMonth() - 1);
-}
-
-void execute(Query &query, const std::vector<Value> &values)
-{
-    query.bindAll(values);
-    query.execute();
 }
 
 } // namespace

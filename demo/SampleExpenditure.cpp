@@ -1,6 +1,7 @@
 #include "SampleExpenditure.h"
 
 #include "SampleFicha.h"
+#include "SampleStatements.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
@@ -42,12 +43,6 @@ QDate inMonth(int year, int month, int day)
 {
     const QDate first(year, month, 1);
     return QDate(year, month, qMin(day, first.daysInMonth()));
-}
-
-void execute(Query &query, const std::vector<Value> &values)
-{
-    query.bindAll(values);
-    query.execute();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "SampleFiscal.h"
 
+#include "SampleEntities.h"
 #include "SampleFicha.h"
+#include "SampleStatements.h"
 
 #include "SampleRgf.h"
 
@@ -15,8 +17,6 @@
 
 namespace {
 
-const int townHall = 1;
-const int council = 2;
 const int pensionInstitute = 5;
 const int firstPersonnel = 60; // the personnel allocations follow the budget's
 const int firstDeductionLine = 9000;
@@ -26,12 +26,6 @@ const int firstNempg = 50000;
 const int payrollCreditor = 90;
 const int payrollAccount = 1;
 const char *const contributionCode = "1218.01.1.1.00.00.00.00";
-
-void execute(Query &query, const std::vector<Value> &values)
-{
-    query.bindAll(values);
-    query.execute();
-}
 
 // The budget unit of an entity's staff.
 QString staffUnit(int empresa)

@@ -1,5 +1,6 @@
 #include "SampleProcurement.h"
 
+#include "SampleStatements.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
@@ -44,12 +45,6 @@ const int annulment = 3;
 const int suppliers[] = {1, 2, 3, 4, 7, 8};
 const int members[] = {20, 21, 23};
 const int tendersPerCommission = 10;
-
-void execute(Query &query, const std::vector<Value> &values)
-{
-    query.bindAll(values);
-    query.execute();
-}
 
 // The purchasing module's situation of a tender (CADLIC.COMP): "1" open, "3" closed, "4"
 // annulled.

@@ -1,5 +1,6 @@
 #include "SampleRegisters.h"
 
+#include "SampleStatements.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
@@ -12,12 +13,6 @@ namespace {
 // The executive (entity 1) has the fixed accounts of the sample's scripts.
 const int executive = 1;
 const int accountsPerEntity = 2;
-
-void execute(Query &query, const std::vector<Value> &values)
-{
-    query.bindAll(values);
-    query.execute();
-}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "SampleRevenue.h"
 
+#include "SampleEntities.h"
 #include "SampleFicha.h"
+#include "SampleStatements.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
@@ -41,17 +43,10 @@ const RevenueLine entityLines[] = {
         {"1113.03.1.1.00.00.00.00", "0001", "001", 24000, false},
         {"1321.00.1.1.00.00.00.00", "0001", "001", 12000, false},
 };
-const int townHall = 1;
 const int months = 12;
 const int annulmentEvery = 97;
 const int alterationMonths[] = {5, 9};
 const char *const fundebReference = "9510";
-
-void execute(Query &query, const std::vector<Value> &values)
-{
-    query.bindAll(values);
-    query.execute();
-}
 
 std::vector<RevenueLine> linesOf(int empresa)
 {

@@ -1,6 +1,7 @@
 #include "SampleRgf.h"
 
 #include "SampleScale.h"
+#include "SampleStatements.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
@@ -10,12 +11,6 @@
 #include <QDate>
 
 namespace {
-
-void execute(Query &query, const std::vector<Value> &values)
-{
-    query.bindAll(values);
-    query.execute();
-}
 
 Decimal cents(qint64 value)
 {

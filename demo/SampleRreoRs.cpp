@@ -1,5 +1,6 @@
 #include "SampleRreoRs.h"
 
+#include "SampleEntities.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const int townHall = 1;
 const int firstLine = 9500;
 
 struct RsLine

@@ -1,5 +1,6 @@
 #include "BrubAntFile.h"
 
+#include "PreviousYearMessages.h"
 #include "pad/PadFileBody.h"
 #include "pad/PadRun.h"
 #include "pad/balance/LineFields.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QChar CR = u'\r';
 const QString importError = QStringLiteral("Erro ao importar arquivo.");
 const QString summaryError
         = QStringLiteral("Ocorreu um problema no procedimento PROCEDURE GERA_BRUB_ANT_TABELA.");

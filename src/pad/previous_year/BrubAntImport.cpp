@@ -2,6 +2,7 @@
 
 #include "BrubAntSource.h"
 #include "PreviousYearHeader.h"
+#include "PreviousYearMessages.h"
 
 #include "pad/PadRunObserver.h"
 #include "pad/PadRunStopped.h"
@@ -16,13 +17,7 @@ namespace {
 using Stage = BrubAntSource::Stage;
 using Outcome = BrubAntSource::Outcome;
 
-const QChar CR = u'\r';
 const QString title = QStringLiteral("Importando : 4.3. BALANCETE POR RÚBRICA - PERÍODO ANTERIOR ");
-
-QString loadError(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Ocorreu erro na carga do arquivo : ") + path + CR + reason;
-}
 
 QString stageTitle(Stage stage)
 {

@@ -3,6 +3,7 @@
 #include "BverEncTotals.h"
 #include "PadLineReader.h"
 #include "PreviousYearHeader.h"
+#include "PreviousYearMessages.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QChar CR = u'\r';
 const QString fileName = QStringLiteral("BVER_ENC.TXT");
 constexpr int lineWidth = 261;
 
@@ -21,11 +21,6 @@ const QString insertRow = QStringLiteral(
         "MOVCCRED, SALATUCDEV, SALATUCCRED, ESPECCONTABAL, TPNIVCONTA, NUMNIVCONTA, CODCONTROLE, "
         "ESCRITURACAO, NATINFORMACAO, INDSUPFIN, TIPO, CODENTGRP) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?)");
-
-QString loadError(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Ocorreu erro na carga do arquivo : ") + path + CR + reason;
-}
 
 void deleteOwnerRows(Connection &connection, const PadOwner &owner)
 {

@@ -2,6 +2,7 @@
 
 #include "PadLineReader.h"
 #include "PreviousYearHeader.h"
+#include "PreviousYearMessages.h"
 
 #include "export/ExportRunObserver.h"
 #include "pad/PadFileFrame.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QChar CR = u'\r';
 // BAL_VER and BVER_ENC lines.
 constexpr int trialBalanceWidth = 261;
 

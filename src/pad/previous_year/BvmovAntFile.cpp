@@ -1,6 +1,7 @@
 #include "BvmovAntFile.h"
 
 #include "BvmovAntStatements.h"
+#include "PreviousYearMessages.h"
 
 #include "export/EntityGroup.h"
 #include "export/RowStream.h"
@@ -14,8 +15,6 @@
 #include "platform/text/ConversionError.h"
 
 namespace {
-
-const QChar CR = u'\r';
 
 const QStringList tableColumns {QStringLiteral("MOVDEBPRIBIM"), QStringLiteral("MOVCREPRIBIM"),
                                 QStringLiteral("MOVDEBSEGBIM"), QStringLiteral("MOVCRESEGBIM"),

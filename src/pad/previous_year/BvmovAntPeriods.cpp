@@ -1,12 +1,11 @@
 #include "BvmovAntPeriods.h"
 
+#include "PreviousYearMessages.h"
 #include "platform/fs/WindowsPath.h"
 
 #include <QFileInfo>
 
 namespace {
-
-const QChar CR = u'\r';
 
 QString periodName(BvmovAntPeriods::Mode mode, int period)
 {

@@ -3,6 +3,7 @@
 #include "PadLineReader.h"
 #include "PadLoadLayout.h"
 #include "PreviousYearHeader.h"
+#include "PreviousYearMessages.h"
 
 #include "export/ExportRunObserver.h"
 #include "platform/db/Connection.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-const QChar CR = u'\r';
-
 class LoadFailure
 {
 public:
@@ -28,11 +27,6 @@ public:
 private:
     QString m_reason;
 };
-
-QString loadError(const QString &Arquivo, const QString &reason)
-{
-    return QStringLiteral("Ocorreu erro na carga do arquivo : ") + Arquivo + CR + reason;
-}
 
 Value fieldValue(const PadLoadLayout::Field &field, QStringView line, int lineNumber)
 {

@@ -2,6 +2,7 @@
 
 #include "PadLineReader.h"
 #include "PreviousYearHeader.h"
+#include "PreviousYearMessages.h"
 
 #include "pad/PadFileBody.h"
 #include "pad/PadRun.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-const QChar CR = u'\r';
 const QString importError = QStringLiteral("Erro ao importar arquivo.");
 
 // A source line that cannot be used; caught where the source is read.

@@ -4,6 +4,7 @@
 #include "BverAntImport.h"
 #include "PadFileLoad.h"
 #include "PadLoadLayout.h"
+#include "PreviousYearMessages.h"
 
 #include "export/OutputFolder.h"
 #include "pad/PadOwner.h"
@@ -15,8 +16,6 @@
 #include "platform/ui/Messages.h"
 
 namespace {
-
-const QChar CR = u'\r';
 
 // The register files in the order they load.
 const PadItem registerItems[]

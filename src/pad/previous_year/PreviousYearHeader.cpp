@@ -1,10 +1,9 @@
 #include "PreviousYearHeader.h"
 
+#include "PreviousYearMessages.h"
 #include "shell/funcoes.h"
 
-namespace {
-const QChar CR = u'\r';
-} // namespace
+namespace { } // namespace
 
 PreviousYearResult PreviousYearHeader::ValidaArquivoAnt(const QString &header,
                                                         const QString &fileName,
