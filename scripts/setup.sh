@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-server
     firebird3.0-utils
     libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++
-    poppler-utils unzip clang-format fonts-wine fonts-liberation2 qt6-translations-l10n ccache
+    poppler-utils unzip clang-format fonts-wine fonts-liberation2 qt6-translations-l10n ccache lld
     # to look at the program's windows on a virtual screen: xvfb-run, xdotool, import -window root
     xvfb xauth imagemagick xdotool
 )
