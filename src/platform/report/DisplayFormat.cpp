@@ -6,7 +6,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -75,20 +79,58 @@ QString formatWith(const Number &value, const NumberPattern &pattern, Sign sign)
     return pattern.prefix + digits + pattern.suffix;
 }
 
-// Sections "positive;negative;zero": a negative value that does not round to zero prints its
-// magnitude through the negative section, a zero through the zero section when there is one.
+// Sections "positive;negative;zero" of a format.
+struct FormatSections
+{
+    NumberPattern positive;
+    std::optional<NumberPattern> negative;
+    std::optional<NumberPattern> zero;
+};
+
+FormatSections parseFormat(const QString &format)
+{
+    const QStringList sections = format.split(u';');
+    FormatSections parsed {parseSection(sections.at(0)), std::nullopt, std::nullopt};
+    if (sections.size() > 1)
+        parsed.negative = parseSection(sections.at(1));
+    if (sections.size() > 2)
+        parsed.zero = parseSection(sections.at(2));
+    return parsed;
+}
+
+// A report prints thousands of values through a handful of formats: each is read once per
+// thread. The reference holds until the next format is read.
+const FormatSections &sectionsOf(const QString &format)
+{
+    thread_local QHash<QString, FormatSections> known;
+    auto found = known.constFind(format);
+    if (found == known.cend())
+        found = known.insert(format, parseFormat(format));
+    return *found;
+}
+
+bool showsNonZeroDigit(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar character) { return character >= u'1' && character <= u'9'; });
+}
+
+// A negative value that does not round to zero prints its magnitude through the negative
+// section, a zero through the zero section when there is one.
 template<typename Number>
 QString formatNumber(const Number &value, const QString &format)
 {
-    const QStringList sections = format.split(u';');
-    const NumberPattern positive = parseSection(sections.at(0));
-    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
-    const bool roundsToZero = !formatWith(value, positive, Sign::Dropped).contains(nonZeroDigit);
-    if (roundsToZero && sections.size() > 2)
-        return formatWith(Number {}, parseSection(sections.at(2)), Sign::Shown);
-    if (isNegative(value) && !roundsToZero && sections.size() > 1)
-        return formatWith(value, parseSection(sections.at(1)), Sign::Dropped);
-    return formatWith(roundsToZero ? Number {} : value, positive, Sign::Shown);
+    const FormatSections &sections = sectionsOf(format);
+    const QString magnitude = formatWith(value, sections.positive, Sign::Dropped);
+    if (!showsNonZeroDigit(magnitude)) {
+        return sections.zero ? formatWith(Number {}, *sections.zero, Sign::Shown)
+                             : formatWith(Number {}, sections.positive, Sign::Shown);
+    }
+    if (!isNegative(value))
+        return magnitude;
+    if (sections.negative)
+        return formatWith(value, *sections.negative, Sign::Dropped);
+    return formatWith(value, sections.positive, Sign::Shown);
 }
 
 // The plain text of an exact number without a display format: "12.5", "-0.05", "7".

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // A text placed on a page; number holds the value when the text shows a number, so the
 // spreadsheet export can write the number itself.
@@ -59,20 +60,20 @@ struct Page
     {
         for (PageBox box : other.boxes) {
             box.rectMm.translate(offsetMm);
-            boxes.append(box);
+            boxes.append(std::move(box));
         }
         for (PageImage image : other.images) {
             image.rectMm.translate(offsetMm);
-            images.append(image);
+            images.append(std::move(image));
         }
         for (PageLine line : other.lines) {
             line.lineMm.translate(offsetMm);
-            lines.append(line);
+            lines.append(std::move(line));
         }
         const qsizetype firstText = texts.size();
         for (PageText text : other.texts) {
             text.rectMm.translate(offsetMm);
-            texts.append(text);
+            texts.append(std::move(text));
         }
         return firstText;
     }

@@ -43,6 +43,9 @@ void paintTexts(QPainter &painter, const Page &page, double scale)
     const double measureScale = TextWrapper::measureDpi / 25.4;
     painter.save();
     painter.scale(scale / measureScale, scale / measureScale);
+    // Texts take their colour from the pen. A fill left from the boxes would be set again
+    // around every text in a PDF, doubling what each page has to carry.
+    painter.setBrush(Qt::NoBrush);
     ReportFont current;
     current.pointSize = -1;
     for (const PageText &text : page.texts) {

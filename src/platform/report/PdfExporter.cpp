@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int resolutionDpi = 1200;
@@ -43,6 +47,31 @@ QByteArray xmpMetadata(const QPdfWriter &writer, const QString &author)
             .toUtf8();
 }
 
+// The writer compresses every finished page through two buffers of 16 MiB that it allocates and
+// frees again. Past the allocator's default thresholds each pair was mapped, zero-filled by the
+// system and unmapped (or the heap grown and trimmed) once per page, which cost more than the
+// page itself. These are the limits the C library's allocator adapts itself up to: the buffers
+// then stay in the heap from page to page. What the document kept is given back at its end.
+void keepPageBuffersInHeap()
+{
+#ifdef __GLIBC__
+    static const bool tuned = [] {
+        constexpr int mmapThresholdBytes = 32 << 20;
+        constexpr int trimThresholdBytes = 64 << 20;
+        return mallopt(M_MMAP_THRESHOLD, mmapThresholdBytes) == 1
+               && mallopt(M_TRIM_THRESHOLD, trimThresholdBytes) == 1;
+    }();
+    Q_UNUSED(tuned);
+#endif
+}
+
+void releaseKeptHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void setUpWriter(QPdfWriter &writer, const PageModel &model, const ReportSettings &settings)
 {
     writer.setResolution(resolutionDpi);
@@ -74,6 +103,7 @@ bool PdfExporter::write(const PageModel &model, const ReportSettings &settings,
 std::optional<QByteArray> PdfExporter::render(const PageModel &model,
                                               const ReportSettings &settings)
 {
+    keepPageBuffersInHeap();
     QByteArray document;
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);
@@ -88,7 +118,9 @@ std::optional<QByteArray> PdfExporter::render(const PageModel &model,
             writer.newPage();
         PagePainter::paint(painter, model.pages.at(i), pixelsPerMm);
     }
-    if (!painter.end())
+    const bool ended = painter.end();
+    releaseKeptHeap();
+    if (!ended)
         return std::nullopt;
     buffer.close();
     return document;

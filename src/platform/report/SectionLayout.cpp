@@ -147,6 +147,8 @@ LayoutBlock SectionLayout::renderRegion(const Region &region) const
 {
     LayoutBlock block;
     block.heightMm = region.heightMm();
+    // Most elements give one text: one allocation per band instead of one per doubling.
+    block.content.texts.reserve(region.elements().size());
     for (const ReportElement &element : region.elements()) {
         const double bottom = m_renderer.render(element, 0, block);
         if (std::holds_alternative<Memo>(element))
