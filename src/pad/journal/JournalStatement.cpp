@@ -48,11 +48,8 @@ NamedStatement JournalStatement::of(const PadRun &run)
     const QString historyFilter = run.entity.filterOn(QStringLiteral("h.UG"));
     // The history is looked up for each row after the sort, so the sort stays narrow.
     const QString sql = QStringLiteral("select R.*, ") + historyColumn(historyFilter)
-                        + QStringLiteral(" from (")
-                        + side(QStringLiteral("D"), QStringLiteral("DEBIT"), journalFilter)
-                        + QStringLiteral(" union ")
-                        + side(QStringLiteral("C"), QStringLiteral("CREDI"), journalFilter)
-                        + QStringLiteral(") R") + order;
+                        + QStringLiteral(" from (") + sides(journalFilter) + QStringLiteral(") R")
+                        + order;
     return {sql, {{QStringLiteral("DTFIM"), Value(run.end)}}};
 }
 
@@ -66,26 +63,36 @@ QString JournalStatement::documentKindExpression()
     return expression + QStringLiteral("else '0' end");
 }
 
-// The lines of one side; the document of a commitment is "000", its year and its number.
-QString JournalStatement::side(const QString &dC, const QString &amountColumn,
-                               const QString &filter)
+// The journal is read once, summed per account, control number and document on both sides;
+// each group then gives a debit line and a credit line, a line kept when its sum is positive.
+QString JournalStatement::sides(const QString &filter)
 {
-    const QString sum = QStringLiteral("sum(a.") + amountColumn + u')';
-    return QStringLiteral("select a.UG, a.BALCO, '") + dC
-           + QStringLiteral("' as D_C, a.SEQ_SAGRES, a.DATAE, "
-                            "case when c.TIPO = 'A' then b.TIPO_TCE4 else '0000' end as UNIORCAM, "
-                            "case when ")
+    const QString value = QStringLiteral("case S.D_C when 'D' then G.DEBITO else G.CREDITO end");
+    return QStringLiteral("select G.UG, G.BALCO, S.D_C, G.SEQ_SAGRES, G.DATAE, G.UNIORCAM, "
+                          "G.NDOC, G.TIPO_DOC, G.GRUPO, G.ISF, ")
+           + value + QStringLiteral(" as VALOR from (") + groups(filter)
+           + QStringLiteral(") G cross join (select 'D' as D_C from RDB$DATABASE "
+                            "union all select 'C' from RDB$DATABASE) S where cast(")
+           + value + QStringLiteral(" as numeric(14,2)) > 0");
+}
+
+// The document of a commitment is "000", its year and its number.
+QString JournalStatement::groups(const QString &filter)
+{
+    return QStringLiteral("select a.UG, a.BALCO, a.SEQ_SAGRES, a.DATAE, "
+                          "case when c.TIPO = 'A' then b.TIPO_TCE4 else '0000' end as UNIORCAM, "
+                          "case when ")
            + eventIn(commitmentEvents)
            + QStringLiteral(
                    " then '000'||a.ANO_DOC||lpad(a.NDOC, 6, '0') else a.NDOC end as NDOC, ")
            + documentKindExpression()
            + QStringLiteral(" as TIPO_DOC, c.GRUPO, "
-                            "coalesce(a.ISF, c.IDENTIFICADOR_SUP_FINAN) as ISF, ")
-           + sum + QStringLiteral(" as VALOR ") + sources
+                            "coalesce(a.ISF, c.IDENTIFICADOR_SUP_FINAN) as ISF, "
+                            "sum(a.DEBIT) as DEBITO, sum(a.CREDI) as CREDITO ")
+           + sources
            + QStringLiteral("where a.SEQ_SAGRES is not null and (a.ie >= 2 and a.ie <= 34) "
                             "and (a.DATAE <= :DTFIM)")
-           + filter + QStringLiteral(" group by 1,2,3,4,5,6,7,8,9,10 having cast(") + sum
-           + QStringLiteral(" as numeric(14,2)) > 0 ");
+           + filter + QStringLiteral(" group by 1,2,3,4,5,6,7,8,9");
 }
 
 // Every line of the run's entities with the control number counts, whatever its date or kind.

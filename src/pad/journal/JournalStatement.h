@@ -19,6 +19,7 @@ private:
     // The document kind of the events: "1" commitments, "2" payments, "3" settlements, "0" any
     // other event.
     static QString documentKindExpression();
-    static QString side(const QString &dC, const QString &amountColumn, const QString &filter);
+    static QString sides(const QString &filter);
+    static QString groups(const QString &filter);
     static QString historyColumn(const QString &filter);
 };
