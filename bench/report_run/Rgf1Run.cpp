@@ -97,11 +97,13 @@ bool Rgf1Run::run()
 bool Rgf1Run::runScope(const QString &escopo)
 {
     const QString entidade = escopo == u"UG" ? m_options.entidade : QString();
-    RunClock clock;
-    clock.start();
     TDM_RGF_ANEXO1 anexo(m_dm.Conexao, m_dm.ConexaoAnt, m_dm.ConexaoPCASP, m_options.layout, mes(),
                          false, 1, false, false, false, escopo,
                          escopo == u"UG" ? tipoUG() : QString(), entidade);
+    // As for RREO annex III, the clock starts after the module has read the client's row,
+    // the first statement on the database.
+    RunClock clock;
+    clock.start();
     anexo.FILTRO_PERIODO_ANEXOII_RS = periodo();
     if (!anexo.CALCULA_ANEXO_RGF1(true))
         return false;

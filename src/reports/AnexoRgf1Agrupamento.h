@@ -24,12 +24,16 @@ struct AnexoRgf1Agrupamento
         Teste teste;
         bool menosPositivo = false;
     };
+    // Where a line's parts are summed from: the settlements, by month of settlement, or the
+    // commitments with a balance left to settle, by month of commitment.
+    enum class Fonte { Liquidacoes, EmpenhosComSaldo };
     // A line is the month's sum of its parts; with restos also the unprocessed payables ("RE")
     // of the groups its first part accepts. No parts: the line keeps a statement of its own.
     struct Linha
     {
         std::vector<Parcela> parcelas;
         bool restos = true;
+        Fonte fonte = Fonte::Liquidacoes;
     };
 
     // SQL expressions over the commitment B, its allocation C, the entity D and the commitment's

@@ -24,11 +24,20 @@ struct RsRow
 };
 
 // The expressions the conditions test, in the order of AnexoRgf1Agrupamento's values.
-enum Expressao { Natureza, NaturezaSubitem, NaturezaOuAnterior, UnidadeTce, TipoEmpresa };
+enum Expressao {
+    Natureza,
+    NaturezaSubitem,
+    NaturezaOuAnterior,
+    NaturezaOuAnteriorSubitem,
+    UnidadeTce,
+    TipoEmpresa
+};
 const QStringList expressoes {QStringLiteral("B.CATEC"),
                               QStringLiteral("B.CATEC||'.'||B.SUBDESDOBRO"),
                               QStringLiteral("COALESCE(B.CATEC,B.CATEC_ANT)"),
-                              QStringLiteral("TU.CODTCE"), QStringLiteral("D.TIPO")};
+                              QStringLiteral("COALESCE(B.CATEC,B.CATEC_ANT)||'.'||B.SUBDESDOBRO"),
+                              QStringLiteral("TU.CODTCE"),
+                              QStringLiteral("D.TIPO")};
 
 // The court codes of the pension units (RPPS).
 constexpr const char *unidadesRpps[] = {"05", "07"};
@@ -241,10 +250,49 @@ AnexoRgf1Agrupamento::Linha line5Agrupada()
     return linha;
 }
 
+// The deductible natures of line 51: the personnel expense the court leaves out.
+constexpr const char *deductible51[]
+        = {"3.1.90.03.00.00.00.00%", "3.1.90.05.00.03.00.00%", "3.1.90.08.00.00.00.00%",
+           "3.1.90.11.07.00.00.00%", "3.1.90.11.48.00.00.00%", "3.1.90.11.75.00.00.00%",
+           "3.1.90.13.02.05.00.00%", "3.1.90.16.04.00.00.00%", "3.1.90.16.99.01.00.00%",
+           "3.1.90.16.99.02.00.00%", "3.1.90.47.00.00.00.00%", "3.1.90.91.36.00.00.00%",
+           "3.1.90.92.12.00.00.00%", "3.1.90.92.25.00.00.00%", "3.1.90.94.00.00.00.00%",
+           "3.1.91.13.03.03.00.00%", "3.1.91.13.08.00.00.00%", "3.1.91.13.10.00.00.00%",
+           "3.1.91.13.12.00.00.00%", "3.1.91.13.15.02.00.00%", "3.1.91.13.17.02.00.00%",
+           "3.1.91.13.99.01.00.00%"};
+
+// The nature code, or else the earlier one, extended by the sub-item, matches a pattern.
+AnexoRgf1Agrupamento::Teste naturezaOuAnteriorSubitem(std::vector<QString> padroes)
+{
+    return [padroes = std::move(padroes)](const AnexoRgf1Agrupamento::Valores &valores) {
+        const std::optional<QString> &codigo = valores.at(NaturezaOuAnteriorSubitem);
+        return codigo && std::any_of(padroes.begin(), padroes.end(), [&codigo](const QString &p) {
+                   return SqlLike::matches(*codigo, p);
+               });
+    };
+}
+
+// Line 51: the commitments of nature 3.1 with a balance left, less the positive part of those
+// of the deductible natures.
+AnexoRgf1Agrupamento::Linha line51Agrupada()
+{
+    std::vector<QString> deducoes;
+    for (const char *pattern : deductible51)
+        deducoes.push_back(QString::fromLatin1(pattern));
+    AnexoRgf1Agrupamento::Linha linha;
+    linha.parcelas = {{naturezaOuAnteriorSubitem({QStringLiteral("3.1%")}), false},
+                      {naturezaOuAnteriorSubitem(std::move(deducoes)), true}};
+    linha.restos = false;
+    linha.fonte = AnexoRgf1Agrupamento::Fonte::EmpenhosComSaldo;
+    return linha;
+}
+
 AnexoRgf1Agrupamento::Linha linhaAgrupada(int codigoLinha)
 {
     if (codigoLinha == 5)
         return line5Agrupada();
+    if (codigoLinha == 51)
+        return line51Agrupada();
     AnexoRgf1Agrupamento::Linha linha;
     if (AnexoRgf1Agrupamento::Teste condicao = teste(codigoLinha))
         linha.parcelas.push_back({std::move(condicao), false});
@@ -342,17 +390,6 @@ QString line41(const AnexoRgf1Statement &statement)
            + QStringLiteral("GROUP BY 1   )  SELECT MES, sum(VALORMES) AS VALORMES FROM "
                             "PREVISAO_RECEITA GROUP BY 1 ");
 }
-
-// The deductible natures of line 51: the personnel expense the court leaves out.
-constexpr const char *deductible51[]
-        = {"3.1.90.03.00.00.00.00%", "3.1.90.05.00.03.00.00%", "3.1.90.08.00.00.00.00%",
-           "3.1.90.11.07.00.00.00%", "3.1.90.11.48.00.00.00%", "3.1.90.11.75.00.00.00%",
-           "3.1.90.13.02.05.00.00%", "3.1.90.16.04.00.00.00%", "3.1.90.16.99.01.00.00%",
-           "3.1.90.16.99.02.00.00%", "3.1.90.47.00.00.00.00%", "3.1.90.91.36.00.00.00%",
-           "3.1.90.92.12.00.00.00%", "3.1.90.92.25.00.00.00%", "3.1.90.94.00.00.00.00%",
-           "3.1.91.13.03.03.00.00%", "3.1.91.13.08.00.00.00%", "3.1.91.13.10.00.00.00%",
-           "3.1.91.13.12.00.00.00%", "3.1.91.13.15.02.00.00%", "3.1.91.13.17.02.00.00%",
-           "3.1.91.13.99.01.00.00%"};
 
 // Line 51: by month of commitment, the commitments of nature 3.1 with a balance left, less
 // those of the deductible natures.

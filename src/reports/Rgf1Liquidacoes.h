@@ -2,7 +2,10 @@
 
 #include "reports/AnexoRgf1Agrupamento.h"
 
+#include "platform/db/Value.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -10,10 +13,10 @@
 
 class Connection;
 
-// The settlements of one year's database for the months of an RGF annex I window, and the
-// commitments and settlements of the unprocessed payables' year, each read once in groups of
-// equal tested values. A line's amounts are then the sums of the groups its test accepts: the
-// same figures, to the cent, as the line's own settlement statement.
+// The settlements of one year's database, and the commitments of the unprocessed payables'
+// year, each read once in groups of equal tested values; the commitments with a balance left
+// to settle are read so when a line asks for them. A line's amounts are then the sums of the
+// groups its test accepts: the same figures, to the cent, as the line's own statement.
 class Rgf1Liquidacoes
 {
 public:
@@ -40,6 +43,9 @@ private:
     struct Grupo
     {
         QString mes;
+        // The month lies in the window; the year is the unprocessed payables' year.
+        bool naJanela = true;
+        bool doAnoDosRestos = false;
         AnexoRgf1Agrupamento::Valores valores;
         // The group's sum in cents; none when every amount of it is null.
         std::optional<qint64> centavos;
@@ -47,18 +53,38 @@ private:
     using Grupos = std::vector<Grupo>;
     // The accepted groups' sum in cents; none when no accepted group has a sum.
     using Soma = std::optional<qint64>;
+    // One grouped read. The commitments E (with their settlements A) are first summed by month
+    // and flags and by every commitment column the expressions and joins read; those groups,
+    // as B, are then joined and grouped by the expressions. Each leading column is SQL over A
+    // or E, empty when the read has none (no month; every group in the window; no group of the
+    // payables' year).
+    struct Leitura
+    {
+        QString mes;
+        QString naJanela;
+        QString doAnoDosRestos;
+        // The summed amount, "FROM ..." with its conditions over A and E, and the joins of B.
+        QString valor;
+        QString origem;
+        const char *juncoes;
+        std::vector<Value> parametros;
+    };
 
-    // The months with a group the test accepts, and the accepted groups' sum of each.
-    std::map<QString, Soma> porMes(const AnexoRgf1Agrupamento::Teste &teste) const;
+    // The window's months with a group the test accepts, and the accepted groups' sum of each.
+    static std::map<QString, Soma> porMes(const Grupos &grupos,
+                                          const AnexoRgf1Agrupamento::Teste &teste);
+    const Grupos &fonte(AnexoRgf1Agrupamento::Fonte fonte);
     std::optional<double> restos(const AnexoRgf1Agrupamento::Teste &teste);
-    Grupos le(const QString &colunaMes, const QString &resto);
-    static Soma soma(const Grupos &grupos, const AnexoRgf1Agrupamento::Teste &teste);
+    QStringList colunasDoEmpenho() const;
+    Grupos le(const Leitura &leitura);
+    static Soma soma(const Grupos &grupos, const AnexoRgf1Agrupamento::Teste &teste,
+                     bool soDoAnoDosRestos);
     static double reais(qint64 centavos);
 
     Connection &m_connection;
     const AnexoRgf1Agrupamento &m_agrupamento;
     Filtros m_filtros;
     Grupos m_liquidado;
+    std::optional<Grupos> m_empenhadoComSaldo;
     std::optional<Grupos> m_empenhadoRestos;
-    std::optional<Grupos> m_liquidadoRestos;
 };

@@ -346,9 +346,10 @@ void TDM_RGF_ANEXO1::PreencheLinha(int codigo)
         cdsGeral.FieldByName(LineTableMonths::column(coluna)).SetAsFloat(value);
         total += value;
     }
-    if (_temAnoAnterior)
+    // A window of twelve months of this year reads nothing of the previous one.
+    if (coluna > 0 && _temAnoAnterior)
         preencheAnoAnteriorBase(codigo, coluna, total);
-    else
+    else if (coluna > 0)
         preencheAnoAnteriorDigitado(codigo, coluna, total);
     cdsGeral.FieldByName(u"TOTAL").SetAsFloat(LineSums::rounded(total));
     cdsGeral.Post();

@@ -8,6 +8,7 @@
 #include "reports/TDmMontaAnexoRgf1.h"
 
 #include <map>
+#include <set>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -49,7 +50,9 @@ TEST(SqlLikeTest, MatchesAsTheEngine)
 // must treat as the statements do: a nature code only in CATEC_ANT, a null sub-item, an
 // earlier pension unit, null amounts, the unprocessed payables of 2019 partly settled in 2019,
 // another entity's commitment, line 5's benefits of a pension unit, of another unit (with a
-// reversal) and of the chamber.
+// reversal) and of the chamber; and for line 51, commitments with a balance left and without
+// (annulled, sub-committed, unknown annulment), of a deductible nature, without a sub-item, and
+// of an entity with no row of its own.
 class Rgf1LiquidacoesTest : public testing::Test
 {
 protected:
@@ -86,6 +89,14 @@ protected:
             INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (34, 1, '2019-12-15', 300.05);
             INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (34, 2, '2020-01-15', 200);
             INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (35, 1, '2019-06-15', 10);
+            INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO) VALUES (23, 99, 'N', 'U01');
+            INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC_ANT, SUBDESDOBRO, ANULA, SUBEMPENHADO) VALUES (40, 20, '2020-01-07', 310.40, '3.1.90.03.00', '00.00.00', 10, 0);
+            INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO, ANULA, SUBEMPENHADO) VALUES (41, 21, '2020-02-07', 1000, '3.1.90.11', '01', 0, 250);
+            INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO, ANULA, SUBEMPENHADO) VALUES (42, 20, '2020-02-07', 500, '3.1.90.11', '01', 300, 200);
+            INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO, ANULA) VALUES (43, 20, '2020-02-07', 700, '3.1.90.11', '01', 0);
+            INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, ANULA, SUBEMPENHADO) VALUES (44, 20, '2020-02-07', 60, '3.1.90.94', 0, 0);
+            INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO, ANULA, SUBEMPENHADO) VALUES (45, 23, '2020-01-09', 90, '3.1.90.11.00', '00.00.00', 0, 0);
+            INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, CATEC, SUBDESDOBRO, ANULA, SUBEMPENHADO) VALUES (46, 22, '2020-03-03', 45.55, '3.1.91.13.08', '00.00.00', 5, 0);
         )"_s);
         settings.vAno = 2020;
         settings.vLayoutStn = u"N"_s;
@@ -127,6 +138,7 @@ TEST_F(Rgf1LiquidacoesTest, GroupedLinesEqualTheirStatements)
     const std::pair<QString, QString> janelas[] = {{u"<="_s, u"02"_s}, {u">="_s, u"03"_s}};
     int linhas = 0;
     int comValores = 0;
+    std::set<int> codigosComValores;
     for (const QString &empresa : empresas) {
         for (const auto &[filtroAno, mes] : janelas) {
             const Rgf1Liquidacoes::Filtros filtros {filtroAno, mes, empresa,
@@ -143,12 +155,15 @@ TEST_F(Rgf1LiquidacoesTest, GroupedLinesEqualTheirStatements)
                 EXPECT_EQ(liquidacoes.amounts(linha, true), esperado);
                 ++linhas;
                 comValores += esperado.empty() ? 0 : 1;
+                if (!esperado.empty())
+                    codigosComValores.insert(codigo);
             }
         }
     }
-    // Lines 1 and 3 to 32 in six runs; enough of them with amounts to mean something.
-    EXPECT_EQ(linhas, 6 * 31);
+    // Lines 1, 3 to 32 and 51 in six runs; enough of them with amounts to mean something.
+    EXPECT_EQ(linhas, 6 * 32);
     EXPECT_GE(comValores, 20);
+    EXPECT_TRUE(codigosComValores.count(51));
 }
 
 } // namespace
