@@ -30,8 +30,8 @@ QByteArrayList inflatedStreams(const QByteArray &pdf)
     return streams;
 }
 
-// The page painted into a PDF of one A4 page, with or without glyph runs.
-QByteArrayList paintedStreams(const Page &page, bool withGlyphRuns)
+// The pages painted into a PDF of A4 pages, with or without glyph runs.
+QByteArrayList paintedStreams(const QList<Page> &pages, bool withGlyphRuns)
 {
     QByteArray document;
     QBuffer buffer(&document);
@@ -41,9 +41,42 @@ QByteArrayList paintedStreams(const Page &page, bool withGlyphRuns)
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
     GlyphRunPainter glyphRuns;
-    PagePainter::paint(painter, page, dpi / 25.4, withGlyphRuns ? &glyphRuns : nullptr);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        PagePainter::paint(painter, pages.at(i), dpi / 25.4, withGlyphRuns ? &glyphRuns : nullptr);
+    }
     painter.end();
     return inflatedStreams(document);
+}
+
+// A glyph of a page's content and where it stands in its text object's space.
+struct PlacedGlyph
+{
+    QByteArray glyph;
+    double x;
+    double y;
+};
+
+// The glyphs of the text objects of a page's content, written "dx dy Td <glyph> Tj" from the
+// origin of their object.
+QList<PlacedGlyph> placedGlyphs(const QByteArray &content)
+{
+    static const QRegularExpression glyphPattern(QStringLiteral("^(\\S+) (\\S+) Td <(\\w+)> Tj$"));
+    QList<PlacedGlyph> glyphs;
+    double x = 0;
+    double y = 0;
+    for (const QByteArray &line : content.split('\n')) {
+        if (line.startsWith("BT"))
+            x = y = 0;
+        const QRegularExpressionMatch match = glyphPattern.match(QString::fromLatin1(line));
+        if (!match.hasMatch())
+            continue;
+        x += match.captured(1).toDouble();
+        y += match.captured(2).toDouble();
+        glyphs.append({match.captured(3).toLatin1(), x, y});
+    }
+    return glyphs;
 }
 
 // The line where two streams part, each as written, to show what differs.
@@ -81,7 +114,7 @@ protected:
 } // namespace
 
 // Every kind of text a statement prints, in each face and alignment, and boxes too narrow for
-// their text (clipped): the PDF holds byte for byte what QPainter::drawText writes.
+// their text (clipped), one to a page: the PDF holds byte for byte what QPainter::drawText writes.
 TEST_F(GlyphRunPainterTest, writesWhatTheTextLayoutWrites)
 {
     const QStringList texts = {
@@ -97,27 +130,71 @@ TEST_F(GlyphRunPainterTest, writesWhatTheTextLayoutWrites)
                Qt::AlignHCenter | Qt::AlignBottom};
     const QList<ReportFont> fonts = {reportFont(8, false, false), reportFont(10, true, false),
                                      reportFont(7, false, true), reportFont(9, true, true)};
-    Page page;
-    double top = 5;
+    QList<Page> pages;
     for (const ReportFont &font : fonts) {
         for (const Qt::Alignment alignment : alignments) {
             for (const QString &text : texts) {
                 for (const double widthMm : {180.0, 12.0}) {
-                    page.texts.append({QRectF(10, top, widthMm, 4), text, font, alignment,
-                                       QColor(Qt::black), std::nullopt});
-                    top = top > 280 ? 5 : top + 1.7;
+                    pages.append(Page());
+                    pages.last().texts.append({QRectF(10, 100.3, widthMm, 4), text, font, alignment,
+                                               QColor(Qt::black), std::nullopt});
                 }
             }
         }
     }
 
-    const QByteArrayList expected = paintedStreams(page, false);
-    const QByteArrayList streams = paintedStreams(page, true);
+    const QByteArrayList expected = paintedStreams(pages, false);
+    const QByteArrayList streams = paintedStreams(pages, true);
 
     ASSERT_EQ(streams.size(), expected.size());
     for (qsizetype i = 0; i < streams.size(); ++i)
         EXPECT_TRUE(streams.at(i) == expected.at(i))
                 << "stream " << i << ", " << firstDifference(streams.at(i), expected.at(i));
+}
+
+// Texts that follow one another in one font and colour share a text object; a change of colour
+// or font, or a text its box clips, starts another. Each glyph stands where QPainter::drawText
+// puts it: the objects' offsets are written to nine digits, a few millionths of a pixel.
+TEST_F(GlyphRunPainterTest, gathersTextsOfOneFontAndColourInOneTextObject)
+{
+    const ReportFont regular = reportFont(8, false, false);
+    const struct
+    {
+        QString text;
+        ReportFont font;
+        QColor color;
+        double widthMm;
+    } texts[] = {
+            {QStringLiteral("Código"), regular, Qt::black, 20},
+            {QStringLiteral("Descrição"), regular, Qt::black, 100},
+            {QStringLiteral("1.234,56"), regular, Qt::black, 30},
+            {QStringLiteral("-99,00"), regular, Qt::red, 30},
+            {QStringLiteral("Total"), regular, Qt::black, 20},
+            {QStringLiteral("TOTAL GERAL"), reportFont(8, true, false), Qt::black, 40},
+            {QStringLiteral("Uma descrição longa demais"), regular, Qt::black, 10},
+            {QStringLiteral("fim"), regular, Qt::black, 20},
+    };
+    Page page;
+    double top = 20;
+    for (const auto &text : texts) {
+        page.texts.append({QRectF(15, top, text.widthMm, 4), text.text, text.font,
+                           Qt::AlignRight | Qt::AlignVCenter, text.color, std::nullopt});
+        top += 13.7;
+    }
+
+    const QByteArray expected = paintedStreams({page}, false).first();
+    const QByteArray content = paintedStreams({page}, true).first();
+
+    EXPECT_EQ(expected.count("BT\n"), 8);
+    EXPECT_EQ(content.count("BT\n"), 6);
+    const QList<PlacedGlyph> expectedGlyphs = placedGlyphs(expected);
+    const QList<PlacedGlyph> glyphs = placedGlyphs(content);
+    ASSERT_EQ(glyphs.size(), expectedGlyphs.size());
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        EXPECT_EQ(glyphs.at(i).glyph, expectedGlyphs.at(i).glyph) << "glyph " << i;
+        EXPECT_NEAR(glyphs.at(i).x, expectedGlyphs.at(i).x, 1e-4) << "glyph " << i;
+        EXPECT_NEAR(glyphs.at(i).y, expectedGlyphs.at(i).y, 1e-4) << "glyph " << i;
+    }
 }
 
 // Texts the table cannot shape exactly are left to QPainter, which draws them as before.
@@ -135,15 +212,17 @@ TEST_F(GlyphRunPainterTest, leavesToQPainterWhatItCannotShape)
     const QRectF rect(0, 0, 2000, 200);
     const int flags = Qt::AlignLeft | Qt::TextSingleLine;
 
-    EXPECT_TRUE(glyphRuns.draw(painter, rect, flags, QStringLiteral("Total: 1.234,56")));
+    EXPECT_TRUE(glyphRuns.add(painter, rect, flags, QStringLiteral("Total: 1.234,56"), Qt::black));
     for (const QString &text :
          {QStringLiteral("€ 10,00"), QStringLiteral("a\tb"), QStringLiteral("linha\nquebrada"),
           QStringLiteral("co\u00adop"), QStringLiteral("α β"), QString()})
-        EXPECT_FALSE(glyphRuns.draw(painter, rect, flags, text)) << text.toStdString();
-    EXPECT_FALSE(glyphRuns.draw(painter, rect, flags | Qt::TextWordWrap, QStringLiteral("a")));
-    EXPECT_FALSE(glyphRuns.draw(painter, rect, Qt::AlignJustify, QStringLiteral("a b")));
+        EXPECT_FALSE(glyphRuns.add(painter, rect, flags, text, Qt::black)) << text.toStdString();
+    EXPECT_FALSE(
+            glyphRuns.add(painter, rect, flags | Qt::TextWordWrap, QStringLiteral("a"), Qt::black));
+    EXPECT_FALSE(glyphRuns.add(painter, rect, Qt::AlignJustify, QStringLiteral("a b"), Qt::black));
 
     painter.setFont(QFont(QStringLiteral("DejaVu Serif")));
     glyphRuns.setFont(painter.font());
-    EXPECT_FALSE(glyphRuns.draw(painter, rect, flags, QStringLiteral("Total")));
+    EXPECT_FALSE(glyphRuns.add(painter, rect, flags, QStringLiteral("Total"), Qt::black));
+    glyphRuns.flush(painter);
 }

@@ -49,7 +49,8 @@ void GlyphRunPainter::setFont(const QFont &font)
     m_current = known->table.get();
 }
 
-bool GlyphRunPainter::draw(QPainter &painter, const QRectF &rect, int flags, const QString &text)
+bool GlyphRunPainter::add(QPainter &painter, const QRectF &rect, int flags, const QString &text,
+                          const QColor &color)
 {
     if (!m_current || !handled(flags, painter) || !m_current->shape(text, m_shaped))
         return false;
@@ -61,32 +62,43 @@ bool GlyphRunPainter::draw(QPainter &painter, const QRectF &rect, int flags, con
     const QRectF bounds(rect.x() + horizontalOffset(flags, rect.width(), width), top, width,
                         height);
     const bool clipped = !rect.contains(bounds);
+    if (clipped || m_runTable != m_current || m_runColor != color)
+        flush(painter);
+    m_runTable = m_current;
+    m_runColor = color;
+    // The bounds hold the last glyph's overhang; the line is aligned by its advance.
+    append(rect.x() + horizontalOffset(flags, rect.width(), m_shaped.advance / 64.0), top);
     if (clipped) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
-    }
-    // The bounds hold the last glyph's overhang; the line is aligned by its advance.
-    const double advance = m_shaped.advance / 64.0;
-    painter.drawGlyphRun(QPointF(),
-                         glyphRun(rect.x() + horizontalOffset(flags, rect.width(), advance), top));
-    if (clipped)
+        flush(painter);
         painter.restore();
+    }
     return true;
 }
 
+void GlyphRunPainter::flush(QPainter &painter)
+{
+    if (m_runGlyphs.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(m_runTable->rawFont());
+    run.setGlyphIndexes(m_runGlyphs);
+    run.setPositions(m_runPositions);
+    painter.setPen(m_runColor);
+    painter.drawGlyphRun(QPointF(), run);
+    m_runGlyphs.clear();
+    m_runPositions.clear();
+}
+
 // The glyphs from the line's origin on, each advanced in 1/64 of a pixel as the layout does.
-QGlyphRun GlyphRunPainter::glyphRun(double left, double top) const
+void GlyphRunPainter::append(double left, double top)
 {
     int x = GlyphTable::toFixed(left);
     const double baseline = (GlyphTable::toFixed(top) + m_current->ascent()) / 64.0;
-    QList<QPointF> positions(m_shaped.glyphs.size());
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        positions[i] = QPointF(x / 64.0, baseline);
+    for (qsizetype i = 0; i < m_shaped.glyphs.size(); ++i) {
+        m_runGlyphs.append(m_shaped.glyphs.at(i));
+        m_runPositions.append(QPointF(x / 64.0, baseline));
         x += m_shaped.advances.at(i);
     }
-    QGlyphRun run;
-    run.setRawFont(m_current->rawFont());
-    run.setGlyphIndexes(m_shaped.glyphs);
-    run.setPositions(positions);
-    return run;
 }

@@ -61,12 +61,17 @@ void paintTexts(QPainter &painter, const Page &page, double scale, GlyphRunPaint
             if (glyphRuns)
                 glyphRuns->setFont(painter.font());
         }
-        painter.setPen(text.color);
         const QRectF rect = toDevice(text.rectMm, measureScale);
         const int flags = int(text.alignment) | Qt::TextSingleLine;
-        if (!glyphRuns || !glyphRuns->draw(painter, rect, flags, text.text))
-            painter.drawText(rect, flags, text.text);
+        if (glyphRuns && glyphRuns->add(painter, rect, flags, text.text, text.color))
+            continue;
+        if (glyphRuns)
+            glyphRuns->flush(painter);
+        painter.setPen(text.color);
+        painter.drawText(rect, flags, text.text);
     }
+    if (glyphRuns)
+        glyphRuns->flush(painter);
     painter.restore();
 }
 
