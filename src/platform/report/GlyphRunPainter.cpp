@@ -96,9 +96,12 @@ void GlyphRunPainter::append(double left, double top)
 {
     int x = GlyphTable::toFixed(left);
     const double baseline = (GlyphTable::toFixed(top) + m_current->ascent()) / 64.0;
-    for (qsizetype i = 0; i < m_shaped.glyphs.size(); ++i) {
-        m_runGlyphs.append(m_shaped.glyphs.at(i));
-        m_runPositions.append(QPointF(x / 64.0, baseline));
-        x += m_shaped.advances.at(i);
+    const qsizetype first = m_runPositions.size();
+    m_runGlyphs.append(m_shaped.glyphs);
+    m_runPositions.resize(first + m_shaped.glyphs.size());
+    QPointF *positions = m_runPositions.data() + first;
+    for (const int advance : std::as_const(m_shaped.advances)) {
+        *positions++ = QPointF(x / 64.0, baseline);
+        x += advance;
     }
 }

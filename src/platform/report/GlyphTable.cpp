@@ -55,22 +55,30 @@ GlyphTable::GlyphTable(const QFont &font)
 
 bool GlyphTable::shape(QStringView text, ShapedText &shaped)
 {
-    shaped.glyphs.resize(text.size());
-    shaped.advances.resize(text.size());
+    const qsizetype length = text.size();
+    shaped.glyphs.resize(length);
+    shaped.advances.resize(length);
+    quint32 *glyphs = shaped.glyphs.data();
+    int *advances = shaped.advances.data();
     shaped.advance = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const Glyph *current = glyph(text[i].unicode());
-        int adjustment = 0;
-        if (!current
-            || (i + 1 < text.size()
-                && !kerning(text[i].unicode(), text[i + 1].unicode(), adjustment)))
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t character = text[i].unicode();
+        const Glyph *current = glyph(character);
+        if (!current)
             return false;
-        shaped.glyphs[i] = current->index;
-        shaped.advances[i] = current->advance + adjustment;
-        shaped.advance += shaped.advances[i];
+        if (i > 0) {
+            const int adjustment = kerning(text[i - 1].unicode(), character);
+            if (adjustment == unusable)
+                return false;
+            advances[i - 1] += adjustment;
+            shaped.advance += adjustment;
+        }
+        glyphs[i] = current->index;
+        advances[i] = current->advance;
+        shaped.advance += current->advance;
         shaped.width = shaped.advance + current->overhang;
     }
-    return !text.isEmpty();
+    return length > 0;
 }
 
 const GlyphTable::Glyph *GlyphTable::glyph(char16_t character)
@@ -105,15 +113,12 @@ void GlyphTable::measureCharacter(char16_t character, Glyph &entry)
     entry.usable = true;
 }
 
-bool GlyphTable::kerning(char16_t left, char16_t right, int &adjustment)
+int GlyphTable::kerning(char16_t left, char16_t right)
 {
-    if (!glyph(right))
-        return false;
     int &entry = m_kerning[left * characterCount + right];
     if (entry == unmeasured)
         entry = measuredKerning(left, right);
-    adjustment = entry;
-    return entry != unusable;
+    return entry;
 }
 
 // The pair laid out together: the first glyph's advance grows or shrinks by the kerning. Any

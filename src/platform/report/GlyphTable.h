@@ -52,7 +52,9 @@ private:
     };
 
     const Glyph *glyph(char16_t character);
-    bool kerning(char16_t left, char16_t right, int &adjustment);
+    // The kerning of a pair of usable glyphs, or a value no kerning takes when the pair is left
+    // to the layout.
+    int kerning(char16_t left, char16_t right);
     void measureCharacter(char16_t character, Glyph &glyph);
     int measuredKerning(char16_t left, char16_t right);
 
