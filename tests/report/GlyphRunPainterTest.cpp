@@ -124,6 +124,8 @@ TEST_F(GlyphRunPainterTest, writesWhatTheTextLayoutWrites)
             QStringLiteral("   Receitas Correntes (I) = 1+2"),
             QStringLiteral("ÁÉÍÓÚÇÃÕÂÊÔÀÜ áéíóúçãõâêôàüñß ªº°§¹²³½ «»¿¡ ÿ ¤ 100%"),
             QStringLiteral("DESPESAS COM PESSOAL - ART. 18 DA LRF "),
+            QStringLiteral("   "),
+            QStringLiteral("-"),
     };
     const QList<Qt::Alignment> alignments
             = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignVCenter,
@@ -221,8 +223,12 @@ TEST_F(GlyphRunPainterTest, leavesToQPainterWhatItCannotShape)
             glyphRuns.add(painter, rect, flags | Qt::TextWordWrap, QStringLiteral("a"), Qt::black));
     EXPECT_FALSE(glyphRuns.add(painter, rect, Qt::AlignJustify, QStringLiteral("a b"), Qt::black));
 
-    painter.setFont(QFont(QStringLiteral("DejaVu Serif")));
-    glyphRuns.setFont(painter.font());
-    EXPECT_FALSE(glyphRuns.add(painter, rect, flags, QStringLiteral("Total"), Qt::black));
+    QFont underlined = face;
+    underlined.setUnderline(true);
+    for (const QFont &font : {underlined, QFont(QStringLiteral("DejaVu Serif"))}) {
+        painter.setFont(font);
+        glyphRuns.setFont(painter.font());
+        EXPECT_FALSE(glyphRuns.add(painter, rect, flags, QStringLiteral("Total"), Qt::black));
+    }
     glyphRuns.flush(painter);
 }

@@ -5,6 +5,8 @@
 #include <QGlyphRun>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int handledFlags = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine;
@@ -32,18 +34,26 @@ double horizontalOffset(int flags, double rectWidth, double width)
     return offset(rectWidth, width, flags & Qt::AlignRight, flags & Qt::AlignHCenter);
 }
 
+// Only the report face is known to shape its Latin-1 characters by character map and pair
+// kerning alone. Lines, capitals and spacing the font adds are the layout's work: texts in any
+// other font are left to QPainter.
+bool plainReportFace(const QFont &font)
+{
+    const QString face = ReportTypeface::loadedFamily();
+    return !face.isEmpty() && font.family() == face && !font.underline() && !font.overline()
+           && !font.strikeOut() && font.letterSpacing() == 0 && font.wordSpacing() == 0
+           && font.capitalization() == QFont::MixedCase;
+}
+
 } // namespace
 
-// Only the report face is known to shape its Latin-1 characters by character map and pair
-// kerning alone; texts in any other font are left to QPainter.
 void GlyphRunPainter::setFont(const QFont &font)
 {
     auto known = std::find_if(m_tables.begin(), m_tables.end(),
                               [&font](const FontTable &entry) { return entry.font == font; });
     if (known == m_tables.end()) {
-        const bool reportFace = !ReportTypeface::loadedFamily().isEmpty()
-                                && font.family() == ReportTypeface::loadedFamily();
-        m_tables.push_back({font, reportFace ? std::make_unique<GlyphTable>(font) : nullptr});
+        m_tables.push_back(
+                {font, plainReportFace(font) ? std::make_unique<GlyphTable>(font) : nullptr});
         known = m_tables.end() - 1;
     }
     m_current = known->table.get();
