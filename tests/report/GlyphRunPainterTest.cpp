@@ -13,25 +13,26 @@ namespace {
 
 constexpr double dpi = 1200;
 
-// The inflated streams of a PDF written by Qt: page contents, fonts and their tables.
-QByteArrayList inflatedStreams(const QByteArray &pdf)
+// The inflated content of each page of a PDF written by Qt.
+QByteArrayList pageContents(const QByteArray &pdf)
 {
     static const QRegularExpression streamPattern(QStringLiteral("(?<!end)stream\\r?\\n"));
-    QByteArrayList streams;
+    QByteArrayList contents;
     const QString text = QString::fromLatin1(pdf);
     for (const QRegularExpressionMatch &match : streamPattern.globalMatch(text)) {
         const qsizetype start = match.capturedEnd();
-        const qsizetype end = pdf.indexOf("endstream", start);
-        const QByteArray stream = pdf.mid(start, end - start);
+        const QByteArray stream = pdf.mid(start, pdf.indexOf("endstream", start) - start);
         QByteArray sized(4, '\0');
         sized[1] = char(0x10); // room for 1 MiB; qUncompress grows it when needed
-        streams.append(stream.startsWith('x') ? qUncompress(sized + stream) : stream);
+        const QByteArray inflated = stream.startsWith('x') ? qUncompress(sized + stream) : stream;
+        if (inflated.contains("\nBT\n"))
+            contents.append(inflated);
     }
-    return streams;
+    return contents;
 }
 
 // The pages painted into a PDF of A4 pages, with or without glyph runs.
-QByteArrayList paintedStreams(const QList<Page> &pages, bool withGlyphRuns)
+QByteArrayList paintedContents(const QList<Page> &pages, bool withGlyphRuns)
 {
     QByteArray document;
     QBuffer buffer(&document);
@@ -47,49 +48,63 @@ QByteArrayList paintedStreams(const QList<Page> &pages, bool withGlyphRuns)
         PagePainter::paint(painter, pages.at(i), dpi / 25.4, withGlyphRuns ? &glyphRuns : nullptr);
     }
     painter.end();
-    return inflatedStreams(document);
+    return pageContents(document);
 }
 
-// A glyph of a page's content and where it stands in its text object's space.
 struct PlacedGlyph
 {
     QByteArray glyph;
-    double x;
-    double y;
+    QPointF position;
 };
 
-// The glyphs of the text objects of a page's content, written "dx dy Td <glyph> Tj" from the
-// origin of their object.
+// The glyphs of a page's text objects and where they stand in device pixels: each object starts
+// at the origin of the space its "a 0 0 a 0 0 cm" scales and moves by "dx dy Td" to each glyph.
 QList<PlacedGlyph> placedGlyphs(const QByteArray &content)
 {
+    static const QRegularExpression scalePattern(QStringLiteral("^(\\S+) 0 0 \\S+ 0 0 cm$"));
     static const QRegularExpression glyphPattern(QStringLiteral("^(\\S+) (\\S+) Td <(\\w+)> Tj$"));
     QList<PlacedGlyph> glyphs;
-    double x = 0;
-    double y = 0;
+    double scale = 1;
+    QPointF origin;
     for (const QByteArray &line : content.split('\n')) {
-        if (line.startsWith("BT"))
-            x = y = 0;
-        const QRegularExpressionMatch match = glyphPattern.match(QString::fromLatin1(line));
-        if (!match.hasMatch())
-            continue;
-        x += match.captured(1).toDouble();
-        y += match.captured(2).toDouble();
-        glyphs.append({match.captured(3).toLatin1(), x, y});
+        const QString text = QString::fromLatin1(line);
+        if (line == "BT")
+            origin = QPointF();
+        if (const QRegularExpressionMatch match = scalePattern.match(text); match.hasMatch())
+            scale = match.captured(1).toDouble();
+        if (const QRegularExpressionMatch match = glyphPattern.match(text); match.hasMatch()) {
+            origin += QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
+            glyphs.append({match.captured(3).toLatin1(), origin * scale});
+        }
     }
     return glyphs;
 }
 
-// The line where two streams part, each as written, to show what differs.
-std::string firstDifference(const QByteArray &actual, const QByteArray &expected)
+// The paths that clip a page's texts, as written: "x y m", "x y l" and "h" up to "W* n".
+QByteArrayList clipPaths(const QByteArray &content)
 {
-    const QByteArrayList actualLines = actual.split('\n');
-    const QByteArrayList expectedLines = expected.split('\n');
-    for (qsizetype i = 0; i < qMin(actualLines.size(), expectedLines.size()); ++i) {
-        if (actualLines.at(i) != expectedLines.at(i))
-            return "line " + std::to_string(i) + ": " + actualLines.at(i).toStdString()
-                   + " instead of " + expectedLines.at(i).toStdString();
+    QByteArrayList lines;
+    for (const QByteArray &line : content.split('\n')) {
+        if (line.endsWith(" m") || line.endsWith(" l") || line == "h" || line == "W* n")
+            lines.append(line);
     }
-    return "lengths " + std::to_string(actual.size()) + " and " + std::to_string(expected.size());
+    return lines;
+}
+
+// The same glyphs within a thousandth of a device pixel: the writer cuts the scale of a text
+// object to nine digits.
+void expectSameGlyphs(const QByteArray &content, const QByteArray &expected)
+{
+    const QList<PlacedGlyph> glyphs = placedGlyphs(content);
+    const QList<PlacedGlyph> expectedGlyphs = placedGlyphs(expected);
+    ASSERT_EQ(glyphs.size(), expectedGlyphs.size());
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        EXPECT_EQ(glyphs.at(i).glyph, expectedGlyphs.at(i).glyph) << "glyph " << i;
+        EXPECT_NEAR(glyphs.at(i).position.x(), expectedGlyphs.at(i).position.x(), 1e-3)
+                << "glyph " << i;
+        EXPECT_NEAR(glyphs.at(i).position.y(), expectedGlyphs.at(i).position.y(), 1e-3)
+                << "glyph " << i;
+    }
 }
 
 ReportFont reportFont(double pointSize, bool bold, bool italic)
@@ -114,7 +129,8 @@ protected:
 } // namespace
 
 // Every kind of text a statement prints, in each face and alignment, and boxes too narrow for
-// their text (clipped), one to a page: the PDF holds byte for byte what QPainter::drawText writes.
+// their text, one to a page: each glyph stands where QPainter::drawText puts it, clipped by the
+// same path.
 TEST_F(GlyphRunPainterTest, writesWhatTheTextLayoutWrites)
 {
     const QStringList texts = {
@@ -145,18 +161,25 @@ TEST_F(GlyphRunPainterTest, writesWhatTheTextLayoutWrites)
         }
     }
 
-    const QByteArrayList expected = paintedStreams(pages, false);
-    const QByteArrayList streams = paintedStreams(pages, true);
+    const QByteArrayList expected = paintedContents(pages, false);
+    const QByteArrayList contents = paintedContents(pages, true);
 
-    ASSERT_EQ(streams.size(), expected.size());
-    for (qsizetype i = 0; i < streams.size(); ++i)
-        EXPECT_TRUE(streams.at(i) == expected.at(i))
-                << "stream " << i << ", " << firstDifference(streams.at(i), expected.at(i));
+    ASSERT_EQ(contents.size(), pages.size());
+    ASSERT_EQ(expected.size(), pages.size());
+    qsizetype clippedPages = 0;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page) + ": "
+                     + pages.at(page).texts.first().text.toStdString());
+        expectSameGlyphs(contents.at(page), expected.at(page));
+        EXPECT_EQ(clipPaths(contents.at(page)), clipPaths(expected.at(page)));
+        clippedPages += clipPaths(expected.at(page)).isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(clippedPages, 0);
 }
 
 // Texts that follow one another in one font and colour share a text object; a change of colour
 // or font, or a text its box clips, starts another. Each glyph stands where QPainter::drawText
-// puts it: the objects' offsets are written to nine digits, a few millionths of a pixel.
+// puts it.
 TEST_F(GlyphRunPainterTest, gathersTextsOfOneFontAndColourInOneTextObject)
 {
     const ReportFont regular = reportFont(8, false, false);
@@ -184,19 +207,12 @@ TEST_F(GlyphRunPainterTest, gathersTextsOfOneFontAndColourInOneTextObject)
         top += 13.7;
     }
 
-    const QByteArray expected = paintedStreams({page}, false).first();
-    const QByteArray content = paintedStreams({page}, true).first();
+    const QByteArray expected = paintedContents({page}, false).first();
+    const QByteArray content = paintedContents({page}, true).first();
 
-    EXPECT_EQ(expected.count("BT\n"), 8);
-    EXPECT_EQ(content.count("BT\n"), 6);
-    const QList<PlacedGlyph> expectedGlyphs = placedGlyphs(expected);
-    const QList<PlacedGlyph> glyphs = placedGlyphs(content);
-    ASSERT_EQ(glyphs.size(), expectedGlyphs.size());
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        EXPECT_EQ(glyphs.at(i).glyph, expectedGlyphs.at(i).glyph) << "glyph " << i;
-        EXPECT_NEAR(glyphs.at(i).x, expectedGlyphs.at(i).x, 1e-4) << "glyph " << i;
-        EXPECT_NEAR(glyphs.at(i).y, expectedGlyphs.at(i).y, 1e-4) << "glyph " << i;
-    }
+    EXPECT_EQ(expected.count("\nBT\n"), 8);
+    EXPECT_EQ(content.count("\nBT\n"), 6);
+    expectSameGlyphs(content, expected);
 }
 
 // Texts the table cannot shape exactly are left to QPainter, which draws them as before.

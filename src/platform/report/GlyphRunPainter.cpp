@@ -64,7 +64,7 @@ bool GlyphRunPainter::add(QPainter &painter, const QRectF &rect, int flags, cons
 {
     if (!m_current || !handled(flags, painter) || !m_current->shape(text, m_shaped))
         return false;
-    const double width = m_shaped.width / 64.0;
+    const double width = double(m_shaped.width) / GlyphTable::unitsPerPixel;
     const double height = m_current->lineHeight();
     const double top
             = rect.y()
@@ -77,7 +77,10 @@ bool GlyphRunPainter::add(QPainter &painter, const QRectF &rect, int flags, cons
     m_runTable = m_current;
     m_runColor = color;
     // The bounds hold the last glyph's overhang; the line is aligned by its advance.
-    append(rect.x() + horizontalOffset(flags, rect.width(), m_shaped.advance / 64.0), top);
+    append(rect.x()
+                   + horizontalOffset(flags, rect.width(),
+                                      double(m_shaped.advance) / GlyphTable::unitsPerPixel),
+           top);
     if (clipped) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
@@ -92,26 +95,30 @@ void GlyphRunPainter::flush(QPainter &painter)
     if (m_runGlyphs.isEmpty())
         return;
     QGlyphRun run;
-    run.setRawFont(m_runTable->rawFont());
+    run.setRawFont(m_runTable->wholeUnitFont());
     run.setGlyphIndexes(m_runGlyphs);
     run.setPositions(m_runPositions);
     painter.setPen(m_runColor);
+    painter.save();
+    painter.scale(1.0 / GlyphTable::unitsPerPixel, 1.0 / GlyphTable::unitsPerPixel);
     painter.drawGlyphRun(QPointF(), run);
+    painter.restore();
     m_runGlyphs.clear();
     m_runPositions.clear();
 }
 
-// The glyphs from the line's origin on, each advanced in 1/64 of a pixel as the layout does.
+// The glyphs from the line's origin on, each advanced as the layout does, in 1/64 of a pixel: the
+// run is drawn in these units with the table's whole-unit font.
 void GlyphRunPainter::append(double left, double top)
 {
     int x = GlyphTable::toFixed(left);
-    const double baseline = (GlyphTable::toFixed(top) + m_current->ascent()) / 64.0;
+    const double baseline = GlyphTable::toFixed(top) + m_current->ascent();
     const qsizetype first = m_runPositions.size();
     m_runGlyphs.append(m_shaped.glyphs);
     m_runPositions.resize(first + m_shaped.glyphs.size());
     QPointF *positions = m_runPositions.data() + first;
     for (const int advance : std::as_const(m_shaped.advances)) {
-        *positions++ = QPointF(x / 64.0, baseline);
+        *positions++ = QPointF(x, baseline);
         x += advance;
     }
 }

@@ -100,6 +100,8 @@ void GlyphTable::measureCharacter(char16_t character, Glyph &entry)
         return;
     if (!m_rawFont.isValid()) {
         m_rawFont = single->run.rawFont();
+        m_wholeUnitFont = m_rawFont;
+        m_wholeUnitFont.setPixelSize(m_rawFont.pixelSize() * unitsPerPixel);
         m_ascent = single->ascent;
         m_lineHeight = single->height;
     }

@@ -32,11 +32,15 @@ public:
     // the table: false for other characters, a ligature, a fallback font or an empty text.
     bool shape(QStringView text, ShapedText &shaped);
 
+    static constexpr int unitsPerPixel = 64;
     // Pixels in 1/64 of a pixel, cut towards zero as the layout converts a position.
-    static int toFixed(double pixels) { return int(pixels * 64); }
+    static int toFixed(double pixels) { return int(pixels * unitsPerPixel); }
 
     // Valid once a text has been shaped.
     const QRawFont &rawFont() const { return m_rawFont; }
+    // The font at 64 times its pixel size: glyphs placed in 1/64 of a pixel then stand at whole
+    // units, which a PDF writes as short integers, exact where fractions are cut to nine digits.
+    const QRawFont &wholeUnitFont() const { return m_wholeUnitFont; }
     // From the top of the line to the baseline, in 1/64 of a pixel.
     int ascent() const { return m_ascent; }
     double lineHeight() const { return m_lineHeight; }
@@ -60,6 +64,7 @@ private:
 
     QFont m_font;
     QRawFont m_rawFont;
+    QRawFont m_wholeUnitFont;
     int m_ascent = 0;
     double m_lineHeight = 0;
     std::vector<Glyph> m_glyphs;
