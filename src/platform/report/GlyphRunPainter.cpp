@@ -64,30 +64,35 @@ bool GlyphRunPainter::add(QPainter &painter, const QRectF &rect, int flags, cons
 {
     if (!m_current || !handled(flags, painter) || !m_current->shape(text, m_shaped))
         return false;
-    const double width = double(m_shaped.width) / GlyphTable::unitsPerPixel;
-    const double height = m_current->lineHeight();
-    const double top
-            = rect.y()
-              + offset(rect.height(), height, flags & Qt::AlignBottom, flags & Qt::AlignVCenter);
-    const QRectF bounds(rect.x() + horizontalOffset(flags, rect.width(), width), top, width,
-                        height);
-    const bool clipped = !rect.contains(bounds);
-    if (clipped || m_runTable != m_current || m_runColor != color)
+    const Placement placed = placement(rect, flags);
+    if (placed.clipped || m_runTable != m_current || m_runColor != color)
         flush(painter);
     m_runTable = m_current;
     m_runColor = color;
-    // The bounds hold the last glyph's overhang; the line is aligned by its advance.
-    append(rect.x()
-                   + horizontalOffset(flags, rect.width(),
-                                      double(m_shaped.advance) / GlyphTable::unitsPerPixel),
-           top);
-    if (clipped) {
+    append(placed.origin);
+    if (placed.clipped) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
         flush(painter);
         painter.restore();
     }
     return true;
+}
+
+// The box clips a line whose bounds, with the last glyph's overhang, leave it; the line itself is
+// aligned by its advance.
+GlyphRunPainter::Placement GlyphRunPainter::placement(const QRectF &rect, int flags) const
+{
+    const double width = double(m_shaped.width) / GlyphTable::unitsPerPixel;
+    const double advance = double(m_shaped.advance) / GlyphTable::unitsPerPixel;
+    const double height = m_current->lineHeight();
+    const double top
+            = rect.y()
+              + offset(rect.height(), height, flags & Qt::AlignBottom, flags & Qt::AlignVCenter);
+    const QRectF bounds(rect.x() + horizontalOffset(flags, rect.width(), width), top, width,
+                        height);
+    return {QPointF(rect.x() + horizontalOffset(flags, rect.width(), advance), top),
+            !rect.contains(bounds)};
 }
 
 void GlyphRunPainter::flush(QPainter &painter)
@@ -109,10 +114,10 @@ void GlyphRunPainter::flush(QPainter &painter)
 
 // The glyphs from the line's origin on, each advanced as the layout does, in 1/64 of a pixel: the
 // run is drawn in these units with the table's whole-unit font.
-void GlyphRunPainter::append(double left, double top)
+void GlyphRunPainter::append(const QPointF &origin)
 {
-    int x = GlyphTable::toFixed(left);
-    const double baseline = GlyphTable::toFixed(top) + m_current->ascent();
+    int x = GlyphTable::toFixed(origin.x());
+    const double baseline = GlyphTable::toFixed(origin.y()) + m_current->ascent();
     const qsizetype first = m_runPositions.size();
     m_runGlyphs.append(m_shaped.glyphs);
     m_runPositions.resize(first + m_shaped.glyphs.size());

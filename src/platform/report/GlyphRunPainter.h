@@ -41,7 +41,15 @@ private:
         std::unique_ptr<GlyphTable> table;
     };
 
-    void append(double left, double top);
+    // Where a line's glyphs start (the top left of the line) and whether its box clips it.
+    struct Placement
+    {
+        QPointF origin;
+        bool clipped;
+    };
+
+    Placement placement(const QRectF &rect, int flags) const;
+    void append(const QPointF &origin);
 
     std::vector<FontTable> m_tables;
     GlyphTable *m_current = nullptr;

@@ -36,10 +36,9 @@ public:
     // Pixels in 1/64 of a pixel, cut towards zero as the layout converts a position.
     static int toFixed(double pixels) { return int(pixels * unitsPerPixel); }
 
-    // Valid once a text has been shaped.
-    const QRawFont &rawFont() const { return m_rawFont; }
-    // The font at 64 times its pixel size: glyphs placed in 1/64 of a pixel then stand at whole
-    // units, which a PDF writes as short integers, exact where fractions are cut to nine digits.
+    // The font at 64 times its pixel size, valid once a text has been shaped: glyphs placed in
+    // 1/64 of a pixel then stand at whole units, which a PDF writes as short integers, exact
+    // where fractions are cut to nine digits.
     const QRawFont &wholeUnitFont() const { return m_wholeUnitFont; }
     // From the top of the line to the baseline, in 1/64 of a pixel.
     int ascent() const { return m_ascent; }
