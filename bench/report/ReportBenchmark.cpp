@@ -95,6 +95,12 @@ int main(int argc, char **argv)
             QStringLiteral("Lays out a report of 100,000 rows (2,000 pages) and writes it as "
                            "PDF/A, printing the time of each step."));
     parser.addHelpOption();
+    const QCommandLineOption outputOption(
+            QStringLiteral("output"),
+            QStringLiteral("Keeps the PDF in this file (by default it is written to a temporary "
+                           "folder and removed)."),
+            QStringLiteral("file"));
+    parser.addOption(outputOption);
     parser.process(app);
     TablePipeline rows({QStringLiteral("GRUPO"), QStringLiteral("CODIGO"),
                         QStringLiteral("DESCRICAO"), QStringLiteral("VALOR")});
@@ -111,9 +117,11 @@ int main(int argc, char **argv)
     const PageModel model = ReportLayout::layout(report);
     const qint64 layoutMs = timer.elapsed();
     QTemporaryDir folder;
+    const QString output = parser.isSet(outputOption)
+                                   ? parser.value(outputOption)
+                                   : folder.filePath(QStringLiteral("bench.pdf"));
     QString errorMessage;
-    if (!PdfExporter::write(model, report.settings(), folder.filePath(QStringLiteral("bench.pdf")),
-                            &errorMessage)) {
+    if (!PdfExporter::write(model, report.settings(), output, &errorMessage)) {
         std::fprintf(stderr, "%s\n", qPrintable(errorMessage));
         return 1;
     }

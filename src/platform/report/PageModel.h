@@ -25,6 +25,10 @@ struct PageText
     std::optional<double> number;
 };
 
+// Its members are plain values and implicitly shared Qt types: a growing list moves its texts as
+// bytes, not one by one (a page of a long report gathers hundreds).
+Q_DECLARE_TYPEINFO(PageText, Q_RELOCATABLE_TYPE);
+
 struct PageLine
 {
     QLineF lineMm;

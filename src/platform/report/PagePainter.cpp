@@ -1,5 +1,6 @@
 #include "platform/report/PagePainter.h"
 
+#include "platform/report/GlyphRunPainter.h"
 #include "platform/report/TextWrapper.h"
 
 #include <QPaintDevice>
@@ -38,7 +39,7 @@ void paintLines(QPainter &painter, const Page &page, double scale)
 // Fonts come in whole pixel sizes, so a font scaled to a screen is up to a few per cent wider
 // than the layout measured and the end of a line would be cut off at its box. Texts are
 // therefore drawn at the glyph size of the measuring resolution and scaled down to the device.
-void paintTexts(QPainter &painter, const Page &page, double scale)
+void paintTexts(QPainter &painter, const Page &page, double scale, GlyphRunPainter *glyphRuns)
 {
     const double measureScale = TextWrapper::measureDpi / 25.4;
     painter.save();
@@ -57,22 +58,32 @@ void paintTexts(QPainter &painter, const Page &page, double scale)
             font.setPointSizeF(current.pointSize * TextWrapper::measureDpi
                                / painter.device()->logicalDpiY());
             painter.setFont(font);
+            if (glyphRuns)
+                glyphRuns->setFont(painter.font());
         }
+        const QRectF rect = toDevice(text.rectMm, measureScale);
+        const int flags = int(text.alignment) | Qt::TextSingleLine;
+        if (glyphRuns && glyphRuns->add(painter, rect, flags, text.text, text.color))
+            continue;
+        if (glyphRuns)
+            glyphRuns->flush(painter);
         painter.setPen(text.color);
-        painter.drawText(toDevice(text.rectMm, measureScale),
-                         int(text.alignment) | Qt::TextSingleLine, text.text);
+        painter.drawText(rect, flags, text.text);
     }
+    if (glyphRuns)
+        glyphRuns->flush(painter);
     painter.restore();
 }
 
 } // namespace
 
-void PagePainter::paint(QPainter &painter, const Page &page, double pixelsPerMm)
+void PagePainter::paint(QPainter &painter, const Page &page, double pixelsPerMm,
+                        GlyphRunPainter *glyphRuns)
 {
     painter.save();
     paintBoxes(painter, page, pixelsPerMm);
     paintImages(painter, page, pixelsPerMm);
     paintLines(painter, page, pixelsPerMm);
-    paintTexts(painter, page, pixelsPerMm);
+    paintTexts(painter, page, pixelsPerMm, glyphRuns);
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #include "platform/report/PdfExporter.h"
 
+#include "platform/report/GlyphRunPainter.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/text/AnsiTextWriter.h"
@@ -113,10 +114,11 @@ std::optional<QByteArray> PdfExporter::render(const PageModel &model,
     if (!painter.begin(&writer))
         return std::nullopt;
     const double pixelsPerMm = resolutionDpi / 25.4;
+    GlyphRunPainter glyphRuns;
     for (qsizetype i = 0; i < model.pages.size(); ++i) {
         if (i > 0)
             writer.newPage();
-        PagePainter::paint(painter, model.pages.at(i), pixelsPerMm);
+        PagePainter::paint(painter, model.pages.at(i), pixelsPerMm, &glyphRuns);
     }
     const bool ended = painter.end();
     releaseKeptHeap();

@@ -168,12 +168,21 @@ void SectionLayout::appendRegion(const Region &region, LayoutBlock &block) const
     block.heightMm += part.heightMm;
 }
 
+// The record is keyed by upper-case field name. Its keys are made once for the pipeline's
+// fields; each record then only replaces the values.
 void SectionLayout::takeSnapshot()
 {
     const ReportPipeline *pipeline = m_section.pipeline();
-    m_record.clear();
-    for (const QString &field : pipeline->fieldNames())
-        m_record.insert(field.toUpper(), pipeline->value(field));
+    const QStringList fields = pipeline->fieldNames();
+    if (fields != m_recordFields) {
+        m_recordFields = fields;
+        m_recordKeys.clear();
+        for (const QString &field : fields)
+            m_recordKeys.append(field.toUpper());
+        m_record.clear();
+    }
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        m_record[m_recordKeys.at(i)] = pipeline->value(fields.at(i));
 }
 
 QVariant SectionLayout::value(const QString &pipelineName, const QString &fieldName) const

@@ -42,6 +42,8 @@ private:
     ElementRenderer m_renderer;
     SumTable m_sums;
     QHash<QString, QVariant> m_record;
+    QStringList m_recordFields;
+    QStringList m_recordKeys;
     QVariantList m_groupValues;
     bool m_firstGroupStarted = false;
 };
