@@ -133,7 +133,8 @@ TEST_F(Rgf1LiquidacoesTest, GroupedLinesEqualTheirStatements)
                                                     settings.FILTRO_RESTOS};
             Rgf1Liquidacoes liquidacoes(databases.current().connection(), *agrupamento, filtros);
             for (int codigo = 1; codigo <= 64; ++codigo) {
-                const AnexoRgf1Agrupamento::Linha linha = agrupamento->linha(codigo);
+                const AnexoRgf1Agrupamento::Linha linha = agrupamento->linha(
+                        {settings, codigo, filtroAno == u"<=", filtroAno, mes});
                 if (linha.parcelas.empty())
                     continue;
                 SCOPED_TRACE(u"line %1 %2 %3 %4"_s.arg(codigo)
