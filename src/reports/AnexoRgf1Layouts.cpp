@@ -33,6 +33,16 @@ const AnexoRgf1Agrupamento *TDmMontaAnexoRgf1::agrupamento(const AnexoRgf1Settin
     static const std::map<LineLayoutKey, const AnexoRgf1Agrupamento *> agrupamentos {
             {{2019, LineLayout::Padrao}, &AnexoRgf1Padrao::agrupamento2019()},
             {{2020, LineLayout::Padrao}, &AnexoRgf1Padrao::agrupamento2020()},
+            {{2019, LineLayout::SP}, &AnexoRgf1Estados::spAgrupamento(2019)},
+            {{2020, LineLayout::SP}, &AnexoRgf1Estados::spAgrupamento(2020)},
+            {{2019, LineLayout::RO}, &AnexoRgf1Estados::roAgrupamento(2019)},
+            {{2020, LineLayout::RO}, &AnexoRgf1Estados::roAgrupamento(2020)},
+            {{2019, LineLayout::GO}, &AnexoRgf1Estados::goAgrupamento(2019)},
+            {{2020, LineLayout::GO}, &AnexoRgf1Estados::goAgrupamento(2020)},
+            {{2019, LineLayout::PI}, &AnexoRgf1Estados::piAgrupamento(2019)},
+            {{2020, LineLayout::PI}, &AnexoRgf1Estados::piAgrupamento(2020)},
+            {{2019, LineLayout::MA}, &AnexoRgf1Estados::maAgrupamento(2019)},
+            {{2020, LineLayout::MA}, &AnexoRgf1Estados::maAgrupamento(2020)},
             {{2019, LineLayout::RS}, &AnexoRgf1Estados::rsAgrupamento()},
             {{2020, LineLayout::RS}, &AnexoRgf1Estados::rsAgrupamento()},
     };

@@ -166,6 +166,7 @@ protected:
         settings.FILTRO_RESTOS = u" (2019) "_s;
         // The competence cut-off: 1 March of the year before the layout's.
         settings.MESES_ANO_ANTERIOR = u"03"_s;
+        settings.VERBAS = u"S"_s;
     }
 
     // The line's own statement, read as the calculation reads it.
@@ -190,16 +191,14 @@ protected:
     AnexoRgf1Settings settings;
 };
 
-// A layout and the number of its lines summed from the groups, in the current year's window
-// and in the previous year's.
+// A layout and the number of its lines summed from the groups in each window.
 struct Layout
 {
     const char *nome;
     int ano;
     const char *layoutStn;
     const char *uf;
-    int agrupadasAtual;
-    int agrupadasAnterior;
+    int agrupadas;
 };
 
 // Every grouped line of each layout equals its own statement, month by month and in its
@@ -207,9 +206,13 @@ struct Layout
 TEST_F(Rgf1LiquidacoesTest, GroupedLinesEqualTheirStatements)
 {
     const Layout layouts[] = {
-            {"RS", 2020, "N", "RS", 31, 31},
-            {"padrão 2019", 2019, "S", "", 11, 11},
-            {"padrão 2020", 2020, "S", "", 11, 11},
+            {"RS", 2020, "N", "RS", 31},        {"padrão 2019", 2019, "S", "", 11},
+            {"padrão 2020", 2020, "S", "", 11}, {"RO 2019", 2019, "N", "RO", 13},
+            {"RO 2020", 2020, "N", "RO", 13},   {"MA 2019", 2019, "N", "MA", 11},
+            {"MA 2020", 2020, "N", "MA", 11},   {"PI 2019", 2019, "N", "PI", 12},
+            {"PI 2020", 2020, "N", "PI", 12},   {"GO 2019", 2019, "N", "GO", 7},
+            {"GO 2020", 2020, "N", "GO", 7},    {"SP 2019", 2019, "N", "SP", 15},
+            {"SP 2020", 2020, "N", "SP", 15},
     };
     const QString empresas[]
             = {QString(), u"AND C.EMPRESA = '1' "_s,
@@ -247,7 +250,7 @@ TEST_F(Rgf1LiquidacoesTest, GroupedLinesEqualTheirStatements)
                 }
             }
         }
-        EXPECT_EQ(linhas, 3 * (layout.agrupadasAtual + layout.agrupadasAnterior)) << layout.nome;
+        EXPECT_EQ(linhas, 6 * layout.agrupadas) << layout.nome;
         // Enough of them with amounts to mean something.
         EXPECT_GE(comValores, 20) << layout.nome;
     }
