@@ -260,6 +260,12 @@ QString maPi(const AnexoRgf1Statement &statement, bool pi, int ano)
                        ano == 2019 ? GetFiltroPadrao2019 : GetFiltroPadrao2020);
 }
 
+AnexoRgf1Agrupamento maPiAgrupamento(bool pi, int ano)
+{
+    return AnexoRgf1Template::agrupamento(
+            [pi, ano](const AnexoRgf1Statement &s) { return liquidacaoMaPi(s, pi, ano); });
+}
+
 void SetSomaMA2019(AnexoRgf1Sums &sums)
 {
     sums.InsereSomas(QStringLiteral("2"), QStringLiteral("3+4+5+"));
@@ -325,19 +331,15 @@ const AnexoRgf1Agrupamento &roAgrupamento(int ano)
 
 const AnexoRgf1Agrupamento &maAgrupamento(int ano)
 {
-    static const AnexoRgf1Agrupamento ma2019 = AnexoRgf1Template::agrupamento(
-            [](const AnexoRgf1Statement &s) { return liquidacaoMaPi(s, false, 2019); });
-    static const AnexoRgf1Agrupamento ma2020 = AnexoRgf1Template::agrupamento(
-            [](const AnexoRgf1Statement &s) { return liquidacaoMaPi(s, false, 2020); });
+    static const AnexoRgf1Agrupamento ma2019 = maPiAgrupamento(false, 2019);
+    static const AnexoRgf1Agrupamento ma2020 = maPiAgrupamento(false, 2020);
     return ano == 2019 ? ma2019 : ma2020;
 }
 
 const AnexoRgf1Agrupamento &piAgrupamento(int ano)
 {
-    static const AnexoRgf1Agrupamento pi2019 = AnexoRgf1Template::agrupamento(
-            [](const AnexoRgf1Statement &s) { return liquidacaoMaPi(s, true, 2019); });
-    static const AnexoRgf1Agrupamento pi2020 = AnexoRgf1Template::agrupamento(
-            [](const AnexoRgf1Statement &s) { return liquidacaoMaPi(s, true, 2020); });
+    static const AnexoRgf1Agrupamento pi2019 = maPiAgrupamento(true, 2019);
+    static const AnexoRgf1Agrupamento pi2020 = maPiAgrupamento(true, 2020);
     return ano == 2019 ? pi2019 : pi2020;
 }
 
