@@ -198,25 +198,36 @@ struct Layout
     int ano;
     const char *layoutStn;
     const char *uf;
+    // The lines summed from the groups in each window, and of those the ones that the
+    // consolidated scope reads with a statement of their own (both windows together).
     int agrupadas;
+    int propriasNoConsolidado;
+};
+
+// An entity scope and its entity condition, as the calculation sets them.
+struct Escopo
+{
+    QString tipoEntidade;
+    QString filtroEmpresa;
 };
 
 // Every grouped line of each layout equals its own statement, month by month and in its
-// unprocessed payables, for each entity condition and both windows.
+// unprocessed payables, for each entity scope and both windows.
 TEST_F(Rgf1LiquidacoesTest, GroupedLinesEqualTheirStatements)
 {
     const Layout layouts[] = {
-            {"RS", 2020, "N", "RS", 31},        {"padrão 2019", 2019, "S", "", 11},
-            {"padrão 2020", 2020, "S", "", 11}, {"RO 2019", 2019, "N", "RO", 13},
-            {"RO 2020", 2020, "N", "RO", 13},   {"MA 2019", 2019, "N", "MA", 11},
-            {"MA 2020", 2020, "N", "MA", 11},   {"PI 2019", 2019, "N", "PI", 12},
-            {"PI 2020", 2020, "N", "PI", 12},   {"GO 2019", 2019, "N", "GO", 7},
-            {"GO 2020", 2020, "N", "GO", 7},    {"SP 2019", 2019, "N", "SP", 15},
-            {"SP 2020", 2020, "N", "SP", 15},
+            {"RS", 2020, "N", "RS", 31, 0},        {"padrão 2019", 2019, "S", "", 11, 1},
+            {"padrão 2020", 2020, "S", "", 11, 0}, {"RO 2019", 2019, "N", "RO", 13, 1},
+            {"RO 2020", 2020, "N", "RO", 13, 0},   {"MA 2019", 2019, "N", "MA", 11, 1},
+            {"MA 2020", 2020, "N", "MA", 11, 0},   {"PI 2019", 2019, "N", "PI", 12, 1},
+            {"PI 2020", 2020, "N", "PI", 12, 0},   {"GO 2019", 2019, "N", "GO", 7, 1},
+            {"GO 2020", 2020, "N", "GO", 7, 0},    {"SP 2019", 2019, "N", "SP", 15, 2},
+            {"SP 2020", 2020, "N", "SP", 15, 2},
     };
-    const QString empresas[]
-            = {QString(), u"AND C.EMPRESA = '1' "_s,
-               u"AND C.EMPRESA in (select Z.EMPRESA from TABEMPRESA Z where Z.TIPO = 2) "_s};
+    const Escopo escopos[] = {
+            {u"C"_s, QString()},
+            {u"UG"_s, u"AND C.EMPRESA = '1' "_s},
+            {u"L"_s, u"AND C.EMPRESA in (select Z.EMPRESA from TABEMPRESA Z where Z.TIPO = 2) "_s}};
     const std::pair<QString, QString> janelas[] = {{u"<="_s, u"02"_s}, {u">="_s, u"03"_s}};
     for (const Layout &layout : layouts) {
         settings.vAno = layout.ano;
@@ -226,14 +237,15 @@ TEST_F(Rgf1LiquidacoesTest, GroupedLinesEqualTheirStatements)
         ASSERT_NE(agrupamento, nullptr) << layout.nome;
         int linhas = 0;
         int comValores = 0;
-        for (const QString &empresa : empresas) {
+        for (const Escopo &escopo : escopos) {
+            settings.TipoEntidade = escopo.tipoEntidade;
             for (const auto &[filtroAno, mes] : janelas) {
-                const Rgf1Liquidacoes::Filtros filtros {filtroAno, mes, empresa,
+                const Rgf1Liquidacoes::Filtros filtros {filtroAno, mes, escopo.filtroEmpresa,
                                                         settings.FILTRO_RESTOS};
                 Rgf1Liquidacoes liquidacoes(databases.current().connection(), *agrupamento,
                                             filtros);
                 AnexoRgf1Settings own = settings;
-                own.FILTRO_EMPRESA = empresa;
+                own.FILTRO_EMPRESA = escopo.filtroEmpresa;
                 for (int codigo = 1; codigo <= 64; ++codigo) {
                     const AnexoRgf1Agrupamento::Linha linha
                             = agrupamento->linha({own, codigo, filtroAno == u"<=", filtroAno, mes});
@@ -241,7 +253,7 @@ TEST_F(Rgf1LiquidacoesTest, GroupedLinesEqualTheirStatements)
                         continue;
                     SCOPED_TRACE(u"%1 line %2 %3 %4 %5"_s.arg(QString::fromUtf8(layout.nome))
                                          .arg(codigo)
-                                         .arg(filtroAno, mes, empresa)
+                                         .arg(filtroAno, mes, escopo.tipoEntidade)
                                          .toStdString());
                     const std::map<QString, double> esperado = statement(codigo, filtros);
                     EXPECT_EQ(liquidacoes.amounts(linha, true), esperado);
@@ -250,7 +262,7 @@ TEST_F(Rgf1LiquidacoesTest, GroupedLinesEqualTheirStatements)
                 }
             }
         }
-        EXPECT_EQ(linhas, 6 * layout.agrupadas) << layout.nome;
+        EXPECT_EQ(linhas, 6 * layout.agrupadas - layout.propriasNoConsolidado) << layout.nome;
         // Enough of them with amounts to mean something.
         EXPECT_GE(comValores, 20) << layout.nome;
     }
