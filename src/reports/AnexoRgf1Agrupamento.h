@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/TDmMontaAnexoRgf1.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,16 +30,19 @@ struct AnexoRgf1Agrupamento
     // commitments with a balance left to settle, by month of commitment.
     enum class Fonte { Liquidacoes, EmpenhosComSaldo };
     // A line is the month's sum of its parts; with restos also the unprocessed payables ("RE")
-    // of the groups its first part accepts. No parts: the line keeps a statement of its own.
+    // of the groups testeRestos accepts, or without it its first part. No parts: the line keeps
+    // a statement of its own.
     struct Linha
     {
         std::vector<Parcela> parcelas;
         bool restos = true;
         Fonte fonte = Fonte::Liquidacoes;
+        Teste testeRestos;
     };
 
     // SQL expressions over the commitment B, its allocation C, the entity D and the commitment's
     // budget unit TU (its earlier unit when set, else the allocation's).
     QStringList expressoes;
-    std::function<Linha(int codigoLinha)> linha;
+    // The line of the statement's code, in its database's year and window.
+    std::function<Linha(const AnexoRgf1Statement &statement)> linha;
 };

@@ -19,7 +19,13 @@ AnexoRgf1LayoutRoutines go2020();
 AnexoRgf1LayoutRoutines sp2019();
 AnexoRgf1LayoutRoutines sp2020();
 AnexoRgf1LayoutRoutines rs();
-// The RS lines summed from the grouped settlements.
+// The lines of each layout summed from the grouped settlements, for the layout year 2019 or
+// 2020.
+const AnexoRgf1Agrupamento &roAgrupamento(int ano);
+const AnexoRgf1Agrupamento &maAgrupamento(int ano);
+const AnexoRgf1Agrupamento &piAgrupamento(int ano);
+const AnexoRgf1Agrupamento &goAgrupamento(int ano);
+const AnexoRgf1Agrupamento &spAgrupamento(int ano);
 const AnexoRgf1Agrupamento &rsAgrupamento();
 
 } // namespace AnexoRgf1Estados

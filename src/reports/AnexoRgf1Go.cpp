@@ -4,10 +4,13 @@
 #include "reports/AnexoRgf1RowDef.h"
 #include "reports/AnexoRgf1Template.h"
 
+#include <optional>
+
 namespace {
 
 using namespace AnexoRgf1Padrao;
 using RowDef = AnexoRgf1RowDef;
+using Liquidacao = AnexoRgf1Template::Liquidacao;
 
 constexpr RowDef despesa[] = {
         {1, 1, 0, 0, "1", "SOMA", u"DESPESA BRUTA COM PESSOAL(I)"},
@@ -107,37 +110,42 @@ QString common(int codigoLinha)
     }
 }
 
-QString settled(const AnexoRgf1Statement &statement, const QString &condicao,
-                const QString &apuracao = QString())
+// Lines 4, 6 and 7 of both years as a settlement condition; none for another line.
+std::optional<Liquidacao> commonLiquidacao(int codigoLinha)
 {
+    QString condicao = common(codigoLinha);
     if (condicao.isEmpty())
-        return QString();
-    return AnexoRgf1Template::liquidacao(statement, condicao, apuracao);
+        return std::nullopt;
+    return Liquidacao {std::move(condicao)};
 }
 
-QString GetFiltroGO2019(const AnexoRgf1Statement &statement)
+// Line 9 is the standard line 15.
+AnexoRgf1Statement standardLine15(const AnexoRgf1Statement &statement)
+{
+    AnexoRgf1Statement line15 = statement;
+    line15.codigoLinha = 15;
+    return line15;
+}
+
+std::optional<Liquidacao> liquidacaoGO2019(const AnexoRgf1Statement &statement)
 {
     const bool atual = statement.filtroAnoAtual;
     switch (statement.codigoLinha) {
     case 2:
-        return settled(statement, atual ? qualquer(activeCurrent()) : activePrevious2019());
+        return Liquidacao {atual ? qualquer(activeCurrent()) : activePrevious2019()};
     case 3:
-        return settled(statement,
-                       atual ? inactiveCurrent() : qualquer(testesM(4) + testesM(5) + testesM(6)));
+        return Liquidacao {atual ? inactiveCurrent()
+                                 : qualquer(testesM(4) + testesM(5) + testesM(6))};
     case 8:
-        return settled(statement, nacionalComo("3.1.__.92%"),
-                       AnexoRgf1Template::apuracao(statement.settings));
-    case 9: {
-        AnexoRgf1Statement line15 = statement;
-        line15.codigoLinha = 15;
-        return GetFiltroPadrao2019(line15);
-    }
+        return Liquidacao {nacionalComo("3.1.__.92%"), true};
+    case 9:
+        return liquidacao2019(standardLine15(statement));
     default:
-        return settled(statement, common(statement.codigoLinha));
+        return commonLiquidacao(statement.codigoLinha);
     }
 }
 
-QString GetFiltroGO2020(const AnexoRgf1Statement &statement)
+std::optional<Liquidacao> liquidacaoGO2020(const AnexoRgf1Statement &statement)
 {
     const bool atual = statement.filtroAnoAtual;
     switch (statement.codigoLinha) {
@@ -147,25 +155,37 @@ QString GetFiltroGO2020(const AnexoRgf1Statement &statement)
             for (const QString &moved : movedFromL3())
                 tests.removeAll(moved);
         }
-        return settled(statement, qualquer(tests));
+        return Liquidacao {qualquer(tests)};
     }
     case 3:
-        return settled(statement,
-                       atual ? qualquer(testesL(4) + testesL(5) + testesL(6) + movedFromL3())
-                             : inactiveCurrent());
+        return Liquidacao {atual ? qualquer(testesL(4) + testesL(5) + testesL(6) + movedFromL3())
+                                 : inactiveCurrent()};
     case 8:
-        return settled(statement,
-                       atual ? qualquer({nacionalComo("3.1.__.92%"), nacionalComo("3.3.90.92.34%")})
-                             : nacionalComo("3.1.__.92%"),
-                       AnexoRgf1Template::apuracao(statement.settings));
-    case 9: {
-        AnexoRgf1Statement line15 = statement;
-        line15.codigoLinha = 15;
-        return GetFiltroPadrao2020(line15);
-    }
+        return Liquidacao {
+                atual ? qualquer({nacionalComo("3.1.__.92%"), nacionalComo("3.3.90.92.34%")})
+                      : nacionalComo("3.1.__.92%"),
+                true};
+    case 9:
+        return liquidacao2020(standardLine15(statement));
     default:
-        return settled(statement, common(statement.codigoLinha));
+        return commonLiquidacao(statement.codigoLinha);
     }
+}
+
+QString GetFiltroGO2019(const AnexoRgf1Statement &statement)
+{
+    if (statement.codigoLinha == 9)
+        return GetFiltroPadrao2019(standardLine15(statement));
+    const std::optional<Liquidacao> liquidacao = liquidacaoGO2019(statement);
+    return liquidacao ? AnexoRgf1Template::liquidacao(statement, *liquidacao) : QString();
+}
+
+QString GetFiltroGO2020(const AnexoRgf1Statement &statement)
+{
+    if (statement.codigoLinha == 9)
+        return GetFiltroPadrao2020(standardLine15(statement));
+    const std::optional<Liquidacao> liquidacao = liquidacaoGO2020(statement);
+    return liquidacao ? AnexoRgf1Template::liquidacao(statement, *liquidacao) : QString();
 }
 
 void SetSomaGO2019(AnexoRgf1Sums &sums)
@@ -189,6 +209,13 @@ AnexoRgf1LayoutRoutines go2020()
 {
     return {GetFiltroGO2020, [](AnexoRgf1Rows &rows) { insertLayout(rows, rcl2020); },
             SetSomaGO2019};
+}
+
+const AnexoRgf1Agrupamento &goAgrupamento(int ano)
+{
+    static const AnexoRgf1Agrupamento go2019 = AnexoRgf1Template::agrupamento(liquidacaoGO2019);
+    static const AnexoRgf1Agrupamento go2020 = AnexoRgf1Template::agrupamento(liquidacaoGO2020);
+    return ano == 2019 ? go2019 : go2020;
 }
 
 } // namespace AnexoRgf1Estados

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "reports/AnexoRgf1Template.h"
 #include "reports/TDmMontaAnexoRgf1.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 struct AnexoRgf1RowDef;
@@ -24,15 +26,15 @@ QString GetFiltroPadrao2020(const AnexoRgf1Statement &statement);
 // scope and is empty here: see GetFiltroPadrao2019.
 QString condicao2019(int codigoLinha, bool filtroAnoAtual);
 
-// The standard condition number 1 to 11 of 2020 and, for number 10 only, the competence
-// restriction; both empty for another number.
-struct FiltroComum
-{
-    QString vFiltroComum;
-    QString vFiltroApuracao;
-};
-FiltroComum filtrosComuns2020(int codigoLinha, bool filtroAnoAtual,
-                              const AnexoRgf1Settings &settings);
+// The condition of a standard expense row read by the settlement statement, in the
+// statement's year; none for another row and for the previous year's row 15 of 2019 in a
+// scope with the RPPS, which reads other entities (GetFiltroPadrao2019 gives its statement).
+std::optional<AnexoRgf1Template::Liquidacao> liquidacao2019(const AnexoRgf1Statement &statement);
+std::optional<AnexoRgf1Template::Liquidacao> liquidacao2020(const AnexoRgf1Statement &statement);
+
+// The standard rows summed from the grouped settlements.
+const AnexoRgf1Agrupamento &agrupamento2019();
+const AnexoRgf1Agrupamento &agrupamento2020();
 
 // The standard rows: the expense rows 1 to 16 with the month-label row, then the RCL and limit
 // rows of the year.

@@ -173,17 +173,23 @@ QString inativosVinculados2019()
 
 const QString terceirizacao = nIn({"3.3.__.34%", "3.3.90.92.34%"});
 
-// Line 15 of the previous year of 2019: the RPPS's inactive staff for the scopes that include
-// it, nothing for the others.
-QString line15Previous2019(AnexoRgf1Settings &settings)
+// Line 15 of the previous year of 2019 reads the RPPS's inactive staff for the scopes that
+// include it, in the entities of the RPPS whatever the scope's entity condition.
+bool line15PreviousRpps2019(const AnexoRgf1Statement &statement)
 {
+    const AnexoRgf1Settings &settings = statement.settings;
     const QString scope = settings.TipoEntidade.trimmed();
-    if (scope == u"C" || scope == u"E" || (scope == u"UG" && settings.TIPO_UG == u"8")) {
-        settings.FILTRO_EMPRESA = QStringLiteral(
-                " AND C.EMPRESA IN (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.TIPO = 8) ");
-        return cIn({"3.1.__.01%", "3.1.__.03%", "3.1.__.09%", "3.1.__.05%"});
-    }
-    return QStringLiteral("B.CATEC LIKE '-1' ");
+    return statement.codigoLinha == 15 && !statement.filtroAnoAtual
+           && (scope == u"C" || scope == u"E" || (scope == u"UG" && settings.TIPO_UG == u"8"));
+}
+
+QString line15PreviousRpps2019Filtro(const AnexoRgf1Statement &statement)
+{
+    AnexoRgf1Statement own = statement;
+    own.settings.FILTRO_EMPRESA = QStringLiteral(
+            " AND C.EMPRESA IN (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.TIPO = 8) ");
+    return AnexoRgf1Template::liquidacao(
+            own, cIn({"3.1.__.01%", "3.1.__.03%", "3.1.__.09%", "3.1.__.05%"}), QString());
 }
 
 int commonNumber2020(int codigoLinha)
@@ -283,36 +289,52 @@ QString condicao2019(int codigoLinha, bool filtroAnoAtual)
     }
 }
 
-QString GetFiltroPadrao2019(const AnexoRgf1Statement &statement)
+std::optional<AnexoRgf1Template::Liquidacao> liquidacao2019(const AnexoRgf1Statement &statement)
 {
-    AnexoRgf1Statement own = statement;
-    const QString condicao = own.codigoLinha == 15 && !own.filtroAnoAtual
-                                     ? line15Previous2019(own.settings)
-                                     : condicao2019(own.codigoLinha, own.filtroAnoAtual);
+    if (line15PreviousRpps2019(statement))
+        return std::nullopt;
+    // The other scopes have no RPPS: nothing for line 15 of the previous year.
+    QString condicao = statement.codigoLinha == 15 && !statement.filtroAnoAtual
+                               ? QStringLiteral("B.CATEC LIKE '-1' ")
+                               : condicao2019(statement.codigoLinha, statement.filtroAnoAtual);
     if (condicao.isEmpty())
-        return QString();
-    const QString apuracao
-            = own.codigoLinha == 14 ? AnexoRgf1Template::apuracao(own.settings) : QString();
-    return AnexoRgf1Template::liquidacao(own, condicao, apuracao);
+        return std::nullopt;
+    return AnexoRgf1Template::Liquidacao {std::move(condicao), statement.codigoLinha == 14};
 }
 
-FiltroComum filtrosComuns2020(int codigoLinha, bool filtroAnoAtual,
-                              const AnexoRgf1Settings &settings)
+QString GetFiltroPadrao2019(const AnexoRgf1Statement &statement)
 {
-    FiltroComum filtro;
-    filtro.vFiltroComum = common2020(codigoLinha, filtroAnoAtual);
-    if (codigoLinha == 10)
-        filtro.vFiltroApuracao = AnexoRgf1Template::apuracao(settings);
-    return filtro;
+    if (line15PreviousRpps2019(statement))
+        return line15PreviousRpps2019Filtro(statement);
+    const std::optional<AnexoRgf1Template::Liquidacao> liquidacao = liquidacao2019(statement);
+    return liquidacao ? AnexoRgf1Template::liquidacao(statement, *liquidacao) : QString();
+}
+
+std::optional<AnexoRgf1Template::Liquidacao> liquidacao2020(const AnexoRgf1Statement &statement)
+{
+    const int numero = commonNumber2020(statement.codigoLinha);
+    QString condicao = common2020(numero, statement.filtroAnoAtual);
+    if (condicao.isEmpty())
+        return std::nullopt;
+    return AnexoRgf1Template::Liquidacao {std::move(condicao), numero == 10};
 }
 
 QString GetFiltroPadrao2020(const AnexoRgf1Statement &statement)
 {
-    const FiltroComum filtro = filtrosComuns2020(commonNumber2020(statement.codigoLinha),
-                                                 statement.filtroAnoAtual, statement.settings);
-    if (filtro.vFiltroComum.isEmpty())
-        return QString();
-    return AnexoRgf1Template::liquidacao(statement, filtro.vFiltroComum, filtro.vFiltroApuracao);
+    const std::optional<AnexoRgf1Template::Liquidacao> liquidacao = liquidacao2020(statement);
+    return liquidacao ? AnexoRgf1Template::liquidacao(statement, *liquidacao) : QString();
+}
+
+const AnexoRgf1Agrupamento &agrupamento2019()
+{
+    static const AnexoRgf1Agrupamento agrupamento = AnexoRgf1Template::agrupamento(liquidacao2019);
+    return agrupamento;
+}
+
+const AnexoRgf1Agrupamento &agrupamento2020()
+{
+    static const AnexoRgf1Agrupamento agrupamento = AnexoRgf1Template::agrupamento(liquidacao2020);
+    return agrupamento;
 }
 
 template<std::size_t N>

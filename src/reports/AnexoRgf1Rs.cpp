@@ -501,7 +501,10 @@ AnexoRgf1LayoutRoutines rs()
 
 const AnexoRgf1Agrupamento &rsAgrupamento()
 {
-    static const AnexoRgf1Agrupamento agrupamento {expressoes, linhaAgrupada};
+    static const AnexoRgf1Agrupamento agrupamento {expressoes,
+                                                   [](const AnexoRgf1Statement &statement) {
+                                                       return linhaAgrupada(statement.codigoLinha);
+                                                   }};
     return agrupamento;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
 using RowDef = AnexoRgf1RowDef;
@@ -137,16 +139,21 @@ QString condicao2020Atual(int codigoLinha)
     }
 }
 
-// Line 16: the retirees paid from the RPPS, read from the entities of type 8 and reduced by the
-// month's net credit on the RPPS journal accounts. Only the scopes that include the RPPS get an
-// amount; a chamber's or a unit's statement would otherwise deduct retirees it does not pay.
+// Line 16 reads the retirees paid from the RPPS only in the scopes that include the RPPS; a
+// chamber's or a unit's statement would otherwise deduct retirees it does not pay.
+bool line16Rpps(const AnexoRgf1Statement &statement)
+{
+    const AnexoRgf1Settings &settings = statement.settings;
+    const QString scope = settings.TipoEntidade.trimmed();
+    return statement.codigoLinha == 16
+           && (scope == u"C" || scope == u"E" || (scope == u"UG" && settings.TIPO_UG == u"8"));
+}
+
+// Line 16 with the RPPS: read from the entities of type 8 and reduced by the month's net credit
+// on the RPPS journal accounts.
 QString line16(const AnexoRgf1Statement &statement, const QString &condicao)
 {
     AnexoRgf1Statement own = statement;
-    const QString scope = own.settings.TipoEntidade.trimmed();
-    if (!(scope == u"C" || scope == u"E" || (scope == u"UG" && own.settings.TIPO_UG == u"8")))
-        return AnexoRgf1Template::liquidacaoDeduzida(own, QStringLiteral("B.CATEC LIKE '-1' "),
-                                                     QString());
     own.settings.FILTRO_EMPRESA = QStringLiteral(
             " AND C.EMPRESA in (select Z.EMPRESA from TABEMPRESA Z where Z.TIPO = 8)");
     const QString deducao
@@ -163,31 +170,62 @@ QString line16(const AnexoRgf1Statement &statement, const QString &condicao)
     return AnexoRgf1Template::liquidacaoDeduzida(own, condicao, deducao);
 }
 
+QString condicaoSP2019(const AnexoRgf1Statement &s)
+{
+    if (s.codigoLinha == 16 && !s.filtroAnoAtual)
+        return cIn({"3.1.90.92.02%", "3.1.90.92.06%", "3.1.90.92.12%", "3.1.90.01%", "3.1.90.03%",
+                    "3.1.90.09%", "3.1.90.05%"});
+    if (s.codigoLinha == 16)
+        return line16Current2019();
+    return condicao2019(s.codigoLinha);
+}
+
+QString condicaoSP2020(const AnexoRgf1Statement &s)
+{
+    if (s.codigoLinha == 16)
+        return line16Current2019();
+    return s.filtroAnoAtual ? condicao2020Atual(s.codigoLinha) : condicao2019(s.codigoLinha);
+}
+
+// The settlement condition of a line without deduction; none for a line without a condition
+// and for line 16 with the RPPS. Line 16 without it matches nothing.
+std::optional<AnexoRgf1Template::Liquidacao> liquidacao(const AnexoRgf1Statement &statement,
+                                                        const QString &condicao)
+{
+    if (condicao.isEmpty() || line16Rpps(statement))
+        return std::nullopt;
+    if (statement.codigoLinha == 16)
+        return AnexoRgf1Template::Liquidacao {QStringLiteral("B.CATEC LIKE '-1' ")};
+    return AnexoRgf1Template::Liquidacao {condicao};
+}
+
+std::optional<AnexoRgf1Template::Liquidacao> liquidacaoSP2019(const AnexoRgf1Statement &s)
+{
+    return liquidacao(s, condicaoSP2019(s));
+}
+
+std::optional<AnexoRgf1Template::Liquidacao> liquidacaoSP2020(const AnexoRgf1Statement &s)
+{
+    return liquidacao(s, condicaoSP2020(s));
+}
+
 QString statement(const AnexoRgf1Statement &statement, const QString &condicao)
 {
-    if (condicao.isEmpty())
-        return QString();
-    if (statement.codigoLinha == 16)
+    if (line16Rpps(statement) && !condicao.isEmpty())
         return line16(statement, condicao);
-    return AnexoRgf1Template::liquidacaoDeduzida(statement, condicao, QString());
+    const std::optional<AnexoRgf1Template::Liquidacao> linha = liquidacao(statement, condicao);
+    return linha ? AnexoRgf1Template::liquidacaoDeduzida(statement, linha->condicao, QString())
+                 : QString();
 }
 
 QString GetFiltroSP2019(const AnexoRgf1Statement &s)
 {
-    if (s.codigoLinha == 16 && !s.filtroAnoAtual)
-        return statement(s, cIn({"3.1.90.92.02%", "3.1.90.92.06%", "3.1.90.92.12%", "3.1.90.01%",
-                                 "3.1.90.03%", "3.1.90.09%", "3.1.90.05%"}));
-    if (s.codigoLinha == 16)
-        return statement(s, line16Current2019());
-    return statement(s, condicao2019(s.codigoLinha));
+    return statement(s, condicaoSP2019(s));
 }
 
 QString GetFiltroSP2020(const AnexoRgf1Statement &s)
 {
-    if (s.codigoLinha == 16)
-        return statement(s, line16Current2019());
-    return statement(s, s.filtroAnoAtual ? condicao2020Atual(s.codigoLinha)
-                                         : condicao2019(s.codigoLinha));
+    return statement(s, condicaoSP2020(s));
 }
 
 void SetSomaSP2019(AnexoRgf1Sums &sums)
@@ -209,6 +247,13 @@ AnexoRgf1LayoutRoutines sp2019()
 AnexoRgf1LayoutRoutines sp2020()
 {
     return {GetFiltroSP2020, [](AnexoRgf1Rows &rows) { insertLayout(rows, true); }, SetSomaSP2019};
+}
+
+const AnexoRgf1Agrupamento &spAgrupamento(int ano)
+{
+    static const AnexoRgf1Agrupamento sp2019 = AnexoRgf1Template::agrupamento(liquidacaoSP2019);
+    static const AnexoRgf1Agrupamento sp2020 = AnexoRgf1Template::agrupamento(liquidacaoSP2020);
+    return ano == 2019 ? sp2019 : sp2020;
 }
 
 } // namespace AnexoRgf1Estados

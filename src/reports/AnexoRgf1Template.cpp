@@ -1,5 +1,12 @@
 #include "AnexoRgf1Template.h"
 
+#include "reports/SqlCondicao.h"
+
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
 namespace {
 
 QString replaced(QString text, const QString &from, const QString &to)
@@ -61,9 +68,89 @@ QString unprocessed(const AnexoRgf1Statement &statement, const QString &cond)
            + QStringLiteral("ORDER BY 1");
 }
 
+// The values the grouped settlements carry, in the order of their expressions: the national
+// nature code, the commitment's own code, the allocation's and the commitment's resource, and
+// the year and month of the competence date as YYYYMM.
+enum Valor { Nacional, Propria, FonteDotacao, FonteEmpenho, AnoMesApuracao };
+const QStringList expressoes {
+        QStringLiteral("COALESCE(B.CATEC_STN, B.CATEC)"), QStringLiteral("B.CATEC"),
+        QStringLiteral("C.FONTE_STN"), QStringLiteral("B.FONTE_STN"),
+        QStringLiteral("EXTRACT(YEAR FROM B.DT_APURACAO) * 100 + EXTRACT(MONTH FROM "
+                       "B.DT_APURACAO)")};
+
+// The operands of a condition written over the commitment and the allocation of these aliases.
+std::vector<SqlCondicao::Operando> operandos(const QString &empenho, const QString &dotacao)
+{
+    return {{QStringLiteral("COALESCE(%1.CATEC_STN, %1.CATEC)").arg(empenho), Nacional},
+            {empenho + QStringLiteral(".CATEC"), Propria},
+            {dotacao + QStringLiteral(".FONTE_STN"), FonteDotacao},
+            {empenho + QStringLiteral(".FONTE_STN"), FonteEmpenho}};
+}
+
+AnexoRgf1Agrupamento::Teste teste(SqlCondicao condicao)
+{
+    return [condicao = std::move(condicao)](const AnexoRgf1Agrupamento::Valores &valores) {
+        return condicao.aceita(valores);
+    };
+}
+
+// The months' test: the condition and, with the competence restriction, a competence date
+// before its first day, which is always the first of a month.
+AnexoRgf1Agrupamento::Teste testeMensal(SqlCondicao condicao, std::optional<QDate> apuracao)
+{
+    if (!apuracao)
+        return teste(std::move(condicao));
+    const int limite = apuracao->year() * 100 + apuracao->month();
+    return [condicao = std::move(condicao), limite](const AnexoRgf1Agrupamento::Valores &valores) {
+        const std::optional<QString> &anoMes = valores.at(AnoMesApuracao);
+        return anoMes && anoMes->toInt() < limite && condicao.aceita(valores);
+    };
+}
+
+// The row's condition read in each form its statement writes it: over B and C for the months,
+// and as rewritten for the commitments and the settlements of the unprocessed payables. The two
+// latter must read alike, as one test serves both.
+AnexoRgf1Agrupamento::Linha agrupada(const AnexoRgf1Settings &settings,
+                                     const AnexoRgf1Template::Liquidacao &liquidacao)
+{
+    const QString &condicao = liquidacao.condicao;
+    std::optional<SqlCondicao> mensal = SqlCondicao::le(
+            u'(' + condicao + u')', operandos(QStringLiteral("B"), QStringLiteral("C")));
+    std::optional<SqlCondicao> empenhos
+            = SqlCondicao::le(overA(condicao), operandos(QStringLiteral("A"), QStringLiteral("C")));
+    const std::optional<SqlCondicao> liquidacoes
+            = SqlCondicao::le(overZ(condicao), operandos(QStringLiteral("Z"), QStringLiteral("Y")));
+    AnexoRgf1Agrupamento::Linha linha;
+    if (!mensal || !empenhos || empenhos != liquidacoes)
+        return linha;
+    const std::optional<QDate> apuracao
+            = liquidacao.apuracao ? std::optional(AnexoRgf1Template::inicioApuracao(settings))
+                                  : std::nullopt;
+    linha.parcelas.push_back({testeMensal(std::move(*mensal), apuracao), false});
+    linha.testeRestos = teste(std::move(*empenhos));
+    return linha;
+}
+
 } // namespace
 
 namespace AnexoRgf1Template {
+
+QString liquidacao(const AnexoRgf1Statement &statement, const Liquidacao &linha)
+{
+    return liquidacao(statement, linha.condicao,
+                      linha.apuracao ? apuracao(statement.settings) : QString());
+}
+
+AnexoRgf1Agrupamento
+agrupamento(std::function<std::optional<Liquidacao>(const AnexoRgf1Statement &)> liquidacaoDaLinha)
+{
+    return {expressoes, [liquidacaoDaLinha
+                         = std::move(liquidacaoDaLinha)](const AnexoRgf1Statement &statement) {
+                const std::optional<Liquidacao> liquidacao = liquidacaoDaLinha(statement);
+                return liquidacao ? agrupada(statement.settings, *liquidacao)
+                                  : AnexoRgf1Agrupamento::Linha();
+            }};
+}
 
 QString liquidacao(const AnexoRgf1Statement &statement, const QString &condicao,
                    const QString &apuracao)
@@ -103,11 +190,15 @@ QString receita(const AnexoRgf1Statement &statement, const QString &receita, con
 
 QString apuracao(const AnexoRgf1Settings &settings)
 {
+    return QStringLiteral(" AND B.DT_APURACAO < '%1' ")
+            .arg(inicioApuracao(settings).toString(u"dd.MM.yyyy"));
+}
+
+QDate inicioApuracao(const AnexoRgf1Settings &settings)
+{
     if (settings.MESES_ANO_ANTERIOR == u"13")
-        return QStringLiteral(" AND B.DT_APURACAO < '01.01.%1' ").arg(settings.vAno);
-    return QStringLiteral(" AND B.DT_APURACAO < '01.%1.%2' ")
-            .arg(settings.MESES_ANO_ANTERIOR)
-            .arg(settings.vAno - 1);
+        return QDate(settings.vAno, 1, 1);
+    return QDate(settings.vAno - 1, settings.MESES_ANO_ANTERIOR.toInt(), 1);
 }
 
 } // namespace AnexoRgf1Template

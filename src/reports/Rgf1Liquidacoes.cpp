@@ -92,7 +92,8 @@ std::map<QString, double> Rgf1Liquidacoes::amounts(const AnexoRgf1Agrupamento::L
             result[mes] = reais(*centavos);
     }
     if (comRestos && linha.restos && !linha.parcelas.empty()) {
-        if (const std::optional<double> re = restos(linha.parcelas.front().teste))
+        if (const std::optional<double> re
+            = restos(linha.testeRestos ? linha.testeRestos : linha.parcelas.front().teste))
             result[QStringLiteral("RE")] = *re;
     }
     return result;

@@ -416,7 +416,8 @@ std::map<QString, double> TDM_RGF_ANEXO1::amounts(Connection &connection, int co
                                                   const QString &mesReferencia)
 {
     if (const AnexoRgf1Agrupamento *agrupamento = TDmMontaAnexoRgf1::agrupamento(m_settings)) {
-        const AnexoRgf1Agrupamento::Linha linha = agrupamento->linha(codigo);
+        const AnexoRgf1Agrupamento::Linha linha = agrupamento->linha(
+                {m_settings, codigo, filtroAnoAtual, filtroAno, mesReferencia});
         if (!linha.parcelas.empty())
             return liquidacoes(connection, *agrupamento, filtroAnoAtual, filtroAno, mesReferencia)
                     .amounts(linha, filtroAnoAtual);
