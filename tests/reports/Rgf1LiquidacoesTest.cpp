@@ -229,7 +229,7 @@ struct Escopo
 TEST_F(Rgf1LiquidacoesTest, GroupedLinesEqualTheirStatements)
 {
     const Layout layouts[] = {
-            {"RS", 2020, "N", "RS", 32, 0, 51},        {"padrão 2019", 2019, "S", "", 11, 1},
+            {"RS", 2020, "N", "RS", 32, 0, 51},    {"padrão 2019", 2019, "S", "", 11, 1},
             {"padrão 2020", 2020, "S", "", 11, 0}, {"RO 2019", 2019, "N", "RO", 13, 1},
             {"RO 2020", 2020, "N", "RO", 13, 0},   {"MA 2019", 2019, "N", "MA", 11, 1},
             {"MA 2020", 2020, "N", "MA", 11, 0},   {"PI 2019", 2019, "N", "PI", 12, 1},
