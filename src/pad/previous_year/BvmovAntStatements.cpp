@@ -6,19 +6,10 @@
 
 namespace {
 
-// The opening entries, then the year's entries of each bimester: debits before credits.
-const QString openingKinds = QStringLiteral("%1.IE <= 1");
-const QString movementKinds = QStringLiteral("%1.IE > 1");
-
-QString sum(const QString &condition, const QString &amount, const QString &name)
+// The first to the last day of a bimester of the journal A; the days are bound.
+QString window(int bimester)
 {
-    return QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END) AS %3")
-            .arg(condition, amount, name);
-}
-
-QString window(const QString &journal, int period)
-{
-    return QStringLiteral("%1.DATAE >= :INI%2 AND %1.DATAE <= :FIM%2").arg(journal).arg(period);
+    return QStringLiteral("A.DATAE >= :INI%1 AND A.DATAE <= :FIM%1").arg(bimester);
 }
 
 } // namespace
@@ -37,20 +28,23 @@ BvmovAntStatements::BvmovAntStatements(int year, const QList<int> &entities)
     , m_entities(entities)
 { }
 
-// The journal is summed per account before it meets the chart, and only the year's lines can
-// count: the opening entries too only in the first bimester.
+// The journal is summed per account and period before it meets the chart, and only the year's
+// lines can count: the opening entries too only in the first bimester. An account gives a row
+// per period, which the level totals add up.
 NamedStatement BvmovAntStatements::accountSums() const
 {
     QStringList levels;
     for (int level = 1; level <= ChartLevelTotals::levelCount; ++level)
         levels << QStringLiteral("Y.N%1").arg(level);
-    const QString sql
-            = QStringLiteral("SELECT ") + levels.join(QStringLiteral(", ")) + QStringLiteral(", J.")
-              + amountColumns.join(QStringLiteral(", J."))
-              + QStringLiteral(" FROM (SELECT Z.BALCO, ") + sums(QStringLiteral("Z"), true)
-              + QStringLiteral(" FROM CONDIA_TCE Z WHERE Z.DATAE >= :INI1 AND Z.DATAE <= :FIM6")
-              + entityCondition(QStringLiteral("Z.UG"))
-              + QStringLiteral(" GROUP BY Z.BALCO) J INNER JOIN CONPLA_TCE Y ON Y.BALCO = J.BALCO");
+    QStringList amounts;
+    for (int column = 0; column < amountColumns.size(); ++column)
+        amounts << periodAmount(column) + QStringLiteral(" AS ") + amountColumns.at(column);
+    const QString sql = QStringLiteral("SELECT ") + levels.join(QStringLiteral(", "))
+                        + QStringLiteral(", ") + amounts.join(QStringLiteral(", "))
+                        + QStringLiteral(" FROM (")
+                        + periodTotals(QStringLiteral("A.BALCO"), 1, true,
+                                       QStringLiteral("A.DATAE >= :INI1 AND A.DATAE <= :FIM6"))
+                        + QStringLiteral(") J INNER JOIN CONPLA_TCE Y ON Y.BALCO = J.BALCO");
     return bound(sql);
 }
 
@@ -64,45 +58,73 @@ NamedStatement BvmovAntStatements::synthetic(int level) const
             {}};
 }
 
+// The journal is summed per entity, account and period first, so that only those sums meet the
+// units and the chart.
 NamedStatement BvmovAntStatements::analytic() const
 {
-    const QString sql = QStringLiteral("SELECT B.TIPO_TCE4 AS UNIORCAM, A.BALCO, ")
-                        + sums(QStringLiteral("A"), false)
-                        + QStringLiteral(" FROM CONDIA_TCE A "
-                                         "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG "
-                                         "INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO "
-                                         "WHERE C.TIPO = 'A'")
-                        + entityCondition(QStringLiteral("A.UG"))
-                        + QStringLiteral(" GROUP BY 1, 2 ORDER BY 2, 1");
+    QStringList amounts;
+    for (int column = 0; column < amountColumns.size(); ++column) {
+        amounts << QStringLiteral("SUM(%1) AS %2")
+                           .arg(periodAmount(column), amountColumns.at(column));
+    }
+    const QString sql = QStringLiteral("SELECT B.TIPO_TCE4 AS UNIORCAM, J.BALCO, ")
+                        + amounts.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
+                        + periodTotals(QStringLiteral("A.UG, A.BALCO"), 2, false, QString())
+                        + QStringLiteral(") J INNER JOIN TABEMPRESA B ON B.EMPRESA = J.UG "
+                                         "INNER JOIN CONPLA_TCE C ON C.BALCO = J.BALCO "
+                                         "WHERE C.TIPO = 'A' GROUP BY 1, 2 ORDER BY 2, 1");
     return bound(sql);
 }
 
-QString BvmovAntStatements::sums(const QString &journal, bool openingInFirstBimester) const
+// The entities' journal lines A that meet the condition, summed per the first keyCount columns
+// and per PERIODO: 0 for the opening entries, 1 to 6 for the bimester of the year's entries, 7
+// for the lines that count in none. Grouping on the period sums two amounts per line instead of
+// fourteen conditional ones.
+QString BvmovAntStatements::periodTotals(const QString &keys, int keyCount,
+                                         bool openingInFirstBimester,
+                                         const QString &condition) const
 {
-    const QString debit = journal + QStringLiteral(".DEBIT");
-    const QString credit = journal + QStringLiteral(".CREDI");
-    QString opening = openingKinds.arg(journal);
+    QString opening = QStringLiteral("A.IE <= 1");
     if (openingInFirstBimester)
-        opening += QStringLiteral(" AND ") + window(journal, 1);
-    QStringList columns {sum(opening, debit, amountColumns.at(0)),
-                         sum(opening, credit, amountColumns.at(1))};
-    for (int bimester = 1; bimester <= 6; ++bimester) {
-        const QString condition
-                = movementKinds.arg(journal) + QStringLiteral(" AND ") + window(journal, bimester);
-        columns << sum(condition, debit, amountColumns.at(2 * bimester))
-                << sum(condition, credit, amountColumns.at(2 * bimester + 1));
-    }
-    return columns.join(QStringLiteral(", "));
+        opening += QStringLiteral(" AND ") + window(1);
+    QString period = QStringLiteral("CASE WHEN %1 THEN 0").arg(opening);
+    for (int bimester = 1; bimester <= 6; ++bimester)
+        period += QStringLiteral(" WHEN A.IE > 1 AND %1 THEN %2")
+                          .arg(window(bimester))
+                          .arg(bimester);
+    period += QStringLiteral(" ELSE 7 END");
+    QStringList conditions;
+    if (!condition.isEmpty())
+        conditions << condition;
+    if (!m_entities.isEmpty())
+        conditions << entityList(QStringLiteral("A.UG"));
+    QStringList groups;
+    for (int key = 1; key <= keyCount + 1; ++key)
+        groups << QString::number(key);
+    return QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + period
+           + QStringLiteral(" AS PERIODO, SUM(A.DEBIT) AS DEBIT, SUM(A.CREDI) AS CREDI "
+                            "FROM CONDIA_TCE A")
+           + (conditions.isEmpty()
+                      ? QString()
+                      : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")))
+           + QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
 }
 
-QString BvmovAntStatements::entityCondition(const QString &column) const
+// The amount of amountColumns' column from the period totals J: the opening debits and credits,
+// then the debits and credits of each bimester.
+QString BvmovAntStatements::periodAmount(int column)
 {
-    if (m_entities.isEmpty())
-        return {};
+    return QStringLiteral("CASE WHEN J.PERIODO = %1 THEN J.%2 ELSE 0 END")
+            .arg(column / 2)
+            .arg(column % 2 == 0 ? QStringLiteral("DEBIT") : QStringLiteral("CREDI"));
+}
+
+QString BvmovAntStatements::entityList(const QString &column) const
+{
     QStringList names;
     for (int entity = 0; entity < m_entities.size(); ++entity)
         names << QStringLiteral(":UG%1").arg(entity);
-    return QStringLiteral(" AND %1 IN (%2)").arg(column, names.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 IN (%2)").arg(column, names.join(QStringLiteral(", ")));
 }
 
 // Bimester k runs from the first day of month 2k - 1 to the last day of month 2k.

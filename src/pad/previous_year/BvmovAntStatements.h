@@ -19,8 +19,9 @@ public:
 
     BvmovAntStatements(int year, const QList<int> &entities);
 
-    // The sums of amountColumns per account of the chart, with the account's N1 to N10. The
-    // opening entries count from the first of January to the end of February.
+    // The sums of amountColumns per account of the chart and period (rows to add up), with the
+    // account's N1 to N10. The opening entries count from the first of January to the end of
+    // February.
     NamedStatement accountSums() const;
     // The synthetic accounts of one level (UNIORCAM, BALCO): each its own code at that level and
     // different from its code at the level above.
@@ -30,8 +31,10 @@ public:
     NamedStatement analytic() const;
 
 private:
-    QString sums(const QString &journal, bool openingInFirstBimester) const;
-    QString entityCondition(const QString &column) const;
+    QString periodTotals(const QString &keys, int keyCount, bool openingInFirstBimester,
+                         const QString &condition) const;
+    static QString periodAmount(int column);
+    QString entityList(const QString &column) const;
     NamedStatement bound(const QString &sql) const;
 
     int m_year;

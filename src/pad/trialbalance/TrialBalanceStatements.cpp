@@ -56,7 +56,7 @@ NamedStatement TrialBalanceStatements::journalSums() const
             = QStringLiteral("SELECT ") + levels.join(QStringLiteral(", "))
               + QStringLiteral(", J.ABERTURA_DEBITO, J.ABERTURA_CREDITO, J.DEBITO, J.CREDITO, "
                                "J.ATUAL_DEBITO, J.ATUAL_CREDITO FROM (")
-              + journalTotals(QStringLiteral("A.BALCO"), 1, QString())
+              + journalTotals(QStringLiteral("A.BALCO"), 1)
               + QStringLiteral(") J INNER JOIN CONPLA_TCE Y ON Y.BALCO = J.BALCO");
     const QDate end = m_kind.syntheticToYearEnd ? QDate(m_firstDay.year(), 12, 31) : m_run.end;
     return {sql,
@@ -74,33 +74,33 @@ NamedStatement TrialBalanceStatements::synthetic(int level) const
             {}};
 }
 
-// The journal totals per unit, account, surplus indicator and resource in one pass, then the
-// chart's columns of the account; the indicator falls back to the account's.
+// The journal totals per entity, account, surplus indicator and the columns the resource is
+// made of, in one pass; then the entity's unit, the chart's columns of the account and the
+// resource, summed per unit. The units and the resources are taken after the sums, so that they
+// are worked out once per group instead of once per line. The indicator falls back to the
+// account's.
 NamedStatement TrialBalanceStatements::analytic() const
 {
-    const QString keys = QStringLiteral("B.TIPO_TCE4 AS UNIORCAM, A.BALCO, A.ISF, ")
-                         + resourceColumn() + QStringLiteral(" AS RECURSO_VINCULADO");
+    const QStringList sources = resourceSources();
+    const QString keys = QStringLiteral("A.UG, A.BALCO, A.ISF, A.") + sources.join(u", A.");
     const QString sql
-            = QStringLiteral("SELECT J.UNIORCAM, J.BALCO, C.TITCO, C.TIPO, C.GRUPO, C.D_C, "
-                             "COALESCE(J.ISF, C.IDENTIFICADOR_SUP_FINAN) AS ISF, "
-                             "J.RECURSO_VINCULADO, ")
-              + analyticAmounts + QStringLiteral("FROM (")
-              + journalTotals(keys, 4,
-                              QStringLiteral("INNER JOIN TABEMPRESA B ON "
-                                             "B.EMPRESA = A.UG "))
-              + QStringLiteral(") J INNER JOIN CONPLA_TCE C ON C.BALCO = J.BALCO "
+            = QStringLiteral("SELECT B.TIPO_TCE4 AS UNIORCAM, J.BALCO, C.TITCO, C.TIPO, C.GRUPO, "
+                             "C.D_C, COALESCE(J.ISF, C.IDENTIFICADOR_SUP_FINAN) AS ISF, ")
+              + resourceColumn(u"J") + QStringLiteral(" AS RECURSO_VINCULADO, ") + analyticAmounts
+              + QStringLiteral("FROM (") + journalTotals(keys, 3 + int(sources.size()))
+              + QStringLiteral(") J INNER JOIN TABEMPRESA B ON B.EMPRESA = J.UG "
+                               "INNER JOIN CONPLA_TCE C ON C.BALCO = J.BALCO "
                                "WHERE C.TIPO = 'A' GROUP BY 1,2,3,4,5,6,7,8 ORDER BY 2, 1, 7, 8");
     return {sql,
             {{QStringLiteral("DTINI"), Value(m_firstDay)},
              {QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
-// The journal lines of the entity, with the joins given, summed per the first keyCount columns:
-// the opening debits and credits (kinds up to 1, any date), the year's (kinds above 1, from
-// :DTINI to :DTFIM) and the closing ones (up to :DTFIM), of the kinds up to the kind's last
-// only. A key whose lines count in none of them gives no row.
-QString TrialBalanceStatements::journalTotals(const QString &keys, int keyCount,
-                                              const QString &joins) const
+// The journal lines of the entity summed per the first keyCount columns: the opening debits and
+// credits (kinds up to 1, any date), the year's (kinds above 1, from :DTINI to :DTFIM) and the
+// closing ones (up to :DTFIM), of the kinds up to the kind's last only. A key whose lines count
+// in none of them gives no row.
+QString TrialBalanceStatements::journalTotals(const QString &keys, int keyCount) const
 {
     const QString opening = QStringLiteral("A.IE <= 1");
     const QString movement = QStringLiteral("A.IE > 1 AND A.DATAE >= :DTINI AND A.DATAE <= :DTFIM");
@@ -116,22 +116,33 @@ QString TrialBalanceStatements::journalTotals(const QString &keys, int keyCount,
                             "SUM(CASE WHEN %3 THEN A.DEBIT END) AS ATUAL_DEBITO, "
                             "SUM(CASE WHEN %3 THEN A.CREDI END) AS ATUAL_CREDITO ")
                      .arg(opening, movement, closing)
-           + QStringLiteral("FROM CONDIA_TCE A ") + joins + QStringLiteral("WHERE ")
-           + entriesUpTo(u"A") + QStringLiteral("AND (%1 OR %2) ").arg(opening, closing)
+           + QStringLiteral("FROM CONDIA_TCE A WHERE ") + entriesUpTo(u"A")
+           + QStringLiteral("AND (%1 OR %2) ").arg(opening, closing)
            + m_run.entity.filterOn(QStringLiteral("A.UG")) + QStringLiteral(" GROUP BY ")
            + groups.join(QStringLiteral(", "));
 }
 
-// The journal line's resource for the accounts of the kind's prefixes, "0000" for the others.
-QString TrialBalanceStatements::resourceColumn() const
+// The journal line columns the resource is made of.
+QStringList TrialBalanceStatements::resourceSources() const
 {
-    const QString resource = m_run.parameters.vSIAPC == u"V"
-                                     ? QStringLiteral("SUBSTRING(A.VINGRUPO FROM 3 FOR 1) || "
-                                                      "A.VINCODIGO")
-                                     : QStringLiteral("A.FONCODIGO");
+    if (m_run.parameters.vSIAPC == u"V")
+        return {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")};
+    return {QStringLiteral("FONCODIGO")};
+}
+
+// The resource of the row of alias (a journal line, or the totals of such lines with its
+// BALCO and resourceSources): for the accounts of the kind's prefixes, "0000" for the others.
+QString TrialBalanceStatements::resourceColumn(QStringView alias) const
+{
+    const QString resource
+            = m_run.parameters.vSIAPC == u"V"
+                      ? QStringLiteral("SUBSTRING(%1.VINGRUPO FROM 3 FOR 1) || %1.VINCODIGO")
+                                .arg(alias)
+                      : QStringLiteral("%1.FONCODIGO").arg(alias);
     QStringList prefixes;
     for (const QString &prefix : m_kind.resourcePrefixes) {
-        prefixes << QStringLiteral("SUBSTRING(A.BALCO FROM 1 FOR %1) = '%2'")
+        prefixes << QStringLiteral("SUBSTRING(%1.BALCO FROM 1 FOR %2) = '%3'")
+                            .arg(alias)
                             .arg(prefix.size())
                             .arg(prefix);
     }

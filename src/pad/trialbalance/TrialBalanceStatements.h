@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -37,8 +38,9 @@ public:
     std::vector<NamedStatement> all() const;
 
 private:
-    QString journalTotals(const QString &keys, int keyCount, const QString &joins) const;
-    QString resourceColumn() const;
+    QString journalTotals(const QString &keys, int keyCount) const;
+    QStringList resourceSources() const;
+    QString resourceColumn(QStringView alias) const;
     QString entriesUpTo(QStringView alias) const;
 
     const PadRun &m_run;
