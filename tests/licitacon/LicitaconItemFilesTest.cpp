@@ -3,6 +3,8 @@
 
 #include "licitacon/LicitaconWriters.h"
 
+#include "platform/db/Query.h"
+
 #include "platform/text/Windows1252.h"
 
 #include <QStringList>
@@ -91,6 +93,22 @@ TEST_F(LicitaconItemFilesTest, LoteWritesOneLinePerBatch)
 {
     EXPECT_EQ(write(LicitaconFile::LOTE), fileOf(lote));
     EXPECT_EQ(run.observer.rows.value(0).state, ExportFileState::Incorrect);
+}
+
+// An item of a tender judged by item that belongs to a described batch: LOTE describes the
+// product with its unit, the batch and its description stay out of it.
+TEST_F(LicitaconItemFilesTest, LoteDescribesAnItemJudgedByItemByItsProduct)
+{
+    Query(run.database.connection(),
+          QStringLiteral("update CADPROLIC set LOTELIC = '1' where NUMLIC = 50 and ITEM = 1"))
+            .execute();
+    Query(run.database.connection(),
+          QStringLiteral("insert into CADLOTELIC (NUMLIC, LOTELIC, DESCR) values (50, '1', "
+                         "'LOTE 1')"))
+            .execute();
+
+    // The line of tender 50, batch 1, reads "CANETA ESFEROGRÁFICA AZUL UN" as before.
+    EXPECT_EQ(write(LicitaconFile::LOTE), fileOf(lote));
 }
 
 TEST_F(LicitaconItemFilesTest, LoteLogsBadBatchNumbersAndWinnersWithoutDocument)

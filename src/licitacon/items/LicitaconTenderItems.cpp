@@ -197,7 +197,7 @@ QString LicitaconTenderItems::batchNumber(Branch branch)
     return QString();
 }
 
-QString LicitaconTenderItems::batchDescription(Branch branch)
+QString LicitaconTenderItems::batchDescription(Branch branch, Use use)
 {
     switch (branch) {
     case Branch::A:
@@ -206,6 +206,8 @@ QString LicitaconTenderItems::batchDescription(Branch branch)
     case Branch::B:
         return QStringLiteral("cast(LO.DESCR as varchar(1100))");
     case Branch::C:
+        if (use == Use::Award)
+            return QStringLiteral("cast(%1 as varchar(1100))").arg(productDescription());
         return QStringLiteral("cast(coalesce(LO.DESCR, %1) as varchar(1100))")
                 .arg(productDescription());
     }

@@ -41,8 +41,10 @@ public:
     static QString judgingLevel(const QString &tender);
     // NR_LOTE of the branch, as text.
     static QString batchNumber(Branch branch);
-    // DS_LOTE of the branch.
-    static QString batchDescription(Branch branch);
+    // DS_LOTE of the branch: a global tender's batch description; for an item judged by item,
+    // the award names the product (description and unit), the bids the item's batch before
+    // the product.
+    static QString batchDescription(Branch branch, Use use);
     // NR_ITEM, DS_ITEM, SG_UNIDADE_MEDIDA and TP_ORCAMENTO of the branch: a global tender's
     // batch is the item "LOTE" of one unit "UN" of estimated budget "E".
     static QString itemNumber(Branch branch);
