@@ -2,6 +2,7 @@
 
 #include "LicitaconDocuments.h"
 #include "LicitaconLine.h"
+#include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
 #include "LicitaconValues.h"
@@ -71,11 +72,14 @@ void DocumentoLicFile::format(const RowCursor &row, QString &line)
     const QString sqEvento = LicitaconValues::courtCode(row.text(c.tipoEvento)).isEmpty()
                                      ? QString()
                                      : row.text(c.sqEvento);
+    const QString tipo = QStringLiteral("DOCUMENTO_LIC");
+    const QString tender = LicitaconRefusedValues::tenderId(row.text(c.procLic));
     const QString name = m_context.documents.saveWhenFilled(
-            QStringLiteral("DOCUMENTO_LIC"), QStringLiteral("LICITAÇÃO: ") + row.text(c.procLic),
+            tipo, tender,
             documentName(row.text(c.numLic), sqEvento,
                          row.isNull(c.tpArqDigital) ? QString() : row.text(c.tpArqDigital)),
             row.value(c.arqDigital).toBytes());
+    LicitaconRefusedValues::checkModality(m_context.findings, tipo, tender, row.text(c.modalidade));
     static const QStringList authoredDocuments
             = {QStringLiteral("DOH"), QStringLiteral("PPR"), QStringLiteral("PRO"),
                QStringLiteral("MAI"), QStringLiteral("MON"), QStringLiteral("PLT"),

@@ -1,6 +1,7 @@
 #include "DotacaoLicFile.h"
 
 #include "LicitaconLine.h"
+#include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
 #include "LicitaconValues.h"
@@ -125,6 +126,8 @@ void DotacaoLicFile::format(const RowCursor &row, QString &line)
           QStringLiteral("Projeto Atividade não informado."));
     check(recurso, QStringLiteral("LDT05"), QStringLiteral("Recurso Orçamentário não informado."));
     check(natureza, QStringLiteral("LDT06"), QStringLiteral("Natureza da Despesa não informado."));
+    LicitaconRefusedValues::checkModality(m_context.findings, QStringLiteral("DOTACAO_LIC"), key,
+                                          row.text(c.modalidade));
     LicitaconLine(line)
             .text(row.text(c.nrLicitacao))
             .text(row.text(c.anoLicitacao))

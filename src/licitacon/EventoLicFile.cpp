@@ -1,6 +1,7 @@
 #include "EventoLicFile.h"
 
 #include "LicitaconLine.h"
+#include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
 #include "LicitaconValues.h"
@@ -22,7 +23,7 @@ NamedStatement EventoLicFile::statement()
                                      "NR_DOCUMENTO_AUTOR, a.SQ_EVENTO, b.VEICPUB, ")
                     + LicitaconValues::modalityCodeSql(QStringLiteral("c.ESPECIETCE"))
                     + QStringLiteral(
-                            " as CD_TIPO_MODALIDADE, r.RESULTADO, r.DT_RECURSO "
+                            " as CD_TIPO_MODALIDADE, r.RESULTADO, r.DT_RECURSO, c.PROCLIC "
                             "from KOVAL_EVENTO a left join KOVAL_DOCUMENTO b on b.CODEVENTO = "
                             "a.CODEVENTO inner join CADLICITACAO z on z.NLICITACAO = a.NUMLIC "
                             "inner join CADLIC c on c.NUMLIC = z.NUMLIC "
@@ -43,16 +44,25 @@ void EventoLicFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {
-            column(u"NR_LICITACAO"),       column(u"ANO_LICITACAO"), column(u"DT_EVENTO"),
-            column(u"TIPO_FASE"),          column(u"TIPO_EVENTO"),   column(u"TP_DOCUMENTO_AUTOR"),
-            column(u"NR_DOCUMENTO_AUTOR"), column(u"SQ_EVENTO"),     column(u"VEICPUB"),
-            column(u"CD_TIPO_MODALIDADE"), column(u"RESULTADO"),     column(u"DT_RECURSO")};
+    m_columns = {column(u"NR_LICITACAO"),
+                 column(u"ANO_LICITACAO"),
+                 column(u"DT_EVENTO"),
+                 column(u"TIPO_FASE"),
+                 column(u"TIPO_EVENTO"),
+                 column(u"TP_DOCUMENTO_AUTOR"),
+                 column(u"NR_DOCUMENTO_AUTOR"),
+                 column(u"SQ_EVENTO"),
+                 column(u"VEICPUB"),
+                 column(u"CD_TIPO_MODALIDADE"),
+                 column(u"RESULTADO"),
+                 column(u"DT_RECURSO"),
+                 column(u"PROCLIC")};
 }
 
 void EventoLicFile::format(const RowCursor &row, QString &line)
 {
     const Columns &c = m_columns;
+    check(row);
     LicitaconLine fields(line);
     fields.text(row.text(c.nrLicitacao))
             .text(row.text(c.anoLicitacao))
@@ -70,4 +80,18 @@ void EventoLicFile::format(const RowCursor &row, QString &line)
                                                          : QStringLiteral("D"));
     if (Delphi::Trim(m_context.run.Layout) != u"1.3")
         fields.empty(2);
+}
+
+void EventoLicFile::check(const RowCursor &row)
+{
+    const Columns &c = m_columns;
+    const QString tipo = QStringLiteral("EVENTO_LIC");
+    const QString tender = LicitaconRefusedValues::tenderId(row.text(c.procLic));
+    LicitaconRefusedValues::checkModality(m_context.findings, tipo, tender, row.text(c.modalidade));
+    if (row.isNull(c.dtEvento))
+        m_context.findings({QStringLiteral("LEV07"), tipo,
+                            tender + QStringLiteral(", EVENTO: ") + row.text(c.sqEvento),
+                            QStringLiteral("Data do Evento da Licitação não informada."),
+                            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
+                                           "04.04.FASES DA LICITAÇÃO A DATA DO EVENTO.")});
 }

@@ -18,8 +18,11 @@ private:
     struct Columns
     {
         int nrLicitacao, anoLicitacao, dtEvento, tipoFase, tipoEvento, tpDocumentoAutor,
-                nrDocumentoAutor, sqEvento, veicPub, modalidade, resultado, dtJulgamento;
+                nrDocumentoAutor, sqEvento, veicPub, modalidade, resultado, dtJulgamento, procLic;
     };
+
+    // A modality outside the court's list and an event without date are logged.
+    void check(const RowCursor &row);
 
     const LicitaconFileContext &m_context;
     Columns m_columns {};

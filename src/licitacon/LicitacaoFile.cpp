@@ -1,6 +1,7 @@
 #include "LicitacaoFile.h"
 
 #include "LicitaconLine.h"
+#include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
 #include "LicitaconSentCandidates.h"
@@ -214,6 +215,20 @@ void LicitacaoFile::check(const RowCursor &row)
                             QStringLiteral("Ano da Licitação não informado."),
                             QStringLiteral("ENTRE EM CONTATO COM O SUPORTE DO SISTEMA POIS O ANO "
                                            "DA LICITAÇÃO NÃO PODE ESTAR VAZIO.")});
+    const QString id = LicitaconRefusedValues::tenderId(row.text(c.procLic));
+    LicitaconRefusedValues::checkModality(m_context.findings, tipo, id, row.text(c.modalidade));
+    // The line writes a missing estimate as 0,00 and a missing opening date as nothing.
+    if (row.isNull(c.valor))
+        m_context.findings({QStringLiteral("LIC42"), tipo, id,
+                            QStringLiteral("Valor Estimado da Licitação não informado."),
+                            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES O VALOR "
+                                           "ESTIMADO DA LICITAÇÃO QUE ESTÁ SENDO GERADA.")});
+    if (row.isNull(c.dtAbertura))
+        m_context.findings({QStringLiteral("LIC46"), tipo, id,
+                            QStringLiteral("Data de Realização (Abertura) da Licitação não "
+                                           "informada."),
+                            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES A DATA "
+                                           "DE REALIZAÇÃO DA LICITAÇÃO QUE ESTÁ SENDO GERADA.")});
 }
 
 // Fields 1 to 19: the tender, its commission, process, types, phase and level.

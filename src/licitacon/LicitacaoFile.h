@@ -8,7 +8,8 @@ class LicitaconLine;
 // LICITACAO: one line per exported tender and linked commission, 56 fields in layout "1.3",
 // 58 in "1.4" and 59 in "1.4A": identification, modality, the court tender type, phase,
 // judging level, price-registration adhesion, legal basis, amounts, dates and winner. Every
-// tender written is noted for the sent marking.
+// tender written is noted for the sent marking. A tender without number, year, a modality of
+// the court's list, estimated value or opening date is logged.
 class LicitacaoFile final : public LicitaconFileWriter
 {
 public:

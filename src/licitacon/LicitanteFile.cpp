@@ -1,6 +1,7 @@
 #include "LicitanteFile.h"
 
 #include "LicitaconLine.h"
+#include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
 #include "LicitaconSolutions.h"
@@ -48,7 +49,8 @@ NamedStatement LicitanteFile::statement()
                                      "a.USA_PREFERENCIA, b.DISCR7, ")
                     + TenderJudgingLevel::itemWithoutBatchSql(QStringLiteral("b"))
                     + QStringLiteral(
-                            " from CADPROLIC i inner join CADPROLIC_DETALHE idx on idx.NUMLIC = "
+                            ", b.PROCLIC from CADPROLIC i inner join CADPROLIC_DETALHE idx on "
+                            "idx.NUMLIC = "
                             "i.NUMLIC and idx.ITEM_CADPROLIC = i.ITEM "
                             "inner join CADLIC b on b.NUMLIC = i.NUMLIC "
                             "inner join CADLICITACAO z on z.NUMLIC = b.NUMLIC "
@@ -96,20 +98,26 @@ void LicitanteFile::prepare(const RowCursor &cursor)
                  column(u"TIPO_EMPRESA"),
                  column(u"USA_PREFERENCIA"),
                  column(u"DISCR7"),
-                 column(u"ITEM_SEM_LOTE")};
+                 column(u"ITEM_SEM_LOTE"),
+                 column(u"PROCLIC")};
 }
 
 void LicitanteFile::format(const RowCursor &row, QString &line)
 {
     const Columns &c = m_columns;
+    const QString tipo = QStringLiteral("LICITANTE");
     const QString nrDocumento = row.text(c.nrDocumento);
+    // The document number as digits and letters: its ".", "-", "/" and blanks removed.
+    const QString written = TiraEspacos(TiraCaracteres(nrDocumento));
     if (Delphi::Trim(nrDocumento).isEmpty())
-        m_context.findings({QStringLiteral("LCE05"), QStringLiteral("LICITANTE"),
-                            QStringLiteral("FORNECEDOR: ") + row.text(c.codif)
-                                    + QStringLiteral(", NOME: ") + row.text(c.nome),
+        m_context.findings({QStringLiteral("LCE05"), tipo,
+                            LicitaconRefusedValues::personId(row.text(c.codif), row.text(c.nome)),
                             QStringLiteral("Número de Documento do Licitante não Informado."),
                             LicitaconSolutions::cadastroDeFornecedores()});
     const QString modalidade = row.text(c.modalidade);
+    LicitaconRefusedValues::checkBidderLine(m_context.findings, tipo,
+                                            {row.text(c.procLic), modalidade, row.text(c.codif),
+                                             row.text(c.nome), row.text(c.tpDocumento), written});
     const QString nivel
             = TenderJudgingLevel::of(row.text(c.discr7), row.integer(c.itemSemLote) != 0);
     static const QStringList microEppModalities
@@ -123,8 +131,7 @@ void LicitanteFile::format(const RowCursor &row, QString &line)
             .text(row.text(c.anoLicitacao))
             .text(modalidade)
             .text(row.text(c.tpDocumento))
-            // The document number as digits and letters: its ".", "-", "/" and blanks removed.
-            .text(TiraEspacos(TiraCaracteres(nrDocumento)))
+            .text(written)
             .empty(2)
             .text(tpCondicao(row.text(c.identific)))
             .text(nivel == u"G" ? habilitationResult(row) : QString())

@@ -5,7 +5,8 @@
 
 // LICITANTE: the bidders of the exported tenders that have items, other than direct contracts
 // and price-register adhesions; 10 fields a line with the bidder's condition, habilitation
-// result and small-company benefit.
+// result and small-company benefit. A bidder without document number, or with one the court
+// refuses, and a modality outside the court's list are logged.
 class LicitanteFile final : public LicitaconFileWriter
 {
 public:
@@ -22,7 +23,8 @@ private:
     struct Columns
     {
         int tpDocumento, nrDocumento, nrLicitacao, anoLicitacao, codif, nome, modalidade, identific,
-                status, habilitado, inabilitado, tipoEmpresa, usaPreferencia, discr7, itemSemLote;
+                status, habilitado, inabilitado, tipoEmpresa, usaPreferencia, discr7, itemSemLote,
+                procLic;
     };
 
     QString habilitationResult(const RowCursor &row) const;

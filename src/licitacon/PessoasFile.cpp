@@ -1,6 +1,7 @@
 #include "PessoasFile.h"
 
 #include "LicitaconLine.h"
+#include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
 #include "LicitaconSolutions.h"
@@ -183,7 +184,7 @@ void PessoasFile::check(const RowCursor &row, const QString &tpDocumento, const 
     const Columns &c = m_columns;
     const QString codif = row.text(c.codif);
     const QString nome = row.text(c.nmPessoa);
-    const QString key = QStringLiteral("FORNECEDOR: ") + codif + QStringLiteral(", NOME: ") + nome;
+    const QString key = LicitaconRefusedValues::personId(codif, nome);
     const auto log = [this](const QString &code, const QString &id, const QString &erro,
                             const QString &solucao) {
         m_context.findings({code, tipo, id, erro, solucao});
@@ -195,6 +196,8 @@ void PessoasFile::check(const RowCursor &row, const QString &tpDocumento, const 
     if (empty(nrDocumento))
         log(QStringLiteral("PES02"), key, QStringLiteral("Número do Documento não Informado."),
             cadastroDeFornecedores);
+    LicitaconRefusedValues::checkDocument(m_context.findings, tipo, codif, nome, tpDocumento,
+                                          nrDocumento);
     if (empty(tpPessoa))
         log(QStringLiteral("PES03"), key,
             QStringLiteral("Tipo de Pessoa não Informado. [Valores Válidos: C(Consórcio), "

@@ -115,7 +115,9 @@ QByteArray alteracao()
 TEST_F(ContractFilesTest, ContratoWritesEveryExportedContractByModalityAndTender)
 {
     EXPECT_EQ(write(LicitaconFile::CONTRATO), contrato());
-    EXPECT_TRUE(files.findings().isEmpty());
+    // The contract without validity dates: its line has no start and no duration.
+    EXPECT_EQ(files.findings(),
+              QList<QString> {QStringLiteral("CON11|CONTRATO|CONTRATO: 200/2019")});
 }
 
 TEST_F(ContractFilesTest, DotacaoAndResponsavelConWriteBudgetLinesAndPersons)
@@ -366,8 +368,12 @@ TEST_F(LicitaconGoldenRunTest, WritesThe22FilesLogsTheFindingsAndMarksWhatClosed
                                      "LTDA"),
                       QStringLiteral("PES14|PESSOAS|FORNECEDOR: 102, NOME: JOÃO DA SILVA"),
                       QStringLiteral("PES13|PESSOAS|FORNECEDOR: 303, NOME: OVERSEAS BUILDERS LLC"),
-                      QStringLiteral("PES13|PESSOAS|FORNECEDOR: 301, NOME: PEDRO FISCAL"),
+                      // The person's number is written with its points and dash.
+                      QStringLiteral("NRDOC|PESSOAS|FORNECEDOR: 301, NOME: PEDRO FISCAL"),
                       QStringLiteral("COM00|COMISSAO|COMISSÃO: 7"),
+                      QStringLiteral("LIC42|LICITACAO|LICITAÇÃO: 000030/19"),
+                      QStringLiteral("LIC42|LICITACAO|LICITAÇÃO: 000012/19"),
+                      QStringLiteral("CON11|CONTRATO|CONTRATO: 200/2019"),
                       QStringLiteral("DTC07|DOTACAO_CON|CONTRATO: 400/2015"),
                       QStringLiteral("RCO08|RESPONSAVEL_CON|FORNECEDOR: 302, NOME: ANA "
                                      "GESTORA")}));

@@ -19,6 +19,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -62,8 +63,29 @@ protected:
         if (!run)
             return {};
         controller.writeFiles(*run, files);
+        for (errorLog.First(); !errorLog.Eof(); errorLog.Next())
+            m_findings << errorLog.FieldByName(u"SEQ").AsString().trimmed() + u'|'
+                                  + errorLog.FieldByName(u"TIPO").AsString().trimmed() + u'|'
+                                  + errorLog.FieldByName(u"ID").AsString().trimmed();
         return run->outputFolder;
     }
+
+    // Runs a statement on the sample, committed.
+    void execute(const QString &sql) { Query(*connection, sql).execute(); }
+
+    // The first column of a statement's rows, as text.
+    QStringList column(const QString &sql)
+    {
+        Query query(*connection, sql);
+        query.execute();
+        QStringList values;
+        while (query.next())
+            values << query.value(0).toString();
+        return values;
+    }
+
+    // "SEQ|TIPO|ID" of every finding logged by the last run.
+    QStringList findings() const { return m_findings; }
 
     // The file's lines without their line ends; the header first.
     static QList<QByteArray> linesOf(const QString &folder, LicitaconFile file)
@@ -84,6 +106,9 @@ protected:
                                QStringLiteral(ZOBRIA_DEMO_DIR)};
     std::unique_ptr<Connection> connection;
     RecordingLicitaconObserver observer;
+
+private:
+    QStringList m_findings;
 };
 
 // The person, tender, batch, item, proposal and contract files: each has records, and its
@@ -146,6 +171,171 @@ TEST_F(LicitaconItemSample, AModalityOutsideTheCourtsListIsAnEmptyCode)
                             [&start](const QByteArray &line) { return line.startsWith(start); }))
                 << start.toStdString();
     }
+}
+
+// The fields of a line of each file in layout 1.4A.
+const std::map<LicitaconFile, int> fieldsOf14A
+        = {{LicitaconFile::PESSOAS, 20},      {LicitaconFile::COMISSAO, 7},
+           {LicitaconFile::MEMCOMISSAO, 15},  {LicitaconFile::LICITACAO, 59},
+           {LicitaconFile::LICITANTE, 10},    {LicitaconFile::DOTACAO_LIC, 6},
+           {LicitaconFile::EVENTO_LIC, 15},   {LicitaconFile::DOCUMENTO_LIC, 9},
+           {LicitaconFile::LOTE, 15},         {LicitaconFile::ITEM, 31},
+           {LicitaconFile::PROPOSTA, 12},     {LicitaconFile::LOTE_PROP, 13},
+           {LicitaconFile::ITEM_PROP, 17},    {LicitaconFile::CONTRATO, 24},
+           {LicitaconFile::DOTACAO_CON, 9},   {LicitaconFile::EVENTO_CON, 14},
+           {LicitaconFile::DOCUMENTO_CON, 9}, {LicitaconFile::RESPONSAVEL_CON, 14},
+           {LicitaconFile::LOTE_CON, 8},      {LicitaconFile::ITEM_CON, 13},
+           {LicitaconFile::ALTERACAO, 21}};
+
+// A value the court refuses, planted in the sample, and the findings it must give.
+struct RefusedValue
+{
+    const char *what;
+    QStringList plant;
+    QStringList findings;
+};
+
+// Every refused value is a finding naming the tender, contract or person; every file is still
+// written, each line with its layout's fields, and the run ends as one with errors.
+TEST_F(LicitaconItemSample, RefusedValuesAreFindingsAndEveryLineIsStillWritten)
+{
+    // Unsent tenders of group 1 other than invitations (whose bids the proposal files keep),
+    // newest first, with their process codes.
+    const QString unsent = QStringLiteral(
+            "from CADLIC l inner join CADLICITACAO z on z.NUMLIC = l.NUMLIC where z.ENVIOU_TCE "
+            "is null and l.ESPECIETCE <> '4' and l.EMPRESA in (select EMPRESA from TABEMPREL "
+            "where GRUPO = 1) order by l.NUMLIC desc");
+    const QStringList tenders = column(QStringLiteral("select l.NUMLIC ") + unsent);
+    const QStringList procLics = column(QStringLiteral("select l.PROCLIC ") + unsent);
+    ASSERT_GE(tenders.size(), 7);
+    const auto tenderId = [&procLics](int index) {
+        return QStringLiteral("LICITAÇÃO: ") + procLics.at(index);
+    };
+    const auto setModality = [&tenders](int index, const char *value) {
+        return QStringList {QStringLiteral("update CADLIC set ESPECIETCE = %1 where NUMLIC = %2")
+                                    .arg(QLatin1String(value), tenders.at(index)),
+                            QStringLiteral("update CADLICITACAO set ESPECIETCE = %1 where "
+                                           "NUMLIC = %2")
+                                    .arg(QLatin1String(value), tenders.at(index))};
+    };
+    // A contract of a tender whose modality stays valid.
+    const QString contract = column(QStringLiteral("select first 1 c.CODIGO from CONTRATOS c where "
+                                                   "c.ENVIOU_TCE is null and c.NUMLIC "
+                                                   "not in (select z.NLICITACAO from CADLICITACAO "
+                                                   "z where z.NUMLIC in (%1)) order by "
+                                                   "c.CODIGO")
+                                            .arg(tenders.mid(0, 4).join(u',')))
+                                     .value(0);
+    ASSERT_FALSE(contract.isEmpty());
+    // Numbered by the first four characters of its code when the parameter says so.
+    const QString contractId
+            = column(QStringLiteral("select 'CONTRATO: ' || case when (select first 1 "
+                                    "trim(CONTRATO_PAD) from KOVAL_PARAM) = 'C' then substring("
+                                    "CODIGO from 1 for 4) else CONTRATONUM end || '/' || ANO from "
+                                    "CONTRATOS where CODIGO = '%1'")
+                             .arg(contract))
+                      .value(0);
+    // Three participants of unsent invitations who hold an unsent contract: they are in every
+    // file that writes a person's document number.
+    const QStringList persons = column(QStringLiteral(
+            "select distinct g.CODIF from PROLICS g inner join CADLIC l on l.NUMLIC = g.NUMLIC "
+            "inner join CADLICITACAO z on z.NUMLIC = l.NUMLIC where z.ENVIOU_TCE is null and "
+            "l.ESPECIETCE = '4' and g.IDENTIFIC = 'CONVIDADO E PARTICIPANTE' and exists (select "
+            "1 from CONTRATOS c where c.CODIF = g.CODIF and c.ENVIOU_TCE is null) order by 1"));
+    ASSERT_GE(persons.size(), 3);
+    const auto personFindings = [this](const QString &codif) {
+        const QString id
+                = QStringLiteral("FORNECEDOR: %1, NOME: ").arg(codif)
+                  + column(QStringLiteral("select NOME from DESFOR where CODIF = %1").arg(codif))
+                            .value(0);
+        QStringList expected;
+        for (const char *file :
+             {"PESSOAS", "LICITANTE", "PROPOSTA", "LOTE_PROP", "ITEM_PROP", "CONTRATO"})
+            expected << QStringLiteral("NRDOC|") + QLatin1String(file) + u'|' + id;
+        return expected;
+    };
+    const auto setDocument = [](const QString &codif, const char *codTip, const char *number) {
+        return QStringList {QStringLiteral("update DESFOR set CODTIP = '%1', AUDESP_NUMERO = "
+                                           "'%2', INSMF = '%2' where CODIF = %3")
+                                    .arg(QLatin1String(codTip), QLatin1String(number))
+                                    .arg(codif)};
+    };
+    const QList<RefusedValue> cases = {
+            {"modality empty",
+             setModality(0, "''"),
+             {QStringLiteral("MODAL|LICITACAO|") + tenderId(0)}},
+            {"modality X",
+             setModality(1, "'X'"),
+             {QStringLiteral("MODAL|LICITACAO|") + tenderId(1)}},
+            {"modality 23",
+             setModality(2, "'23'"),
+             {QStringLiteral("MODAL|LICITACAO|") + tenderId(2)}},
+            {"modality null",
+             setModality(3, "null"),
+             {QStringLiteral("MODAL|LICITACAO|") + tenderId(3)}},
+            {"letters for a company's number", setDocument(persons.at(0), "01", "ABCDEFGHIJKLMN"),
+             personFindings(persons.at(0))},
+            {"three digits for a person's number", setDocument(persons.at(1), "02", "123"),
+             personFindings(persons.at(1))},
+            {"eleven digits for a company's number",
+             setDocument(persons.at(2), "01", "12345678901"), personFindings(persons.at(2))},
+            {"no estimated value",
+             {QStringLiteral("update CADLIC set VALOR = null where NUMLIC = ") + tenders.at(4)},
+             {QStringLiteral("LIC42|LICITACAO|") + tenderId(4)}},
+            {"no realisation date",
+             {QStringLiteral("update CADLIC set DTREAL = null where NUMLIC = ") + tenders.at(5)},
+             {QStringLiteral("LIC46|LICITACAO|") + tenderId(5)}},
+            {"an event without date",
+             {QStringLiteral("update KOVAL_EVENTO set DT_EVENTO = null where TIPO = 'L' and "
+                             "SQ_EVENTO = 1 and NUMLIC = (select NLICITACAO from CADLICITACAO "
+                             "where NUMLIC = %1)")
+                      .arg(tenders.at(6))},
+             {QStringLiteral("LEV07|EVENTO_LIC|") + tenderId(6) + QStringLiteral(", EVENTO: 1")}},
+            {"a contract without start",
+             {QStringLiteral("update CONTRATOS set VIGENI = null where CODIGO = '%1'")
+                      .arg(contract)},
+             {QStringLiteral("CON11|CONTRATO|") + contractId}},
+    };
+    for (const RefusedValue &value : cases) {
+        for (const QString &sql : value.plant)
+            execute(sql);
+    }
+
+    QList<LicitaconFile> allFiles;
+    for (const LicitaconFileInfo &info : LicitaconFiles::all())
+        allFiles << info.file;
+    const QString folder = write(allFiles);
+    ASSERT_FALSE(folder.isEmpty());
+
+    const QStringList found = findings();
+    for (const RefusedValue &value : cases) {
+        for (const QString &finding : value.findings)
+            EXPECT_TRUE(found.contains(finding))
+                    << value.what << ": " << finding.toStdString() << "\nlogged:\n"
+                    << found.join(u'\n').toStdString();
+    }
+    for (const LicitaconFileInfo &info : LicitaconFiles::all()) {
+        const QList<QByteArray> lines = linesOf(folder, info.file);
+        ASSERT_FALSE(lines.isEmpty()) << info.name.toStdString();
+        EXPECT_EQ(lines.first().count('|'), 5) << info.name.toStdString();
+        const int fields = fieldsOf14A.count(info.file) ? fieldsOf14A.at(info.file) : 0;
+        EXPECT_EQ(lines.size() > 1, fields > 0) << info.name.toStdString();
+        for (const QByteArray &line : lines.mid(1))
+            EXPECT_EQ(line.count('|') + 1, fields)
+                    << info.name.toStdString() << ": " << line.toStdString();
+    }
+    // The numbers are written as stored, every planted one in each of its files.
+    for (const LicitaconFile file :
+         {LicitaconFile::PESSOAS, LicitaconFile::LICITANTE, LicitaconFile::PROPOSTA,
+          LicitaconFile::LOTE_PROP, LicitaconFile::ITEM_PROP, LicitaconFile::CONTRATO}) {
+        const QByteArray text = linesOf(folder, file).join('\n');
+        for (const char *number : {"|ABCDEFGHIJKLMN|", "|123|", "|12345678901|"})
+            EXPECT_TRUE(text.contains(number))
+                    << LicitaconFiles::info(file).name.toStdString() << " " << number;
+    }
+    EXPECT_EQ(sink.texts().value(sink.texts().size() - 1),
+              QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para "
+                             "Conferir!"));
 }
 
 } // namespace

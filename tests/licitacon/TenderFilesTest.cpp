@@ -220,9 +220,15 @@ TEST_F(TenderFilesTest, LicitacaoWritesATenderPerCommissionInLayout14A)
                             {59, "N"}})
               + lineOf(59, with(adhesion(), 59, "S"));
     EXPECT_EQ(files.write(LicitaconFile::LICITACAO), expected);
+    // Tenders without estimated value write 0,00, those without opening date nothing.
     EXPECT_EQ(files.findings(),
-              (QList<QString> {QStringLiteral("LIC01|LICITACAO|LICITAÇÃO: [vazio]"),
-                               QStringLiteral("LIC02|LICITACAO|LICITAÇÃO: 000055/19")}));
+              (QList<QString> {QStringLiteral("LIC46|LICITACAO|LICITAÇÃO: 000053/19"),
+                               QStringLiteral("LIC42|LICITACAO|LICITAÇÃO: 000030/19"),
+                               QStringLiteral("LIC42|LICITACAO|LICITAÇÃO: 000012/19"),
+                               QStringLiteral("LIC46|LICITACAO|LICITAÇÃO: 000054/19"),
+                               QStringLiteral("LIC01|LICITACAO|LICITAÇÃO: [vazio]"),
+                               QStringLiteral("LIC02|LICITACAO|LICITAÇÃO: 000055/19"),
+                               QStringLiteral("LIC46|LICITACAO|LICITAÇÃO: 000051/19")}));
 }
 
 TEST_F(TenderFilesTest, EarlierLayoutsEndTenderAndEventLinesSooner)

@@ -2,6 +2,7 @@
 
 #include "licitacon/LicitaconFileContext.h"
 #include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconValues.h"
 
 #include "shell/funcoes.h"
@@ -34,11 +35,13 @@ void ContractKey::write(const RowCursor &row, LicitaconLine &line, bool trimCont
                             QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
                                            "04.11.CADASTRO DE CONTRATOS, INFORME O PROCESSO DA "
                                            "LICITAÇÃO.")});
+    const QString modality = row.text(m_modalidade);
+    LicitaconRefusedValues::checkModality(m_context.findings, m_tipo, id(row), modality);
     const QString number = row.text(m_nrContrato);
     const QString year = row.text(m_anoContrato);
     line.text(LicitaconValues::wholeNumber(tender))
             .text(row.text(m_anoLicitacao))
-            .text(row.text(m_modalidade))
+            .text(modality)
             .text(trimContract ? Delphi::Trim(number) : number)
             .text(trimContract ? Delphi::Trim(year) : year)
             .text(EspacosDireita(1, row.text(m_instrumento)));

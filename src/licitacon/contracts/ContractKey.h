@@ -9,7 +9,7 @@ struct LicitaconFileContext;
 // The six fields that open a line of every contract file: tender number, year and modality,
 // contract number and year, instrument. The tender number is written as a whole number; one
 // read from a process code that is not a whole number is written as stored and logged, with the
-// contract as key, for the file being written.
+// contract as key, for the file being written, and so is a modality outside the court's list.
 class ContractKey
 {
 public:

@@ -3,6 +3,7 @@
 #include "ContractSql.h"
 
 #include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
 #include "licitacon/LicitaconSentCandidates.h"
@@ -46,7 +47,7 @@ NamedStatement ContratoFile::statement()
                        " as MULT_ENTIDADE, (select first 1 replace(replace(replace(f.INSMF, "
                        "'/', ''), '.', ''), '-', '') from CONSORCIO k inner join CONTRATOS o on "
                        "o.CODIGO = k.CONTRATO inner join DESFOR f on f.CODIF = o.CODIF where "
-                       "k.CODIGO = a.CONSORCIO) as CNPJ_CONSORCIO "
+                       "k.CODIGO = a.CONSORCIO) as CNPJ_CONSORCIO, b.CODIF, b.NOME "
                        "from CONTRATOS a inner join DESFOR b on b.CODIF = a.CODIF")
                + source.joins + QStringLiteral(" where 1 = 1") + source.condition
                + LicitaconSelection::contracts(run, QStringLiteral("a"));
@@ -79,7 +80,9 @@ void ContratoFile::prepare(const RowCursor &cursor)
                  column(u"BL_GARANTIA"),
                  column(u"BL_GERA_DESPESA"),
                  column(u"MULT_ENTIDADE"),
-                 column(u"CNPJ_CONSORCIO")};
+                 column(u"CNPJ_CONSORCIO"),
+                 column(u"CODIF"),
+                 column(u"NOME")};
 }
 
 void ContratoFile::format(const RowCursor &row, QString &line)
@@ -93,12 +96,15 @@ void ContratoFile::format(const RowCursor &row, QString &line)
             = start.isValid() && end.isValid() ? QString::number(start.daysTo(end)) : QString();
     const bool consortium
             = Delphi::Trim(m_context.run.Layout) == u"1.4A" && row.text(c.multEntidade) == u"S";
+    const QString documentType = Delphi::Trim(row.text(c.tpDocumento));
+    const QString document = Delphi::Trim(row.text(c.nrDocumento));
     LicitaconLine fields(line);
     m_key.write(row, fields);
+    check(row, documentType, document);
     fields.text(Delphi::Trim(row.text(c.nrProcesso)))
             .text(QStringLiteral("20") + Delphi::Trim(row.text(c.anoProcesso)))
-            .text(Delphi::Trim(row.text(c.tpDocumento)))
-            .text(Delphi::Trim(row.text(c.nrDocumento)))
+            .text(documentType)
+            .text(document)
             .date(start)
             .date(row.date(c.vigenciaPrazo))
             .amount(row.isNull(c.valor) ? Decimal() : row.decimal(c.valor))
@@ -113,4 +119,20 @@ void ContratoFile::format(const RowCursor &row, QString &line)
             .empty()
             .text(Delphi::Trim(row.text(c.geraDespesa)))
             .empty();
+}
+
+void ContratoFile::check(const RowCursor &row, const QString &documentType, const QString &document)
+{
+    const Columns &c = m_columns;
+    const QString tipo = QStringLiteral("CONTRATO");
+    LicitaconRefusedValues::checkDocument(m_context.findings, tipo, row.text(c.codif),
+                                          row.text(c.nome), documentType, document);
+    // Without a start the line has neither the start date (field 11) nor the duration (16).
+    if (row.isNull(c.vigeni))
+        m_context.findings({QStringLiteral("CON11"), tipo, m_key.id(row),
+                            QStringLiteral("Data de Início da Vigência do Contrato não "
+                                           "informada."),
+                            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
+                                           "04.11.CADASTRO DE CONTRATOS, INFORME O CAMPO: "
+                                           "VIGÊNCIA DE")});
 }

@@ -22,8 +22,13 @@ private:
     struct Columns
     {
         int codigo, nrDocumento, tpDocumento, valor, vigeni, vigenf, vigenciaPrazo, objeto, dtAssi,
-                nrProcesso, anoProcesso, garantia, geraDespesa, multEntidade, consorcio;
+                nrProcesso, anoProcesso, garantia, geraDespesa, multEntidade, consorcio, codif,
+                nome;
     };
+
+    // The contractor's document number that does not fit its type, and a contract without
+    // start of validity, are logged.
+    void check(const RowCursor &row, const QString &documentType, const QString &document);
 
     const LicitaconFileContext &m_context;
     ContractKey m_key;

@@ -147,8 +147,8 @@ void ItemFile::format(const RowCursor &row, QString &line)
     const QString level = row.text(c.nivel);
     const QString documentType = row.text(c.tpDocumento);
     const QString document = row.text(c.nrDocumento);
-    m_findings.check(row.text(c.procLic), row.text(c.lote), row.text(c.codif), row.text(c.nome),
-                     document);
+    m_findings.check({row.text(c.procLic), modality, row.text(c.lote), row.text(c.codif),
+                      row.text(c.nome), document});
 
     LicitaconLine fields(line);
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);

@@ -4,6 +4,7 @@
 #include "LicitaconTenderItems.h"
 
 #include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconValues.h"
 
@@ -57,6 +58,7 @@ QString branch(const LicitaconRun &run, Branch branch)
 
 ItemPropFile::ItemPropFile(const LicitaconFileContext &context)
     : m_run(context.run)
+    , m_findings(context.findings)
 { }
 
 NamedStatement ItemPropFile::statement()
@@ -93,7 +95,10 @@ void ItemPropFile::prepare(const RowCursor &cursor)
                  at("VL_UNITARIO"),
                  at("VL_TOTAL_ITEM"),
                  at("PC_BDI"),
-                 at("PC_ENCARGOS_SOCIAIS")};
+                 at("PC_ENCARGOS_SOCIAIS"),
+                 at("PROCLIC"),
+                 at("CODIF"),
+                 at("NOME")};
 }
 
 void ItemPropFile::format(const RowCursor &row, QString &line)
@@ -103,8 +108,12 @@ void ItemPropFile::format(const RowCursor &row, QString &line)
     const LicitaconBidFields bid {row.text(c.nivel), QStringLiteral("I"), modality};
     LicitaconLine fields(line);
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
-    fields.text(row.text(c.tpDocumento));
-    fields.text(LicitaconValues::documentNumber(row.text(c.nrDocumento)));
+    const QString documentType = row.text(c.tpDocumento);
+    const QString document = LicitaconValues::documentNumber(row.text(c.nrDocumento));
+    LicitaconRefusedValues::checkBidderLine(m_findings, QStringLiteral("ITEM_PROP"),
+                                            {row.text(c.procLic), modality, row.text(c.codif),
+                                             row.text(c.nome), documentType, document});
+    fields.text(documentType).text(document);
     fields.text(LicitaconValues::wholeNumber(row.text(c.lote)));
     fields.text(LicitaconValues::wholeNumber(row.text(c.item)));
     if (row.text(c.obra) == u"S")

@@ -1,5 +1,6 @@
 #include "LicitaconAwardFindings.h"
 
+#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconValues.h"
 
 LicitaconAwardFindings::LicitaconAwardFindings(const ExportFindingSink &findings, Codes codes)
@@ -7,11 +8,10 @@ LicitaconAwardFindings::LicitaconAwardFindings(const ExportFindingSink &findings
     , m_codes(std::move(codes))
 { }
 
-void LicitaconAwardFindings::check(const QString &procLic, const QString &batch,
-                                   const QString &codif, const QString &nome,
-                                   const QString &document) const
+void LicitaconAwardFindings::check(const Award &award) const
 {
-    const QString tender = QStringLiteral("LICITAÇÃO: ") + procLic;
+    const QString &batch = award.batch;
+    const QString tender = LicitaconRefusedValues::tenderId(award.procLic);
     if (batch.trimmed().isEmpty() || !LicitaconValues::isWholeNumber(batch)) {
         const QString error
                 = batch.trimmed().isEmpty()
@@ -21,11 +21,12 @@ void LicitaconAwardFindings::check(const QString &procLic, const QString &batch,
                     QStringLiteral("ENTRE EM CONTATO COM O SUPORTE DO SISTEMA POIS O NÚMERO DO "
                                    "LOTE DA LICITAÇÃO NÃO PODE ESTAR VAZIO.")});
     }
-    if (document.trimmed().isEmpty())
+    if (award.document.trimmed().isEmpty())
         m_findings({m_codes.winnerDocument, m_codes.type,
-                    tender + QStringLiteral(", LICITANTE: ") + codif + QStringLiteral(", NOME: ")
-                            + nome,
+                    tender + QStringLiteral(", LICITANTE: ") + award.codif
+                            + QStringLiteral(", NOME: ") + award.nome,
                     QStringLiteral("Número de Documento do Licitante Vencedor não Informado."),
                     QStringLiteral("INFORME NO MODULO COMPRAS MENU 05.CADASTROS > "
                                    "05.02.FORNECEDORES > 05.02.01.CADASTRO DE FORNECEDORES.")});
+    LicitaconRefusedValues::checkModality(m_findings, m_codes.type, tender, award.modality);
 }

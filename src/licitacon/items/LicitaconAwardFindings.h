@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// The findings of a batch or item line: its batch number missing or not a whole number, and a
-// winner without document number. Codes and file type are those of LOTE or ITEM.
+// The findings of a batch or item line: its batch number missing or not a whole number, a
+// winner without document number, and a modality outside the court's list. Codes and file type
+// are those of LOTE or ITEM.
 class LicitaconAwardFindings
 {
 public:
@@ -16,10 +17,20 @@ public:
         QString winnerDocument;
     };
 
+    // What a line says of its tender and winner.
+    struct Award
+    {
+        QString procLic;
+        QString modality;
+        QString batch;
+        QString codif;
+        QString nome;
+        QString document;
+    };
+
     LicitaconAwardFindings(const ExportFindingSink &findings, Codes codes);
 
-    void check(const QString &procLic, const QString &batch, const QString &codif,
-               const QString &nome, const QString &document) const;
+    void check(const Award &award) const;
 
 private:
     const ExportFindingSink &m_findings;

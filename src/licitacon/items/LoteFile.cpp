@@ -95,7 +95,8 @@ void LoteFile::format(const RowCursor &row, QString &line)
     const QString batch = row.text(c.lote);
     const QString documentType = row.text(c.tpDocumento);
     const QString document = row.text(c.nrDocumento);
-    m_findings.check(row.text(c.procLic), batch, row.text(c.codif), row.text(c.nome), document);
+    m_findings.check(
+            {row.text(c.procLic), modality, batch, row.text(c.codif), row.text(c.nome), document});
 
     LicitaconLine fields(line);
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);

@@ -4,6 +4,7 @@
 #include "LicitaconTenderItems.h"
 
 #include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconValues.h"
 
@@ -42,6 +43,7 @@ QString branch(const LicitaconRun &run, Branch branch)
 
 LotePropFile::LotePropFile(const LicitaconFileContext &context)
     : m_run(context.run)
+    , m_findings(context.findings)
 { }
 
 NamedStatement LotePropFile::statement()
@@ -72,7 +74,10 @@ void LotePropFile::prepare(const RowCursor &cursor)
                  at("TP_NIVEL_JULGAMENTO"),
                  at("TP_RESULTADO_HABILITACAO"),
                  at("DT_HOMOLOGACAO"),
-                 at("VL_TOTAL_LOTE")};
+                 at("VL_TOTAL_LOTE"),
+                 at("PROCLIC"),
+                 at("CODIF"),
+                 at("NOME")};
 }
 
 void LotePropFile::format(const RowCursor &row, QString &line)
@@ -82,8 +87,12 @@ void LotePropFile::format(const RowCursor &row, QString &line)
     const LicitaconBidFields bid {row.text(c.nivel), QStringLiteral("L"), modality};
     LicitaconLine fields(line);
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
-    fields.text(row.text(c.tpDocumento));
-    fields.text(LicitaconValues::documentNumber(row.text(c.nrDocumento)));
+    const QString documentType = row.text(c.tpDocumento);
+    const QString document = LicitaconValues::documentNumber(row.text(c.nrDocumento));
+    LicitaconRefusedValues::checkBidderLine(m_findings, QStringLiteral("LOTE_PROP"),
+                                            {row.text(c.procLic), modality, row.text(c.codif),
+                                             row.text(c.nome), documentType, document});
+    fields.text(documentType).text(document);
     fields.text(LicitaconValues::wholeNumber(row.text(c.lote)));
     fields.text(row.text(c.obra) == u"S" ? QStringLiteral("0,00") : QString());
     fields.amount(row.decimal(c.total)).empty();

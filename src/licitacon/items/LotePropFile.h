@@ -4,7 +4,8 @@
 #include "licitacon/LicitaconFileWriter.h"
 
 // LOTE_PROP.txt: one line per bid on a batch (a global tender's whole or its batch, or an item
-// of a tender judged by item) of the last session of an exported tender.
+// of a tender judged by item) of the last session of an exported tender. A modality or a
+// bidder's document number the court refuses is logged.
 class LotePropFile final : public LicitaconFileWriter
 {
 public:
@@ -18,9 +19,10 @@ private:
     struct Columns
     {
         int numero, ano, modalidade, tpDocumento, nrDocumento, resultado, lote, obra, nivel,
-                habilitacao, homologacao, total;
+                habilitacao, homologacao, total, procLic, codif, nome;
     };
 
     const LicitaconRun &m_run;
+    const ExportFindingSink &m_findings;
     Columns m_columns {};
 };

@@ -3,6 +3,7 @@
 #include "LicitaconTenderItems.h"
 
 #include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconValues.h"
 
@@ -49,6 +50,7 @@ QString branch(const LicitaconRun &run, bool global)
 
 PropostaFile::PropostaFile(const LicitaconFileContext &context)
     : m_run(context.run)
+    , m_findings(context.findings)
 { }
 
 NamedStatement PropostaFile::statement()
@@ -72,7 +74,10 @@ void PropostaFile::prepare(const RowCursor &cursor)
                  at("NR_DOCUMENTO_LICITANTE"),
                  at("DT_PROPOSTA"),
                  at("DTHOM"),
-                 at("VL_TOTAL_PROPOSTA")};
+                 at("VL_TOTAL_PROPOSTA"),
+                 at("PROCLIC"),
+                 at("CODIF"),
+                 at("NOME")};
 }
 
 void PropostaFile::format(const RowCursor &row, QString &line)
@@ -81,8 +86,12 @@ void PropostaFile::format(const RowCursor &row, QString &line)
     const QString modality = row.text(c.modalidade);
     LicitaconLine fields(line);
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
-    fields.text(row.text(c.tpDocumento));
-    fields.text(LicitaconValues::documentNumber(row.text(c.nrDocumento)));
+    const QString documentType = row.text(c.tpDocumento);
+    const QString document = LicitaconValues::documentNumber(row.text(c.nrDocumento));
+    LicitaconRefusedValues::checkBidderLine(m_findings, QStringLiteral("PROPOSTA"),
+                                            {row.text(c.procLic), modality, row.text(c.codif),
+                                             row.text(c.nome), documentType, document});
+    fields.text(documentType).text(document);
     fields.date(row.date(c.dataProposta)).text(QStringLiteral("C"));
     fields.amount(row.decimal(c.total)).empty(2);
     fields.date(modality == u"CPC" ? row.date(c.homologacao) : QDate());

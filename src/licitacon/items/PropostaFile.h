@@ -4,6 +4,7 @@
 #include "licitacon/LicitaconFileWriter.h"
 
 // PROPOSTA.txt: one line per exported tender and bidder, with the total of the bidder's bids.
+// A modality or a bidder's document number the court refuses is logged.
 class PropostaFile final : public LicitaconFileWriter
 {
 public:
@@ -16,9 +17,11 @@ public:
 private:
     struct Columns
     {
-        int numero, ano, modalidade, tpDocumento, nrDocumento, dataProposta, homologacao, total;
+        int numero, ano, modalidade, tpDocumento, nrDocumento, dataProposta, homologacao, total,
+                procLic, codif, nome;
     };
 
     const LicitaconRun &m_run;
+    const ExportFindingSink &m_findings;
     Columns m_columns {};
 };
