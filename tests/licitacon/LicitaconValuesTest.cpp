@@ -2,6 +2,7 @@
 
 #include "licitacon/LicitaconDocuments.h"
 #include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconValues.h"
 #include "licitacon/TipoLicitacaoTCE.h"
 
@@ -150,6 +151,27 @@ TEST(LicitaconValues, DocumentNumbersLosePointsDashesSlashesAndBlanks)
     EXPECT_EQ(LicitaconValues::documentNumber(QStringLiteral(" 123.456.789-09 ")),
               QStringLiteral("12345678909"));
     EXPECT_EQ(LicitaconValues::documentNumber(QStringLiteral("AB 12/X")), QStringLiteral("AB12X"));
+}
+
+// The court takes 14 digits for a company and 11 for a person; a foreigner's and any other
+// type's number is free, and an empty one has its own findings.
+TEST(LicitaconRefusedValues, DocumentNumbersFitTheirType)
+{
+    const auto accepts = [](const char *type, const char *number) {
+        return LicitaconRefusedValues::acceptsDocument(QLatin1String(type), QLatin1String(number));
+    };
+    EXPECT_TRUE(accepts("J", "12345678000190"));
+    EXPECT_TRUE(accepts("F", "12345678909"));
+    EXPECT_TRUE(accepts("J", ""));
+    EXPECT_TRUE(accepts("F", "   "));
+    EXPECT_TRUE(accepts("E", "US-778899"));
+    EXPECT_TRUE(accepts("P", "123"));
+    EXPECT_FALSE(accepts("J", "ABCDEFGHIJKLMN"));
+    EXPECT_FALSE(accepts("J", "12345678901"));
+    EXPECT_FALSE(accepts("J", "12.345.678/0001-90"));
+    EXPECT_FALSE(accepts("F", "123"));
+    EXPECT_FALSE(accepts("F", "12345678000190"));
+    EXPECT_FALSE(accepts("F", "987.654.321-00"));
 }
 
 TEST(LicitaconValues, CodesOccurInAListOrEqualACode)
