@@ -4,7 +4,6 @@
 #include "LicitaconTenderItems.h"
 
 #include "licitacon/LicitaconLine.h"
-#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconValues.h"
 
@@ -58,7 +57,7 @@ QString branch(const LicitaconRun &run, Branch branch)
 
 ItemPropFile::ItemPropFile(const LicitaconFileContext &context)
     : m_run(context.run)
-    , m_findings(context.findings)
+    , m_key(context.findings, QStringLiteral("ITEM_PROP"))
 { }
 
 NamedStatement ItemPropFile::statement()
@@ -80,11 +79,8 @@ void ItemPropFile::prepare(const RowCursor &cursor)
     const auto at = [&cursor](const char *name) {
         return cursor.column(QString::fromLatin1(name));
     };
-    m_columns = {at("NR_LICITACAO"),
-                 at("ANO_LICITACAO"),
-                 at("CD_TIPO_MODALIDADE"),
-                 at("TP_DOCUMENTO_LICITANTE"),
-                 at("NR_DOCUMENTO_LICITANTE"),
+    m_key.prepare(cursor);
+    m_columns = {at("CD_TIPO_MODALIDADE"),
                  at("NR_LOTE"),
                  at("NR_ITEM"),
                  at("TP_RESULTADO_PROPOSTA"),
@@ -95,10 +91,7 @@ void ItemPropFile::prepare(const RowCursor &cursor)
                  at("VL_UNITARIO"),
                  at("VL_TOTAL_ITEM"),
                  at("PC_BDI"),
-                 at("PC_ENCARGOS_SOCIAIS"),
-                 at("PROCLIC"),
-                 at("CODIF"),
-                 at("NOME")};
+                 at("PC_ENCARGOS_SOCIAIS")};
 }
 
 void ItemPropFile::format(const RowCursor &row, QString &line)
@@ -107,13 +100,7 @@ void ItemPropFile::format(const RowCursor &row, QString &line)
     const QString modality = row.text(c.modalidade);
     const LicitaconBidFields bid {row.text(c.nivel), QStringLiteral("I"), modality};
     LicitaconLine fields(line);
-    fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
-    const QString documentType = row.text(c.tpDocumento);
-    const QString document = LicitaconValues::documentNumber(row.text(c.nrDocumento));
-    LicitaconRefusedValues::checkBidderLine(m_findings, QStringLiteral("ITEM_PROP"),
-                                            {row.text(c.procLic), modality, row.text(c.codif),
-                                             row.text(c.nome), documentType, document});
-    fields.text(documentType).text(document);
+    m_key.write(row, fields);
     fields.text(LicitaconValues::wholeNumber(row.text(c.lote)));
     fields.text(LicitaconValues::wholeNumber(row.text(c.item)));
     if (row.text(c.obra) == u"S")

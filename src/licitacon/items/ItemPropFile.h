@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LicitaconBidderKey.h"
+
 #include "licitacon/LicitaconFileContext.h"
 #include "licitacon/LicitaconFileWriter.h"
 
@@ -18,11 +20,11 @@ public:
 private:
     struct Columns
     {
-        int numero, ano, modalidade, tpDocumento, nrDocumento, lote, item, resultado, obra, nivel,
-                habilitacao, homologacao, unitario, total, bdi, encargos, procLic, codif, nome;
+        int modalidade, lote, item, resultado, obra, nivel, habilitacao, homologacao, unitario,
+                total, bdi, encargos;
     };
 
     const LicitaconRun &m_run;
-    const ExportFindingSink &m_findings;
+    LicitaconBidderKey m_key;
     Columns m_columns {};
 };

@@ -4,7 +4,6 @@
 #include "LicitaconTenderItems.h"
 
 #include "licitacon/LicitaconLine.h"
-#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconValues.h"
 
@@ -43,7 +42,7 @@ QString branch(const LicitaconRun &run, Branch branch)
 
 LotePropFile::LotePropFile(const LicitaconFileContext &context)
     : m_run(context.run)
-    , m_findings(context.findings)
+    , m_key(context.findings, QStringLiteral("LOTE_PROP"))
 { }
 
 NamedStatement LotePropFile::statement()
@@ -63,21 +62,15 @@ void LotePropFile::prepare(const RowCursor &cursor)
     const auto at = [&cursor](const char *name) {
         return cursor.column(QString::fromLatin1(name));
     };
-    m_columns = {at("NR_LICITACAO"),
-                 at("ANO_LICITACAO"),
-                 at("CD_TIPO_MODALIDADE"),
-                 at("TP_DOCUMENTO_LICITANTE"),
-                 at("NR_DOCUMENTO_LICITANTE"),
+    m_key.prepare(cursor);
+    m_columns = {at("CD_TIPO_MODALIDADE"),
                  at("TP_RESULTADO_PROPOSTA"),
                  at("NR_LOTE"),
                  at("OBRA"),
                  at("TP_NIVEL_JULGAMENTO"),
                  at("TP_RESULTADO_HABILITACAO"),
                  at("DT_HOMOLOGACAO"),
-                 at("VL_TOTAL_LOTE"),
-                 at("PROCLIC"),
-                 at("CODIF"),
-                 at("NOME")};
+                 at("VL_TOTAL_LOTE")};
 }
 
 void LotePropFile::format(const RowCursor &row, QString &line)
@@ -86,13 +79,7 @@ void LotePropFile::format(const RowCursor &row, QString &line)
     const QString modality = row.text(c.modalidade);
     const LicitaconBidFields bid {row.text(c.nivel), QStringLiteral("L"), modality};
     LicitaconLine fields(line);
-    fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
-    const QString documentType = row.text(c.tpDocumento);
-    const QString document = LicitaconValues::documentNumber(row.text(c.nrDocumento));
-    LicitaconRefusedValues::checkBidderLine(m_findings, QStringLiteral("LOTE_PROP"),
-                                            {row.text(c.procLic), modality, row.text(c.codif),
-                                             row.text(c.nome), documentType, document});
-    fields.text(documentType).text(document);
+    m_key.write(row, fields);
     fields.text(LicitaconValues::wholeNumber(row.text(c.lote)));
     fields.text(row.text(c.obra) == u"S" ? QStringLiteral("0,00") : QString());
     fields.amount(row.decimal(c.total)).empty();

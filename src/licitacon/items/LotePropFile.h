@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LicitaconBidderKey.h"
+
 #include "licitacon/LicitaconFileContext.h"
 #include "licitacon/LicitaconFileWriter.h"
 
@@ -18,11 +20,10 @@ public:
 private:
     struct Columns
     {
-        int numero, ano, modalidade, tpDocumento, nrDocumento, resultado, lote, obra, nivel,
-                habilitacao, homologacao, total, procLic, codif, nome;
+        int modalidade, resultado, lote, obra, nivel, habilitacao, homologacao, total;
     };
 
     const LicitaconRun &m_run;
-    const ExportFindingSink &m_findings;
+    LicitaconBidderKey m_key;
     Columns m_columns {};
 };

@@ -3,7 +3,6 @@
 #include "LicitaconTenderItems.h"
 
 #include "licitacon/LicitaconLine.h"
-#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconValues.h"
 
@@ -50,7 +49,7 @@ QString branch(const LicitaconRun &run, bool global)
 
 PropostaFile::PropostaFile(const LicitaconFileContext &context)
     : m_run(context.run)
-    , m_findings(context.findings)
+    , m_key(context.findings, QStringLiteral("PROPOSTA"))
 { }
 
 NamedStatement PropostaFile::statement()
@@ -67,17 +66,8 @@ void PropostaFile::prepare(const RowCursor &cursor)
     const auto at = [&cursor](const char *name) {
         return cursor.column(QString::fromLatin1(name));
     };
-    m_columns = {at("NR_LICITACAO"),
-                 at("ANO_LICITACAO"),
-                 at("CD_TIPO_MODALIDADE"),
-                 at("TP_DOCUMENTO_LICITANTE"),
-                 at("NR_DOCUMENTO_LICITANTE"),
-                 at("DT_PROPOSTA"),
-                 at("DTHOM"),
-                 at("VL_TOTAL_PROPOSTA"),
-                 at("PROCLIC"),
-                 at("CODIF"),
-                 at("NOME")};
+    m_key.prepare(cursor);
+    m_columns = {at("CD_TIPO_MODALIDADE"), at("DT_PROPOSTA"), at("DTHOM"), at("VL_TOTAL_PROPOSTA")};
 }
 
 void PropostaFile::format(const RowCursor &row, QString &line)
@@ -85,13 +75,7 @@ void PropostaFile::format(const RowCursor &row, QString &line)
     const Columns &c = m_columns;
     const QString modality = row.text(c.modalidade);
     LicitaconLine fields(line);
-    fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
-    const QString documentType = row.text(c.tpDocumento);
-    const QString document = LicitaconValues::documentNumber(row.text(c.nrDocumento));
-    LicitaconRefusedValues::checkBidderLine(m_findings, QStringLiteral("PROPOSTA"),
-                                            {row.text(c.procLic), modality, row.text(c.codif),
-                                             row.text(c.nome), documentType, document});
-    fields.text(documentType).text(document);
+    m_key.write(row, fields);
     fields.date(row.date(c.dataProposta)).text(QStringLiteral("C"));
     fields.amount(row.decimal(c.total)).empty(2);
     fields.date(modality == u"CPC" ? row.date(c.homologacao) : QDate());

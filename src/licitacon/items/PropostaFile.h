@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LicitaconBidderKey.h"
+
 #include "licitacon/LicitaconFileContext.h"
 #include "licitacon/LicitaconFileWriter.h"
 
@@ -17,11 +19,10 @@ public:
 private:
     struct Columns
     {
-        int numero, ano, modalidade, tpDocumento, nrDocumento, dataProposta, homologacao, total,
-                procLic, codif, nome;
+        int modalidade, dataProposta, homologacao, total;
     };
 
     const LicitaconRun &m_run;
-    const ExportFindingSink &m_findings;
+    LicitaconBidderKey m_key;
     Columns m_columns {};
 };
