@@ -369,6 +369,39 @@ TEST(ReportLayoutTest, wordWiderThanTheMemoIsBrokenWithinItsWidth)
     EXPECT_EQ(joined, QString(id).remove(u' '));
 }
 
+// A file's path wider than its column breaks after one of its folders, never inside a name;
+// shorter words break at the blanks between them.
+TEST(ReportLayoutTest, pathWiderThanTheMemoBreaksAfterAFolder)
+{
+    const QString error = QStringLiteral("Arquivo /home/contador/saida pad/exercicio2019/"
+                                         "marco/EMPENHO.TXT gerado com erro");
+    TablePipeline rows({QStringLiteral("ERRO")});
+    rows.addRow({error});
+    Report report(&rows);
+    Memo memo(QRectF(0, 0, 25, 4));
+    memo.setField(QString(), QStringLiteral("ERRO"));
+    report.section().detail().add(memo);
+
+    const PageModel model = ReportLayout::layout(report);
+    const QList<PageText> &texts = model.pages.first().texts;
+    ASSERT_GE(texts.size(), 4);
+    qsizetype position = 0;
+    for (const PageText &text : texts) {
+        const std::string line = text.text.toStdString();
+        EXPECT_LE(TextWrapper::widthMm(text.text, text.font), 25.0) << line;
+        ASSERT_EQ(error.mid(position, text.text.size()), text.text) << line;
+        position += text.text.size();
+        if (&text == &texts.last())
+            break;
+        const bool afterFolder = text.text.endsWith(u'/') && text.text.size() > 1;
+        const bool atBlank = error.at(position) == u' ';
+        EXPECT_TRUE(afterFolder || atBlank) << line;
+        if (atBlank)
+            ++position;
+    }
+    EXPECT_EQ(position, error.size());
+}
+
 // One text painted on a white strip the width of an A4 page at a screen resolution; widerMm
 // widens its box to the right.
 QImage painted(const PageText &text, double dpi, double zoom, double widerMm)
