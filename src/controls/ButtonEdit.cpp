@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -151,13 +152,24 @@ void ButtonEdit::mousePressEvent(QMouseEvent *event)
     m_selectOnClick = false;
 }
 
+// The middle button pastes the selection where the system has one, through the edit's filter.
+void ButtonEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        pasteText(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void ButtonEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     for (QAction *action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-paste")) {
             action->disconnect();
-            connect(action, &QAction::triggered, this, &ButtonEdit::pasteText);
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteText(QClipboard::Clipboard); });
         } else if (action->objectName() == QLatin1String("edit-cut")) {
             action->disconnect();
             connect(action, &QAction::triggered, this, &QLineEdit::copy);

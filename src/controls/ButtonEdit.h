@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPixmap>
 
@@ -34,8 +35,9 @@ public:
 
     // The text painted while the edit does not have the focus.
     virtual QString unfocusedText() const = 0;
-    // Paste from the key or the context menu.
-    virtual void pasteText() { paste(); }
+    // Paste from the key, the context menu (the clipboard) or the middle button (the
+    // selection).
+    virtual void pasteText(QClipboard::Mode mode) = 0;
 
 signals:
     // When connected, replaces the pop-up that the button and the key "C" open.
@@ -60,6 +62,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

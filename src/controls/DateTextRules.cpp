@@ -136,3 +136,21 @@ QString DateTextRules::completeDateText(const QString &text) const
     parts.day = qMin(parts.day, length);
     return dateToText(QDate(parts.year, parts.month, parts.day));
 }
+
+bool DateTextRules::isTypable(QChar c) const
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == separator
+           || c == QLatin1Char('.');
+}
+
+std::optional<QString> DateTextRules::pastedText(const QString &text) const
+{
+    QString typed = text.trimmed();
+    for (QChar &c : typed) {
+        if (!isTypable(c))
+            return std::nullopt;
+        if (c == QLatin1Char('.'))
+            c = separator;
+    }
+    return typed;
+}

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The text rules of the date edit: formatting, the input mask, normalising what the user typed,
 // validating and completing partial dates. A null QDate is the empty date. "Today" comes from a
@@ -36,6 +37,12 @@ public:
     bool isValidDateText(const QString &text) const;
     QDate textToDate(const QString &text) const;
     QString completeDateText(const QString &text) const;
+    // A character the edit takes from the keyboard: a digit, the separator or "." (which types
+    // the separator).
+    bool isTypable(QChar c) const;
+    // A pasted text as the edit takes it, "." turned into the separator and the blanks around
+    // it dropped; none when a character of it could not be typed.
+    std::optional<QString> pastedText(const QString &text) const;
 
 private:
     QString completeYear(const QString &yearField) const;

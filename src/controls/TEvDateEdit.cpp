@@ -4,6 +4,7 @@
 #include "platform/text/FormatSettings.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMetaMethod>
 
@@ -20,6 +21,7 @@ TEvDateEdit::TEvDateEdit(QWidget *parent)
     : ButtonEdit(QStringLiteral(":/controls/DATEED_CALEN.xpm"), parent)
 {
     m_rules.separator = FormatSettings::brazilian().dateSeparator;
+    setAcceptDrops(false); // dropped text would bypass the key filter
     connect(this, &QLineEdit::textChanged, this, &TEvDateEdit::onTextChanged);
 }
 
@@ -102,6 +104,10 @@ void TEvDateEdit::keyPressEvent(QKeyEvent *event)
 {
     if (handleCommonKey(event))
         return;
+    if (event->matches(QKeySequence::Paste)) {
+        pasteText(QClipboard::Clipboard);
+        return;
+    }
     const bool commandKey
             = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!commandKey && isRefusedCharacter(event->text()))
@@ -134,9 +140,25 @@ bool TEvDateEdit::isRefusedCharacter(const QString &typed) const
 {
     if (typed.size() != 1 || !typed.at(0).isPrint())
         return false;
-    const QChar c = typed.at(0);
-    return !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != m_rules.separator
-           && c != QLatin1Char('.');
+    return !m_rules.isTypable(typed.at(0));
+}
+
+// A pasted text goes in as if typed, or not at all: one character that typing refuses (a
+// letter, a blank inside the date) leaves the field as it was, so that the completion on leaving
+// never turns a pasted text into a date it does not name.
+void TEvDateEdit::pasteText(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString clipboardText = QGuiApplication::clipboard()->text(mode);
+    if (clipboardText.isEmpty())
+        return;
+    const std::optional<QString> typed = m_rules.pastedText(clipboardText);
+    if (!typed) {
+        QApplication::beep();
+        return;
+    }
+    insert(*typed);
 }
 
 void TEvDateEdit::enterEdit(QFocusEvent *event)

@@ -50,6 +50,7 @@ public:
     QDate today() const { return m_rules.today(); }
 
     QString unfocusedText() const override;
+    void pasteText(QClipboard::Mode mode) override;
 
 signals:
     // Every change of the text, except while the mask is re-applied on entry.

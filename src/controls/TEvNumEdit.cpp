@@ -247,16 +247,16 @@ void TEvNumEdit::deliverKey(QChar key, QKeyEvent *event)
     if (key == ctrlC)
         copy();
     else if (key == ctrlV)
-        pasteNumber();
+        pasteText(QClipboard::Clipboard);
     else if (key == backspaceKey)
         QLineEdit::keyPressEvent(event);
     else
         insert(QString(key));
 }
 
-void TEvNumEdit::pasteNumber()
+void TEvNumEdit::pasteText(QClipboard::Mode mode)
 {
-    const QString clipboardText = QGuiApplication::clipboard()->text();
+    const QString clipboardText = QGuiApplication::clipboard()->text(mode);
     if (isReadOnly() || clipboardText.isEmpty())
         return;
     const QString before = text();

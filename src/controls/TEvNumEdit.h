@@ -36,8 +36,7 @@ public:
 
     void showCalculator();
     // The clipboard's number put in place of the text, through the key filter.
-    void pasteNumber();
-    void pasteText() override { pasteNumber(); }
+    void pasteText(QClipboard::Mode mode) override;
 
     QString unfocusedText() const override;
 

@@ -36,13 +36,6 @@ using Module = ModuleCatalog::Module;
 constexpr std::array<int, TFrmPrincipalRS::statusPanelCount> statusPanelWidths {70, 300, 130, 130,
                                                                                 200};
 
-// A screen without a caption has no title bar in the MDI area, as its form has no caption and no
-// border icons; "Sair" closes it.
-Qt::WindowFlags mdiFrameFlags(const QWidget *screen)
-{
-    return screen->windowTitle().isEmpty() ? Qt::FramelessWindowHint : Qt::WindowFlags();
-}
-
 } // namespace
 
 TFrmPrincipalRS::TFrmPrincipalRS(MainWindowData &data, QWidget *parent)
@@ -346,7 +339,10 @@ void TFrmPrincipalRS::openMdiChild(Module module)
     QWidget *screen = ModuleCatalog::create(module);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     setUpdatesEnabled(false);
-    QMdiSubWindow *child = ui->mdiArea->addSubWindow(screen, mdiFrameFlags(screen));
+    // Every module screen fills the MDI area with no frame of its own: a title bar would carry
+    // the buttons and the double click that shrink the screen to its own size. Each screen shows
+    // its title inside; "Sair" closes it.
+    QMdiSubWindow *child = ui->mdiArea->addSubWindow(screen, Qt::FramelessWindowHint);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->installEventFilter(this);
     // A screen that closes itself takes its MDI frame with it; queued, because the frame may be

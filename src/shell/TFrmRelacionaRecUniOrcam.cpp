@@ -5,7 +5,6 @@
 #include "pad/TdmPAD.h"
 #include "shell/MappingGrid.h"
 #include "shell/Tdm.h"
-#include "shell/TdmGeralKOVAL.h"
 #include "shell/TrataErros.h"
 #include "shell/funcoes.h"
 
@@ -112,7 +111,8 @@ void TFrmRelacionaRecUniOrcam::FormShow()
     vFiltroVazios = QStringLiteral(" ");
     AbreTabela();
     showRows();
-    ui->memoRelaciona->setPlainText(TdmGeralKOVAL::budgetUnitLines(cdsRelaciona).join(u'\n'));
+    m_budgetUnits.read(cdsRelaciona);
+    ui->memoRelaciona->setPlainText(m_budgetUnits.lines().join(u'\n'));
 }
 
 void TFrmRelacionaRecUniOrcam::AbreTabela()
@@ -139,7 +139,7 @@ void TFrmRelacionaRecUniOrcam::CheckVaziosClick()
     showRows();
 }
 
-// A unit of the organ level is refused silently after its message: the old code comes back.
+// A unit of the organ level or not listed is refused after its message: the old code comes back.
 FieldChange TFrmRelacionaRecUniOrcam::CdsGridTIPO_TCEChange(Field &field)
 {
     if (m_restoring)
@@ -150,6 +150,8 @@ FieldChange TFrmRelacionaRecUniOrcam::CdsGridTIPO_TCEChange(Field &field)
                       Message::Type::Information);
         return FieldChange::Reject;
     }
+    if (m_budgetUnits.check(field) == FieldChange::Reject)
+        return FieldChange::Reject;
     const Message::Button answer = Messages::box(
             QStringLiteral("Deseja replicar a Unidade Orçamentária para outras Receitas da mesma "
                            "entidade?"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/BudgetUnitList.h"
+
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QDialog>
@@ -17,10 +19,10 @@ class TFrmRelacionaRecUniOrcam;
 
 // The revenue accounts (fichas) of RECDIS with the budget unit TIPO_TCE each belongs to, the
 // revenue names looked up in TdmPAD's revenue code list and the budget units listed beside them.
-// A unit of the organ level ("00" as its third and fourth characters) is refused; a new unit may
-// be replicated at once to every revenue of the same entity. "&OK" stores the changes in one
-// transaction, "&Voltar" closes. Holds its own datasets; opened by the main window over the
-// background form.
+// A unit of the organ level ("00" as its third and fourth characters) or not in the list is
+// refused; a new unit may be replicated at once to every revenue of the same entity. "&OK" stores
+// the changes in one transaction, "&Voltar" closes. Holds its own datasets; opened by the main
+// window over the background form.
 class TFrmRelacionaRecUniOrcam : public QDialog
 {
     Q_OBJECT
@@ -72,4 +74,6 @@ private:
     std::optional<Replication> m_replication;
     // While pending codes are put back after a reload, no question is asked.
     bool m_restoring = false;
+    // The units a revenue may be given, as listed beside the grid.
+    BudgetUnitList m_budgetUnits;
 };

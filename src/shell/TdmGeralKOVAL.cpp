@@ -60,6 +60,9 @@ TdmGeralKOVAL::TdmGeralKOVAL(QObject *parent)
     cdsAux.SetConnection(&dm->Conexao);
     cdsAux.SetUpdateMode(UpdateMode::AllFields);
     cdsAux.SetOnReconcileError(showReconcileError);
+    cdsAux.SetOnFieldChange(QStringLiteral("TIPO_TCE4"), [this](Field &field, const Value &) {
+        return m_budgetUnits.check(field);
+    });
     cdsRelaciona.SetConnection(&dm->Conexao);
     cdsRelaciona.SetUpdateMode(UpdateMode::KeyFieldsOnly);
     setUpSentLists();
@@ -123,21 +126,8 @@ void TdmGeralKOVAL::AbreTabela_RelacionaEntUniOrcam(MappingRows rows)
 
 QStringList TdmGeralKOVAL::CarregaMemo_RelacionaEntUniOrcam()
 {
-    return budgetUnitLines(cdsRelaciona);
-}
-
-QStringList TdmGeralKOVAL::budgetUnitLines(ClientDataSet &list)
-{
-    list.Close();
-    list.SetConnection(&dm->Conexao);
-    list.SetCommandText(QStringLiteral("select distinct orgao||unidade as codigo, nome from "
-                                       "tabunidade where poder < 90 order by 1"));
-    list.Open();
-    QStringList lines;
-    for (list.First(); !list.Eof(); list.Next())
-        lines.append(list.FieldByName(u"CODIGO").AsString() + QStringLiteral(" - ")
-                     + list.FieldByName(u"NOME").AsString());
-    return lines;
+    m_budgetUnits.read(cdsRelaciona);
+    return m_budgetUnits.lines();
 }
 
 void TdmGeralKOVAL::AbreTabela_RelacionaUniOrcam(MappingRows rows)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/BudgetUnitList.h"
 #include "shell/SentContractSearch.h"
 #include "shell/SentTenderSearch.h"
 
@@ -41,12 +42,11 @@ public:
     // change and shows "Erro ao Gravar o Registro!". True when stored, after which the units are
     // read again with the filter.
     bool Grava_CadastroMaterial(const UnitFilter &filter);
-    // The entities with their budget unit TIPO_TCE4.
+    // The entities with their budget unit TIPO_TCE4; a unit typed that is not in the list of
+    // CarregaMemo_RelacionaEntUniOrcam is refused.
     void AbreTabela_RelacionaEntUniOrcam(MappingRows rows);
     // The budget units below power 90, one line each: code, " - ", name.
     QStringList CarregaMemo_RelacionaEntUniOrcam();
-    // The same list read into another dataset on the current year (the revenue screen's own).
-    static QStringList budgetUnitLines(ClientDataSet &list);
     // The budget units below power 90 with their kind of body CODTCE, by CODLO.
     void AbreTabela_RelacionaUniOrcam(MappingRows rows);
     // Stores the pending changes of cdsAux in one transaction (begun only when none stands).
@@ -96,6 +96,8 @@ private:
 
     // The rows refused by the last save.
     int m_errorCount = 0;
+    // The units an entity may be given.
+    BudgetUnitList m_budgetUnits;
 };
 
 extern TdmGeralKOVAL *dmGeralKOVAL;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -234,6 +235,12 @@ TEST_F(BvmovAntScreenTest, ValidarEnablesCriarUntilAPathChanges)
     press("BtnCriar");
     EXPECT_EQ(sink->texts().last(), QStringLiteral("Arquivos BVMOVANT.txt criado com sucesso!"));
     EXPECT_TRUE(criar->isEnabled());
+    // Both bars are full: every line of the last file and every file read.
+    for (const char *name : {"gParte", "GTodos"}) {
+        auto *bar = child<QProgressBar>(QString::fromLatin1(name));
+        EXPECT_EQ(bar->value(), bar->maximum()) << name;
+        EXPECT_GT(bar->maximum(), 0) << name;
+    }
     Query rows(dm->Conexao, QStringLiteral("SELECT MOVDEBSEGBIM FROM KOVAL_BVMOVANT WHERE "
                                            "TIPO = 'E' AND CODENTGRP = 1"));
     rows.execute();

@@ -344,21 +344,25 @@ TEST(ReportLayoutTest, stretchingMemoPushesTheNextBandDown)
     EXPECT_GT(firstRowMm, 5);
 }
 
+// The lines of one text printed in a memo of the width, on the first page.
+QList<PageText> memoLines(const QString &text, double widthMm)
+{
+    TablePipeline rows({QStringLiteral("TEXTO")});
+    rows.addRow({text});
+    Report report(&rows);
+    Memo memo(QRectF(0, 0, widthMm, 4));
+    memo.setField(QString(), QStringLiteral("TEXTO"));
+    report.section().detail().add(memo);
+    return ReportLayout::layout(report).pages.first().texts;
+}
+
 // An identifier without blanks wider than its column is broken between characters: every line
 // stays within the column and together they hold the whole identifier.
 TEST(ReportLayoutTest, wordWiderThanTheMemoIsBrokenWithinItsWidth)
 {
     const QString id = QStringLiteral("NOMESIGLADAUNIDADEORCAMENTARIASEMESPACOS") + u' '
                        + QStringLiteral("fim");
-    TablePipeline rows({QStringLiteral("ID")});
-    rows.addRow({id});
-    Report report(&rows);
-    Memo memo(QRectF(0, 0, 20, 4));
-    memo.setField(QString(), QStringLiteral("ID"));
-    report.section().detail().add(memo);
-
-    const PageModel model = ReportLayout::layout(report);
-    const QList<PageText> &texts = model.pages.first().texts;
+    const QList<PageText> texts = memoLines(id, 20);
     ASSERT_GE(texts.size(), 3);
     QString joined;
     for (const PageText &text : texts) {
@@ -367,6 +371,31 @@ TEST(ReportLayoutTest, wordWiderThanTheMemoIsBrokenWithinItsWidth)
     }
     EXPECT_EQ(texts.last().text, QStringLiteral("fim"));
     EXPECT_EQ(joined, QString(id).remove(u' '));
+}
+
+// A file's path wider than its column breaks after one of its folders, never inside a name;
+// shorter words break at the blanks between them.
+TEST(ReportLayoutTest, pathWiderThanTheMemoBreaksAfterAFolder)
+{
+    const QString error = QStringLiteral("Arquivo /home/contador/saida pad/exercicio2019/"
+                                         "marco/EMPENHO.TXT gerado com erro");
+    const QList<PageText> texts = memoLines(error, 25);
+    ASSERT_GE(texts.size(), 4);
+    qsizetype position = 0;
+    for (const PageText &text : texts) {
+        const std::string line = text.text.toStdString();
+        EXPECT_LE(TextWrapper::widthMm(text.text, text.font), 25.0) << line;
+        ASSERT_EQ(error.mid(position, text.text.size()), text.text) << line;
+        position += text.text.size();
+        if (&text == &texts.last())
+            break;
+        const bool afterFolder = text.text.endsWith(u'/') && text.text.size() > 1;
+        const bool atBlank = error.at(position) == u' ';
+        EXPECT_TRUE(afterFolder || atBlank) << line;
+        if (atBlank)
+            ++position;
+    }
+    EXPECT_EQ(position, error.size());
 }
 
 // One text painted on a white strip the width of an A4 page at a screen resolution; widerMm

@@ -1,3 +1,5 @@
+#include "RecordingMessageSink.h"
+#include "TestEnvironment.h"
 #include "googletest.h"
 
 #include "platform/report/ImprimeRelatorio.h"
@@ -5,10 +7,15 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/report/TablePipeline.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -71,6 +78,38 @@ TEST(ReportPreviewTest, imprimeRelatorioAppliesHouseSettingsAndPausesTheControls
     EXPECT_EQ(report.settings().noDataBehaviour, ReportSettings::NoDataBehaviour::BlankReport);
     EXPECT_TRUE(report.settings().emailEnabled && report.settings().textSearchEnabled
                 && report.settings().openSpreadsheetAfterExport);
+}
+
+// Where no program opens spreadsheets (as on the test platform), saving one from the preview
+// writes it and tells the user where it is and that it could not be opened.
+TEST(ReportPreviewTest, savedSpreadsheetThatNoProgramOpensIsNamedToTheUser)
+{
+    RecordingMessageSink sink;
+    TablePipeline rows({QStringLiteral("TEXTO")});
+    fillNumbers(rows, 3);
+    ReportPreview preview(numberedReport(&rows));
+    preview.show();
+    const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/anexo.xlsx");
+    QTimer::singleShot(0, [&fileName] {
+        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(files, nullptr);
+        files->selectNameFilter(QStringLiteral("Planilha (*.xlsx)"));
+        files->selectFile(fileName);
+        static_cast<QDialog *>(files)->accept();
+    });
+    auto *toolBar = preview.findChild<QToolBar *>();
+    const QList<QAction *> actions = toolBar->actions();
+    const auto save = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
+        return action->text() == QStringLiteral("Salvar");
+    });
+    ASSERT_NE(save, actions.cend());
+    QTest::mouseClick(toolBar->widgetForAction(*save), Qt::LeftButton);
+
+    EXPECT_TRUE(QFile::exists(fileName));
+    EXPECT_EQ(sink.texts(),
+              QStringList {QStringLiteral("A planilha foi gravada em:\r") + fileName
+                           + QStringLiteral("\r\rNão foi possível abri-la: nenhum programa de "
+                                            "planilhas foi encontrado neste computador.")});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AnexoFixture.h"
+#include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
 
@@ -96,6 +97,27 @@ protected:
     SampleMainWindowData m_data;
     std::unique_ptr<TFrmPrincipalRS> m_window;
 };
+
+// Each report screen clicked in the side bar opens as the PAD and LicitaCon screens do:
+// maximised with no title bar of its own (whose buttons or double click would shrink it), the
+// screen filling the whole MDI area.
+TEST_F(AnexoScreenTest, SideBarOpensEveryReportScreenFillingTheArea)
+{
+    RecordingMessageSink messages; // the "Outros" screen may warn about its saved parameters
+    auto *area = m_window->findChild<QMdiArea *>();
+    for (const char *name : {"btnRelLC101", "btnRelEnsino", "btnRelSaude", "btnRelOutros"}) {
+        auto *button = m_window->findChild<QToolButton *>(QString::fromLatin1(name));
+        ASSERT_TRUE(button->isVisible()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QMdiSubWindow *child = area->currentSubWindow();
+        ASSERT_NE(child, nullptr) << name;
+        EXPECT_EQ(area->subWindowList().size(), 1) << name;
+        EXPECT_TRUE(child->isMaximized()) << name;
+        EXPECT_EQ(child->geometry(), area->viewport()->rect()) << name;
+        EXPECT_EQ(child->widget()->geometry(), area->viewport()->rect()) << name;
+    }
+}
 
 TEST_F(AnexoScreenTest, EnsinoTakesTheEntityAndPrintsAnexoI)
 {

@@ -327,7 +327,8 @@ TEST_F(MainWindowTest, ClosingTheLastScreenGivesTheFocusBackToTheWindow)
     EXPECT_EQ(QApplication::focusWidget(), window.get());
 }
 
-TEST_F(MainWindowTest, ScreenWithoutCaptionOpensWithoutTitleBar)
+// A screen with a caption opens without a title bar too: it fills the area as the others do.
+TEST_F(MainWindowTest, EveryScreenOpensWithoutTitleBar)
 {
     ModuleCatalog::setFactory(Module::TFrmRelSaude, [] { return new QWidget; });
     const auto window = showWindow();
@@ -335,8 +336,9 @@ TEST_F(MainWindowTest, ScreenWithoutCaptionOpensWithoutTitleBar)
     button(*window, "btnRelSaude")->click();
     EXPECT_TRUE(area->currentSubWindow()->windowFlags() & Qt::FramelessWindowHint);
     button(*window, "btnRelEnsino")->click();
-    EXPECT_FALSE(area->currentSubWindow()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(area->currentSubWindow()->windowTitle(), QStringLiteral("TFrmRelEnsino"));
+    EXPECT_TRUE(area->currentSubWindow()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(area->currentSubWindow()->widget()->geometry(), area->viewport()->rect());
 }
 
 TEST_F(MainWindowTest, SairStaysReadableUnderTheMouse)

@@ -254,4 +254,69 @@ TEST_F(MappingScreensTest, ReplicationKeepsAnotherEntitysPendingCode)
     EXPECT_EQ(stored(codes), QStringLiteral("0202,0202,0202,0101,0202"));
 }
 
+// The court knows only the budget units listed beside the grids: a unit typed that is not among
+// them (one that does not exist, one of power 90 and above) is refused with a message when the
+// user goes on to "&OK", the old code comes back and nothing of it is stored.
+TEST_F(MappingScreensTest, UnitNotInTheListIsRefusedAndNotStored)
+{
+    struct Case
+    {
+        bool revenue; // the revenue screen, else the entity screen
+        const char *key; // EMPRESA or FICHA of the row
+        const char *typed;
+        const char *storedSql;
+        const char *stored;
+    };
+    const Case cases[] = {
+            {false, "2", "9999", "SELECT TIPO_TCE4 FROM TABEMPRESA WHERE EMPRESA = 2", ""},
+            {false, "1", "9901", "SELECT TIPO_TCE4 FROM TABEMPRESA WHERE EMPRESA = 1", "0201"},
+            {true, "1", "9999", "SELECT TIPO_TCE FROM RECDIS WHERE FICHA = 1", "0201"},
+            {true, "3", "0102", "SELECT TIPO_TCE FROM RECDIS WHERE FICHA = 3", ""},
+    };
+    for (const Case &c : cases) {
+        const QString label = QString::fromLatin1(c.key) + u' ' + QString::fromLatin1(c.typed);
+        if (c.revenue)
+            open<TFrmRelacionaRecUniOrcam>();
+        else
+            open<TFrmRelacionaEntUniOrcam>();
+        const int row = rowOf(c.revenue ? 1 : 0, QString::fromLatin1(c.key));
+        const int codeColumn = c.revenue ? 4 : 2;
+        const QString before = column(codeColumn).at(row);
+        QTableView *view = grid();
+        view->setCurrentIndex(view->model()->index(row, codeColumn));
+        view->setFocus();
+        // Each key goes to the focus widget: the grid, then the editor its first key opened.
+        QTest::keyClicks(nullptr, QString::fromLatin1(c.typed));
+        const qsizetype shownBefore = sink->messages().size();
+        QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton);
+        const QString refusal = QStringLiteral("A Unidade Orçamentária %1 não existe!\rInforme uma "
+                                               "das Unidades Orçamentárias da lista ao lado.")
+                                        .arg(QString::fromLatin1(c.typed));
+        EXPECT_EQ(shownTexts().mid(shownBefore),
+                  (QStringList {refusal, c.revenue ? QStringLiteral("Alteração Salva Com Sucesso!")
+                                                   : QStringLiteral("Salvo com sucesso!")}))
+                << label.toStdString();
+        EXPECT_EQ(column(codeColumn).at(row), before) << label.toStdString();
+        EXPECT_EQ(stored(QString::fromLatin1(c.storedSql)), QString::fromLatin1(c.stored))
+                << label.toStdString();
+    }
+}
+
+// The other two screens take their codes from fixed lists: typed letters only find a code of
+// the list, and a code the list does not have finds nothing and changes nothing.
+TEST_F(MappingScreensTest, PickListScreensTakeNoCodeOutsideTheirList)
+{
+    open<TFrmCadastroMaterial>();
+    typeInCell(rowOf(0, QStringLiteral("KG")), 2, QStringLiteral("zz"));
+    child<QPushButton>("BtnConfirma")->click();
+    EXPECT_EQ(stored(QStringLiteral("SELECT SIGLA_TCE FROM CADUNIMEDIDA WHERE SIGLA = 'KG'")),
+              QStringLiteral("KG"));
+
+    open<TFrmRelacionaUniOrcam>();
+    typeInCell(0, 3, QStringLiteral("99"));
+    child<QPushButton>("btnOK")->click();
+    EXPECT_EQ(stored(QStringLiteral("SELECT CODTCE FROM TABUNIDADE WHERE CODLO = '010101'")),
+              QStringLiteral("02"));
+}
+
 } // namespace

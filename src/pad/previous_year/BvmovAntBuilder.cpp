@@ -131,6 +131,8 @@ PreviousYearResult BvmovAntBuilder::readFile(const QString &Arquivo, FileTotals 
     }
     if (reader.hasError())
         return buildError(reader.errorString());
+    // The header and the trailer were read too: the file is done.
+    m_progress.setPartProgress(lines, lines);
     return PreviousYearResult::success();
 }
 

@@ -183,7 +183,18 @@ void ReportPreview::saveAsSpreadsheet(const QString &fileName)
     const bool ok = XlsxExporter::write(m_model, m_settings, fileName, &errorMessage);
     showResult(ok, errorMessage);
     if (ok && m_settings.openSpreadsheetAfterExport)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+        openSpreadsheet(fileName);
+}
+
+// Where no program opens spreadsheets the user learns where the file is, to open it elsewhere.
+void ReportPreview::openSpreadsheet(const QString &fileName)
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)))
+        return;
+    Messages::box(QStringLiteral("A planilha foi gravada em:\r%1\r\rNão foi possível abri-la: "
+                                 "nenhum programa de planilhas foi encontrado neste computador.")
+                          .arg(QDir::toNativeSeparators(fileName)),
+                  windowTitle(), Message::Type::Warning);
 }
 
 void ReportPreview::sendByEmail()

@@ -39,6 +39,7 @@ private:
     void saveToFile();
     void saveAsPdf(const QString &fileName);
     void saveAsSpreadsheet(const QString &fileName);
+    void openSpreadsheet(const QString &fileName);
     void sendByEmail();
     void showResult(bool ok, const QString &errorMessage);
 

@@ -35,9 +35,19 @@ qsizetype fittingLength(const QString &indent, const QString &text, const QFontM
     return length;
 }
 
+// Where a word wider than the line breaks, given how many of its characters fit: after the last
+// "/" or "\\" among them, so that a file's path breaks between its folders, else between
+// characters.
+qsizetype breakLength(const QString &word, qsizetype fits)
+{
+    const QString fitting = word.left(fits);
+    const qsizetype slash = qMax(fitting.lastIndexOf(u'/'), fitting.lastIndexOf(u'\\'));
+    return slash > 0 ? slash + 1 : fits;
+}
+
 // The paragraph's leading blanks (the indentation of a statement's row) start each of its lines.
-// Words go on a line while they fit; a word wider than the whole width is broken between
-// characters rather than run into what is printed right of it.
+// Words go on a line while they fit; a word wider than the whole width is broken after a path
+// separator or between characters rather than run into what is printed right of it.
 QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, double widthMm)
 {
     qsizetype indentLength = 0;
@@ -55,7 +65,7 @@ QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics
             line = candidate;
         }
         while (line.size() > 1 && toMm(metrics.horizontalAdvance(indent + line)) > widthMm) {
-            const qsizetype fits = fittingLength(indent, line, metrics, widthMm);
+            const qsizetype fits = breakLength(line, fittingLength(indent, line, metrics, widthMm));
             lines.append(indent + line.left(fits));
             line = line.mid(fits);
         }

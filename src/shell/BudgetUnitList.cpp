@@ -1,0 +1,40 @@
+#include "shell/BudgetUnitList.h"
+
+#include "shell/Tdm.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/text/Delphi.h"
+#include "platform/ui/Messages.h"
+
+void BudgetUnitList::read(ClientDataSet &list)
+{
+    list.Close();
+    list.SetConnection(&dm->Conexao);
+    list.SetCommandText(QStringLiteral("select distinct orgao||unidade as codigo, nome from "
+                                       "tabunidade where poder < 90 order by 1"));
+    list.Open();
+    m_codes.clear();
+    m_lines.clear();
+    for (list.First(); !list.Eof(); list.Next()) {
+        const QString code = list.FieldByName(u"CODIGO").AsString();
+        m_codes.append(Delphi::Trim(code));
+        m_lines.append(code + QStringLiteral(" - ") + list.FieldByName(u"NOME").AsString());
+    }
+}
+
+bool BudgetUnitList::isListed(const QString &code) const
+{
+    return m_codes.contains(Delphi::Trim(code));
+}
+
+FieldChange BudgetUnitList::check(const Field &field) const
+{
+    const QString code = Delphi::Trim(field.AsString());
+    if (code.isEmpty() || isListed(code))
+        return FieldChange::Accept;
+    Messages::box(QStringLiteral("A Unidade Orçamentária %1 não existe!\rInforme uma das Unidades "
+                                 "Orçamentárias da lista ao lado.")
+                          .arg(code),
+                  QStringLiteral("Atenção"), Message::Type::Warning);
+    return FieldChange::Reject;
+}
