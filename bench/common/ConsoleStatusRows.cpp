@@ -20,6 +20,7 @@ void ConsoleStatusRows::setState(int row, ExportFileState state)
     Row &file = m_rows[row];
     if (state == ExportFileState::NoRecords)
         file.lines = -1;
+    file.failed = state == ExportFileState::Failed;
     file.seconds = file.clock.elapsed();
     print(file);
 }
@@ -33,10 +34,21 @@ RunClock::Seconds ConsoleStatusRows::secondsOf(const QString &fileName) const
     return {};
 }
 
+QStringList ConsoleStatusRows::failedFiles() const
+{
+    QStringList files;
+    for (const Row &row : m_rows) {
+        if (row.failed)
+            files.append(row.fileName);
+    }
+    return files;
+}
+
 void ConsoleStatusRows::print(const Row &row)
 {
-    const QString lines = row.lines < 0 ? QStringLiteral("no records")
-                                        : QStringLiteral("%1 lines").arg(row.lines);
+    const QString lines = row.failed      ? QStringLiteral("Com Erro")
+                          : row.lines < 0 ? QStringLiteral("no records")
+                                          : QStringLiteral("%1 lines").arg(row.lines);
     std::fprintf(m_out, "%-20s %16s %10.3f s (CPU %.3f s)\n", qPrintable(row.fileName),
                  qPrintable(lines), row.seconds.wall, row.seconds.cpu);
     std::fflush(m_out);

@@ -7,11 +7,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
 // The status rows of a headless export run, printed as each file ends: its name, its line
-// count and the time its writer took.
+// count ("Com Erro" for a file that could not be finished) and the time its writer took.
 class ConsoleStatusRows
 {
 public:
@@ -25,6 +26,8 @@ public:
     void setDetails(int row, const ExportFileStatus &status) { m_rows[row].lines = status.lines; }
 
     int count() const { return int(m_rows.size()); }
+    // The files that could not be finished.
+    QStringList failedFiles() const;
     // The seconds the file's writer took; zero for a file not written.
     RunClock::Seconds secondsOf(const QString &fileName) const;
 
@@ -34,6 +37,7 @@ private:
         QString fileName;
         RunClock clock;
         int lines = 0;
+        bool failed = false;
         RunClock::Seconds seconds;
     };
 

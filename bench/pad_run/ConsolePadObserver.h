@@ -31,6 +31,7 @@ public:
     void showErrorLog(const ClientDataSet &log) override;
 
     int fileCount() const { return m_rows.count(); }
+    QStringList failedFiles() const { return m_rows.failedFiles(); }
     // The seconds the file's writer took; zero for a file not written.
     RunClock::Seconds secondsOf(const QString &fileName) const
     {

@@ -106,7 +106,20 @@ int PadRunDriver::runPhases()
                 (total.nsecsElapsed() - warmUpNanoseconds) / 1e9, peakResidentMebibytes());
     std::fflush(stdout);
     printFloors(*validation.run, Floors::Print);
-    return 0;
+    return failedFilesStatus();
+}
+
+// A run that could not finish a file has failed, though the other files are written.
+int PadRunDriver::failedFilesStatus() const
+{
+    const QStringList failed = m_observer.failedFiles();
+    if (failed.isEmpty())
+        return 0;
+    std::fprintf(stderr,
+                 "Arquivos com erro, não gravados: %s. Um arquivo anterior de mesmo nome na "
+                 "pasta ficou como estava; veja o motivo no log de erros.\n",
+                 qPrintable(failed.join(QStringLiteral(", "))));
+    return 1;
 }
 
 PadRunSettings PadRunDriver::runSettings() const
@@ -171,7 +184,7 @@ bool PadRunDriver::loadPreviousYearFolder()
     std::printf(
             "Arquivos do ano anterior %.3f s: %s\n", clock.nsecsElapsed() / 1e9,
             qPrintable(workTables.result.ok ? QStringLiteral("ok") : workTables.result.message));
-    return workTables.result.ok;
+    return registers.result.ok && workTables.result.ok;
 }
 
 // The statements each measured writer reads. CTA_OPER reads none and has no floor.

@@ -27,12 +27,13 @@ public:
                  RunInterruption &interruption);
     ~PadRunDriver();
 
-    // 0 after a run, 1 when the validation found errors, 128 + the signal's number after a
-    // signal.
+    // 0 after a run, 1 when the validation or a load of the previous-year folder found errors
+    // or a file could not be finished, 128 + the signal's number after a signal.
     int run();
 
 private:
     int runPhases();
+    int failedFilesStatus() const;
     PadRunSettings runSettings() const;
     bool importBrubAnt(const PadRun &run, const PadRunSettings &settings);
     bool loadPreviousYearFolder();

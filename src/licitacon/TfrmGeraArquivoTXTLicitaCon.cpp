@@ -124,7 +124,8 @@ void TfrmGeraArquivoTXTLicitaCon::setUpControls()
     m_statusView = std::make_unique<ExportStatusView>(
             ExportStatusView::Widgets {*ui->lstStatus, *ui->lblStatus, *ui->gParte, *ui->GTodos},
             ExportStatusView::Legend {ui->imgLegendaIncorreto, ui->imgLegendaSucesso,
-                                      ui->imgLegendaPreenchendo, ui->imgLegendaNenhuma});
+                                      ui->imgLegendaPreenchendo, ui->imgLegendaNenhuma,
+                                      ui->imgLegendaErro});
     ui->RzSplitter1->setCollapsible(0, false);
 }
 

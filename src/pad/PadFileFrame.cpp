@@ -40,7 +40,7 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
     writer.writeBody(body);
     m_observer.stepTotalProgress();
     if (writer.cutShort())
-        return finishCutShort(row, path, file);
+        return finishCutShort(row);
     if (!file.write(FinalizadorPAD(body.lineCount())) || !file.close())
         throw padWriteError(path, file.errorString());
     if (body.hadRecords())
@@ -51,11 +51,11 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
     return body.hadRecords();
 }
 
-bool PadFileFrame::finishCutShort(int row, const QString &path, AnsiTextWriter &file)
+// The file is left unclosed, so that its temporary file goes away with the writer and an older
+// file of that name stays as it was.
+bool PadFileFrame::finishCutShort(int row)
 {
-    if (!file.close())
-        throw padWriteError(path, file.errorString());
-    m_observer.setStatusState(row, PadFileState::NoRecords);
+    m_observer.setStatusState(row, PadFileState::Failed);
     checkStop();
     return false;
 }

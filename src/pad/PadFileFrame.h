@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class AnsiTextWriter;
 class Connection;
 class PadRunObserver;
 struct PadItemFile;
@@ -20,7 +19,8 @@ public:
     PadFileFrame(const PadRun &run, Connection &connection, PadRunObserver &observer);
 
     // Writes the writer's file into the run's output folder; true when a statement of the
-    // writer returned rows. The file appears under its name only once complete. Raises
+    // writer returned rows. The file appears under its name only once complete: a writer cut
+    // short leaves none (an older file stays) and its row Failed. Raises
     // InOutError naming the file and the reason when it cannot be written, and PadRunStopped
     // after the file when a stop was requested.
     bool write(const PadItemFile &file, PadFileWriter &writer);
@@ -34,7 +34,7 @@ public:
     static QString sizeText(qint64 bytes);
 
 private:
-    bool finishCutShort(int row, const QString &path, AnsiTextWriter &file);
+    bool finishCutShort(int row);
     void completeStatusRow(int row, const QString &path, int lines, PadFileState state);
     void checkStop();
 

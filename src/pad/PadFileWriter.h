@@ -22,8 +22,8 @@ public:
     // decree file.
     virtual PadFileState finishedState() const { return PadFileState::Written; }
     // True when a failure of the writer's source ended its detail lines early (after the
-    // finding was logged): the file keeps no trailer, so nobody takes it for complete, and its
-    // row shows no data.
+    // finding was logged): the file is not put in place, an older file of its name stays, and
+    // its row shows the failure.
     virtual bool cutShort() const { return false; }
 
     // The statement whose rows become the detail lines, one line a row.

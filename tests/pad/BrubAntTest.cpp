@@ -301,7 +301,7 @@ TEST_F(BrubAntTest, ImportFailuresLeaveTheTableAsItWas)
     EXPECT_EQ(result.message, QStringLiteral("Ocorreu erro na carga do arquivo : ")
                                       + run.previousYearFolder
                                       + QStringLiteral("EMPENHO.TXT\rErro ao importar arquivo. "
-                                                       "LINHA: 2"));
+                                                       "LINHA: 3"));
     EXPECT_DOUBLE_EQ(amount(entityOne, QStringLiteral("2018000042"), QStringLiteral("EMPANTBIM1")),
                      150.0);
 }
@@ -375,18 +375,19 @@ TEST_F(BrubAntTest, ASourceOfAnotherEntityOrYearGivesNoLines)
     }
 }
 
-// A line that cannot be read keeps the rows of ("E", 0) and leaves the file without trailer.
-TEST_F(BrubAntTest, ABadLineCutsTheFileShort)
+// A line that cannot be read keeps the rows of ("E", 0) and fails the file: the older file
+// stays as it was.
+TEST_F(BrubAntTest, ABadLineFailsTheFileAndKeepsTheOlderOne)
 {
     writeSources();
-    write();
+    const WrittenPadFile older = write();
     findings.clear();
     QString bad = pagamentLines.at(0);
     bad.truncate(54);
     writeSource(run.previousYearFolder, QStringLiteral("PAGAMENT.TXT"), sourceFile({bad}));
     const WrittenPadFile written = write();
-    EXPECT_EQ(written.bytes, (PadFileText::header(december) + QStringLiteral("\r\n")).toLatin1());
-    EXPECT_EQ(written.state, PadFileState::NoRecords);
+    EXPECT_EQ(written.bytes, older.bytes);
+    EXPECT_EQ(written.state, PadFileState::Failed);
     const QString named = run.previousYearFolder + QStringLiteral("PAGAMENT.TXT");
     EXPECT_EQ(findings,
               QStringList {QStringLiteral("ANT_02 ") + named
@@ -398,7 +399,7 @@ TEST_F(BrubAntTest, ABadLineCutsTheFileShort)
 }
 
 // The owner's rows summed exactly; a sum too long for 11 characters keeps its last digits and
-// is logged; a failing summary leaves the file without trailer.
+// is logged; a failing summary fails the file, which keeps the older one.
 TEST_F(BrubAntTest, TheTableVariantSumsTheOwnersRows)
 {
     run.previousYearFromWorkTables = true;
@@ -424,7 +425,9 @@ TEST_F(BrubAntTest, TheTableVariantSumsTheOwnersRows)
 
     findings.clear();
     database->run(QStringLiteral("ALTER TABLE KOVAL_BRUB_ANT DROP PAGOANTBIM6"));
-    EXPECT_FALSE(write().bytes.contains("FINALIZADOR"));
+    const WrittenPadFile failed = write();
+    EXPECT_EQ(failed.bytes, written.bytes);
+    EXPECT_EQ(failed.state, PadFileState::Failed);
     ASSERT_EQ(findings.size(), 1);
     EXPECT_TRUE(findings.at(0).contains(QStringLiteral(
             "Ocorreu um problema no procedimento PROCEDURE GERA_BRUB_ANT_TABELA.\r")));

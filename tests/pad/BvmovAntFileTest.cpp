@@ -190,13 +190,16 @@ TEST_F(BvmovAntFileTest, WithoutThePreviousYearsDatabaseHeaderAndTrailerOnly)
     EXPECT_EQ(file.state, PadFileState::NoRecords);
 }
 
-// A failing source is logged, leaves no trailer and no success.
-TEST_F(BvmovAntFileTest, AFailingRoutineIsLoggedAndLeavesNoTrailer)
+// A failing source is logged and fails the file: the older file of its name stays as it was.
+TEST_F(BvmovAntFileTest, AFailingRoutineIsLoggedAndKeepsTheOlderFile)
 {
+    const WrittenPadFile older = write(BvmovAntFile::Routine::GERA_BVMOVANT_TABELA, nullptr);
+    ASSERT_EQ(older.state, PadFileState::Written);
+    findings.clear();
     database->run(QStringLiteral("DROP TABLE KOVAL_BVMOVANT"));
     const WrittenPadFile file = write(BvmovAntFile::Routine::GERA_BVMOVANT_TABELA, nullptr);
-    EXPECT_FALSE(file.trailer.startsWith(QStringLiteral("FINALIZADOR")));
-    EXPECT_EQ(file.state, PadFileState::NoRecords);
+    EXPECT_EQ(file.bytes, older.bytes);
+    EXPECT_EQ(file.state, PadFileState::Failed);
     ASSERT_EQ(findings.size(), 1);
     EXPECT_TRUE(findings.at(0).startsWith(
             QStringLiteral("ANT_02 Ocorreu um problema no procedimento PROCEDURE "

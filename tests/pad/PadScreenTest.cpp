@@ -5,10 +5,12 @@
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "UserActions.h"
 
 #include "pad/PadErrorLog.h"
 #include "pad/PadFileItems.h"
+#include "pad/PadFileState.h"
 #include "pad/TIRACARACTERTCE.h"
 #include "pad/TdmPAD.h"
 #include "pad/screens/PadErrorLogDialog.h"
@@ -533,6 +535,57 @@ TEST_F(PadScreenTest, RunWithFindingsShowsTheErrorLogBeforeTheEnd)
                                     "Arquivos Gerados Com Erro, Clique em Visualizar Erros para "
                                     "Conferir!")}));
     EXPECT_TRUE(child<QPushButton>("btnVisualizar")->isVisibleTo(screen.get()));
+}
+
+// A previous-year source cut in the middle of its second line: the run's BVER_ANT.txt cannot be
+// finished, the older file of that name stays as it was and the file's row reads "Com Erro".
+TEST_F(PadScreenTest, AFileThatCannotBeFinishedKeepsTheOlderOneAndItsRowSaysComErro)
+{
+    const QString previousYear = TestEnvironment::newFolder();
+    QFile source(previousYear + QStringLiteral("/BVER_ENC.TXT"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(QByteArray("87612826000190"
+                            "0101"
+                            "2018"
+                            "31122018"
+                            "31122018")
+                 + QByteArray("PREFEITURA MUNICIPAL").leftJustified(80) + "\r\n"
+                 + "00000000011111010000");
+    source.close();
+    const QByteArray older("older BVER_ANT.txt, kept as it was");
+    QFile olderFile(outputFolder + QStringLiteral("/BVER_ANT.txt"));
+    ASSERT_TRUE(olderFile.open(QIODevice::WriteOnly) && olderFile.write(older) == older.size());
+    olderFile.close();
+    showScreen();
+    prepareMarchRun();
+    auto *items = child<QListWidget>("ckItens");
+    for (int item = 0; item < 3; ++item)
+        items->item(item)->setCheckState(Qt::Unchecked);
+    items->item(int(PadItem::BVER_ANT))->setCheckState(Qt::Checked);
+    child<QLineEdit>("edCaminhoAnt")->setText(previousYear);
+    // The run shows its error log before it ends.
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&watcher] {
+        if (auto *log = qobject_cast<PadErrorLogDialog *>(QApplication::activeModalWidget())) {
+            watcher.stop();
+            log->reject();
+        }
+    });
+    watcher.start();
+    runAndExpectTheEnd();
+
+    EXPECT_EQ(fileBytes(outputFolder + QStringLiteral("/BVER_ANT.txt")), older);
+    auto *status = child<QTreeWidget>("lstStatus");
+    ASSERT_EQ(status->topLevelItemCount(), 1);
+    const QTreeWidgetItem *row = status->topLevelItem(0);
+    EXPECT_EQ(row->text(0), QStringLiteral("BVER_ANT.txt"));
+    EXPECT_EQ(row->text(1), QStringLiteral("Com Erro"));
+    EXPECT_EQ(row->text(4), QString());
+    EXPECT_EQ(row->data(0, Qt::UserRole).toInt(), int(PadFileState::Failed));
+    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral(
+                                    "Arquivos Gerados Com Erro, Clique em Visualizar Erros para "
+                                    "Conferir!")}));
 }
 
 TEST_F(PadScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)

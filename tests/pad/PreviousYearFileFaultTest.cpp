@@ -6,6 +6,7 @@
 #include "pad/PadFileItems.h"
 #include "pad/PadRun.h"
 #include "pad/previous_year/BrecAntFile.h"
+#include "pad/previous_year/BrubAntFile.h"
 #include "pad/previous_year/BverAntFile.h"
 #include "pad/previous_year/BvmovAntBuilder.h"
 #include "pad/previous_year/RecAntFile.h"
@@ -107,7 +108,43 @@ struct Load
     QStringList tables;
     // Runs the load as the screen runs it; its result.
     std::function<PreviousYearResult(PreviousYearFileTest &)> run;
+    // A field of the detail lines that the load converts (an amount, or a code list's year):
+    // its position and width, and the reason the load gives for a value it cannot convert.
+    int valueAt;
+    int valueWidth;
+    std::function<QString(const QString &named, int line, const QString &field)> badValue;
+    // The load's whole message from the file as named and the reason.
+    std::function<QString(const QString &named, const QString &reason)> message;
 };
+
+QString loadMessage(const QString &named, const QString &reason)
+{
+    return QStringLiteral("Ocorreu erro na carga do arquivo : ") + named + u'\r' + reason;
+}
+
+QString buildMessage(const QString &, const QString &reason)
+{
+    return QStringLiteral("Ocorreu erro na criação do arquivo BVMOVANT.txt\r") + reason;
+}
+
+std::function<QString(const QString &, int, const QString &)> invalid(const char *what)
+{
+    return [what](const QString &, int line, const QString &field) {
+        return QStringLiteral("Linha %1: %2 inválido \"%3\".")
+                .arg(line)
+                .arg(QString::fromLatin1(what), field);
+    };
+}
+
+QString badLine(const QString &, int line, const QString &)
+{
+    return QStringLiteral("Erro ao importar arquivo. LINHA: %1").arg(line);
+}
+
+QString badBuilderLine(const QString &named, int line, const QString &)
+{
+    return QStringLiteral("Erro ao importar arquivo %1. LINHA: %2").arg(named).arg(line);
+}
 
 struct Fault
 {
@@ -268,28 +305,31 @@ std::function<PreviousYearResult(PreviousYearFileTest &)> previousYearLoad(PadIt
 
 const std::vector<Load> loads {
         {"BrecAnt", "BAL_REC.TXT", balRecLine, 243, true, workTables,
-         previousYearLoad(PadItem::BREC_ANT)},
+         previousYearLoad(PadItem::BREC_ANT), 25, 13, invalid("valor"), loadMessage},
         {"RecAnt", "RECEITA.TXT", receitaLine, 259, false, workTables,
-         previousYearLoad(PadItem::REC_ANT)},
+         previousYearLoad(PadItem::REC_ANT), 25, 13, invalid("valor"), loadMessage},
         {"BrubAnt", "EMPENHO.TXT", commitmentLine, 725, true, workTables,
-         previousYearLoad(PadItem::BRUB_ANT)},
+         previousYearLoad(PadItem::BRUB_ANT), 66, 13, badLine, loadMessage},
         {"BverAnt", "BVER_ENC.TXT", trialBalanceLine, 261, true, workTables,
-         previousYearLoad(PadItem::BVER_ANT)},
+         previousYearLoad(PadItem::BVER_ANT), 25, 13, badLine, loadMessage},
         {"BvmovAnt", "BVMOVANT_2018.TXT", movementsLine, 180, false, workTables,
-         previousYearLoad(PadItem::BVMOVANT)},
+         previousYearLoad(PadItem::BVMOVANT), 25, 13, invalid("valor"), loadMessage},
         {"Orgao",
          "ORGAO.TXT",
          orgaoLine,
          86,
          true,
          {QStringLiteral("KOVAL_ORGAO")},
-         [](PreviousYearFileTest &test) {
-             return test.loadRegisters(PadItem::ORGAO);
-         }},
+         [](PreviousYearFileTest &test) { return test.loadRegisters(PadItem::ORGAO); },
+         1,
+         4,
+         invalid("ano"),
+         loadMessage},
         {"BvmovAntBuilder", "BAL_VER.TXT", trialBalanceLine, 261, true, workTables,
          [](PreviousYearFileTest &test) {
              return test.buildMovements(QStringLiteral("BAL_VER.TXT"));
-         }},
+         },
+         51, 13, badBuilderLine, buildMessage},
 };
 
 void PrintTo(const Load &load, std::ostream *out)
@@ -332,6 +372,61 @@ TEST_P(PreviousYearFileFaultTest, IsRefusedWithItsReasonAndTheTablesStayAsTheyWe
         EXPECT_EQ(dump(load.tables.at(i)), before.at(i)) << load.tables.at(i).toStdString();
 }
 
+// The whole file with line n (counted from 1, the header) changed by change.
+QByteArray withLine(const QByteArray &whole, int n, const std::function<void(QString &)> &change)
+{
+    QStringList lines = Windows1252::decode(whole).split(QStringLiteral("\r\n"));
+    change(lines[n - 1]);
+    return Windows1252::encode(lines.join(QStringLiteral("\r\n")));
+}
+
+// Each message names the file read, under the name it has in the folder, and the line at fault
+// as its number in the file: a letter in a converted value on line 5, a NUL byte on line 4, a
+// line one character short on line 3.
+TEST_P(WholePreviousYearFileTest, NamesTheFileReadAndTheLineAtFault)
+{
+    const Load &load = GetParam();
+    // The loads look for their file in any letter case, as a user's copy may have it; the
+    // builder reads the path the user picked.
+    const bool picked = std::string_view(load.name) == "BvmovAntBuilder";
+    const QString fileName = picked ? QString::fromLatin1(load.fileName)
+                                    : QString::fromLatin1(load.fileName).toLower();
+    const QString path = named(fileName);
+    const QByteArray whole = wholeFile(load.line);
+    QString badValueLine;
+    const QByteArray badValue = withLine(whole, 5, [&](QString &line) {
+        line[load.valueAt - 1] = u'X';
+        badValueLine = line;
+    });
+    struct Case
+    {
+        const char *fault;
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+            {"value", badValue,
+             load.badValue(path, 5, badValueLine.mid(load.valueAt - 1, load.valueWidth))},
+            {"NUL", withLine(whole, 4, [](QString &line) { line[30] = QChar(u'\0'); }),
+             QStringLiteral("O arquivo %1 não é um texto válido: a linha 4 tem bytes nulos ou "
+                            "outros caracteres de controle.")
+                     .arg(path)},
+            {"short", withLine(whole, 3, [](QString &line) { line.chop(1); }),
+             QStringLiteral("O arquivo %1 tem na linha 3 %2 caracteres; o leiaute do arquivo "
+                            "pede %3.")
+                     .arg(path)
+                     .arg(load.width - 1)
+                     .arg(load.width)},
+    };
+    for (const Case &fault : cases) {
+        SCOPED_TRACE(fault.fault);
+        file(fileName, fault.bytes);
+        const PreviousYearResult result = load.run(*this);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, load.message(path, fault.reason));
+    }
+}
+
 // The whole file of each load is taken, so that the faults above are what is refused.
 TEST_P(WholePreviousYearFileTest, Loads)
 {
@@ -350,6 +445,10 @@ struct CopyingWriter
     const char *load;
     std::function<std::unique_ptr<PreviousYearFile>(const PadRun &, Connection &, PadFindingSink)>
             make;
+    // Whether the writer pads a short line instead of refusing it.
+    bool padsShortLines;
+    // The lines the whole file of four lines gives (the commitments share one classification).
+    int linesWritten;
 };
 
 template<typename Writer>
@@ -360,9 +459,10 @@ std::unique_ptr<PreviousYearFile> makeWriter(const PadRun &run, Connection &conn
 }
 
 const std::vector<CopyingWriter> copyingWriters {
-        {"BrecAnt", PadItem::BREC_ANT, "BrecAnt", makeWriter<BrecAntFile>},
-        {"RecAnt", PadItem::REC_ANT, "RecAnt", makeWriter<RecAntFile>},
-        {"BverAnt", PadItem::BVER_ANT, "BverAnt", makeWriter<BverAntFile>},
+        {"BrecAnt", PadItem::BREC_ANT, "BrecAnt", makeWriter<BrecAntFile>, true, 4},
+        {"RecAnt", PadItem::REC_ANT, "RecAnt", makeWriter<RecAntFile>, true, 4},
+        {"BverAnt", PadItem::BVER_ANT, "BverAnt", makeWriter<BverAntFile>, true, 4},
+        {"BrubAnt", PadItem::BRUB_ANT, "BrubAnt", makeWriter<BrubAntFile>, false, 1},
 };
 
 const Load &loadNamed(const char *name)
@@ -419,23 +519,29 @@ class WholePreviousYearWriterTest : public PreviousYearWriterTest,
                                     public testing::WithParamInterface<CopyingWriter>
 { };
 
-// The run's file is cut short (no trailer, no data counted) with the reason as its finding.
-TEST_P(PreviousYearWriterFaultTest, CutsTheRunsFileShortWithTheReason)
+// The run's file made from the damaged source is not put in place: the file the whole source
+// gave stays byte for byte, the status row shows the failure and the finding the reason.
+TEST_P(PreviousYearWriterFaultTest, KeepsTheOlderFileAndShowsTheFailure)
 {
     const auto &[writer, fault] = GetParam();
     const Load &source = loadNamed(writer.load);
-    if (std::string_view(fault.name) == "ShortLine")
-        GTEST_SKIP() << "the writers take a line of any width, padding a short one";
+    if (writer.padsShortLines && std::string_view(fault.name) == "ShortLine")
+        GTEST_SKIP() << "the writer takes a line of any width, padding a short one";
     if (!source.accented && std::string_view(fault.name) == "Utf8AfterTheHeader")
         GTEST_SKIP() << "no accented letter after the header: the file is the same in UTF-8";
     const QString fileName = QString::fromLatin1(source.fileName);
+    file(fileName, wholeFile(source.line));
+    const WrittenPadFile older = write(writer);
+    ASSERT_EQ(older.state, PadFileState::Written);
+    ASSERT_EQ(findings, QStringList());
     file(fileName, fault.spoil(wholeFile(source.line), source.width));
 
     const WrittenPadFile written = write(writer);
 
-    EXPECT_FALSE(written.bytes.contains("FINALIZADOR"));
-    EXPECT_EQ(written.state, PadFileState::NoRecords);
-    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_02 ") + fileName
+    EXPECT_EQ(written.bytes, older.bytes);
+    EXPECT_EQ(written.state, PadFileState::Failed);
+    EXPECT_FALSE(written.exported);
+    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_02 ") + named(fileName)
                                      + QStringLiteral(" Erro ao importar arquivo.\r")
                                      + fault.reason(named(fileName), source.width)});
 }
@@ -449,8 +555,9 @@ TEST_P(WholePreviousYearWriterTest, CopiesEveryLine)
 
     const WrittenPadFile written = write(writer);
 
-    EXPECT_EQ(written.lines.size(), 4);
-    EXPECT_EQ(written.trailer, QStringLiteral("FINALIZADOR0000000004"));
+    EXPECT_EQ(written.lines.size(), writer.linesWritten);
+    EXPECT_EQ(written.trailer,
+              QStringLiteral("FINALIZADOR%1").arg(writer.linesWritten, 10, 10, QChar(u'0')));
     EXPECT_EQ(findings, QStringList());
 }
 

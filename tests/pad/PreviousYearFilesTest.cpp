@@ -175,7 +175,10 @@ TEST_F(PreviousYearFilesTest, BrecAntFromTheFileCopiesItsFirst230Characters)
     EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, expected));
     EXPECT_EQ(lastState(), PadFileState::Written);
     EXPECT_EQ(findings.size(), 1);
-    EXPECT_TRUE(findings.value(0).startsWith(QStringLiteral("ANT_04 LINHA: 2 TAMANHO")));
+    // The short line is the file's third, after the header.
+    EXPECT_TRUE(findings.value(0).startsWith(QStringLiteral("ANT_04 ") + run.previousYearFolder
+                                             + QStringLiteral("BAL_REC.TXT LINHA: 3 TAMANHO")))
+            << findings.value(0).toStdString();
 }
 
 TEST_F(PreviousYearFilesTest, RecAntFromTableAndFileAlike)
@@ -271,17 +274,19 @@ TEST_F(PreviousYearFilesTest, BverAntFromTheWorkTable)
     EXPECT_EQ(write<BverAntFile>(PadItem::BVER_ANT), PadFileText::file(december, expected));
 }
 
-// A line that cannot be read cuts the file short: no trailer, no data, a finding.
-TEST_F(PreviousYearFilesTest, ABadLineLeavesTheFileWithoutTrailer)
+// A line that cannot be read fails the file: none is written, the finding names the source
+// file and the line (the third, after the header).
+TEST_F(PreviousYearFilesTest, ABadLineFailsTheFile)
 {
     QString bad = bverEncLines.at(0);
     bad.replace(24, 13, QStringLiteral("00000000040,0"));
     writeSource(run.previousYearFolder, QStringLiteral("BVER_ENC.TXT"),
                 sourceFile({bverEncLines.at(1), bad}));
-    EXPECT_EQ(write<BverAntFile>(PadItem::BVER_ANT),
-              (PadFileText::header(december) + QStringLiteral("\r\n")).toLatin1());
-    EXPECT_EQ(lastState(), PadFileState::NoRecords);
-    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_02 LINHA: 2 Erro ao importar arquivo.")});
+    EXPECT_FALSE(writtenFile<BverAntFile>(PadItem::BVER_ANT).onDisk);
+    EXPECT_EQ(lastState(), PadFileState::Failed);
+    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_02 ") + run.previousYearFolder
+                                     + QStringLiteral("BVER_ENC.TXT LINHA: 3 Erro ao importar "
+                                                      "arquivo.")});
 }
 
 // A source file whose header names another entity or another year gives no line: entity 2's
@@ -329,13 +334,12 @@ TEST_F(PreviousYearFilesTest, ASourceOfAnotherEntityOrYearGivesNoLines)
     }
 }
 
-TEST_F(PreviousYearFilesTest, AFailingTableReadLeavesTheFileWithoutTrailer)
+TEST_F(PreviousYearFilesTest, AFailingTableReadFailsTheFile)
 {
     run.previousYearFromWorkTables = true;
     database->run(QStringLiteral("ALTER TABLE KOVAL_BVER_ANT DROP MOVCDEB"));
-    const QByteArray bytes = write<BverAntFile>(PadItem::BVER_ANT);
-    EXPECT_FALSE(bytes.contains("FINALIZADOR"));
-    EXPECT_EQ(lastState(), PadFileState::NoRecords);
+    EXPECT_FALSE(writtenFile<BverAntFile>(PadItem::BVER_ANT).onDisk);
+    EXPECT_EQ(lastState(), PadFileState::Failed);
     ASSERT_FALSE(findings.isEmpty());
     EXPECT_TRUE(findings.at(0).contains(QStringLiteral(
             "Ocorreu um problema no procedimento PROCEDURE GERA_BVER_ANT_TABELA.\r")));
@@ -409,7 +413,7 @@ TEST_F(BverAntImportTest, MissingFileAndBadLineFailAndKeepTheRows)
     EXPECT_EQ(result.message, QStringLiteral("Ocorreu erro na carga do arquivo : ")
                                       + run.previousYearFolder
                                       + QStringLiteral("BVER_ENC.TXT\rErro ao importar arquivo. "
-                                                       "LINHA: 2"));
+                                                       "LINHA: 3"));
     EXPECT_EQ(ownerRows(*database, 1), 2);
 }
 

@@ -1,7 +1,6 @@
 #include "WrittenPadFile.h"
 
 #include "RecordingPadObserver.h"
-#include "googletest.h"
 
 #include "pad/PadFileFrame.h"
 #include "pad/PadFileItems.h"
@@ -26,10 +25,13 @@ WrittenPadFile WrittenPadFile::write(Connection &connection, PadFileWriter &writ
     written.exported = frame.write(file, writer);
     written.state = observer.rows.constLast().state;
     QFile output(run.outputFolder + file.fileName);
-    EXPECT_TRUE(output.open(QIODevice::ReadOnly));
+    written.onDisk = output.open(QIODevice::ReadOnly);
+    if (!written.onDisk)
+        return written;
     written.bytes = output.readAll();
     written.lines = Windows1252::decode(written.bytes).split(QStringLiteral("\r\n"));
     written.header = written.lines.takeFirst();
-    written.trailer = written.lines.takeLast();
+    if (!written.lines.isEmpty())
+        written.trailer = written.lines.takeLast();
     return written;
 }

@@ -14,9 +14,10 @@ struct PadRun;
 
 // A PAD file written through the frame into the run's output folder, read back: its bytes,
 // header, detail lines and trailer, the state of its status row and whether it counts as
-// exported.
+// exported. A file that is not there reads as no bytes.
 struct WrittenPadFile
 {
+    bool onDisk = false;
     QByteArray bytes;
     QString header;
     QStringList lines;

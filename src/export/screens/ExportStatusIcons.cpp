@@ -11,7 +11,8 @@ constexpr int side = 16;
 QColor colourOf(int image)
 {
     static const std::array<QColor, ExportStatusIcons::Count> colours {
-            QColor(204, 0, 0), QColor(0, 153, 51), QColor(230, 184, 0), QColor(150, 150, 150)};
+            QColor(204, 0, 0), QColor(0, 153, 51), QColor(230, 184, 0), QColor(150, 150, 150),
+            QColor(40, 40, 40)};
     return colours.at(image);
 }
 

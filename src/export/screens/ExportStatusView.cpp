@@ -57,6 +57,8 @@ void ExportStatusView::setStatusState(int row, ExportFileState state)
     const int image = int(state);
     item->setIcon(0, ExportStatusIcons::icon(image));
     item->setData(0, statusImageRole, image);
+    if (state == ExportFileState::Failed)
+        item->setText(Linhas, QStringLiteral("Com Erro"));
 }
 
 void ExportStatusView::setStatusDetails(int row, const ExportFileStatus &status)

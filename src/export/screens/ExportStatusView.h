@@ -25,14 +25,16 @@ public:
         TEvGauge &gParte;
         TEvGauge &GTodos;
     };
-    // The legend's pictures in the order of the states: incorrect, written, filling, none.
-    using Legend = std::array<QLabel *, 4>;
+    // The legend's pictures in the order of the states: incorrect, written, filling, none,
+    // failed.
+    using Legend = std::array<QLabel *, 5>;
 
     // Sets the list's column widths and the legend's pictures.
     ExportStatusView(const Widgets &widgets, const Legend &legend);
 
     void clearStatusRows();
     int addStatusRow(const QString &fileName);
+    // A failed file's row reads "Com Erro" where a written file shows its line count.
     void setStatusState(int row, ExportFileState state);
     void setStatusDetails(int row, const ExportFileStatus &status);
     void setStatusTitle(const QString &title);

@@ -95,7 +95,7 @@ void BrubAntFile::writeBody(PadFileBody &body)
         writeFromFiles(body);
 }
 
-// A failure leaves the rows of ("E", 0) as they were and the file without trailer.
+// A failure leaves the rows of ("E", 0) as they were and fails the file.
 void BrubAntFile::writeFromFiles(PadFileBody &body)
 {
     const BrubAntRules rules(m_run.parameters, m_run.year);

@@ -64,7 +64,9 @@ int BrubAntSource::detailWidth(Stage stage)
 
 QString BrubAntSource::named(Stage stage) const
 {
-    return m_folder + fileName(stage);
+    const QString found = path(stage);
+    return found.isEmpty() ? m_folder + fileName(stage)
+                           : PadLineReader::namedInFolder(m_folder, found);
 }
 
 QString BrubAntSource::path(Stage stage) const
@@ -112,9 +114,10 @@ Outcome BrubAntSource::readLines(Stage stage, PadLineReader &reader, BrubAntTabl
         if (stage == Stage::Empenho && number == 1)
             table.startCommitments(*line);
         if (!addLine(stage, table, *line)) {
+            const int lineNumber = reader.lineNumber();
             return failed(Outcome::BadLine,
-                          QStringLiteral("Erro ao importar arquivo. LINHA: %1").arg(number),
-                          number);
+                          QStringLiteral("Erro ao importar arquivo. LINHA: %1").arg(lineNumber),
+                          lineNumber);
         }
         if (m_observer)
             m_observer->setPartProgress(number + 1, lineCount);

@@ -27,7 +27,7 @@ public:
         // The header check's message, the reader's error, the bad line ("LINHA: 2") or the
         // trailer's mismatch.
         QString message;
-        // The detail line at fault, counted from 1.
+        // The line at fault, its number in the file counted from 1 (the header).
         int line = 0;
 
         bool ok() const { return kind == Read; }

@@ -59,16 +59,16 @@ QString insertRows(Connection &connection, const PadOwner &owner, const BverEncT
 PreviousYearResult BverAntImport::BVER_ANT_IMPORTAR(Connection &connection, const PadOwner &owner,
                                                     const Source &source)
 {
-    const QString named = source.folder + fileName;
     const QString path = source.folder.trimmed().isEmpty()
                                  ? QString()
                                  : PadLineReader::findInFolder(
                                          WindowsPath::toLocal(source.folder.trimmed()), fileName);
     if (path.isEmpty()) {
-        return PreviousYearResult::failure(QStringLiteral("Arquivo ") + named
+        return PreviousYearResult::failure(QStringLiteral("Arquivo ") + source.folder + fileName
                                            + QStringLiteral(", não encontrado no caminho "
                                                             "especificado"));
     }
+    const QString named = PadLineReader::namedInFolder(source.folder, path);
     PadLineReader reader(path, {named, lineWidth});
     if (!reader.open())
         return PreviousYearResult::failure(loadError(named, reader.errorString()));
@@ -83,7 +83,7 @@ PreviousYearResult BverAntImport::BVER_ANT_IMPORTAR(Connection &connection, cons
     if (!totals.read(reader)) {
         return PreviousYearResult::failure(loadError(
                 named,
-                QStringLiteral("Erro ao importar arquivo. LINHA: %1").arg(reader.detailCount())));
+                QStringLiteral("Erro ao importar arquivo. LINHA: %1").arg(reader.lineNumber())));
     }
     if (reader.hasError())
         return PreviousYearResult::failure(loadError(named, reader.errorString()));

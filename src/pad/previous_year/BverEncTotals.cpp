@@ -24,7 +24,7 @@ bool BverEncTotals::read(PadLineReader &reader, const ShortLineSink &shortLine)
 {
     while (const std::optional<QString> source = reader.nextDetail()) {
         if (source->size() < readWidth && shortLine)
-            shortLine(reader.detailCount(), int(source->size()));
+            shortLine(reader.lineNumber(), int(source->size()));
         const std::optional<BverEncRow> line = parse(source->leftJustified(readWidth, u' '));
         if (!line)
             return false;

@@ -36,12 +36,12 @@ class BverEncTotals
 {
 public:
     using Key = std::pair<QString, QString>;
-    // Told of a line shorter than the fields read (1-based line number, its length); the line
-    // is read padded with blanks.
+    // Told of a line shorter than the fields read (its number in the file, its length); the
+    // line is read padded with blanks.
     using ShortLineSink = std::function<void(int lineNumber, int length)>;
 
     // Reads the reader's detail lines; false at the first line whose amounts are not whole
-    // cents (the reader's detailCount() then names it).
+    // cents (the reader's lineNumber() then names it).
     bool read(PadLineReader &reader, const ShortLineSink &shortLine = {});
 
     const std::map<Key, BverEncRow> &rows() const { return m_rows; }

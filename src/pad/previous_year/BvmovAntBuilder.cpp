@@ -122,7 +122,7 @@ PreviousYearResult BvmovAntBuilder::readFile(const QString &Arquivo, FileTotals 
         if (!debit || !credit) {
             return buildError(QStringLiteral("Erro ao importar arquivo %1. LINHA: %2")
                                       .arg(Arquivo)
-                                      .arg(reader.detailCount()));
+                                      .arg(reader.lineNumber()));
         }
         auto &sums = totals[{line->left(20), line->mid(20, 4)}];
         sums.first = Decimal(cents(sums.first) + cents(*debit), 2);

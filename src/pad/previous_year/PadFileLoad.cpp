@@ -196,45 +196,47 @@ private:
     QSet<QString> m_keys;
 };
 
-void readLines(PadLineReader &reader, TableLoad &table, const QString &Arquivo,
+// Rows are counted as they are loaded; a message about a line names its number in the file.
+void readLines(PadLineReader &reader, TableLoad &table, const QString &named,
                ExportRunObserver &observer)
 {
-    int lineNumber = 0;
+    int loaded = 0;
     while (const std::optional<QString> line = reader.nextDetail()) {
-        table.add(*line, ++lineNumber);
-        observer.setLinesWritten(lineNumber);
+        table.add(*line, reader.lineNumber());
+        observer.setLinesWritten(++loaded);
     }
     if (reader.hasError())
         throw LoadFailure(reader.errorString());
     if (reader.trailerCountDiffers())
-        throw LoadFailure(reader.trailerMismatch(Arquivo));
+        throw LoadFailure(reader.trailerMismatch(named));
 }
 
+// Every message names the file read (BAL_REC.TXT for the load asked as BREC_ANT.TXT).
 PreviousYearResult load(Connection &connection, const PadOwner &owner,
                         const PreviousYearSource &source, const PadLoadLayout &layout,
                         const QString &path, ExportRunObserver &observer)
 {
-    const QString &Arquivo = layout.name;
-    PadLineReader reader(path, {source.folder + layout.fileRead, layout.lineWidth});
+    const QString named = PadLineReader::namedInFolder(source.folder, path);
+    PadLineReader reader(path, {named, layout.lineWidth});
     if (!reader.open())
-        return PreviousYearResult::failure(loadError(Arquivo, reader.errorString()));
+        return PreviousYearResult::failure(loadError(named, reader.errorString()));
     const std::optional<QString> header = reader.header();
     if (!header)
-        return PreviousYearResult::failure(loadError(Arquivo, reader.errorString()));
+        return PreviousYearResult::failure(loadError(named, reader.errorString()));
     const PreviousYearResult checked = PreviousYearHeader::ValidaArquivoAnt(
-            *header, layout.fileRead, source.cnpj, source.accountingYear);
+            *header, named, source.cnpj, source.accountingYear);
     if (!checked.ok)
         return checked;
     try {
         TransactionGuard transaction(connection);
         TableLoad table(connection, layout, owner);
         table.prepare();
-        readLines(reader, table, Arquivo, observer);
+        readLines(reader, table, named, observer);
         transaction.commit();
     } catch (const LoadFailure &failure) {
-        return PreviousYearResult::failure(loadError(Arquivo, failure.reason()));
+        return PreviousYearResult::failure(loadError(named, failure.reason()));
     } catch (const DatabaseError &error) {
-        return PreviousYearResult::failure(loadError(Arquivo, QString::fromUtf8(error.what())));
+        return PreviousYearResult::failure(loadError(named, QString::fromUtf8(error.what())));
     }
     return PreviousYearResult::success();
 }

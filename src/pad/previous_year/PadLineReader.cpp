@@ -4,6 +4,7 @@
 #include "platform/text/Windows1252.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -42,6 +43,11 @@ QString PadLineReader::findInFolder(const QString &folder, const QString &fileNa
             return dir.filePath(name);
     }
     return {};
+}
+
+QString PadLineReader::namedInFolder(const QString &folder, const QString &path)
+{
+    return folder + QFileInfo(path).fileName();
 }
 
 PadLineReader::PadLineReader(const QString &path)

@@ -31,6 +31,9 @@ public:
     // The path of the file named fileName in folder, whatever the letter case of the name on
     // disk; empty when there is none.
     static QString findInFolder(const QString &folder, const QString &fileName);
+    // The file found at path as messages name it: the folder as the user gave it, then the name
+    // the file has on disk.
+    static QString namedInFolder(const QString &folder, const QString &path);
 
     explicit PadLineReader(const QString &path);
     PadLineReader(const QString &path, Shape shape);
@@ -46,6 +49,9 @@ public:
     QString errorString() const { return m_fault.isEmpty() ? m_reader.errorString() : m_fault; }
     // The detail lines read so far.
     int detailCount() const { return m_detailCount; }
+    // The number in the file of the last line read, counted from 1 (the header), blank lines
+    // included: the line a message about that line names.
+    int lineNumber() const { return m_lineNumber; }
     bool hasTrailer() const { return m_trailerSeen; }
     // True when the trailer's count differs from the detail lines read (a trailer whose count is
     // no number differs too); false without trailer.

@@ -20,11 +20,6 @@ const QString importError = QStringLiteral("Erro ao importar arquivo.");
 struct SourceLineError
 { };
 
-QString lineId(int lineNumber)
-{
-    return QStringLiteral("LINHA: %1").arg(lineNumber);
-}
-
 } // namespace
 
 PreviousYearFile::PreviousYearFile(const PadRun &run, Connection &connection,
@@ -72,14 +67,15 @@ void PreviousYearFile::writeFile(PadFileBody &body)
     const QString folder = m_run.previousYearFolder.trimmed();
     const QString path
             = PadLineReader::findInFolder(WindowsPath::toLocal(folder), m_source.fileName);
-    const QString named = folder + m_source.fileName;
     if (path.isEmpty()) {
+        const QString named = folder + m_source.fileName;
         report(QStringLiteral("ANT_01"), named,
                m_source.missingLabel + named
                        + QStringLiteral(", não encontrado no diretório dos Arquivos Auxiliares"));
         return;
     }
-    readFile(path, named, body);
+    m_named = PadLineReader::namedInFolder(folder, path);
+    readFile(path, m_named, body);
 }
 
 // The source must be a whole PAD file in Windows-1252: one that is empty, ends without its
@@ -103,7 +99,7 @@ void PreviousYearFile::readFile(const QString &path, const QString &named, PadFi
     try {
         copyFile(reader, body);
     } catch (const SourceLineError &) {
-        report(QStringLiteral("ANT_02"), lineId(reader.detailCount()), importError);
+        report(QStringLiteral("ANT_02"), lineId(reader.lineNumber()), importError);
         m_cutShort = true;
         return;
     }
@@ -113,7 +109,7 @@ void PreviousYearFile::readFile(const QString &path, const QString &named, PadFi
     }
     if (reader.trailerCountDiffers()) {
         report(QStringLiteral("ANT_03"), QStringLiteral("FINALIZADOR"),
-               reader.trailerMismatch(path));
+               reader.trailerMismatch(named));
     }
 }
 
@@ -122,7 +118,7 @@ void PreviousYearFile::copyFile(PadLineReader &reader, PadFileBody &body)
     QString line;
     while (const std::optional<QString> source = reader.nextDetail()) {
         line.clear();
-        formatSourceLine(fitLine(*source, sourceWidth(), reader.detailCount()), line);
+        formatSourceLine(fitLine(*source, sourceWidth(), reader.lineNumber()), line);
         body.writeLine(line);
     }
 }
@@ -143,6 +139,11 @@ bool PreviousYearFile::acceptsHeader(const QString &header, const QString &named
 void PreviousYearFile::reportOtherOwner(const QString &named, const QString &message) const
 {
     report(QStringLiteral("ANT_06"), named, message);
+}
+
+QString PreviousYearFile::lineId(int lineNumber) const
+{
+    return m_named + QStringLiteral(" LINHA: %1").arg(lineNumber);
 }
 
 QString PreviousYearFile::fitLine(const QString &line, int width, int lineNumber) const
@@ -169,7 +170,7 @@ void PreviousYearFile::failLine()
 
 void PreviousYearFile::fail(const QString &error)
 {
-    fail(m_source.fileName, error);
+    fail(m_named.isEmpty() ? m_source.fileName : m_named, error);
 }
 
 void PreviousYearFile::fail(const QString &id, const QString &error)

@@ -20,7 +20,7 @@ struct PadRun;
 // otherwise the previous year's own PAD file in the previous-year folder. A missing source, a
 // source that is not a whole PAD file (PadLineReader::Shape), a line that cannot be read, a
 // source file of another entity or year (no data is taken from it) or a failing table read is
-// logged as a finding; a failure that cuts the file short leaves it without trailer.
+// logged as a finding; a failure that cuts the file short leaves no file (an older one stays).
 class PreviousYearFile : public PadFileWriter
 {
 public:
@@ -67,7 +67,8 @@ protected:
     void report(const QString &code, const QString &id, const QString &error) const;
     // A line of the source could not be used: raises the failure that cuts the file short.
     [[noreturn]] static void failLine();
-    // The source line cut or padded with blanks to width; a short line is logged.
+    // The source line cut or padded with blanks to width; a short line is logged. lineNumber:
+    // the line's number in the source file, counted from 1 (the header).
     QString fitLine(const QString &line, int width, int lineNumber) const;
     void reportShortLine(int lineNumber, int length, int width) const;
     // Logs the failure that cuts the file short, naming the source file, or id.
@@ -81,10 +82,14 @@ private:
     // True when the header passes checkHeader; otherwise logs the finding.
     bool acceptsHeader(const QString &header, const QString &named) const;
     void failTable(const std::exception &error);
+    // A line of the source file as findings name it: the file, then "LINHA: n".
+    QString lineId(int lineNumber) const;
 
     const PadRun &m_run;
     PadFindingSink m_findings;
     Connection &m_connection;
     Source m_source;
+    // The source file read, as findings name it.
+    QString m_named;
     bool m_cutShort = false;
 };

@@ -77,7 +77,8 @@ void TfrmGeraArquivoTXT::setUpControls()
     m_statusView = std::make_unique<ExportStatusView>(
             ExportStatusView::Widgets {*ui->lstStatus, *ui->lblStatus, *ui->gParte, *ui->GTodos},
             ExportStatusView::Legend {ui->imgLegendaIncorreto, ui->imgLegendaSucesso,
-                                      ui->imgLegendaPreenchendo, ui->imgLegendaNenhuma});
+                                      ui->imgLegendaPreenchendo, ui->imgLegendaNenhuma,
+                                      ui->imgLegendaErro});
 }
 
 void TfrmGeraArquivoTXT::fillFileList()

@@ -1,0 +1,204 @@
+#include "HeadlessRunProcess.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "googletest.h"
+
+#include "SampleMunicipality.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "shell/AccountingDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <functional>
+#include <memory>
+
+// The headless PAD run of the previous-year files on the demo's sample municipality, whose
+// previous-year folder holds the closed year's files of entity 1, fed those files as a user may
+// have them after a copy gone wrong.
+namespace {
+
+// A writer that copies a previous-year file when the run reads the folder, the file it writes
+// and the file it reads there.
+struct Writer
+{
+    const char *item;
+    const char *written;
+    const char *source;
+};
+
+const Writer writers[] = {
+        {"BREC_ANT", "BREC_ANT.TXT", "BAL_REC.TXT"},
+        {"REC_ANT", "REC_ANT.txt", "RECEITA.TXT"},
+        {"BVER_ANT", "BVER_ANT.txt", "BVER_ENC.TXT"},
+        {"BRUB_ANT", "BRUB_ANT.txt", "EMPENHO.TXT"},
+};
+
+// The byte after the line end of line n (counted from 1).
+qsizetype endOfLine(const QByteArray &bytes, int n)
+{
+    qsizetype end = 0;
+    for (int line = 0; line < n; ++line)
+        end = bytes.indexOf("\r\n", end) + 2;
+    return end;
+}
+
+struct Damage
+{
+    const char *name;
+    std::function<QByteArray(const QByteArray &whole)> spoil;
+};
+
+const Damage damages[] = {
+        {"cut in the middle of line 3",
+         [](const QByteArray &whole) {
+             return whole.left(endOfLine(whole, 2) + 40);
+         }},
+        {"cut in half after a line end",
+         [](const QByteArray &whole) {
+             return whole.left(endOfLine(whole, int(whole.count("\r\n") / 2)));
+         }},
+        {"without its trailer",
+         [](const QByteArray &whole) {
+             return whole.left(whole.lastIndexOf("\r\n") + 2);
+         }},
+        {"empty",
+         [](const QByteArray &) {
+             return QByteArray();
+         }},
+};
+
+class PreviousYearRunTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        programFolder = TestEnvironment::newFolder() + u'/';
+        sample = std::make_unique<SampleMunicipality>(programFolder,
+                                                      QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+                                                      QStringLiteral(ZOBRIA_DEMO_DIR));
+        sample->build({.months = 1, .entities = 2, .rowsPerMonth = 10});
+    }
+    static void TearDownTestSuite() { sample.reset(); }
+
+    // A copy of the sample's previous-year files; the one named source (any letter case)
+    // replaced by bytes made from it.
+    static QString previousYearFolder(const QString &source = {},
+                                      const std::function<QByteArray(const QByteArray &)> &spoil
+                                      = {})
+    {
+        const QString folder = TestEnvironment::newFolder() + u'/';
+        const QDir original(sample->previousYearFolder());
+        for (const QString &name : original.entryList(QDir::Files)) {
+            QByteArray bytes = fileBytes(original.filePath(name));
+            if (name.compare(source, Qt::CaseInsensitive) == 0)
+                bytes = spoil(bytes);
+            QFile copy(folder + name);
+            EXPECT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
+        }
+        return folder;
+    }
+
+    static std::unique_ptr<HeadlessRunProcess> run(const QStringList &arguments,
+                                                   const QString &output)
+    {
+        return std::make_unique<HeadlessRunProcess>(
+                QStringLiteral(ZOBRIA_PAD_RUN),
+                QStringList {"--folder", programFolder, "--entity", "1", "--month", "1"}
+                        + arguments,
+                output);
+    }
+
+    static Connection database()
+    {
+        return Connection(
+                AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
+    }
+
+    static QStringList orgaoRows()
+    {
+        Connection connection = database();
+        Query query(connection, QStringLiteral("select * from KOVAL_ORGAO order by 1, 2, 3"));
+        query.execute();
+        QStringList rows;
+        while (query.next()) {
+            QStringList values;
+            for (int column = 0; column < query.columnCount(); ++column)
+                values << query.value(column).toString();
+            rows << values.join(u'|');
+        }
+        return rows;
+    }
+
+    static inline QString programFolder;
+    static inline std::unique_ptr<SampleMunicipality> sample;
+};
+
+// Each writer first writes its file from the whole source; then, for each damage of that
+// source, the run fails: the file of the first run stays byte for byte under its name, the
+// status row reads "Com Erro", the driver exits with 1 and no temporary file is left.
+TEST_F(PreviousYearRunTest, ADamagedSourceKeepsTheOlderFileAndFailsTheRun)
+{
+    for (const Writer &writer : writers) {
+        SCOPED_TRACE(writer.item);
+        const QString output = TestEnvironment::newFolder();
+        const QString written = output + u'/' + QString::fromLatin1(writer.written);
+        const QStringList arguments {"--files", writer.item, "--previous-files", "--previous"};
+        const std::unique_ptr<HeadlessRunProcess> whole
+                = run(arguments + QStringList {previousYearFolder()}, output);
+        ASSERT_TRUE(whole->finish());
+        ASSERT_EQ(whole->exitCode(), 0) << whole->said().toStdString();
+        const QByteArray older = fileBytes(written);
+        ASSERT_TRUE(older.contains("\r\nFINALIZADOR")) << whole->said().toStdString();
+        const QRegularExpression failedRow(
+                QStringLiteral("^%1 +Com Erro ")
+                        .arg(QRegularExpression::escape(QString::fromLatin1(writer.written))),
+                QRegularExpression::MultilineOption);
+
+        for (const Damage &damage : damages) {
+            SCOPED_TRACE(damage.name);
+            const QString folder
+                    = previousYearFolder(QString::fromLatin1(writer.source), damage.spoil);
+            const std::unique_ptr<HeadlessRunProcess> damaged
+                    = run(arguments + QStringList {folder}, output);
+            ASSERT_TRUE(damaged->finish());
+            const QString said = damaged->said();
+            EXPECT_FALSE(damaged->crashed());
+            EXPECT_EQ(damaged->exitCode(), 1) << said.toStdString();
+            EXPECT_EQ(fileBytes(written), older);
+            EXPECT_TRUE(failedRow.match(said).hasMatch()) << said.toStdString();
+            EXPECT_EQ(QDir(output).entryList(QDir::Files | QDir::Hidden),
+                      QStringList {QString::fromLatin1(writer.written)});
+        }
+    }
+}
+
+// The register files' load of a folder whose ORGAO.TXT is cut in the middle of its third line
+// is refused with the reason, leaves the empty code list empty (the whole second line is not
+// kept either) and fails the run.
+TEST_F(PreviousYearRunTest, AFailedLoadFailsTheRun)
+{
+    {
+        Connection connection = database();
+        Query(connection, QStringLiteral("delete from KOVAL_ORGAO")).execute();
+    }
+    const QString folder = previousYearFolder(QStringLiteral("ORGAO.TXT"), [](const QByteArray &b) {
+        return b.left(endOfLine(b, 2) + 10);
+    });
+    const std::unique_ptr<HeadlessRunProcess> load
+            = run({"--files", "ORGAO", "--load-previous", "--previous", folder},
+                  TestEnvironment::newFolder());
+    ASSERT_TRUE(load->finish());
+    const QString said = load->said();
+    EXPECT_EQ(load->exitCode(), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Ocorreu erro na carga do arquivo : ") + folder
+                              + QStringLiteral("ORGAO.TXT")))
+            << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("termina no meio da linha 3"))) << said.toStdString();
+    EXPECT_EQ(orgaoRows(), QStringList());
+}
+
+} // namespace
