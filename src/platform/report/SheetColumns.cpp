@@ -18,23 +18,21 @@ bool near(double a, double b)
 SheetColumns::SheetColumns(const PageModel &model)
 {
     QList<const PageText *> texts;
+    QList<double> figureEdges;
     for (const Page &page : model.pages) {
         for (const PageText &text : page.texts) {
             if (text.text.trimmed().isEmpty() || text.continuesAbove)
                 continue;
             texts.append(&text);
             if (text.number)
-                addFigure({text.rectMm.left(), text.rectMm.right(), alignedEdge(text)});
+                figureEdges.append(alignedEdge(text));
         }
     }
-    QList<double> edges;
-    for (const PageText *text : std::as_const(texts))
-        edges.append(edgeOf(*text));
-    m_edges = distinct(edges);
+    m_figureEdges = distinct(figureEdges);
     QList<double> columns;
     for (const PageText *text : std::as_const(texts)) {
         if (!spans(*text))
-            columns.append(edgeOf(*text));
+            columns.append(alignedEdge(*text));
     }
     m_columns = distinct(columns);
 }
@@ -42,7 +40,7 @@ SheetColumns::SheetColumns(const PageModel &model)
 int SheetColumns::columnOf(const PageText &text) const
 {
     if (!spans(text)) {
-        const qsizetype own = edgeAt(m_columns, edgeOf(text));
+        const qsizetype own = edgeAt(m_columns, alignedEdge(text));
         if (own >= 0)
             return int(own);
     }
@@ -50,17 +48,6 @@ int SheetColumns::columnOf(const PageText &text) const
                                           text.rectMm.left() - toleranceMm);
     const qsizetype last = std::max<qsizetype>(m_columns.size() - 1, 0);
     return int(std::min(covered - m_columns.cbegin(), last));
-}
-
-// A report repeats a handful of figure boxes on every line: each is kept once.
-void SheetColumns::addFigure(const Figure &figure)
-{
-    const bool known = std::any_of(m_figures.cbegin(), m_figures.cend(), [&](const Figure &kept) {
-        return near(kept.left, figure.left) && near(kept.right, figure.right)
-               && near(kept.edge, figure.edge);
-    });
-    if (!known)
-        m_figures.append(figure);
 }
 
 double SheetColumns::alignedEdge(const PageText &text)
@@ -72,35 +59,15 @@ double SheetColumns::alignedEdge(const PageText &text)
     return text.rectMm.left();
 }
 
-double SheetColumns::edgeOf(const PageText &text) const
-{
-    if (text.number)
-        return alignedEdge(text);
-    const double left = text.rectMm.left();
-    const double right = text.rectMm.right();
-    const auto endsWith = [right](const Figure &figure) {
-        return near(figure.right, right);
-    };
-    const auto startsWith = [left](const Figure &figure) {
-        return near(figure.left, left);
-    };
-    auto figure = std::find_if(m_figures.cbegin(), m_figures.cend(), endsWith);
-    if (figure == m_figures.cend())
-        figure = std::find_if(m_figures.cbegin(), m_figures.cend(), startsWith);
-    return figure == m_figures.cend() ? alignedEdge(text) : figure->edge;
-}
-
 bool SheetColumns::spans(const PageText &text) const
 {
+    if (text.number)
+        return false;
     const double own = alignedEdge(text);
-    int others = 0;
-    for (const double edge : m_edges) {
-        const bool inside = edge > text.rectMm.left() + toleranceMm
-                            && edge < text.rectMm.right() - toleranceMm;
-        if (inside && !near(edge, own))
-            ++others;
-    }
-    return others >= 2;
+    return std::any_of(m_figureEdges.cbegin(), m_figureEdges.cend(), [&](double edge) {
+        return edge > text.rectMm.left() + toleranceMm && edge < text.rectMm.right() + toleranceMm
+               && !near(edge, own);
+    });
 }
 
 qsizetype SheetColumns::edgeAt(const QList<double> &edges, double x)
