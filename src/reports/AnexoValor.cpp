@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int amountScale = 4;
+constexpr int printedScale = 2;
 
 qint64 scaled(const Decimal &value)
 {
@@ -32,12 +33,17 @@ Decimal menos(const Decimal &value)
     return Decimal(-scaled(value), amountScale);
 }
 
+Decimal impresso(const Decimal &value)
+{
+    return value.rescaled(printedScale).rescaled(amountScale);
+}
+
 Decimal soma(ClientDataSet &dataSet, QStringView field)
 {
     Decimal total(0, amountScale);
     dataSet.First();
     while (!dataSet.Eof()) {
-        total = mais(total, dataSet.FieldByName(field).AsDecimal());
+        total = mais(total, impresso(dataSet.FieldByName(field).AsDecimal()));
         dataSet.Next();
     }
     dataSet.First();

@@ -9,12 +9,16 @@ class Connection;
 struct NamedStatement;
 
 // Exact amounts of the spending annexes: sums of dataset columns, single values of a
-// statement, and the application percentage.
+// statement, and the application percentage. A total or a difference is taken from its terms
+// as they print (to the cent), so that it equals the arithmetic of the printed amounts.
 namespace AnexoValor {
 
 Decimal mais(const Decimal &left, const Decimal &right);
 Decimal menos(const Decimal &value);
-// The column summed over every record of the open dataset; 0 when it has none.
+// The amount as it prints: rounded to the cent, half away from zero (kept at four decimals).
+Decimal impresso(const Decimal &value);
+// The column's amounts as they print, summed over every record of the open dataset; 0 when it
+// has none.
 Decimal soma(ClientDataSet &dataSet, QStringView field);
 // The first column of the statement's first row; 0 when it gives no row or a null.
 Decimal valorUnico(Connection &connection, const NamedStatement &statement);

@@ -68,7 +68,8 @@ void TdmRelOutros::montaMeses(const Quadro &subsDepEstadual, const Quadro &subsF
         cdsAnexo5.AddFieldDef(money(QLatin1String(campo)));
     cdsAnexo5.CreateDataSet();
     for (size_t mes = 0; mes < meses.size(); ++mes) {
-        const Decimal maximo = parte(subsDepEstadual[mes], percentual);
+        // B is kept as it prints, so that the excess D = C - B holds for the printed amounts.
+        const Decimal maximo = impresso(parte(subsDepEstadual[mes], percentual));
         const Decimal excesso = mais(subsFixVereador[mes], menos(maximo));
         cdsAnexo5.Append();
         cdsAnexo5.FieldByName(u"GRUPO").SetAsInteger(1);
@@ -89,7 +90,7 @@ Decimal TdmRelOutros::perdaComFUNDEB()
     const AnexoPeriodo datas = periodo();
     const Decimal retorno
             = valor(AnexoSql::getSQLRetornoFUNDEB({QString(), datas.dtIni, datas.dtFim}));
-    return retorno < zero() ? menos(retorno) : zero();
+    return retorno < zero() ? impresso(menos(retorno)) : zero();
 }
 
 TotaisAnexo5 TdmRelOutros::calculaAnexo5(const Quadro &subsDepEstadual,

@@ -26,25 +26,26 @@ TdmRelOutros::Quadro quadro(const std::array<const char *, 13> &texts)
 }
 
 // Columns A and C of the month test, and the rows they give at 75 % (above 500.000
-// inhabitants), worked out by hand: B = A × 0,75 at four decimals, D = C - B or 0.
+// inhabitants), worked out by hand: B = A × 0,75 rounded to the cent as it prints, D = C - B
+// or 0, so that D is the difference of the printed C and B.
 const TdmRelOutros::Quadro colunaA
         = quadro({"10.01", "25322.25", "25322.25", "0", "1000", "1000.02", "2000", "2000", "4000",
                   "4000", "0.01", "100", "25322.25"});
 const TdmRelOutros::Quadro colunaC = quadro({"8", "15000", "20000", "0", "750", "750.02", "1000",
                                              "1600", "3000", "3000.01", "0", "80", "18991.69"});
 const QStringList mesesA75 {
-        // 7,5075 prints 7,51 (a double would print 7,50); 8 - 7,5075 = 0,4925.
+        // 7,5075 prints 7,51 (a double would print 7,50); 8,00 - 7,51 = 0,49.
         u"JANEIRO 10,01 7,51 8,00 0,49"_s,
         // C below B: no excess.
         u"FEVEREIRO 25.322,25 18.991,69 15.000,00 0,00"_s,
         u"MARÇO 25.322,25 18.991,69 20.000,00 1.008,31"_s, u"ABRIL 0,00 0,00 0,00 0,00"_s,
         u"MAIO 1.000,00 750,00 750,00 0,00"_s,
-        // B 750,015 and D 0,005 both print rounded half away from zero.
-        u"JUNHO 1.000,02 750,02 750,02 0,01"_s, u"JULHO 2.000,00 1.500,00 1.000,00 0,00"_s,
+        // B 750,015 prints 750,02, rounded half away from zero: C - B is 0,00.
+        u"JUNHO 1.000,02 750,02 750,02 0,00"_s, u"JULHO 2.000,00 1.500,00 1.000,00 0,00"_s,
         u"AGOSTO 2.000,00 1.500,00 1.600,00 100,00"_s,
         u"SETEMBRO 4.000,00 3.000,00 3.000,00 0,00"_s, u"OUTUBRO 4.000,00 3.000,00 3.000,01 0,01"_s,
         u"NOVEMBRO 0,01 0,01 0,00 0,00"_s, u"DEZEMBRO 100,00 75,00 80,00 5,00"_s,
-        // 18.991,69 - 18.991,6875 = 0,0025: an excess that prints 0,00.
+        // B 18.991,6875 prints 18.991,69, as much as C: no excess.
         u"13º SUBSÍDIO 25.322,25 18.991,69 18.991,69 0,00"_s};
 
 class Anexo5Test : public testing::Test
@@ -102,9 +103,9 @@ TEST_F(Anexo5Test, MonthRowsAtTheTopBracket)
 {
     module.calculaAnexo5(colunaA, colunaC, 600000);
     EXPECT_EQ(meses(), mesesA75);
-    // The amounts are kept at four decimals, rounded only when printed.
+    // B is kept as it prints.
     module.cdsAnexo5.First();
-    EXPECT_EQ(module.cdsAnexo5.FieldByName(u"SUBS_MAX_VEREADOR").AsDecimal(), amount("7.5075"));
+    EXPECT_EQ(module.cdsAnexo5.FieldByName(u"SUBS_MAX_VEREADOR").AsDecimal(), amount("7.51"));
 }
 
 TEST_F(Anexo5Test, MonthRowsAtTheSecondBracket)
@@ -112,9 +113,10 @@ TEST_F(Anexo5Test, MonthRowsAtTheSecondBracket)
     module.calculaAnexo5(colunaA, colunaC, 10001);
     const QStringList rows = meses();
     ASSERT_EQ(rows.size(), 13);
-    // 10,01 × 0,30 = 3,003; 25.322,25 × 0,30 = 7.596,675.
+    // 10,01 × 0,30 = 3,003; 25.322,25 × 0,30 = 7.596,675, printed 7.596,68, which the excess
+    // takes: 15.000,00 - 7.596,68 = 7.403,32.
     EXPECT_EQ(rows[0], u"JANEIRO 10,01 3,00 8,00 5,00"_s);
-    EXPECT_EQ(rows[1], u"FEVEREIRO 25.322,25 7.596,68 15.000,00 7.403,33"_s);
+    EXPECT_EQ(rows[1], u"FEVEREIRO 25.322,25 7.596,68 15.000,00 7.403,32"_s);
 }
 
 TEST_F(Anexo5Test, RevenueAndPayLines)

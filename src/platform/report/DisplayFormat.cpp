@@ -205,3 +205,18 @@ double DisplayFormat::toDouble(const QVariant &value)
     const std::optional<Decimal> exact = exactNumber(value);
     return exact ? exact->toDouble() : value.toDouble();
 }
+
+std::optional<Decimal> DisplayFormat::printedNumber(const QVariant &value,
+                                                    const QString &displayFormat)
+{
+    if (displayFormat.isEmpty() || !isNumber(value))
+        return std::nullopt;
+    const NumberPattern &pattern = sectionsOf(displayFormat).positive;
+    if (!pattern.hasDigits)
+        return std::nullopt;
+    if (const std::optional<Decimal> exact = exactNumber(value))
+        return exact->rescaled(pattern.decimals);
+    QString digits
+            = FloatFormat::fixed(value.toDouble(), pattern.decimals, FormatSettings::brazilian());
+    return Decimal::fromString(digits.replace(FormatSettings::brazilian().decimalSeparator, u'.'));
+}

@@ -22,4 +22,8 @@ public:
     static std::optional<Decimal> exactNumber(const QVariant &value);
     // The value as a double, for the spreadsheet cells and the sums of floating fields.
     static double toDouble(const QVariant &value);
+    // The number as the format prints it, exact at the format's decimals; empty for a value that
+    // is no number and for a format that is empty or prints no digits.
+    static std::optional<Decimal> printedNumber(const QVariant &value,
+                                                const QString &displayFormat);
 };

@@ -109,6 +109,7 @@ double ElementRenderer::renderItem(const Memo &memo, const QRectF &rect, LayoutB
         if (!memo.stretches() && top + lineMm > rect.bottom() + 0.01)
             break;
         addText(memo, QRectF(rect.left(), top, rect.width(), lineMm), line, block);
+        block.content.texts.last().continuesAbove = top > rect.top();
         top += lineMm;
     }
     return memo.stretches() ? std::max(rect.bottom(), top) : rect.bottom();
@@ -117,8 +118,8 @@ double ElementRenderer::renderItem(const Memo &memo, const QRectF &rect, LayoutB
 void ElementRenderer::addText(const ElementBase &element, const QRectF &rect, const QString &text,
                               LayoutBlock &block)
 {
-    block.content.texts.append(
-            {rect, text, element.font(), element.alignment(), element.color(), std::nullopt});
+    block.content.texts.append({rect, text, element.font(), element.alignment(), element.color(),
+                                std::nullopt, false});
 }
 
 QImage ElementRenderer::decodedImage(const QVariant &blob) const

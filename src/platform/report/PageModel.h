@@ -14,7 +14,9 @@
 #include <utility>
 
 // A text placed on a page; number holds the value when the text shows a number, so the
-// spreadsheet export can write the number itself.
+// spreadsheet export can write the number itself. A text wrapped over several lines is one
+// PageText per line, each after the first marked as continuing the one before it, so the
+// spreadsheet can put the whole text in one cell.
 struct PageText
 {
     QRectF rectMm;
@@ -23,6 +25,7 @@ struct PageText
     Qt::Alignment alignment;
     QColor color;
     std::optional<double> number;
+    bool continuesAbove = false;
 };
 
 // Its members are plain values and implicitly shared Qt types: a growing list moves its texts as

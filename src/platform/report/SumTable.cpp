@@ -44,8 +44,12 @@ void SumTable::collect(const Band &band)
 
 void SumTable::add(const ValueLookup &currentValue)
 {
-    for (Total &total : m_totals)
-        total.total = added(total.total, currentValue(total.fieldName));
+    for (Total &total : m_totals) {
+        const QVariant value = currentValue(total.fieldName);
+        const std::optional<Decimal> printed
+                = DisplayFormat::printedNumber(value, total.displayFormat);
+        total.total = added(total.total, printed ? QVariant::fromValue(*printed) : value);
+    }
 }
 
 void SumTable::reset(const QString &groupField)
@@ -67,7 +71,7 @@ void SumTable::collectRegion(const Region &region)
     for (const ReportElement &element : region.elements()) {
         const DatabaseSum *sum = std::get_if<DatabaseSum>(&element);
         if (sum && !find(*sum))
-            m_totals.append({sum->fieldName(), sum->resetGroupField()});
+            m_totals.append({sum->fieldName(), sum->resetGroupField(), sum->displayFormat()});
     }
 }
 

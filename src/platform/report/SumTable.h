@@ -14,6 +14,8 @@ class Band;
 // The running totals of the database sums of one section: one per field and reset group,
 // added to at each record and set back to zero when their group starts again. Decimal and
 // integer values add up exactly as a Decimal; a floating value turns the total into a double.
+// A sum with a display format adds each value as that format prints it (an amount to the cent),
+// so that the printed total is the sum of the printed amounts.
 class SumTable
 {
 public:
@@ -29,6 +31,7 @@ private:
     {
         QString fieldName;
         QString resetGroupField;
+        QString displayFormat;
         QVariant total = QVariant::fromValue(Decimal());
     };
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Decimal.h"
 #include "platform/report/ReportSettings.h"
+#include "platform/report/SheetColumns.h"
 #include "platform/text/AnsiTextWriter.h"
 #include "platform/text/FileWriteError.h"
 #include "platform/text/SystemErrorText.h"
@@ -23,31 +24,27 @@ namespace {
 // Texts whose tops are closer than this share a row.
 constexpr double rowToleranceMm = 1.0;
 
-QList<const PageText *> readingOrder(const Page &page)
+// A text as the sheet holds it: a wrapped text's lines joined into the cell of its first line.
+struct SheetText
 {
-    QList<const PageText *> texts;
+    const PageText *placed;
+    QString cell;
+};
+
+QList<SheetText> readingOrder(const Page &page)
+{
+    QList<SheetText> texts;
     for (const PageText &text : page.texts) {
-        if (!text.text.trimmed().isEmpty())
-            texts.append(&text);
+        if (text.continuesAbove && !texts.isEmpty())
+            texts.last().cell += u' ' + text.text.trimmed();
+        else if (!text.text.trimmed().isEmpty())
+            texts.append({&text, text.text});
     }
-    std::stable_sort(texts.begin(), texts.end(), [](const PageText *a, const PageText *b) {
-        return std::pair(a->rectMm.top(), a->rectMm.left())
-               < std::pair(b->rectMm.top(), b->rectMm.left());
+    std::stable_sort(texts.begin(), texts.end(), [](const SheetText &a, const SheetText &b) {
+        return std::pair(a.placed->rectMm.top(), a.placed->rectMm.left())
+               < std::pair(b.placed->rectMm.top(), b.placed->rectMm.left());
     });
     return texts;
-}
-
-// One column per distinct left edge (whole millimetres) found on any page.
-QList<int> columnEdges(const PageModel &model)
-{
-    QList<int> edges;
-    for (const Page &page : model.pages) {
-        for (const PageText &text : page.texts)
-            edges.append(qRound(text.rectMm.left()));
-    }
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    return edges;
 }
 
 // How many decimals the report printed after the decimal comma.
@@ -95,13 +92,14 @@ public:
         , m_sheet(workbook_add_worksheet(workbook, nullptr))
     { }
 
-    void write(lxw_row_t row, lxw_col_t column, const PageText &text)
+    void write(lxw_row_t row, lxw_col_t column, const SheetText &text)
     {
-        if (text.number) {
-            worksheet_write_number(m_sheet, row, column, cellNumber(*text.number, text.text),
-                                   format(text.text));
+        const PageText &placed = *text.placed;
+        if (placed.number) {
+            worksheet_write_number(m_sheet, row, column, cellNumber(*placed.number, placed.text),
+                                   format(placed.text));
         } else {
-            worksheet_write_string(m_sheet, row, column, text.text.toUtf8().constData(), nullptr);
+            worksheet_write_string(m_sheet, row, column, text.cell.toUtf8().constData(), nullptr);
         }
     }
 
@@ -125,20 +123,18 @@ private:
 void writeCells(lxw_workbook *workbook, const PageModel &model)
 {
     SheetWriter sheet(workbook);
-    const QList<int> edges = columnEdges(model);
+    const SheetColumns columns(model);
     lxw_row_t row = 0;
     for (const Page &page : model.pages) {
         double rowTop = -1;
-        for (const PageText *text : readingOrder(page)) {
-            const bool startsRow
-                    = rowTop < 0 || std::abs(text->rectMm.top() - rowTop) >= rowToleranceMm;
+        for (const SheetText &text : readingOrder(page)) {
+            const double top = text.placed->rectMm.top();
+            const bool startsRow = rowTop < 0 || std::abs(top - rowTop) >= rowToleranceMm;
             if (startsRow && rowTop >= 0)
                 ++row;
             if (startsRow)
-                rowTop = text->rectMm.top();
-            const auto column
-                    = std::lower_bound(edges.cbegin(), edges.cend(), qRound(text->rectMm.left()));
-            sheet.write(row, lxw_col_t(column - edges.cbegin()), *text);
+                rowTop = top;
+            sheet.write(row, lxw_col_t(columns.columnOf(*text.placed)), text);
         }
         ++row;
     }

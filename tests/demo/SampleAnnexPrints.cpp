@@ -1,0 +1,157 @@
+#include "SampleAnnexPrints.h"
+
+#include "googletest.h"
+
+#include "RecordingMessageSink.h"
+
+#include "ProgramScreens.h"
+#include "SampleMunicipality.h"
+
+#include "controls/TEvNumEdit.h"
+#include "platform/report/ReportPreview.h"
+#include "reports/screens/TFrmAnexosLC101.h"
+#include "reports/screens/TFrmRelOutros.h"
+#include "shell/MainWindowData.h"
+#include "shell/ModuleCatalog.h"
+#include "shell/ProgramFolder.h"
+#include "shell/TFrmPrincipalRS.h"
+#include "shell/Tdm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class NoMainWindowData : public MainWindowData
+{
+public:
+    void ensureParameterRow() override { }
+    ClientSummary readClient() override { return {}; }
+};
+
+void clickRow(QTreeWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(row)).center());
+}
+
+void type(TEvNumEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(edit, &focusOut);
+}
+
+// The boxes of a dialog that asks for a month or a period, set to March or to the first period.
+void choosePeriod(QDialog &dialog)
+{
+    for (QComboBox *box : dialog.findChildren<QComboBox *>()) {
+        if (box->currentIndex() >= 0 || box->count() == 0)
+            continue;
+        const int march = box->findText(u"03"_s, Qt::MatchStartsWith);
+        box->setCurrentIndex(march >= 0 ? march : 0);
+    }
+}
+
+// The preview that the next modal step opens (after its wait form, if any), read and closed.
+// Anything else left modal is closed, so that a missing preview fails the test without hanging.
+void keepPreview(PageModel *pages, int triesLeft = 100)
+{
+    QTimer::singleShot(50, [pages, triesLeft] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *preview = qobject_cast<ReportPreview *>(modal);
+        if (preview) {
+            *pages = preview->pageModel();
+            preview->reject();
+        } else if (triesLeft > 0) {
+            keepPreview(pages, triesLeft - 1);
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            ADD_FAILURE() << "no preview opened over " << dialog->objectName().toStdString();
+            dialog->reject();
+        }
+    });
+}
+
+} // namespace
+
+SampleAnnexPrints::SampleAnnexPrints(const QString &folder)
+{
+    SampleMunicipality sample(folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+                              QStringLiteral(ZOBRIA_DEMO_DIR));
+    EXPECT_TRUE(sample.build({.months = 3, .entities = 2, .rowsPerMonth = 2, .tenders = 1}));
+    ProgramFolder::setPath(folder);
+    RecordingMessageSink messages;
+    {
+        Tdm data;
+        dm = &data;
+        ProgramScreens::registerAll();
+        NoMainWindowData windowData;
+        TFrmPrincipalRS window(windowData);
+        window.show();
+        window.findChild<QToolButton *>(u"btnRelLC101"_s)->click();
+        EXPECT_NE(FrmAnexosLC101, nullptr);
+        if (FrmAnexosLC101) {
+            printFromDialog(u"RREO IV"_s, [] { clickRow(FrmAnexosLC101->LstRREO, 1); });
+            FrmAnexosLC101->PageControl->setCurrentIndex(1);
+            const QStringList rgf {u"RGF II"_s, u"RGF III"_s, u"RGF IV"_s,
+                                   u"RGF V"_s,  u"RGF VI"_s,  u"RGF VII"_s};
+            for (int row = 0; row < rgf.size(); ++row)
+                printFromDialog(rgf[row], [row] { clickRow(FrmAnexosLC101->LstRGF, row); });
+        }
+        window.findChild<QToolButton *>(u"btnRelOutros"_s)->click();
+        QCoreApplication::processEvents();
+        EXPECT_NE(FrmRelOutros, nullptr);
+        if (FrmRelOutros) {
+            FrmRelOutros->PageControl1->setCurrentIndex(1);
+            type(FrmRelOutros->edHabitantes, u"10001"_s);
+            type(FrmRelOutros->edSubsDepEstadual[1], u"25322,25"_s);
+            type(FrmRelOutros->edSubsFixVereador[1], u"9999,99"_s);
+            FrmRelOutros->PageControl1->setCurrentIndex(0);
+            printFromList(u"Outros V"_s, [] { clickRow(FrmRelOutros->ListView1, 0); });
+        }
+        window.findChild<QMdiArea *>()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dm = nullptr;
+    }
+    ModuleCatalog::clearFactories();
+    ProgramFolder::reset();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+}
+
+void SampleAnnexPrints::printFromDialog(const QString &name, const std::function<void()> &click)
+{
+    PageModel *pages = &m_pages[name];
+    QTimer::singleShot(0, [pages, name] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << name.toStdString();
+        choosePeriod(*dialog);
+        keepPreview(pages);
+        dialog->findChild<QPushButton *>(u"BtnImprimir"_s)->click();
+        dialog->reject();
+    });
+    click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pages->pages.isEmpty()) << name.toStdString();
+}
+
+void SampleAnnexPrints::printFromList(const QString &name, const std::function<void()> &click)
+{
+    PageModel *pages = &m_pages[name];
+    keepPreview(pages);
+    click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pages->pages.isEmpty()) << name.toStdString();
+}
