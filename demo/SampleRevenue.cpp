@@ -1,5 +1,6 @@
 #include "SampleRevenue.h"
 
+#include "SampleBudgetUnit.h"
 #include "SampleEntities.h"
 #include "SampleFicha.h"
 #include "SampleStatements.h"
@@ -115,8 +116,7 @@ void SampleRevenue::insert(const SampleScale &scale)
 void SampleRevenue::insertLines(Statements &statements, int empresa)
 {
     const std::vector<RevenueLine> lines = linesOf(empresa);
-    const QString unit
-            = QStringLiteral("%1").arg(empresa, 2, 10, QLatin1Char('0')) + QStringLiteral("01");
+    const QString unit = SampleBudgetUnit::codeOf(empresa);
     for (int k = 0; k < int(lines.size()); ++k) {
         const RevenueLine &line = lines[k];
         const int ficha = SampleFicha::firstOf(empresa) + k;

@@ -1,5 +1,6 @@
 #include "ChartLevelTotals.h"
 
+#include "pad/PadRow.h"
 #include "platform/db/NamedStatement.h"
 #include "platform/db/RowCursor.h"
 
@@ -23,6 +24,8 @@ void ChartLevelTotals::read(Connection &connection, const NamedStatement &statem
     std::vector<int> sums;
     for (const QString &name : sumColumns)
         sums.push_back(cursor.column(name));
+    // Keyed by the level codes as the writers read them, so their lookups find them.
+    const PadRow levelCodes(cursor, nullptr);
     Sums row(sums.size());
     while (cursor.next()) {
         for (std::size_t i = 0; i < sums.size(); ++i)
@@ -30,7 +33,7 @@ void ChartLevelTotals::read(Connection &connection, const NamedStatement &statem
         for (int level = 0; level < levelCount; ++level) {
             if (cursor.isNull(levels[level]))
                 continue;
-            Sums &total = m_sums[level][cursor.text(levels[level])];
+            Sums &total = m_sums[level][levelCodes.text(levels[level])];
             total.resize(row.size());
             for (std::size_t i = 0; i < row.size(); ++i)
                 total[i] += row[i];

@@ -1,8 +1,10 @@
 #include "PadFileBody.h"
 
+#include "PadRowAdapter.h"
 #include "PadRunObserver.h"
 #include "PadWriteError.h"
 
+#include "export/RowStream.h"
 #include "platform/text/AnsiTextWriter.h"
 
 PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QString &path,
@@ -14,4 +16,19 @@ PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QSt
                     throw padWriteError(path, file.errorString());
             },
             observer)
+    , m_textReads(observer.textReads())
 { }
+
+bool PadFileBody::writeRows(const NamedStatement &statement, PadRowFormat &format)
+{
+    PadRowAdapter rows(format, m_textReads);
+    return ExportFileBody::writeRows(statement, rows);
+}
+
+void PadFileBody::writeRows(Connection &connection, const NamedStatement &statement,
+                            PadRowFormat &format)
+{
+    PadRowAdapter rows(format, m_textReads);
+    RowStream::write(connection, statement, rows, m_otherLine,
+                     [this](QStringView line) { writeLine(line); });
+}

@@ -5,13 +5,26 @@
 #include <QString>
 
 class AnsiTextWriter;
+class PadRowFormat;
 class PadRunObserver;
+class PadTextReads;
 
-// The detail part of a PAD file being written, into the file's writer.
+// The detail part of a PAD file being written, into the file's writer. Its rows reach the
+// writers only as PadRows, so every text a line takes from the database comes cleaned.
 class PadFileBody : public ExportFileBody
 {
 public:
     // path: the file's path as the run names it, for the error of a failed write.
     PadFileBody(Connection &connection, AnsiTextWriter &file, const QString &path,
                 PadRunObserver &observer);
+
+    // One line per row of the statement that the format accepts; true when it had rows.
+    bool writeRows(const NamedStatement &statement, PadRowFormat &format);
+    // The same from another database (the previous year's journal); the rows do not count as
+    // the file's records.
+    void writeRows(Connection &connection, const NamedStatement &statement, PadRowFormat &format);
+
+private:
+    PadTextReads *m_textReads;
+    QString m_otherLine;
 };

@@ -1,6 +1,6 @@
 #include "FakePadWriter.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 FakePadWriter::FakePadWriter(const QString &sql, PadHeader header)
     : m_sql(sql)
@@ -19,7 +19,7 @@ PadItemFile FakePadWriter::file(const QString &fileName)
     return {fileName, QStringLiteral("TESTE ") + fileName};
 }
 
-void FakePadWriter::format(const RowCursor &row, QString &line)
+void FakePadWriter::format(const PadRow &row, QString &line)
 {
     line += row.text(0) + u'|' + row.text(1);
 }

@@ -19,8 +19,8 @@ public:
 
     PadHeader header() const override { return m_header; }
     NamedStatement statement() override { return {m_sql, {}}; }
-    void prepare(const RowCursor &) override { }
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &) override { }
+    void format(const PadRow &row, QString &line) override;
 
 private:
     QString m_sql;

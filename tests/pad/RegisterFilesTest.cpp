@@ -4,6 +4,7 @@
 #include "RecordingMessageSink.h"
 #include "RegisterGolden.h"
 #include "TestEnvironment.h"
+#include "WriterLines.h"
 #include "googletest.h"
 
 #include "pad/PadFileItems.h"
@@ -16,7 +17,6 @@
 #include "pad/registers/ElementLevel.h"
 #include "pad/registers/RecursoFile.h"
 #include "pad/registers/RegisterWriters.h"
-#include "platform/db/RowCursor.h"
 #include "platform/text/Windows1252.h"
 
 #include <QFile>
@@ -126,16 +126,7 @@ protected:
     // The lines straight from a writer's statement, without the frame.
     static QStringList lines(PadFileWriter &writer)
     {
-        RowCursor cursor(database->connection(), writer.statement());
-        cursor.open();
-        writer.prepare(cursor);
-        QStringList written;
-        while (cursor.next()) {
-            QString line;
-            writer.format(cursor, line);
-            written << line;
-        }
-        return written;
+        return WriterLines::of(database->connection(), writer, writer.statement());
     }
 
     static inline std::unique_ptr<FixtureDatabase> database;

@@ -2,6 +2,7 @@
 
 #include "googletest.h"
 
+#include "pad/PadRow.h"
 #include "pad/PadRowFormat.h"
 
 #include "platform/db/NamedStatement.h"
@@ -13,11 +14,12 @@ QStringList of(Connection &connection, PadRowFormat &format, const NamedStatemen
 {
     RowCursor cursor(connection, statement);
     cursor.open();
-    format.prepare(cursor);
+    const PadRow row(cursor, nullptr);
+    format.prepare(row);
     QStringList written;
     while (cursor.next()) {
         QString line;
-        format.format(cursor, line);
+        format.format(row, line);
         written << line;
     }
     return written;

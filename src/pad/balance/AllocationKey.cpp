@@ -1,6 +1,6 @@
 #include "AllocationKey.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 #include <QStringList>
 
@@ -10,7 +10,7 @@ const char16_t *const columnNames[AllocationKey::size]
            u"PROGRAMA", u"PROJATIV", u"CATEC",  u"FONTE"};
 } // namespace
 
-AllocationKey::Columns AllocationKey::columnsOf(const RowCursor &cursor)
+AllocationKey::Columns AllocationKey::columnsOf(const PadRow &cursor)
 {
     Columns columns {};
     for (int i = 0; i < size; ++i)
@@ -18,7 +18,7 @@ AllocationKey::Columns AllocationKey::columnsOf(const RowCursor &cursor)
     return columns;
 }
 
-AllocationKey AllocationKey::of(const RowCursor &row, const Columns &columns)
+AllocationKey AllocationKey::of(const PadRow &row, const Columns &columns)
 {
     AllocationKey key;
     for (int i = 0; i < size; ++i) {

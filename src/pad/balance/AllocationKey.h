@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-class RowCursor;
+class PadRow;
 
 // The budget allocation key of the expenditure balance: organ, unit, function, subfunction,
 // programme, project or activity, element (CATEC) and resource (FONTE), as a grouped row of
@@ -19,9 +19,9 @@ public:
     using Columns = std::array<int, size>;
 
     // Resolves the columns ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEC, FONTE.
-    static Columns columnsOf(const RowCursor &cursor);
+    static Columns columnsOf(const PadRow &cursor);
     // The key of the cursor's row.
-    static AllocationKey of(const RowCursor &row, const Columns &columns);
+    static AllocationKey of(const PadRow &row, const Columns &columns);
 
     // The name of the key column at index.
     static QString columnName(int index);

@@ -4,7 +4,7 @@
 
 #include "pad/PadFileBody.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 namespace {
 
@@ -49,14 +49,14 @@ void BalDespFile::writeBody(PadFileBody &body)
     body.writeRows(statement(), *this);
 }
 
-void BalDespFile::prepare(const RowCursor &cursor)
+void BalDespFile::prepare(const PadRow &cursor)
 {
     m_key = AllocationKey::columnsOf(cursor);
     m_dotac = cursor.column(u"DOTAC");
 }
 
 // A null appropriation sum is written as zeros, like a movement the key does not have.
-void BalDespFile::format(const RowCursor &row, QString &line)
+void BalDespFile::format(const PadRow &row, QString &line)
 {
     const AllocationKey key = AllocationKey::of(row, m_key);
     LineFields fields(line);

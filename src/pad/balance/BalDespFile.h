@@ -27,8 +27,8 @@ public:
     NamedStatement statement() override;
     // Reads the movement sums, then writes one line per allocation key.
     void writeBody(PadFileBody &body) override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
     // Every statement the file reads, in order: the nine movements, then the allocations.
     std::vector<NamedStatement> statements() const;

@@ -6,7 +6,7 @@
 #include "pad/PadRun.h"
 #include "shell/funcoes.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ NamedStatement DecretoFile::statement()
     return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
-void DecretoFile::prepare(const RowCursor &cursor)
+void DecretoFile::prepare(const PadRow &cursor)
 {
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
@@ -73,7 +73,7 @@ void DecretoFile::prepare(const RowCursor &cursor)
                  column(u"RECURSO"), column(u"TIPO")};
 }
 
-DecreeLine DecretoFile::decreeLine(const RowCursor &row) const
+DecreeLine DecretoFile::decreeLine(const PadRow &row) const
 {
     const Columns &c = m_columns;
     return {row.text(c.lei), row.date(c.dtLei), row.text(c.decreto), row.date(c.dtLan),
@@ -81,7 +81,7 @@ DecreeLine DecretoFile::decreeLine(const RowCursor &row) const
 }
 
 // A missing date is written as the zero date of an empty date field, 30121899.
-void DecretoFile::format(const RowCursor &row, QString &line)
+void DecretoFile::format(const PadRow &row, QString &line)
 {
     const DecreeLine decree = decreeLine(row);
     for (const PadFinding &finding : DecreeChecks::findingsOf(decree))

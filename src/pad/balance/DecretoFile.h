@@ -18,8 +18,8 @@ public:
 
     PadFileState finishedState() const override;
     NamedStatement statement() override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
 private:
     struct Columns
@@ -27,7 +27,7 @@ private:
         int lei, dtLei, decreto, dtLan, ie, ficha, credito, debito, recurso, tipo;
     };
 
-    DecreeLine decreeLine(const RowCursor &row) const;
+    DecreeLine decreeLine(const PadRow &row) const;
     void report(const PadFinding &finding);
 
     const PadRun &m_run;

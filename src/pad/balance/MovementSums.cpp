@@ -1,5 +1,6 @@
 #include "MovementSums.h"
 
+#include "pad/PadRow.h"
 #include "platform/db/RowCursor.h"
 
 namespace {
@@ -10,10 +11,11 @@ void MovementSums::read(Connection &connection, const MovementStatement &movemen
 {
     RowCursor cursor(connection, movement.statement);
     cursor.open();
-    const AllocationKey::Columns key = AllocationKey::columnsOf(cursor);
+    const PadRow row(cursor, nullptr);
+    const AllocationKey::Columns key = AllocationKey::columnsOf(row);
     const int sum = cursor.column(BalDespStatements::columnOf(movement.movement));
     while (cursor.next())
-        m_sums[AllocationKey::of(cursor, key)][int(movement.movement)] = cursor.decimal(sum);
+        m_sums[AllocationKey::of(row, key)][int(movement.movement)] = cursor.decimal(sum);
 }
 
 const MovementSums::Amounts &MovementSums::of(const AllocationKey &key) const

@@ -6,7 +6,7 @@
 #include "pad/PadRun.h"
 #include "shell/funcoes.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 #include "platform/text/Delphi.h"
 
 #include <QStringList>
@@ -95,7 +95,7 @@ NamedStatement EmpenhoFile::statement()
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
-void EmpenhoFile::prepare(const RowCursor &cursor)
+void EmpenhoFile::prepare(const PadRow &cursor)
 {
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
@@ -126,7 +126,7 @@ void EmpenhoFile::prepare(const RowCursor &cursor)
     m_history.prepare(cursor);
 }
 
-void EmpenhoFile::appendBudgetClassification(const RowCursor &row, QString &line) const
+void EmpenhoFile::appendBudgetClassification(const PadRow &row, QString &line) const
 {
     const Columns &c = m_columns;
     line += FormataCodigoTXT(row.text(c.orgao), 2);
@@ -138,7 +138,7 @@ void EmpenhoFile::appendBudgetClassification(const RowCursor &row, QString &line
     line += FormataCodigoTXT(row.text(c.projativ), 5);
 }
 
-void EmpenhoFile::format(const RowCursor &row, QString &line)
+void EmpenhoFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     const QString rubrica = row.text(c.rubrica);

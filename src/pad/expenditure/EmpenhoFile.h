@@ -15,9 +15,9 @@ public:
     { }
 
     NamedStatement statement() override;
-    void prepare(const RowCursor &cursor) override;
+    void prepare(const PadRow &cursor) override;
     // A commitment number that does not fit goes to the findings.
-    void format(const RowCursor &row, QString &line) override;
+    void format(const PadRow &row, QString &line) override;
 
     // The element mark from the element code (without the leading "0") and the creditor type.
     static QString elementMark(const QString &rubrica, const QString &codTip);
@@ -32,7 +32,7 @@ private:
                 anoLicitacao, ano, modalidade, caracteristica, legislacao, codtip;
     };
 
-    void appendBudgetClassification(const RowCursor &row, QString &line) const;
+    void appendBudgetClassification(const PadRow &row, QString &line) const;
 
     Columns m_columns {};
     HistoryField m_history;

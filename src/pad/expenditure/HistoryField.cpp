@@ -2,7 +2,7 @@
 
 #include "PadFields.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 QString HistoryField::prefixColumn(const QString &blobExpression)
 {
@@ -18,13 +18,13 @@ QString HistoryField::selectWithPrefix(const QString &select, const QString &ord
            + QStringLiteral(" FROM (") + select + QStringLiteral(") R ") + orderBy;
 }
 
-void HistoryField::prepare(const RowCursor &cursor)
+void HistoryField::prepare(const PadRow &cursor)
 {
     m_blob = cursor.column(u"PRODU");
     m_prefix = cursor.column(u"PRODU_INICIO");
 }
 
-QString HistoryField::field(const RowCursor &row) const
+QString HistoryField::field(const PadRow &row) const
 {
     const QString text = row.isNull(m_prefix) ? row.text(m_blob) : row.text(m_prefix);
     return PadFields::historyField(PadFields::cleanedHistory(text));

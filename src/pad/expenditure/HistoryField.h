@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class RowCursor;
+class PadRow;
 
 // The history (the PRODU text blob) of an expenditure file's line, read without a blob exchange
 // per row: the statement returns a history of up to prefixWidth characters as text beside the
@@ -24,9 +24,9 @@ public:
     static QString selectWithPrefix(const QString &select, const QString &orderBy);
 
     // Resolves the columns PRODU and PRODU_INICIO.
-    void prepare(const RowCursor &cursor);
+    void prepare(const PadRow &cursor);
     // The 400-character history field of the cursor's row.
-    QString field(const RowCursor &row) const;
+    QString field(const PadRow &row) const;
 
 private:
     int m_blob = -1;

@@ -6,7 +6,7 @@
 #include "pad/PadRun.h"
 #include "shell/funcoes.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ NamedStatement LiquidacFile::statement()
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
-void LiquidacFile::prepare(const RowCursor &cursor)
+void LiquidacFile::prepare(const PadRow &cursor)
 {
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
@@ -86,7 +86,7 @@ void LiquidacFile::prepare(const RowCursor &cursor)
     m_history.prepare(cursor);
 }
 
-void LiquidacFile::format(const RowCursor &row, QString &line)
+void LiquidacFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     const Decimal vapag = row.decimal(c.vapag);

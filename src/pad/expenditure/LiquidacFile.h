@@ -15,8 +15,8 @@ public:
     { }
 
     NamedStatement statement() override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
     // The contract-number column: the first four characters of the contract code when the
     // setting asks for it, else the contract number.

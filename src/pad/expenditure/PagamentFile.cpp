@@ -7,7 +7,7 @@
 #include "pad/PadRun.h"
 #include "shell/funcoes.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ NamedStatement PagamentFile::statement(bool typeOneEntity) const
     return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
-void PagamentFile::prepare(const RowCursor &cursor)
+void PagamentFile::prepare(const PadRow &cursor)
 {
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
@@ -69,7 +69,7 @@ void PagamentFile::prepare(const RowCursor &cursor)
     m_history.prepare(cursor);
 }
 
-void PagamentFile::format(const RowCursor &row, QString &line)
+void PagamentFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     const Decimal valor = row.decimal(c.valor);

@@ -22,8 +22,8 @@ public:
     // The statement of the run's entity type.
     NamedStatement statement() override { return statement(typeOneEntity()); }
     NamedStatement statement(bool typeOneEntity) const;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
     // The file is a type-1 entity's when the entity-type look-up finds type "1".
     bool typeOneEntity();

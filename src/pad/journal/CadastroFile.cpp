@@ -4,7 +4,7 @@
 #include "pad/balance/LineFields.h"
 #include "shell/funcoes.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ NamedStatement CadastroFile::statement()
     return {columnsAndSources + m_run.entity.filterAs(QStringLiteral("a")) + order, {}};
 }
 
-void CadastroFile::prepare(const RowCursor &cursor)
+void CadastroFile::prepare(const PadRow &cursor)
 {
     m_sequencia = cursor.column(u"SEQUENCIA");
     m_obs = cursor.column(u"OBS");
@@ -71,7 +71,7 @@ void CadastroFile::prepare(const RowCursor &cursor)
         m_textColumns.push_back(cursor.column(QStringView(field.column)));
 }
 
-void CadastroFile::format(const RowCursor &row, QString &line)
+void CadastroFile::format(const PadRow &row, QString &line)
 {
     LineFields fields(line);
     fields.code(u"SEQUENCIA", row.text(m_sequencia), 10);

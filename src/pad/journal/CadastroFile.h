@@ -22,8 +22,8 @@ public:
 
     PadHeader header() const override { return PadHeader::WithRemittance; }
     NamedStatement statement() override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
     // OBS of the last record written; empty when none was.
     const QString &lastNotes() const { return m_lastNotes; }

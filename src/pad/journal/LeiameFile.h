@@ -15,8 +15,8 @@ public:
     PadHeader header() const override { return PadHeader::WithRemittance; }
     NamedStatement statement() override { return {}; }
     void writeBody(PadFileBody &body) override;
-    void prepare(const RowCursor &) override { }
-    void format(const RowCursor &, QString &) override { }
+    void prepare(const PadRow &) override { }
+    void format(const PadRow &, QString &) override { }
 
     // The notes without line breaks, which would split the one record, padded to 1,024; notes
     // that are blank give "Sem Informações" padded to 100.

@@ -8,7 +8,7 @@
 #include "pad/expenditure/PadFields.h"
 #include "shell/funcoes.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 #include "platform/text/Delphi.h"
 
 Tce4111File::Tce4111File(const PadRun &run, PadFindingSink findings)
@@ -21,7 +21,7 @@ NamedStatement Tce4111File::statement()
     return JournalStatement::of(m_run);
 }
 
-void Tce4111File::prepare(const RowCursor &cursor)
+void Tce4111File::prepare(const PadRow &cursor)
 {
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
@@ -31,7 +31,7 @@ void Tce4111File::prepare(const RowCursor &cursor)
                  column(u"GRUPO"), column(u"ISF"),      column(u"VALOR"), column(u"HISTORICO")};
 }
 
-void Tce4111File::format(const RowCursor &row, QString &line)
+void Tce4111File::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     LineFields fields(line);
@@ -60,7 +60,7 @@ void Tce4111File::format(const RowCursor &row, QString &line)
 
 // Under the keys that number commitments with the entity code, a commitment's document is the
 // number EMPENHO writes for it, from the year and number the statement put in the document.
-void Tce4111File::appendDocument(const RowCursor &row, LineFields &fields) const
+void Tce4111File::appendDocument(const PadRow &row, LineFields &fields) const
 {
     const QString ndoc = row.text(m_columns.ndoc);
     const QString &vMunicipio = m_run.parameters.vMunicipio;

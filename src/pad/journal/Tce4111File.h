@@ -17,8 +17,8 @@ public:
 
     PadHeader header() const override { return PadHeader::WithRemittance; }
     NamedStatement statement() override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
 private:
     static constexpr int historyWidth = 150;
@@ -30,7 +30,7 @@ private:
         int ug, balco, dC, seqSagres, datae, uniorcam, ndoc, tipoDoc, grupo, isf, valor, historico;
     };
 
-    void appendDocument(const RowCursor &row, LineFields &fields) const;
+    void appendDocument(const PadRow &row, LineFields &fields) const;
 
     const PadRun &m_run;
     PadFindingSink m_findings;

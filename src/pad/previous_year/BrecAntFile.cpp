@@ -2,7 +2,7 @@
 
 #include "pad/balance/LineFields.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 #include "shell/funcoes.h"
 
 BrecAntFile::BrecAntFile(const PadRun &run, Connection &connection, PadFindingSink findings)
@@ -19,7 +19,7 @@ NamedStatement BrecAntFile::statement()
                            "ESPECNATREC, TPNIVRECORC, NUMNIVRECORC, CARACPEC FROM KOVAL_BREC_ANT"));
 }
 
-void BrecAntFile::prepare(const RowCursor &cursor)
+void BrecAntFile::prepare(const PadRow &cursor)
 {
     m_columns = {cursor.column(u"CODRECEITA"),   cursor.column(u"CODORGAO"),
                  cursor.column(u"RECORCPERANT"), cursor.column(u"RECREALPERANT"),
@@ -28,7 +28,7 @@ void BrecAntFile::prepare(const RowCursor &cursor)
                  cursor.column(u"CARACPEC")};
 }
 
-void BrecAntFile::format(const RowCursor &row, QString &line)
+void BrecAntFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     const QString code = row.text(c.codReceita);

@@ -5,9 +5,9 @@
 #include "pad/PadRun.h"
 #include "pad/balance/LineFields.h"
 
+#include "pad/PadRow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/RowCursor.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/text/ConversionError.h"
 
@@ -57,7 +57,7 @@ NamedStatement BrubAntFile::statement()
     return summary({m_run.entity.tipoEntidade(), m_run.entity.code});
 }
 
-void BrubAntFile::prepare(const RowCursor &cursor)
+void BrubAntFile::prepare(const PadRow &cursor)
 {
     for (std::size_t column = 0; column < classificationColumns.size(); ++column)
         m_classification.at(column) = cursor.column(QStringView(classificationColumns.at(column)));
@@ -65,7 +65,7 @@ void BrubAntFile::prepare(const RowCursor &cursor)
         m_amounts.at(amount) = cursor.column(BrubAntTable::amountColumn(amount));
 }
 
-void BrubAntFile::format(const RowCursor &row, QString &line)
+void BrubAntFile::format(const PadRow &row, QString &line)
 {
     const auto text = [&](int column) {
         return row.text(m_classification.at(column));

@@ -21,8 +21,8 @@ public:
     void writeBody(PadFileBody &body) override;
     // The summary of the run's owner (the table variant).
     NamedStatement statement() override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
     // The sums of one owner's rows, grouped and ordered by the eight classification columns;
     // a sum no row filled is 0, and every value counts as whole cents.

@@ -5,7 +5,7 @@
 #include "pad/PadFileBody.h"
 #include "pad/balance/LineFields.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 #include "shell/funcoes.h"
 
 namespace {
@@ -49,7 +49,7 @@ NamedStatement BverAntFile::statement()
             "INDSUPFIN FROM KOVAL_BVER_ANT"));
 }
 
-void BverAntFile::prepare(const RowCursor &cursor)
+void BverAntFile::prepare(const PadRow &cursor)
 {
     m_account = cursor.column(u"CODRECEITA");
     m_unit = cursor.column(u"CODORGAO");
@@ -63,7 +63,7 @@ void BverAntFile::prepare(const RowCursor &cursor)
     m_surplus = cursor.column(u"INDSUPFIN");
 }
 
-void BverAntFile::format(const RowCursor &row, QString &line)
+void BverAntFile::format(const PadRow &row, QString &line)
 {
     BverEncRow account;
     account.account = row.text(m_account);

@@ -16,8 +16,8 @@ public:
     BverAntFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
     NamedStatement statement() override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
     // The line of one account and unit. Movements are signed only when signedMovements is set
     // (the work table's rows); the file's are written without sign.

@@ -4,14 +4,13 @@
 #include "PreviousYearMessages.h"
 
 #include "export/EntityGroup.h"
-#include "export/RowStream.h"
 #include "pad/PadFileBody.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadRun.h"
 #include "pad/balance/LineFields.h"
 
+#include "pad/PadRow.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/RowCursor.h"
 #include "platform/text/ConversionError.h"
 
 namespace {
@@ -108,23 +107,19 @@ void BvmovAntFile::writeJournal(PadFileBody &body)
             = m_routine == Routine::EXPORTA_BVMOVANT ? m_run.year.toInt() : m_run.year.toInt() - 1;
     const BvmovAntStatements statements(year, entities(m_run, m_connection));
     const bool showsLevels = m_routine == Routine::EXPORTA_BVMOVANT;
-    QString line;
-    const auto writeLine = [&body](QStringView text) {
-        body.writeLine(text);
-    };
     m_levelTotals.read(*m_journal, statements.accountSums(), BvmovAntStatements::amountColumns);
     for (m_level = 1; m_level <= ChartLevelTotals::levelCount; ++m_level) {
         if (showsLevels)
             body.setStatusTitle(QStringLiteral("Sintéticas Nível %1").arg(m_level));
-        RowStream::write(*m_journal, statements.synthetic(m_level), *this, line, writeLine);
+        body.writeRows(*m_journal, statements.synthetic(m_level), *this);
     }
     m_level = 0;
     if (showsLevels)
         body.setStatusTitle(QStringLiteral("Analíticas Nível 11"));
-    RowStream::write(*m_journal, statements.analytic(), *this, line, writeLine);
+    body.writeRows(*m_journal, statements.analytic(), *this);
 }
 
-void BvmovAntFile::prepare(const RowCursor &cursor)
+void BvmovAntFile::prepare(const PadRow &cursor)
 {
     m_account = cursor.column(readsTable() ? u"CODRECEITA" : u"BALCO");
     m_unit = cursor.column(readsTable() ? u"CODORGAO" : u"UNIORCAM");
@@ -138,7 +133,7 @@ void BvmovAntFile::prepare(const RowCursor &cursor)
 
 // The journal's accounts without any opening or movement are left out; every row of the work
 // table is written.
-bool BvmovAntFile::accepts(const RowCursor &row) const
+bool BvmovAntFile::accepts(const PadRow &row) const
 {
     if (readsTable())
         return true;
@@ -149,7 +144,7 @@ bool BvmovAntFile::accepts(const RowCursor &row) const
     return false;
 }
 
-Decimal BvmovAntFile::amount(const RowCursor &row, int index) const
+Decimal BvmovAntFile::amount(const PadRow &row, int index) const
 {
     if (m_level == 0)
         return row.decimal(m_amounts.at(index));
@@ -158,7 +153,7 @@ Decimal BvmovAntFile::amount(const RowCursor &row, int index) const
 }
 
 // Only the work table's amounts carry their sign.
-void BvmovAntFile::format(const RowCursor &row, QString &line)
+void BvmovAntFile::format(const PadRow &row, QString &line)
 {
     const QString account = row.text(m_account);
     const QString unit = row.text(m_unit);

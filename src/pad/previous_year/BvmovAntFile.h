@@ -46,15 +46,15 @@ public:
     void writeBody(PadFileBody &body) override;
     bool cutShort() const override { return m_cutShort; }
 
-    void prepare(const RowCursor &cursor) override;
-    bool accepts(const RowCursor &row) const override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    bool accepts(const PadRow &row) const override;
+    void format(const PadRow &row, QString &line) override;
 
 private:
     bool readsTable() const { return m_routine == Routine::GERA_BVMOVANT_TABELA; }
     void writeJournal(PadFileBody &body);
     // The amount (0 to 13) of the row: a synthetic account's from the level totals.
-    Decimal amount(const RowCursor &row, int index) const;
+    Decimal amount(const PadRow &row, int index) const;
     void fail(const std::exception &error);
 
     const PadRun &m_run;

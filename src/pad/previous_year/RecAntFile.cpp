@@ -2,7 +2,7 @@
 
 #include "pad/balance/LineFields.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 #include "shell/funcoes.h"
 
 namespace {
@@ -31,7 +31,7 @@ NamedStatement RecAntFile::statement()
                      + QStringLiteral("CARACPEC, CODRECVINC FROM KOVAL_REC_ANT"));
 }
 
-void RecAntFile::prepare(const RowCursor &cursor)
+void RecAntFile::prepare(const PadRow &cursor)
 {
     m_codReceita = cursor.column(u"CODRECEITA");
     m_codOrgao = cursor.column(u"CODORGAO");
@@ -41,7 +41,7 @@ void RecAntFile::prepare(const RowCursor &cursor)
     m_codRecVinc = cursor.column(u"CODRECVINC");
 }
 
-void RecAntFile::format(const RowCursor &row, QString &line)
+void RecAntFile::format(const PadRow &row, QString &line)
 {
     const QString code = row.text(m_codReceita);
     const QString unit = row.text(m_codOrgao);

@@ -14,8 +14,8 @@ public:
     RecAntFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
     NamedStatement statement() override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
 protected:
     int sourceWidth() const override { return 259; }

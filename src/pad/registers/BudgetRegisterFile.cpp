@@ -50,7 +50,7 @@ void BudgetRegisterFile::writeBody(PadFileBody &body)
     body.writeRows(statement(), m_registerLine);
 }
 
-void BudgetRegisterFile::format(const RowCursor &row, QString &line)
+void BudgetRegisterFile::format(const PadRow &row, QString &line)
 {
     m_registerLine.format(row, line);
 }

@@ -26,8 +26,8 @@ public:
     NamedStatement statement() override;
     void writeBody(PadFileBody &body) override;
     // The register's lines.
-    void prepare(const RowCursor &cursor) override { m_registerLine.prepare(cursor); }
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override { m_registerLine.prepare(cursor); }
+    void format(const PadRow &row, QString &line) override;
 
 private:
     const BudgetRegister &m_register;

@@ -2,7 +2,7 @@
 
 #include "pad/balance/LineFields.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 CredorFile::CredorFile(PadFindingSink findings)
     : m_findings(std::move(findings))
@@ -16,7 +16,7 @@ NamedStatement CredorFile::statement()
             {}};
 }
 
-void CredorFile::prepare(const RowCursor &cursor)
+void CredorFile::prepare(const PadRow &cursor)
 {
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
@@ -26,7 +26,7 @@ void CredorFile::prepare(const RowCursor &cursor)
                  column(u"UF"),     column(u"CEP"),    column(u"TELEF"), column(u"FAX")};
 }
 
-void CredorFile::format(const RowCursor &row, QString &line)
+void CredorFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     LineFields fields(line);

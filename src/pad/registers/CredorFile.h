@@ -12,8 +12,8 @@ public:
     explicit CredorFile(PadFindingSink findings = {});
 
     NamedStatement statement() override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
 private:
     struct Columns

@@ -4,7 +4,7 @@
 #include "pad/balance/LineFields.h"
 #include "pad/expenditure/PadFields.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 #include "platform/text/Delphi.h"
 
 namespace {
@@ -57,7 +57,7 @@ NamedStatement CtaDispFile::statement()
     return {sql, {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
 }
 
-void CtaDispFile::prepare(const RowCursor &cursor)
+void CtaDispFile::prepare(const PadRow &cursor)
 {
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
@@ -68,7 +68,7 @@ void CtaDispFile::prepare(const RowCursor &cursor)
                column(u"TIPO"),      column(u"CLASSIF")};
 }
 
-void CtaDispFile::format(const RowCursor &row, QString &line)
+void CtaDispFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     const QString banco = row.text(c.banco);

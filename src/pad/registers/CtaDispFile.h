@@ -15,8 +15,8 @@ public:
     explicit CtaDispFile(const PadRun &run, PadFindingSink findings = {});
 
     NamedStatement statement() override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
     // The run's entity filter opening the WHERE clause, on the entity table's alias b. The
     // run's own filter is left as it is.

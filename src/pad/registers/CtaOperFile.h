@@ -10,6 +10,6 @@ public:
     // No statement: the body is empty.
     NamedStatement statement() override { return {}; }
     void writeBody(PadFileBody &) override { }
-    void prepare(const RowCursor &) override { }
-    void format(const RowCursor &, QString &) override { }
+    void prepare(const PadRow &) override { }
+    void format(const PadRow &, QString &) override { }
 };

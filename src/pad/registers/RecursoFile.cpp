@@ -4,7 +4,7 @@
 #include "pad/balance/LineFields.h"
 #include "pad/expenditure/PadFields.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ const QString groupNumber = QStringLiteral(
         "CASE WHEN TRIM(A.VINGRUPO) SIMILAR TO '[0-9]{1,9}' THEN CAST(TRIM(A.VINGRUPO) AS INTEGER) "
         "END");
 
-QString textOf(const RowCursor &row, int column)
+QString textOf(const PadRow &row, int column)
 {
     return column < 0 ? QString() : row.text(column);
 }
@@ -45,7 +45,7 @@ NamedStatement RecursoFile::statement()
             {}};
 }
 
-void RecursoFile::prepare(const RowCursor &cursor)
+void RecursoFile::prepare(const PadRow &cursor)
 {
     if (byResourceGroup()) {
         m_columns = {.vingrupo = cursor.column(u"VINGRUPO"),
@@ -63,7 +63,7 @@ void RecursoFile::prepare(const RowCursor &cursor)
                  .detail = description};
 }
 
-void RecursoFile::format(const RowCursor &row, QString &line)
+void RecursoFile::format(const PadRow &row, QString &line)
 {
     const QString code = PadFields::resourceCode(
             m_run.parameters.vSIAPC, textOf(row, m_columns.vingrupo),

@@ -5,7 +5,7 @@
 
 #include "pad/balance/LineFields.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 #include "platform/text/Delphi.h"
 
 #include <QStringList>
@@ -25,7 +25,7 @@ RegisterLine::RegisterLine(const BudgetRegister &budgetRegister, Part part, PadF
     , m_findings(std::move(findings))
 { }
 
-void RegisterLine::format(const RowCursor &row, QString &line)
+void RegisterLine::format(const PadRow &row, QString &line)
 {
     LineFields fields(line);
     for (int column = 0; column < int(m_register.fields.size()); ++column) {
@@ -42,7 +42,7 @@ void RegisterLine::format(const RowCursor &row, QString &line)
     }
 }
 
-QString RegisterLine::valueOf(const RowCursor &row, int column) const
+QString RegisterLine::valueOf(const PadRow &row, int column) const
 {
     const QString value = row.text(column);
     switch (m_register.fields.at(column).kind) {
@@ -57,7 +57,7 @@ QString RegisterLine::valueOf(const RowCursor &row, int column) const
     return value;
 }
 
-QString RegisterLine::keyOf(const RowCursor &row) const
+QString RegisterLine::keyOf(const PadRow &row) const
 {
     QStringList key;
     for (int column = 0; column < int(m_register.fields.size()); ++column) {

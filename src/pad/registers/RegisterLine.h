@@ -16,13 +16,13 @@ public:
     RegisterLine(const BudgetRegister &budgetRegister, Part part, PadFindingSink findings);
 
     // The columns are read by position.
-    void prepare(const RowCursor &) override { }
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &) override { }
+    void format(const PadRow &row, QString &line) override;
 
 private:
-    QString valueOf(const RowCursor &row, int column) const;
+    QString valueOf(const PadRow &row, int column) const;
     // The values of the leading code fields (year and code): what names the line.
-    QString keyOf(const RowCursor &row) const;
+    QString keyOf(const PadRow &row) const;
 
     const BudgetRegister &m_register;
     Part m_part;

@@ -7,6 +7,7 @@
 #include "pad/balance/LineFields.h"
 #include "shell/funcoes.h"
 
+#include "pad/PadRow.h"
 #include "platform/db/RowCursor.h"
 
 namespace {
@@ -59,7 +60,7 @@ void BalRecFile::writeBody(PadFileBody &body)
     body.writeRows(m_statements.deductions(), *this);
 }
 
-void BalRecFile::prepare(const RowCursor &cursor)
+void BalRecFile::prepare(const PadRow &cursor)
 {
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
@@ -77,7 +78,7 @@ void BalRecFile::prepare(const RowCursor &cursor)
                  column(u"EXISTE")};
 }
 
-bool BalRecFile::accepts(const RowCursor &row) const
+bool BalRecFile::accepts(const PadRow &row) const
 {
     const Columns &c = m_columns;
     if (!RevenueRowType::mayHaveLine(row.text(c.tipo), row.text(c.recurso)))
@@ -90,7 +91,7 @@ bool BalRecFile::accepts(const RowCursor &row) const
 }
 
 // The name loses its line breaks, which would split the record.
-void BalRecFile::format(const RowCursor &row, QString &line)
+void BalRecFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     const QString codre = row.text(c.codre).trimmed();

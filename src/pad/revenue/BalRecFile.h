@@ -25,9 +25,9 @@ public:
     // The level statement; the deduction statement follows it in writeBody().
     NamedStatement statement() override;
     void writeBody(PadFileBody &body) override;
-    void prepare(const RowCursor &cursor) override;
-    bool accepts(const RowCursor &row) const override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    bool accepts(const PadRow &row) const override;
+    void format(const PadRow &row, QString &line) override;
 
     // Every statement the file reads, in order.
     std::vector<NamedStatement> statements() const;

@@ -8,7 +8,7 @@
 #include "pad/balance/LineFields.h"
 #include "shell/funcoes.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int resourceWidth = 4;
 
 const QString zeroMonth(realisedWidth, u'0');
 
-bool nonZero(const RowCursor &row, int column)
+bool nonZero(const PadRow &row, int column)
 {
     return row.decimal(column) != Decimal();
 }
@@ -47,7 +47,7 @@ void ReceitaFile::writeBody(PadFileBody &body)
     PadFileWriter::writeBody(body);
 }
 
-void ReceitaFile::prepare(const RowCursor &cursor)
+void ReceitaFile::prepare(const PadRow &cursor)
 {
     Columns &c = m_columns;
     c.codre = cursor.column(u"CODRE");
@@ -65,7 +65,7 @@ void ReceitaFile::prepare(const RowCursor &cursor)
     }
 }
 
-bool ReceitaFile::accepts(const RowCursor &row) const
+bool ReceitaFile::accepts(const PadRow &row) const
 {
     return RevenueRowType::mayHaveLine(row.text(m_columns.tipo), row.text(m_columns.recurso))
            && moved(row);
@@ -73,7 +73,7 @@ bool ReceitaFile::accepts(const RowCursor &row) const
 
 // A realised amount or an EXISTE value of a month up to the reference month, a forecast of a
 // bimester up to its bimester, or an initial forecast in its bimester.
-bool ReceitaFile::moved(const RowCursor &row) const
+bool ReceitaFile::moved(const PadRow &row) const
 {
     const Columns &c = m_columns;
     for (int m = 0; m < m_month; ++m) {
@@ -88,7 +88,7 @@ bool ReceitaFile::moved(const RowCursor &row) const
     return nonZero(row, c.orcada[bimester - 1]);
 }
 
-void ReceitaFile::format(const RowCursor &row, QString &line)
+void ReceitaFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     const QString codre = row.text(c.codre).trimmed();
@@ -110,7 +110,7 @@ void ReceitaFile::format(const RowCursor &row, QString &line)
 }
 
 // The months up to the reference month; zeros after it, whatever was realised.
-void ReceitaFile::appendRealised(const RowCursor &row, LineFields &fields) const
+void ReceitaFile::appendRealised(const PadRow &row, LineFields &fields) const
 {
     for (int m = 1; m <= RevenueMonth::months; ++m) {
         if (m > m_month) {
@@ -124,7 +124,7 @@ void ReceitaFile::appendRealised(const RowCursor &row, LineFields &fields) const
 
 // Every bimester of the year, whatever the reference month: unsigned on revenue rows, "-" and
 // the absolute value on deduction rows, also when zero.
-void ReceitaFile::appendForecasts(const RowCursor &row, bool deduction, LineFields &fields) const
+void ReceitaFile::appendForecasts(const PadRow &row, bool deduction, LineFields &fields) const
 {
     for (int b = 1; b <= RevenueMonth::bimesters; ++b) {
         const QString name = QStringLiteral("PREV_BIM_") + QString::number(b);

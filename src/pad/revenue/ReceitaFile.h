@@ -26,10 +26,10 @@ public:
     NamedStatement statement() override;
     // The findings of the revenue codes the chart leaves without a usable row, then the lines.
     void writeBody(PadFileBody &body) override;
-    void prepare(const RowCursor &cursor) override;
+    void prepare(const PadRow &cursor) override;
     // Rows that pass the type test and moved up to the reference month.
-    bool accepts(const RowCursor &row) const override;
-    void format(const RowCursor &row, QString &line) override;
+    bool accepts(const PadRow &row) const override;
+    void format(const PadRow &row, QString &line) override;
 
 private:
     struct Columns
@@ -39,9 +39,9 @@ private:
         std::array<int, RevenueMonth::bimesters> previsao, orcada;
     };
 
-    bool moved(const RowCursor &row) const;
-    void appendRealised(const RowCursor &row, LineFields &fields) const;
-    void appendForecasts(const RowCursor &row, bool deduction, LineFields &fields) const;
+    bool moved(const PadRow &row) const;
+    void appendRealised(const PadRow &row, LineFields &fields) const;
+    void appendForecasts(const PadRow &row, bool deduction, LineFields &fields) const;
 
     const PadRun &m_run;
     Connection &m_connection;

@@ -3,7 +3,7 @@
 #include "pad/PadRun.h"
 #include "pad/balance/LineFields.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 
 namespace {
 
@@ -32,14 +32,14 @@ NamedStatement RdExtraFile::statement()
             {}};
 }
 
-void RdExtraFile::prepare(const RowCursor &cursor)
+void RdExtraFile::prepare(const PadRow &cursor)
 {
     m_columns = {cursor.column(u"BALCO"), cursor.column(u"UNIORCAM"), cursor.column(u"SALDO_FINAL"),
                  cursor.column(u"IDENT"), cursor.column(u"TIPO")};
 }
 
 // The balance is written without its sign, which the identifier carries.
-void RdExtraFile::format(const RowCursor &row, QString &line)
+void RdExtraFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     const QString balco = row.text(c.balco);

@@ -6,7 +6,7 @@
 #include "pad/balance/LineFields.h"
 #include "shell/funcoes.h"
 
-#include "platform/db/RowCursor.h"
+#include "pad/PadRow.h"
 #include "platform/text/Delphi.h"
 
 namespace {
@@ -59,7 +59,7 @@ void TrialBalanceFile::writeBody(PadFileBody &body)
     body.writeRows(m_statements.analytic(), *this);
 }
 
-void TrialBalanceFile::prepare(const RowCursor &cursor)
+void TrialBalanceFile::prepare(const PadRow &cursor)
 {
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
@@ -81,7 +81,7 @@ void TrialBalanceFile::prepare(const RowCursor &cursor)
     m_columns.atualCredor = column(u"SALDO_ATUAL_CREDOR");
 }
 
-TrialBalanceAmounts TrialBalanceFile::amountsOf(const RowCursor &row, const QString &balco) const
+TrialBalanceAmounts TrialBalanceFile::amountsOf(const PadRow &row, const QString &balco) const
 {
     if (m_level > 0)
         return m_levelSums.of(m_level, balco);
@@ -93,7 +93,7 @@ TrialBalanceAmounts TrialBalanceFile::amountsOf(const RowCursor &row, const QStr
 
 // The amounts have no sign: a balance is never negative, and a negative sum of debits or
 // credits is written as its absolute value.
-void TrialBalanceFile::format(const RowCursor &row, QString &line)
+void TrialBalanceFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     const QString balco = row.text(c.balco);

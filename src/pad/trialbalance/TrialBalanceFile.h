@@ -26,8 +26,8 @@ public:
     // The analytic statement; the ten synthetic levels come before it in writeBody().
     NamedStatement statement() override;
     void writeBody(PadFileBody &body) override;
-    void prepare(const RowCursor &cursor) override;
-    void format(const RowCursor &row, QString &line) override;
+    void prepare(const PadRow &cursor) override;
+    void format(const PadRow &row, QString &line) override;
 
     // Every statement the file reads, in order.
     std::vector<NamedStatement> statements() const { return m_statements.all(); }
@@ -42,7 +42,7 @@ private:
 
     // The status title of the analytic accounts.
     QString analyticTitle() const;
-    TrialBalanceAmounts amountsOf(const RowCursor &row, const QString &balco) const;
+    TrialBalanceAmounts amountsOf(const PadRow &row, const QString &balco) const;
 
     const TrialBalanceKind &m_kind;
     Connection &m_connection;

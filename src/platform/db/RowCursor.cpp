@@ -148,9 +148,14 @@ const RowReader &RowCursor::reader() const
     return *m_query->d->reader;
 }
 
+const ColumnInfo &RowCursor::columnInfo(int column) const
+{
+    return m_query->columns().at(size_t(column));
+}
+
 ColumnType RowCursor::typeOf(int column) const
 {
-    return m_query->columns().at(size_t(column)).type;
+    return columnInfo(column).type;
 }
 
 // The value as a dataset field holds it: a text column's OCTETS bytes become text.

@@ -46,6 +46,8 @@ public:
     // The index of the column of that name (compared without regard to case). Throws
     // DatabaseError "Field 'NAME' not found" when there is none.
     int column(QStringView name) const;
+    // What the statement tells about the column: its name, and the table column it reads.
+    const ColumnInfo &columnInfo(int column) const;
 
     // The current row's values; before the first row and past the last, a column reads as null.
     bool isNull(int column) const;
