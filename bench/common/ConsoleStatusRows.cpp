@@ -20,6 +20,7 @@ void ConsoleStatusRows::setState(int row, ExportFileState state)
     Row &file = m_rows[row];
     if (state == ExportFileState::NoRecords)
         file.lines = -1;
+    file.ended = true;
     file.seconds = file.clock.elapsed();
     print(file);
 }
@@ -29,6 +30,25 @@ RunClock::Seconds ConsoleStatusRows::secondsOf(const QString &fileName) const
     for (const Row &row : m_rows) {
         if (row.fileName == fileName)
             return row.seconds;
+    }
+    return {};
+}
+
+QStringList ConsoleStatusRows::ended() const
+{
+    QStringList names;
+    for (const Row &row : m_rows) {
+        if (row.ended)
+            names.append(row.fileName);
+    }
+    return names;
+}
+
+QString ConsoleStatusRows::inProgress() const
+{
+    for (const Row &row : m_rows) {
+        if (!row.ended)
+            return row.fileName;
     }
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -25,6 +26,10 @@ public:
     void setDetails(int row, const ExportFileStatus &status) { m_rows[row].lines = status.lines; }
 
     int count() const { return int(m_rows.size()); }
+    // The files whose row ended (written, with or without records), in order.
+    QStringList ended() const;
+    // The file whose row has not ended; empty when none.
+    QString inProgress() const;
     // The seconds the file's writer took; zero for a file not written.
     RunClock::Seconds secondsOf(const QString &fileName) const;
 
@@ -34,6 +39,7 @@ private:
         QString fileName;
         RunClock clock;
         int lines = 0;
+        bool ended = false;
         RunClock::Seconds seconds;
     };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -33,12 +34,19 @@ public:
     void signal(int signalNumber);
     // Waits for the end of the run and keeps what it printed; false after two minutes.
     bool finish();
+    // The milliseconds from the last signal sent to the end of the run, once finished.
+    qint64 millisecondsFromSignalToEnd() const { return m_signalToEnd; }
 
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
     int exitCode() const { return m_process.exitCode(); }
     QString errors() const { return m_errors; }
     // What the run printed, for a run that did not go as expected.
     QString said();
+
+    // The text files of the output folder, sorted.
+    QStringList textFiles() const;
+    // The files that the message of a stopped run names as written completely, sorted.
+    QStringList filesSaidWritten() const;
 
     // The text files of the output folder that whole(name, bytes) finds not whole.
     QStringList filesNotWhole(
@@ -49,4 +57,6 @@ private:
     QProcess m_process;
     QString m_console;
     QString m_errors;
+    QElapsedTimer m_sinceSignal;
+    qint64 m_signalToEnd = -1;
 };

@@ -32,6 +32,9 @@ public:
     void open();
     void close();
     bool isConnected() const;
+    // From any thread: the statement or lock wait in progress on the connection fails with a
+    // DatabaseError of code CancelledCode. With nothing in progress, the next call fails so.
+    void cancelOperation();
 
     // Creates the database named by the parameters and stays attached to it.
     void createDatabase(const DatabaseCreateOptions &options = {});
