@@ -59,6 +59,8 @@ public:
 class LicitaconRunSignalTest : public testing::Test
 {
 protected:
+    static void SetUpTestSuite() { HeadlessRunProcess::skipLeakCheckAtExit(); }
+
     LicitaconRunSignalTest()
     {
         m_sample.build({.months = 1, .entities = 3, .rowsPerMonth = 1, .tenders = 40});

@@ -59,6 +59,7 @@ class PadRunSignalTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        HeadlessRunProcess::skipLeakCheckAtExit();
         programFolder = TestEnvironment::newFolder() + u'/';
         sample = std::make_unique<SampleMunicipality>(programFolder,
                                                       QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
@@ -171,6 +172,9 @@ TEST_F(PadRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDisk)
             ASSERT_TRUE(run.waitForLine(PadRunProcess::written)) << run.said().toStdString();
         }
         run.signal(moment.signalNumber);
+        // Once the files are written only the timing table is left, which may end first.
+        if (!moment.fraction && run.finish() && !run.crashed() && run.exitCode() == 0)
+            continue;
         expectCleanStop(run, moment.signalNumber, when + u' ' + signalName(moment.signalNumber));
     }
 }

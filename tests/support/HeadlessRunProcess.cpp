@@ -16,6 +16,12 @@ HeadlessRunProcess::HeadlessRunProcess(const QString &program, const QStringList
     m_process.start(program, arguments + QStringList {QStringLiteral("--output"), m_output});
 }
 
+void HeadlessRunProcess::skipLeakCheckAtExit()
+{
+    const QByteArray options = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "detect_leaks=0");
+}
+
 bool HeadlessRunProcess::waitForLine(const QByteArray &start)
 {
     const QDeadlineTimer deadline(60'000);

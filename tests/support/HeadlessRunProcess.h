@@ -18,6 +18,11 @@ public:
     HeadlessRunProcess(const QString &program, const QStringList &arguments,
                        const QString &outputFolder);
 
+    // Runs started from now on skip the leak check of a sanitized build at their exit, which
+    // takes seconds and is no part of how fast a run stops; the runs let go to their end are
+    // checked for leaks by the tests that time them.
+    static void skipLeakCheckAtExit();
+
     // The line the drivers print once the database is open and the signals are theirs.
     static constexpr const char *opened = "Database ";
     bool waitUntilOpen() { return waitForLine(opened); }

@@ -33,7 +33,7 @@ public:
     void close();
     bool isConnected() const;
     // From any thread: the statement or lock wait in progress on the connection fails with a
-    // DatabaseError of code CancelledCode. With nothing in progress, the next call fails so.
+    // DatabaseError of code CancelledCode; with nothing in progress nothing happens.
     void cancelOperation();
 
     // Creates the database named by the parameters and stays attached to it.

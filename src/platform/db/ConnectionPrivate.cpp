@@ -130,9 +130,10 @@ void ConnectionPrivate::close()
     }
 }
 
-// A cancellation that finds nothing running is answered by the next call on the attachment.
+// The engine refuses a cancellation that finds nothing running ("nothing to cancel").
 void ConnectionPrivate::cancelOperation()
 {
+    constexpr qint64 nothingToCancel = 335544933;
     const std::lock_guard lock(m_attachmentMutex);
     if (!m_attachment)
         return;
@@ -140,7 +141,8 @@ void ConnectionPrivate::cancelOperation()
         StatusWrapper status;
         m_attachment->cancelOperation(&status, fb_cancel_raise);
     } catch (const DatabaseError &error) {
-        qWarning() << "Cancel failed:" << error.message();
+        if (!error.hasGdsCode(nothingToCancel))
+            qWarning() << "Cancel failed:" << error.message();
     }
 }
 
