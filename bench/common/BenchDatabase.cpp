@@ -3,8 +3,8 @@
 #include "shell/AccountingDatabase.h"
 #include "shell/DatabaseFileProbe.h"
 #include "shell/DatabaseOpenMessage.h"
-#include "shell/ProgramTermination.h"
 #include "shell/ProgramFolder.h"
+#include "shell/ProgramTermination.h"
 #include "shell/RetornaCaminho.h"
 #include "shell/Tdm.h"
 

@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
         return 1;
     } catch (const ProgramTermination &termination) {
         const QString reason = LineBreaks::asLineFeeds(termination.reason());
-        std::fprintf(stderr, "Geração dos arquivos do LicitaCon encerrada: %s\n", qPrintable(reason));
+        std::fprintf(stderr, "Geração dos arquivos do LicitaCon encerrada: %s\n",
+                     qPrintable(reason));
         return termination.exitStatus() != 0 ? termination.exitStatus() : 1;
     }
 }

@@ -87,7 +87,8 @@ DatabaseFileProbe::Cause DatabaseFileProbe::causeOf(const DatabaseError &error,
         return Cause::Folder;
     if (file.exists() && (!file.isReadable() || !file.isWritable()))
         return Cause::NoPermission;
-    if (file.exists() && error.hasGdsCode(DatabaseError::ReadErrorCode))
+    // A file it may read and write and still fails to read: cut short or no database at all.
+    if (file.isFile() && error.hasGdsCode(DatabaseError::IoErrorCode))
         return Cause::NotADatabase;
     return Cause::Other;
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -94,15 +95,28 @@ int TerminationSignals::firstSignal()
     return s_firstSignal.load();
 }
 
+// After a signal, onArrival is called again every repeatInterval until the instance goes: a
+// statement that started just after a cancellation found nothing to cancel is cancelled too.
 void TerminationSignals::watch()
 {
-    char number = 0;
+    constexpr int repeatInterval = 100;
+    int signalled = 0;
     while (true) {
-        const ssize_t read = ::read(m_readEnd, &number, 1);
-        if (read < 0 && errno == EINTR)
+        pollfd readable {m_readEnd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, signalled != 0 ? repeatInterval : -1);
+        if (ready < 0 && errno == EINTR)
             continue;
-        if (read != 1 || number == stopWatching)
+        if (ready < 0)
             return;
+        if (ready == 0) {
+            if (m_onArrival)
+                m_onArrival(signalled);
+            continue;
+        }
+        char number = 0;
+        if (::read(m_readEnd, &number, 1) != 1 || number == stopWatching)
+            return;
+        signalled = number;
         if (m_onArrival)
             m_onArrival(number);
         if (m_onSignal)

@@ -8,8 +8,9 @@
 // Turns SIGTERM and SIGINT (a session that ends, Ctrl+C in a terminal) into calls the program
 // can act on. The signal handler records the first signal's number and writes it into a pipe;
 // a watcher thread reads the pipe and calls onArrival at once, on the watcher thread (for what
-// must not wait for the program's thread, such as cancelling a running statement), then
-// onSignal on the thread that created the instance, from its event loop. While an instance
+// must not wait for the program's thread, such as cancelling a running statement), and again
+// every tenth of a second until the instance goes, then onSignal on the thread that created the
+// instance, from its event loop. While an instance
 // lives the database client library leaves those signals to the program instead of shutting its
 // connections down. One instance at a time; the previous handlers are put back when it goes.
 class TerminationSignals : public QObject
@@ -22,7 +23,8 @@ public:
     explicit TerminationSignals(Handler onSignal, QObject *parent = nullptr);
     ~TerminationSignals() override;
 
-    // Called on the watcher thread for each signal; set before any signal is expected.
+    // Called on the watcher thread for each signal and repeatedly after it; set before any
+    // signal is expected.
     void setOnArrival(Handler onArrival) { m_onArrival = std::move(onArrival); }
     // The number of the first signal that arrived, 0 before any: read from any thread, it is
     // the signal itself that recorded it.

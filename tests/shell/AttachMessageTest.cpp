@@ -106,8 +106,10 @@ TEST_P(AttachMessageTest, SaysWhyTheCurrentYearDatabaseDoesNotOpen)
                             + database + QStringLiteral(" !!!\r")
                             + QString::fromUtf8(GetParam().cause) + setting;
     EXPECT_TRUE(message.text.startsWith(opening)) << message.text.toStdString();
-    EXPECT_TRUE(message.text.contains(QStringLiteral("\rMensagem do banco de dados: ")
-                                      + QString::fromUtf8(GetParam().reason)))
+    const qsizetype engineText
+            = message.text.indexOf(QStringLiteral("\rMensagem do banco de dados: "));
+    EXPECT_GT(engineText, 0) << message.text.toStdString();
+    EXPECT_GT(message.text.indexOf(QString::fromUtf8(GetParam().reason)), engineText)
             << message.text.toStdString();
     EXPECT_TRUE(message.text.endsWith(QStringLiteral("\rO Sistema será finalizado.")));
 }
@@ -136,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](FixtureInstallation &, const QString &database) {
                                 ASSERT_TRUE(QDir().mkpath(database));
                             },
-                            "Filename refers to a directory", false,
+                            "Is a directory", false,
                             "O caminho é de uma pasta, não do arquivo da Base de Dados."},
                 AttachCase {"InUse",
                             [](FixtureInstallation &installation, const QString &) {

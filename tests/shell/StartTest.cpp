@@ -160,8 +160,15 @@ TEST_F(StartTest, MissingPreviousYearWarnsAndTheConnectionErrorReachesTheCaller)
     EXPECT_THROW(dm->ConexaoAnt.open(), DatabaseError);
     const QString warning = QStringLiteral(
             "Atençao|Não foi encontrada a Base de Dados do ano Anterior ! Serão utilizadas "
-            "informações dos arquivos texto de Dezembro do ano anterior caso existam!");
-    EXPECT_EQ(shown(), (QStringList {warning, warning}));
+            "informações dos arquivos texto de Dezembro do ano anterior caso existam!\rArquivo "
+            "procurado: ");
+    const QStringList messages = shown();
+    ASSERT_EQ(messages.size(), 2);
+    for (const QString &message : messages) {
+        EXPECT_TRUE(message.startsWith(warning)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("ARQ2018/VESKA2018.FDB")))
+                << message.toStdString();
+    }
     EXPECT_EQ(sink->messages().front().type, Message::Type::Warning);
 }
 

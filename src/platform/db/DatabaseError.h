@@ -28,7 +28,7 @@ public:
     static constexpr qint64 InstanceConflictCode = 335544984;
     // The file is no database of this engine, or shorter than a database's first page.
     static constexpr qint64 BadDatabaseFormatCode = 335544323;
-    static constexpr qint64 ReadErrorCode = 335544736;
+    static constexpr qint64 IoErrorCode = 335544344;
 
     explicit DatabaseError(const QString &message, int sqlCode = 0,
                            std::vector<qint64> gdsCodes = {});
