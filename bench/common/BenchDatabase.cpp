@@ -1,7 +1,10 @@
 #include "BenchDatabase.h"
 
 #include "shell/AccountingDatabase.h"
+#include "shell/DatabaseFileProbe.h"
+#include "shell/DatabaseOpenMessage.h"
 #include "shell/ProgramFolder.h"
+#include "shell/ProgramTermination.h"
 #include "shell/RetornaCaminho.h"
 #include "shell/Tdm.h"
 
@@ -17,6 +20,8 @@ void BenchDatabase::open(const QString &databaseFile, const QString &server)
 {
     if (!databaseFile.isEmpty() || !server.isEmpty()) {
         const QString database = path(databaseFile, server);
+        checkOpens(database, databaseFile.isEmpty() ? DatabaseOpenMessage::yearSetting()
+                                                    : QStringLiteral("opção --database"));
         dm->Conexao.setBeforeConnect([database] {
             dm->Conexao.setParameters(AccountingDatabase::parameters(database));
         });
@@ -25,6 +30,18 @@ void BenchDatabase::open(const QString &databaseFile, const QString &server)
     year.execute();
     dm->MEXER = year.next() ? year.value(0).toString() : QString();
     year.close();
+}
+
+// A database given on the command line that does not open ends the run as the program's own
+// database would: the message says where it was looked for and why it did not open.
+void BenchDatabase::checkOpens(const QString &database, const QString &setting)
+{
+    const QString what = QStringLiteral("Base de Dados");
+    const DatabaseFileProbe probe = DatabaseFileProbe::probePath(database);
+    if (probe.outcome() == DatabaseFileProbe::Outcome::Missing)
+        throw ProgramTermination(1, DatabaseOpenMessage::missing(what, probe.database(), setting));
+    if (probe.outcome() == DatabaseFileProbe::Outcome::NotOpened)
+        throw ProgramTermination(1, DatabaseOpenMessage::notOpened(what, probe, setting));
 }
 
 // The database file, given or named by the folder's VESKA.INI, as the engine or the server opens

@@ -21,6 +21,7 @@ void ConsoleStatusRows::setState(int row, ExportFileState state)
     if (state == ExportFileState::NoRecords)
         file.lines = -1;
     file.failed = state == ExportFileState::Failed;
+    file.ended = true;
     file.seconds = file.clock.elapsed();
     print(file);
 }
@@ -42,6 +43,25 @@ QStringList ConsoleStatusRows::failedFiles() const
             files.append(row.fileName);
     }
     return files;
+}
+
+QStringList ConsoleStatusRows::ended() const
+{
+    QStringList names;
+    for (const Row &row : m_rows) {
+        if (row.ended && !row.failed)
+            names.append(row.fileName);
+    }
+    return names;
+}
+
+QString ConsoleStatusRows::inProgress() const
+{
+    for (const Row &row : m_rows) {
+        if (!row.ended)
+            return row.fileName;
+    }
+    return {};
 }
 
 void ConsoleStatusRows::print(const Row &row)

@@ -28,6 +28,11 @@ public:
     int count() const { return int(m_rows.size()); }
     // The files that could not be finished.
     QStringList failedFiles() const;
+    // The files whose row ended written (with or without records), in order; a file that could
+    // not be finished is not among them.
+    QStringList ended() const;
+    // The file whose row has not ended; empty when none.
+    QString inProgress() const;
     // The seconds the file's writer took; zero for a file not written.
     RunClock::Seconds secondsOf(const QString &fileName) const;
 
@@ -38,6 +43,7 @@ private:
         RunClock clock;
         int lines = 0;
         bool failed = false;
+        bool ended = false;
         RunClock::Seconds seconds;
     };
 

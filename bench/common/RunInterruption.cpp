@@ -1,6 +1,6 @@
 #include "RunInterruption.h"
 
-#include <QCoreApplication>
+#include "platform/db/Connection.h"
 
 #include <csignal>
 #include <cstdio>
@@ -19,28 +19,75 @@ QString signalName(int signalNumber)
     }
 }
 
+QString writtenFiles(const QStringList &written)
+{
+    return written.size() == 1 ? QStringLiteral("1 arquivo gravado completo (%1)").arg(written[0])
+                               : QStringLiteral("%1 arquivos gravados completos (%2)")
+                                         .arg(written.size())
+                                         .arg(written.join(QStringLiteral(", ")));
+}
+
+QString whatIsOnDisk(const RunInterruption::Progress &progress)
+{
+    if (progress.filesEnded)
+        return QStringLiteral(" depois de terminados os arquivos: %1 nesta execução")
+                .arg(writtenFiles(progress.written));
+    QString text = progress.written.isEmpty()
+                           ? QStringLiteral(": nenhum arquivo foi gravado nesta execução")
+                           : QStringLiteral(": ") + writtenFiles(progress.written)
+                                     + QStringLiteral(" nesta execução");
+    if (!progress.inProgress.isEmpty())
+        text += QStringLiteral("; o arquivo %1, em andamento, foi descartado")
+                        .arg(progress.inProgress);
+    if (!progress.written.isEmpty() || !progress.inProgress.isEmpty())
+        text += QStringLiteral("; nenhum arquivo seguinte foi gerado");
+    return text;
+}
+
 } // namespace
 
 RunInterruption::RunInterruption()
-    : m_signals([this](int signalNumber) {
-        if (m_signalNumber == 0)
-            m_signalNumber = signalNumber;
-    })
-{ }
-
-bool RunInterruption::requested()
+    : m_signals(nullptr)
 {
-    QCoreApplication::processEvents();
-    return arrived();
+    m_signals.setOnArrival([this](int) { cancelConnections(); });
 }
 
-int RunInterruption::report(const QString &run) const
+RunInterruption::~RunInterruption()
 {
-    const QString message
-            = QStringLiteral("%1 interrompida pelo sinal %2: os arquivos gravados até aqui estão "
-                             "completos, o arquivo em andamento foi descartado e os demais não "
-                             "foram gerados.")
-                      .arg(run, signalName(m_signalNumber));
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    return 128 + m_signalNumber;
+    forgetConnections();
+}
+
+void RunInterruption::cancelOnSignal(std::vector<Connection *> connections)
+{
+    const std::lock_guard lock(m_connectionsMutex);
+    m_connections = std::move(connections);
+}
+
+void RunInterruption::forgetConnections()
+{
+    const std::lock_guard lock(m_connectionsMutex);
+    m_connections.clear();
+}
+
+void RunInterruption::cancelConnections()
+{
+    const std::lock_guard lock(m_connectionsMutex);
+    for (Connection *connection : m_connections)
+        connection->cancelOperation();
+}
+
+int RunInterruption::report(const QString &run, const Progress &progress) const
+{
+    const int signalNumber = TerminationSignals::firstSignal();
+    std::fprintf(stderr, "%s\n", qPrintable(message(run, signalNumber, progress)));
+    return 128 + signalNumber;
+}
+
+QString RunInterruption::message(const QString &run, int signalNumber, const Progress &progress)
+{
+    QString text = QStringLiteral("%1 interrompida pelo sinal %2%3")
+                           .arg(run, signalName(signalNumber), whatIsOnDisk(progress));
+    if (!progress.note.isEmpty())
+        text += QStringLiteral("; ") + progress.note;
+    return text + u'.';
 }

@@ -3,26 +3,56 @@
 #include "shell/TerminationSignals.h"
 
 #include <QString>
+#include <QStringList>
 
-// SIGTERM and SIGINT to a headless run. From construction on, a signal is only noted: the run
-// asks requested() at its safe points (after each file, between its phases) and stops there,
-// and the database engine keeps its connections working meanwhile, so that the run ends through
-// its normal path: the file in progress is discarded, lock dates and marks stay as the database
-// holds them, the connections are closed.
+#include <mutex>
+#include <vector>
+
+class Connection;
+
+// SIGTERM and SIGINT to a headless run. The signal is recorded where it arrives, and at once
+// the statement or lock wait in progress on the run's connections is cancelled, so that the run
+// stops within a second wherever it is: the run asks arrived() at its safe points (every line,
+// every file, between phases) and ends through its normal path, where the file in progress is
+// discarded, lock dates and marks stay as the database holds them and the connections are
+// closed. The database engine keeps the connections working meanwhile.
 class RunInterruption
 {
 public:
     RunInterruption();
+    ~RunInterruption();
+    RunInterruption(const RunInterruption &) = delete;
+    RunInterruption &operator=(const RunInterruption &) = delete;
 
-    // Lets a signal that arrived through; true once one did.
-    bool requested();
-    // True once a signal was let through, without looking for a new one.
-    bool arrived() const { return m_signalNumber != 0; }
-    // Says on the error output that the run was interrupted, and returns the exit status of a
-    // process ended by that signal (128 + its number).
-    int report(const QString &run) const;
+    // The connections a signal cancels, from now until forgetConnections(); they must live that
+    // long.
+    void cancelOnSignal(std::vector<Connection *> connections);
+    void forgetConnections();
+
+    // True once a signal arrived; safe from any thread.
+    bool arrived() const { return TerminationSignals::firstSignal() != 0; }
+
+    // What the run had done when the signal came.
+    struct Progress
+    {
+        // Files this run wrote completely, in order; the file being written, discarded.
+        QStringList written;
+        QString inProgress;
+        // The files were all written before the signal came.
+        bool filesEnded = false;
+        // What else the run tells about its state (the marks of what was sent).
+        QString note;
+    };
+    // Says on the error output that the run was interrupted, by which signal, what is on the
+    // disk and what is not, and returns the exit status of a process ended by that signal
+    // (128 + its number).
+    int report(const QString &run, const Progress &progress) const;
+    static QString message(const QString &run, int signalNumber, const Progress &progress);
 
 private:
-    int m_signalNumber = 0;
+    void cancelConnections();
+
     TerminationSignals m_signals;
+    std::mutex m_connectionsMutex;
+    std::vector<Connection *> m_connections;
 };

@@ -1,5 +1,7 @@
 #include "ConsoleLicitaconObserver.h"
 
+#include "platform/text/LineBreaks.h"
+
 ConsoleLicitaconObserver::ConsoleLicitaconObserver(RunInterruption &interruption, std::FILE *out)
     : m_interruption(interruption)
     , m_out(out)
@@ -9,5 +11,5 @@ ConsoleLicitaconObserver::ConsoleLicitaconObserver(RunInterruption &interruption
 void ConsoleLicitaconObserver::addError(const QString &line)
 {
     if (!line.isEmpty())
-        std::fprintf(m_out, "  ! %s\n", qPrintable(line));
+        std::fprintf(m_out, "  ! %s\n", qPrintable(LineBreaks::onOneLine(line)));
 }

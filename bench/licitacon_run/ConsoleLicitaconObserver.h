@@ -14,7 +14,8 @@
 class ConsoleLicitaconObserver final : public LicitaconRunObserver
 {
 public:
-    // The run stops at its next safe point once the interruption has a signal.
+    // The run stops at once, within the file being written, once the interruption has a
+    // signal.
     explicit ConsoleLicitaconObserver(RunInterruption &interruption, std::FILE *out = stdout);
 
     void clearStatusRows() override { m_rows.clear(); }
@@ -25,8 +26,12 @@ public:
         m_rows.setDetails(row, status);
     }
     void addError(const QString &line) override;
-    void processEvents() override { m_interruption.requested(); }
     bool stopRequested() const override { return m_interruption.arrived(); }
+    bool endRequested() const override { return m_interruption.arrived(); }
+
+    // The files written completely, and the one being written.
+    QStringList writtenFiles() const { return m_rows.ended(); }
+    QString fileInProgress() const { return m_rows.inProgress(); }
 
 private:
     RunInterruption &m_interruption;

@@ -25,22 +25,40 @@ LicitaconRunDriver::LicitaconRunDriver(const LicitaconRunOptions &options,
         ProgramFolder::setPath(QDir(m_options.programFolder).absolutePath() + u'/');
     dm = new Tdm;
     dmLicitacon = new TdmLicitacon;
+    m_interruption.cancelOnSignal({&dm->Conexao});
 }
 
 LicitaconRunDriver::~LicitaconRunDriver()
 {
+    m_interruption.forgetConnections();
     delete dmLicitacon;
     dmLicitacon = nullptr;
     delete dm;
     dm = nullptr;
 }
 
+// A signal may end a phase with the error of its cancelled statement: the signal is what the
+// run reports then. The marks are made in one transaction after the files, so they were made
+// only when the run came back from them.
 int LicitaconRunDriver::run()
 {
-    const int status = runPhases();
-    return m_interruption.requested()
-                   ? m_interruption.report(QStringLiteral("Geração dos arquivos do LicitaCon"))
-                   : status;
+    int status = 1;
+    try {
+        status = runPhases();
+    } catch (...) {
+        if (!m_interruption.arrived())
+            throw;
+    }
+    if (!m_interruption.arrived())
+        return status;
+    const QString marks = m_marked ? QStringLiteral("%1 licitação(ões) e %2 contrato(s) foram "
+                                                    "marcados como enviados")
+                                             .arg(m_marked->tenders)
+                                             .arg(m_marked->contracts)
+                                   : QStringLiteral("nada foi marcado como enviado");
+    return m_interruption.report(
+            QStringLiteral("Geração dos arquivos do LicitaCon"),
+            {m_observer.writtenFiles(), m_observer.fileInProgress(), m_filesEnded, marks});
 }
 
 int LicitaconRunDriver::runPhases()
@@ -52,14 +70,19 @@ int LicitaconRunDriver::runPhases()
     QElapsedTimer total;
     total.start();
     const std::optional<LicitaconRun> run = dmLicitacon->TEM_ERRO(runSettings());
-    if (!run || m_interruption.requested())
+    if (!run || m_interruption.arrived())
         return 1;
     std::printf("Check %.3f s\n", total.nsecsElapsed() / 1e9);
     const LicitaconRunController::Outcome outcome
             = m_options.files.isEmpty()
                       ? dmLicitacon->GERA_LICITACON(*run)
                       : dmLicitacon->controller().writeFiles(*run, m_options.files);
-    if (m_interruption.requested())
+    if (!outcome.stopped) {
+        m_filesEnded = true;
+        if (m_options.files.isEmpty())
+            m_marked = outcome.marked;
+    }
+    if (m_interruption.arrived())
         return 1;
     std::printf("Findings %d\n", dmLicitacon->cdsXML_Erros.RecordCount());
     std::printf("Marked as sent: %lld tender(s), %lld contract(s)\n",

@@ -2,6 +2,10 @@
 
 #include "LicitaconRunOptions.h"
 
+#include "licitacon/LicitaconSentMarking.h"
+
+#include <optional>
+
 class ConsoleLicitaconObserver;
 class RunInterruption;
 
@@ -9,7 +13,7 @@ class RunInterruption;
 // is given), fills the run settings as the LicitaCon screen would, and runs TEM_ERRO and
 // GERA_LICITACON (or only the chosen files, marking nothing) with the observer. Then prints the
 // findings logged, the tenders and contracts marked as sent, the total time and the process's
-// peak resident memory. A signal stops the run after the check or after a file.
+// peak resident memory. A signal stops the run at once, wherever it is.
 class LicitaconRunDriver
 {
 public:
@@ -17,7 +21,8 @@ public:
                        RunInterruption &interruption);
     ~LicitaconRunDriver();
 
-    // 0 after a run, 1 when the check found errors, 128 + the signal's number after a signal.
+    // 0 after a run, 1 when the check found errors, 128 + the signal's number after a signal,
+    // with what is on the disk and what was marked said on the error output.
     int run();
 
 private:
@@ -27,4 +32,7 @@ private:
     LicitaconRunOptions m_options;
     ConsoleLicitaconObserver &m_observer;
     RunInterruption &m_interruption;
+    // The run's files were all written; what the run marked as sent after them.
+    bool m_filesEnded = false;
+    std::optional<LicitaconSentMarking::Marked> m_marked;
 };

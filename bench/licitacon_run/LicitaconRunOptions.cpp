@@ -1,8 +1,10 @@
 #include "LicitaconRunOptions.h"
 
+#include "CommandLineValue.h"
 #include "EntityCodeArgument.h"
 
 #include <QCommandLineParser>
+#include <QDate>
 
 #include <cstdio>
 
@@ -14,19 +16,26 @@ QCommandLineOption option(const char *name, const char *description, const char 
                               QString::fromLatin1(value));
 }
 
-// The files of a comma-separated list of names; false when a name is no LicitaCon file.
-bool readFiles(const QString &list, QList<LicitaconFile> &files)
+QStringList fileNames()
 {
-    for (const QString &name : list.split(u',', Qt::SkipEmptyParts)) {
-        const LicitaconFileInfo *found = nullptr;
-        for (const LicitaconFileInfo &info : LicitaconFiles::all())
-            if (info.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
-                found = &info;
-        if (!found)
-            return false;
-        files.append(found->file);
+    QStringList names;
+    for (const LicitaconFileInfo &info : LicitaconFiles::all())
+        names.append(info.name);
+    return names;
+}
+
+// The files of a comma-separated list of names; nothing when a name is no LicitaCon file.
+std::optional<QList<LicitaconFile>> readFiles(const QString &option, const QString &list)
+{
+    const std::optional<QStringList> names = CommandLineValue::names(option, list, fileNames());
+    if (!names)
+        return std::nullopt;
+    QList<LicitaconFile> files;
+    for (const LicitaconFileInfo &info : LicitaconFiles::all()) {
+        if (names->contains(info.name))
+            files.append(info.file);
     }
-    return true;
+    return files;
 }
 
 } // namespace
@@ -61,15 +70,31 @@ std::optional<LicitaconRunOptions> LicitaconRunOptions::parse(const QStringList 
             = parser.isSet(group) ? GeraLicitaconPor::GrupoDeEntidade : GeraLicitaconPor::Entidade;
     options.code = parser.isSet(group) ? parser.value(group) : parser.value(entity);
     options.outputFolder = parser.value(output);
-    bool filesKnown = true;
-    if (parser.isSet(files) && parser.value(files) != u"all")
-        filesKnown = readFiles(parser.value(files), options.files);
-    const bool complete = (options.programFolder.isEmpty() != options.databaseFile.isEmpty())
-                          && !options.endDate.isEmpty() && !options.code.isEmpty()
-                          && !options.outputFolder.isEmpty() && filesKnown;
-    if (!complete) {
+    QStringList missing;
+    if (options.programFolder.isEmpty() == options.databaseFile.isEmpty())
+        missing.append(QStringLiteral("--folder ou --database (uma delas)"));
+    if (options.endDate.isEmpty())
+        missing.append(QStringLiteral("--end"));
+    if (options.code.isEmpty())
+        missing.append(QStringLiteral("--entity ou --group"));
+    if (options.outputFolder.isEmpty())
+        missing.append(QStringLiteral("--output"));
+    if (!CommandLineValue::present(missing)) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return std::nullopt;
+    }
+    if (!QDate::fromString(options.endDate, QStringLiteral("dd/MM/yyyy")).isValid()) {
+        CommandLineValue::sayWrong(QStringLiteral("A data final (--end) deve ser uma data "
+                                                  "dd/mm/aaaa: \"%1\" não é.")
+                                           .arg(options.endDate));
+        return std::nullopt;
+    }
+    if (parser.isSet(files) && parser.value(files) != u"all") {
+        const std::optional<QList<LicitaconFile>> chosen
+                = readFiles(files.names().constFirst(), parser.value(files));
+        if (!chosen)
+            return std::nullopt;
+        options.files = *chosen;
     }
     if (!EntityCodeArgument::isNumber(parser.isSet(group) ? group.names().constFirst()
                                                           : entity.names().constFirst(),

@@ -12,6 +12,7 @@
 #include "shell/ProgramTermination.h"
 
 #include "platform/db/EmbeddedEngineFolder.h"
+#include "platform/text/LineBreaks.h"
 
 #include <QCoreApplication>
 
@@ -33,11 +34,13 @@ int main(int argc, char *argv[])
         ConsoleLicitaconObserver observer(interruption);
         return LicitaconRunDriver(*options, observer, interruption).run();
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "LicitaCon run failed: %s\n", error.what());
+        std::fprintf(stderr, "Falha na geração dos arquivos do LicitaCon: %s\n",
+                     qPrintable(LineBreaks::asLineFeeds(QString::fromUtf8(error.what()))));
         return 1;
     } catch (const ProgramTermination &termination) {
-        const QString reason = QString(termination.reason()).replace(u'\r', u'\n');
-        std::fprintf(stderr, "LicitaCon run ended: %s\n", qPrintable(reason));
+        const QString reason = LineBreaks::asLineFeeds(termination.reason());
+        std::fprintf(stderr, "Geração dos arquivos do LicitaCon encerrada: %s\n",
+                     qPrintable(reason));
         return termination.exitStatus() != 0 ? termination.exitStatus() : 1;
     }
 }

@@ -1,12 +1,12 @@
 #include "ConfirmingMessageSink.h"
 
+#include "platform/text/LineBreaks.h"
+
 #include <cstdio>
 
 Message::Button ConfirmingMessageSink::show(const Message &message)
 {
-    QString text = message.text;
-    text.replace(u'\r', u' ');
-    std::printf("%s\n", qPrintable(text.simplified()));
+    std::printf("%s\n", qPrintable(LineBreaks::onOneLine(message.text)));
     return message.buttons.testFlag(Message::Button::Yes) ? Message::Button::Yes
                                                           : message.effectiveDefaultButton();
 }

@@ -1,6 +1,7 @@
 #include "ConsolePadObserver.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/text/LineBreaks.h"
 
 ConsolePadObserver::ConsolePadObserver(RunInterruption &interruption, std::FILE *out)
     : m_interruption(interruption)
@@ -10,7 +11,7 @@ ConsolePadObserver::ConsolePadObserver(RunInterruption &interruption, std::FILE 
 
 void ConsolePadObserver::addError(const QString &line)
 {
-    std::fprintf(m_out, "  ! %s\n", qPrintable(line));
+    std::fprintf(m_out, "  ! %s\n", qPrintable(LineBreaks::onOneLine(line)));
 }
 
 void ConsolePadObserver::showErrorLog(const ClientDataSet &log)

@@ -36,6 +36,7 @@
 #include "shell/funcoes.h"
 
 #include "platform/db/NamedStatement.h"
+#include "platform/text/LineBreaks.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,22 +54,34 @@ PadRunDriver::PadRunDriver(const PadRunOptions &options, ConsolePadObserver &obs
         ProgramFolder::setPath(QDir(m_options.programFolder).absolutePath() + u'/');
     dm = new Tdm;
     dmPAD = new TdmPAD;
+    m_interruption.cancelOnSignal({&dm->Conexao, &dm->ConexaoAnt});
 }
 
 PadRunDriver::~PadRunDriver()
 {
+    m_interruption.forgetConnections();
     delete dmPAD;
     dmPAD = nullptr;
     delete dm;
     dm = nullptr;
 }
 
+// A signal may end a phase with the error of its cancelled statement: the signal is what the
+// run reports then.
 int PadRunDriver::run()
 {
-    const int status = runPhases();
-    return m_interruption.requested()
-                   ? m_interruption.report(QStringLiteral("Geração dos arquivos do PAD"))
-                   : status;
+    int status = 1;
+    try {
+        status = runPhases();
+    } catch (...) {
+        if (!m_interruption.arrived())
+            throw;
+    }
+    if (!m_interruption.arrived())
+        return status;
+    return m_interruption.report(
+            QStringLiteral("Geração dos arquivos do PAD"),
+            {m_observer.writtenFiles(), m_observer.fileInProgress(), m_filesEnded, QString()});
 }
 
 int PadRunDriver::runPhases()
@@ -77,18 +90,18 @@ int PadRunDriver::runPhases()
     std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
     std::fflush(stdout);
     dmPAD->setObserver(&m_observer);
-    if ((m_options.loadPrevious && !loadPreviousYearFolder()) || m_interruption.requested())
+    if ((m_options.loadPrevious && !loadPreviousYearFolder()) || m_interruption.arrived())
         return 1;
     QElapsedTimer total;
     total.start();
     const PadRunSettings settings = runSettings();
-    if (!dmPAD->ValidaGerarPADPor(settings) || m_interruption.requested())
+    if (!dmPAD->ValidaGerarPADPor(settings) || m_interruption.arrived())
         return 1;
     const PadValidation validation = dmPAD->TEM_ERRO(settings);
-    if (validation.hasError() || m_interruption.requested())
+    if (validation.hasError() || m_interruption.arrived())
         return 1;
     if ((m_options.importBrubAnt && !importBrubAnt(*validation.run, settings))
-        || m_interruption.requested())
+        || m_interruption.arrived())
         return 1;
     // The statements run once before the export, so that the writers and their floors both
     // read from the engine's warm page cache; the total is the run's without them.
@@ -96,11 +109,12 @@ int PadRunDriver::runPhases()
     warmUp.start();
     printFloors(*validation.run, Floors::WarmUp);
     const qint64 warmUpNanoseconds = warmUp.nsecsElapsed();
-    if (m_interruption.requested())
+    if (m_interruption.arrived())
         return 1;
     dmPAD->GERA_PAD(*validation.run);
-    if (m_interruption.requested())
+    if (m_interruption.arrived())
         return 1;
+    m_filesEnded = true;
     // Taken before the floors run the statements once more.
     std::printf("Total %.3f s, peak resident memory %.1f MiB\n",
                 (total.nsecsElapsed() - warmUpNanoseconds) / 1e9, peakResidentMebibytes());
@@ -154,7 +168,7 @@ bool PadRunDriver::importBrubAnt(const PadRun &run, const PadRunSettings &settin
             dm->Conexao, PadOwner::of(settings),
             {run.previousYearFolder, run.entity.cnpj, run.year, run.parameters}, m_observer);
     if (!result.ok) {
-        std::printf("BRUB_ANT_IMPORTAR: %s\n", qPrintable(result.message));
+        std::printf("BRUB_ANT_IMPORTAR: %s\n", qPrintable(LineBreaks::onOneLine(result.message)));
         return false;
     }
     std::printf("BRUB_ANT_IMPORTAR %.3f s\n", clock.nsecsElapsed() / 1e9);
@@ -178,12 +192,14 @@ bool PadRunDriver::loadPreviousYearFolder()
     const PreviousYearFolderLoad::Outcome registers
             = dmPAD->CarregaArquivosAuxiliares(settings, caption);
     std::printf("Arquivos Auxiliares %.3f s: %s\n", clock.nsecsElapsed() / 1e9,
-                qPrintable(registers.result.ok ? QStringLiteral("ok") : registers.result.message));
+                qPrintable(registers.result.ok ? QStringLiteral("ok")
+                                               : LineBreaks::onOneLine(registers.result.message)));
     clock.restart();
     const PreviousYearFolderLoad::Outcome workTables = dmPAD->CarregaArquivosANT(settings, caption);
-    std::printf(
-            "Arquivos do ano anterior %.3f s: %s\n", clock.nsecsElapsed() / 1e9,
-            qPrintable(workTables.result.ok ? QStringLiteral("ok") : workTables.result.message));
+    std::printf("Arquivos do ano anterior %.3f s: %s\n", clock.nsecsElapsed() / 1e9,
+                qPrintable(workTables.result.ok
+                                   ? QStringLiteral("ok")
+                                   : LineBreaks::onOneLine(workTables.result.message)));
     return registers.result.ok && workTables.result.ok;
 }
 
@@ -255,7 +271,7 @@ void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
         RunClock::Seconds floor;
         for (const NamedStatement &statement : writer.statements)
             floor += StatementFloor::seconds(writer.database ? *writer.database : dm->Conexao,
-                                             statement);
+                                             statement, &m_interruption);
         const QString fileName = writer.fileName.isEmpty()
                                          ? PadFileItems::file(writer.item).fileName
                                          : writer.fileName;

@@ -19,7 +19,7 @@ struct PadRun;
 // given), fills the run settings as the PAD screen would, and runs ValidaGerarPADPor, TEM_ERRO
 // and GERA_PAD with the observer. Then prints the run's total time with the process's peak
 // resident memory, and per measured file the writer's time against its statements' floor (both
-// on a warm engine cache). A signal stops the run between its phases or after a file.
+// on a warm engine cache). A signal stops the run at once, wherever it is.
 class PadRunDriver
 {
 public:
@@ -28,7 +28,8 @@ public:
     ~PadRunDriver();
 
     // 0 after a run, 1 when the validation or a load of the previous-year folder found errors
-    // or a file could not be finished, 128 + the signal's number after a signal.
+    // or a file could not be finished, 128 + the signal's number after a signal, with what is on
+    // the disk said on the error output.
     int run();
 
 private:
@@ -54,4 +55,6 @@ private:
     PadRunOptions m_options;
     ConsolePadObserver &m_observer;
     RunInterruption &m_interruption;
+    // The run's files were all written.
+    bool m_filesEnded = false;
 };

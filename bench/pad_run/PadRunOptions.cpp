@@ -1,6 +1,9 @@
 #include "PadRunOptions.h"
 
+#include "CommandLineValue.h"
 #include "EntityCodeArgument.h"
+
+#include "pad/PadFileItems.h"
 
 #include <QCommandLineParser>
 
@@ -51,7 +54,6 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
     options.programFolder = parser.value(folder);
     options.databaseFile = parser.value(database);
     options.server = parser.value(server);
-    options.month = parser.value(month).toInt();
     options.mode = parser.isSet(group) ? GeraPadPor::GrupoDeEntidade : GeraPadPor::Entidade;
     options.code = parser.isSet(group) ? parser.value(group) : parser.value(entity);
     options.outputFolder = parser.value(output);
@@ -59,14 +61,29 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
     options.previousYearFilesOnly = parser.isSet(previousFiles);
     options.importBrubAnt = parser.isSet(importBrubAnt);
     options.loadPrevious = parser.isSet(loadPrevious);
-    if (parser.isSet(files) && parser.value(files) != u"all")
-        options.files = parser.value(files).split(u',', Qt::SkipEmptyParts);
-    const bool complete = (options.programFolder.isEmpty() != options.databaseFile.isEmpty())
-                          && options.month >= 1 && options.month <= 12 && !options.code.isEmpty()
-                          && !options.outputFolder.isEmpty();
-    if (!complete) {
+    QStringList missing;
+    if (options.programFolder.isEmpty() == options.databaseFile.isEmpty())
+        missing.append(QStringLiteral("--folder ou --database (uma delas)"));
+    if (!parser.isSet(month))
+        missing.append(QStringLiteral("--month"));
+    if (options.code.isEmpty())
+        missing.append(QStringLiteral("--entity ou --group"));
+    if (options.outputFolder.isEmpty())
+        missing.append(QStringLiteral("--output"));
+    if (!CommandLineValue::present(missing)) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return std::nullopt;
+    }
+    const std::optional<int> monthNumber = CommandLineValue::month(parser.value(month));
+    if (!monthNumber)
+        return std::nullopt;
+    options.month = *monthNumber;
+    if (parser.isSet(files) && parser.value(files) != u"all") {
+        const std::optional<QStringList> items = CommandLineValue::names(
+                files.names().constFirst(), parser.value(files), PadFileItems::texts());
+        if (!items)
+            return std::nullopt;
+        options.files = *items;
     }
     if (!EntityCodeArgument::isNumber(parser.isSet(group) ? group.names().constFirst()
                                                           : entity.names().constFirst(),

@@ -12,6 +12,7 @@
 #include "shell/ProgramTermination.h"
 
 #include "platform/db/EmbeddedEngineFolder.h"
+#include "platform/text/LineBreaks.h"
 
 #include <QCoreApplication>
 
@@ -32,12 +33,13 @@ int main(int argc, char *argv[])
         ConsolePadObserver observer(interruption);
         return PadRunDriver(*options, observer, interruption).run();
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "PAD run failed: %s\n", error.what());
+        std::fprintf(stderr, "Falha na geração dos arquivos do PAD: %s\n",
+                     qPrintable(LineBreaks::asLineFeeds(QString::fromUtf8(error.what()))));
         return 1;
     } catch (const ProgramTermination &termination) {
         // The program would end here, after a fatal error it has shown (a missing database).
-        const QString reason = QString(termination.reason()).replace(u'\r', u'\n');
-        std::fprintf(stderr, "PAD run ended: %s\n", qPrintable(reason));
+        const QString reason = LineBreaks::asLineFeeds(termination.reason());
+        std::fprintf(stderr, "Geração dos arquivos do PAD encerrada: %s\n", qPrintable(reason));
         return termination.exitStatus() != 0 ? termination.exitStatus() : 1;
     }
 }

@@ -1,6 +1,7 @@
 #include "ExportFileBody.h"
 
 #include "ExportRunObserver.h"
+#include "ExportRunStopped.h"
 #include "RowStream.h"
 
 namespace {
@@ -28,6 +29,8 @@ bool ExportFileBody::writeRows(const NamedStatement &statement, RowFormat &forma
 
 void ExportFileBody::writeLine(QStringView line)
 {
+    if (m_observer.endRequested())
+        throw ExportRunStopped();
     m_sink(line);
     ++m_lineCount;
     if (m_lineCount % linesPerReport == 0)

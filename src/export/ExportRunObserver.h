@@ -35,6 +35,9 @@ public:
     virtual void processEvents() { }
     // True once the user asked the run to stop ("Cancelar"); asked after every file.
     virtual bool stopRequested() const { return false; }
+    // True once the process was asked to end (a termination signal): the run stops at once,
+    // within the file being written, which is discarded. Asked for every line.
+    virtual bool endRequested() const { return false; }
     // Forgets a stop asked while nothing ran, before a load that is not a run starts.
     virtual void clearStopRequest() { }
 

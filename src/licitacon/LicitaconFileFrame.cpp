@@ -29,6 +29,7 @@ LicitaconFileFrame::LicitaconFileFrame(const LicitaconRun &run, Connection &conn
 
 bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
 {
+    checkEnd();
     const LicitaconFileInfo &info = LicitaconFiles::info(file);
     const int row = m_observer.addStatusRow(info.fileName());
     m_observer.processEvents();
@@ -50,6 +51,7 @@ bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
     m_documents.makeDurable();
     // The header is a line of the file besides the records.
     const qint64 lineCount = body.lineCount() + 1;
+    checkEnd();
     writeFile(path, records, lineCount);
     m_observer.stepTotalProgress();
     const ExportFileState state = finishedState(body.hadRecords());
@@ -77,6 +79,14 @@ ExportFileState LicitaconFileFrame::finishedState(bool hadRecords) const
     if (!hadRecords)
         return ExportFileState::NoRecords;
     return m_fileHasFindings ? ExportFileState::Incorrect : ExportFileState::Written;
+}
+
+// A statement cancelled by the end of the process may have left the records short, also where
+// a writer took the failure as a finding: the file is never put in place.
+void LicitaconFileFrame::checkEnd()
+{
+    if (m_observer.endRequested())
+        throw ExportRunStopped();
 }
 
 void LicitaconFileFrame::checkStop()

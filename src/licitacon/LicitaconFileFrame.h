@@ -32,7 +32,8 @@ public:
 
     // Writes the writer's file into the run's output folder; true when its statement returned
     // records. Raises InOutError naming the file and the reason when it cannot be written, and
-    // ExportRunStopped after the file when a stop was requested.
+    // ExportRunStopped after the file when a stop was requested, or at once, the file
+    // discarded, when the process is asked to end.
     bool write(LicitaconFile file, LicitaconFileWriter &writer);
 
     // Where writers report findings: logged, and the file being written ends as incorrect.
@@ -43,6 +44,7 @@ public:
 private:
     void writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount);
     ExportFileState finishedState(bool hadRecords) const;
+    void checkEnd();
     void checkStop();
 
     const LicitaconRun &m_run;

@@ -21,6 +21,7 @@
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/text/Delphi.h"
 #include "platform/text/IntegerText.h"
+#include "platform/text/LineBreaks.h"
 #include "platform/ui/Messages.h"
 
 #include <QCloseEvent>
@@ -456,7 +457,7 @@ bool TfrmGeraArquivoTXTLicitaCon::stopRequested() const
 // The messages of every attempt stay in the memo while the screen is open.
 void TfrmGeraArquivoTXTLicitaCon::addError(const QString &line)
 {
-    ui->mErro->appendPlainText(line);
+    ui->mErro->appendPlainText(LineBreaks::asLineFeeds(line));
 }
 
 void TfrmGeraArquivoTXTLicitaCon::showGenerationTab()

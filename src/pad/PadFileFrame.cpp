@@ -27,6 +27,7 @@ PadFileFrame::PadFileFrame(const PadRun &run, Connection &connection, PadRunObse
 
 bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
 {
+    checkEnd();
     const int row = m_observer.addStatusRow(item.fileName);
     m_observer.processEvents();
     const QString path = m_run.outputFolder + item.fileName;
@@ -38,6 +39,7 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
         throw padWriteError(path, file.errorString());
     PadFileBody body(m_connection, file, path, m_observer);
     writer.writeBody(body);
+    checkEnd();
     m_observer.stepTotalProgress();
     if (writer.cutShort())
         return finishCutShort(row);
@@ -90,6 +92,14 @@ int PadFileFrame::ContaLinhasArquivo(const QString &path)
 QString PadFileFrame::sizeText(qint64 bytes)
 {
     return ExportFileStatus::sizeTextOf(bytes);
+}
+
+// A statement cancelled by the end of the process may have left the file short, also where a
+// writer took the failure as a finding: it is never put in place.
+void PadFileFrame::checkEnd()
+{
+    if (m_observer.endRequested())
+        throw PadRunStopped();
 }
 
 void PadFileFrame::checkStop()

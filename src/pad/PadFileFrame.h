@@ -22,7 +22,8 @@ public:
     // writer returned rows. The file appears under its name only once complete: a writer cut
     // short leaves none (an older file stays) and its row Failed. Raises
     // InOutError naming the file and the reason when it cannot be written, and PadRunStopped
-    // after the file when a stop was requested.
+    // after the file when a stop was requested, or at once, the file discarded, when the
+    // process is asked to end.
     bool write(const PadItemFile &file, PadFileWriter &writer);
 
     static QString CabecalhoPAD(const PadRun &run, PadHeader header = PadHeader::Plain);
@@ -36,6 +37,7 @@ public:
 private:
     bool finishCutShort(int row);
     void completeStatusRow(int row, const QString &path, int lines, PadFileState state);
+    void checkEnd();
     void checkStop();
 
     const PadRun &m_run;

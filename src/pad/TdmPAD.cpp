@@ -16,6 +16,7 @@
 #include "pad/revenue/RevenueWriters.h"
 #include "pad/trialbalance/AccountLevel.h"
 #include "pad/trialbalance/TrialBalanceWriters.h"
+#include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
 #include "shell/Tdm.h"
@@ -125,8 +126,9 @@ void TdmPAD::registerWriters()
 PreviousYearJournal TdmPAD::previousYearJournal(const QString &year)
 {
     PreviousYearJournal journal;
-    journal.displayPath = RetornaCaminho(QStringLiteral("BA")) + QStringLiteral("VESKA") + year
-                          + QStringLiteral(".FDB");
+    journal.displayPath = AccountingDatabase::displayPath(RetornaCaminho(QStringLiteral("BA"))
+                                                          + QStringLiteral("VESKA") + year
+                                                          + QStringLiteral(".FDB"));
     if (dm->AbreConexaoAnoAnterior(year, QString(), true))
         journal.connection = &dm->ConexaoAnt;
     return journal;

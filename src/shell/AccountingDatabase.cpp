@@ -4,6 +4,7 @@
 
 #include "platform/fs/WindowsPath.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 ConnectionParameters AccountingDatabase::parameters(const QString &databasePath,
@@ -22,6 +23,12 @@ ConnectionParameters AccountingDatabase::parameters(const QString &databasePath,
 QString AccountingDatabase::localPath(const QString &databasePath)
 {
     return isOnServer(databasePath) ? databasePath : WindowsPath::toLocal(databasePath);
+}
+
+QString AccountingDatabase::displayPath(const QString &databasePath)
+{
+    return isOnServer(databasePath) ? databasePath
+                                    : QDir::toNativeSeparators(WindowsPath::toLocal(databasePath));
 }
 
 // "SRV:/dados/..." and "SRV/3051:/dados/..." name a server (the second on port 3051); "C:\..."

@@ -14,5 +14,8 @@ public:
     static ConnectionParameters parameters(const QString &databasePath,
                                            const QString &characterSet = QString());
     static QString localPath(const QString &databasePath);
+    // The database as messages name it: a path on a server as written, a file of this machine
+    // as this machine writes it (its own separators).
+    static QString displayPath(const QString &databasePath);
     static bool isOnServer(const QString &databasePath);
 };

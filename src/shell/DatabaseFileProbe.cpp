@@ -34,7 +34,23 @@ DatabaseFileProbe::DatabaseFileProbe(Outcome outcome, const QString &database,
 DatabaseFileProbe DatabaseFileProbe::probe(const QString &NomeArquivo, const QString &CodigoLocal)
 {
     const QString path = RetornaCaminho(databaseFolderCode(CodigoLocal)) + NomeArquivo;
-    Connection probe(AccountingDatabase::parameters(path));
+    return open(path, [&NomeArquivo, &CodigoLocal](const QString &database) {
+        return isMissing(database, NomeArquivo, CodigoLocal);
+    });
+}
+
+DatabaseFileProbe DatabaseFileProbe::probePath(const QString &databasePath)
+{
+    return open(databasePath, [](const QString &database) {
+        return !AccountingDatabase::isOnServer(database) && !QFileInfo::exists(database);
+    });
+}
+
+DatabaseFileProbe
+DatabaseFileProbe::open(const QString &databasePath,
+                        const std::function<bool(const QString &database)> &isMissing)
+{
+    Connection probe(AccountingDatabase::parameters(databasePath));
     const QString database = probe.parameters().database;
     try {
         probe.open();
@@ -42,22 +58,38 @@ DatabaseFileProbe DatabaseFileProbe::probe(const QString &NomeArquivo, const QSt
         return DatabaseFileProbe(Outcome::Opened, database);
     } catch (const DatabaseError &error) {
         probe.close();
-        const Cause cause = causeOf(error);
-        if (cause == Cause::Other && isMissing(database, NomeArquivo, CodigoLocal))
+        const Cause cause = causeOf(error, database);
+        if ((cause == Cause::Other || cause == Cause::NoPermission) && isMissing(database))
             return DatabaseFileProbe(Outcome::Missing, database);
-        const bool inUse = error.hasGdsCode(DatabaseError::AlreadyOpenedCode)
-                           || error.hasGdsCode(DatabaseError::InstanceConflictCode);
-        return DatabaseFileProbe(Outcome::NotOpened, database, error.message().trimmed(), inUse,
-                                 cause);
+        return DatabaseFileProbe(Outcome::NotOpened, database, error.message().trimmed(),
+                                 cause == Cause::InUse, cause);
     }
 }
 
-DatabaseFileProbe::Cause DatabaseFileProbe::causeOf(const DatabaseError &error)
+// The engine's codes first; for a file of this machine what the file system says of it, since
+// the engine reports a folder, a file it may not open and a missing one alike as an I/O error.
+DatabaseFileProbe::Cause DatabaseFileProbe::causeOf(const DatabaseError &error,
+                                                    const QString &database)
 {
     if (error.hasGdsCode(DatabaseError::LoginCode))
         return Cause::LoginRefused;
     if (error.hasGdsCode(DatabaseError::NetworkErrorCode))
         return Cause::ServerUnreachable;
+    if (error.hasGdsCode(DatabaseError::AlreadyOpenedCode)
+        || error.hasGdsCode(DatabaseError::InstanceConflictCode))
+        return Cause::InUse;
+    if (error.hasGdsCode(DatabaseError::BadDatabaseFormatCode))
+        return Cause::NotADatabase;
+    if (AccountingDatabase::isOnServer(database))
+        return Cause::Other;
+    const QFileInfo file(database);
+    if (file.isDir())
+        return Cause::Folder;
+    if (file.exists() && (!file.isReadable() || !file.isWritable()))
+        return Cause::NoPermission;
+    // A file it may read and write and still fails to read: cut short or no database at all.
+    if (file.isFile() && error.hasGdsCode(DatabaseError::IoErrorCode))
+        return Cause::NotADatabase;
     return Cause::Other;
 }
 

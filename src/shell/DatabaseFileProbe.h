@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class DatabaseError;
 
 // Opens a database file with a throw-away connection and tells what it found: the file opens,
@@ -13,8 +15,16 @@ class DatabaseFileProbe
 {
 public:
     enum class Outcome { Opened, Missing, NotOpened };
-    // What kept the database from opening, where the engine's error tells it.
-    enum class Cause { Other, LoginRefused, ServerUnreachable };
+    // What kept the database from opening, where the engine's error or the file tells it.
+    enum class Cause {
+        Other,
+        LoginRefused,
+        ServerUnreachable,
+        NotADatabase,
+        InUse,
+        NoPermission,
+        Folder
+    };
 
     // The file NomeArquivo in the database folder of location code CodigoLocal: the folder is
     // RetornaCaminho of the code with its first "D" turned into "B" ("D" gives "B", "DA" gives
@@ -25,6 +35,9 @@ public:
     // There is no such folder for "TD" (the resolver would create it), so every failure of a
     // "TD" file on a server is NotOpened.
     static DatabaseFileProbe probe(const QString &NomeArquivo, const QString &CodigoLocal);
+    // A database named by its path as a connection takes it (a file of this machine or
+    // "host:path").
+    static DatabaseFileProbe probePath(const QString &databasePath);
 
     Outcome outcome() const { return m_outcome; }
     Cause cause() const { return m_cause; }
@@ -38,7 +51,10 @@ public:
 private:
     DatabaseFileProbe(Outcome outcome, const QString &database, const QString &reason = QString(),
                       bool inUse = false, Cause cause = Cause::Other);
-    static Cause causeOf(const DatabaseError &error);
+    // Opens the database; isMissing tells, after a failure, whether the file is not there.
+    static DatabaseFileProbe open(const QString &databasePath,
+                                  const std::function<bool(const QString &database)> &isMissing);
+    static Cause causeOf(const DatabaseError &error, const QString &database);
     static bool isMissing(const QString &database, const QString &NomeArquivo,
                           const QString &CodigoLocal);
 

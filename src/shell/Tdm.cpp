@@ -2,6 +2,7 @@
 
 #include "shell/AccountingDatabase.h"
 #include "shell/DatabaseFileProbe.h"
+#include "shell/DatabaseOpenMessage.h"
 #include "shell/DiretorioIni.h"
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/ProgramFolder.h"
@@ -51,50 +52,16 @@ QString missingClientLibraryText()
            + QStringLiteral("\r\r") + QStringLiteral("O Sistema será finalizado.");
 }
 
-// Why a database that is there did not open, as far as the engine's error tells; empty when only
-// the engine's reason does.
-QString causeText(const DatabaseFileProbe &probe)
-{
-    switch (probe.cause()) {
-    case DatabaseFileProbe::Cause::LoginRefused:
-        return QStringLiteral("O servidor de banco de dados recusou o usuário ou a senha do "
-                              "sistema.");
-    case DatabaseFileProbe::Cause::ServerUnreachable:
-        return QStringLiteral("O servidor de banco de dados não respondeu: verifique se ele está "
-                              "ligado e aceita conexões pela rede.");
-    case DatabaseFileProbe::Cause::Other:
-        break;
-    }
-    if (AccountingDatabase::isOnServer(probe.database()))
-        return QStringLiteral(
-                "O servidor de banco de dados não conseguiu abrir o arquivo da base.");
-    return QString();
-}
-
-// A database file that is there and does not open: where it is, why where known, whether
-// another process holds it, and the engine's own reason.
-QString notOpenedText(const QString &database, const DatabaseFileProbe &probe)
-{
-    QString text = QStringLiteral("Não foi possível abrir a ") + database + u' ' + probe.database()
-                   + QStringLiteral(" !!!") + u'\r';
-    const QString cause = causeText(probe);
-    if (!cause.isEmpty())
-        text += cause + u'\r';
-    if (probe.inUse())
-        text += QStringLiteral("A Base de Dados está em uso por outro programa.") + u'\r';
-    return text + QStringLiteral("Motivo: ") + probe.reason() + u'\r';
-}
-
 // Ends the program unless the probed file opened: the missing-file message, or what kept an
 // existing file from opening.
-void endUnlessOpened(const DatabaseFileProbe &probe, const QString &missingText)
+void endUnlessOpened(const DatabaseFileProbe &probe, const QString &setting)
 {
+    const QString what = QStringLiteral("Base de Dados do sistema");
     const QString end = QStringLiteral("O Sistema será finalizado.");
     if (probe.outcome() == DatabaseFileProbe::Outcome::Missing)
-        endWithDatabaseError(missingText);
+        endWithDatabaseError(DatabaseOpenMessage::missing(what, probe.database(), setting) + end);
     if (probe.outcome() == DatabaseFileProbe::Outcome::NotOpened)
-        endWithDatabaseError(notOpenedText(QStringLiteral("Base de Dados do sistema"), probe)
-                             + end);
+        endWithDatabaseError(DatabaseOpenMessage::notOpened(what, probe, setting) + end);
 }
 
 } // namespace
@@ -146,8 +113,7 @@ void Tdm::ConexaoBeforeConnect()
     const QString ano = programYear();
     const QString arquivo = QStringLiteral("VESKA") + ano + QStringLiteral(".FDB");
     endUnlessOpened(DatabaseFileProbe::probe(arquivo, QStringLiteral("D")),
-                    QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será "
-                                   "finalizado."));
+                    DatabaseOpenMessage::yearSetting());
     Conexao.setParameters(
             AccountingDatabase::parameters(RetornaCaminho(QStringLiteral("B")) + arquivo));
 }
@@ -161,12 +127,15 @@ void Tdm::ConexaoAntBeforeConnect()
                                              "Dezembro do ano anterior caso existam!");
     if (probe.outcome() == DatabaseFileProbe::Outcome::Missing)
         Messages::box(QStringLiteral("Não foi encontrada a Base de Dados do ano Anterior ! ")
-                              + textFiles,
+                              + textFiles + u'\r' + QStringLiteral("Arquivo procurado: ")
+                              + AccountingDatabase::displayPath(probe.database()),
                       QStringLiteral("Atençao"), Message::Type::Warning);
     if (probe.outcome() == DatabaseFileProbe::Outcome::NotOpened)
-        Messages::box(notOpenedText(QStringLiteral("Base de Dados do ano Anterior"), probe)
-                              + textFiles,
-                      QStringLiteral("Atençao"), Message::Type::Warning);
+        Messages::box(
+                DatabaseOpenMessage::notOpened(QStringLiteral("Base de Dados do ano Anterior"),
+                                               probe, DatabaseOpenMessage::yearSetting())
+                        + textFiles,
+                QStringLiteral("Atençao"), Message::Type::Warning);
     ConexaoAnt.setParameters(
             AccountingDatabase::parameters(RetornaCaminho(QStringLiteral("BA")) + arquivo));
 }
@@ -180,8 +149,7 @@ void Tdm::ConexaoPCASPBeforeConnect()
         endWithDatabaseError(missingClientLibraryText());
     const QString arquivo = QStringLiteral("TCE_PCASP.FDB");
     endUnlessOpened(DatabaseFileProbe::probe(arquivo, QStringLiteral("TD")),
-                    QStringLiteral("Base de Dados do sistema não encontrada ") + arquivo
-                            + QStringLiteral("!!! O Sistema será finalizado."));
+                    DatabaseOpenMessage::pcaspSetting());
     ConexaoPCASP.setParameters(AccountingDatabase::parameters(
             RetornaCaminho(QStringLiteral("TB")) + arquivo, QStringLiteral("WIN1252")));
 }

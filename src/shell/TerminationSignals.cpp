@@ -2,14 +2,16 @@
 
 #include "platform/db/EngineSignalShutdown.h"
 
-#include <QSocketNotifier>
+#include <QMetaObject>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -17,21 +19,22 @@ namespace {
 constexpr std::array<int, 2> handledSignals {SIGTERM, SIGINT};
 std::array<struct sigaction, handledSignals.size()> s_previousActions {};
 int s_writeEnd = -1;
+// Written inside the signal: a lock-free atomic is safe there.
+std::atomic<int> s_firstSignal {0};
+static_assert(std::atomic<int>::is_always_lock_free);
+// Wakes the watcher when the instance goes.
+constexpr char stopWatching = 0;
 
-// Runs inside the signal: only what is safe there.
-void writeSignalNumber(int signalNumber)
+// Runs inside the signal: only what is safe there. The first signal's number is kept where it
+// arrived, so that no later signal and no other thread can take its place.
+void recordSignal(int signalNumber)
 {
     const int savedErrno = errno;
+    int none = 0;
+    s_firstSignal.compare_exchange_strong(none, signalNumber);
     const char number = char(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(s_writeEnd, &number, 1);
     errno = savedErrno;
-}
-
-// A signal that the database client library caught with handlers of its own, which it puts
-// back when it attaches a database; it does not say which one it was.
-void passEngineSignal()
-{
-    writeSignalNumber(SIGTERM);
 }
 
 // A signal ignored when the program started (SIGINT of a job started in the background, nohup)
@@ -39,7 +42,7 @@ void passEngineSignal()
 void installHandlers()
 {
     struct sigaction action = {};
-    action.sa_handler = writeSignalNumber;
+    action.sa_handler = recordSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < handledSignals.size(); ++i) {
@@ -57,20 +60,22 @@ void restoreHandlers()
 
 } // namespace
 
-TerminationSignals::TerminationSignals(std::function<void(int signalNumber)> onSignal,
-                                       QObject *parent)
+// The client library installs its own handlers when it first attaches a database and keeps
+// calling the handler it found in place, so the program's handler sees every signal either way;
+// the library only has to be told not to shut the connections down.
+TerminationSignals::TerminationSignals(Handler onSignal, QObject *parent)
     : QObject(parent)
     , m_onSignal(std::move(onSignal))
 {
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (::pipe2(ends, O_CLOEXEC) != 0)
         return;
     m_readEnd = ends[0];
     s_writeEnd = ends[1];
-    m_notifier = new QSocketNotifier(m_readEnd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
+    s_firstSignal = 0;
+    m_watcher = std::thread([this] { watch(); });
     installHandlers();
-    EngineSignalShutdown::setDeclined(true, passEngineSignal);
+    EngineSignalShutdown::setDeclined(true);
 }
 
 TerminationSignals::~TerminationSignals()
@@ -79,16 +84,44 @@ TerminationSignals::~TerminationSignals()
         return;
     restoreHandlers();
     EngineSignalShutdown::setDeclined(false);
-    delete m_notifier;
+    [[maybe_unused]] const ssize_t written = ::write(s_writeEnd, &stopWatching, 1);
+    m_watcher.join();
     ::close(m_readEnd);
     ::close(std::exchange(s_writeEnd, -1));
 }
 
-void TerminationSignals::readSignal()
+int TerminationSignals::firstSignal()
 {
-    char number = 0;
-    while (::read(m_readEnd, &number, 1) == 1) {
+    return s_firstSignal.load();
+}
+
+// After a signal, onArrival is called again every repeatInterval until the instance goes: a
+// statement that started just after a cancellation found nothing to cancel is cancelled too.
+void TerminationSignals::watch()
+{
+    constexpr int repeatInterval = 100;
+    int signalled = 0;
+    while (true) {
+        pollfd readable {m_readEnd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, signalled != 0 ? repeatInterval : -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return;
+        if (ready == 0) {
+            if (m_onArrival)
+                m_onArrival(signalled);
+            continue;
+        }
+        char number = 0;
+        if (::read(m_readEnd, &number, 1) != 1 || number == stopWatching)
+            return;
+        signalled = number;
+        if (m_onArrival)
+            m_onArrival(number);
         if (m_onSignal)
-            m_onSignal(number);
+            QMetaObject::invokeMethod(
+                    this, [this, signalNumber = int(number)] { m_onSignal(signalNumber); },
+                    Qt::QueuedConnection);
     }
 }

@@ -3,27 +3,38 @@
 #include <QObject>
 
 #include <functional>
+#include <thread>
 
-class QSocketNotifier;
-
-// Turns SIGTERM and SIGINT (a session that ends, Ctrl+C in a terminal) into a call on the
-// thread that created the instance, from its event loop: the signal handler only writes the
-// signal's number into a pipe that the loop reads. While an instance lives the database client
-// library leaves those signals to the program instead of shutting its connections down. One
-// instance at a time; the previous handlers are put back when it goes.
+// Turns SIGTERM and SIGINT (a session that ends, Ctrl+C in a terminal) into calls the program
+// can act on. The signal handler records the first signal's number and writes it into a pipe;
+// a watcher thread reads the pipe and calls onArrival at once, on the watcher thread (for what
+// must not wait for the program's thread, such as cancelling a running statement), and again
+// every tenth of a second until the instance goes, then onSignal on the thread that created the
+// instance, from its event loop. While an instance
+// lives the database client library leaves those signals to the program instead of shutting its
+// connections down. One instance at a time; the previous handlers are put back when it goes.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TerminationSignals(std::function<void(int signalNumber)> onSignal,
-                                QObject *parent = nullptr);
+    using Handler = std::function<void(int signalNumber)>;
+
+    explicit TerminationSignals(Handler onSignal, QObject *parent = nullptr);
     ~TerminationSignals() override;
 
-private:
-    void readSignal();
+    // Called on the watcher thread for each signal and repeatedly after it; set before any
+    // signal is expected.
+    void setOnArrival(Handler onArrival) { m_onArrival = std::move(onArrival); }
+    // The number of the first signal that arrived, 0 before any: read from any thread, it is
+    // the signal itself that recorded it.
+    static int firstSignal();
 
-    std::function<void(int signalNumber)> m_onSignal;
+private:
+    void watch();
+
+    Handler m_onSignal;
+    Handler m_onArrival;
     int m_readEnd = -1;
-    QSocketNotifier *m_notifier = nullptr;
+    std::thread m_watcher;
 };

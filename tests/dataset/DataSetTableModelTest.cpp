@@ -89,6 +89,20 @@ TEST_F(DataSetTableModelTest, ShowsTheRecordsWithTitlesWidthsAndReadOnlyColumns)
     EXPECT_EQ(model->index(0, 1).data(DataSetTableModel::PickListRole).toStringList().size(), 12);
 }
 
+// A text stored with CR line breaks (the error log's messages) shows them as breaks; an edit
+// starts from the text as stored.
+TEST_F(DataSetTableModelTest, LineBreaksOfATextShowAsBreaks)
+{
+    units.Edit();
+    units.FieldByName(u"NOME").SetAsString(QStringLiteral("Verifique\r\rCNPJ\r\nfim"));
+    units.Post();
+    EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("Verifique\n\nCNPJ\nfim"));
+    EXPECT_EQ(model->index(0, 2).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Verifique\n\nCNPJ\nfim"));
+    EXPECT_EQ(model->index(0, 2).data(Qt::EditRole).toString(),
+              QStringLiteral("Verifique\r\rCNPJ\r\nfim"));
+}
+
 TEST_F(DataSetTableModelTest, GridShowsTheTitlesAndWidthsAndFollowsTheCurrentRecord)
 {
     QTableView grid;

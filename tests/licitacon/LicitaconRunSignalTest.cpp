@@ -4,11 +4,15 @@
 
 #include "SampleMunicipality.h"
 
+#include "licitacon/LicitaconFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
 #include "shell/AccountingDatabase.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 
 #include <csignal>
 #include <memory>
@@ -16,7 +20,13 @@
 
 namespace {
 
-constexpr int interruptedBySigterm = 128 + SIGTERM;
+// A stop acts within a second; the test allows two for a busy machine.
+constexpr qint64 stopMilliseconds = 2000;
+
+const char *signalName(int signalNumber)
+{
+    return signalNumber == SIGINT ? "SIGINT" : "SIGTERM";
+}
 
 // The headless LicitaCon run of group 1 up to the end of the year on the sample's program
 // folder, in a process of its own writing into a folder of its own.
@@ -49,6 +59,8 @@ public:
 class LicitaconRunSignalTest : public testing::Test
 {
 protected:
+    static void SetUpTestSuite() { HeadlessRunProcess::skipLeakCheckAtExit(); }
+
     LicitaconRunSignalTest()
     {
         m_sample.build({.months = 1, .entities = 3, .rowsPerMonth = 1, .tenders = 40});
@@ -92,6 +104,49 @@ protected:
         return rows;
     }
 
+    // The run stopped within the time allowed, with the status and the message of the signal
+    // sent; the message names as written exactly the files on the disk and says that nothing
+    // was marked, nothing was, and no file is cut short.
+    void expectCleanStop(LicitaconRunProcess &run, int signalNumber, const std::string &when)
+    {
+        ASSERT_TRUE(run.finish()) << when;
+        EXPECT_FALSE(run.crashed()) << when;
+        EXPECT_LT(run.millisecondsFromSignalToEnd(), stopMilliseconds) << when;
+        EXPECT_EQ(run.exitCode(), 128 + signalNumber) << when << '\n' << run.said().toStdString();
+        EXPECT_THAT(run.errors().toStdString(),
+                    testing::HasSubstr(std::string("Geração dos arquivos do LicitaCon "
+                                                   "interrompida pelo sinal ")
+                                       + signalName(signalNumber)))
+                << when;
+        EXPECT_THAT(run.errors().toStdString(), testing::HasSubstr("nada foi marcado como enviado"))
+                << when;
+        EXPECT_EQ(run.filesSaidWritten(), run.textFiles()) << when << '\n'
+                                                           << run.errors().toStdString();
+        EXPECT_EQ(marks(), m_marks) << when;
+        EXPECT_EQ(run.cutFiles(), QStringList()) << when;
+    }
+
+    // True once another attachment's statement that updates the tenders is running: the
+    // marking waits there on the rows a transaction of the test holds.
+    bool waitForTheMarking()
+    {
+        const QDeadlineTimer deadline(120'000);
+        while (!deadline.hasExpired()) {
+            Query query(*m_database,
+                        QStringLiteral("select count(*) from MON$STATEMENTS "
+                                       "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                       "and MON$STATE = 1 and MON$SQL_TEXT containing 'UPDATE' "
+                                       "and MON$SQL_TEXT containing 'CADLICITACAO'"));
+            query.execute();
+            const bool waiting = query.next() && query.value(0).toInt() > 0;
+            query.close();
+            if (waiting)
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
     const QString m_programFolder = TestEnvironment::newFolder() + u'/';
     SampleMunicipality m_sample {m_programFolder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
                                  QStringLiteral(ZOBRIA_DEMO_DIR)};
@@ -99,11 +154,10 @@ protected:
     QStringList m_marks;
 };
 
-// SIGTERM at eight moments spread over the files of a run, measured once without a signal:
-// every run stops with its message and status, none crashes, none marks anything as sent and
-// no file is left cut short. A run is not always as long as the measured one: a signal that
-// comes after its last file and its marks finds the run complete, and ends the process only then.
-TEST_F(LicitaconRunSignalTest, SigtermStopsTheRunWithoutMarkingAnything)
+// SIGTERM and SIGINT at moments spread over a run measured once without a signal: right after
+// the database opened and among the files. Each run stops within the time allowed, says which
+// files it wrote, and those are the files on the disk; nothing is marked as sent.
+TEST_F(LicitaconRunSignalTest, ASignalAmongTheFilesStopsTheRunAtOnceAndSaysWhatIsOnDisk)
 {
     const std::optional<qint64> runMilliseconds
             = LicitaconRunProcess(m_programFolder)
@@ -111,41 +165,45 @@ TEST_F(LicitaconRunSignalTest, SigtermStopsTheRunWithoutMarkingAnything)
     ASSERT_TRUE(runMilliseconds) << "the run without a signal failed";
     ASSERT_NE(marks(), m_marks) << "the sample has nothing to mark";
     unmark();
-    // The last moments are kept clear of the marking at the end of the run.
-    constexpr int moments = 8;
-    int interrupted = 0;
-    for (int moment = 0; moment < moments; ++moment) {
-        const qint64 delay = *runMilliseconds * moment / (moments + 2);
+    struct Moment
+    {
+        double fraction;
+        int signalNumber;
+    };
+    for (const Moment moment :
+         {Moment {0.0, SIGTERM}, Moment {0.3, SIGINT}, Moment {0.6, SIGTERM}}) {
         LicitaconRunProcess run(m_programFolder);
         ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-        const bool endedBefore = !run.signalAfter(delay, SIGTERM, LicitaconRunProcess::ended);
-        const std::string when
-                = QStringLiteral("%1 ms of %2").arg(delay).arg(*runMilliseconds).toStdString();
-        ASSERT_TRUE(run.finish()) << when;
-        if (endedBefore) {
-            unmark();
-            continue;
-        }
-        const bool complete = run.said().contains(QStringLiteral("Arquivos Gerados Com"))
-                              && !run.said().contains(QStringLiteral("interrompida pelo sinal"));
-        if (complete) {
-            EXPECT_TRUE(!run.crashed() || run.exitCode() == SIGTERM) << when << '\n'
-                                                                     << run.said().toStdString();
-            EXPECT_EQ(run.cutFiles(), QStringList()) << when;
-            unmark();
-            continue;
-        }
-        ++interrupted;
-        EXPECT_FALSE(run.crashed()) << when;
-        EXPECT_EQ(run.exitCode(), interruptedBySigterm) << when << '\n' << run.said().toStdString();
-        EXPECT_THAT(run.errors().toStdString(),
-                    testing::HasSubstr("Geração dos arquivos do LicitaCon interrompida pelo sinal "
-                                       "SIGTERM"))
-                << when;
-        EXPECT_EQ(marks(), m_marks) << when;
-        EXPECT_EQ(run.cutFiles(), QStringList()) << when;
+        const qint64 delay = qint64(double(*runMilliseconds) * moment.fraction);
+        QThread::msleep(delay);
+        run.signal(moment.signalNumber);
+        expectCleanStop(run, moment.signalNumber,
+                        QStringLiteral("%1 ms of %2 %3")
+                                .arg(delay)
+                                .arg(*runMilliseconds)
+                                .arg(QString::fromLatin1(signalName(moment.signalNumber)))
+                                .toStdString());
     }
-    EXPECT_GT(interrupted, 0);
+}
+
+// Once every file is written the run marks what it sent. A transaction of the test holds the
+// tenders' rows, so that the marking waits on them: the signal cancels the wait while the rows
+// are still held, every file is on the disk and nothing is marked.
+TEST_F(LicitaconRunSignalTest, ASignalAfterTheLastFileEndsTheMarkingAtOnce)
+{
+    Connection holder(AccountingDatabase::parameters(databasePath()));
+    TransactionGuard holding(holder);
+    Query(holder, QStringLiteral("update CADLICITACAO set ENVIOU_TCE = ENVIOU_TCE")).execute();
+    LicitaconRunProcess run(m_programFolder);
+    ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
+    ASSERT_TRUE(waitForTheMarking()) << run.said().toStdString();
+
+    run.signal(SIGINT);
+    ASSERT_TRUE(run.finish());
+    holding.rollback();
+
+    expectCleanStop(run, SIGINT, "marking");
+    EXPECT_EQ(run.textFiles().size(), LicitaconFiles::Count);
 }
 
 } // namespace

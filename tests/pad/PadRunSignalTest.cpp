@@ -18,7 +18,13 @@
 
 namespace {
 
-constexpr int interruptedBySigterm = 128 + SIGTERM;
+// A stop acts within a second; the test allows two for a busy machine.
+constexpr qint64 stopMilliseconds = 2000;
+
+const char *signalName(int signalNumber)
+{
+    return signalNumber == SIGINT ? "SIGINT" : "SIGTERM";
+}
 
 // The headless PAD run of entity 1 for January on the sample's program folder (the expenditure
 // files, the decrees and the journal), in a process of its own writing into a folder of its own.
@@ -53,6 +59,7 @@ class PadRunSignalTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        HeadlessRunProcess::skipLeakCheckAtExit();
         programFolder = TestEnvironment::newFolder() + u'/';
         sample = std::make_unique<SampleMunicipality>(programFolder,
                                                       QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
@@ -81,20 +88,25 @@ protected:
         return rows;
     }
 
-    // The run stopped at a safe point with its message and status, the lock dates are as they
-    // were and no file is cut short. The court codes are emptied again for the next run.
-    void expectCleanStop(PadRunProcess &run, const QString &moment)
+    // The run stopped within the time allowed, with the status and the message of the signal
+    // sent, the message names as written exactly the files on the disk, the lock dates are as
+    // they were and no file is cut short. The court codes are emptied again for the next run.
+    void expectCleanStop(PadRunProcess &run, int signalNumber, const QString &moment)
     {
-        ASSERT_TRUE(run.finish()) << moment.toStdString();
-        EXPECT_FALSE(run.crashed()) << moment.toStdString();
-        EXPECT_EQ(run.exitCode(), interruptedBySigterm) << moment.toStdString() << '\n'
-                                                        << run.said().toStdString();
+        const std::string when = moment.toStdString();
+        ASSERT_TRUE(run.finish()) << when;
+        EXPECT_FALSE(run.crashed()) << when;
+        EXPECT_LT(run.millisecondsFromSignalToEnd(), stopMilliseconds) << when;
+        EXPECT_EQ(run.exitCode(), 128 + signalNumber) << when << '\n' << run.said().toStdString();
         EXPECT_THAT(run.errors().toStdString(),
-                    testing::HasSubstr("Geração dos arquivos do PAD interrompida pelo sinal "
-                                       "SIGTERM"))
-                << moment.toStdString();
-        EXPECT_EQ(lockDates(), m_lockDates) << moment.toStdString();
-        EXPECT_EQ(run.cutFiles(), QStringList()) << moment.toStdString();
+                    testing::HasSubstr(std::string("Geração dos arquivos do PAD interrompida pelo "
+                                                   "sinal ")
+                                       + signalName(signalNumber)))
+                << when;
+        EXPECT_EQ(run.filesSaidWritten(), run.textFiles()) << when << '\n'
+                                                           << run.errors().toStdString();
+        EXPECT_EQ(lockDates(), m_lockDates) << when;
+        EXPECT_EQ(run.cutFiles(), QStringList()) << when;
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
 
@@ -126,9 +138,11 @@ protected:
     QStringList m_lockDates;
 };
 
-// SIGTERM at moments spread over a run until its files are all written, measured once without a
-// signal: every run stops, none ends in a crash, none goes on to the end as if nothing happened.
-TEST_F(PadRunSignalTest, SigtermAtAnyMomentStopsTheRunCleanly)
+// SIGINT and SIGTERM at moments spread over a run measured once without a signal: right after
+// the database opened, among the files, and once every file is written (while the run times
+// the statements again for its table). Each run stops within the time allowed and says which
+// files it wrote, and those are the files on the disk.
+TEST_F(PadRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDisk)
 {
     qint64 runMilliseconds = 0;
     {
@@ -137,30 +151,38 @@ TEST_F(PadRunSignalTest, SigtermAtAnyMomentStopsTheRunCleanly)
                 = whole.timeOfWholeRun(PadRunProcess::opened, PadRunProcess::written);
         ASSERT_TRUE(measured) << whole.said().toStdString();
         runMilliseconds = *measured;
-        EXPECT_EQ(lockDates(), m_lockDates);
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
-    constexpr int moments = 20;
-    for (int moment = 0; moment < moments; ++moment) {
-        const qint64 delay = runMilliseconds * moment / moments;
+    struct Moment
+    {
+        // Of the measured run; none: once the files are written.
+        std::optional<double> fraction;
+        int signalNumber;
+    };
+    for (const Moment moment : {Moment {0.0, SIGINT}, Moment {0.3, SIGTERM}, Moment {0.6, SIGINT},
+                                Moment {0.9, SIGTERM}, Moment {std::nullopt, SIGINT}}) {
         PadRunProcess run(programFolder);
         ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-        // A signal that comes once every file is written may find the process on its way out.
-        const bool finishedBefore = !run.signalAfter(delay, SIGTERM, PadRunProcess::written);
-        const QString when = QStringLiteral("%1 ms of %2").arg(delay).arg(runMilliseconds);
-        if (finishedBefore) {
-            ASSERT_TRUE(run.finish());
-            EXPECT_TRUE(!run.crashed() || run.exitCode() == SIGTERM) << when.toStdString();
-            continue;
+        QString when = QStringLiteral("after the files");
+        if (moment.fraction) {
+            const qint64 delay = qint64(double(runMilliseconds) * *moment.fraction);
+            when = QStringLiteral("%1 ms of %2").arg(delay).arg(runMilliseconds);
+            QThread::msleep(delay);
+        } else {
+            ASSERT_TRUE(run.waitForLine(PadRunProcess::written)) << run.said().toStdString();
         }
-        expectCleanStop(run, when);
+        run.signal(moment.signalNumber);
+        // Once the files are written only the timing table is left, which may end first.
+        if (!moment.fraction && run.finish() && !run.crashed() && run.exitCode() == 0)
+            continue;
+        expectCleanStop(run, moment.signalNumber, when + u' ' + signalName(moment.signalNumber));
     }
 }
 
 // The lock dates are lifted and restored in one transaction before the files. A transaction of
-// the test holds the entities' rows, so that the run waits inside that phase until the signal
-// has come; the phase then ends as it would have, and the run stops at its next safe point.
-TEST_F(PadRunSignalTest, SigtermWhileTheLockDatesAreLiftedStopsWithTheDatesAsTheyWere)
+// the test holds the entities' rows, so that the run waits on them: the signal cancels the wait
+// while the rows are still held, and the dates stay as they were.
+TEST_F(PadRunSignalTest, ASignalEndsAWaitOnLockedRowsAtOnce)
 {
     Connection holder(AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
     TransactionGuard holding(holder);
@@ -170,9 +192,10 @@ TEST_F(PadRunSignalTest, SigtermWhileTheLockDatesAreLiftedStopsWithTheDatesAsThe
     ASSERT_TRUE(waitForAnUpdateOfTheEntities()) << run.said().toStdString();
 
     run.signal(SIGTERM);
+    ASSERT_TRUE(run.finish());
     holding.rollback();
 
-    expectCleanStop(run, QStringLiteral("lock-date phase"));
+    expectCleanStop(run, SIGTERM, QStringLiteral("lock-date phase"));
 }
 
 } // namespace

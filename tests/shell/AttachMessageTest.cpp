@@ -48,6 +48,8 @@ struct AttachCase
     // The engine's own words, part of the message.
     const char *reason;
     bool inUse;
+    // What the message says of it in Portuguese.
+    const char *cause;
 };
 
 QString currentYearDatabase(const FixtureInstallation &installation)
@@ -66,8 +68,9 @@ void writeFile(const QString &path, const QByteArray &bytes)
 class AttachMessageTest : public StartFixture, public testing::WithParamInterface<AttachCase>
 { };
 
-// A missing file keeps its message; a file that is there and does not open says so, with the
-// engine's reason. Either way the program ends before its main window.
+// A missing file says where it was looked for and which settings named that place; a file that
+// is there and does not open says why in Portuguese, then the engine's own reason. Either way
+// the program ends before its main window.
 TEST_P(AttachMessageTest, SaysWhyTheCurrentYearDatabaseDoesNotOpen)
 {
     const QString database = currentYearDatabase(*installation);
@@ -88,19 +91,25 @@ TEST_P(AttachMessageTest, SaysWhyTheCurrentYearDatabaseDoesNotOpen)
     const Message &message = sink->messages().front();
     EXPECT_EQ(message.caption, QStringLiteral("Erro na Base de Dados"));
     EXPECT_EQ(message.type, Message::Type::Error);
+    const QString setting = QStringLiteral("\rDefinido por: chaves Caminho_Base_Dados e Ano da "
+                                           "seção [VESKA] de ");
     if (!GetParam().reason) {
-        EXPECT_EQ(message.text, QStringLiteral("Base de Dados do sistema não encontrada !!! O "
-                                               "Sistema será finalizado."));
+        EXPECT_TRUE(message.text.startsWith(
+                QStringLiteral("Base de Dados do sistema não encontrada !!!\rArquivo procurado: ")
+                + database + setting))
+                << message.text.toStdString();
+        EXPECT_TRUE(message.text.endsWith(QStringLiteral("VESKA.INI\rO Sistema será finalizado.")))
+                << message.text.toStdString();
         return;
     }
     const QString opening = QStringLiteral("Não foi possível abrir a Base de Dados do sistema ")
                             + database + QStringLiteral(" !!!\r")
-                            + (GetParam().inUse ? QStringLiteral("A Base de Dados está em uso por "
-                                                                 "outro programa.\r")
-                                                : QString())
-                            + QStringLiteral("Motivo: ");
+                            + QString::fromUtf8(GetParam().cause) + setting;
     EXPECT_TRUE(message.text.startsWith(opening)) << message.text.toStdString();
-    EXPECT_TRUE(message.text.contains(QString::fromUtf8(GetParam().reason)))
+    const qsizetype engineText
+            = message.text.indexOf(QStringLiteral("\rMensagem do banco de dados: "));
+    EXPECT_GT(engineText, 0) << message.text.toStdString();
+    EXPECT_GT(message.text.indexOf(QString::fromUtf8(GetParam().reason)), engineText)
             << message.text.toStdString();
     EXPECT_TRUE(message.text.endsWith(QStringLiteral("\rO Sistema será finalizado.")));
 }
@@ -108,7 +117,7 @@ TEST_P(AttachMessageTest, SaysWhyTheCurrentYearDatabaseDoesNotOpen)
 INSTANTIATE_TEST_SUITE_P(
         Files, AttachMessageTest,
         testing::Values(
-                AttachCase {"Missing", nullptr, nullptr, false},
+                AttachCase {"Missing", nullptr, nullptr, false, nullptr},
                 AttachCase {"Truncated",
                             [](FixtureInstallation &installation, const QString &database) {
                                 QFile whole(
@@ -116,20 +125,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
                                 writeFile(database, whole.read(whole.size() / 2));
                             },
-                            "File size is less than expected", false},
+                            "File size is less than expected", false,
+                            "O arquivo não é uma Base de Dados, ou está danificado ou incompleto."},
                 AttachCase {"NotADatabase",
                             [](FixtureInstallation &, const QString &database) {
                                 writeFile(database,
                                           QByteArray("isto não é um banco\r\n").repeated(4096));
                             },
-                            "is not a valid database", false},
+                            "is not a valid database", false,
+                            "O arquivo não é uma Base de Dados, ou está danificado ou incompleto."},
+                AttachCase {"Folder",
+                            [](FixtureInstallation &, const QString &database) {
+                                ASSERT_TRUE(QDir().mkpath(database));
+                            },
+                            "Is a directory", false,
+                            "O caminho é de uma pasta, não do arquivo da Base de Dados."},
                 AttachCase {"InUse",
                             [](FixtureInstallation &installation, const QString &) {
                                 installation.createYearDatabase(QStringLiteral("2019"));
                             },
                             "Database already opened with engine instance, incompatible with "
                             "current",
-                            true}),
+                            true, "A Base de Dados está em uso por outro programa."}),
         [](const testing::TestParamInfo<AttachCase> &info) { return info.param.name; });
 
 } // namespace

@@ -90,15 +90,21 @@ TEST_P(ServerAttachTest, TheMessageNamesTheCauseAndTheEnginesReason)
     const QStringList messages = shown();
     ASSERT_EQ(messages.size(), 1);
     const QString text = messages.front();
+    const QString setting = "\rDefinido por: chaves Servidor, Caminho_Base_Dados e Ano da seção "
+                            "[VESKA] de ";
     if (attach.fault == Fault::MissingDatabase) {
-        EXPECT_EQ(text, "Erro na Base de Dados|Base de Dados do sistema não encontrada !!! O "
-                        "Sistema será finalizado.");
+        EXPECT_TRUE(text.startsWith("Erro na Base de Dados|Base de Dados do sistema não encontrada "
+                                    "!!!\rArquivo procurado: "
+                                    + serverDatabase + setting))
+                << text.toStdString();
+        EXPECT_TRUE(text.endsWith("VESKA.INI\rO Sistema será finalizado.")) << text.toStdString();
         return;
     }
     EXPECT_TRUE(text.startsWith("Erro na Base de Dados|Não foi possível abrir a Base de Dados do "
                                 "sistema "
-                                + serverDatabase + " !!!\r" + attach.cause + "\rMotivo: "))
+                                + serverDatabase + " !!!\r" + attach.cause + setting))
             << text.toStdString();
+    EXPECT_TRUE(text.contains("\rMensagem do banco de dados: ")) << text.toStdString();
     EXPECT_TRUE(text.contains(attach.engine)) << text.toStdString();
     EXPECT_TRUE(text.endsWith("\rO Sistema será finalizado.")) << text.toStdString();
     EXPECT_FALSE(text.contains(wrongPassword));

@@ -33,8 +33,7 @@
 namespace {
 
 const QString missingDatabase = QStringLiteral(
-        "Erro na Base de Dados|Base de Dados do sistema não encontrada !!! O Sistema será "
-        "finalizado.");
+        "Erro na Base de Dados|Base de Dados do sistema não encontrada !!!\rArquivo procurado: ");
 
 QString gateMessage(const QString &script)
 {
@@ -112,7 +111,9 @@ TEST_F(StartTest, MissingCurrentYearDatabaseEndsTheProgramBeforeTheMainForm)
     bool mainFormCreated = false;
     EXPECT_NE(start->run([&mainFormCreated] { mainFormCreated = true; }), 0);
     EXPECT_FALSE(mainFormCreated);
-    EXPECT_EQ(shown(), QStringList {missingDatabase});
+    const QStringList messages = shown();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().startsWith(missingDatabase)) << messages.front().toStdString();
     EXPECT_EQ(sink->messages().front().type, Message::Type::Error);
     EXPECT_FALSE(dm->Conexao.isConnected());
 }
@@ -159,8 +160,15 @@ TEST_F(StartTest, MissingPreviousYearWarnsAndTheConnectionErrorReachesTheCaller)
     EXPECT_THROW(dm->ConexaoAnt.open(), DatabaseError);
     const QString warning = QStringLiteral(
             "Atençao|Não foi encontrada a Base de Dados do ano Anterior ! Serão utilizadas "
-            "informações dos arquivos texto de Dezembro do ano anterior caso existam!");
-    EXPECT_EQ(shown(), (QStringList {warning, warning}));
+            "informações dos arquivos texto de Dezembro do ano anterior caso existam!\rArquivo "
+            "procurado: ");
+    const QStringList messages = shown();
+    ASSERT_EQ(messages.size(), 2);
+    for (const QString &message : messages) {
+        EXPECT_TRUE(message.startsWith(warning)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("ARQ2018/VESKA2018.FDB")))
+                << message.toStdString();
+    }
     EXPECT_EQ(sink->messages().front().type, Message::Type::Warning);
 }
 
@@ -221,9 +229,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartTest, MissingPcaspDatabaseEndsTheProgram)
 {
     EXPECT_THROW(dm->ConexaoPCASP.open(), ProgramTermination);
-    EXPECT_EQ(shown(), QStringList {QStringLiteral("Erro na Base de Dados|Base de Dados do sistema "
-                                                   "não encontrada TCE_PCASP.FDB!!! O Sistema "
-                                                   "será finalizado.")});
+    const QStringList messages = shown();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().startsWith(
+            QStringLiteral("Erro na Base de Dados|Base de Dados do sistema não encontrada !!!\r"
+                           "Arquivo procurado: ")))
+            << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("TCE_PCASP.FDB\rDefinido por: chave "
+                                                         "Caminho_Base_Dados (pasta QUIMEL da sua "
+                                                         "raiz) da seção [VESKA] de ")))
+            << messages.front().toStdString();
     EXPECT_FALSE(dm->ConexaoPCASP.isConnected());
 }
 

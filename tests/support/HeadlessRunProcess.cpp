@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -13,6 +14,12 @@ HeadlessRunProcess::HeadlessRunProcess(const QString &program, const QStringList
     : m_output(outputFolder)
 {
     m_process.start(program, arguments + QStringList {QStringLiteral("--output"), m_output});
+}
+
+void HeadlessRunProcess::skipLeakCheckAtExit()
+{
+    const QByteArray options = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "detect_leaks=0");
 }
 
 bool HeadlessRunProcess::waitForLine(const QByteArray &start)
@@ -60,14 +67,18 @@ bool HeadlessRunProcess::signalAfter(qint64 milliseconds, int signalNumber, cons
 
 void HeadlessRunProcess::signal(int signalNumber)
 {
+    m_sinceSignal.start();
     ::kill(pid_t(m_process.processId()), signalNumber);
 }
 
 bool HeadlessRunProcess::finish()
 {
-    const bool finished = m_process.waitForFinished(120'000);
-    m_console = QString::fromLocal8Bit(m_process.readAllStandardOutput());
-    m_errors = QString::fromLocal8Bit(m_process.readAllStandardError());
+    const bool finished
+            = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(120'000);
+    if (m_sinceSignal.isValid() && m_signalToEnd < 0)
+        m_signalToEnd = m_sinceSignal.elapsed();
+    m_console += QString::fromLocal8Bit(m_process.readAllStandardOutput());
+    m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
     return finished;
 }
 
@@ -76,6 +87,27 @@ QString HeadlessRunProcess::said()
     if (m_process.state() != QProcess::NotRunning)
         finish();
     return m_console + m_errors;
+}
+
+QStringList HeadlessRunProcess::textFiles() const
+{
+    QStringList names = QDir(m_output).entryList({"*.txt", "*.TXT"}, QDir::Files);
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+// "... 2 arquivos gravados completos (A.txt, B.txt) ...", "1 arquivo gravado completo (A.txt)"
+// or "nenhum arquivo foi gravado".
+QStringList HeadlessRunProcess::filesSaidWritten() const
+{
+    static const QRegularExpression written(
+            QStringLiteral("arquivos? gravados? completos? \\(([^)]*)\\)"));
+    const QRegularExpressionMatch match = written.match(m_errors);
+    if (!match.hasMatch())
+        return {};
+    QStringList names = match.captured(1).split(QStringLiteral(", "));
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }
 
 QStringList HeadlessRunProcess::filesNotWhole(

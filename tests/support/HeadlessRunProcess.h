@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,11 @@ public:
     HeadlessRunProcess(const QString &program, const QStringList &arguments,
                        const QString &outputFolder);
 
+    // Runs started from now on skip the leak check of a sanitized build at their exit, which
+    // takes seconds and is no part of how fast a run stops; the runs let go to their end are
+    // checked for leaks by the tests that time them.
+    static void skipLeakCheckAtExit();
+
     // The line the drivers print once the database is open and the signals are theirs.
     static constexpr const char *opened = "Database ";
     bool waitUntilOpen() { return waitForLine(opened); }
@@ -33,12 +39,19 @@ public:
     void signal(int signalNumber);
     // Waits for the end of the run and keeps what it printed; false after two minutes.
     bool finish();
+    // The milliseconds from the last signal sent to the end of the run, once finished.
+    qint64 millisecondsFromSignalToEnd() const { return m_signalToEnd; }
 
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
     int exitCode() const { return m_process.exitCode(); }
     QString errors() const { return m_errors; }
     // What the run printed, for a run that did not go as expected.
     QString said();
+
+    // The text files of the output folder, sorted.
+    QStringList textFiles() const;
+    // The files that the message of a stopped run names as written completely, sorted.
+    QStringList filesSaidWritten() const;
 
     // The text files of the output folder that whole(name, bytes) finds not whole.
     QStringList filesNotWhole(
@@ -49,4 +62,6 @@ private:
     QProcess m_process;
     QString m_console;
     QString m_errors;
+    QElapsedTimer m_sinceSignal;
+    qint64 m_signalToEnd = -1;
 };

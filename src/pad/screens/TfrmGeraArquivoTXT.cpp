@@ -1,6 +1,7 @@
 #include "TfrmGeraArquivoTXT.h"
 
 #include "platform/text/ConversionError.h"
+#include "platform/text/LineBreaks.h"
 
 #include "ui_TfrmGeraArquivoTXT.h"
 
@@ -598,7 +599,7 @@ void TfrmGeraArquivoTXT::clearErrors()
 
 void TfrmGeraArquivoTXT::addError(const QString &line)
 {
-    ui->mErro->appendPlainText(line);
+    ui->mErro->appendPlainText(LineBreaks::asLineFeeds(line));
 }
 
 void TfrmGeraArquivoTXT::showGenerationTab()

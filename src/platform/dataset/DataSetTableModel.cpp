@@ -4,6 +4,7 @@
 #include "platform/dataset/FieldValue.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/FormatSettings.h"
+#include "platform/text/LineBreaks.h"
 
 #include <QBrush>
 #include <QScopeGuard>
@@ -40,8 +41,11 @@ QVariant DataSetTableModel::data(const QModelIndex &index, int role) const
     const int field = fieldIndex(index.column());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
     case Qt::ToolTipRole: // the whole text of a cell too narrow for it
+        // A text's CR line breaks show as breaks; a view shows a CR as nothing.
+        return field < 0 ? QString()
+                         : LineBreaks::asLineFeeds(text(index.row(), index.column(), field));
+    case Qt::EditRole:
         return field < 0 ? QString() : text(index.row(), index.column(), field);
     case Qt::TextAlignmentRole:
         if (m_columns.at(index.column()).amountDecimals)

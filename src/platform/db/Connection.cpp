@@ -37,6 +37,11 @@ void Connection::close()
     d->close();
 }
 
+void Connection::cancelOperation()
+{
+    d->cancelOperation();
+}
+
 bool Connection::isConnected() const
 {
     return d->isAttached();

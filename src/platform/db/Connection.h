@@ -32,6 +32,9 @@ public:
     void open();
     void close();
     bool isConnected() const;
+    // From any thread: the statement or lock wait in progress on the connection fails with a
+    // DatabaseError of code CancelledCode; with nothing in progress nothing happens.
+    void cancelOperation();
 
     // Creates the database named by the parameters and stays attached to it.
     void createDatabase(const DatabaseCreateOptions &options = {});

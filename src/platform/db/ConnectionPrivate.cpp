@@ -70,8 +70,10 @@ IAttachment *ConnectionPrivate::attachment()
         StatusWrapper status;
         auto dpb = connectionBlock(status, m_parameters);
         const QByteArray path = encodedDatabasePath();
-        m_attachment.reset(provider()->attachDatabase(
-                &status, path.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
+        IAttachment *attached = provider()->attachDatabase(
+                &status, path.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
+        const std::lock_guard lock(m_attachmentMutex);
+        m_attachment.reset(attached);
     }
     return m_attachment.get();
 }
@@ -85,8 +87,10 @@ void ConnectionPrivate::createDatabase(const DatabaseCreateOptions &options)
     insertText(status, dpb.get(), isc_dpb_set_db_charset, options.defaultCharacterSet);
     dpb->insertInt(&status, isc_dpb_force_write, options.forcedWrites == ForcedWrites::On ? 1 : 0);
     const QByteArray path = encodedDatabasePath();
-    m_attachment.reset(provider()->createDatabase(
-            &status, path.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
+    IAttachment *created = provider()->createDatabase(
+            &status, path.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
+    const std::lock_guard lock(m_attachmentMutex);
+    m_attachment.reset(created);
 }
 
 void ConnectionPrivate::dropDatabase()
@@ -97,6 +101,7 @@ void ConnectionPrivate::dropDatabase()
         user->attachmentClosing();
     m_procedureNames.reset();
     StatusWrapper status;
+    const std::lock_guard lock(m_attachmentMutex);
     m_attachment->dropDatabase(&status);
     m_attachment.forget();
 }
@@ -114,6 +119,7 @@ void ConnectionPrivate::close()
     for (AttachmentUser *user : std::vector(m_users))
         user->attachmentClosing();
     m_procedureNames.reset();
+    const std::lock_guard lock(m_attachmentMutex);
     try {
         StatusWrapper status;
         m_attachment->detach(&status);
@@ -121,6 +127,22 @@ void ConnectionPrivate::close()
     } catch (const DatabaseError &error) {
         qWarning() << "Detach failed:" << error.message();
         m_attachment.reset();
+    }
+}
+
+// The engine refuses a cancellation that finds nothing running ("nothing to cancel").
+void ConnectionPrivate::cancelOperation()
+{
+    constexpr qint64 nothingToCancel = 335544933;
+    const std::lock_guard lock(m_attachmentMutex);
+    if (!m_attachment)
+        return;
+    try {
+        StatusWrapper status;
+        m_attachment->cancelOperation(&status, fb_cancel_raise);
+    } catch (const DatabaseError &error) {
+        if (!error.hasGdsCode(nothingToCancel))
+            qWarning() << "Cancel failed:" << error.message();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     void createDatabase(const DatabaseCreateOptions &options);
     void dropDatabase();
     void close();
+    // Safe from any thread: cancels the statement or lock wait in progress on the attachment.
+    void cancelOperation();
 
     // A new transaction: read committed, record version, wait on locks, read-write.
     FbApi::FbRef<Firebird::ITransaction> beginTransaction();
@@ -53,7 +56,9 @@ private:
 
     ConnectionParameters m_parameters;
     std::function<void()> m_beforeConnect;
+    // Set and ended by the connection's thread; held while another thread cancels through it.
     FbApi::FbRef<Firebird::IAttachment> m_attachment;
+    std::mutex m_attachmentMutex;
     FbApi::FbRef<Firebird::ITransaction> m_transaction;
     std::vector<AttachmentUser *> m_users;
     std::optional<QSet<QString>> m_procedureNames;

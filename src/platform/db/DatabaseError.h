@@ -19,11 +19,16 @@ public:
     static constexpr qint64 ForeignKeyCode = 335544466;
     static constexpr qint64 UniqueKeyViolationCode = 335544665;
     static constexpr qint64 NetworkErrorCode = 335544721;
+    // Connection::cancelOperation() ended the statement.
+    static constexpr qint64 CancelledCode = 335544794;
     // The server refused the user name and password.
     static constexpr qint64 LoginCode = 335544472;
     // The database file is held by an engine instance that runs with other settings.
     static constexpr qint64 AlreadyOpenedCode = 335545107;
     static constexpr qint64 InstanceConflictCode = 335544984;
+    // The file is no database of this engine, or shorter than a database's first page.
+    static constexpr qint64 BadDatabaseFormatCode = 335544323;
+    static constexpr qint64 IoErrorCode = 335544344;
 
     explicit DatabaseError(const QString &message, int sqlCode = 0,
                            std::vector<qint64> gdsCodes = {});

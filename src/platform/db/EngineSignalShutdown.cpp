@@ -8,7 +8,6 @@
 namespace {
 
 std::atomic<bool> s_declined {false};
-std::atomic<void (*)()> s_onDeclinedSignal {nullptr};
 
 constexpr int shutdownConfirmed = 0;
 constexpr int shutdownRefused = 1;
@@ -18,20 +17,17 @@ int confirmShutdown(const int reason, const int, void *)
 {
     if (reason != fb_shutrsn_signal || !s_declined.load())
         return shutdownConfirmed;
-    if (void (*onDeclinedSignal)() = s_onDeclinedSignal.load())
-        onDeclinedSignal();
     return shutdownRefused;
 }
 
 } // namespace
 
-void EngineSignalShutdown::setDeclined(bool declined, void (*onDeclinedSignal)())
+void EngineSignalShutdown::setDeclined(bool declined)
 {
     static std::once_flag registered;
     std::call_once(registered, [] {
         ISC_STATUS_ARRAY status = {};
         fb_shutdown_callback(status, confirmShutdown, fb_shut_confirmation, nullptr);
     });
-    s_onDeclinedSignal = onDeclinedSignal;
     s_declined = declined;
 }

@@ -1,5 +1,7 @@
 #include "MessageBoxSink.h"
 
+#include "platform/text/LineBreaks.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -56,13 +58,6 @@ Message::Button messageButton(QMessageBox::StandardButton button)
     return Message::Button::None;
 }
 
-// The texts break lines with CR or CR LF; a plain-text label breaks only at LF and would show
-// a lone CR as a blank.
-QString withLineFeeds(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
-
 void addButtons(QMessageBox &box, const Message &message)
 {
     for (Message::Button button : Message::buttonList(message.buttons)) {
@@ -99,7 +94,7 @@ std::unique_ptr<QMessageBox> MessageBoxSink::build(const Message &message, QWidg
     box->setWindowTitle(message.shownCaption());
     box->setIcon(iconFor(message.type));
     box->setTextFormat(Qt::PlainText);
-    box->setText(withLineFeeds(message.text));
+    box->setText(LineBreaks::asLineFeeds(message.text));
     addButtons(*box, message);
     widen(*box, captionRoom(box->windowTitle()));
     return box;

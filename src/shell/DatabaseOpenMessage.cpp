@@ -1,0 +1,92 @@
+#include "DatabaseOpenMessage.h"
+
+#include "shell/AccountingDatabase.h"
+#include "shell/DatabaseFileProbe.h"
+#include "shell/DiretorioIni.h"
+
+#include "platform/fs/WindowsPath.h"
+#include "platform/ini/IniFile.h"
+
+#include <QDir>
+
+namespace {
+const QChar messageLineBreak = u'\r';
+} // namespace
+
+QString DatabaseOpenMessage::missing(const QString &what, const QString &database,
+                                     const QString &setting)
+{
+    return what + QStringLiteral(" não encontrada !!!") + messageLineBreak
+           + QStringLiteral("Arquivo procurado: ") + AccountingDatabase::displayPath(database)
+           + messageLineBreak + QStringLiteral("Definido por: ") + setting + messageLineBreak;
+}
+
+QString DatabaseOpenMessage::notOpened(const QString &what, const DatabaseFileProbe &probe,
+                                       const QString &setting)
+{
+    QString text = QStringLiteral("Não foi possível abrir a ") + what + u' '
+                   + AccountingDatabase::displayPath(probe.database()) + QStringLiteral(" !!!")
+                   + messageLineBreak;
+    const QString cause = causeText(probe);
+    if (!cause.isEmpty())
+        text += cause + messageLineBreak;
+    text += QStringLiteral("Definido por: ") + setting + messageLineBreak;
+    return text + QStringLiteral("Mensagem do banco de dados: ") + probe.reason()
+           + messageLineBreak;
+}
+
+QString DatabaseOpenMessage::yearSetting()
+{
+    return setting(QStringLiteral("chaves Caminho_Base_Dados e Ano"),
+                   QStringLiteral("chaves Servidor, Caminho_Base_Dados e Ano"));
+}
+
+QString DatabaseOpenMessage::pcaspSetting()
+{
+    return setting(QStringLiteral("chave Caminho_Base_Dados (pasta QUIMEL da sua raiz)"),
+                   QStringLiteral("chaves ServidorQUIMEL (ou Servidor) e "
+                                  "Caminho_Base_Dados_QUIMEL"));
+}
+
+QString DatabaseOpenMessage::setting(const QString &localKeys, const QString &serverKeys)
+{
+    const QString ini
+            = DiretorioIni(QStringLiteral("VESKA.INI"), false) + QStringLiteral("VESKA.INI");
+    const bool onServer
+            = !IniFile(ini)
+                       .ReadString(QStringLiteral("VESKA"), QStringLiteral("Servidor"), QString())
+                       .isEmpty();
+    return QStringLiteral("%1 da seção [VESKA] de %2")
+            .arg(onServer ? serverKeys : localKeys,
+                 QDir::toNativeSeparators(WindowsPath::toLocal(ini)));
+}
+
+// Why a database that is there did not open, as far as the engine's error or the file tells;
+// empty when only the engine's text does.
+QString DatabaseOpenMessage::causeText(const DatabaseFileProbe &probe)
+{
+    switch (probe.cause()) {
+    case DatabaseFileProbe::Cause::LoginRefused:
+        return QStringLiteral("O servidor de banco de dados recusou o usuário ou a senha do "
+                              "sistema.");
+    case DatabaseFileProbe::Cause::ServerUnreachable:
+        return QStringLiteral("O servidor de banco de dados não respondeu: verifique se ele está "
+                              "ligado e aceita conexões pela rede.");
+    case DatabaseFileProbe::Cause::NotADatabase:
+        return QStringLiteral("O arquivo não é uma Base de Dados, ou está danificado ou "
+                              "incompleto.");
+    case DatabaseFileProbe::Cause::InUse:
+        return QStringLiteral("A Base de Dados está em uso por outro programa.");
+    case DatabaseFileProbe::Cause::NoPermission:
+        return QStringLiteral("Sem permissão para ler e gravar o arquivo: verifique as "
+                              "permissões do arquivo e da pasta.");
+    case DatabaseFileProbe::Cause::Folder:
+        return QStringLiteral("O caminho é de uma pasta, não do arquivo da Base de Dados.");
+    case DatabaseFileProbe::Cause::Other:
+        break;
+    }
+    if (AccountingDatabase::isOnServer(probe.database()))
+        return QStringLiteral(
+                "O servidor de banco de dados não conseguiu abrir o arquivo da base.");
+    return QString();
+}

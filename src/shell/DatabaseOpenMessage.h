@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class DatabaseFileProbe;
+
+// What the user is told about a database that did not open, in one place for the program and
+// the headless runs: where the database was looked for and which setting named it, why it did
+// not open in Portuguese as far as the engine's error or the file tells, and the engine's own
+// text after that. Lines are broken with CR, as the program's messages are.
+class DatabaseOpenMessage
+{
+public:
+    // The database file is not there. what names the database ("Base de Dados do sistema"),
+    // setting where its path came from.
+    static QString missing(const QString &what, const QString &database, const QString &setting);
+    // The database is there and did not open.
+    static QString notOpened(const QString &what, const DatabaseFileProbe &probe,
+                             const QString &setting);
+    // Where the path of a year's database (the current or the previous one) comes from: keys of
+    // section VESKA of VESKA.INI.
+    static QString yearSetting();
+    // Where the path of the chart of accounts database TCE_PCASP.FDB comes from.
+    static QString pcaspSetting();
+
+private:
+    static QString causeText(const DatabaseFileProbe &probe);
+    // The keys, as they are for the local or the server mode of the VESKA.INI in force.
+    static QString setting(const QString &localKeys, const QString &serverKeys);
+};
