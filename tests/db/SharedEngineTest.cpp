@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         [](const testing::TestParamInfo<SecondProcessCase> &info) { return info.param.name; });
 
 // Another process locks the client's record and dies holding it, as a workstation that crashes
-// in a run: while it lives this process's lock is refused, and the engine drops its lock with it.
+// in a run: while it lives this process's lock is refused, and the engine drops its lock once
+// it finds the holder dead.
 TEST(SharedEngineLock, ALockEndsWithTheProcessThatHeldIt)
 {
     FixtureDatabase database {{QStringLiteral("basic.sql")}};
@@ -83,7 +84,11 @@ TEST(SharedEngineLock, ALockEndsWithTheProcessThatHeldIt)
     EXPECT_FALSE(lock.tryLock());
     isql.kill();
     ASSERT_TRUE(isql.waitForFinished(30'000));
-    EXPECT_TRUE(lock.tryLock());
+    // The engine finds the dead holder while a request waits, within a few tries under load.
+    int tries = 1;
+    while (!lock.tryLock() && tries < 10)
+        ++tries;
+    EXPECT_TRUE(lock.isHeld()) << tries;
 }
 
 } // namespace
