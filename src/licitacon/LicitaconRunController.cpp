@@ -1,5 +1,6 @@
 #include "LicitaconRunController.h"
 
+#include "LicitaconDatabaseLock.h"
 #include "LicitaconFileFrame.h"
 #include "LicitaconRun.h"
 #include "LicitaconRunObserver.h"
@@ -10,8 +11,12 @@
 #include "export/ExportRunStopped.h"
 #include "export/OutputFolderLock.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
+
+#include <optional>
 
 namespace {
 
@@ -54,6 +59,9 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
     Outcome outcome;
     try {
         const OutputFolderLock folderLock(run.outputFolder, lockFileName());
+        std::optional<LicitaconDatabaseLock> databaseLock;
+        if (marking == Marking::AfterAllFiles)
+            databaseLock.emplace(m_parts.connection);
         startRun();
         runFiles(run, files, marking, outcome);
         reportOutcome(outcome);
@@ -84,8 +92,28 @@ void LicitaconRunController::startRun()
     observer.processEvents();
 }
 
+// Every file reads one snapshot of the database, so that files written minutes apart agree
+// while users keep posting; what to mark is read in it too. The marks are then committed in a
+// transaction of their own, as the snapshot reads only.
 void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<LicitaconFile> &files,
                                       Marking marking, Outcome &outcome)
+{
+    TransactionGuard snapshot(m_parts.connection,
+                              TransactionOptions()
+                                      .setIsolation(TransactionOptions::Isolation::Snapshot)
+                                      .setAccess(TransactionOptions::Access::ReadOnly));
+    const LicitaconSentCandidates written = writeEachFile(run, files, outcome);
+    if (marking == Marking::Never)
+        return;
+    const LicitaconSentCandidates closed
+            = LicitaconSentMarking::closedAmong(m_parts.connection, run, written);
+    snapshot.commit();
+    outcome.marked = LicitaconSentMarking::MarcaEnviados(m_parts.connection, run, closed);
+}
+
+LicitaconSentCandidates LicitaconRunController::writeEachFile(const LicitaconRun &run,
+                                                              const QList<LicitaconFile> &files,
+                                                              Outcome &outcome)
 {
     const ExportFindingSink log = [this, &outcome](const ExportFinding &finding) {
         if (!ExportErrorLog::GravaErroXML(m_parts.errorLog, finding.code, finding.type, finding.id,
@@ -103,8 +131,7 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
         if (fileRun != m_fileRuns.end())
             outcome.exported = fileRun->second(context) || outcome.exported;
     }
-    if (marking == Marking::AfterAllFiles)
-        outcome.marked = LicitaconSentMarking::MarcaEnviados(m_parts.connection, run, sent);
+    return sent;
 }
 
 // The error log's view shows only after a run with findings.

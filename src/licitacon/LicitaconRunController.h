@@ -2,6 +2,7 @@
 
 #include "LicitaconFileContext.h"
 #include "LicitaconFiles.h"
+#include "LicitaconSentCandidates.h"
 #include "LicitaconSentMarking.h"
 
 #include <QList>
@@ -14,8 +15,10 @@ class LicitaconRunObserver;
 struct LicitaconRun;
 
 // Carries a validated LicitaCon run (GERA_LICITACON): resets the display, runs the writers of
-// the 22 files in their order, then, when every file was written, marks what was sent, and
-// reports the outcome in one message. A file whose writer is not registered is skipped.
+// the 22 files in their order, all reading one snapshot of the database, then, when every file
+// was written, marks what was sent, and reports the outcome in one message. A file whose writer
+// is not registered is skipped. A run that marks holds the database's LicitaCon lock from
+// before its first file until its marks are committed.
 class LicitaconRunController
 {
 public:
@@ -46,7 +49,8 @@ public:
 
     // Runs the export and the sent marking. Returns after success, after finding nothing and
     // after a stop; other errors propagate once the display is reset. A file that cannot be
-    // written, or an output folder another run holds, also goes to the error list.
+    // written, an output folder another run holds, or a database on which another run marks
+    // raises InOutError, whose message also goes to the error list.
     Outcome GERA_LICITACON(const LicitaconRun &run);
     // Writes only the given files, in the run's order, and marks nothing.
     Outcome writeFiles(const LicitaconRun &run, const QList<LicitaconFile> &files);
@@ -59,6 +63,9 @@ private:
     Outcome run(const LicitaconRun &run, const QList<LicitaconFile> &files, Marking marking);
     void runFiles(const LicitaconRun &run, const QList<LicitaconFile> &files, Marking marking,
                   Outcome &outcome);
+    // What the files' writers noted as written.
+    LicitaconSentCandidates writeEachFile(const LicitaconRun &run,
+                                          const QList<LicitaconFile> &files, Outcome &outcome);
     void startRun();
     void reportOutcome(const Outcome &outcome);
     void resetDisplay();

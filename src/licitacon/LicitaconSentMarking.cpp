@@ -9,23 +9,53 @@
 
 namespace {
 
-// Event codes are compared by their first three letters, the part the court knows.
-const QString tenderStatement = QStringLiteral(
-        " update CADLICITACAO a set a.CADLIC = 'S', a.ENVIOU_TCE = 'S', a.DTENVIO_TCE = ? "
-        " where a.DTENVIO_TCE is null and a.NUMLIC = ? "
-        " and exists ( select x.NUMLIC from KOVAL_EVENTO x where x.TIPO = 'L' and "
-        "X.NUMLIC = a.NLICITACAO and substring(x.TIPO_EVENTO from 1 for 3) in "
-        "('ANO','ENC','EFI','EFH','EFC','REO') and x.DT_EVENTO <= ? ) "
-        " and exists ( select y.NUMLIC from CADLIC y where y.NUMLIC = a.NUMLIC ");
+// Which rows the marking marks, one key at a time: the key, then the end date. Event codes are
+// compared by their first three letters, the part the court knows.
+QString tenderCondition(const LicitaconRun &run)
+{
+    return QStringLiteral(
+                   " where a.NUMLIC = ? and a.DTENVIO_TCE is null "
+                   " and exists ( select x.NUMLIC from KOVAL_EVENTO x where x.TIPO = 'L' and "
+                   "X.NUMLIC = a.NLICITACAO and substring(x.TIPO_EVENTO from 1 for 3) in "
+                   "('ANO','ENC','EFI','EFH','EFC','REO') and x.DT_EVENTO <= ? ) "
+                   " and exists ( select y.NUMLIC from CADLIC y where y.NUMLIC = a.NUMLIC ")
+           + run.entity.filterAs(QStringLiteral("y")) + u')';
+}
 
-const QString contractStatement = QStringLiteral(
-        " update CONTRATOS a set a.ENVIOU_TCE = 'S', a.DTENVIO_TCE = ? "
-        " where a.DTENVIO_TCE is null and a.CODIGO = ? "
-        " and exists( select x.NUMLIC from KOVAL_EVENTO x where x.TIPO = 'C' and "
-        "X.CONTRATO = a.CODIGO and substring(x.TIPO_EVENTO from 1 for 3) in ('CON','RES') "
-        "and x.DT_EVENTO <= ? ) ");
+QString contractCondition(const LicitaconRun &run)
+{
+    return QStringLiteral(" where a.CODIGO = ? and a.DTENVIO_TCE is null "
+                          " and exists( select x.NUMLIC from KOVAL_EVENTO x where x.TIPO = 'C' and "
+                          "X.CONTRATO = a.CODIGO and substring(x.TIPO_EVENTO from 1 for 3) in "
+                          "('CON','RES') and x.DT_EVENTO <= ? ) ")
+           + run.entity.filterAs(QStringLiteral("a"));
+}
 
-// Runs the statement once per key; the rows it changed.
+const QString tenderSelect = QStringLiteral(" select a.NUMLIC from CADLICITACAO a ");
+const QString contractSelect = QStringLiteral(" select a.CODIGO from CONTRATOS a ");
+// The send date comes first.
+const QString tenderUpdate = QStringLiteral(
+        " update CADLICITACAO a set a.CADLIC = 'S', a.ENVIOU_TCE = 'S', a.DTENVIO_TCE = ? ");
+const QString contractUpdate
+        = QStringLiteral(" update CONTRATOS a set a.ENVIOU_TCE = 'S', a.DTENVIO_TCE = ? ");
+
+// The keys the selection finds.
+template<typename Keys>
+Keys selectEach(Connection &connection, const QString &sql, const QDate &end, const Keys &keys)
+{
+    Query select(connection, sql);
+    Keys found;
+    for (const auto &key : keys) {
+        select.bindAll({key, end});
+        select.execute();
+        if (select.next())
+            found.insert(key);
+        select.close();
+    }
+    return found;
+}
+
+// Runs the update once per key; the rows it changed.
 template<typename Keys>
 qint64 markEach(Connection &connection, const QString &sql, const QDate &end, const Keys &keys)
 {
@@ -41,28 +71,28 @@ qint64 markEach(Connection &connection, const QString &sql, const QDate &end, co
 
 } // namespace
 
+LicitaconSentCandidates LicitaconSentMarking::closedAmong(Connection &connection,
+                                                          const LicitaconRun &run,
+                                                          const LicitaconSentCandidates &written)
+{
+    LicitaconSentCandidates closed;
+    closed.tenders
+            = selectEach(connection, tenderSelect + tenderCondition(run), run.end, written.tenders);
+    closed.contracts = selectEach(connection, contractSelect + contractCondition(run), run.end,
+                                  written.contracts);
+    return closed;
+}
+
 LicitaconSentMarking::Marked
 LicitaconSentMarking::MarcaEnviados(Connection &connection, const LicitaconRun &run,
-                                    const LicitaconSentCandidates &written)
+                                    const LicitaconSentCandidates &closed)
 {
     TransactionGuard guard(connection);
     Marked marked;
-    marked.tenders = markTenders(connection, run, written);
-    marked.contracts = markContracts(connection, run, written);
+    marked.tenders
+            = markEach(connection, tenderUpdate + tenderCondition(run), run.end, closed.tenders);
+    marked.contracts = markEach(connection, contractUpdate + contractCondition(run), run.end,
+                                closed.contracts);
     guard.commit();
     return marked;
-}
-
-qint64 LicitaconSentMarking::markTenders(Connection &connection, const LicitaconRun &run,
-                                         const LicitaconSentCandidates &written)
-{
-    return markEach(connection, tenderStatement + run.entity.filterAs(QStringLiteral("y")) + u')',
-                    run.end, written.tenders);
-}
-
-qint64 LicitaconSentMarking::markContracts(Connection &connection, const LicitaconRun &run,
-                                           const LicitaconSentCandidates &written)
-{
-    return markEach(connection, contractStatement + run.entity.filterAs(QStringLiteral("a")),
-                    run.end, written.contracts);
 }

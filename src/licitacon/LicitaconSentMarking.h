@@ -19,12 +19,14 @@ public:
         qint64 contracts = 0;
     };
 
-    static Marked MarcaEnviados(Connection &connection, const LicitaconRun &run,
-                                const LicitaconSentCandidates &written);
+    // Of what the run wrote, what the marking would mark as the connection's current
+    // transaction sees the database. Asked in the snapshot the files were read in, it is what
+    // the files show as closed and not yet sent: an event that closes a tender after its files
+    // were written does not get the tender marked, as its closing was not sent.
+    static LicitaconSentCandidates closedAmong(Connection &connection, const LicitaconRun &run,
+                                               const LicitaconSentCandidates &written);
 
-private:
-    static qint64 markTenders(Connection &connection, const LicitaconRun &run,
-                              const LicitaconSentCandidates &written);
-    static qint64 markContracts(Connection &connection, const LicitaconRun &run,
-                                const LicitaconSentCandidates &written);
+    // Marks those that still qualify in one transaction of its own.
+    static Marked MarcaEnviados(Connection &connection, const LicitaconRun &run,
+                                const LicitaconSentCandidates &closed);
 };

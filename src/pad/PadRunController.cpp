@@ -11,7 +11,9 @@
 #include "export/ExportOutcome.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
 
@@ -83,10 +85,29 @@ void PadRunController::startRun()
     observer.processEvents();
 }
 
+// The mapping columns are filled and committed first; then every file reads one snapshot of the
+// database, so that files written minutes apart agree while users keep posting. The snapshot
+// also keeps what a previous-year writer stores in its work table for its own file; that is
+// committed at the end, also after a stop, as it was stored whole.
 void PadRunController::runItems(const PadRun &run, Outcome &outcome)
 {
     fillDeductionCodes();
     CourtEntityCodeFill::fill(m_parts.connection, m_parts.lockDates);
+    TransactionGuard snapshot(m_parts.connection,
+                              TransactionOptions()
+                                      .setIsolation(TransactionOptions::Isolation::Snapshot)
+                                      .setLockTimeout(0));
+    try {
+        writeItems(run, outcome);
+    } catch (const PadRunStopped &) {
+        snapshot.commit();
+        throw;
+    }
+    snapshot.commit();
+}
+
+void PadRunController::writeItems(const PadRun &run, Outcome &outcome)
+{
     const int entityType = readEntityType(run);
     PadFileFrame frame(run, m_parts.connection, m_parts.observer);
     const PadFindingSink findings = [this, &outcome](const PadFinding &finding) {

@@ -15,8 +15,8 @@ struct PadRun;
 
 // Carries a validated PAD run (GERA_PAD): resets the error log and the display, fills two
 // mapping columns of the accounting database, reads the entity type and runs the checked items
-// in list order, then reports the outcome. One run per item whose writers exist is registered;
-// items without one are skipped.
+// in list order, all reading one snapshot of the database, then reports the outcome. One run per
+// item whose writers exist is registered; items without one are skipped.
 class PadRunController
 {
 public:
@@ -54,6 +54,7 @@ private:
 
     void startRun();
     void runItems(const PadRun &run, Outcome &outcome);
+    void writeItems(const PadRun &run, Outcome &outcome);
     void reportOutcome(const Outcome &outcome);
     void finishRun(const Outcome &outcome);
     void failRun();

@@ -1,6 +1,6 @@
 #include "FakeLicitaconWriter.h"
+#include "LicitaconWorkstation.h"
 #include "PrivateFirebirdServer.h"
-#include "RecordingLicitaconObserver.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -8,17 +8,8 @@
 
 #include "SampleMunicipality.h"
 
-#include "licitacon/LicitaconErrorLog.h"
-#include "licitacon/LicitaconRunController.h"
-#include "licitacon/LicitaconRunSettings.h"
-#include "licitacon/LicitaconValidation.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/DatabaseCredentials.h"
-
-#include "platform/dataset/ClientDataSet.h"
-#include "platform/db/Connection.h"
-
-#include <QFile>
 
 #include <memory>
 
@@ -37,34 +28,22 @@ std::unique_ptr<SampleMunicipality> buildSample(const QString &folder)
 struct SentRun
 {
     explicit SentRun(const QString &databasePath)
-        : connection(AccountingDatabase::parameters(databasePath))
-        , controller({connection, observer, errorLog})
+        : workstation(AccountingDatabase::parameters(databasePath))
     {
-        LicitaconErrorLog::recreate(errorLog, TestEnvironment::newFolder() + u'/');
-        FakeLicitaconWriter::registerSentWriters(controller);
-        LicitaconRunSettings settings;
-        settings.edCaminho = output;
-        settings.editfim = QStringLiteral("31/12/2019");
-        settings.geraPor = GeraLicitaconPor::GrupoDeEntidade;
-        settings.edgrupo = QStringLiteral("1");
-        const auto run = LicitaconValidation(connection, observer, [] {
-                             return QDate(2020, 1, 10);
-                         }).TEM_ERRO(settings);
-        EXPECT_TRUE(run) << observer.errors.join(u'\n').toStdString();
+        FakeLicitaconWriter::registerSentWriters(workstation.controller);
+        const auto run = workstation.check();
         if (!run)
             return;
-        first = controller.GERA_LICITACON(*run).marked;
-        second = controller.GERA_LICITACON(*run).marked;
+        output = run->outputFolder;
+        first = workstation.controller.GERA_LICITACON(*run).marked;
+        second = workstation.controller.GERA_LICITACON(*run).marked;
     }
 
-    QByteArray file(const QString &name) const { return fileBytes(output + u'/' + name); }
+    QByteArray file(const QString &name) const { return fileBytes(output + name); }
 
     RecordingMessageSink sink;
-    Connection connection;
-    RecordingLicitaconObserver observer;
-    ClientDataSet errorLog {QStringLiteral("cdsXML_Erros")};
-    LicitaconRunController controller;
-    QString output = TestEnvironment::newFolder();
+    LicitaconWorkstation workstation;
+    QString output;
     LicitaconSentMarking::Marked first;
     LicitaconSentMarking::Marked second;
 };
@@ -95,6 +74,40 @@ TEST(LicitaconServerRun, MarksAndWritesWhatTheEmbeddedRunDoes)
         EXPECT_GT(bytes.count('\n'), 1) << name;
         EXPECT_EQ(bytes, embedded.file(QString::fromLatin1(name))) << name;
     }
+}
+
+// Two workstations on the server start a run each on the same database, into their own
+// folders: the engine's lock refuses the second before it writes anything, and the first ends
+// as it would alone.
+TEST(LicitaconServerRun, ASecondWorkstationsRunIsRefusedWhileOneRuns)
+{
+    PrivateFirebirdServer server(TestEnvironment::newFolder(), DatabaseCredentials::user(),
+                                 DatabaseCredentials::password());
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    const auto sample = buildSample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"));
+    ASSERT_TRUE(server.grantAccess(sample->dataFolder()));
+    const auto parameters = AccountingDatabase::parameters(
+            server.address() + u':' + sample->databasePath(QStringLiteral("2019")));
+    RecordingMessageSink sink;
+    LicitaconWorkstation first(parameters);
+    LicitaconWorkstation second(parameters);
+    FakeLicitaconWriter::registerSentWriters(first.controller);
+    FakeLicitaconWriter::registerSentWriters(second.controller);
+    const auto firstRun = first.check();
+    const auto secondRun = second.check();
+    ASSERT_TRUE(firstRun && secondRun);
+
+    const auto overlap = first.runWhileAnotherStarts(*firstRun, second, *secondRun);
+
+    EXPECT_EQ(overlap.refusal,
+              QStringLiteral("Outra geração dos arquivos do LicitaCon está em andamento neste "
+                             "banco de dados, em outra pasta ou estação. Aguarde o término dela e "
+                             "gere os arquivos novamente."));
+    EXPECT_TRUE(second.observer.rows.isEmpty());
+    EXPECT_TRUE(LicitaconWorkstation::filesIn(secondRun->outputFolder).empty());
+    EXPECT_TRUE(first.observer.errors.isEmpty());
+    EXPECT_GT(overlap.outcome.marked.tenders, 0);
+    EXPECT_GT(overlap.outcome.marked.contracts, 0);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "pad/PadRow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/TransactionGuard.h"
 #include "platform/text/ConversionError.h"
 
 namespace {
@@ -155,9 +154,7 @@ bool BrubAntFile::readStage(const BrubAntSource &source, BrubAntSource::Stage st
 bool BrubAntFile::storeRows(const BrubAntTable &table)
 {
     try {
-        TransactionGuard transaction(m_connection);
         table.store(m_connection, fileOwner());
-        transaction.commit();
     } catch (const DatabaseError &error) {
         fail(QStringLiteral("KOVAL_BRUB_ANT"), importError + CR + errorText(error));
         return false;

@@ -9,8 +9,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
-#include "platform/db/TransactionGuard.h"
 
 namespace {
 
@@ -31,31 +29,6 @@ QString stageTitle(Stage stage)
     }
     return title;
 }
-
-// Inside a caller's transaction the import undoes its own changes when one fails.
-class ImportSavepoint
-{
-public:
-    explicit ImportSavepoint(Connection &connection)
-        : m_connection(connection)
-        , m_joined(connection.inTransaction())
-    {
-        if (m_joined)
-            run(QStringLiteral("SAVEPOINT BRUB_ANT_IMPORTAR"));
-    }
-
-    void rollback()
-    {
-        if (m_joined)
-            run(QStringLiteral("ROLLBACK TO SAVEPOINT BRUB_ANT_IMPORTAR"));
-    }
-
-private:
-    void run(const QString &sql) { Query(m_connection, sql).execute(); }
-
-    Connection &m_connection;
-    bool m_joined;
-};
 
 class Import
 {
@@ -121,16 +94,12 @@ PreviousYearResult Import::readStage(Stage stage)
 
 PreviousYearResult Import::store(Connection &connection, const PadOwner &owner)
 {
-    TransactionGuard transaction(connection);
-    ImportSavepoint savepoint(connection);
     try {
         m_table.store(connection, owner);
     } catch (const DatabaseError &error) {
-        savepoint.rollback();
         return PreviousYearResult::failure(
                 loadError(m_files.named(Stage::Empenho), QString::fromUtf8(error.what())));
     }
-    transaction.commit();
     return PreviousYearResult::success();
 }
 

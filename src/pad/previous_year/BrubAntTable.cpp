@@ -5,6 +5,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
+#include "platform/db/Savepoint.h"
+#include "platform/db/TransactionGuard.h"
 
 #include <vector>
 
@@ -83,6 +85,15 @@ BrubAntTable::Row BrubAntTable::newRow(QStringView line) const
 }
 
 void BrubAntTable::store(Connection &connection, const PadOwner &owner) const
+{
+    TransactionGuard transaction(connection);
+    Savepoint savepoint(connection, QStringLiteral("KOVAL_BRUB_ANT_STORE"));
+    replaceRows(connection, owner);
+    savepoint.release();
+    transaction.commit();
+}
+
+void BrubAntTable::replaceRows(Connection &connection, const PadOwner &owner) const
 {
     Query remove(connection,
                  QStringLiteral("DELETE FROM KOVAL_BRUB_ANT WHERE TIPO = ? AND CODENTGRP = ?"));

@@ -43,8 +43,9 @@ public:
     int rowCount() const { return int(m_rows.size()); }
     const QHash<QString, Row> &rows() const { return m_rows; }
 
-    // Replaces the owner's rows of KOVAL_BRUB_ANT by these, with one prepared INSERT. Raises
-    // the database error of a statement that fails; the caller's transaction undoes the rest.
+    // Replaces the owner's rows of KOVAL_BRUB_ANT by these, with one prepared INSERT, all or
+    // nothing: a statement that fails raises its database error with the table as it was, also
+    // inside a transaction of the caller (whose earlier work stays).
     void store(Connection &connection, const PadOwner &owner) const;
 
     // The amount columns in the table's order.
@@ -52,6 +53,7 @@ public:
 
 private:
     Row newRow(QStringView line) const;
+    void replaceRows(Connection &connection, const PadOwner &owner) const;
 
     const BrubAntRules &m_rules;
     int m_elementFrom = 0;

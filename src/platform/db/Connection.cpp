@@ -62,9 +62,9 @@ bool Connection::inTransaction() const
     return d->explicitTransaction() != nullptr;
 }
 
-void Connection::startTransaction()
+void Connection::startTransaction(const TransactionOptions &options)
 {
-    d->startTransaction();
+    d->startTransaction(options);
 }
 
 void Connection::commit()

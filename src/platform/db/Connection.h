@@ -11,8 +11,9 @@ class ConnectionPrivate;
 
 // One attachment to a Firebird database, made on first use (a Query or open()). Statements run
 // outside an explicit transaction commit on their own; startTransaction() begins an explicit
-// read-committed transaction that every Query of the connection then runs in until commit() or
-// rollback(). Closing rolls back an explicit transaction and ends the queries' cursors.
+// transaction (read committed unless the options say otherwise) that every Query of the
+// connection then runs in until commit() or rollback(). Closing rolls back an explicit
+// transaction and ends the queries' cursors.
 class Connection final : public TransactionControl
 {
 public:
@@ -42,11 +43,13 @@ public:
     void dropDatabase();
 
     bool inTransaction() const override;
-    void startTransaction() override;
+    using TransactionControl::startTransaction;
+    void startTransaction(const TransactionOptions &options) override;
     void commit() override;
     void rollback() override;
 
 private:
     friend class Query;
+    friend class RowLock;
     std::shared_ptr<ConnectionPrivate> d;
 };

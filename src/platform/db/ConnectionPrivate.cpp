@@ -46,6 +46,25 @@ FbUniquePtr<IXpbBuilder> connectionBlock(StatusWrapper &status,
     return dpb;
 }
 
+FbUniquePtr<IXpbBuilder> transactionBlock(StatusWrapper &status, const TransactionOptions &options)
+{
+    auto tpb = newBuilder(status, IXpbBuilder::TPB);
+    if (options.isolation() == TransactionOptions::Isolation::Snapshot) {
+        tpb->insertTag(&status, isc_tpb_concurrency);
+    } else {
+        tpb->insertTag(&status, isc_tpb_read_committed);
+        tpb->insertTag(&status, isc_tpb_rec_version);
+    }
+    const std::optional<int> lockTimeout = options.lockTimeout();
+    tpb->insertTag(&status, lockTimeout == 0 ? isc_tpb_nowait : isc_tpb_wait);
+    if (lockTimeout.value_or(0) > 0)
+        tpb->insertInt(&status, isc_tpb_lock_timeout, *lockTimeout);
+    tpb->insertTag(&status, options.access() == TransactionOptions::Access::ReadWrite
+                                    ? isc_tpb_write
+                                    : isc_tpb_read);
+    return tpb;
+}
+
 } // namespace
 
 ConnectionPrivate::ConnectionPrivate(ConnectionParameters parameters)
@@ -146,26 +165,22 @@ void ConnectionPrivate::cancelOperation()
     }
 }
 
-FbRef<ITransaction> ConnectionPrivate::beginTransaction()
+FbRef<ITransaction> ConnectionPrivate::beginTransaction(const TransactionOptions &options)
 {
     IAttachment *attached = attachment();
     StatusWrapper status;
-    auto tpb = newBuilder(status, IXpbBuilder::TPB);
-    tpb->insertTag(&status, isc_tpb_read_committed);
-    tpb->insertTag(&status, isc_tpb_rec_version);
-    tpb->insertTag(&status, isc_tpb_wait);
-    tpb->insertTag(&status, isc_tpb_write);
+    auto tpb = transactionBlock(status, options);
     return FbRef<ITransaction>(attached->startTransaction(&status, tpb->getBufferLength(&status),
                                                           tpb->getBuffer(&status)));
 }
 
-void ConnectionPrivate::startTransaction()
+void ConnectionPrivate::startTransaction(const TransactionOptions &options)
 {
     if (m_transaction) {
         qWarning() << "startTransaction: a transaction is already active";
         return;
     }
-    m_transaction = beginTransaction();
+    m_transaction = beginTransaction(options);
 }
 
 void ConnectionPrivate::commit()

@@ -7,6 +7,7 @@
 #include "platform/db/DatabaseCreateOptions.h"
 #include "platform/db/FbRef.h"
 #include "platform/db/FbStatus.h"
+#include "platform/db/TransactionOptions.h"
 
 #include <QSet>
 #include <QString>
@@ -35,11 +36,13 @@ public:
     // Safe from any thread: cancels the statement or lock wait in progress on the attachment.
     void cancelOperation();
 
-    // A new transaction: read committed, record version, wait on locks, read-write.
-    FbApi::FbRef<Firebird::ITransaction> beginTransaction();
+    // A new transaction of the options: read committed ones read the latest committed version
+    // of a row (record version).
+    FbApi::FbRef<Firebird::ITransaction> beginTransaction(const TransactionOptions &options
+                                                          = TransactionOptions());
     // The explicit transaction, null when none is active.
     Firebird::ITransaction *explicitTransaction() const { return m_transaction.get(); }
-    void startTransaction();
+    void startTransaction(const TransactionOptions &options);
     void commit();
     void rollback();
 

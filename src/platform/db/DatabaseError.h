@@ -15,6 +15,7 @@ public:
     // GDS codes that callers test for.
     static constexpr qint64 DeadlockCode = 335544336;
     static constexpr qint64 LockConflictCode = 335544345;
+    static constexpr qint64 LockTimeoutCode = 335544510;
     static constexpr qint64 UpdateConflictCode = 335544451;
     static constexpr qint64 ForeignKeyCode = 335544466;
     static constexpr qint64 UniqueKeyViolationCode = 335544665;

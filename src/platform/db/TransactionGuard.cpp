@@ -4,12 +4,12 @@
 
 #include <exception>
 
-TransactionGuard::TransactionGuard(TransactionControl &control)
+TransactionGuard::TransactionGuard(TransactionControl &control, const TransactionOptions &options)
     : m_control(&control)
 {
     if (m_control->inTransaction())
         return;
-    m_control->startTransaction();
+    m_control->startTransaction(options);
     m_owesEnd = true;
 }
 

@@ -6,7 +6,8 @@
 #include <utility>
 
 // Ends only the transaction it began. When the connection is already in a transaction the
-// guard does nothing; otherwise it starts one and owes a rollback until commit() succeeds.
+// guard does nothing; otherwise it starts one, with the options given, and owes a rollback
+// until commit() succeeds.
 // Leaving the scope with the debt standing rolls back (a failing rollback is logged, not
 // thrown). Move-only; a moved-from guard does nothing.
 //
@@ -16,7 +17,8 @@
 class TransactionGuard
 {
 public:
-    explicit TransactionGuard(TransactionControl &control);
+    explicit TransactionGuard(TransactionControl &control,
+                              const TransactionOptions &options = TransactionOptions());
     ~TransactionGuard() noexcept;
 
     TransactionGuard(TransactionGuard &&other) noexcept;

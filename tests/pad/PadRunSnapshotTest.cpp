@@ -1,0 +1,141 @@
+#include "ConcurrentPosting.h"
+#include "RecordingMessageSink.h"
+#include "RecordingPadObserver.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "googletest.h"
+
+#include "SamplePadRun.h"
+
+#include "pad/PadRunController.h"
+#include "pad/PadRunSettings.h"
+#include "pad/balance/BalanceWriters.h"
+#include "pad/expenditure/ExpenditureWriters.h"
+#include "pad/journal/JournalWriters.h"
+#include "pad/previous_year/BvmovAntWriters.h"
+#include "pad/previous_year/PreviousYearWriters.h"
+#include "pad/registers/RegisterWriters.h"
+#include "pad/revenue/RevenueWriters.h"
+#include "pad/trialbalance/TrialBalanceWriters.h"
+#include "shell/AccountingDatabase.h"
+
+#include <QDir>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// Every file of a folder by name, with its bytes.
+std::map<QString, QByteArray> filesIn(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        files[name] = fileBytes(QDir(folder).filePath(name));
+    return files;
+}
+
+// What a colleague posts at another workstation: a copy of every commitment, with its
+// settlements, invoices and payments, under new keys, and of every contract, the copied
+// commitments citing the first copied contract; each table committed at once.
+void post(ConcurrentPosting &colleague)
+{
+    const QString newKey = QStringLiteral("PKEMP + 1000000");
+    colleague.copyRows(QStringLiteral("CONTRATOS"), QStringLiteral("CODIGO not starting with 'N'"),
+                       {{QStringLiteral("CODIGO"), QStringLiteral("'N' || CODIGO")}});
+    colleague.copyRows(QStringLiteral("DESPES"), QStringLiteral("PKEMP < 1000000"),
+                       {{QStringLiteral("PKEMP"), newKey},
+                        {QStringLiteral("NEMPG"), QStringLiteral("NEMPG + 90000")},
+                        {QStringLiteral("CONTRATO"),
+                         QStringLiteral("(select min(CODIGO) from CONTRATOS where CODIGO "
+                                        "starting with 'N')")}});
+    for (const char *table : {"DESSUB", "VIEWLIQ", "NOTA", "RATEIO_PAGAMENTO"}) {
+        colleague.copyRows(QString::fromLatin1(table), QStringLiteral("PKEMP < 1000000"),
+                           {{QStringLiteral("PKEMP"), newKey}});
+    }
+}
+
+// December runs of entity 1 of the sample with every file checked and every writer.
+class PadRunSnapshotTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sample = std::make_unique<SamplePadRun>(
+                SampleScale {.months = 12, .entities = 2, .rowsPerMonth = 2, .tenders = 10});
+    }
+    static void TearDownTestSuite() { sample.reset(); }
+
+    static PadRunSettings decemberSettings()
+    {
+        PadRunSettings settings;
+        settings.mes = 11;
+        settings.edIni = QStringLiteral("01/12/2019");
+        settings.edFim = QStringLiteral("31/12/2019");
+        settings.geraPadPor = GeraPadPor::Entidade;
+        settings.edEmpresa = QStringLiteral("1");
+        settings.edCaminho = TestEnvironment::newFolder();
+        settings.edCaminhoAnt = sample->sample().previousYearFolder();
+        settings.ckItens.fill(true);
+        return settings;
+    }
+
+    static QString run(RecordingPadObserver &observer)
+    {
+        return sample->run(decemberSettings(), observer, [](PadRunController &controller) {
+            ExpenditureWriters::registerIn(controller);
+            BalanceWriters::registerIn(controller);
+            RevenueWriters::registerIn(controller);
+            RegisterWriters::registerIn(controller);
+            JournalWriters::registerIn(controller);
+            TrialBalanceWriters::registerIn(controller);
+            PreviousYearWriters::registerIn(controller);
+            BvmovAntWriters::registerIn(
+                    controller, [](const QString &) { return sample->previousYearJournal(); });
+        });
+    }
+
+    static inline std::unique_ptr<SamplePadRun> sample;
+    RecordingMessageSink sink;
+};
+
+// A colleague posts commitments and contracts right after the run's first file (EMPENHO): every
+// file of the run, the previous-year files included, is the same, byte for byte, as the files
+// of a run without the colleague, as each read the database as it was when the run began. The
+// next run reads what was posted.
+TEST_F(PadRunSnapshotTest, FilesAreThoseOfARunWithoutTheColleague)
+{
+    RecordingPadObserver quietObserver;
+    const QString quietOutput = run(quietObserver);
+    ASSERT_FALSE(quietOutput.isEmpty());
+
+    ConcurrentPosting colleague(
+            AccountingDatabase::parameters(sample->sample().databasePath(QStringLiteral("2019"))));
+    RecordingPadObserver busyObserver;
+    bool posted = false;
+    busyObserver.onProcessEvents = [&] {
+        if (busyObserver.filesDone == 1 && !posted) {
+            post(colleague);
+            posted = true;
+        }
+    };
+    const QString busyOutput = run(busyObserver);
+    ASSERT_TRUE(posted);
+
+    const auto quietFiles = filesIn(quietOutput);
+    const auto busyFiles = filesIn(busyOutput);
+    EXPECT_EQ(quietObserver.rows.size(), 29);
+    ASSERT_EQ(busyFiles.size(), quietFiles.size());
+    for (const auto &[name, bytes] : quietFiles)
+        EXPECT_TRUE(busyFiles.at(name) == bytes) << name.toStdString() << " differs";
+
+    RecordingPadObserver nextObserver;
+    const QString nextOutput = run(nextObserver);
+    for (const char *name : {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt"}) {
+        const QString file = QString::fromLatin1(name);
+        EXPECT_GT(fileBytes(nextOutput + file).count('\n'), quietFiles.at(file).count('\n'))
+                << name;
+    }
+}
+
+} // namespace
