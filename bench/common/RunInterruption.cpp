@@ -57,6 +57,20 @@ RunInterruption::~RunInterruption()
     forgetConnections();
 }
 
+std::optional<int> RunInterruption::runPhases(const std::function<int()> &phases) const
+{
+    int status = 1;
+    try {
+        status = phases();
+    } catch (...) {
+        if (!arrived())
+            throw;
+    }
+    if (arrived())
+        return std::nullopt;
+    return status;
+}
+
 void RunInterruption::cancelOnSignal(std::vector<Connection *> connections)
 {
     const std::lock_guard lock(m_connectionsMutex);

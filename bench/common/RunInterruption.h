@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class Connection;
@@ -31,6 +33,11 @@ public:
 
     // True once a signal arrived; safe from any thread.
     bool arrived() const { return TerminationSignals::firstSignal() != 0; }
+
+    // Runs the phases and returns their exit status, or nothing once a signal arrived. A phase
+    // that a signal ended fails with the error of its cancelled statement: the signal is what
+    // the run reports then, so that error is not passed on.
+    std::optional<int> runPhases(const std::function<int()> &phases) const;
 
     // What the run had done when the signal came.
     struct Progress

@@ -37,20 +37,12 @@ LicitaconRunDriver::~LicitaconRunDriver()
     dm = nullptr;
 }
 
-// A signal may end a phase with the error of its cancelled statement: the signal is what the
-// run reports then. The marks are made in one transaction after the files, so they were made
-// only when the run came back from them.
+// The marks are made in one transaction after the files, so they were made only when the run
+// came back from them.
 int LicitaconRunDriver::run()
 {
-    int status = 1;
-    try {
-        status = runPhases();
-    } catch (...) {
-        if (!m_interruption.arrived())
-            throw;
-    }
-    if (!m_interruption.arrived())
-        return status;
+    if (const std::optional<int> status = m_interruption.runPhases([this] { return runPhases(); }))
+        return *status;
     const QString marks = m_marked ? QStringLiteral("%1 licitação(ões) e %2 contrato(s) foram "
                                                     "marcados como enviados")
                                              .arg(m_marked->tenders)

@@ -66,19 +66,10 @@ PadRunDriver::~PadRunDriver()
     dm = nullptr;
 }
 
-// A signal may end a phase with the error of its cancelled statement: the signal is what the
-// run reports then.
 int PadRunDriver::run()
 {
-    int status = 1;
-    try {
-        status = runPhases();
-    } catch (...) {
-        if (!m_interruption.arrived())
-            throw;
-    }
-    if (!m_interruption.arrived())
-        return status;
+    if (const std::optional<int> status = m_interruption.runPhases([this] { return runPhases(); }))
+        return *status;
     return m_interruption.report(
             QStringLiteral("Geração dos arquivos do PAD"),
             {m_observer.writtenFiles(), m_observer.fileInProgress(), m_filesEnded, QString()});
