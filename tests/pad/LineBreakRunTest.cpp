@@ -6,16 +6,7 @@
 #include "SamplePadRun.h"
 
 #include "pad/PadFileItems.h"
-#include "pad/PadRunController.h"
 #include "pad/PadRunSettings.h"
-#include "pad/balance/BalanceWriters.h"
-#include "pad/expenditure/ExpenditureWriters.h"
-#include "pad/journal/JournalWriters.h"
-#include "pad/previous_year/BvmovAntWriters.h"
-#include "pad/previous_year/PreviousYearWriters.h"
-#include "pad/registers/RegisterWriters.h"
-#include "pad/revenue/RevenueWriters.h"
-#include "pad/trialbalance/TrialBalanceWriters.h"
 
 #include "platform/db/Query.h"
 
@@ -246,36 +237,6 @@ protected:
         return column.isTableColumn() ? column.field : column.name;
     }
 
-    PadRunSettings decemberSettings() const
-    {
-        PadRunSettings settings;
-        settings.mes = 11;
-        settings.edIni = QStringLiteral("01/12/2019");
-        settings.edFim = QStringLiteral("31/12/2019");
-        settings.geraPadPor = GeraPadPor::Entidade;
-        settings.edEmpresa = QStringLiteral("1");
-        settings.edCaminho = TestEnvironment::newFolder();
-        settings.edCaminhoAnt = sample->sample().previousYearFolder();
-        settings.ckItens.fill(true);
-        return settings;
-    }
-
-    // A run of every file; its output folder.
-    QString runEveryFile(RecordingPadObserver &observer)
-    {
-        return sample->run(decemberSettings(), observer, [](PadRunController &controller) {
-            ExpenditureWriters::registerIn(controller);
-            BalanceWriters::registerIn(controller);
-            RevenueWriters::registerIn(controller);
-            RegisterWriters::registerIn(controller);
-            JournalWriters::registerIn(controller);
-            TrialBalanceWriters::registerIn(controller);
-            PreviousYearWriters::registerIn(controller);
-            BvmovAntWriters::registerIn(
-                    controller, [](const QString &) { return sample->previousYearJournal(); });
-        });
-    }
-
     static inline std::unique_ptr<SamplePadRun> sample;
 };
 
@@ -296,14 +257,15 @@ TEST_F(LineBreakRunTest, EveryFileKeepsOneLineOfItsWidthPerRecord)
     RecordingPadObserver cleanRun;
     TextColumnReads cleanReads(cleanRun);
     cleanRun.reads = &cleanReads;
-    const std::map<QString, QList<QByteArray>> cleanFiles = linesOfFiles(runEveryFile(cleanRun));
+    const std::map<QString, QList<QByteArray>> cleanFiles
+            = linesOfFiles(sample->runDecemberOfEveryFile(cleanRun));
 
     ASSERT_EQ(breakTexts(), QStringList());
     breakReadColumns(cleanReads);
     RecordingPadObserver observer;
     TextColumnReads reads(observer);
     observer.reads = &reads;
-    const QString output = runEveryFile(observer);
+    const QString output = sample->runDecemberOfEveryFile(observer);
     ASSERT_FALSE(output.isEmpty());
     EXPECT_EQ(observer.rows.size(), qsizetype(detailWidths.size()));
 

@@ -7,16 +7,7 @@
 
 #include "SamplePadRun.h"
 
-#include "pad/PadRunController.h"
 #include "pad/PadRunSettings.h"
-#include "pad/balance/BalanceWriters.h"
-#include "pad/expenditure/ExpenditureWriters.h"
-#include "pad/journal/JournalWriters.h"
-#include "pad/previous_year/BvmovAntWriters.h"
-#include "pad/previous_year/PreviousYearWriters.h"
-#include "pad/registers/RegisterWriters.h"
-#include "pad/revenue/RevenueWriters.h"
-#include "pad/trialbalance/TrialBalanceWriters.h"
 #include "shell/AccountingDatabase.h"
 
 #include <QDir>
@@ -66,35 +57,6 @@ protected:
     }
     static void TearDownTestSuite() { sample.reset(); }
 
-    static PadRunSettings decemberSettings()
-    {
-        PadRunSettings settings;
-        settings.mes = 11;
-        settings.edIni = QStringLiteral("01/12/2019");
-        settings.edFim = QStringLiteral("31/12/2019");
-        settings.geraPadPor = GeraPadPor::Entidade;
-        settings.edEmpresa = QStringLiteral("1");
-        settings.edCaminho = TestEnvironment::newFolder();
-        settings.edCaminhoAnt = sample->sample().previousYearFolder();
-        settings.ckItens.fill(true);
-        return settings;
-    }
-
-    static QString run(RecordingPadObserver &observer)
-    {
-        return sample->run(decemberSettings(), observer, [](PadRunController &controller) {
-            ExpenditureWriters::registerIn(controller);
-            BalanceWriters::registerIn(controller);
-            RevenueWriters::registerIn(controller);
-            RegisterWriters::registerIn(controller);
-            JournalWriters::registerIn(controller);
-            TrialBalanceWriters::registerIn(controller);
-            PreviousYearWriters::registerIn(controller);
-            BvmovAntWriters::registerIn(
-                    controller, [](const QString &) { return sample->previousYearJournal(); });
-        });
-    }
-
     static inline std::unique_ptr<SamplePadRun> sample;
     RecordingMessageSink sink;
 };
@@ -106,7 +68,7 @@ protected:
 TEST_F(PadRunSnapshotTest, FilesAreThoseOfARunWithoutTheColleague)
 {
     RecordingPadObserver quietObserver;
-    const QString quietOutput = run(quietObserver);
+    const QString quietOutput = sample->runDecemberOfEveryFile(quietObserver);
     ASSERT_FALSE(quietOutput.isEmpty());
 
     ConcurrentPosting colleague(
@@ -119,7 +81,7 @@ TEST_F(PadRunSnapshotTest, FilesAreThoseOfARunWithoutTheColleague)
             posted = true;
         }
     };
-    const QString busyOutput = run(busyObserver);
+    const QString busyOutput = sample->runDecemberOfEveryFile(busyObserver);
     ASSERT_TRUE(posted);
 
     const auto quietFiles = filesIn(quietOutput);
@@ -130,7 +92,7 @@ TEST_F(PadRunSnapshotTest, FilesAreThoseOfARunWithoutTheColleague)
         EXPECT_TRUE(busyFiles.at(name) == bytes) << name.toStdString() << " differs";
 
     RecordingPadObserver nextObserver;
-    const QString nextOutput = run(nextObserver);
+    const QString nextOutput = sample->runDecemberOfEveryFile(nextObserver);
     for (const char *name : {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt"}) {
         const QString file = QString::fromLatin1(name);
         EXPECT_GT(fileBytes(nextOutput + file).count('\n'), quietFiles.at(file).count('\n'))

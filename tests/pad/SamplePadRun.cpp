@@ -6,6 +6,13 @@
 
 #include "pad/PadRunController.h"
 #include "pad/PadRunValidation.h"
+#include "pad/balance/BalanceWriters.h"
+#include "pad/expenditure/ExpenditureWriters.h"
+#include "pad/journal/JournalWriters.h"
+#include "pad/previous_year/PreviousYearWriters.h"
+#include "pad/registers/RegisterWriters.h"
+#include "pad/revenue/RevenueWriters.h"
+#include "pad/trialbalance/TrialBalanceWriters.h"
 #include "shell/AccountingDatabase.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -50,4 +57,28 @@ QString SamplePadRun::run(const PadRunSettings &settings, RecordingPadObserver &
     registerWriters(controller);
     controller.GERA_PAD(*validation.run);
     return validation.run->outputFolder;
+}
+
+QString SamplePadRun::runDecemberOfEveryFile(RecordingPadObserver &observer)
+{
+    PadRunSettings settings;
+    settings.mes = 11;
+    settings.edIni = QStringLiteral("01/12/2019");
+    settings.edFim = QStringLiteral("31/12/2019");
+    settings.geraPadPor = GeraPadPor::Entidade;
+    settings.edEmpresa = QStringLiteral("1");
+    settings.edCaminho = TestEnvironment::newFolder();
+    settings.edCaminhoAnt = m_sample.previousYearFolder();
+    settings.ckItens.fill(true);
+    return run(settings, observer, [this](PadRunController &controller) {
+        ExpenditureWriters::registerIn(controller);
+        BalanceWriters::registerIn(controller);
+        RevenueWriters::registerIn(controller);
+        RegisterWriters::registerIn(controller);
+        JournalWriters::registerIn(controller);
+        TrialBalanceWriters::registerIn(controller);
+        PreviousYearWriters::registerIn(controller);
+        BvmovAntWriters::registerIn(controller,
+                                    [this](const QString &) { return previousYearJournal(); });
+    });
 }

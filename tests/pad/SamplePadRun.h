@@ -32,6 +32,9 @@ public:
     // The run's output folder; empty when the settings did not validate.
     QString run(const PadRunSettings &settings, RecordingPadObserver &observer,
                 const std::function<void(PadRunController &)> &registerWriters);
+    // A run of entity 1 for December with every item checked and every writer, the
+    // previous-year files included, into a new folder; its output folder.
+    QString runDecemberOfEveryFile(RecordingPadObserver &observer);
 
 private:
     SampleMunicipality m_sample;
