@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "WaitBound.h"
 #include "controls/EditButton.h"
 #include "controls/TEvDateEdit.h"
 #include "controls/TFrmDateEdCal.h"
@@ -36,7 +37,7 @@ protected:
         other->setFocus();
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, WaitBound::milliseconds));
     }
 
     void enterAndType(const QString &keys)
@@ -263,7 +264,7 @@ TEST_F(DateEditForm, EnterAndEscReachTheDialogButtons)
 
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, WaitBound::milliseconds));
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);

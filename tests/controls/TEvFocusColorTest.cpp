@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "WaitBound.h"
 #include "controls/PlatformColor.h"
 #include "controls/TEvFocusColor.h"
 
@@ -28,7 +29,7 @@ protected:
         button->setFocus();
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, WaitBound::milliseconds));
     }
 
     static QColor base(const QWidget *widget) { return widget->palette().color(QPalette::Base); }

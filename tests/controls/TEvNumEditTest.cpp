@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "WaitBound.h"
 #include "controls/TEvNumEdit.h"
 #include "controls/TFrmNumEdCalc.h"
 
@@ -23,7 +24,7 @@ protected:
         other->setFocus();
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, WaitBound::milliseconds));
     }
 
     // Enters the edit, then puts `start` in it with the caret at `caret` (-1: all selected).

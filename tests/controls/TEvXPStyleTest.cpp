@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "WaitBound.h"
 #include "controls/EditButton.h"
 #include "controls/TEvDateEdit.h"
 #include "controls/TEvGauge.h"
@@ -123,7 +124,7 @@ TEST_F(TEvXPStyleTest, DefaultButtonShowsTheFocusFrameWhileNoOtherButtonHasTheFo
     ok->setDefault(true);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, WaitBound::milliseconds));
     const QColor focusFrame = XPFixedColors::frameSet(XPFixedColors::FrameFocus).outerTopLeft;
     edit->setFocus();
     settle();
@@ -140,7 +141,7 @@ TEST_F(TEvXPStyleTest, SpaceHeldPaintsTheButtonPressedUntilReleased)
     button.resize(90, 25);
     button.show();
     QApplication::setActiveWindow(&button);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&button));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&button, WaitBound::milliseconds));
     button.setFocus();
     // Above the gradient and inside the frames: white when up, the pressed silver when down.
     const QPoint above(button.width() / 2 + 1, 3);

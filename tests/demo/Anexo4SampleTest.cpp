@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "ModalWindows.h"
 #include "TestEnvironment.h"
 
 #include "ProgramScreens.h"
@@ -65,18 +66,16 @@ TEST(Anexo4SampleTest, TheMenuPrintsTheSamplesAnnexIV)
         ASSERT_NE(FrmAnexosLC101, nullptr);
 
         QString texts;
-        QTimer::singleShot(0, [&texts] {
-            auto *dialog = qobject_cast<TFrmAnexo4 *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            QTimer::singleShot(0, [&texts] {
-                auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
-                ASSERT_NE(preview, nullptr);
-                texts = pageTexts(preview->pageModel());
-                preview->reject();
-            });
-            dialog->BtnImprimir->click();
-            dialog->reject();
-        });
+        ModalWindows::whenOpened<TFrmAnexo4>(
+                u"the annex IV dialog"_s, [&texts](TFrmAnexo4 &dialog) {
+                    ModalWindows::whenOpened<ReportPreview>(
+                            u"the preview"_s, [&texts](ReportPreview &preview) {
+                                texts = pageTexts(preview.pageModel());
+                                preview.reject();
+                            });
+                    dialog.BtnImprimir->click();
+                    dialog.reject();
+                });
         // The sample's capital expenses, summed here on their own.
         Query capital(data.Conexao,
                       u"SELECT SUM(A.VADEM) FROM VIEWLIQ A INNER JOIN DESPES C ON C.PKEMP = "
@@ -128,19 +127,16 @@ TEST(Anexo4SampleTest, TheMenuPrintsTheSamplesAnnexesVIAndVII)
         FrmAnexosLC101->PageControl->setCurrentIndex(1);
         const auto printRow = [](int row) {
             QString texts;
-            QTimer::singleShot(0, [&texts] {
-                auto *dialog = qobject_cast<RgfRamoDialog *>(QApplication::activeModalWidget());
-                ASSERT_NE(dialog, nullptr);
-                QTimer::singleShot(0, [&texts] {
-                    auto *preview
-                            = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
-                    ASSERT_NE(preview, nullptr);
-                    texts = pageTexts(preview->pageModel());
-                    preview->reject();
-                });
-                dialog->BtnImprimir->click();
-                dialog->reject();
-            });
+            ModalWindows::whenOpened<RgfRamoDialog>(
+                    u"the RGF dialog"_s, [&texts](RgfRamoDialog &dialog) {
+                        ModalWindows::whenOpened<ReportPreview>(
+                                u"the preview"_s, [&texts](ReportPreview &preview) {
+                                    texts = pageTexts(preview.pageModel());
+                                    preview.reject();
+                                });
+                        dialog.BtnImprimir->click();
+                        dialog.reject();
+                    });
             QTreeWidget *list = FrmAnexosLC101->LstRGF;
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->topLevelItem(row)).center());

@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "ModalWindows.h"
 #include "TestEnvironment.h"
 
 #include "ProgramScreens.h"
@@ -58,13 +59,11 @@ TEST(Anexo5SampleTest, OutrosShowsTheStoredParametersAndPrintsAnnexV)
         EXPECT_EQ(FrmRelOutros->edSubsFixVereador[0]->text(), u"4500,00"_s);
 
         QString texts;
-        QTimer::singleShot(0, [&texts] {
-            auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
-            ASSERT_NE(preview, nullptr);
-            for (const Page &page : preview->pageModel().pages)
+        ModalWindows::whenOpened<ReportPreview>(u"the preview"_s, [&texts](ReportPreview &preview) {
+            for (const Page &page : preview.pageModel().pages)
                 for (const PageText &text : page.texts)
                     texts += text.text + u'\n';
-            preview->reject();
+            preview.reject();
         });
         QTreeWidget *list = FrmRelOutros->ListView1;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},

@@ -1,4 +1,5 @@
 #include "SampleAnnexPrints.h"
+#include "ModalWindows.h"
 
 #include "googletest.h"
 
@@ -67,21 +68,11 @@ void choosePeriod(QDialog &dialog)
 }
 
 // The preview that the next modal step opens (after its wait form, if any), read and closed.
-// Anything else left modal is closed, so that a missing preview fails the test without hanging.
-void keepPreview(PageModel *pages, int triesLeft = 100)
+void keepPreview(PageModel *pages)
 {
-    QTimer::singleShot(50, [pages, triesLeft] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *preview = qobject_cast<ReportPreview *>(modal);
-        if (preview) {
-            *pages = preview->pageModel();
-            preview->reject();
-        } else if (triesLeft > 0) {
-            keepPreview(pages, triesLeft - 1);
-        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-            ADD_FAILURE() << "no preview opened over " << dialog->objectName().toStdString();
-            dialog->reject();
-        }
+    ModalWindows::whenOpened<ReportPreview>(u"the preview"_s, [pages](ReportPreview &preview) {
+        *pages = preview.pageModel();
+        preview.reject();
     });
 }
 
@@ -134,13 +125,11 @@ SampleAnnexPrints::SampleAnnexPrints(const QString &folder)
 void SampleAnnexPrints::printFromDialog(const QString &name, const std::function<void()> &click)
 {
     PageModel *pages = &m_pages[name];
-    QTimer::singleShot(0, [pages, name] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr) << name.toStdString();
-        choosePeriod(*dialog);
+    ModalWindows::whenShown(u"the dialog of "_s + name, [pages](QDialog &dialog) {
+        choosePeriod(dialog);
         keepPreview(pages);
-        dialog->findChild<QPushButton *>(u"BtnImprimir"_s)->click();
-        dialog->reject();
+        dialog.findChild<QPushButton *>(u"BtnImprimir"_s)->click();
+        dialog.reject();
     });
     click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

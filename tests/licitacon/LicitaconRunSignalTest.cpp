@@ -3,6 +3,7 @@
 #include "googletest.h"
 
 #include "SampleMunicipality.h"
+#include "WaitBound.h"
 
 #include "licitacon/LicitaconFiles.h"
 #include "platform/db/Connection.h"
@@ -130,7 +131,7 @@ protected:
     // marking waits there on the rows a transaction of the test holds.
     bool waitForTheMarking()
     {
-        const QDeadlineTimer deadline(120'000);
+        const QDeadlineTimer deadline(2 * WaitBound::milliseconds);
         while (!deadline.hasExpired()) {
             Query query(*m_database,
                         QStringLiteral("select count(*) from MON$STATEMENTS "

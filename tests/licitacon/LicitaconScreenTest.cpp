@@ -5,6 +5,7 @@
 #include "ScreenFixture.h"
 #include "TestEnvironment.h"
 #include "UserActions.h"
+#include "WaitBound.h"
 
 #include "licitacon/LicitaconFileFrame.h"
 #include "licitacon/TdmLicitacon.h"
@@ -201,10 +202,11 @@ TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
         showActive(*screen);
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
         bool pickerOpened = false;
-        whenShown([&pickerOpened](QDialog &picker) {
-            pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
-            picker.reject();
-        });
+        ModalWindows::whenShown(
+                QStringLiteral("the entity picker"), [&pickerOpened](QDialog &picker) {
+                    pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
+                    picker.reject();
+                });
         UserActions::typeAndLeave(*entity, typed);
         EXPECT_TRUE(pickerOpened) << typed.toStdString();
         EXPECT_EQ(entity->text(), QString());
@@ -214,10 +216,11 @@ TEST_F(LicitaconScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
     auto *group = child<QLineEdit>("edgrupo");
     bool groupPickerOpened = false;
     showActive(*screen);
-    whenShown([&groupPickerOpened](QDialog &picker) {
-        groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
-        picker.reject();
-    });
+    ModalWindows::whenShown(
+            QStringLiteral("the group picker"), [&groupPickerOpened](QDialog &picker) {
+                groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
+                picker.reject();
+            });
     UserActions::typeAndLeave(*group, QStringLiteral("7"));
     EXPECT_TRUE(groupPickerOpened);
     EXPECT_EQ(group->text(), QString());
@@ -447,7 +450,8 @@ TEST_F(LicitaconScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)
     EXPECT_FALSE(QFile::exists(received));
 
     UserActions::doubleClick(*status, status->topLevelItem(0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(received).size() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(received).size() > 0; },
+                                WaitBound::milliseconds));
     QFile arguments(received);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(arguments.readAll()),
@@ -527,7 +531,7 @@ TEST_F(LicitaconScreenTest, PrintErrorsPreviewsTheFindingsByFile)
     EXPECT_TRUE(tips.contains(longFix.left(250).trimmed())) << tips.join(u'|').toStdString();
     QStringList printed;
     QString pdfText;
-    whenShown([&](QDialog &dialog) {
+    ModalWindows::whenShown(QStringLiteral("the preview of the findings"), [&](QDialog &dialog) {
         auto *preview = qobject_cast<ReportPreview *>(&dialog);
         ASSERT_NE(preview, nullptr);
         for (const Page &page : preview->pageModel().pages) {

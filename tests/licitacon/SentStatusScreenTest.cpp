@@ -1,6 +1,7 @@
 #include "googletest.h"
 
 #include "ScreenFixture.h"
+#include "WaitBound.h"
 
 #include "licitacon/TFrmSelecaoLicit.h"
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -71,7 +73,8 @@ protected:
     {
         auto *poll = new QTimer;
         poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, action, &opened] {
+        const QDeadlineTimer deadline(WaitBound::milliseconds);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, action, &opened, deadline] {
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 auto *list = qobject_cast<TFrmSelecaoLicit *>(window);
                 if (!list || !list->isVisible())
@@ -82,6 +85,12 @@ protected:
                 action(*list);
                 QTest::mouseClick(childOf<QPushButton>(*list, "btnFechar"), Qt::LeftButton);
                 return;
+            }
+            if (deadline.hasExpired()) {
+                poll->stop();
+                poll->deleteLater();
+                ADD_FAILURE() << "The list of tenders and contracts sent never opened; closed: "
+                              << ModalWindows::closeAll().join(u", ").toStdString();
             }
         });
         poll->start();
@@ -263,7 +272,7 @@ TEST_F(SentStatusScreenTest, EnterDownAndUpMoveThroughTheSearchControls)
     onList(
             [&](TFrmSelecaoLicit &list) {
                 list.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&list, WaitBound::milliseconds));
                 for (const Case &c : tenderCases)
                     press(list, c);
                 auto *modality = childOf<QComboBox>(list, "cbModalidade");

@@ -6,6 +6,7 @@
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
 #include "TextFit.h"
+#include "WaitBound.h"
 
 #include "licitacon/LicitaconErrorLog.h"
 #include "licitacon/TFrmSelecaoLicit.h"
@@ -138,10 +139,13 @@ TEST(ProgramAppearanceTest, FolderDialogNamesFoldersInPortugueseWithBrazilianDat
     const auto column = [&](int section) {
         return model->index(folder.row(), section, folder.parent()).data().toString();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        folder = model->index(root + QStringLiteral("/PAD 2019"));
-        return folder.isValid() && !column(3).isEmpty();
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                folder = model->index(root + QStringLiteral("/PAD 2019"));
+                return folder.isValid() && !column(3).isEmpty();
+            },
+            WaitBound::milliseconds))
+            << "the folder dialog never listed the PAD 2019 folder's date";
     EXPECT_EQ(column(2), QStringLiteral("Pasta"));
     const QRegularExpression brazilianDate(QStringLiteral(R"(^\d{2}/\d{2}/\d{4} \d{2}:\d{2}$)"));
     EXPECT_TRUE(brazilianDate.match(column(3)).hasMatch()) << column(3).toStdString();
@@ -267,7 +271,7 @@ TEST_F(LookTest, CodeListPanelKeepsItsFieldsBesideTheirLabels)
 {
     TfrmGeraArquivoTXT &screen = openPadScreen();
     screen.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen, WaitBound::milliseconds));
     auto *entity = screen.findChild<QLineEdit *>(QStringLiteral("edEmpresa"));
     entity->setFocus();
     QTest::keyClicks(entity, QStringLiteral("1"));

@@ -1,9 +1,11 @@
 #include "googletest.h"
 
 #include "FixtureInstallation.h"
+#include "ModalWindows.h"
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
+#include "WaitBound.h"
 
 #include "pad/screens/TFrmBVMOVANT.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
@@ -31,26 +33,6 @@
 #include <memory>
 
 namespace {
-
-// Runs action on the modal window of type T once it is up; it looks for it until then (for up to
-// five seconds), so it also finds a window that opens after another one closed.
-template<typename T>
-void whenOpened(std::function<void(T &)> action)
-{
-    auto *poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, action] {
-        if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            action(*window);
-        } else if (++*tries > 500) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
-    poll->start(10);
-}
 
 // The year 2019 of the fixture with the journal of bvmovant.sql; entity 1 on the screens.
 class BvmovAntScreenTest : public testing::Test
@@ -105,14 +87,16 @@ protected:
     // dialog (none: cancels).
     void pick(const char *month, const QString &path)
     {
-        whenOpened<QFileDialog>([path](QFileDialog &files) {
-            if (path.isEmpty()) {
-                files.reject();
-                return;
-            }
-            files.selectFile(path);
-            static_cast<QDialog &>(files).accept();
-        });
+        ModalWindows::whenOpened<QFileDialog>(
+                QStringLiteral("the folder dialog of \"outro diretório\""),
+                [path](QFileDialog &files) {
+                    if (path.isEmpty()) {
+                        files.reject();
+                        return;
+                    }
+                    files.selectFile(path);
+                    static_cast<QDialog &>(files).accept();
+                });
         QComboBox *box = combo(month);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_F4);
@@ -253,30 +237,34 @@ TEST_F(BvmovAntScreenTest, ThePadScreensThreeButtonChoice)
 {
     auto pad = std::make_unique<TfrmGeraArquivoTXT>();
     pad->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pad.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pad.get(), WaitBound::milliseconds));
     auto *button = pad->findChild<QPushButton *>(QStringLiteral("btnCarregarArquivoBMOVANT"));
     EXPECT_FALSE(button->isVisible());
     QTest::keyClick(pad->findChild<QLineEdit *>(QStringLiteral("edEmpresa")), Qt::Key_F7);
     ASSERT_TRUE(button->isVisible());
     ASSERT_TRUE(button->isEnabled());
-    whenOpened<QMessageBox>([](QMessageBox &box) {
-        EXPECT_EQ(box.windowTitle(), QStringLiteral("Escolha a Opção : Arquivo BVMOVANT.TXT"));
-        EXPECT_EQ(box.text(), QStringLiteral("O que fazer ? "));
-        EXPECT_GE(box.width(), 450);
-        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Exportar Arquivo : 2019"));
-        EXPECT_EQ(box.button(QMessageBox::Yes)->width(), 150);
-        EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Criar Arquivo"));
-        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("&Cancelar"));
-        EXPECT_EQ(box.button(QMessageBox::Cancel)->width(), 80);
-        QTest::mouseClick(box.button(QMessageBox::Cancel), Qt::LeftButton);
-    });
+    ModalWindows::whenOpened<QMessageBox>(
+            QStringLiteral("the choice of the BVMOVANT file"), [](QMessageBox &box) {
+                EXPECT_EQ(box.windowTitle(),
+                          QStringLiteral("Escolha a Opção : Arquivo BVMOVANT.TXT"));
+                EXPECT_EQ(box.text(), QStringLiteral("O que fazer ? "));
+                EXPECT_GE(box.width(), 450);
+                EXPECT_EQ(box.button(QMessageBox::Yes)->text(),
+                          QStringLiteral("&Exportar Arquivo : 2019"));
+                EXPECT_EQ(box.button(QMessageBox::Yes)->width(), 150);
+                EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Criar Arquivo"));
+                EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("&Cancelar"));
+                EXPECT_EQ(box.button(QMessageBox::Cancel)->width(), 80);
+                QTest::mouseClick(box.button(QMessageBox::Cancel), Qt::LeftButton);
+            });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(sink->messages().isEmpty());
 
     // Export without an entity: the run's checks stop it and show the error tab.
-    whenOpened<QMessageBox>([](QMessageBox &box) {
-        QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
-    });
+    ModalWindows::whenOpened<QMessageBox>(
+            QStringLiteral("the choice of the BVMOVANT file"), [](QMessageBox &box) {
+                QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+            });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(sink->messages().isEmpty());
 }
@@ -288,7 +276,7 @@ TEST_F(BvmovAntScreenTest, F7AndTheButtonOpenTheBuilderScreen)
 {
     auto pad = std::make_unique<TfrmGeraArquivoTXT>();
     pad->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pad.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pad.get(), WaitBound::milliseconds));
     auto *entity = pad->findChild<QLineEdit *>(QStringLiteral("edEmpresa"));
     QTest::keyClick(entity, Qt::Key_F7);
     pad->findChild<QComboBox *>(QStringLiteral("CboMesSIAPC"))->setCurrentIndex(2);
@@ -301,15 +289,17 @@ TEST_F(BvmovAntScreenTest, F7AndTheButtonOpenTheBuilderScreen)
     QTest::keyClicks(entity, QStringLiteral("1"));
     QTest::keyClick(entity, Qt::Key_Tab);
 
-    whenOpened<QMessageBox>([](QMessageBox &box) {
-        QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
-    });
+    ModalWindows::whenOpened<QMessageBox>(
+            QStringLiteral("the choice of the BVMOVANT file"), [](QMessageBox &box) {
+                QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+            });
     QString title;
-    whenOpened<TFrmBVMOVANT>([&title](TFrmBVMOVANT &builder) {
-        title = builder.findChild<QLabel *>(QStringLiteral("JanRzPanel"))->text();
-        QTest::mouseClick(builder.findChild<QPushButton *>(QStringLiteral("BtnFechar")),
-                          Qt::LeftButton);
-    });
+    ModalWindows::whenOpened<TFrmBVMOVANT>(
+            QStringLiteral("the BVMOVANT builder"), [&title](TFrmBVMOVANT &builder) {
+                title = builder.findChild<QLabel *>(QStringLiteral("JanRzPanel"))->text();
+                QTest::mouseClick(builder.findChild<QPushButton *>(QStringLiteral("BtnFechar")),
+                                  Qt::LeftButton);
+            });
     QTest::mouseClick(pad->findChild<QPushButton *>(QStringLiteral("btnCarregarArquivoBMOVANT")),
                       Qt::LeftButton);
     EXPECT_EQ(title, QStringLiteral("  Caminho do Arquivo 4.3.8. Arquivo BAL_VER.TXT - 1º "

@@ -227,7 +227,7 @@ TEST_F(CadastroScreenTest, PersonButtonsChooseACreditorShowItsNameAndMoveTheFocu
     showScreen();
     button("BtnAlterar")->click();
     for (const Person &person : persons) {
-        whenShown([&person](QDialog &dialog) {
+        ModalWindows::whenShown(QStringLiteral("the person search"), [&person](QDialog &dialog) {
             ASSERT_NE(qobject_cast<TFrmpesqFor *>(&dialog), nullptr);
             auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("ednome"));
             typeText(name, QString::fromUtf8(person.typed));
@@ -243,7 +243,8 @@ TEST_F(CadastroScreenTest, PersonButtonsChooseACreditorShowItsNameAndMoveTheFocu
         EXPECT_EQ(screen->focusWidget(), child(person.next)) << person.button;
     }
     // Cancelling the search changes nothing.
-    whenShown([](QDialog &dialog) { dialog.reject(); });
+    ModalWindows::whenShown(QStringLiteral("the person search"),
+                            [](QDialog &dialog) { dialog.reject(); });
     button("btnPesq1")->click();
     EXPECT_EQ(cdsCadastro().FieldByName(u"CODIF_RESPENTE").AsInteger(), 23);
     button("BtnOk")->click();
@@ -309,7 +310,7 @@ TEST_F(CadastroScreenTest, LeavingTheEntityCodeLooksTheEntityUp)
     // An unknown code is cleared and the entity picker opens; its choice is taken.
     retype(empresa, QStringLiteral("99"));
     bool pickerOpened = false;
-    whenShown([&pickerOpened](QDialog &picker) {
+    ModalWindows::whenShown(QStringLiteral("the entity picker"), [&pickerOpened](QDialog &picker) {
         pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
         auto *entities = picker.findChild<QTableView *>(QStringLiteral("gridpesquisa"));
         entities->setCurrentIndex(entities->model()->index(1, 0));
@@ -422,11 +423,12 @@ TEST_F(CadastroScreenTest, MainWindowOpensBothSetUpScreensAsModalDialogs)
          {Opening {"SpeedButton1", "TFrmCadastro"}, Opening {"SpeedButton4", "TFrmParametros"}}) {
         QString opened;
         bool modal = false;
-        whenShown([&opened, &modal](QDialog &dialog) {
-            opened = dialog.objectName();
-            modal = dialog.isModal();
-            dialog.reject();
-        });
+        ModalWindows::whenShown(QStringLiteral("the screen the button opens"),
+                                [&opened, &modal](QDialog &dialog) {
+                                    opened = dialog.objectName();
+                                    modal = dialog.isModal();
+                                    dialog.reject();
+                                });
         window.findChild<QToolButton *>(QString::fromLatin1(opening.sideBarButton))->click();
         EXPECT_EQ(opened, QString::fromLatin1(opening.screen));
         EXPECT_TRUE(modal);

@@ -248,7 +248,7 @@ TEST_F(CreditorSearchTest, DoubleClickChoosesAndCancelChoosesNothing)
     EXPECT_EQ(search->result(), QDialog::Accepted);
     EXPECT_EQ(search->choice(), 24);
 
-    whenShown([](QDialog &dialog) {
+    ModalWindows::whenShown(QStringLiteral("the creditor search"), [](QDialog &dialog) {
         dialog.findChild<QPushButton *>(QStringLiteral("BtnCancel"))->click();
     });
     EXPECT_EQ(TFrmpesqFor::escolhe(nullptr), std::nullopt);

@@ -1,4 +1,5 @@
 #include "LockedEntities.h"
+#include "WaitBound.h"
 
 #include "platform/db/Query.h"
 
@@ -64,7 +65,7 @@ QStringList LockedEntities::filledRows()
 
 qint64 LockedEntities::updatesOnceTheFillWaits(Connection &monitor)
 {
-    const QDeadlineTimer deadline(30'000);
+    const QDeadlineTimer deadline(WaitBound::milliseconds);
     while (!deadline.hasExpired()) {
         // Each look runs in a transaction of its own, with a new snapshot of the monitoring tables.
         Query query(monitor, waitingUpdate);

@@ -4,6 +4,7 @@
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
+#include "WaitBound.h"
 
 #include "pad/PadCodeList.h"
 #include "pad/TdmPAD.h"
@@ -115,7 +116,7 @@ protected:
     void chooseEntity(const QString &code)
     {
         screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
         child<QComboBox>("cbGeraPadPor")->setCurrentIndex(0);
         auto *entity = child<QLineEdit>("edEmpresa");
         entity->setFocus();

@@ -3,6 +3,7 @@
 #include "googletest.h"
 
 #include "SampleMunicipality.h"
+#include "WaitBound.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -114,7 +115,7 @@ protected:
     // waits there on the rows a transaction of the test holds.
     bool waitForAnUpdateOfTheEntities()
     {
-        const QDeadlineTimer deadline(60'000);
+        const QDeadlineTimer deadline(WaitBound::milliseconds);
         while (!deadline.hasExpired()) {
             // A query of its own transaction: each reads a fresh snapshot of the monitoring.
             Query query(*m_database,

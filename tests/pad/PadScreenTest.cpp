@@ -1,12 +1,14 @@
 #include "googletest.h"
 
 #include "FixtureInstallation.h"
+#include "ModalWindows.h"
 #include "PrintedPdfText.h"
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "UserActions.h"
+#include "WaitBound.h"
 
 #include "pad/PadErrorLog.h"
 #include "pad/PadFileItems.h"
@@ -50,21 +52,6 @@
 #include <functional>
 
 namespace {
-
-// Runs action on the modal window that opens next, once its event loop runs; the action must
-// close it, else the test fails and the window is closed here.
-void whenShown(std::function<void(QDialog &)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "The dialog is still open";
-            dialog->done(QDialog::Rejected);
-        }
-    });
-}
 
 // A finding as long as the log allows: an identifier without blanks and a fix of more than the
 // 250 characters the log keeps.
@@ -139,7 +126,7 @@ protected:
     void activateScreen()
     {
         screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
     }
 
     template<typename T>
@@ -311,10 +298,11 @@ TEST_F(PadScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
         activateScreen();
         child<QLabel>("lblNome")->setText(QStringLiteral("old"));
         bool pickerOpened = false;
-        whenShown([&pickerOpened](QDialog &picker) {
-            pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
-            picker.reject();
-        });
+        ModalWindows::whenShown(
+                QStringLiteral("the entity picker"), [&pickerOpened](QDialog &picker) {
+                    pickerOpened = qobject_cast<TFrmPesquisaEmpresa *>(&picker) != nullptr;
+                    picker.reject();
+                });
         UserActions::typeAndLeave(*entity, typed);
         EXPECT_TRUE(pickerOpened) << typed.toStdString();
         EXPECT_EQ(entity->text(), QString());
@@ -324,10 +312,11 @@ TEST_F(PadScreenTest, UnknownEntityOrGroupClearsTheCodeAndOpensThePicker)
     auto *group = child<QLineEdit>("edgrupo");
     bool groupPickerOpened = false;
     activateScreen();
-    whenShown([&groupPickerOpened](QDialog &picker) {
-        groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
-        picker.reject();
-    });
+    ModalWindows::whenShown(
+            QStringLiteral("the group picker"), [&groupPickerOpened](QDialog &picker) {
+                groupPickerOpened = picker.objectName() == QStringLiteral("TFLocalizaEmpGrupo");
+                picker.reject();
+            });
     UserActions::typeAndLeave(*group, QStringLiteral("7"));
     EXPECT_TRUE(groupPickerOpened);
     EXPECT_EQ(group->text(), QString());
@@ -612,7 +601,8 @@ TEST_F(PadScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)
     EXPECT_FALSE(QFile::exists(received));
 
     UserActions::doubleClick(*status, status->topLevelItem(0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(received).size() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(received).size() > 0; },
+                                WaitBound::milliseconds));
     QFile arguments(received);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(arguments.readAll()),
@@ -647,7 +637,7 @@ TEST_F(PadScreenTest, EnteredEntityShowsThePreviousYearSourcesItLacks)
 {
     showScreen();
     screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
     auto *entity = child<QLineEdit>("edEmpresa");
     auto *registerFiles = child<QPushButton>("btnArqAuxAnt");
     auto *previousYearFolder = child<QGroupBox>("gbArqAnt");

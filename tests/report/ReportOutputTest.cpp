@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "TestEnvironment.h"
+#include "ToolOutput.h"
 
 #include "platform/report/PdfExporter.h"
 #include "platform/report/Report.h"
@@ -16,16 +17,6 @@
 #include <QProcess>
 
 namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    EXPECT_EQ(process.exitCode(), 0)
-            << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // A two-column statement with a heading, one row per line and a total.
 class ReportOutputTest : public testing::Test
@@ -68,26 +59,27 @@ TEST_F(ReportOutputTest, pdfIsPdfA1bWithTheAuthorAndBrazilianNumbers)
     ASSERT_TRUE(PdfExporter::write(layout(), m_report.settings(), fileName, &errorMessage))
             << errorMessage.toStdString();
 
-    const QString metadata = run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), fileName});
+    const QString metadata
+            = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), fileName});
     EXPECT_THAT(metadata.toStdString(), testing::HasSubstr("pdfaid:part=\"1\""));
     EXPECT_THAT(metadata.toStdString(), testing::HasSubstr("pdfaid:conformance=\"B\""));
     EXPECT_THAT(metadata.toStdString(),
                 testing::HasSubstr("<rdf:li>Meridia Sociedade Civil Ltda. - Software</rdf:li>"));
-    const QString info = run(QStringLiteral("pdfinfo"), {fileName});
+    const QString info = runTool(QStringLiteral("pdfinfo"), {fileName});
     EXPECT_THAT(info.toStdString(), testing::HasSubstr("Title:           ANEXO III"));
     // pdffonts: two heading lines, then one line per font: its name first, whether it is
     // embedded in the fifth column from the end. Every text is in the one face that stands for
     // Arial, whichever faces the machine's font configuration offers.
     const QStringList fonts
-            = run(QStringLiteral("pdffonts"), {fileName}).split(u'\n', Qt::SkipEmptyParts);
+            = runTool(QStringLiteral("pdffonts"), {fileName}).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GT(fonts.size(), 2);
     for (const QString &font : fonts.mid(2)) {
         const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
         EXPECT_EQ(columns.end()[-5], "yes") << font.toStdString();
         EXPECT_EQ(columns.first().section(u'+', -1), "LiberationSans") << font.toStdString();
     }
-    const QString text = run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
+    const QString text = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
     for (const char *expected : {"Descrição", "Valor Contábil", "Receita de Impostos",
                                  "1.234.567,89", "Dedução para Formação do FUNDEB", "-2.500,50"})
         EXPECT_THAT(text.toStdString(), testing::HasSubstr(expected));
@@ -101,10 +93,10 @@ TEST_F(ReportOutputTest, spreadsheetHoldsNumbersAsNumbersInReadingOrder)
     ASSERT_TRUE(XlsxExporter::write(layout(), m_report.settings(), fileName, &errorMessage))
             << errorMessage.toStdString();
 
-    run(QStringLiteral("unzip"), {QStringLiteral("-tq"), fileName});
+    runTool(QStringLiteral("unzip"), {QStringLiteral("-tq"), fileName});
     const std::string sheet
-            = run(QStringLiteral("unzip"),
-                  {QStringLiteral("-p"), fileName, QStringLiteral("xl/worksheets/sheet1.xml")})
+            = runTool(QStringLiteral("unzip"),
+                      {QStringLiteral("-p"), fileName, QStringLiteral("xl/worksheets/sheet1.xml")})
                       .toStdString();
     // Row 1 the headings (shared strings), rows 2 and 3 the lines: text in A, number in B, the
     // number as printed.
@@ -114,12 +106,12 @@ TEST_F(ReportOutputTest, spreadsheetHoldsNumbersAsNumbersInReadingOrder)
     EXPECT_THAT(sheet, testing::ContainsRegex("<c r=\"B3\" s=\"[0-9]+\"><v>-2500.5</v></c>"));
     EXPECT_THAT(sheet, testing::Not(testing::HasSubstr("r=\"A4\"")));
     const std::string strings
-            = run(QStringLiteral("unzip"),
-                  {QStringLiteral("-p"), fileName, QStringLiteral("xl/sharedStrings.xml")})
+            = runTool(QStringLiteral("unzip"),
+                      {QStringLiteral("-p"), fileName, QStringLiteral("xl/sharedStrings.xml")})
                       .toStdString();
     EXPECT_THAT(strings, testing::HasSubstr("Dedução para Formação do FUNDEB"));
-    const std::string core = run(QStringLiteral("unzip"), {QStringLiteral("-p"), fileName,
-                                                           QStringLiteral("docProps/core.xml")})
+    const std::string core = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), fileName,
+                                                               QStringLiteral("docProps/core.xml")})
                                      .toStdString();
     EXPECT_THAT(core, testing::HasSubstr("Meridia Sociedade Civil Ltda. - Software"));
 }
@@ -156,8 +148,8 @@ TEST(SpreadsheetNumbers, AmountsPrintedWithDecimalsAreStoredAsPrinted)
             << errorMessage.toStdString();
 
     const std::string sheet
-            = run(QStringLiteral("unzip"),
-                  {QStringLiteral("-p"), fileName, QStringLiteral("xl/worksheets/sheet1.xml")})
+            = runTool(QStringLiteral("unzip"),
+                      {QStringLiteral("-p"), fileName, QStringLiteral("xl/worksheets/sheet1.xml")})
                       .toStdString();
     int row = 1;
     for (const Case &item : cases) {

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "ModalWindows.h"
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
@@ -65,10 +66,8 @@ TEST(ReportPreviewTest, imprimeRelatorioAppliesHouseSettingsAndPausesTheControls
     WatchedPipeline rows({QStringLiteral("TEXTO")});
     fillNumbers(rows, 3);
     Report report(&rows);
-    QTimer::singleShot(0, [] {
-        if (QWidget *preview = QApplication::activeModalWidget())
-            preview->close();
-    });
+    ModalWindows::whenShown(QStringLiteral("the preview"),
+                            [](QDialog &preview) { preview.close(); });
 
     ImprimeRelatorio(report);
 
@@ -90,13 +89,12 @@ TEST(ReportPreviewTest, savedSpreadsheetThatNoProgramOpensIsNamedToTheUser)
     ReportPreview preview(numberedReport(&rows));
     preview.show();
     const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/anexo.xlsx");
-    QTimer::singleShot(0, [&fileName] {
-        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(files, nullptr);
-        files->selectNameFilter(QStringLiteral("Planilha (*.xlsx)"));
-        files->selectFile(fileName);
-        static_cast<QDialog *>(files)->accept();
-    });
+    ModalWindows::whenOpened<QFileDialog>(
+            QStringLiteral("the save dialog"), [&fileName](QFileDialog &files) {
+                files.selectNameFilter(QStringLiteral("Planilha (*.xlsx)"));
+                files.selectFile(fileName);
+                static_cast<QDialog &>(files).accept();
+            });
     auto *toolBar = preview.findChild<QToolBar *>();
     const QList<QAction *> actions = toolBar->actions();
     const auto save = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {

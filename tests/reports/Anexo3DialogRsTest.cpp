@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "ToolOutput.h"
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/PdfExporter.h"
 #include "platform/report/XlsxExporter.h"
@@ -21,15 +22,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The RS state layout in the annex III dialog, over anexo3_estados.sql and its previous year
 // (2020, reference month March): line 51, the FUNDEB loss, comes to 40.
@@ -106,12 +98,12 @@ TEST_F(Anexo3DialogRsTest, AFundebGainPrintsAsNothingLost)
     QString error;
     ASSERT_TRUE(PdfExporter::write(*shown, houseReportSettings(), folder + u"/rs.pdf"_s, &error))
             << error.toStdString();
-    const QString info = run(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rs.pdf"_s});
+    const QString info = runTool(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rs.pdf"_s});
     EXPECT_TRUE(info.contains(u"pdfaid:part=\"1\""_s));
     EXPECT_TRUE(info.contains(u"pdfaid:conformance=\"B\""_s));
-    EXPECT_TRUE(run(u"pdfinfo"_s, {folder + u"/rs.pdf"_s})
+    EXPECT_TRUE(runTool(u"pdfinfo"_s, {folder + u"/rs.pdf"_s})
                         .contains(QRegularExpression(u"Pages: +1\\b"_s)));
-    const QString text = run(u"pdftotext"_s, {u"-layout"_s, folder + u"/rs.pdf"_s, u"-"_s});
+    const QString text = runTool(u"pdftotext"_s, {u"-layout"_s, folder + u"/rs.pdf"_s, u"-"_s});
     for (const QString &expected :
          {u"IV - ( + ) PERDA PARA O FUNDEB"_s, u"4.343,00"_s, u"4.318,00"_s, u"-342,00"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
@@ -119,7 +111,7 @@ TEST_F(Anexo3DialogRsTest, AFundebGainPrintsAsNothingLost)
     ASSERT_TRUE(XlsxExporter::write(*shown, houseReportSettings(), folder + u"/rs.xlsx"_s, &error))
             << error.toStdString();
     const QString sheet
-            = run(u"unzip"_s, {u"-p"_s, folder + u"/rs.xlsx"_s, u"xl/worksheets/sheet1.xml"_s});
+            = runTool(u"unzip"_s, {u"-p"_s, folder + u"/rs.xlsx"_s, u"xl/worksheets/sheet1.xml"_s});
     EXPECT_TRUE(sheet.contains(QRegularExpression(u"s=\"[0-9]+\"><v>4318</v></c>"_s)));
     EXPECT_TRUE(sheet.contains(QRegularExpression(u"s=\"[0-9]+\"><v>-342</v></c>"_s)));
 }

@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "ToolOutput.h"
 #include "platform/report/ClientDataSetPipeline.h"
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/PdfExporter.h"
@@ -29,15 +30,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Clicks "&Imprimir"; the preview that opens is read and closed. No value when none opened.
 std::optional<PageModel> print(TFrmRREO_RCL_Anexo3 &dialog)
@@ -161,11 +153,12 @@ TEST_F(Anexo3DialogTest, TheReportOverStandardRows)
     ASSERT_TRUE(PdfExporter::write(model, relatorio.report().settings(), folder + u"/rcl.pdf"_s,
                                    &error))
             << error.toStdString();
-    const std::string meta = run(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rcl.pdf"_s}).toStdString();
+    const std::string meta
+            = runTool(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rcl.pdf"_s}).toStdString();
     EXPECT_THAT(meta, testing::HasSubstr("pdfaid:part=\"1\""));
     EXPECT_THAT(meta, testing::HasSubstr("pdfaid:conformance=\"B\""));
     const std::string text
-            = run(u"pdftotext"_s, {u"-layout"_s, folder + u"/rcl.pdf"_s, u"-"_s}).toStdString();
+            = runTool(u"pdftotext"_s, {u"-layout"_s, folder + u"/rcl.pdf"_s, u"-"_s}).toStdString();
     for (const char *expected :
          {"MODELO 1 - DEMONSTRATIVO DA RECEITA CORRENTE LÍQUIDA", "Mês de Referência 03 - Março",
           "PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO", "Valor Contábil",
@@ -176,7 +169,7 @@ TEST_F(Anexo3DialogTest, TheReportOverStandardRows)
                                     &error))
             << error.toStdString();
     const std::string sheet
-            = run(u"unzip"_s, {u"-p"_s, folder + u"/rcl.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
+            = runTool(u"unzip"_s, {u"-p"_s, folder + u"/rcl.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
                       .toStdString();
     EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>3545</v></c>"));
     EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>720</v></c>"));

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "ToolOutput.h"
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/PdfExporter.h"
 #include "platform/report/ReportSettings.h"
@@ -130,15 +131,6 @@ TEST_P(Anexo4Test, ListsTheLinesAndTotals)
     EXPECT_EQ(module.totalDespCapital, totais.totalI);
 }
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class Anexo4PrintTest : public Anexo4Test
 { };
 
@@ -168,11 +160,12 @@ TEST_F(Anexo4PrintTest, WritesTheEntitysAnnexAsPdfAAndXlsx)
                                    &error))
             << error.toStdString();
     const std::string meta
-            = run(u"pdfinfo"_s, {u"-meta"_s, folder + u"/anexo4.pdf"_s}).toStdString();
+            = runTool(u"pdfinfo"_s, {u"-meta"_s, folder + u"/anexo4.pdf"_s}).toStdString();
     EXPECT_THAT(meta, testing::HasSubstr("pdfaid:part=\"1\""));
     EXPECT_THAT(meta, testing::HasSubstr("pdfaid:conformance=\"B\""));
     const std::string text
-            = run(u"pdftotext"_s, {u"-layout"_s, folder + u"/anexo4.pdf"_s, u"-"_s}).toStdString();
+            = runTool(u"pdftotext"_s, {u"-layout"_s, folder + u"/anexo4.pdf"_s, u"-"_s})
+                      .toStdString();
     for (const char *expected :
          {"CÂMARA MUNICIPAL DE VEREADORES",
           "PRAÇA DA MATRIZ, 10",
@@ -202,9 +195,9 @@ TEST_F(Anexo4PrintTest, WritesTheEntitysAnnexAsPdfAAndXlsx)
     ASSERT_TRUE(XlsxExporter::write(fixture.pages, houseReportSettings(),
                                     folder + u"/anexo4.xlsx"_s, &error))
             << error.toStdString();
-    const std::string sheet
-            = run(u"unzip"_s, {u"-p"_s, folder + u"/anexo4.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
-                      .toStdString();
+    const std::string sheet = runTool(u"unzip"_s, {u"-p"_s, folder + u"/anexo4.xlsx"_s,
+                                                   u"xl/worksheets/sheet1.xml"_s})
+                                      .toStdString();
     for (const char *total :
          {"<v>900</v>", "<v>2500</v>", "<v>1600</v>", "<v>1000</v>", "<v>-100</v>"})
         EXPECT_THAT(sheet, testing::HasSubstr(total));

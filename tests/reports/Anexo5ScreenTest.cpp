@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "ModalWindows.h"
 #include "ProgramScreens.h"
 #include "controls/TEvNumEdit.h"
 #include "platform/fs/WindowsPath.h"
@@ -98,13 +99,11 @@ protected:
     static QString printRow(QTreeWidget *list)
     {
         QString texts;
-        QTimer::singleShot(0, [&texts] {
-            auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
-            ASSERT_NE(preview, nullptr);
-            for (const Page &page : preview->pageModel().pages)
+        ModalWindows::whenOpened<ReportPreview>(u"the preview"_s, [&texts](ReportPreview &preview) {
+            for (const Page &page : preview.pageModel().pages)
                 for (const PageText &text : page.texts)
                     texts += text.text + u'\n';
-            preview->reject();
+            preview.reject();
         });
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->topLevelItem(0)).center());

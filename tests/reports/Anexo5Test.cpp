@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "ToolOutput.h"
 #include "platform/dataset/Field.h"
 #include "platform/report/DisplayFormat.h"
 #include "platform/report/ImprimeRelatorio.h"
@@ -212,15 +213,6 @@ TEST_P(Anexo5TotaisTest, Totals)
     EXPECT_EQ(printed, testCase.totais);
 }
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 TEST_F(Anexo5Test, PrintsTheZeroPercentageWithoutRevenue)
 {
     module.dtFim = QDate(2019, 1, 31);
@@ -239,11 +231,12 @@ TEST_F(Anexo5Test, WritesTheAnnexAsPdfAAndXlsx)
                                    &error))
             << error.toStdString();
     const std::string meta
-            = run(u"pdfinfo"_s, {u"-meta"_s, folder + u"/anexo5.pdf"_s}).toStdString();
+            = runTool(u"pdfinfo"_s, {u"-meta"_s, folder + u"/anexo5.pdf"_s}).toStdString();
     EXPECT_THAT(meta, testing::HasSubstr("pdfaid:part=\"1\""));
     EXPECT_THAT(meta, testing::HasSubstr("pdfaid:conformance=\"B\""));
     const std::string text
-            = run(u"pdftotext"_s, {u"-layout"_s, folder + u"/anexo5.pdf"_s, u"-"_s}).toStdString();
+            = runTool(u"pdftotext"_s, {u"-layout"_s, folder + u"/anexo5.pdf"_s, u"-"_s})
+                      .toStdString();
     for (const char *expected :
          {"PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO",
           "ANEXO V - LIMITE DE REMUNERAÇÃO DOS VEREADORES",
@@ -283,9 +276,9 @@ TEST_F(Anexo5Test, WritesTheAnnexAsPdfAAndXlsx)
     ASSERT_TRUE(XlsxExporter::write(fixture.pages, houseReportSettings(),
                                     folder + u"/anexo5.xlsx"_s, &error))
             << error.toStdString();
-    const std::string sheet
-            = run(u"unzip"_s, {u"-p"_s, folder + u"/anexo5.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
-                      .toStdString();
+    const std::string sheet = runTool(u"unzip"_s, {u"-p"_s, folder + u"/anexo5.xlsx"_s,
+                                                   u"xl/worksheets/sheet1.xml"_s})
+                                      .toStdString();
     for (const char *total : {"<v>13500</v>", "<v>500</v>", "<v>14000</v>", "<v>6760</v>",
                               "<v>400</v>", "<v>7160</v>", "<v>700</v>"})
         EXPECT_THAT(sheet, testing::HasSubstr(total));

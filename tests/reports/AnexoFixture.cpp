@@ -1,4 +1,5 @@
 #include "AnexoFixture.h"
+#include "ToolOutput.h"
 
 #include "TestEnvironment.h"
 #include "googletest.h"
@@ -44,27 +45,20 @@ int AnexoFixture::exportPages(const QString &baseName)
     m_lastSpreadsheet = folder + baseName + ".xlsx";
     EXPECT_TRUE(XlsxExporter::write(pages, houseReportSettings(), m_lastSpreadsheet, &error))
             << error.toStdString();
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), folder + baseName + ".pdf"});
-    pdfinfo.waitForFinished(30000);
-    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const QString info = runTool(QStringLiteral("pdfinfo"),
+                                 {QStringLiteral("-meta"), folder + baseName + ".pdf"});
     EXPECT_TRUE(info.contains(QStringLiteral("pdfaid:part=\"1\""))) << info.toStdString();
-    QProcess count;
-    count.start(QStringLiteral("pdfinfo"), {folder + baseName + ".pdf"});
-    count.waitForFinished(30000);
     const QRegularExpressionMatch pagesLine
             = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                      .match(QString::fromUtf8(count.readAllStandardOutput()));
+                      .match(runTool(QStringLiteral("pdfinfo"), {folder + baseName + ".pdf"}));
     return pagesLine.hasMatch() ? pagesLine.captured(1).toInt() : 0;
 }
 
 QStringList AnexoFixture::amountsStoredAsText() const
 {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"),
-                {QStringLiteral("-p"), m_lastSpreadsheet, QStringLiteral("xl/sharedStrings.xml")});
-    unzip.waitForFinished(30000);
-    const QString strings = QString::fromUtf8(unzip.readAllStandardOutput());
+    const QString strings
+            = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), m_lastSpreadsheet,
+                                                QStringLiteral("xl/sharedStrings.xml")});
     static const QRegularExpression amountText(
             QStringLiteral("<t[^>]*>(-?[0-9]{1,3}(\\.[0-9]{3})*,[0-9]+)</t>"));
     QStringList found;

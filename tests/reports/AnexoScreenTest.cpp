@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "ModalWindows.h"
 #include "ProgramScreens.h"
 #include "controls/TEvDateEdit.h"
 #include "platform/report/ReportPreview.h"
@@ -80,11 +81,9 @@ protected:
     static int printRow(QTreeWidget *list, int row)
     {
         int pages = -1;
-        QTimer::singleShot(0, [&pages] {
-            auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
-            ASSERT_NE(preview, nullptr);
-            pages = int(preview->pageModel().pages.size());
-            preview->reject();
+        ModalWindows::whenOpened<ReportPreview>(u"the preview"_s, [&pages](ReportPreview &preview) {
+            pages = int(preview.pageModel().pages.size());
+            preview.reject();
         });
         QTreeWidgetItem *item = list->topLevelItem(row);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -134,11 +133,9 @@ TEST_F(AnexoScreenTest, EnsinoTakesTheEntityAndPrintsAnexoI)
 
     // An unknown number opens the picker; its OK fills the edit.
     bool pickerShown = false;
-    QTimer::singleShot(0, [&pickerShown] {
-        auto *picker = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(picker, nullptr);
-        pickerShown = picker->windowTitle() == u"Pesquisa de Empresas"_s;
-        QTest::keyClick(picker->findChild<QTableView *>(u"gridpesquisa"_s), Qt::Key_Return);
+    ModalWindows::whenShown(u"the entity picker"_s, [&pickerShown](QDialog &picker) {
+        pickerShown = picker.windowTitle() == u"Pesquisa de Empresas"_s;
+        QTest::keyClick(picker.findChild<QTableView *>(u"gridpesquisa"_s), Qt::Key_Return);
     });
     leave(edEmpresa);
     EXPECT_TRUE(pickerShown);
@@ -181,11 +178,9 @@ TEST_F(AnexoScreenTest, Lc101OpensTheMenuWhoseRowsOpenTheirDialogs)
     EXPECT_EQ(FrmAnexosLC101->PageControl->currentIndex(), 0);
     const auto openedBy = [](QTreeWidget *list, int row) {
         QString name;
-        QTimer::singleShot(0, [&name] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            name = dialog->objectName();
-            dialog->reject();
+        ModalWindows::whenShown(u"the annex dialog"_s, [&name](QDialog &dialog) {
+            name = dialog.objectName();
+            dialog.reject();
         });
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->topLevelItem(row)).center());

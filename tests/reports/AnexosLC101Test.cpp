@@ -1,6 +1,8 @@
 #include "AnexoFixture.h"
 #include "googletest.h"
 
+#include "ModalWindows.h"
+#include "WaitBound.h"
 #include "controls/EditButton.h"
 #include "controls/TEvDateEdit.h"
 #include "reports/screens/AnexoDialogsLC101.h"
@@ -29,16 +31,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using Form = AnexoDialogsLC101::Form;
-
-// Answers the next modal widget that opens with fn, once the event loop runs.
-void answerModal(std::function<void(QWidget *)> fn)
-{
-    QTimer::singleShot(0, [fn = std::move(fn)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        fn(modal);
-    });
-}
 
 void clickRow(QTreeWidget *list, int row)
 {
@@ -73,7 +65,7 @@ protected:
     // Clicks the row; its dialog is closed without printing.
     void openAndClose(QTreeWidget *list, int row)
     {
-        answerModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+        ModalWindows::whenShown(u"the annex dialog"_s, [](QDialog &dialog) { dialog.reject(); });
         clickRow(list, row);
     }
 
@@ -166,10 +158,10 @@ TEST_F(AnexosLC101Test, AFormWithNoDialogOpensThePlaceholder)
     menu.PageControl->setCurrentIndex(1);
     QString title;
     QString notice;
-    answerModal([&title, &notice](QWidget *modal) {
-        title = modal->windowTitle();
-        notice = modal->findChild<QLabel *>(u"lblAviso"_s)->text();
-        static_cast<QDialog *>(modal)->reject();
+    ModalWindows::whenShown(u"the annex dialog"_s, [&title, &notice](QDialog &dialog) {
+        title = dialog.windowTitle();
+        notice = dialog.findChild<QLabel *>(u"lblAviso"_s)->text();
+        dialog.reject();
     });
     clickRow(menu.LstRGF, 4);
     EXPECT_EQ(title, u"TFrmRGF_OperCredito"_s);
@@ -192,7 +184,7 @@ protected:
         dialog.filtro->dtFim->setClock([] { return QDate(2019, 12, 13); });
         dialog.show();
         dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog, WaitBound::milliseconds));
         edEmpresa = dialog.filtro->edEmpresa;
     }
 
@@ -216,9 +208,9 @@ TEST_F(Anexo4DialogTest, TheEntityEditTakesDigitsAndAnUnknownNumberOpensThePicke
     EXPECT_EQ(edEmpresa->text(), u"111"_s);
 
     bool pickerShown = false;
-    answerModal([&pickerShown](QWidget *picker) {
-        pickerShown = picker->windowTitle() == u"Pesquisa de Empresas"_s;
-        auto *grid = picker->findChild<QTableView *>(u"gridpesquisa"_s);
+    ModalWindows::whenShown(u"the entity picker"_s, [&pickerShown](QDialog &picker) {
+        pickerShown = picker.windowTitle() == u"Pesquisa de Empresas"_s;
+        auto *grid = picker.findChild<QTableView *>(u"gridpesquisa"_s);
         grid->selectRow(1);
         QTest::keyClick(grid, Qt::Key_Return);
     });

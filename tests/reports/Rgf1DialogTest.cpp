@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "ToolOutput.h"
 #include "platform/report/ClientDataSetPipeline.h"
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/PdfExporter.h"
@@ -31,15 +32,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // What a print handed to the calculation.
 struct Calculation
@@ -239,13 +231,14 @@ TEST_F(Rgf1DialogTest, TheReportOverStandardRows)
     ASSERT_TRUE(PdfExporter::write(model, relatorio.report().settings(), folder + u"/rgf.pdf"_s,
                                    &error))
             << error.toStdString();
-    const std::string meta = run(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rgf.pdf"_s}).toStdString();
+    const std::string meta
+            = runTool(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rgf.pdf"_s}).toStdString();
     EXPECT_THAT(meta, testing::HasSubstr("pdfaid:part=\"1\""));
     EXPECT_THAT(meta, testing::HasSubstr("pdfaid:conformance=\"B\""));
-    EXPECT_THAT(run(u"pdfinfo"_s, {folder + u"/rgf.pdf"_s}).toStdString(),
+    EXPECT_THAT(runTool(u"pdfinfo"_s, {folder + u"/rgf.pdf"_s}).toStdString(),
                 testing::ContainsRegex("Pages: +1"));
     const std::string text
-            = run(u"pdftotext"_s, {u"-layout"_s, folder + u"/rgf.pdf"_s, u"-"_s}).toStdString();
+            = runTool(u"pdftotext"_s, {u"-layout"_s, folder + u"/rgf.pdf"_s, u"-"_s}).toStdString();
     for (const char *expected :
          {"ANEXO II - DEMONSTRATIVO DA DESPESA COM PESSOAL", "Mês de Referência 02 - Fevereiro",
           "PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO", "Valor Contábil",
@@ -255,7 +248,7 @@ TEST_F(Rgf1DialogTest, TheReportOverStandardRows)
                                     &error))
             << error.toStdString();
     const std::string sheet
-            = run(u"unzip"_s, {u"-p"_s, folder + u"/rgf.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
+            = runTool(u"unzip"_s, {u"-p"_s, folder + u"/rgf.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
                       .toStdString();
     EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>4980</v></c>"));
     EXPECT_THAT(sheet, testing::ContainsRegex("s=\"[0-9]+\"><v>7800</v></c>"));
@@ -381,13 +374,14 @@ TEST_F(Rgf1DialogTest, RsLimitLinesOfEveryScopeAndAConsortiumPeriod)
     QString error;
     ASSERT_TRUE(PdfExporter::write(*shown, houseReportSettings(), folder + u"/rs.pdf"_s, &error))
             << error.toStdString();
-    const std::string meta = run(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rs.pdf"_s}).toStdString();
+    const std::string meta
+            = runTool(u"pdfinfo"_s, {u"-meta"_s, folder + u"/rs.pdf"_s}).toStdString();
     EXPECT_THAT(meta, testing::HasSubstr("pdfaid:part=\"1\""));
     EXPECT_THAT(meta, testing::HasSubstr("pdfaid:conformance=\"B\""));
-    EXPECT_THAT(run(u"pdfinfo"_s, {folder + u"/rs.pdf"_s}).toStdString(),
+    EXPECT_THAT(runTool(u"pdfinfo"_s, {folder + u"/rs.pdf"_s}).toStdString(),
                 testing::ContainsRegex("Pages: +1\n"));
     const std::string text
-            = run(u"pdftotext"_s, {u"-layout"_s, folder + u"/rs.pdf"_s, u"-"_s}).toStdString();
+            = runTool(u"pdftotext"_s, {u"-layout"_s, folder + u"/rs.pdf"_s, u"-"_s}).toStdString();
     for (const char *expected : {"Mês de Referência 08 - Agosto", "RECEITA CORRENTE LÍQUIDA - RCL",
                                  "TOTAL DA DESPESA COM PESSOAL", "LIMITE MÁXIMO (IX)", "85.000,00",
                                  "45.900,00", "48.450,00", "51.000,00", "57,00"})
@@ -395,7 +389,7 @@ TEST_F(Rgf1DialogTest, RsLimitLinesOfEveryScopeAndAConsortiumPeriod)
     ASSERT_TRUE(XlsxExporter::write(*shown, houseReportSettings(), folder + u"/rs.xlsx"_s, &error))
             << error.toStdString();
     const std::string sheet
-            = run(u"unzip"_s, {u"-p"_s, folder + u"/rs.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
+            = runTool(u"unzip"_s, {u"-p"_s, folder + u"/rs.xlsx"_s, u"xl/worksheets/sheet1.xml"_s})
                       .toStdString();
     for (const char *value : {"85000", "45900", "48450", "51000"})
         EXPECT_THAT(sheet, testing::ContainsRegex(std::string("<v>") + value + "</v>"));

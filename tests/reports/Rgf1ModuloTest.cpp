@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "ToolOutput.h"
 #include "platform/db/Query.h"
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/PdfExporter.h"
@@ -29,14 +30,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using Months = std::array<std::optional<double>, 12>;
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 TEST(Rgf1ModuloHeadings, Month09FromTheLabelRowOrFromMonthAndYear)
 {
@@ -141,11 +134,12 @@ protected:
         EXPECT_TRUE(XlsxExporter::write(pages, settings, base + u".xlsx"_s, &error))
                 << error.toStdString();
         EXPECT_TRUE(QFile::exists(base + u".xlsx"_s));
-        const QString meta = run(u"pdfinfo"_s, {u"-meta"_s, base + u".pdf"_s});
+        const QString meta = runTool(u"pdfinfo"_s, {u"-meta"_s, base + u".pdf"_s});
         EXPECT_TRUE(meta.contains(u"pdfaid:part=\"1\""_s)) << meta.toStdString();
         EXPECT_TRUE(meta.contains(u"pdfaid:conformance=\"B\""_s)) << meta.toStdString();
-        const QRegularExpressionMatch count = QRegularExpression(u"Pages:\\s+(\\d+)"_s)
-                                                      .match(run(u"pdfinfo"_s, {base + u".pdf"_s}));
+        const QRegularExpressionMatch count
+                = QRegularExpression(u"Pages:\\s+(\\d+)"_s)
+                          .match(runTool(u"pdfinfo"_s, {base + u".pdf"_s}));
         return count.hasMatch() ? count.captured(1).toInt() : 0;
     }
 

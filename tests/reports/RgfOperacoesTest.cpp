@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "ToolOutput.h"
 #include "platform/dataset/Field.h"
 #include "platform/report/PdfExporter.h"
 #include "platform/report/Report.h"
@@ -35,15 +36,6 @@ QStringList rows(ClientDataSet &dataSet, const QStringList &fields)
         all << values.join(u'|');
     }
     return all;
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 class Operacoes : public RgfFixture
@@ -300,19 +292,19 @@ TEST_F(Operacoes, BothAnnexesWritePdfAAndASpreadsheetWithNumbers)
                                        &error))
                 << error.toStdString();
         const std::string meta
-                = run(u"pdfinfo"_s, {u"-meta"_s, folder + u"/anexo.pdf"_s}).toStdString();
+                = runTool(u"pdfinfo"_s, {u"-meta"_s, folder + u"/anexo.pdf"_s}).toStdString();
         EXPECT_THAT(meta, testing::HasSubstr("pdfaid:part=\"1\""));
         EXPECT_THAT(meta, testing::HasSubstr("pdfaid:conformance=\"B\""));
         const std::string text
-                = run(u"pdftotext"_s, {u"-layout"_s, folder + u"/anexo.pdf"_s, u"-"_s})
+                = runTool(u"pdftotext"_s, {u"-layout"_s, folder + u"/anexo.pdf"_s, u"-"_s})
                           .toStdString();
         for (const char *expected : arquivo.textos)
             EXPECT_THAT(text, testing::HasSubstr(expected));
         ASSERT_TRUE(XlsxExporter::write(model, arquivo.report->settings(),
                                         folder + u"/anexo.xlsx"_s, &error))
                 << error.toStdString();
-        const std::string sheet = run(u"unzip"_s, {u"-p"_s, folder + u"/anexo.xlsx"_s,
-                                                   u"xl/worksheets/sheet1.xml"_s})
+        const std::string sheet = runTool(u"unzip"_s, {u"-p"_s, folder + u"/anexo.xlsx"_s,
+                                                       u"xl/worksheets/sheet1.xml"_s})
                                           .toStdString();
         for (const char *number : arquivo.numeros)
             EXPECT_THAT(sheet, testing::ContainsRegex(std::string("<v>") + number + "(0*1)?</v>"));

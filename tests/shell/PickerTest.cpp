@@ -1,6 +1,7 @@
 #include "googletest.h"
 
 #include "FixtureDatabase.h"
+#include "ModalWindows.h"
 
 #include "shell/TFLocalizaEmpGrupo.h"
 #include "shell/TFrmPesquisaEmpresa.h"
@@ -32,21 +33,6 @@ QColor background(QDialog &picker, int row)
     return model->data(model->index(row, 0), Qt::BackgroundRole).value<QBrush>().color();
 }
 
-// Runs action on the modal picker once its event loop runs; the action is to close it, else the
-// test fails and the picker is closed here.
-void whenShown(std::function<void(QDialog &)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *picker = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(picker, nullptr);
-        action(*picker);
-        if (picker->isVisible()) {
-            ADD_FAILURE() << "The picker is still open";
-            picker->done(QDialog::Rejected);
-        }
-    });
-}
-
 class PickerTest : public ::testing::Test
 {
 protected:
@@ -55,7 +41,7 @@ protected:
 
 TEST_F(PickerTest, EntityPickerChoosesTheDoubleClickedRow)
 {
-    whenShown([](QDialog &picker) {
+    ModalWindows::whenShown(QStringLiteral("the entity picker"), [](QDialog &picker) {
         EXPECT_EQ(picker.windowTitle(), QStringLiteral("Pesquisa de Empresas"));
         const QAbstractItemModel *model = grid(picker)->model();
         EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("ENTIDADE"));
@@ -70,10 +56,11 @@ TEST_F(PickerTest, EntityPickerChoosesTheDoubleClickedRow)
 
 TEST_F(PickerTest, EntityPickerCancelsWithEscOrVoltar)
 {
-    whenShown([](QDialog &picker) { QTest::keyClick(&picker, Qt::Key_Escape); });
+    ModalWindows::whenShown(QStringLiteral("the entity picker"),
+                            [](QDialog &picker) { QTest::keyClick(&picker, Qt::Key_Escape); });
     EXPECT_FALSE(TFrmPesquisaEmpresa::escolhe(m_database.connection(), nullptr));
 
-    whenShown([](QDialog &picker) {
+    ModalWindows::whenShown(QStringLiteral("the entity picker"), [](QDialog &picker) {
         picker.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
     });
     EXPECT_FALSE(TFrmPesquisaEmpresa::escolhe(m_database.connection(), nullptr));
@@ -81,7 +68,8 @@ TEST_F(PickerTest, EntityPickerCancelsWithEscOrVoltar)
 
 TEST_F(PickerTest, EntityPickerOkTakesTheFirstRowUntouched)
 {
-    whenShown([](QDialog &picker) { QTest::keyClick(grid(picker), Qt::Key_Return); });
+    ModalWindows::whenShown(QStringLiteral("the entity picker"),
+                            [](QDialog &picker) { QTest::keyClick(grid(picker), Qt::Key_Return); });
     const auto chosen = TFrmPesquisaEmpresa::escolhe(m_database.connection(), nullptr);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->code, QStringLiteral("1"));
@@ -117,7 +105,7 @@ TEST_F(PickerTest, GroupPickerReadsTheListAfreshAtEachShow)
 
 TEST_F(PickerTest, GroupPickerIgnoresEscAndCancelsWithCancelar)
 {
-    whenShown([](QDialog &picker) {
+    ModalWindows::whenShown(QStringLiteral("the group picker"), [](QDialog &picker) {
         QTest::keyClick(&picker, Qt::Key_Escape);
         EXPECT_TRUE(picker.isVisible());
         picker.findChild<QPushButton *>(QStringLiteral("btncancel"))->click();
@@ -128,7 +116,7 @@ TEST_F(PickerTest, GroupPickerIgnoresEscAndCancelsWithCancelar)
 TEST_F(PickerTest, EmptyGroupListConfirmsEmptyTexts)
 {
     m_database.run(QStringLiteral("DELETE FROM TABEMPREL; DELETE FROM TABEMPGRUPO"));
-    whenShown([](QDialog &picker) {
+    ModalWindows::whenShown(QStringLiteral("the group picker"), [](QDialog &picker) {
         EXPECT_EQ(grid(picker)->model()->rowCount(), 0);
         picker.findChild<QPushButton *>(QStringLiteral("btnok"))->click();
     });
@@ -140,7 +128,8 @@ TEST_F(PickerTest, EmptyGroupListConfirmsEmptyTexts)
 
 TEST_F(PickerTest, GroupPickerChoosesTheDoubleClickedRow)
 {
-    whenShown([](QDialog &picker) { doubleClickRow(picker, 0); });
+    ModalWindows::whenShown(QStringLiteral("the group picker"),
+                            [](QDialog &picker) { doubleClickRow(picker, 0); });
     const auto chosen = TFLocalizaEmpGrupo::escolhe(m_database.connection(), nullptr);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->code, QStringLiteral("1"));

@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "WaitBound.h"
 
 #include "TestEnvironment.h"
 
@@ -58,24 +59,11 @@ QStringList ScreenFixture::shownTexts() const
     return texts;
 }
 
-void ScreenFixture::whenShown(std::function<void(QDialog &)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "The dialog is still open";
-            dialog->done(QDialog::Rejected);
-        }
-    });
-}
-
 void ScreenFixture::showActive(QWidget &window)
 {
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, WaitBound::milliseconds));
 }
 
 void ScreenFixture::typeText(QWidget *widget, const QString &text)

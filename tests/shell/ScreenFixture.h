@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalWindows.h"
 #include "googletest.h"
 
 #include "FixtureInstallation.h"
@@ -34,9 +35,6 @@ protected:
     // The first column of the first row of a query on the program's connection.
     Value single(const QString &sql) const;
     QStringList shownTexts() const;
-    // Runs action on the modal window that opens next, once its event loop runs; the action
-    // must close it, else the test fails and the window is closed here.
-    static void whenShown(std::function<void(QDialog &)> action);
     // Shows the window and waits until it is the active one, so that focus moves as a user's.
     static void showActive(QWidget &window);
     // Types the text into the widget key by key, letters with accents included.

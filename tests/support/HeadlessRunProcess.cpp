@@ -1,4 +1,5 @@
 #include "HeadlessRunProcess.h"
+#include "WaitBound.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,7 +25,7 @@ void HeadlessRunProcess::skipLeakCheckAtExit()
 
 bool HeadlessRunProcess::waitForLine(const QByteArray &start)
 {
-    const QDeadlineTimer deadline(60'000);
+    const QDeadlineTimer deadline(WaitBound::milliseconds);
     while (!deadline.hasExpired()) {
         while (m_process.canReadLine()) {
             if (m_process.readLine().startsWith(start))
@@ -73,8 +74,8 @@ void HeadlessRunProcess::signal(int signalNumber)
 
 bool HeadlessRunProcess::finish()
 {
-    const bool finished
-            = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(120'000);
+    const bool finished = m_process.state() == QProcess::NotRunning
+                          || m_process.waitForFinished(2 * WaitBound::milliseconds);
     if (m_sinceSignal.isValid() && m_signalToEnd < 0)
         m_signalToEnd = m_sinceSignal.elapsed();
     m_console += QString::fromLocal8Bit(m_process.readAllStandardOutput());

@@ -1,4 +1,5 @@
 #include "PrintedPdfText.h"
+#include "ToolOutput.h"
 
 #include "googletest.h"
 
@@ -15,11 +16,7 @@ QString printedPdfText(const PageModel &pages)
     const QString pdf = TestEnvironment::newFolder() + QStringLiteral("/printed.pdf");
     QString error;
     EXPECT_TRUE(PdfExporter::write(pages, ReportSettings(), pdf, &error)) << error.toStdString();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000));
-    EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    return runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
 }
 
 bool printedInOrder(const QString &printed, const QString &text)

@@ -1,4 +1,5 @@
 #include "SpreadsheetGrid.h"
+#include "ToolOutput.h"
 
 #include "googletest.h"
 
@@ -9,11 +10,7 @@ namespace {
 
 QByteArray unzipped(const QString &fileName, const QString &member)
 {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), fileName, member});
-    EXPECT_TRUE(unzip.waitForFinished(30000));
-    EXPECT_EQ(unzip.exitCode(), 0) << fileName.toStdString() << ' ' << member.toStdString();
-    return unzip.readAllStandardOutput();
+    return runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), fileName, member}).toUtf8();
 }
 
 // "AB12" as 0-based (row 11, column 27).

@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "ModalWindows.h"
 #include "platform/ui/MessageBoxSink.h"
 
 #include <QApplication>
@@ -156,15 +157,14 @@ TEST(MessageBoxSink, ShowReturnsTheButtonPressed)
     Message question = message(Type::Confirmation, u"Atenção"_s, Button::Yes | Button::No);
     MessageBoxSink sink;
 
-    QTimer::singleShot(0, [] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        box->button(QMessageBox::No)->click();
+    ModalWindows::whenOpened<QMessageBox>(QStringLiteral("the question"), [](QMessageBox &box) {
+        box.button(QMessageBox::No)->click();
     });
     EXPECT_EQ(sink.show(question), Button::No);
 
     // Esc on a Yes/No box answers No.
-    QTimer::singleShot(0,
-                       [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    ModalWindows::whenOpened<QMessageBox>(QStringLiteral("the question"), [](QMessageBox &box) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
     EXPECT_EQ(sink.show(question), Button::No);
 }
