@@ -1,10 +1,13 @@
 #include "LicitaconDatabaseLock.h"
 
+#include "LicitaconLockTable.h"
+
 #include "platform/text/InOutError.h"
 
 LicitaconDatabaseLock::LicitaconDatabaseLock(Connection &connection)
-    : m_lock(connection, QStringLiteral("select CGC from CADCLI with lock"))
+    : m_lock(connection, LicitaconLockTable::lockStatement())
 {
+    LicitaconLockTable::ensure(connection);
     if (!m_lock.tryLock())
         throw InOutError(refusal());
 }

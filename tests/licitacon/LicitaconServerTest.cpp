@@ -1,3 +1,4 @@
+#include "ClientRecordEdit.h"
 #include "FakeLicitaconWriter.h"
 #include "LicitaconWorkstation.h"
 #include "PrivateFirebirdServer.h"
@@ -12,6 +13,7 @@
 #include "shell/DatabaseCredentials.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -76,38 +78,75 @@ TEST(LicitaconServerRun, MarksAndWritesWhatTheEmbeddedRunDoes)
     }
 }
 
+// Two workstations on one database of a private server, each with the writers of the tenders
+// and contracts that a run marks as sent, and the run each checked.
+class TwoServerWorkstations : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        sample = buildSample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"));
+        ASSERT_TRUE(server.grantAccess(sample->dataFolder()));
+        parameters = AccountingDatabase::parameters(server.address() + u':'
+                                                    + sample->databasePath(QStringLiteral("2019")));
+        first.emplace(parameters);
+        second.emplace(parameters);
+        FakeLicitaconWriter::registerSentWriters(first->controller);
+        FakeLicitaconWriter::registerSentWriters(second->controller);
+        firstRun = first->check();
+        secondRun = second->check();
+        ASSERT_TRUE(firstRun && secondRun);
+    }
+
+    const QString refusal
+            = QStringLiteral("Outra geração dos arquivos do LicitaCon está em andamento neste "
+                             "banco de dados, em outra pasta ou estação. Aguarde o término dela e "
+                             "gere os arquivos novamente.");
+    RecordingMessageSink sink;
+    PrivateFirebirdServer server {TestEnvironment::newFolder(), DatabaseCredentials::user(),
+                                  DatabaseCredentials::password()};
+    std::unique_ptr<SampleMunicipality> sample;
+    ConnectionParameters parameters;
+    std::optional<LicitaconWorkstation> first;
+    std::optional<LicitaconWorkstation> second;
+    std::optional<LicitaconRun> firstRun;
+    std::optional<LicitaconRun> secondRun;
+};
+
 // Two workstations on the server start a run each on the same database, into their own
 // folders: the engine's lock refuses the second before it writes anything, and the first ends
 // as it would alone.
-TEST(LicitaconServerRun, ASecondWorkstationsRunIsRefusedWhileOneRuns)
+TEST_F(TwoServerWorkstations, ASecondWorkstationsRunIsRefusedWhileOneRuns)
 {
-    PrivateFirebirdServer server(TestEnvironment::newFolder(), DatabaseCredentials::user(),
-                                 DatabaseCredentials::password());
-    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    const auto sample = buildSample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"));
-    ASSERT_TRUE(server.grantAccess(sample->dataFolder()));
-    const auto parameters = AccountingDatabase::parameters(
-            server.address() + u':' + sample->databasePath(QStringLiteral("2019")));
-    RecordingMessageSink sink;
-    LicitaconWorkstation first(parameters);
-    LicitaconWorkstation second(parameters);
-    FakeLicitaconWriter::registerSentWriters(first.controller);
-    FakeLicitaconWriter::registerSentWriters(second.controller);
-    const auto firstRun = first.check();
-    const auto secondRun = second.check();
-    ASSERT_TRUE(firstRun && secondRun);
+    const auto overlap = first->runWhileAnotherStarts(*firstRun, *second, *secondRun);
 
-    const auto overlap = first.runWhileAnotherStarts(*firstRun, second, *secondRun);
-
-    EXPECT_EQ(overlap.refusal,
-              QStringLiteral("Outra geração dos arquivos do LicitaCon está em andamento neste "
-                             "banco de dados, em outra pasta ou estação. Aguarde o término dela e "
-                             "gere os arquivos novamente."));
-    EXPECT_TRUE(second.observer.rows.isEmpty());
+    EXPECT_EQ(overlap.refusal, refusal);
+    EXPECT_TRUE(second->observer.rows.isEmpty());
     EXPECT_TRUE(LicitaconWorkstation::filesIn(secondRun->outputFolder).empty());
-    EXPECT_TRUE(first.observer.errors.isEmpty());
+    EXPECT_TRUE(first->observer.errors.isEmpty());
     EXPECT_GT(overlap.outcome.marked.tenders, 0);
     EXPECT_GT(overlap.outcome.marked.contracts, 0);
+}
+
+// A colleague keeps the client record open in the accounting product while the two runs start:
+// the first is not refused and the colleague saves the record during it, at once, while the
+// second is refused by the first.
+TEST_F(TwoServerWorkstations, AnEditOfTheClientRecordNeitherRefusesNorWaitsForARun)
+{
+    ClientRecordEdit colleague(parameters);
+    QString saveError = QStringLiteral("not saved");
+
+    const auto overlap = first->runWhileAnotherStarts(*firstRun, *second, *secondRun, [&] {
+        colleague.save();
+        saveError = colleague.saveAgainAtOnce();
+    });
+
+    EXPECT_EQ(first->observer.errors, QStringList());
+    EXPECT_GT(overlap.outcome.marked.tenders, 0);
+    EXPECT_EQ(saveError, QString());
+    EXPECT_EQ(overlap.refusal, refusal);
+    EXPECT_TRUE(LicitaconWorkstation::filesIn(secondRun->outputFolder).empty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ClientRecordEdit.h"
 #include "ConcurrentPosting.h"
 #include "FakeLicitaconWriter.h"
 #include "LicitaconWorkstation.h"
@@ -217,6 +218,37 @@ TEST(LicitaconRunLock, ASecondRunOnTheDatabaseWaitsForTheFirstToEnd)
     EXPECT_TRUE(second.observer.errors.isEmpty());
     EXPECT_EQ(second.observer.rows.size(), 2);
     EXPECT_EQ(after.marked.tenders, 0);
+}
+
+// A colleague keeps the client record open in the accounting product while a run starts: the
+// run is not refused; the colleague saves it during the run and saves it again at once, without
+// waiting for the run.
+TEST(LicitaconRunLock, AnEditOfTheClientRecordNeitherRefusesNorWaitsForARun)
+{
+    RecordingMessageSink sink;
+    const auto sample = buildSample();
+    ClientRecordEdit colleague(parametersOf(*sample));
+    LicitaconWorkstation workstation(parametersOf(*sample));
+    FakeLicitaconWriter::registerSentWriters(workstation.controller);
+    const auto run = workstation.check();
+    ASSERT_TRUE(run);
+    QString saveError = QStringLiteral("not saved");
+    workstation.observer.filesDone = 0;
+    workstation.observer.onProcessEvents = [&] {
+        if (workstation.observer.filesDone != 1 || saveError != u"not saved")
+            return;
+        colleague.save();
+        saveError = colleague.saveAgainAtOnce();
+    };
+
+    LicitaconRunController::Outcome outcome;
+    EXPECT_NO_THROW(outcome = workstation.controller.GERA_LICITACON(*run));
+    workstation.observer.onProcessEvents = nullptr;
+
+    EXPECT_EQ(workstation.observer.errors, QStringList());
+    EXPECT_EQ(workstation.observer.rows.size(), 2);
+    EXPECT_GT(outcome.marked.tenders, 0);
+    EXPECT_EQ(saveError, QString());
 }
 
 // A run stopped after its first file lets the next run through.

@@ -42,7 +42,8 @@ std::map<QString, QByteArray> LicitaconWorkstation::filesIn(const QString &folde
 
 LicitaconWorkstation::Overlap
 LicitaconWorkstation::runWhileAnotherStarts(const LicitaconRun &run, LicitaconWorkstation &other,
-                                            const LicitaconRun &otherRun)
+                                            const LicitaconRun &otherRun,
+                                            const std::function<void()> &meanwhile)
 {
     Overlap overlap;
     bool started = false;
@@ -51,6 +52,8 @@ LicitaconWorkstation::runWhileAnotherStarts(const LicitaconRun &run, LicitaconWo
         if (observer.filesDone != 1 || started)
             return;
         started = true;
+        if (meanwhile)
+            meanwhile();
         try {
             other.controller.GERA_LICITACON(otherRun);
         } catch (const InOutError &error) {

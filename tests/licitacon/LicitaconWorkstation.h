@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -29,15 +30,16 @@ public:
     static std::map<QString, QByteArray> filesIn(const QString &folder);
 
     // Two runs on one database at once: this workstation's and, once this one's first file is
-    // written, the other's. The message of the InOutError the other's run raised, empty when it
-    // raised none.
+    // written, the other's, after meanwhile() when given. The message of the InOutError the
+    // other's run raised, empty when it raised none.
     struct Overlap
     {
         LicitaconRunController::Outcome outcome;
         QString refusal;
     };
     Overlap runWhileAnotherStarts(const LicitaconRun &run, LicitaconWorkstation &other,
-                                  const LicitaconRun &otherRun);
+                                  const LicitaconRun &otherRun,
+                                  const std::function<void()> &meanwhile = {});
 
     Connection connection;
     RecordingLicitaconObserver observer;

@@ -348,8 +348,8 @@ TEST_F(BrubAntTest, AMissingCommitmentFileIsLoggedAndGivesNoData)
                                                       "Auxiliares")});
 }
 
-// Any of the three files with another entity's or another year's header gives no line.
-TEST_F(BrubAntTest, ASourceOfAnotherEntityOrYearGivesNoLines)
+// Any of the three files with another entity's or another year's header fails the file.
+TEST_F(BrubAntTest, ASourceOfAnotherEntityOrYearFailsTheFile)
 {
     QString otherYear = previousHeader;
     otherYear.replace(18, 4, QStringLiteral("2017"));
@@ -365,8 +365,8 @@ TEST_F(BrubAntTest, ASourceOfAnotherEntityOrYearGivesNoLines)
                     sourceFile(lines, header));
         findings.clear();
         const WrittenPadFile written = write();
-        EXPECT_EQ(written.bytes, PadFileText::file(december, {}));
-        EXPECT_EQ(written.state, PadFileState::NoRecords);
+        EXPECT_FALSE(written.onDisk);
+        EXPECT_EQ(written.state, PadFileState::Failed);
         ASSERT_EQ(findings.size(), 1);
         EXPECT_TRUE(findings.at(0).startsWith(QStringLiteral("ANT_06 ") + run.previousYearFolder
                                               + QString::fromLatin1(fileName)

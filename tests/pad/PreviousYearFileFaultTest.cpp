@@ -153,6 +153,11 @@ struct Fault
     std::function<QByteArray(const QByteArray &whole, int width)> spoil;
     // The reason the load gives, from the file as named and the width.
     std::function<QString(const QString &named, int width)> reason;
+    // A line of another width, which a writer that fits lines takes.
+    bool otherWidth = false;
+    // The writers' finding as "code id error", from the file as named; empty for the import
+    // error with the reason.
+    std::function<QString(const QString &named)> writerFinding = {};
 };
 
 constexpr int headerEnd = 118 + 2;
@@ -231,7 +236,21 @@ const std::vector<Fault> faults {
                      .arg(named)
                      .arg(width - 1)
                      .arg(width);
-         }},
+         },
+         true},
+        {"LongLine",
+         [](const QByteArray &whole, int width) {
+             return whole.left(headerEnd + width) + QByteArray(20, '0')
+                    + whole.mid(headerEnd + width);
+         },
+         [](const QString &named, int width) {
+             return QStringLiteral("O arquivo %1 tem na linha 2 %2 caracteres; o leiaute do "
+                                   "arquivo pede %3.")
+                     .arg(named)
+                     .arg(width + 20)
+                     .arg(width);
+         },
+         true},
         {"NotAPadFile",
          [](const QByteArray &, int) {
              return QByteArray("CODIGO;NOME;VALOR\r\n1112;IPTU;100,00\r\n");
@@ -242,6 +261,27 @@ const std::vector<Fault> faults {
                      .arg(named);
          }},
 };
+
+// The damages of the loads, and a source of the year before the previous one, which the writers
+// refuse as not the previous year's (the loads are shown it elsewhere).
+const std::vector<Fault> writerFaults = [] {
+    std::vector<Fault> all = faults;
+    all.push_back({"OtherYear",
+                   [](const QByteArray &whole, int) {
+                       QByteArray bytes = whole;
+                       return bytes.replace(18, 4, "2016");
+                   },
+                   {},
+                   false,
+                   [](const QString &named) {
+                       return QStringLiteral("ANT_06 ") + named
+                              + QStringLiteral(" Verifique o arquivo : ") + named
+                              + QStringLiteral("\r\rpois o mesmo não pertence ao ano "
+                                               "correspondente\r\rAno do arquivo : 2016\rAno "
+                                               "correto : 2018");
+                   }});
+    return all;
+}();
 
 // The fixture's folder and tables, with rows of entity 1 in every table a load writes.
 class PreviousYearFileTest : public PreviousYearFolderFixture
@@ -445,8 +485,11 @@ struct CopyingWriter
     const char *load;
     std::function<std::unique_ptr<PreviousYearFile>(const PadRun &, Connection &, PadFindingSink)>
             make;
-    // Whether the writer pads a short line instead of refusing it.
-    bool padsShortLines;
+    // Whether the writer fits a line of another width instead of refusing it: padding a short
+    // one, cutting a long one, each with a finding.
+    bool fitsLines;
+    // The width of the source line the writer reads.
+    int readWidth;
     // The lines the whole file of four lines gives (the commitments share one classification).
     int linesWritten;
 };
@@ -459,10 +502,10 @@ std::unique_ptr<PreviousYearFile> makeWriter(const PadRun &run, Connection &conn
 }
 
 const std::vector<CopyingWriter> copyingWriters {
-        {"BrecAnt", PadItem::BREC_ANT, "BrecAnt", makeWriter<BrecAntFile>, true, 4},
-        {"RecAnt", PadItem::REC_ANT, "RecAnt", makeWriter<RecAntFile>, true, 4},
-        {"BverAnt", PadItem::BVER_ANT, "BverAnt", makeWriter<BverAntFile>, true, 4},
-        {"BrubAnt", PadItem::BRUB_ANT, "BrubAnt", makeWriter<BrubAntFile>, false, 1},
+        {"BrecAnt", PadItem::BREC_ANT, "BrecAnt", makeWriter<BrecAntFile>, true, 230, 4},
+        {"RecAnt", PadItem::REC_ANT, "RecAnt", makeWriter<RecAntFile>, true, 259, 4},
+        {"BverAnt", PadItem::BVER_ANT, "BverAnt", makeWriter<BverAntFile>, true, 257, 4},
+        {"BrubAnt", PadItem::BRUB_ANT, "BrubAnt", makeWriter<BrubAntFile>, false, 725, 1},
 };
 
 const Load &loadNamed(const char *name)
@@ -525,8 +568,8 @@ TEST_P(PreviousYearWriterFaultTest, KeepsTheOlderFileAndShowsTheFailure)
 {
     const auto &[writer, fault] = GetParam();
     const Load &source = loadNamed(writer.load);
-    if (writer.padsShortLines && std::string_view(fault.name) == "ShortLine")
-        GTEST_SKIP() << "the writer takes a line of any width, padding a short one";
+    if (writer.fitsLines && fault.otherWidth)
+        GTEST_SKIP() << "the writer fits a line of any width, with a finding";
     if (!source.accented && std::string_view(fault.name) == "Utf8AfterTheHeader")
         GTEST_SKIP() << "no accented letter after the header: the file is the same in UTF-8";
     const QString fileName = QString::fromLatin1(source.fileName);
@@ -541,9 +584,57 @@ TEST_P(PreviousYearWriterFaultTest, KeepsTheOlderFileAndShowsTheFailure)
     EXPECT_EQ(written.bytes, older.bytes);
     EXPECT_EQ(written.state, PadFileState::Failed);
     EXPECT_FALSE(written.exported);
-    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_02 ") + named(fileName)
-                                     + QStringLiteral(" Erro ao importar arquivo.\r")
-                                     + fault.reason(named(fileName), source.width)});
+    const QString finding = fault.writerFinding
+                                    ? fault.writerFinding(named(fileName))
+                                    : QStringLiteral("ANT_02 ") + named(fileName)
+                                              + QStringLiteral(" Erro ao importar arquivo.\r")
+                                              + fault.reason(named(fileName), source.width);
+    EXPECT_EQ(findings, QStringList {finding});
+}
+
+// A writer that fits the lines copies a line one character shorter than it reads, padded, and
+// a line 20 characters longer than the source's layout, cut; each is a finding naming the line.
+TEST_P(WholePreviousYearWriterTest, FitsALineOfAnotherWidthWithAFinding)
+{
+    const CopyingWriter &writer = GetParam();
+    if (!writer.fitsLines)
+        GTEST_SKIP() << "the writer refuses a line of another width";
+    const Load &source = loadNamed(writer.load);
+    const QString fileName = QString::fromLatin1(source.fileName);
+    const QString id = named(fileName) + QStringLiteral(" LINHA: 3 TAMANHO ");
+    const QByteArray whole = wholeFile(source.line);
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QString finding;
+    };
+    const Case cases[] = {
+            {"short",
+             withLine(whole, 3, [&](QString &line) { line.truncate(writer.readWidth - 1); }),
+             QStringLiteral("ANT_04 ") + id
+                     + QStringLiteral("A linha tem %1 caracteres, menos que os %2 do leiaute; foi "
+                                      "completada com espaços.")
+                               .arg(writer.readWidth - 1)
+                               .arg(writer.readWidth)},
+            {"long", withLine(whole, 3, [](QString &line) { line += QString(20, u'0'); }),
+             QStringLiteral("ANT_04 ") + id
+                     + QStringLiteral("A linha tem %1 caracteres, mais que os %2 do leiaute; o "
+                                      "que passa deles não foi copiado.")
+                               .arg(source.width + 20)
+                               .arg(source.width)},
+    };
+    for (const Case &fitted : cases) {
+        SCOPED_TRACE(fitted.name);
+        file(fileName, fitted.bytes);
+        findings.clear();
+
+        const WrittenPadFile written = write(writer);
+
+        EXPECT_EQ(written.state, PadFileState::Written);
+        EXPECT_EQ(written.lines.size(), writer.linesWritten);
+        EXPECT_EQ(findings, QStringList {fitted.finding});
+    }
 }
 
 // The whole file is copied, so that the faults above are what is refused.
@@ -563,7 +654,7 @@ TEST_P(WholePreviousYearWriterTest, CopiesEveryLine)
 
 INSTANTIATE_TEST_SUITE_P(PreviousYearFiles, PreviousYearWriterFaultTest,
                          testing::Combine(testing::ValuesIn(copyingWriters),
-                                          testing::ValuesIn(faults)),
+                                          testing::ValuesIn(writerFaults)),
                          [](const testing::TestParamInfo<std::tuple<CopyingWriter, Fault>> &info) {
                              return std::string(std::get<0>(info.param).name) + "_"
                                     + std::get<1>(info.param).name;

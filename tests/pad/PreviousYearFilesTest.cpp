@@ -186,7 +186,8 @@ TEST_F(PreviousYearFilesTest, RecAntFromTableAndFileAlike)
     run.previousYearFromWorkTables = true;
     EXPECT_EQ(write<RecAntFile>(PadItem::REC_ANT), PadFileText::file(december, {recLine}));
 
-    // From RECEITA.TXT: the months copied, 181-252 skipped, 253-255 and 256-259 kept.
+    // From RECEITA.TXT: the months copied, 181-252 skipped, 253-255 and 256-259 kept; what
+    // passes the layout's 259 characters is left out, and logged.
     run.previousYearFromWorkTables = false;
     const QString receita = QStringLiteral("00000000001112010000") + QStringLiteral("0201")
                             + QStringLiteral("0000000123456") + QStringLiteral("-000000123456")
@@ -194,7 +195,11 @@ TEST_F(PreviousYearFilesTest, RecAntFromTableAndFileAlike)
                             + QStringLiteral("0040") + QStringLiteral("EXTRA");
     writeSource(run.previousYearFolder, QStringLiteral("RECEITA.TXT"), sourceFile({receita}));
     EXPECT_EQ(write<RecAntFile>(PadItem::REC_ANT), PadFileText::file(december, {recLine}));
-    EXPECT_TRUE(findings.isEmpty());
+    EXPECT_EQ(findings,
+              QStringList {QStringLiteral("ANT_04 ") + run.previousYearFolder
+                           + QStringLiteral("RECEITA.TXT LINHA: 2 TAMANHO A linha tem 264 "
+                                            "caracteres, mais que os 259 do leiaute; o que passa "
+                                            "deles não foi copiado.")});
 }
 
 // The switch alone does not choose the table: group 3 has BREC_ANT rows but none of REC_ANT.
@@ -289,9 +294,9 @@ TEST_F(PreviousYearFilesTest, ABadLineFailsTheFile)
                                                       "arquivo.")});
 }
 
-// A source file whose header names another entity or another year gives no line: entity 2's
-// BVER_ENC.TXT never becomes entity 1's BVER_ANT.
-TEST_F(PreviousYearFilesTest, ASourceOfAnotherEntityOrYearGivesNoLines)
+// A source file whose header names another entity or another year fails the file: entity 2's
+// BVER_ENC.TXT never becomes entity 1's BVER_ANT, nor does an empty file take its place.
+TEST_F(PreviousYearFilesTest, ASourceOfAnotherEntityOrYearFailsTheFile)
 {
     const QString otherEntity = QStringLiteral("11222333000181") + previousHeader.mid(14);
     QString otherYear = previousHeader;
@@ -323,8 +328,8 @@ TEST_F(PreviousYearFilesTest, ASourceOfAnotherEntityOrYearGivesNoLines)
                 written = writtenFile<RecAntFile>(source.item);
             else
                 written = writtenFile<BverAntFile>(source.item);
-            EXPECT_EQ(written.bytes, PadFileText::file(december, {}));
-            EXPECT_EQ(lastState(), PadFileState::NoRecords);
+            EXPECT_FALSE(written.onDisk);
+            EXPECT_EQ(lastState(), PadFileState::Failed);
             ASSERT_EQ(findings.size(), 1);
             EXPECT_TRUE(findings.at(0).startsWith(QStringLiteral("ANT_06 ") + run.previousYearFolder
                                                   + source.fileName

@@ -69,6 +69,11 @@ const Damage damages[] = {
          [](const QByteArray &) {
              return QByteArray();
          }},
+        {"of the year before the previous one",
+         [](const QByteArray &whole) {
+             QByteArray bytes = whole;
+             return bytes.replace(18, 4, "2016");
+         }},
 };
 
 class PreviousYearRunTest : public testing::Test

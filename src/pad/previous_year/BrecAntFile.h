@@ -16,6 +16,8 @@ public:
 
 protected:
     int sourceWidth() const override { return 230; }
+    // BAL_REC.TXT: the amounts behind position 230 are not copied.
+    int sourceLineWidth() const override { return 243; }
     void formatSourceLine(const QString &source, QString &line) override;
 
 private:

@@ -142,7 +142,7 @@ bool BrubAntFile::readStage(const BrubAntSource &source, BrubAntSource::Stage st
         fail(named + QStringLiteral(" LINHA: %1").arg(outcome.line), importError);
         return false;
     case Outcome::Refused:
-        reportOtherOwner(named, outcome.message);
+        refuseOtherOwner(named, outcome.message);
         return false;
     case Outcome::ReadError:
         break;

@@ -112,7 +112,7 @@ void BverAntFile::copyFile(PadLineReader &reader, PadFileBody &body)
 {
     BverEncTotals totals;
     const bool read = totals.read(reader, [this](int lineNumber, int length) {
-        reportShortLine(lineNumber, length, BverEncTotals::readWidth);
+        reportLength(lineNumber, length, BverEncTotals::readWidth);
     });
     if (!read)
         failLine();

@@ -25,6 +25,7 @@ public:
 
 protected:
     void copyFile(PadLineReader &reader, PadFileBody &body) override;
+    int sourceLineWidth() const override { return BverEncTotals::lineWidth; }
 
 private:
     std::array<int, 6> m_amounts {};

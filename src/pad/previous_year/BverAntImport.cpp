@@ -14,7 +14,6 @@
 namespace {
 
 const QString fileName = QStringLiteral("BVER_ENC.TXT");
-constexpr int lineWidth = 261;
 
 const QString insertRow = QStringLiteral(
         "INSERT INTO KOVAL_BVER_ANT (CODRECEITA, CODORGAO, SALANTCDEV, SALANTCCRED, MOVCDEB, "
@@ -69,7 +68,7 @@ PreviousYearResult BverAntImport::BVER_ANT_IMPORTAR(Connection &connection, cons
                                                             "especificado"));
     }
     const QString named = PadLineReader::namedInFolder(source.folder, path);
-    PadLineReader reader(path, {named, lineWidth});
+    PadLineReader reader(path, {named, BverEncTotals::lineWidth});
     if (!reader.open())
         return PreviousYearResult::failure(loadError(named, reader.errorString()));
     const std::optional<QString> header = reader.header();

@@ -20,11 +20,11 @@ Decimal sum(const Decimal &left, const Decimal &right)
 
 } // namespace
 
-bool BverEncTotals::read(PadLineReader &reader, const ShortLineSink &shortLine)
+bool BverEncTotals::read(PadLineReader &reader, const LineLengthSink &lineLength)
 {
     while (const std::optional<QString> source = reader.nextDetail()) {
-        if (source->size() < readWidth && shortLine)
-            shortLine(reader.lineNumber(), int(source->size()));
+        if (lineLength)
+            lineLength(reader.lineNumber(), int(source->size()));
         const std::optional<BverEncRow> line = parse(source->leftJustified(readWidth, u' '));
         if (!line)
             return false;

@@ -36,13 +36,13 @@ class BverEncTotals
 {
 public:
     using Key = std::pair<QString, QString>;
-    // Told of a line shorter than the fields read (its number in the file, its length); the
-    // line is read padded with blanks.
-    using ShortLineSink = std::function<void(int lineNumber, int length)>;
+    // Told of each line read (its number in the file, its length); a line shorter than the
+    // fields read is read padded with blanks, a longer one cut.
+    using LineLengthSink = std::function<void(int lineNumber, int length)>;
 
     // Reads the reader's detail lines; false at the first line whose amounts are not whole
     // cents (the reader's lineNumber() then names it).
-    bool read(PadLineReader &reader, const ShortLineSink &shortLine = {});
+    bool read(PadLineReader &reader, const LineLengthSink &lineLength = {});
 
     const std::map<Key, BverEncRow> &rows() const { return m_rows; }
 
@@ -50,6 +50,8 @@ public:
     static std::optional<BverEncRow> parse(const QString &line);
     // The width of the fields read.
     static constexpr int readWidth = 257;
+    // The width of a detail line of BVER_ENC.TXT.
+    static constexpr int lineWidth = 261;
 
 private:
     std::map<Key, BverEncRow> m_rows;

@@ -80,7 +80,7 @@ void PreviousYearFile::writeFile(PadFileBody &body)
 
 // The source must be a whole PAD file in Windows-1252: one that is empty, ends without its
 // trailer or in the middle of a line (a copy cut short) or holds other text cuts the file short
-// with the reason, naming the source. A source of another entity or year gives no data.
+// with the reason, naming the source; so does a source of another entity or year.
 void PreviousYearFile::readFile(const QString &path, const QString &named, PadFileBody &body)
 {
     PadLineReader reader(path, {named, 0});
@@ -128,17 +128,18 @@ PreviousYearResult PreviousYearFile::checkHeader(const QString &header, const QS
     return PreviousYearHeader::ValidaArquivoAnt(header, named, m_run.entity.cnpj, m_run.year);
 }
 
-bool PreviousYearFile::acceptsHeader(const QString &header, const QString &named) const
+bool PreviousYearFile::acceptsHeader(const QString &header, const QString &named)
 {
     const PreviousYearResult checked = checkHeader(header, named);
     if (!checked.ok)
-        reportOtherOwner(named, checked.message);
+        refuseOtherOwner(named, checked.message);
     return checked.ok;
 }
 
-void PreviousYearFile::reportOtherOwner(const QString &named, const QString &message) const
+void PreviousYearFile::refuseOtherOwner(const QString &named, const QString &message)
 {
     report(QStringLiteral("ANT_06"), named, message);
+    m_cutShort = true;
 }
 
 QString PreviousYearFile::lineId(int lineNumber) const
@@ -148,19 +149,26 @@ QString PreviousYearFile::lineId(int lineNumber) const
 
 QString PreviousYearFile::fitLine(const QString &line, int width, int lineNumber) const
 {
-    if (line.size() >= width)
-        return line.left(width);
-    reportShortLine(lineNumber, int(line.size()), width);
-    return line.leftJustified(width, u' ');
+    reportLength(lineNumber, int(line.size()), width);
+    return line.size() >= width ? line.left(width) : line.leftJustified(width, u' ');
 }
 
-void PreviousYearFile::reportShortLine(int lineNumber, int length, int width) const
+void PreviousYearFile::reportLength(int lineNumber, int length, int width) const
 {
-    report(QStringLiteral("ANT_04"), lineId(lineNumber) + QStringLiteral(" TAMANHO"),
-           QStringLiteral("A linha tem %1 caracteres, menos que os %2 do leiaute; foi completada "
-                          "com espaços.")
-                   .arg(length)
-                   .arg(width));
+    const QString id = lineId(lineNumber) + QStringLiteral(" TAMANHO");
+    if (length < width) {
+        report(QStringLiteral("ANT_04"), id,
+               QStringLiteral("A linha tem %1 caracteres, menos que os %2 do leiaute; foi "
+                              "completada com espaços.")
+                       .arg(length)
+                       .arg(width));
+    } else if (length > sourceLineWidth()) {
+        report(QStringLiteral("ANT_04"), id,
+               QStringLiteral("A linha tem %1 caracteres, mais que os %2 do leiaute; o que passa "
+                              "deles não foi copiado.")
+                       .arg(length)
+                       .arg(sourceLineWidth()));
+    }
 }
 
 void PreviousYearFile::failLine()

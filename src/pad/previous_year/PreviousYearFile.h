@@ -19,8 +19,8 @@ struct PadRun;
 // when the run takes the work tables (ImpArqAntTabela) and that table holds rows of the owner,
 // otherwise the previous year's own PAD file in the previous-year folder. A missing source, a
 // source that is not a whole PAD file (PadLineReader::Shape), a line that cannot be read, a
-// source file of another entity or year (no data is taken from it) or a failing table read is
-// logged as a finding; a failure that cuts the file short leaves no file (an older one stays).
+// source file of another entity or year or a failing table read is logged as a finding; every
+// one but the missing source fails the file and leaves no file (an older one stays).
 class PreviousYearFile : public PadFileWriter
 {
 public:
@@ -51,6 +51,8 @@ protected:
     // made from its first sourceWidth() characters.
     virtual void copyFile(PadLineReader &reader, PadFileBody &body);
     virtual int sourceWidth() const { return 0; }
+    // The width of the source file's detail lines: a longer line is logged.
+    virtual int sourceLineWidth() const { return sourceWidth(); }
     // Appends the line made from a source line of sourceWidth() characters.
     virtual void formatSourceLine(const QString & /*source*/, QString & /*line*/) { }
     // The statement of the owner's rows: columns and table ("SELECT ... FROM KOVAL_X") with
@@ -59,18 +61,21 @@ protected:
     // The header check of a source file named as the findings name it: the run's entity CNPJ
     // and the year before the run's.
     PreviousYearResult checkHeader(const QString &header, const QString &named) const;
-    // Logs the finding of a source file that belongs to another entity or year.
-    void reportOtherOwner(const QString &named, const QString &message) const;
+    // Logs the finding of a source file that belongs to another entity or year and fails the
+    // file: nothing of it is taken.
+    void refuseOtherOwner(const QString &named, const QString &message);
     // Logs the fields of a line that were cut to fit, naming the line's code and unit.
     void reportCuts(const LineFields &fields, const QString &code, const QString &unit) const;
     // Logs a finding of this file.
     void report(const QString &code, const QString &id, const QString &error) const;
     // A line of the source could not be used: raises the failure that cuts the file short.
     [[noreturn]] static void failLine();
-    // The source line cut or padded with blanks to width; a short line is logged. lineNumber:
-    // the line's number in the source file, counted from 1 (the header).
+    // The source line cut or padded with blanks to width; a line shorter than width or longer
+    // than sourceLineWidth() is logged. lineNumber: the line's number in the source file,
+    // counted from 1 (the header).
     QString fitLine(const QString &line, int width, int lineNumber) const;
-    void reportShortLine(int lineNumber, int length, int width) const;
+    // Logs a source line shorter than the width read or longer than sourceLineWidth().
+    void reportLength(int lineNumber, int length, int width) const;
     // Logs the failure that cuts the file short, naming the source file, or id.
     void fail(const QString &error);
     void fail(const QString &id, const QString &error);
@@ -79,8 +84,8 @@ private:
     void writeTable(PadFileBody &body);
     void writeFile(PadFileBody &body);
     void readFile(const QString &path, const QString &named, PadFileBody &body);
-    // True when the header passes checkHeader; otherwise logs the finding.
-    bool acceptsHeader(const QString &header, const QString &named) const;
+    // True when the header passes checkHeader; otherwise refuses the source.
+    bool acceptsHeader(const QString &header, const QString &named);
     void failTable(const std::exception &error);
     // A line of the source file as findings name it: the file, then "LINHA: n".
     QString lineId(int lineNumber) const;

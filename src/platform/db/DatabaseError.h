@@ -19,6 +19,8 @@ public:
     static constexpr qint64 UpdateConflictCode = 335544451;
     static constexpr qint64 ForeignKeyCode = 335544466;
     static constexpr qint64 UniqueKeyViolationCode = 335544665;
+    // A CREATE, ALTER, DROP or GRANT failed; the codes after it say why.
+    static constexpr qint64 MetadataUpdateFailedCode = 335544351;
     static constexpr qint64 NetworkErrorCode = 335544721;
     // Connection::cancelOperation() ended the statement.
     static constexpr qint64 CancelledCode = 335544794;
