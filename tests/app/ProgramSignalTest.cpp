@@ -1,0 +1,178 @@
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "SampleMunicipality.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "shell/AccountingDatabase.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// The program ends within two seconds of the signal, on a busy machine too.
+constexpr qint64 endMilliseconds = 2000;
+// How long the program may take to reach the moment the signal is sent at.
+constexpr int startMilliseconds = 60'000;
+
+// A program process on the sample, the real program or the harness that drives it to a
+// screen. It is killed at the end of the test if it is still there.
+class ProgramProcess
+{
+public:
+    ProgramProcess(const QString &program, const QStringList &arguments)
+    {
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(program, arguments);
+    }
+    ~ProgramProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10'000);
+        }
+    }
+    ProgramProcess(const ProgramProcess &) = delete;
+    ProgramProcess &operator=(const ProgramProcess &) = delete;
+
+    qint64 pid() const { return m_process.processId(); }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+
+    // Waits until the process prints the line, or a minute passes or it ends first.
+    bool waitForLine(const QByteArray &line)
+    {
+        const QDeadlineTimer deadline(startMilliseconds);
+        while (!deadline.hasExpired() && running()) {
+            while (m_process.canReadLine()) {
+                if (m_process.readLine().trimmed() == line)
+                    return true;
+            }
+            m_process.waitForReadyRead(100);
+        }
+        return false;
+    }
+
+    // Sends the signal and waits up to ten seconds for the end: the milliseconds it took, or -1
+    // when the process is still there (it is killed then).
+    qint64 signalAndWait(int signalNumber)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(pid()), signalNumber);
+        if (!m_process.waitForFinished(10'000)) {
+            m_process.kill();
+            m_process.waitForFinished(10'000);
+            return -1;
+        }
+        return clock.elapsed();
+    }
+
+    bool exitedNormally() const { return m_process.exitStatus() == QProcess::NormalExit; }
+    int exitCode() const { return m_process.exitCode(); }
+    QString said()
+    {
+        return QString::fromLocal8Bit(m_process.readAll() + m_process.readAllStandardError());
+    }
+
+private:
+    QProcess m_process;
+};
+
+// The demo's sample municipality with the program in its folder, as ./run lays it out.
+class ProgramSignalTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The leak check at the program's exit takes seconds and is no part of how fast it ends.
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
+        programFolder = TestEnvironment::newFolder() + u'/';
+        sample = std::make_unique<SampleMunicipality>(programFolder,
+                                                      QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+                                                      QStringLiteral(ZOBRIA_DEMO_DIR));
+        sample->build({.months = 1, .entities = 2, .rowsPerMonth = 10});
+        ASSERT_TRUE(sample->placeProgram(QStringLiteral(ZOBRIA_PROGRAM)));
+    }
+    static void TearDownTestSuite() { sample.reset(); }
+
+    static QString yearDatabase() { return sample->databasePath(QStringLiteral("2019")); }
+
+    // The process is gone within the time allowed, with the exit status of a program that ends
+    // on a signal, and another process opens and reads the database at once.
+    static void expectPromptEnd(ProgramProcess &program, const char *moment)
+    {
+        const qint64 milliseconds = program.signalAndWait(SIGTERM);
+        ASSERT_GE(milliseconds, 0) << moment << ": still running 10 s after SIGTERM\n"
+                                   << program.said().toStdString();
+        EXPECT_LT(milliseconds, endMilliseconds) << moment;
+        EXPECT_TRUE(program.exitedNormally()) << moment << '\n' << program.said().toStdString();
+        EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << moment << '\n'
+                                                     << program.said().toStdString();
+        QElapsedTimer attaching;
+        attaching.start();
+        Connection database(AccountingDatabase::parameters(yearDatabase()));
+        Query query(database, QStringLiteral("select count(*) from TABEMPRESA"));
+        query.execute();
+        EXPECT_TRUE(query.next()) << moment;
+        EXPECT_LT(attaching.elapsed(), endMilliseconds) << moment;
+    }
+
+    // True once the main window of a program on the sample has read the client it shows in
+    // its status bar: the statement it read with is still there, prepared, for the database.
+    static bool waitForMainWindow(ProgramProcess &program)
+    {
+        const QDeadlineTimer deadline(startMilliseconds);
+        while (!deadline.hasExpired() && program.running()) {
+            Connection database(AccountingDatabase::parameters(yearDatabase()));
+            Query query(database, QStringLiteral("select count(*) from MON$STATEMENTS "
+                                                 "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                                 "and MON$SQL_TEXT containing 'CADCLI.MEXER'"));
+            query.execute();
+            if (query.next() && query.value(0).toInt() > 0)
+                return true;
+            query.close();
+            database.close();
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    static QStringList harnessArguments(const char *moment)
+    {
+        return {programFolder, QString::fromLatin1(moment), TestEnvironment::newFolder()};
+    }
+
+    static inline QString programFolder;
+    static inline std::unique_ptr<SampleMunicipality> sample;
+};
+
+// The program as a user starts it, idle in its main window: SIGTERM from outside, as the end of
+// a session sends it, ends it at once.
+TEST_F(ProgramSignalTest, TheIdleProgramEndsAtOnceOnSigterm)
+{
+    ProgramProcess program(programFolder + QStringLiteral("zobria"), {});
+    ASSERT_TRUE(waitForMainWindow(program)) << "no main window within a minute\n"
+                                            << program.said().toStdString();
+    expectPromptEnd(program, "main window");
+}
+
+// The program driven first to a report screen, to the preview of a report, and into a PAD run:
+// SIGTERM ends it at once each time. A run is stopped as the user's "Cancelar" stops it.
+TEST_F(ProgramSignalTest, TheProgramEndsAtOnceOnSigtermInAScreenAPreviewAndAPadRun)
+{
+    for (const char *moment : {"relatorio", "visualizacao", "pad"}) {
+        ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), harnessArguments(moment));
+        ASSERT_TRUE(program.waitForLine("pronto")) << moment << ": not reached within a minute\n"
+                                                   << program.said().toStdString();
+        expectPromptEnd(program, moment);
+    }
+}
+
+} // namespace
