@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
 #include "shell/AccountingDatabase.h"
 
 #include <QDeadlineTimer>
@@ -13,6 +14,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -105,16 +107,25 @@ protected:
     static QString yearDatabase() { return sample->databasePath(QStringLiteral("2019")); }
 
     // The process is gone within the time allowed, with the exit status of a program that ends
-    // on a signal, and another process opens and reads the database at once.
+    // on a signal, and the database opens at once.
     static void expectPromptEnd(ProgramProcess &program, const char *moment)
     {
         const qint64 milliseconds = program.signalAndWait(SIGTERM);
         ASSERT_GE(milliseconds, 0) << moment << ": still running 10 s after SIGTERM\n"
                                    << program.said().toStdString();
         EXPECT_LT(milliseconds, endMilliseconds) << moment;
+        std::printf("%s: ended %lld ms after SIGTERM\n", moment,
+                    static_cast<long long>(milliseconds));
         EXPECT_TRUE(program.exitedNormally()) << moment << '\n' << program.said().toStdString();
         EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << moment << '\n'
                                                      << program.said().toStdString();
+        expectTheDatabaseOpensAtOnce(moment);
+    }
+
+    // Nothing of the ended program holds the engine: another process opens and reads the
+    // database at once.
+    static void expectTheDatabaseOpensAtOnce(const char *moment)
+    {
         QElapsedTimer attaching;
         attaching.start();
         Connection database(AccountingDatabase::parameters(yearDatabase()));
@@ -122,6 +133,8 @@ protected:
         query.execute();
         EXPECT_TRUE(query.next()) << moment;
         EXPECT_LT(attaching.elapsed(), endMilliseconds) << moment;
+        std::printf("%s: database opened and read %lld ms after the end\n", moment,
+                    static_cast<long long>(attaching.elapsed()));
     }
 
     // True once the main window of a program on the sample has read the client it shows in
@@ -163,16 +176,39 @@ TEST_F(ProgramSignalTest, TheIdleProgramEndsAtOnceOnSigterm)
     expectPromptEnd(program, "main window");
 }
 
-// The program driven first to a report screen, to the preview of a report, and into a PAD run:
-// SIGTERM ends it at once each time. A run is stopped as the user's "Cancelar" stops it.
-TEST_F(ProgramSignalTest, TheProgramEndsAtOnceOnSigtermInAScreenAPreviewAndAPadRun)
+// The program driven first to a report screen and to the preview of a report: SIGTERM ends it at
+// once each time.
+TEST_F(ProgramSignalTest, TheProgramEndsAtOnceOnSigtermInAReportScreenAndAPreview)
 {
-    for (const char *moment : {"relatorio", "visualizacao", "pad"}) {
+    for (const char *moment : {"relatorio", "visualizacao"}) {
         ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), harnessArguments(moment));
         ASSERT_TRUE(program.waitForLine("pronto")) << moment << ": not reached within a minute\n"
                                                    << program.said().toStdString();
         expectPromptEnd(program, moment);
     }
+}
+
+// A PAD run that waits on the entities' rows, which a transaction of the test holds: with their
+// court codes empty the run lifts their lock dates first. SIGTERM cancels the wait and stops the
+// run as its "Cancelar" does, and the program ends at once; without the cancellation it would
+// wait for the rows as long as the test holds them.
+TEST_F(ProgramSignalTest, APadRunWaitingOnLockedRowsEndsAtOnceOnSigterm)
+{
+    Connection holder(AccountingDatabase::parameters(yearDatabase()));
+    Query(holder, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
+    auto holding = std::make_unique<TransactionGuard>(holder);
+    Query(holder, QStringLiteral("update TABEMPRESA set TRAVA = TRAVA")).execute();
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), harnessArguments("pad"));
+    ASSERT_TRUE(program.waitForLine("pronto")) << "no PAD run within a minute\n"
+                                               << program.said().toStdString();
+    const qint64 milliseconds = program.signalAndWait(SIGTERM);
+    holding.reset();
+    ASSERT_GE(milliseconds, 0) << "still running 10 s after SIGTERM\n"
+                               << program.said().toStdString();
+    EXPECT_LT(milliseconds, endMilliseconds);
+    std::printf("PAD run: ended %lld ms after SIGTERM\n", static_cast<long long>(milliseconds));
+    EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << program.said().toStdString();
+    expectTheDatabaseOpensAtOnce("PAD run");
 }
 
 } // namespace
