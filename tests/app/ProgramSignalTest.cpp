@@ -137,16 +137,22 @@ protected:
                     static_cast<long long>(attaching.elapsed()));
     }
 
-    // True once the main window of a program on the sample has read the client it shows in
-    // its status bar: the statement it read with is still there, prepared, for the database.
-    static bool waitForMainWindow(ProgramProcess &program)
+    // True once a statement of another attachment whose text contains each of the words is
+    // there (prepared, or running when running is asked for), looked for every 100 ms for a
+    // minute while the program runs.
+    static bool waitForStatement(ProgramProcess &program, const QStringList &words, bool running)
     {
+        QString sql = QStringLiteral("select count(*) from MON$STATEMENTS "
+                                     "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
+        for (const QString &word : words)
+            sql += QStringLiteral(" and MON$SQL_TEXT containing '%1'").arg(word);
+        if (running)
+            sql += QStringLiteral(" and MON$STATE = 1");
         const QDeadlineTimer deadline(startMilliseconds);
         while (!deadline.hasExpired() && program.running()) {
+            // A connection of its own each time: each reads a fresh snapshot of the monitoring.
             Connection database(AccountingDatabase::parameters(yearDatabase()));
-            Query query(database, QStringLiteral("select count(*) from MON$STATEMENTS "
-                                                 "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                                                 "and MON$SQL_TEXT containing 'CADCLI.MEXER'"));
+            Query query(database, sql);
             query.execute();
             if (query.next() && query.value(0).toInt() > 0)
                 return true;
@@ -155,6 +161,13 @@ protected:
             QThread::msleep(100);
         }
         return false;
+    }
+
+    // The main window has read the client it shows in its status bar: the statement it read
+    // with stays prepared.
+    static bool waitForMainWindow(ProgramProcess &program)
+    {
+        return waitForStatement(program, {QStringLiteral("CADCLI.MEXER")}, false);
     }
 
     static QStringList harnessArguments(const char *moment)
@@ -201,6 +214,10 @@ TEST_F(ProgramSignalTest, APadRunWaitingOnLockedRowsEndsAtOnceOnSigterm)
     ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), harnessArguments("pad"));
     ASSERT_TRUE(program.waitForLine("pronto")) << "no PAD run within a minute\n"
                                                << program.said().toStdString();
+    ASSERT_TRUE(waitForStatement(program, {QStringLiteral("UPDATE"), QStringLiteral("TABEMPRESA")},
+                                 true))
+            << "the run did not wait on the rows\n"
+            << program.said().toStdString();
     const qint64 milliseconds = program.signalAndWait(SIGTERM);
     holding.reset();
     ASSERT_GE(milliseconds, 0) << "still running 10 s after SIGTERM\n"
