@@ -1,7 +1,5 @@
 #include "RunInterruption.h"
 
-#include "platform/db/Connection.h"
-
 #include <csignal>
 #include <cstdio>
 
@@ -49,7 +47,7 @@ QString whatIsOnDisk(const RunInterruption::Progress &progress)
 RunInterruption::RunInterruption()
     : m_signals(nullptr)
 {
-    m_signals.setOnArrival([this](int) { cancelConnections(); });
+    m_signals.setOnArrival([this](int) { m_cancellation.cancelAll(); });
 }
 
 RunInterruption::~RunInterruption()
@@ -73,21 +71,12 @@ std::optional<int> RunInterruption::runPhases(const std::function<int()> &phases
 
 void RunInterruption::cancelOnSignal(std::vector<Connection *> connections)
 {
-    const std::lock_guard lock(m_connectionsMutex);
-    m_connections = std::move(connections);
+    m_cancellation.cancelOn(std::move(connections));
 }
 
 void RunInterruption::forgetConnections()
 {
-    const std::lock_guard lock(m_connectionsMutex);
-    m_connections.clear();
-}
-
-void RunInterruption::cancelConnections()
-{
-    const std::lock_guard lock(m_connectionsMutex);
-    for (Connection *connection : m_connections)
-        connection->cancelOperation();
+    m_cancellation.forget();
 }
 
 int RunInterruption::report(const QString &run, const Progress &progress) const

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "shell/StatementCancellation.h"
 #include "shell/TerminationSignals.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -57,9 +57,7 @@ public:
     static QString message(const QString &run, int signalNumber, const Progress &progress);
 
 private:
-    void cancelConnections();
-
+    // Declared first, so that it outlives the signals' watcher that calls it.
+    StatementCancellation m_cancellation;
     TerminationSignals m_signals;
-    std::mutex m_connectionsMutex;
-    std::vector<Connection *> m_connections;
 };

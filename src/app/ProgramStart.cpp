@@ -32,11 +32,13 @@ void release(std::unique_ptr<Module> &module, Module *&global)
 }
 
 constexpr int startFailedExitCode = 1;
+// A program ended by a signal exits with 128 + the signal's number, as a shell reports it.
+constexpr int signalExitBase = 128;
 
 // SIGTERM (a session that ends) and SIGINT end the program as closing its window does: a run
-// in progress is asked to stop after its current file, the open screens close through their own
-// close (where some keep what was typed), the event loops end, and the data modules close their
-// connections on the way out.
+// in progress is asked to stop as its "Cancelar" asks it (the statement it waits on was already
+// cancelled), the open screens close through their own close (where some keep what was typed),
+// the event loops end, and the data modules close their connections on the way out.
 void endOnSignal()
 {
     RunLock::requestStop();
@@ -47,15 +49,18 @@ void endOnSignal()
 } // namespace
 
 // The signals are handled from before the first connection until the data modules have closed
-// theirs.
+// theirs. During a PAD or LicitaCon run a signal also cancels the statement the run waits on, as
+// the headless runs do, so that the run stops at once and not at its next line.
 ProgramStart::ProgramStart()
-    : m_termination(std::make_unique<TerminationSignals>([this](int) {
-        m_signalled = true;
-        endOnSignal();
-    }))
+    : m_termination(std::make_unique<TerminationSignals>([](int) { endOnSignal(); }))
 {
+    m_termination->setOnArrival([this](int) {
+        if (RunLock::anyRunInProgress())
+            m_cancellation.cancelAll();
+    });
     setAtivaAppExceptionHook(AtivaAppException);
     m_dm = create(dm);
+    m_cancellation.cancelOn({&m_dm->Conexao, &m_dm->ConexaoAnt, &m_dm->ConexaoPCASP});
     m_dmLicitacon = create(dmLicitacon);
     m_dmPAD = create(dmPAD);
     m_dmGeralKOVAL = create(dmGeralKOVAL);
@@ -64,6 +69,7 @@ ProgramStart::ProgramStart()
 
 ProgramStart::~ProgramStart()
 {
+    m_cancellation.forget();
     release(m_DMImg, DMImg);
     release(m_dmGeralKOVAL, dmGeralKOVAL);
     release(m_dmPAD, dmPAD);
@@ -75,6 +81,13 @@ ProgramStart::~ProgramStart()
 
 int ProgramStart::run(const std::function<void()> &createMainForm)
 {
+    const int status = runUntilTheEnd(createMainForm);
+    const int signalNumber = TerminationSignals::firstSignal();
+    return signalNumber != 0 ? signalExitBase + signalNumber : status;
+}
+
+int ProgramStart::runUntilTheEnd(const std::function<void()> &createMainForm)
+{
     try {
         if (!VerificaVersaoBanco(true)) {
             dm->Conexao.close();
@@ -84,9 +97,11 @@ int ProgramStart::run(const std::function<void()> &createMainForm)
     } catch (const ProgramTermination &termination) {
         return termination.exitStatus();
     } catch (...) {
+        if (TerminationSignals::firstSignal() != 0)
+            return 0;
         handleUncaughtException(nullptr, std::current_exception());
         return startFailedExitCode;
     }
     // A signal handled in a dialog of the start ended only that dialog's loop.
-    return m_signalled ? 0 : QCoreApplication::exec();
+    return TerminationSignals::firstSignal() != 0 ? 0 : QCoreApplication::exec();
 }

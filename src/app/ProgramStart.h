@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/StatementCancellation.h"
+
 #include <functional>
 #include <memory>
 
@@ -25,12 +27,16 @@ public:
     // fails, the current-year connection is closed and the program ends without a main window.
     // A request to end the program, from here or from the loop, or SIGTERM or SIGINT, ends it;
     // any other error of the start goes to the global exception handler and ends it too.
-    // Returns the exit code: non-zero after a fatal error.
+    // Returns the exit code: non-zero after a fatal error, 128 + the signal's number after a
+    // signal.
     int run(const std::function<void()> &createMainForm);
 
 private:
+    int runUntilTheEnd(const std::function<void()> &createMainForm);
+
+    // Declared first, so that it outlives the signals' watcher that calls it.
+    StatementCancellation m_cancellation;
     std::unique_ptr<TerminationSignals> m_termination;
-    bool m_signalled = false;
     std::unique_ptr<Tdm> m_dm;
     std::unique_ptr<TdmLicitacon> m_dmLicitacon;
     std::unique_ptr<TdmPAD> m_dmPAD;

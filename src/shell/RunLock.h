@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -20,10 +21,13 @@ public:
     RunLock &operator=(const RunLock &) = delete;
 
     static bool isHeld() { return !s_holders.empty(); }
+    // The same, safe from any thread (the watcher of the signals).
+    static bool anyRunInProgress() { return s_heldCount.load() > 0; }
     // Asks every run that holds a lock to stop.
     static void requestStop();
 
 private:
     std::function<void()> m_stop;
     static std::vector<RunLock *> s_holders;
+    static std::atomic<int> s_heldCount;
 };

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -58,11 +59,36 @@ void restoreHandlers()
         sigaction(handledSignals[i], &s_previousActions[i], nullptr);
 }
 
+sigset_t handledSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signalNumber : handledSignals)
+        sigaddset(&set, signalNumber);
+    return set;
+}
+
+// Takes the signals that came to this thread while it blocked them, so that none acts once the
+// handlers are gone.
+void discardPending()
+{
+    const sigset_t handled = handledSet();
+    const timespec none {};
+    while (sigtimedwait(&handled, nullptr, &none) > 0) { }
+}
+
 } // namespace
 
 // The client library installs its own handlers when it first attaches a database and keeps
 // calling the handler it found in place, so the program's handler sees every signal either way;
 // the library only has to be told not to shut the connections down.
+//
+// The signals are blocked in this thread and so in every thread it starts from now on (the
+// database engine's among them), and the watcher alone takes them. A signal handled on a thread
+// ends the system call that thread waits in with EINTR and leaves that in errno; the engine
+// (3.0) opens its shared files in a loop that repeats fstat() for as long as errno says EINTR,
+// which a successful fstat() never clears, so a thread that later detached a database spun there
+// for ever, holding the engine's machine-wide start lock.
 TerminationSignals::TerminationSignals(Handler onSignal, QObject *parent)
     : QObject(parent)
     , m_onSignal(std::move(onSignal))
@@ -73,7 +99,12 @@ TerminationSignals::TerminationSignals(Handler onSignal, QObject *parent)
     m_readEnd = ends[0];
     s_writeEnd = ends[1];
     s_firstSignal = 0;
-    m_watcher = std::thread([this] { watch(); });
+    const sigset_t handled = handledSet();
+    pthread_sigmask(SIG_BLOCK, &handled, &m_previousMask);
+    m_watcher = std::thread([this, handled] {
+        pthread_sigmask(SIG_UNBLOCK, &handled, nullptr);
+        watch();
+    });
     installHandlers();
     EngineSignalShutdown::setDeclined(true);
 }
@@ -88,6 +119,8 @@ TerminationSignals::~TerminationSignals()
     m_watcher.join();
     ::close(m_readEnd);
     ::close(std::exchange(s_writeEnd, -1));
+    discardPending();
+    pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
 }
 
 int TerminationSignals::firstSignal()
@@ -104,8 +137,11 @@ void TerminationSignals::watch()
     while (true) {
         pollfd readable {m_readEnd, POLLIN, 0};
         const int ready = ::poll(&readable, 1, signalled != 0 ? repeatInterval : -1);
-        if (ready < 0 && errno == EINTR)
+        if (ready < 0 && errno == EINTR) {
+            // The handlers below may enter the engine, which must not find EINTR in errno.
+            errno = 0;
             continue;
+        }
         if (ready < 0)
             return;
         if (ready == 0) {

@@ -5,14 +5,19 @@
 #include <functional>
 #include <thread>
 
+#include <signal.h>
+
 // Turns SIGTERM and SIGINT (a session that ends, Ctrl+C in a terminal) into calls the program
 // can act on. The signal handler records the first signal's number and writes it into a pipe;
 // a watcher thread reads the pipe and calls onArrival at once, on the watcher thread (for what
 // must not wait for the program's thread, such as cancelling a running statement), and again
 // every tenth of a second until the instance goes, then onSignal on the thread that created the
-// instance, from its event loop. While an instance
+// instance, from its event loop. Only the watcher takes the signals: the thread that creates the
+// instance, and the threads it starts while the instance lives, block them, so a signal sent to
+// the process interrupts none of them. While an instance
 // lives the database client library leaves those signals to the program instead of shutting its
-// connections down. One instance at a time; the previous handlers are put back when it goes.
+// connections down. One instance at a time; the previous handlers and the thread's signal mask are
+// put back when it goes.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
@@ -36,5 +41,6 @@ private:
     Handler m_onSignal;
     Handler m_onArrival;
     int m_readEnd = -1;
+    sigset_t m_previousMask {};
     std::thread m_watcher;
 };

@@ -29,6 +29,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -264,19 +265,25 @@ TEST_F(StartTest, EndingFromABeforeConnectHandlerInsideTheLoopEndsTheLoop)
 class TerminationSignalTest : public StartFixture, public testing::WithParamInterface<int>
 { };
 
-// The signal ends the loop as closing the window does, asks a run in progress to stop, and the
-// database engine, which would shut every connection down on the signal, leaves it alone.
+// The signal ends the loop as closing the window does, with the exit status of a program ended by
+// that signal, asks a run in progress to stop, and the database engine, which would shut every
+// connection down on the signal, leaves it alone.
 TEST_P(TerminationSignalTest, EndsTheProgramThroughItsNormalEnd)
 {
     installation->createYearDatabase(QStringLiteral("2019"), {QStringLiteral("basic.sql")});
     bool stopAsked = false;
-    const RunLock run([&stopAsked] { stopAsked = true; });
-    const int exitCode = start->run([this] {
-        QTimer::singleShot(0, &timers, [] { std::raise(GetParam()); });
-        // Would only run if the signal did not end the loop.
-        QTimer::singleShot(5000, &timers, [] { QCoreApplication::exit(1); });
-    });
-    EXPECT_EQ(exitCode, 0);
+    int exitCode = -1;
+    {
+        // A run in progress: the signal also cancels what runs on the connections meanwhile.
+        const RunLock run([&stopAsked] { stopAsked = true; });
+        exitCode = start->run([this] {
+            // From outside the program's threads, as a session's end sends it.
+            QTimer::singleShot(0, &timers, [] { ::kill(::getpid(), GetParam()); });
+            // Would only run if the signal did not end the loop.
+            QTimer::singleShot(5000, &timers, [] { QCoreApplication::exit(1); });
+        });
+    }
+    EXPECT_EQ(exitCode, 128 + GetParam());
     EXPECT_TRUE(stopAsked);
     QThread::msleep(500);
     Query query(dm->Conexao, QStringLiteral("select count(*) from TABEMPRESA"));
@@ -314,11 +321,11 @@ TEST_F(StartTest, ASignalClosesTheOpenScreenThroughItsOwnClose)
         mainForm = std::make_unique<TFrmPrincipalRS>(data);
         mainForm->show();
         mainForm->findChild<QToolButton *>(QStringLiteral("btnRelOutros"))->click();
-        QTimer::singleShot(0, &timers, [] { std::raise(SIGTERM); });
+        QTimer::singleShot(0, &timers, [] { ::kill(::getpid(), SIGTERM); });
         QTimer::singleShot(5000, &timers, [] { QCoreApplication::exit(1); });
     });
     ModuleCatalog::clearFactories();
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(exitCode, 128 + SIGTERM);
     EXPECT_TRUE(closed);
 }
 

@@ -1,0 +1,130 @@
+// The program as it starts for a user (ProgramMain), driven after its main window shows to one of
+// the moments a signal may meet it, as a user gets there: "relatorio" opens a report screen from
+// the side bar, "visualizacao" opens that screen and the preview of its first report, "pad" opens
+// the PAD screen and starts a run of the expenditure files of entity 1 for January into the
+// folder given.
+// It prints "pronto" on its output once the moment is reached, then waits for its end like the
+// program. Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder>]
+
+#include "ProgramMain.h"
+
+#include "platform/report/ReportPreview.h"
+#include "shell/ProgramFolder.h"
+#include "shell/RunLock.h"
+#include "shell/TFrmPrincipalRS.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+template<typename T>
+T *child(const QWidget &parent, const char *name)
+{
+    T *found = parent.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        std::fprintf(stderr, "No %s\n", name);
+    return found;
+}
+
+void sayReady()
+{
+    std::printf("pronto\n");
+    std::fflush(stdout);
+}
+
+// Says "pronto" once reached() holds, looking every 20 ms from the event loops that run.
+void sayReadyWhen(const std::function<bool()> &reached)
+{
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, [watcher, reached] {
+        if (reached()) {
+            watcher->stop();
+            sayReady();
+        }
+    });
+    watcher->start();
+}
+
+// A question the run asks is answered with its default button, as a user pressing Enter.
+void answerQuestions()
+{
+    auto *answerer = new QTimer(qApp);
+    answerer->setInterval(50);
+    QObject::connect(answerer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    answerer->start();
+}
+
+void openReportScreen(TFrmPrincipalRS &window)
+{
+    child<QToolButton>(window, "btnRelSaude")->click();
+}
+
+void openPreview(TFrmPrincipalRS &window)
+{
+    openReportScreen(window);
+    sayReadyWhen([] {
+        return qobject_cast<ReportPreview *>(QApplication::activeModalWidget()) != nullptr;
+    });
+    QTimer::singleShot(0, &window, [&window] {
+        auto *list = child<QTreeWidget>(window, "ListView1");
+        QTreeWidgetItem *first = list->topLevelItem(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(first).center());
+    });
+}
+
+void startPadRun(TFrmPrincipalRS &window, const QString &outputFolder)
+{
+    child<QToolButton>(window, "SpeedButton3")->click();
+    child<QComboBox>(window, "CboMesSIAPC")->setCurrentIndex(0);
+    child<QComboBox>(window, "cbGeraPadPor")->setCurrentIndex(0);
+    child<QLineEdit>(window, "edEmpresa")->setText(QStringLiteral("1"));
+    child<QLineEdit>(window, "edCaminho")->setText(outputFolder);
+    // The expenditure files: their statements are prepared at once.
+    child<QCheckBox>(window, "ckTodos")->click();
+    auto *items = child<QListWidget>(window, "ckItens");
+    for (int item = 0; item < 3; ++item)
+        items->item(item)->setCheckState(Qt::Checked);
+    answerQuestions();
+    sayReadyWhen([] { return RunLock::isHeld(); });
+    QTimer::singleShot(0, &window,
+                       [&window] { child<QPushButton>(window, "btnGeraArq")->click(); });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3)
+        return 2;
+    ProgramFolder::setPath(QString::fromLocal8Bit(argv[1]));
+    const QByteArray moment = argv[2];
+    const QString outputFolder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    return ProgramMain::run(argc, argv, [&moment, &outputFolder](TFrmPrincipalRS &window) {
+        if (moment == "relatorio") {
+            openReportScreen(window);
+            sayReady();
+        } else if (moment == "visualizacao") {
+            openPreview(window);
+        } else if (moment == "pad") {
+            startPadRun(window, outputFolder);
+        }
+    });
+}

@@ -1,0 +1,231 @@
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "SampleMunicipality.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
+#include "shell/AccountingDatabase.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The program ends within two seconds of the signal, on a busy machine too.
+constexpr qint64 endMilliseconds = 2000;
+// How long the program may take to reach the moment the signal is sent at.
+constexpr int startMilliseconds = 60'000;
+
+// A program process on the sample, the real program or the harness that drives it to a
+// screen. It is killed at the end of the test if it is still there.
+class ProgramProcess
+{
+public:
+    ProgramProcess(const QString &program, const QStringList &arguments)
+    {
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(program, arguments);
+    }
+    ~ProgramProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10'000);
+        }
+    }
+    ProgramProcess(const ProgramProcess &) = delete;
+    ProgramProcess &operator=(const ProgramProcess &) = delete;
+
+    qint64 pid() const { return m_process.processId(); }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+
+    // Waits until the process prints the line, or a minute passes or it ends first.
+    bool waitForLine(const QByteArray &line)
+    {
+        const QDeadlineTimer deadline(startMilliseconds);
+        while (!deadline.hasExpired() && running()) {
+            while (m_process.canReadLine()) {
+                if (m_process.readLine().trimmed() == line)
+                    return true;
+            }
+            m_process.waitForReadyRead(100);
+        }
+        return false;
+    }
+
+    // Sends the signal and waits up to ten seconds for the end: the milliseconds it took, or -1
+    // when the process is still there (it is killed then).
+    qint64 signalAndWait(int signalNumber)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(pid()), signalNumber);
+        if (!m_process.waitForFinished(10'000)) {
+            m_process.kill();
+            m_process.waitForFinished(10'000);
+            return -1;
+        }
+        return clock.elapsed();
+    }
+
+    bool exitedNormally() const { return m_process.exitStatus() == QProcess::NormalExit; }
+    int exitCode() const { return m_process.exitCode(); }
+    QString said()
+    {
+        return QString::fromLocal8Bit(m_process.readAll() + m_process.readAllStandardError());
+    }
+
+private:
+    QProcess m_process;
+};
+
+// The demo's sample municipality with the program in its folder, as ./run lays it out.
+class ProgramSignalTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The leak check at the program's exit takes seconds and is no part of how fast it ends.
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
+        programFolder = TestEnvironment::newFolder() + u'/';
+        sample = std::make_unique<SampleMunicipality>(programFolder,
+                                                      QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+                                                      QStringLiteral(ZOBRIA_DEMO_DIR));
+        sample->build({.months = 1, .entities = 2, .rowsPerMonth = 10});
+        ASSERT_TRUE(sample->placeProgram(QStringLiteral(ZOBRIA_PROGRAM)));
+    }
+    static void TearDownTestSuite() { sample.reset(); }
+
+    static QString yearDatabase() { return sample->databasePath(QStringLiteral("2019")); }
+
+    // The process is gone within the time allowed, with the exit status of a program that ends
+    // on a signal, and the database opens at once.
+    static void expectPromptEnd(ProgramProcess &program, const char *moment)
+    {
+        const qint64 milliseconds = program.signalAndWait(SIGTERM);
+        ASSERT_GE(milliseconds, 0) << moment << ": still running 10 s after SIGTERM\n"
+                                   << program.said().toStdString();
+        EXPECT_LT(milliseconds, endMilliseconds) << moment;
+        std::printf("%s: ended %lld ms after SIGTERM\n", moment,
+                    static_cast<long long>(milliseconds));
+        EXPECT_TRUE(program.exitedNormally()) << moment << '\n' << program.said().toStdString();
+        EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << moment << '\n'
+                                                     << program.said().toStdString();
+        expectTheDatabaseOpensAtOnce(moment);
+    }
+
+    // Nothing of the ended program holds the engine: another process opens and reads the
+    // database at once.
+    static void expectTheDatabaseOpensAtOnce(const char *moment)
+    {
+        QElapsedTimer attaching;
+        attaching.start();
+        Connection database(AccountingDatabase::parameters(yearDatabase()));
+        Query query(database, QStringLiteral("select count(*) from TABEMPRESA"));
+        query.execute();
+        EXPECT_TRUE(query.next()) << moment;
+        EXPECT_LT(attaching.elapsed(), endMilliseconds) << moment;
+        std::printf("%s: database opened and read %lld ms after the end\n", moment,
+                    static_cast<long long>(attaching.elapsed()));
+    }
+
+    // True once a statement of another attachment whose text contains each of the words is
+    // there (prepared, or running when running is asked for), looked for every 100 ms for a
+    // minute while the program runs.
+    static bool waitForStatement(ProgramProcess &program, const QStringList &words, bool running)
+    {
+        QString sql = QStringLiteral("select count(*) from MON$STATEMENTS "
+                                     "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
+        for (const QString &word : words)
+            sql += QStringLiteral(" and MON$SQL_TEXT containing '%1'").arg(word);
+        if (running)
+            sql += QStringLiteral(" and MON$STATE = 1");
+        const QDeadlineTimer deadline(startMilliseconds);
+        while (!deadline.hasExpired() && program.running()) {
+            // A connection of its own each time: each reads a fresh snapshot of the monitoring.
+            Connection database(AccountingDatabase::parameters(yearDatabase()));
+            Query query(database, sql);
+            query.execute();
+            if (query.next() && query.value(0).toInt() > 0)
+                return true;
+            query.close();
+            database.close();
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    // The main window has read the client it shows in its status bar: the statement it read
+    // with stays prepared.
+    static bool waitForMainWindow(ProgramProcess &program)
+    {
+        return waitForStatement(program, {QStringLiteral("CADCLI.MEXER")}, false);
+    }
+
+    static QStringList harnessArguments(const char *moment)
+    {
+        return {programFolder, QString::fromLatin1(moment), TestEnvironment::newFolder()};
+    }
+
+    static inline QString programFolder;
+    static inline std::unique_ptr<SampleMunicipality> sample;
+};
+
+// The program as a user starts it, idle in its main window: SIGTERM from outside, as the end of
+// a session sends it, ends it at once.
+TEST_F(ProgramSignalTest, TheIdleProgramEndsAtOnceOnSigterm)
+{
+    ProgramProcess program(programFolder + QStringLiteral("zobria"), {});
+    ASSERT_TRUE(waitForMainWindow(program)) << "no main window within a minute\n"
+                                            << program.said().toStdString();
+    expectPromptEnd(program, "main window");
+}
+
+// The program driven first to a report screen and to the preview of a report: SIGTERM ends it at
+// once each time.
+TEST_F(ProgramSignalTest, TheProgramEndsAtOnceOnSigtermInAReportScreenAndAPreview)
+{
+    for (const char *moment : {"relatorio", "visualizacao"}) {
+        ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), harnessArguments(moment));
+        ASSERT_TRUE(program.waitForLine("pronto")) << moment << ": not reached within a minute\n"
+                                                   << program.said().toStdString();
+        expectPromptEnd(program, moment);
+    }
+}
+
+// A PAD run that waits on the entities' rows, which a transaction of the test holds: with their
+// court codes empty the run lifts their lock dates first. SIGTERM cancels the wait and stops the
+// run as its "Cancelar" does, and the program ends at once; without the cancellation it would
+// wait for the rows as long as the test holds them.
+TEST_F(ProgramSignalTest, APadRunWaitingOnLockedRowsEndsAtOnceOnSigterm)
+{
+    Connection holder(AccountingDatabase::parameters(yearDatabase()));
+    Query(holder, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
+    auto holding = std::make_unique<TransactionGuard>(holder);
+    Query(holder, QStringLiteral("update TABEMPRESA set TRAVA = TRAVA")).execute();
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), harnessArguments("pad"));
+    ASSERT_TRUE(program.waitForLine("pronto")) << "no PAD run within a minute\n"
+                                               << program.said().toStdString();
+    ASSERT_TRUE(waitForStatement(program, {QStringLiteral("UPDATE"), QStringLiteral("TABEMPRESA")},
+                                 true))
+            << "the run did not wait on the rows\n"
+            << program.said().toStdString();
+    const qint64 milliseconds = program.signalAndWait(SIGTERM);
+    holding.reset();
+    ASSERT_GE(milliseconds, 0) << "still running 10 s after SIGTERM\n"
+                               << program.said().toStdString();
+    EXPECT_LT(milliseconds, endMilliseconds);
+    std::printf("PAD run: ended %lld ms after SIGTERM\n", static_cast<long long>(milliseconds));
+    EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << program.said().toStdString();
+    expectTheDatabaseOpensAtOnce("PAD run");
+}
+
+} // namespace
