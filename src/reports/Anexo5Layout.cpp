@@ -41,8 +41,11 @@ void titulosMeses(Band &band, const QString &faixa)
     for (int column = 0; column < primeira.size(); ++column) {
         const double left = mesMm + column * valorMm;
         band.add(caption(primeira[column], left, 2 * lineMm, valorMm, true));
-        if (!segunda[column].isEmpty())
-            band.add(caption(segunda[column], left, 3 * lineMm, valorMm, true));
+        if (segunda[column].isEmpty())
+            continue;
+        Label segundaLinha = caption(segunda[column], left, 3 * lineMm, valorMm, true);
+        segundaLinha.setContinuesAbove(true);
+        band.add(segundaLinha);
     }
 }
 

@@ -46,7 +46,7 @@ void anexo2Despesa60(Report &report, const TotaisAnexo2 &totais, ReportPipeline 
     AnexoLayout::aplicacao(summary, totais.totalV, totais.percentualV);
     AnexoLayout::legenda(summary, QStringLiteral("BASE DE CÁLCULO DO SUPERÁVIT DO FUNDEB - "
                                                  "EXERCÍCIO ANTERIOR"));
-    AnexoLayout::legenda(summary, QStringLiteral("Descrição / Valor Contábil"));
+    AnexoLayout::colunas(summary, QStringLiteral("Descrição"), QStringLiteral("Valor Contábil"));
     const QString ano = QString::number(totais.anoAnterior);
     AnexoLayout::linha(summary, QStringLiteral("Rendimentos do FUNDEB - Exercício de ") + ano,
                        totais.anterior.rendimentos);

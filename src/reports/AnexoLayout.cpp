@@ -137,6 +137,13 @@ void AnexoLayout::legenda(Band &band, const QString &texto)
     band.addRegion(stackedLine({label(texto, 0, 0, larguraMm, true)}));
 }
 
+void AnexoLayout::colunas(Band &band, const QString &tituloLegenda, const QString &tituloValor)
+{
+    band.addRegion(
+            stackedLine({label(tituloLegenda, 0, 0, larguraMm - valueWidthMm, true),
+                         amount(tituloValor, larguraMm - valueWidthMm, 0, valueWidthMm, true)}));
+}
+
 void AnexoLayout::aplicacao(Band &band, const Decimal &valorAplicado, const Decimal &percentual)
 {
     const double left = larguraMm - 2 * valueWidthMm;

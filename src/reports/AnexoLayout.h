@@ -67,6 +67,9 @@ public:
                       const Decimal &valor, bool destaque = false);
     // A line of caption only (a heading inside a block).
     static void legenda(Band &band, const QString &texto);
+    // The captions of a block of lines: the caption column's and, over the amounts, the amount
+    // column's.
+    static void colunas(Band &band, const QString &tituloLegenda, const QString &tituloValor);
     // "Valor Aplicado" and "% de Aplicação" under a total.
     static void aplicacao(Band &band, const Decimal &valorAplicado, const Decimal &percentual);
 

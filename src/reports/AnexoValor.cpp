@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -22,6 +23,23 @@ qint64 scaled(const Decimal &value)
 } // namespace
 
 namespace AnexoValor {
+
+namespace {
+
+Decimal somaDe(ClientDataSet &dataSet, QStringView field,
+               const std::function<Decimal(const Decimal &)> &termo)
+{
+    Decimal total(0, amountScale);
+    dataSet.First();
+    while (!dataSet.Eof()) {
+        total = mais(total, termo(dataSet.FieldByName(field).AsDecimal()));
+        dataSet.Next();
+    }
+    dataSet.First();
+    return total;
+}
+
+} // namespace
 
 Decimal mais(const Decimal &left, const Decimal &right)
 {
@@ -40,14 +58,12 @@ Decimal impresso(const Decimal &value)
 
 Decimal soma(ClientDataSet &dataSet, QStringView field)
 {
-    Decimal total(0, amountScale);
-    dataSet.First();
-    while (!dataSet.Eof()) {
-        total = mais(total, impresso(dataSet.FieldByName(field).AsDecimal()));
-        dataSet.Next();
-    }
-    dataSet.First();
-    return total;
+    return somaDe(dataSet, field, impresso);
+}
+
+Decimal somaExata(ClientDataSet &dataSet, QStringView field)
+{
+    return somaDe(dataSet, field, [](const Decimal &value) { return value; });
 }
 
 Decimal valorUnico(Connection &connection, const NamedStatement &statement)

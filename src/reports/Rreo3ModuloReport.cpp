@@ -63,9 +63,12 @@ DataField amount(const QString &field, double left, double width)
 void stacked(Band &band, const QStringList &lines, double left, double width, double top)
 {
     const double lineMm = headingMm / lines.size();
-    for (qsizetype index = 0; index < lines.size(); ++index)
-        band.add(text(lines.at(index), QRectF(left, top + index * lineMm, width, lineMm), true,
-                      amountPt));
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        Label line = text(lines.at(index), QRectF(left, top + index * lineMm, width, lineMm), true,
+                          amountPt);
+        line.setContinuesAbove(index > 0);
+        band.add(line);
+    }
 }
 
 } // namespace

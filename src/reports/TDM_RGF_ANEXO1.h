@@ -161,6 +161,7 @@ private:
     void escreveLimitesGO(double rclMes, bool y2020);
     void escreveLimitesSP(double rclMes);
     void escreveLimitesRS(double rclMes, const QString &mes);
+    void escreveDtp(int linha, double base, double dtp);
     void escreveDtpELimites(double base, double dtp, const std::array<int, 4> &linhas);
     double valorAnexo3(int codigo, const QString &layout3, const QString &mes);
     void escreveLinha(int codigo, double valor, std::optional<double> perc);

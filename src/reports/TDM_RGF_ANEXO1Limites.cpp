@@ -163,13 +163,21 @@ void TDM_RGF_ANEXO1::escreveLimites(double rclMes, const QString &mes)
     }
 }
 
-// The expense-total line (with its share of the base when the base is not 0) and the maximum,
-// prudential and alert lines over the base. The expense total is written also without a base:
-// only its percentage is then left empty.
+// The expense-total line with its share of the base; without a base the line stands at 0
+// with no percentage.
+void TDM_RGF_ANEXO1::escreveDtp(int linha, double base, double dtp)
+{
+    if (base != 0)
+        escreveLinha(linha, dtp, dtp / base * 100);
+    else
+        escreveLinha(linha, 0, std::nullopt);
+}
+
+// The expense-total line and the maximum, prudential and alert lines over the base.
 void TDM_RGF_ANEXO1::escreveDtpELimites(double base, double dtp, const std::array<int, 4> &linhas)
 {
     const auto [linhaDtp, maximo, prudencial, alerta] = linhas;
-    escreveLinha(linhaDtp, dtp, base != 0 ? std::optional<double>(dtp / base * 100) : std::nullopt);
+    escreveDtp(linhaDtp, base, dtp);
     escreveLinha(maximo, base * LMT_MAX / 100, LMT_MAX);
     const double max = valorLinha(maximo, u"VALOR");
     escreveLinha(prudencial, max * 95 / 100, LMT_PRU);
@@ -214,7 +222,7 @@ void TDM_RGF_ANEXO1::escreveLimitesRS(double rclMes, const QString &mes)
     escreveLinha(60, rcl, std::nullopt);
     const double dtp = (valorLinha(35, u"TOTAL") + valorLinha(52, u"TOTAL"))
                        - (valorLinha(41, u"TOTAL") + valorLinha(35, u"RNPROC"));
-    escreveLinha(61, dtp, rcl != 0 ? std::optional<double>(dtp / rcl * 100) : std::nullopt);
+    escreveDtp(61, rcl, dtp);
     const double maximo = rcl * LMT_MAX / 100;
     escreveLinha(62, maximo * 90 / 100, LMT_ALERT);
     escreveLinha(63, maximo * 95 / 100, LMT_PRU);
@@ -237,13 +245,8 @@ void TDM_RGF_ANEXO1::escreveLimitesPadrao(double rclMes)
     }
     escreveLinha(lines->ajustada, ajustada, std::nullopt);
     const double dtp = valorLinha(lines->d, u"TOTAL") + valorLinha(lines->d, u"RNPROC");
-    // Without an adjusted RCL the expense total stands without its percentage.
-    escreveLinha(lines->dtp, dtp,
-                 ajustada != 0 ? std::optional<double>(dtp / ajustada * 100) : std::nullopt);
-    escreveLinha(lines->maximo, ajustada * LMT_MAX / 100, LMT_MAX);
-    const double maximo = valorLinha(lines->maximo, u"VALOR");
-    escreveLinha(lines->prudencial, maximo * 95 / 100, LMT_PRU);
-    escreveLinha(lines->alerta, maximo * 90 / 100, LMT_ALERT);
+    escreveDtpELimites(ajustada, dtp,
+                       {lines->dtp, lines->maximo, lines->prudencial, lines->alerta});
 }
 
 // VALOR and PERC1 (null when none) of the row of the code, rounded to 2 decimals; nothing

@@ -29,7 +29,7 @@ BaseReceita TdmRelEnsino::abreBase(ClientDataSet &receita, ClientDataSet &fonte,
 {
     abre(receita, sql().getSQLReceita_Anexos(periodo(), anexo));
     abre(fonte, sql().getSQLReceitaFonte_Anexos(periodo(), anexo));
-    return {soma(receita, u"TOTALREC"), soma(receita, u"PERC"), soma(fonte, u"TOTALREC")};
+    return {soma(receita, u"TOTALREC"), somaExata(receita, u"PERC"), soma(fonte, u"TOTALREC")};
 }
 
 DespesaEnsino TdmRelEnsino::abreDespesa(ClientDataSet &despesa, const QString &anexo,
@@ -58,7 +58,7 @@ TotaisAnexo2 TdmRelEnsino::calculaAnexo2()
     abre(cdsAnexo2_Rec60, sql().getSQLReceita_Anexos(periodo(), QStringLiteral("F60")));
     abre(cdsAnexo2_Desp60, AnexoSql::getSQLDespesa_Anexos(periodo(), QStringLiteral("F60")));
     totais.totalIV = soma(cdsAnexo2_Rec60, u"TOTALREC");
-    totais.base60 = soma(cdsAnexo2_Rec60, u"PERC");
+    totais.base60 = somaExata(cdsAnexo2_Rec60, u"PERC");
     totais.totalV = soma(cdsAnexo2_Desp60, u"VALORLIQ");
     totais.percentualV = percentual(totais.totalV, totais.totalIV);
     totais.anoAnterior = ano - 1;

@@ -43,7 +43,7 @@ TotaisAnexo3 TdmRelSaude::calculaAnexo3()
     abre(cdsAnexo3_RecFonte, sql().getSQLReceitaFonte_Anexos(periodo(), anexo));
     abre(cdsAnexo3_Desp, AnexoSql::getSQLDespesa_Anexos(periodo(), anexo));
     TotaisAnexo3 totais;
-    totais.receita = {soma(cdsAnexo3_Rec, u"TOTALREC"), soma(cdsAnexo3_Rec, u"PERC"),
+    totais.receita = {soma(cdsAnexo3_Rec, u"TOTALREC"), somaExata(cdsAnexo3_Rec, u"PERC"),
                       soma(cdsAnexo3_RecFonte, u"TOTALREC")};
     const Decimal gastosAposen = valor(AnexoSql::getSQLGastosComAposentadorias(periodo()));
     const Decimal despLiqRendiASPS

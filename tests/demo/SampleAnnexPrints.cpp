@@ -9,7 +9,12 @@
 #include "SampleMunicipality.h"
 
 #include "controls/TEvNumEdit.h"
+#include "platform/report/ImprimeRelatorio.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/report/ReportPreview.h"
+#include "reports/TDM_RGF_ANEXO1.h"
+#include "reports/TDM_RREO_ANEXO3.h"
 #include "reports/screens/TFrmAnexosLC101.h"
 #include "reports/screens/TFrmRelOutros.h"
 #include "shell/MainWindowData.h"
@@ -22,6 +27,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -113,6 +119,9 @@ SampleAnnexPrints::SampleAnnexPrints(const QString &folder)
             FrmRelOutros->PageControl1->setCurrentIndex(0);
             printFromList(u"Outros V"_s, [] { clickRow(FrmRelOutros->ListView1, 0); });
         }
+        printScreenRows(window, u"btnRelEnsino"_s, {u"Ensino I"_s, u"Ensino II"_s});
+        printScreenRows(window, u"btnRelSaude"_s, {u"Saúde III"_s});
+        printModules(data);
         window.findChild<QMdiArea *>()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dm = nullptr;
@@ -143,4 +152,39 @@ void SampleAnnexPrints::printFromList(const QString &name, const std::function<v
     click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(pages->pages.isEmpty()) << name.toStdString();
+}
+
+void SampleAnnexPrints::printScreenRows(QWidget &window, const QString &button,
+                                        const QStringList &names)
+{
+    window.findChild<QToolButton *>(button)->click();
+    QCoreApplication::processEvents();
+    QMdiSubWindow *screen = window.findChild<QMdiArea *>()->currentSubWindow();
+    ASSERT_NE(screen, nullptr) << button.toStdString();
+    auto *list = screen->widget()->findChild<QTreeWidget *>(u"ListView1"_s);
+    ASSERT_NE(list, nullptr) << button.toStdString();
+    for (int row = 0; row < names.size(); ++row)
+        printFromList(names[row], [list, row] { clickRow(list, row); });
+}
+
+void SampleAnnexPrints::printModules(Tdm &data)
+{
+    const QString march = u"03"_s;
+    TDM_RREO_ANEXO3 rreo(data.Conexao, data.ConexaoAnt, march, u"S"_s, true, 1, false, false);
+    EXPECT_TRUE(rreo.CALCULA_ANEXO3(QString(), false));
+    rreo.IMPRIMIR(keep(u"RREO III módulo"_s));
+    TDM_RGF_ANEXO1 rgf(data.Conexao, data.ConexaoAnt, data.ConexaoPCASP, u"S"_s, march, true, 1,
+                       false, false, false, u"C"_s, QString(), QString());
+    EXPECT_TRUE(rgf.CALCULA_ANEXO_RGF1(false));
+    rgf.IMPRIMIR(keep(u"RGF I módulo"_s));
+    for (const QString &name : {u"RREO III módulo"_s, u"RGF I módulo"_s})
+        EXPECT_FALSE(m_pages[name].pages.isEmpty()) << name.toStdString();
+}
+
+std::function<void(Report &)> SampleAnnexPrints::keep(const QString &name)
+{
+    return [this, name](Report &report) {
+        report.settings() = houseReportSettings();
+        m_pages[name] = ReportLayout::layout(report);
+    };
 }

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -197,6 +198,47 @@ QList<TotalCase> totalCases()
             {"RGF II", u"LIMITE PRUDENCIAL"_s, Conta::Percentual, {{95, u"LIMITE MÁXIMO"_s}}},
             {"RGF II", u"LIMITE DE ALERTA"_s, Conta::Percentual, {{90, u"LIMITE MÁXIMO"_s}}},
     };
+    // The bases of the constitutional indices are their share of the revenue base as the
+    // shares of each revenue add up unrounded (the shares print nowhere): 25 %, 20 % and 15 % of
+    // the SUBTOTAL, and 60 % of TOTAL IV, each rounded once.
+    cases.append({
+            {"Ensino I",
+             u"TOTAL I - BASE DA RECEITA EDUCAÇÃO"_s,
+             Conta::Percentual,
+             {{25, u"SUBTOTAL"_s}}},
+            {"Ensino II",
+             u"BASE DA RECEITA - 60% DO RETORNO DO FUNDEB"_s,
+             Conta::Percentual,
+             {{60, u"TOTAL IV"_s}}},
+            {"Saúde III",
+             u"TOTAL I - BASE DA RECEITA DA SAÚDE"_s,
+             Conta::Percentual,
+             {{15, u"SUBTOTAL"_s}}},
+            {"Ensino I",
+             u"SUBTOTAL"_s,
+             Conta::Coluna,
+             {{1, u"BASE DE CÁLCULO CONSTITUCIONAL DA RECEITA DA EDUCAÇÃO (MDE+FUNDEB), A"_s}}},
+            {"Ensino I",
+             u"SUBTOTAL III"_s,
+             linhas,
+             {{1, u"SUBTOTAL II"_s}, {1, u"(-) Despesa liquidada com rendimentos"_s}}},
+            {"Ensino II",
+             u"TOTAL VI"_s,
+             linhas,
+             {{1, u"Rendimentos do FUNDEB"_s}, {1, u"Plus do FUNDEB"_s}}},
+            {"Ensino II",
+             u"LIMITE PARA APLICAÇÃO NO 1º TRIMESTRE"_s,
+             Conta::Percentual,
+             {{5, u"TOTAL VI"_s}}},
+            {"Saúde III",
+             u"SUBTOTAL II"_s,
+             linhas,
+             {{1, u"SUBTOTAL I"_s}, {1, u"(-) Gastos com Aposentadorias"_s}}},
+            {"Saúde III",
+             u"SUBTOTAL III"_s,
+             linhas,
+             {{1, u"SUBTOTAL II"_s}, {1, u"(-) Despesa Liquidada com Rendimentos"_s}}},
+    });
     for (const QString &mes : {u"JANEIRO"_s, u"FEVEREIRO"_s, u"MARÇO"_s, u"ABRIL"_s, u"MAIO"_s,
                                u"JUNHO"_s, u"JULHO"_s, u"AGOSTO"_s, u"SETEMBRO"_s, u"OUTUBRO"_s,
                                u"NOVEMBRO"_s, u"DEZEMBRO"_s, u"13º SUBSÍDIO"_s})
@@ -251,7 +293,7 @@ std::optional<qint64> expected(const QList<PrintedLine> &lines, const TotalCase 
 TEST_F(SampleAnnexPrintsTest, EveryTotalIsTheArithmeticOfItsPrintedAmounts)
 {
     for (const TotalCase &item : totalCases()) {
-        const QList<PrintedLine> lines = printedLines(pages(QLatin1String(item.anexo)));
+        const QList<PrintedLine> lines = printedLines(pages(QString::fromUtf8(item.anexo)));
         qsizetype total = -1;
         const std::optional<qint64> worked = expected(lines, item, &total);
         const std::string name = std::string(item.anexo) + " / " + item.linha.toStdString();
@@ -273,15 +315,20 @@ struct HeadingCase
 
 const HeadingCase headings[] {
         {"Outros V", u"Subsídio Dep. Estadual RS (A)"_s, {25322.25}},
-        {"Outros V", u"30% sobre (A)"_s, {7596.68}},
-        {"Outros V", u"subsídio (C)"_s, {9999.99, 4500}},
-        {"Outros V", u"[C > B]"_s, {2403.31, 0}},
+        // A caption printed in two lines is one cell.
+        {"Outros V", u"Subsídio Máximo Vereador (B) 30% sobre (A)"_s, {7596.68}},
+        {"Outros V", u"Subsídio Fixado - Vereador / 13º subsídio (C)"_s, {9999.99, 4500}},
+        {"Outros V", u"Excesso ao Subsídio Máximo (D) [C > B]"_s, {2403.31, 0}},
         {"Outros V", u"Valor Arrecadado"_s, {252425, 563500, -21000}},
         {"RGF II", u"Valor Contábil"_s, {3953520, 1278, 5153748.74}},
         {"RGF II", u"%"_s, {82.29, 54, 57, 60}},
         {"RGF III", u"VALOR CONTÁBIL"_s, {5340.42, 44702.07}},
         {"RREO IV", u"Valor Liquidado"_s, {225000, -10000, 215000}},
         {"RREO IV", u"Valor Arrecadado"_s, {150000, -6000, 542500}},
+        {"Ensino II", u"Valor Contábil"_s, {}},
+        {"RREO III módulo", u"TOTAL (ÚLTIMOS 12 MESES)"_s, {}},
+        {"RREO III módulo", u"PREVISÃO ATUALIZADA"_s, {}},
+        {"RGF I módulo", u"TOTAL (últimos 12 meses) (a)"_s, {}},
 };
 
 // Every annex's spreadsheet, as the preview saves it: each figure stands in a column headed by a
@@ -300,7 +347,7 @@ TEST_F(SampleAnnexPrintsTest, EverySpreadsheetPutsItsHeadingsOverTheirFigures)
                 << anexo.toStdString();
     }
     for (const HeadingCase &heading : headings) {
-        const SpreadsheetGrid &grid = *grids.at(QLatin1String(heading.anexo));
+        const SpreadsheetGrid &grid = *grids.at(QString::fromUtf8(heading.anexo));
         const std::optional<QPoint> cell = grid.find(heading.titulo);
         ASSERT_TRUE(cell.has_value()) << heading.anexo << " " << heading.titulo.toStdString();
         const QList<double> below = grid.numbersBelow(*cell);
@@ -321,6 +368,59 @@ TEST_F(SampleAnnexPrintsTest, EverySpreadsheetPutsItsHeadingsOverTheirFigures)
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->number, 0.0);
     EXPECT_FALSE(pessoal.find(u"recursos do RPPS)"_s).has_value());
+}
+
+// The figures printed under a heading on the page, down to the next line that repeats it.
+QList<double> figuresUnder(const Page &page, const PageText &heading)
+{
+    double end = std::numeric_limits<double>::max();
+    for (const PageText &text : page.texts) {
+        if (text.text == heading.text && text.rectMm.top() > heading.rectMm.top() + 1)
+            end = std::min(end, text.rectMm.top());
+    }
+    QList<double> figures;
+    for (const PageText &text : page.texts) {
+        const double right = text.rectMm.right();
+        if (text.number && text.rectMm.top() > heading.rectMm.top() && text.rectMm.top() < end
+            && right > heading.rectMm.left() + 1 && right < heading.rectMm.right() + 1)
+            figures.append(*text.number);
+    }
+    return figures;
+}
+
+// The monthly module reports centre each month's heading ("JUL/2018") over a box a little wider
+// than its figures: in the spreadsheet every month heads the figures printed under it on the
+// first page, the first month included.
+TEST_F(SampleAnnexPrintsTest, ModuleSpreadsheetsPutEveryMonthOverItsFigures)
+{
+    static const QRegularExpression month(u"^\\p{L}{3}/\\d{2,4}$"_s);
+    for (const char *anexo : {"RREO III módulo", "RGF I módulo"}) {
+        const PageModel &model = pages(QString::fromUtf8(anexo));
+        const QString file = TestEnvironment::newFolder() + u"/modulo.xlsx"_s;
+        QString error;
+        ASSERT_TRUE(XlsxExporter::write(model, houseReportSettings(), file, &error))
+                << error.toStdString();
+        const SpreadsheetGrid grid(file);
+        const Page &page = model.pages.first();
+        QStringList months;
+        for (const PageText &heading : page.texts) {
+            const QString caption = heading.text.trimmed();
+            if (!month.match(caption).hasMatch() || months.contains(caption))
+                continue;
+            months << caption;
+            const std::optional<QPoint> cell = grid.find(caption);
+            ASSERT_TRUE(cell.has_value()) << anexo << " " << caption.toStdString();
+            const QList<double> below = grid.numbersBelow(*cell);
+            const QList<double> printed = figuresUnder(page, heading);
+            EXPECT_FALSE(printed.isEmpty()) << anexo << " " << caption.toStdString();
+            for (const double figure : printed)
+                EXPECT_TRUE(std::any_of(
+                        below.cbegin(), below.cend(),
+                        [figure](double number) { return std::abs(number - figure) < 0.006; }))
+                        << anexo << " " << caption.toStdString() << " " << figure;
+        }
+        EXPECT_EQ(months.size(), 12) << anexo;
+    }
 }
 
 } // namespace

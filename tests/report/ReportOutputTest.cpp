@@ -1,6 +1,7 @@
 #include "googletest.h"
 
 #include "FileSizeLimit.h"
+#include "SpreadsheetGrid.h"
 #include "TestEnvironment.h"
 #include "ToolOutput.h"
 
@@ -158,6 +159,76 @@ TEST(SpreadsheetNumbers, AmountsPrintedWithDecimalsAreStoredAsPrinted)
         EXPECT_THAT(sheet, testing::HasSubstr(std::string("<v>") + item.stored + "</v>"))
                 << item.printed;
     }
+}
+
+PageText placed(const QRectF &box, const QString &text, Qt::Alignment alignment,
+                std::optional<double> number = std::nullopt, bool continuesAbove = false)
+{
+    return {box,      text,   ReportFont(),  alignment | Qt::AlignVCenter,
+            QColor(), number, continuesAbove};
+}
+
+// A monthly table as the module reports print it: month headings centred over boxes that
+// touch each other, each box a little wider than its figures; a caption in three lines over the
+// total; a description with a trailing blank; percentages printed with their sign, one of them
+// a bare text. Each heading stands over its figures, the caption is one cell, the text has no
+// trailing blank and a percentage is a fraction in a percentage format.
+TEST(SpreadsheetCells, HeadingsStandOverTheirFiguresInOneCellEach)
+{
+    Page page;
+    const QStringList months {QStringLiteral("JUL/2018"), QStringLiteral("AGO/2018"),
+                              QStringLiteral("SET/2018")};
+    for (int month = 0; month < 3; ++month) {
+        const double left = 20 + month * 15.5;
+        page.texts.append(placed(QRectF(left, 0, 15.5, 4), months[month], Qt::AlignHCenter));
+        page.texts.append(placed(QRectF(left, 13, 15, 4),
+                                 QString::number(month + 1) + QStringLiteral(",00"), Qt::AlignRight,
+                                 month + 1.0));
+    }
+    const QStringList caption {QStringLiteral("TOTAL"), QStringLiteral("(ÚLTIMOS"),
+                               QStringLiteral("12 MESES)")};
+    for (int line = 0; line < 3; ++line)
+        page.texts.append(placed(QRectF(66.5, line * 4.3, 19, 4.3), caption[line], Qt::AlignHCenter,
+                                 std::nullopt, line > 0));
+    page.texts.append(placed(QRectF(66.5, 13, 18, 4), QStringLiteral("6,00"), Qt::AlignRight, 6));
+    page.texts.append(placed(QRectF(0, 13, 20, 4), QStringLiteral("RECEITA "), Qt::AlignLeft));
+    page.texts.append(placed(QRectF(51, 18, 15, 4), QStringLiteral("0,5%"), Qt::AlignRight));
+    page.texts.append(
+            placed(QRectF(66.5, 18, 18, 4), QStringLiteral("1,53%"), Qt::AlignRight, 1.53));
+    PageModel model;
+    model.pages.append(page);
+    const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/meses.xlsx");
+    QString errorMessage;
+
+    ASSERT_TRUE(XlsxExporter::write(model, ReportSettings(), fileName, &errorMessage))
+            << errorMessage.toStdString();
+
+    const SpreadsheetGrid grid(fileName);
+    const auto text = [&grid](int row, int column) {
+        const SpreadsheetGrid::Cell *cell = grid.at(row, column);
+        return cell && !cell->number ? cell->text : QString();
+    };
+    const auto number = [&grid](int row, int column) {
+        const SpreadsheetGrid::Cell *cell = grid.at(row, column);
+        return cell ? cell->number : std::nullopt;
+    };
+    EXPECT_EQ(text(0, 1), QStringLiteral("JUL/2018"));
+    EXPECT_EQ(text(0, 2), QStringLiteral("AGO/2018"));
+    EXPECT_EQ(text(0, 3), QStringLiteral("SET/2018"));
+    EXPECT_EQ(text(0, 4), QStringLiteral("TOTAL (ÚLTIMOS 12 MESES)"));
+    EXPECT_EQ(text(1, 0), QStringLiteral("RECEITA"));
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(number(1, column), std::optional<double>(column)) << column;
+    EXPECT_EQ(number(1, 4), std::optional<double>(6));
+    ASSERT_TRUE(number(2, 3).has_value());
+    EXPECT_NEAR(*number(2, 3), 0.005, 1e-12);
+    ASSERT_TRUE(number(2, 4).has_value());
+    EXPECT_NEAR(*number(2, 4), 0.0153, 1e-12);
+    const std::string styles = run(QStringLiteral("unzip"), {QStringLiteral("-p"), fileName,
+                                                             QStringLiteral("xl/styles.xml")})
+                                       .toStdString();
+    EXPECT_THAT(styles, testing::HasSubstr("formatCode=\"#,##0.00%\""));
+    EXPECT_THAT(styles, testing::HasSubstr("formatCode=\"#,##0.0%\""));
 }
 
 QByteArray bytesOf(const QString &fileName)

@@ -118,6 +118,29 @@ TEST_F(AnexoScreenTest, SideBarOpensEveryReportScreenFillingTheArea)
     }
 }
 
+// The rows of every list of annexes are as tall as the LC 101 menu's, with room for accented
+// capitals ("REFERENTES À EDUCAÇÃO") above the text and below the row before.
+TEST_F(AnexoScreenTest, EveryListOfAnnexesHasRowsAsTallAsTheLc101Menu)
+{
+    RecordingMessageSink messages; // the "Outros" screen may warn about its saved parameters
+    open("btnRelLC101");
+    ASSERT_NE(FrmAnexosLC101, nullptr);
+    QTreeWidget *menu = FrmAnexosLC101->LstRREO;
+    const int lc101 = menu->visualItemRect(menu->topLevelItem(0)).height();
+    for (const char *name : {"btnRelEnsino", "btnRelSaude", "btnRelOutros"}) {
+        QMdiSubWindow *child = open(name);
+        ASSERT_NE(child, nullptr) << name;
+        auto *list = child->widget()->findChild<QTreeWidget *>(u"ListView1"_s);
+        ASSERT_NE(list, nullptr) << name;
+        const int capitals = QFontMetrics(list->font()).boundingRect(u"ÀÉÇÃÕÍ"_s).height();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const int height = list->visualItemRect(list->topLevelItem(row)).height();
+            EXPECT_EQ(height, lc101) << name << " " << row;
+            EXPECT_GE(height, capitals + 4) << name << " " << row;
+        }
+    }
+}
+
 TEST_F(AnexoScreenTest, EnsinoTakesTheEntityAndPrintsAnexoI)
 {
     QMdiSubWindow *child = open("btnRelEnsino");

@@ -164,6 +164,29 @@ TEST(AnexoTest, AnexoIIIDeductsPensionsAndYields)
     EXPECT_EQ(semPensoes.subtotalII, semPensoes.subtotalI);
 }
 
+// Three more tax revenues of 0,03: each one's share (0,0075 for education, 0,0045 for health)
+// prints nowhere, so the bases are the share of the whole SUBTOTAL, rounded once: 25 % of
+// 900,09 is 225,0225 and prints 225,02 (not 225,03 from shares rounded one by one), 15 % is
+// 135,0135 and prints 135,01 (not 135,00).
+TEST(AnexoTest, BasesAreTheShareOfTheUnroundedRevenue)
+{
+    AnexoFixture fixture;
+    for (int conta = 2; conta <= 4; ++conta)
+        fixture.databases.current().run(
+                u"insert into RECTAB (CODRE, NOMRE, TIPO, CODRE_ORIGEM) values ('111250010%1', "
+                "'IPTU %1', 'A', '1112500100');"
+                "insert into RECDIS (FICHA, EMPRESA, CODRE, FONCODIGO, EXTRA) values (57%1, 1, "
+                "'111250010%1', '0020', 'N');"
+                "insert into RECEIT (FICHA, DTREC, DTLAN, VAREC) values (57%1, '2019-03-01', "
+                "'2019-03-01', 0.03)"_s.arg(conta));
+    const TotaisAnexo1 educacao = ensinoModule(fixture, u"1"_s)->calculaAnexo1();
+    EXPECT_EQ(AnexoLayout::texto(educacao.receita.subtotal), u"900,09"_s);
+    EXPECT_EQ(AnexoLayout::texto(educacao.receita.totalI), u"225,02"_s);
+    const TotaisAnexo3 saude = saudeModule(fixture, u"1"_s)->calculaAnexo3();
+    EXPECT_EQ(AnexoLayout::texto(saude.receita.subtotal), u"900,09"_s);
+    EXPECT_EQ(AnexoLayout::texto(saude.receita.totalI), u"135,01"_s);
+}
+
 void expectTexts(const QString &texts, const QStringList &expected)
 {
     for (const QString &text : expected)

@@ -230,6 +230,27 @@ TEST_F(Rgf1CalculationTest, Standard2019December)
     expectLimit(lines, {19, 59750, std::nullopt});
 }
 
+// Without a revenue in either year the RCL is 0: the expense total stands at 0 with no
+// percentage (the expense itself is still there) and the limits are 0 at their percentages.
+TEST_F(Rgf1CalculationTest, Standard2019WithoutRcl)
+{
+    open(u"2019"_s);
+    for (FixtureDatabase *database : {&databases->current(), &databases->previous()})
+        database->run(u"delete from RECEIT"_s);
+    databases->current().run(u"update ANEXO_RREO_03 set TOTAL = 0"_s);
+    auto anexo = computed(u"12"_s);
+    ClientDataSet &lines = anexo->cdsGeral;
+    ASSERT_TRUE(lines.Locate(u"CODIGO"_s, {Value(16)}));
+    EXPECT_GT(lines.FieldByName(u"TOTAL"_s).AsFloat(), 0);
+    const ExpectedLimit limits[] = {
+            {17, 0, std::nullopt}, {18, 0, std::nullopt}, {19, 0, std::nullopt},
+            {20, 0, std::nullopt}, {21, 0, 60},           {22, 0, 57},
+            {23, 0, 54},
+    };
+    for (const ExpectedLimit &limit : limits)
+        expectLimit(lines, limit);
+}
+
 TEST_F(Rgf1CalculationTest, MissingAnnex3IsComputedStoredAndThenReused)
 {
     open(u"2020"_s);

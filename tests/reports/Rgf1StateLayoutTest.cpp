@@ -249,6 +249,26 @@ TEST_F(Rgf1StateLayoutTest, RsLinesAndLimits)
     }
 }
 
+// RS without an RCL (every annex III line 0): the expense total stands at 0 with no
+// percentage, and the three limits are 0 at their percentages.
+TEST_F(Rgf1StateLayoutTest, RsWithoutRcl)
+{
+    open(u"2020"_s, u"RS"_s);
+    databases->current().run(u"update ANEXO_RREO_03 set TOTAL = 0"_s);
+    auto anexo = computed();
+    ClientDataSet &lines = anexo->cdsGeral;
+    EXPECT_GT(column(lines, 35, u"TOTAL"_s), 0);
+    EXPECT_DOUBLE_EQ(column(lines, 60, u"VALOR"_s), 0);
+    EXPECT_TRUE(isNull(lines, 60, u"PERC1"_s));
+    EXPECT_DOUBLE_EQ(column(lines, 61, u"VALOR"_s), 0);
+    EXPECT_TRUE(isNull(lines, 61, u"PERC1"_s));
+    const std::array<std::array<double, 2>, 3> limits {{{62, 54}, {63, 57}, {64, 60}}};
+    for (const auto &[codigo, perc] : limits) {
+        EXPECT_DOUBLE_EQ(column(lines, static_cast<int>(codigo), u"VALOR"_s), 0);
+        EXPECT_DOUBLE_EQ(column(lines, static_cast<int>(codigo), u"PERC1"_s), perc);
+    }
+}
+
 struct RoCase
 {
     const char *name;

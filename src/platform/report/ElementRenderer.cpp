@@ -26,6 +26,7 @@ double ElementRenderer::renderItem(const Label &label, const QRectF &rect, Layou
 {
     addText(label, rect, label.text(), block);
     block.content.texts.last().number = label.number();
+    block.content.texts.last().continuesAbove = label.continuesAbove();
     return rect.bottom();
 }
 

@@ -29,8 +29,13 @@ public:
     // The amount the text shows, written as a number by the spreadsheet export.
     std::optional<double> number() const { return m_number; }
     void setNumber(double number) { m_number = number; }
+    // A further line of the caption of the label laid out just before it (a heading stacked in
+    // two or three labels): the spreadsheet export puts it into that label's cell.
+    bool continuesAbove() const { return m_continuesAbove; }
+    void setContinuesAbove(bool continues) { m_continuesAbove = continues; }
 
 private:
     QString m_text;
     std::optional<double> m_number;
+    bool m_continuesAbove = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,23 +19,35 @@ bool near(double a, double b)
 SheetColumns::SheetColumns(const PageModel &model)
 {
     QList<const PageText *> texts;
-    QList<double> figureEdges;
     for (const Page &page : model.pages) {
         for (const PageText &text : page.texts) {
-            if (text.text.trimmed().isEmpty() || text.continuesAbove)
-                continue;
-            texts.append(&text);
-            if (text.number)
-                figureEdges.append(alignedEdge(text));
+            if (!text.text.trimmed().isEmpty() && !text.continuesAbove)
+                texts.append(&text);
         }
     }
-    m_figureEdges = distinct(figureEdges);
+    addFigures(texts);
     QList<double> columns;
     for (const PageText *text : std::as_const(texts)) {
         if (!spans(*text))
             columns.append(alignedEdge(*text));
     }
     m_columns = distinct(columns);
+}
+
+void SheetColumns::addFigures(const QList<const PageText *> &texts)
+{
+    QList<double> edges;
+    for (const PageText *text : texts) {
+        if (text->number)
+            edges.append(alignedEdge(*text));
+    }
+    m_figureEdges = distinct(edges);
+    m_figureLefts = QList<double>(m_figureEdges.size(), std::numeric_limits<double>::max());
+    for (const PageText *text : texts) {
+        const qsizetype at = text->number ? edgeAt(m_figureEdges, alignedEdge(*text)) : -1;
+        if (at >= 0)
+            m_figureLefts[at] = std::min(m_figureLefts.at(at), text->rectMm.left());
+    }
 }
 
 int SheetColumns::columnOf(const PageText &text) const
@@ -44,10 +57,46 @@ int SheetColumns::columnOf(const PageText &text) const
         if (own >= 0)
             return int(own);
     }
-    const auto covered = std::lower_bound(m_columns.cbegin(), m_columns.cend(),
-                                          text.rectMm.left() - toleranceMm);
-    const qsizetype last = std::max<qsizetype>(m_columns.size() - 1, 0);
-    return int(std::min(covered - m_columns.cbegin(), last));
+    const QList<double> figures = figureEdgesIn(text);
+    if (figures.size() == 1 && centredOverFigures(text, figures.constFirst())) {
+        const qsizetype over = edgeAt(m_columns, figures.constFirst());
+        if (over >= 0)
+            return int(over);
+    }
+    return firstCovered(text);
+}
+
+// The first column whose edge lies in the text's box. The edge of a figure column on the box's
+// left side is where the figures of the column before end: it is not covered.
+int SheetColumns::firstCovered(const PageText &text) const
+{
+    const double left = text.rectMm.left();
+    for (qsizetype at = 0; at < m_columns.size(); ++at) {
+        const double edge = m_columns.at(at);
+        const bool figureEndsAtLeft
+                = edgeAt(m_figureEdges, edge) >= 0 && edge <= left + toleranceMm;
+        if (edge >= left - toleranceMm && !figureEndsAtLeft)
+            return int(at);
+    }
+    return int(std::max<qsizetype>(m_columns.size() - 1, 0));
+}
+
+bool SheetColumns::centredOverFigures(const PageText &text, double figureEdge) const
+{
+    const double centre = text.rectMm.center().x();
+    const qsizetype at = edgeAt(m_figureEdges, figureEdge);
+    return at >= 0 && centre >= m_figureLefts.at(at) - toleranceMm
+           && centre <= figureEdge + toleranceMm;
+}
+
+QList<double> SheetColumns::figureEdgesIn(const PageText &text) const
+{
+    QList<double> inside;
+    for (const double edge : m_figureEdges) {
+        if (edge > text.rectMm.left() + toleranceMm && edge < text.rectMm.right() + toleranceMm)
+            inside.append(edge);
+    }
+    return inside;
 }
 
 double SheetColumns::alignedEdge(const PageText &text)
@@ -64,10 +113,9 @@ bool SheetColumns::spans(const PageText &text) const
     if (text.number)
         return false;
     const double own = alignedEdge(text);
-    return std::any_of(m_figureEdges.cbegin(), m_figureEdges.cend(), [&](double edge) {
-        return edge > text.rectMm.left() + toleranceMm && edge < text.rectMm.right() + toleranceMm
-               && !near(edge, own);
-    });
+    const QList<double> inside = figureEdgesIn(text);
+    return std::any_of(inside.cbegin(), inside.cend(),
+                       [own](double edge) { return !near(edge, own); });
 }
 
 qsizetype SheetColumns::edgeAt(const QList<double> &edges, double x)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -35,10 +36,11 @@ QList<SheetText> readingOrder(const Page &page)
 {
     QList<SheetText> texts;
     for (const PageText &text : page.texts) {
+        const QString cell = text.text.trimmed();
         if (text.continuesAbove && !texts.isEmpty())
-            texts.last().cell += u' ' + text.text.trimmed();
-        else if (!text.text.trimmed().isEmpty())
-            texts.append({&text, text.text});
+            texts.last().cell = (texts.last().cell + u' ' + cell).trimmed();
+        else if (!cell.isEmpty())
+            texts.append({&text, cell});
     }
     std::stable_sort(texts.begin(), texts.end(), [](const SheetText &a, const SheetText &b) {
         return std::pair(a.placed->rectMm.top(), a.placed->rectMm.left())
@@ -58,11 +60,34 @@ int printedDecimals(const QString &printed)
     return decimals;
 }
 
-// The cell format of a number: as many decimals as the report printed.
+// Whether the report printed the number as a percentage ("1,53%").
+bool printedAsPercentage(const QString &printed)
+{
+    return printed.trimmed().endsWith(u'%');
+}
+
+// The cell format of a number: as many decimals as the report printed, and the percent sign
+// where the report printed one.
 QByteArray numberFormat(const QString &printed)
 {
     const int decimals = printedDecimals(printed);
-    return decimals > 0 ? "#,##0." + QByteArray(decimals, '0') : QByteArray("#,##0");
+    const QByteArray digits
+            = decimals > 0 ? "#,##0." + QByteArray(decimals, '0') : QByteArray("#,##0");
+    return printedAsPercentage(printed) ? digits + '%' : digits;
+}
+
+// The number of a percentage printed as a bare text ("1,53%", "-0,5%"); none for other texts.
+std::optional<double> percentageText(const QString &printed)
+{
+    static const QRegularExpression percentage(
+            QStringLiteral("^-?\\d{1,3}(?:\\.\\d{3})*(?:,\\d+)?%$|^-?\\d+(?:,\\d+)?%$"));
+    if (!percentage.match(printed).hasMatch())
+        return std::nullopt;
+    QString digits = printed.chopped(1);
+    digits.remove(u'.').replace(u',', u'.');
+    bool numeric = false;
+    const double value = digits.toDouble(&numeric);
+    return numeric ? std::optional(value) : std::nullopt;
 }
 
 // An amount printed with decimals is stored as printed, rounded half away from zero, so that
@@ -92,11 +117,16 @@ public:
         , m_sheet(workbook_add_worksheet(workbook, nullptr))
     { }
 
+    // A percentage is stored as its fraction (1,53% as 0.0153) in a percentage format.
     void write(lxw_row_t row, lxw_col_t column, const SheetText &text)
     {
         const PageText &placed = *text.placed;
-        if (placed.number) {
-            worksheet_write_number(m_sheet, row, column, cellNumber(*placed.number, placed.text),
+        const std::optional<double> number
+                = placed.number ? placed.number : percentageText(text.cell);
+        if (number) {
+            const double value = cellNumber(*number, placed.text);
+            worksheet_write_number(m_sheet, row, column,
+                                   printedAsPercentage(placed.text) ? value / 100 : value,
                                    format(placed.text));
         } else {
             worksheet_write_string(m_sheet, row, column, text.cell.toUtf8().constData(), nullptr);

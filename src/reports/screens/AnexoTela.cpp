@@ -2,6 +2,7 @@
 
 #include "reports/AnexoModulo.h"
 #include "reports/screens/AnexoFiltro.h"
+#include "reports/screens/ListaDeAnexos.h"
 #include "shell/TfrmAguardeVista.h"
 
 #include <QHeaderView>
@@ -65,6 +66,7 @@ void AnexoTela::hospeda(QTreeWidget *lista, QWidget *lugarDoFiltro)
 
 void AnexoTela::ligaLista(QTreeWidget *lista)
 {
+    ListaDeAnexos::dimensionaLinhas(lista);
     ListView1 = lista;
     connect(ListView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { ListView1Click(item); });

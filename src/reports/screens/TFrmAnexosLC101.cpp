@@ -1,7 +1,7 @@
 #include "reports/screens/TFrmAnexosLC101.h"
 
 #include "reports/screens/GradientTitle.h"
-#include "reports/screens/TickSpaceDelegate.h"
+#include "reports/screens/ListaDeAnexos.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -11,13 +11,6 @@
 #include <QVBoxLayout>
 
 TFrmAnexosLC101 *FrmAnexosLC101 = nullptr;
-
-namespace {
-
-constexpr int tickSize = 16;
-constexpr int rowPadding = 6;
-
-} // namespace
 
 using Form = AnexoDialogsLC101::Form;
 
@@ -80,23 +73,15 @@ QWidget *TFrmAnexosLC101::listTab(const QString &header, const QString &name,
     list->header()->setStretchLastSection(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setAutoScroll(false);
-    // Every row as tall as a ticked one from the start, with room for accented capitals: the
-    // rows stay where they were after a print, under the pointer that clicked them.
-    list->setIconSize(QSize(tickSize, tickSize));
-    list->setItemDelegate(new TickSpaceDelegate(tickSize, list));
-    list->setUniformRowHeights(true);
-    const int rowHeight = qMax(tickSize, list->fontMetrics().height()) + rowPadding;
     list->setRootIsDecorated(false);
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(false);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->viewport()->setCursor(Qt::PointingHandCursor);
-    for (const Row &row : rows) {
-        auto *item = new QTreeWidgetItem(
-                list, {QString::fromUtf8(row.anexo), QString::fromUtf8(row.descricao)});
-        item->setSizeHint(0, QSize(tickSize, rowHeight));
-    }
+    for (const Row &row : rows)
+        new QTreeWidgetItem(list, {QString::fromUtf8(row.anexo), QString::fromUtf8(row.descricao)});
+    ListaDeAnexos::dimensionaLinhas(list);
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(new GradientTitle(header, tab, Qt::AlignLeft));
     layout->addWidget(list, 1);
