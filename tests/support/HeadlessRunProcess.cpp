@@ -10,10 +10,40 @@
 #include <csignal>
 
 HeadlessRunProcess::HeadlessRunProcess(const QString &program, const QStringList &arguments,
-                                       const QString &outputFolder)
+                                       const QString &outputFolder, const QString &outputOption,
+                                       const QStringList &nameFilters)
     : m_output(outputFolder)
+    , m_nameFilters(nameFilters)
 {
-    m_process.start(program, arguments + QStringList {QStringLiteral("--output"), m_output});
+    m_process.start(program, arguments + QStringList {outputOption, m_output});
+}
+
+const char *HeadlessRunProcess::signalName(int signalNumber)
+{
+    return signalNumber == SIGINT ? "SIGINT" : "SIGTERM";
+}
+
+std::optional<std::string> HeadlessRunProcess::signalAt(const SignalMoment &moment,
+                                                        qint64 runMilliseconds,
+                                                        const QByteArray &done)
+{
+    if (!waitUntilOpen())
+        return std::nullopt;
+    std::string when = "after the last file";
+    if (moment.fraction) {
+        const qint64 delay = qint64(double(runMilliseconds) * *moment.fraction);
+        when = std::to_string(delay) + " ms of " + std::to_string(runMilliseconds);
+        QThread::msleep(delay);
+    } else if (!waitForLine(done)) {
+        return std::nullopt;
+    }
+    signal(moment.signalNumber);
+    return when + ' ' + signalName(moment.signalNumber);
+}
+
+bool HeadlessRunProcess::endedBeforeTheSignal()
+{
+    return finish() && !crashed() && exitCode() == 0;
 }
 
 void HeadlessRunProcess::skipLeakCheckAtExit()
@@ -89,9 +119,9 @@ QString HeadlessRunProcess::said()
     return m_console + m_errors;
 }
 
-QStringList HeadlessRunProcess::textFiles() const
+QStringList HeadlessRunProcess::outputFiles() const
 {
-    QStringList names = QDir(m_output).entryList({"*.txt", "*.TXT"}, QDir::Files);
+    QStringList names = QDir(m_output).entryList(m_nameFilters, QDir::Files | QDir::Hidden);
     names.sort(Qt::CaseInsensitive);
     return names;
 }
@@ -115,7 +145,7 @@ QStringList HeadlessRunProcess::filesNotWhole(
 {
     QStringList notWhole;
     const QDir folder(m_output);
-    for (const QString &name : folder.entryList({"*.txt", "*.TXT"}, QDir::Files)) {
+    for (const QString &name : folder.entryList(m_nameFilters, QDir::Files | QDir::Hidden)) {
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly) || !whole(name, file.readAll()))
             notWhole.append(name);
