@@ -171,8 +171,13 @@ TEST_F(LicitaconRunSignalTest, ASignalAmongTheFilesStopsTheRunAtOnceAndSaysWhatI
         LicitaconRunProcess run(m_programFolder);
         ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
         const qint64 delay = qint64(double(*runMilliseconds) * moment.fraction);
-        QThread::msleep(delay);
-        run.signal(moment.signalNumber);
+        // On a busy machine a run may end before the moment: the signals as the run ends are
+        // the last test's.
+        if (!run.signalAfter(delay, moment.signalNumber, LicitaconRunProcess::ended)) {
+            ASSERT_TRUE(run.finish());
+            unmark();
+            continue;
+        }
         expectCleanStop(run, moment.signalNumber,
                         QStringLiteral("%1 ms of %2 %3")
                                 .arg(delay)

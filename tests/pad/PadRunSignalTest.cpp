@@ -155,7 +155,7 @@ TEST_F(PadRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDisk)
                 = run.signalAt(moment, runMilliseconds, PadRunProcess::written);
         ASSERT_TRUE(when) << run.said().toStdString();
         // Once the files are written only the timing table is left, which may end first.
-        if (!moment.fraction && run.endedBeforeTheSignal())
+        if (run.endedBeforeTheSignal())
             continue;
         expectCleanStop(run, moment.signalNumber, *when);
     }

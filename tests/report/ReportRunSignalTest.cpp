@@ -101,7 +101,7 @@ TEST_F(ReportRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDi
         ASSERT_TRUE(when) << run.said().toStdString();
         // Once the last annex is written only the databases' close is left, which may end
         // first: the run then ends as a whole run does.
-        if (!moment.fraction && run.endedBeforeTheSignal()) {
+        if (run.endedBeforeTheSignal()) {
             EXPECT_EQ(run.outputFiles().size(), 6) << *when;
             continue;
         }

@@ -33,17 +33,19 @@ std::optional<std::string> HeadlessRunProcess::signalAt(const SignalMoment &mome
     if (moment.fraction) {
         const qint64 delay = qint64(double(runMilliseconds) * *moment.fraction);
         when = std::to_string(delay) + " ms of " + std::to_string(runMilliseconds);
-        QThread::msleep(delay);
-    } else if (!waitForLine(done)) {
-        return std::nullopt;
+        m_signalAfterDone = !signalAfter(delay, moment.signalNumber, done);
+    } else {
+        if (!waitForLine(done))
+            return std::nullopt;
+        signal(moment.signalNumber);
+        m_signalAfterDone = true;
     }
-    signal(moment.signalNumber);
     return when + ' ' + signalName(moment.signalNumber);
 }
 
 bool HeadlessRunProcess::endedBeforeTheSignal()
 {
-    return finish() && !crashed() && exitCode() == 0;
+    return m_signalAfterDone && finish() && !crashed() && exitCode() == 0;
 }
 
 void HeadlessRunProcess::skipLeakCheckAtExit()
@@ -57,7 +59,7 @@ bool HeadlessRunProcess::waitForLine(const QByteArray &start)
     const QDeadlineTimer deadline(60'000);
     while (!deadline.hasExpired()) {
         while (m_process.canReadLine()) {
-            if (m_process.readLine().startsWith(start))
+            if (readLine().startsWith(start))
                 return true;
         }
         m_process.waitForReadyRead(int(deadline.remainingTime()));
@@ -88,11 +90,18 @@ bool HeadlessRunProcess::signalAfter(qint64 milliseconds, int signalNumber, cons
     m_process.waitForReadyRead(0);
     bool inside = true;
     while (m_process.canReadLine()) {
-        if (m_process.readLine().startsWith(done))
+        if (readLine().startsWith(done))
             inside = false;
     }
     signal(signalNumber);
     return inside;
+}
+
+QByteArray HeadlessRunProcess::readLine()
+{
+    const QByteArray line = m_process.readLine();
+    m_console += QString::fromLocal8Bit(line);
+    return line;
 }
 
 void HeadlessRunProcess::signal(int signalNumber)

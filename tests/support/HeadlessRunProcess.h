@@ -59,8 +59,9 @@ public:
     // when that was, for the test's messages; nothing when the run never got there.
     std::optional<std::string> signalAt(const SignalMoment &moment, qint64 runMilliseconds,
                                         const QByteArray &done);
-    // For a run signalled once it printed its done line: true when it ended first, as a run
-    // without a signal ends.
+    // True when signalAt() sent the signal once the run had printed its done line (a run may be
+    // quicker than the one measured) and the run then ended first, as a run without a signal
+    // ends.
     bool endedBeforeTheSignal();
     // Waits for the end of the run and keeps what it printed; false after two minutes.
     bool finish();
@@ -83,6 +84,9 @@ public:
             const std::function<bool(const QString &name, const QByteArray &bytes)> &whole) const;
 
 private:
+    // A line of what the run printed, kept for said().
+    QByteArray readLine();
+
     QString m_output;
     QStringList m_nameFilters;
     QProcess m_process;
@@ -90,4 +94,5 @@ private:
     QString m_errors;
     QElapsedTimer m_sinceSignal;
     qint64 m_signalToEnd = -1;
+    bool m_signalAfterDone = false;
 };
