@@ -103,23 +103,11 @@ protected:
     void expectCleanStop(LicitaconRunProcess &run, int signalNumber, const std::string &when)
     {
         ASSERT_TRUE(run.finish()) << when;
-        EXPECT_FALSE(run.crashed()) << when;
-        EXPECT_LT(run.millisecondsFromSignalToEnd(), HeadlessRunProcess::stopMilliseconds) << when;
-        EXPECT_EQ(run.exitCode(), 128 + signalNumber) << when << '\n' << run.said().toStdString();
-        EXPECT_THAT(run.errors().toStdString(),
-                    testing::HasSubstr(std::string("Geração dos arquivos do LicitaCon "
-                                                   "interrompida pelo sinal ")
-                                       + HeadlessRunProcess::signalName(signalNumber)))
-                << when;
+        run.expectStoppedBy(signalNumber, "Geração dos arquivos do LicitaCon", run.cutFiles(),
+                            when);
         EXPECT_THAT(run.errors().toStdString(), testing::HasSubstr("nada foi marcado como enviado"))
                 << when;
-        EXPECT_EQ(run.filesSaidWritten(), run.outputFiles()) << when << '\n'
-                                                             << run.errors().toStdString();
         EXPECT_EQ(marks(), m_marks) << when;
-        EXPECT_EQ(run.cutFiles(), QStringList()) << when;
-        // Nobody cancelled: the signal's message is the only one.
-        EXPECT_THAT(run.said().toStdString(), testing::Not(testing::HasSubstr("Cancelada")))
-                << when;
     }
 
     // True once another attachment's statement that updates the tenders is running: the

@@ -86,21 +86,8 @@ protected:
     void expectCleanStop(PadRunProcess &run, int signalNumber, const std::string &when)
     {
         ASSERT_TRUE(run.finish()) << when;
-        EXPECT_FALSE(run.crashed()) << when;
-        EXPECT_LT(run.millisecondsFromSignalToEnd(), HeadlessRunProcess::stopMilliseconds) << when;
-        EXPECT_EQ(run.exitCode(), 128 + signalNumber) << when << '\n' << run.said().toStdString();
-        EXPECT_THAT(run.errors().toStdString(),
-                    testing::HasSubstr(std::string("Geração dos arquivos do PAD interrompida pelo "
-                                                   "sinal ")
-                                       + HeadlessRunProcess::signalName(signalNumber)))
-                << when;
-        EXPECT_EQ(run.filesSaidWritten(), run.outputFiles()) << when << '\n'
-                                                             << run.errors().toStdString();
+        run.expectStoppedBy(signalNumber, "Geração dos arquivos do PAD", run.cutFiles(), when);
         EXPECT_EQ(lockDates(), m_lockDates) << when;
-        EXPECT_EQ(run.cutFiles(), QStringList()) << when;
-        // Nobody cancelled: the signal's message is the only one.
-        EXPECT_THAT(run.said().toStdString(), testing::Not(testing::HasSubstr("Cancelada")))
-                << when;
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
 

@@ -54,24 +54,6 @@ protected:
     }
     static void TearDownTestSuite() { sample.reset(); }
 
-    // The run stopped within the time allowed, with the status and the message of the signal
-    // sent, and the message names as written exactly the files in the folder, each whole.
-    static void expectCleanStop(ReportRunProcess &run, int signalNumber, const std::string &when)
-    {
-        ASSERT_TRUE(run.finish()) << when;
-        EXPECT_FALSE(run.crashed()) << when;
-        EXPECT_LT(run.millisecondsFromSignalToEnd(), HeadlessRunProcess::stopMilliseconds) << when;
-        EXPECT_EQ(run.exitCode(), 128 + signalNumber) << when << '\n' << run.said().toStdString();
-        EXPECT_THAT(run.errors().toStdString(),
-                    testing::HasSubstr(std::string("Geração dos relatórios interrompida pelo "
-                                                   "sinal ")
-                                       + HeadlessRunProcess::signalName(signalNumber)))
-                << when;
-        EXPECT_EQ(run.filesSaidWritten(), run.outputFiles()) << when << '\n'
-                                                             << run.errors().toStdString();
-        EXPECT_EQ(run.cutFiles(), QStringList()) << when;
-    }
-
     static inline QString programFolder;
     static inline std::unique_ptr<SampleMunicipality> sample;
 };
@@ -105,7 +87,8 @@ TEST_F(ReportRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDi
             EXPECT_EQ(run.outputFiles().size(), 6) << *when;
             continue;
         }
-        expectCleanStop(run, moment.signalNumber, *when);
+        ASSERT_TRUE(run.finish()) << *when;
+        run.expectStoppedBy(moment.signalNumber, "Geração dos relatórios", run.cutFiles(), *when);
     }
 }
 

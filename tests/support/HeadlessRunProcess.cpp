@@ -1,5 +1,7 @@
 #include "HeadlessRunProcess.h"
 
+#include "googletest.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -147,6 +149,20 @@ QStringList HeadlessRunProcess::filesSaidWritten() const
     QStringList names = match.captured(1).split(QStringLiteral(", "));
     names.sort(Qt::CaseInsensitive);
     return names;
+}
+
+void HeadlessRunProcess::expectStoppedBy(int signalNumber, const std::string &run,
+                                         const QStringList &cutFiles, const std::string &when)
+{
+    EXPECT_FALSE(crashed()) << when;
+    EXPECT_LT(millisecondsFromSignalToEnd(), stopMilliseconds) << when;
+    EXPECT_EQ(exitCode(), 128 + signalNumber) << when << '\n' << said().toStdString();
+    EXPECT_THAT(errors().toStdString(),
+                testing::HasSubstr(run + " interrompida pelo sinal " + signalName(signalNumber)))
+            << when;
+    EXPECT_EQ(filesSaidWritten(), outputFiles()) << when << '\n' << errors().toStdString();
+    EXPECT_EQ(cutFiles, QStringList()) << when;
+    EXPECT_THAT(said().toStdString(), testing::Not(testing::HasSubstr("Cancelada"))) << when;
 }
 
 QStringList HeadlessRunProcess::filesNotWhole(

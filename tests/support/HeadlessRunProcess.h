@@ -79,6 +79,13 @@ public:
     // The files that the message of a stopped run names as written completely, sorted.
     QStringList filesSaidWritten() const;
 
+    // Expects of a finished run that a signal stopped: it ended within the time allowed, did not
+    // crash, ended with the signal's status (128 + its number) and said "<run> interrompida
+    // pelo sinal <name>", naming as written exactly the run's files in the folder, none of
+    // them cut short; and no one said the run was cancelled.
+    void expectStoppedBy(int signalNumber, const std::string &run, const QStringList &cutFiles,
+                         const std::string &when);
+
     // The run's files in the output folder that whole(name, bytes) finds not whole.
     QStringList filesNotWhole(
             const std::function<bool(const QString &name, const QByteArray &bytes)> &whole) const;
