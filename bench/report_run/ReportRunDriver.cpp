@@ -19,17 +19,21 @@
 
 namespace {
 
-// Lays each report out and writes its files when the run has a folder.
+// Lays each report out and writes its files when the run has a folder; after a signal the
+// report is neither laid out nor written.
 class Layouts
 {
 public:
-    explicit Layouts(ReportFiles &files)
+    Layouts(ReportFiles &files, const RunInterruption &interruption)
         : m_files(files)
+        , m_interruption(interruption)
     { }
 
     AnexoModulo::Impressao as(const QString &name)
     {
         return [this, name](Report &report) {
+            if (m_interruption.arrived())
+                return;
             report.settings().pdfA = true;
             const PageModel pages = ReportLayout::layout(report);
             m_pages = int(pages.pages.size());
@@ -43,6 +47,7 @@ public:
 
 private:
     ReportFiles &m_files;
+    const RunInterruption &m_interruption;
     int m_pages = 0;
     bool m_written = true;
 };
@@ -151,7 +156,7 @@ int ReportRunDriver::runReport()
 int ReportRunDriver::runAnnexes()
 {
     Tdm &dm = *m_dm;
-    Layouts layouts(m_files);
+    Layouts layouts(m_files, m_interruption);
     const QString previous = option("previous");
     const auto previousGiven = [&previous](int) {
         return !previous.isEmpty();
