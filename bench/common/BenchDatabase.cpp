@@ -12,6 +12,7 @@
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -30,6 +31,21 @@ void BenchDatabase::open(const QString &databaseFile, const QString &server)
     year.execute();
     dm->MEXER = year.next() ? year.value(0).toString() : QString();
     year.close();
+    if (!databaseFile.isEmpty())
+        useFolderAround(databaseFile);
+}
+
+void BenchDatabase::useFolderAround(const QString &databaseFile)
+{
+    m_programFolder.emplace();
+    QDir root = QFileInfo(databaseFile).absoluteDir();
+    root.cdUp();
+    IniFile ini(m_programFolder->filePath(QStringLiteral("VESKA.INI")));
+    if (!ini.WriteString(QStringLiteral("VESKA"), QStringLiteral("Ano"), dm->MEXER)
+        || !ini.WriteString(QStringLiteral("VESKA"), QStringLiteral("Caminho_Base_Dados"),
+                            root.absolutePath() + u'/'))
+        throw std::runtime_error(qPrintable(ini.errorString()));
+    ProgramFolder::setPath(m_programFolder->path() + u'/');
 }
 
 // A database given on the command line that does not open ends the run as the program's own

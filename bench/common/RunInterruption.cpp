@@ -45,14 +45,20 @@ QString whatIsOnDisk(const RunInterruption::Progress &progress)
 } // namespace
 
 RunInterruption::RunInterruption()
-    : m_signals(nullptr)
 {
-    m_signals.setOnArrival([this](int) { m_cancellation.cancelAll(); });
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    m_signals.emplace(nullptr);
+    m_signals->setOnArrival([this](int) { m_cancellation.cancelAll(); });
 }
 
+// The signals' handlers are put back as the watcher goes; after the last check they are
+// ignored again at once, for the rest of the process's exit.
 RunInterruption::~RunInterruption()
 {
     forgetConnections();
+    m_signals.reset();
+    if (m_concluded)
+        ignoreSignals();
 }
 
 std::optional<int> RunInterruption::runPhases(const std::function<int()> &phases) const
@@ -84,6 +90,23 @@ int RunInterruption::report(const QString &run, const Progress &progress) const
     const int signalNumber = TerminationSignals::firstSignal();
     std::fprintf(stderr, "%s\n", qPrintable(message(run, signalNumber, progress)));
     return 128 + signalNumber;
+}
+
+// Ignoring first, then asking: a signal is either seen here or discarded, never lost between.
+int RunInterruption::conclude(std::optional<int> status, const QString &run,
+                              const Progress &progress)
+{
+    m_concluded = true;
+    ignoreSignals();
+    if (status && !arrived())
+        return *status;
+    return report(run, progress);
+}
+
+void RunInterruption::ignoreSignals()
+{
+    std::signal(SIGTERM, SIG_IGN);
+    std::signal(SIGINT, SIG_IGN);
 }
 
 QString RunInterruption::message(const QString &run, int signalNumber, const Progress &progress)

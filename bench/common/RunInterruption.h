@@ -17,7 +17,12 @@ class Connection;
 // stops within a second wherever it is: the run asks arrived() at its safe points (every line,
 // every file, between phases) and ends through its normal path, where the file in progress is
 // discarded, lock dates and marks stay as the database holds them and the connections are
-// closed. The database engine keeps the connections working meanwhile.
+// closed. The database engine keeps the connections working meanwhile. The run's last check,
+// conclude(), comes once its connections are closed: a signal that came at any moment before it
+// is told with what was done; from there to the process's exit the signals are ignored.
+//
+// The console lines a run prints are its account of what it did: each is written out as it is
+// printed, so that a process that ends on a signal loses none of them.
 class RunInterruption
 {
 public:
@@ -50,14 +55,28 @@ public:
         // What else the run tells about its state (the marks of what was sent).
         QString note;
     };
+    // What a run stopped by the signal says about itself.
+    static QString message(const QString &run, int signalNumber, const Progress &progress);
+
+    // The run's exit status, decided once the run is over and its connections are closed: the
+    // run's own status (none: a signal ended it), or, when a signal arrived at any moment
+    // before, 128 + the signal's number, after saying on the error output that the run was
+    // interrupted, by which signal, what is on the disk and what is not. A signal that comes after
+    // the work was committed is told the same way, the message saying that every file was written
+    // and what was marked, and the process still ends with 128 + its number: it was asked to stop.
+    // From here to the process's exit SIGTERM and SIGINT are ignored, so that the last words said
+    // stand.
+    int conclude(std::optional<int> status, const QString &run, const Progress &progress);
+
+private:
     // Says on the error output that the run was interrupted, by which signal, what is on the
     // disk and what is not, and returns the exit status of a process ended by that signal
     // (128 + its number).
     int report(const QString &run, const Progress &progress) const;
-    static QString message(const QString &run, int signalNumber, const Progress &progress);
+    static void ignoreSignals();
 
-private:
     // Declared first, so that it outlives the signals' watcher that calls it.
     StatementCancellation m_cancellation;
-    TerminationSignals m_signals;
+    std::optional<TerminationSignals> m_signals;
+    bool m_concluded = false;
 };

@@ -30,6 +30,11 @@ LicitaconRunDriver::LicitaconRunDriver(const LicitaconRunOptions &options,
 
 LicitaconRunDriver::~LicitaconRunDriver()
 {
+    closeDatabase();
+}
+
+void LicitaconRunDriver::closeDatabase()
+{
     m_interruption.forgetConnections();
     delete dmLicitacon;
     dmLicitacon = nullptr;
@@ -38,24 +43,25 @@ LicitaconRunDriver::~LicitaconRunDriver()
 }
 
 // The marks are made in one transaction after the files, so they were made only when the run
-// came back from them.
+// came back from them. The connections are closed before the last check, so that a signal that
+// comes while they close is told too.
 int LicitaconRunDriver::run()
 {
-    if (const std::optional<int> status = m_interruption.runPhases([this] { return runPhases(); }))
-        return *status;
+    const std::optional<int> status = m_interruption.runPhases([this] { return runPhases(); });
+    closeDatabase();
     const QString marks = m_marked ? QStringLiteral("%1 licitação(ões) e %2 contrato(s) foram "
                                                     "marcados como enviados")
                                              .arg(m_marked->tenders)
                                              .arg(m_marked->contracts)
                                    : QStringLiteral("nada foi marcado como enviado");
-    return m_interruption.report(
-            QStringLiteral("Geração dos arquivos do LicitaCon"),
+    return m_interruption.conclude(
+            status, QStringLiteral("Geração dos arquivos do LicitaCon"),
             {m_observer.writtenFiles(), m_observer.fileInProgress(), m_filesEnded, marks});
 }
 
 int LicitaconRunDriver::runPhases()
 {
-    BenchDatabase::open(m_options.databaseFile, m_options.server);
+    m_database.open(m_options.databaseFile, m_options.server);
     std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
     std::fflush(stdout);
     dmLicitacon->setObserver(&m_observer);

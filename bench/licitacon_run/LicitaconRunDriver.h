@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchDatabase.h"
 #include "LicitaconRunOptions.h"
 
 #include "licitacon/LicitaconSentMarking.h"
@@ -21,15 +22,18 @@ public:
                        RunInterruption &interruption);
     ~LicitaconRunDriver();
 
-    // 0 after a run, 1 when the check found errors, 128 + the signal's number after a signal,
-    // with what is on the disk and what was marked said on the error output.
+    // 0 after a run, 1 when the check found errors, 128 + the signal's number after a signal at
+    // any moment of the run (also once the marks are committed), with what is on the disk and
+    // what was marked said on the error output. The database is closed on return.
     int run();
 
 private:
+    void closeDatabase();
     int runPhases();
     LicitaconRunSettings runSettings() const;
 
     LicitaconRunOptions m_options;
+    BenchDatabase m_database;
     ConsoleLicitaconObserver &m_observer;
     RunInterruption &m_interruption;
     // The run's files were all written; what the run marked as sent after them.

@@ -7,17 +7,12 @@
 #include "ConsoleLicitaconObserver.h"
 #include "LicitaconRunDriver.h"
 #include "LicitaconRunOptions.h"
+#include "RunFailure.h"
 #include "RunInterruption.h"
 
-#include "shell/ProgramTermination.h"
-
 #include "platform/db/EmbeddedEngineFolder.h"
-#include "platform/text/LineBreaks.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
-#include <exception>
 
 int main(int argc, char *argv[])
 {
@@ -30,17 +25,8 @@ int main(int argc, char *argv[])
         return 2;
     // Shares the database with a program that runs from the same folder.
     EmbeddedEngineFolder::useBeside(options->programFolder);
-    try {
+    return RunFailure::reported(QStringLiteral("geração dos arquivos do LicitaCon"), [&] {
         ConsoleLicitaconObserver observer(interruption);
         return LicitaconRunDriver(*options, observer, interruption).run();
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "Falha na geração dos arquivos do LicitaCon: %s\n",
-                     qPrintable(LineBreaks::asLineFeeds(QString::fromUtf8(error.what()))));
-        return 1;
-    } catch (const ProgramTermination &termination) {
-        const QString reason = LineBreaks::asLineFeeds(termination.reason());
-        std::fprintf(stderr, "Geração dos arquivos do LicitaCon encerrada: %s\n",
-                     qPrintable(reason));
-        return termination.exitStatus() != 0 ? termination.exitStatus() : 1;
-    }
+    });
 }

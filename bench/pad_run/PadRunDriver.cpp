@@ -59,6 +59,11 @@ PadRunDriver::PadRunDriver(const PadRunOptions &options, ConsolePadObserver &obs
 
 PadRunDriver::~PadRunDriver()
 {
+    closeDatabase();
+}
+
+void PadRunDriver::closeDatabase()
+{
     m_interruption.forgetConnections();
     delete dmPAD;
     dmPAD = nullptr;
@@ -66,18 +71,20 @@ PadRunDriver::~PadRunDriver()
     dm = nullptr;
 }
 
+// The connections are closed before the last check, so that a signal that comes while they
+// close is told too.
 int PadRunDriver::run()
 {
-    if (const std::optional<int> status = m_interruption.runPhases([this] { return runPhases(); }))
-        return *status;
-    return m_interruption.report(
-            QStringLiteral("Geração dos arquivos do PAD"),
+    const std::optional<int> status = m_interruption.runPhases([this] { return runPhases(); });
+    closeDatabase();
+    return m_interruption.conclude(
+            status, QStringLiteral("Geração dos arquivos do PAD"),
             {m_observer.writtenFiles(), m_observer.fileInProgress(), m_filesEnded, QString()});
 }
 
 int PadRunDriver::runPhases()
 {
-    BenchDatabase::open(m_options.databaseFile, m_options.server);
+    m_database.open(m_options.databaseFile, m_options.server);
     std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
     std::fflush(stdout);
     dmPAD->setObserver(&m_observer);

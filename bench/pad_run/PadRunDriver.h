@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchDatabase.h"
 #include "PadRunOptions.h"
 
 #include "pad/PadFileItems.h"
@@ -28,11 +29,13 @@ public:
     ~PadRunDriver();
 
     // 0 after a run, 1 when the validation or a load of the previous-year folder found errors
-    // or a file could not be finished, 128 + the signal's number after a signal, with what is on
-    // the disk said on the error output.
+    // or a file could not be finished, 128 + the signal's number after a signal at any moment
+    // of the run (also once every file is written), with what is on the disk said on the error
+    // output. The database is closed on return.
     int run();
 
 private:
+    void closeDatabase();
     int runPhases();
     int failedFilesStatus() const;
     PadRunSettings runSettings() const;
@@ -53,6 +56,7 @@ private:
     void printFloors(const PadRun &run, Floors floors) const;
 
     PadRunOptions m_options;
+    BenchDatabase m_database;
     ConsolePadObserver &m_observer;
     RunInterruption &m_interruption;
     // The run's files were all written.

@@ -7,17 +7,12 @@
 #include "ConsolePadObserver.h"
 #include "PadRunDriver.h"
 #include "PadRunOptions.h"
+#include "RunFailure.h"
 #include "RunInterruption.h"
 
-#include "shell/ProgramTermination.h"
-
 #include "platform/db/EmbeddedEngineFolder.h"
-#include "platform/text/LineBreaks.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
-#include <exception>
 
 int main(int argc, char *argv[])
 {
@@ -29,17 +24,8 @@ int main(int argc, char *argv[])
         return 2;
     // Shares the database with a program that runs from the same folder.
     EmbeddedEngineFolder::useBeside(options->programFolder);
-    try {
+    return RunFailure::reported(QStringLiteral("geração dos arquivos do PAD"), [&] {
         ConsolePadObserver observer(interruption);
         return PadRunDriver(*options, observer, interruption).run();
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "Falha na geração dos arquivos do PAD: %s\n",
-                     qPrintable(LineBreaks::asLineFeeds(QString::fromUtf8(error.what()))));
-        return 1;
-    } catch (const ProgramTermination &termination) {
-        // The program would end here, after a fatal error it has shown (a missing database).
-        const QString reason = LineBreaks::asLineFeeds(termination.reason());
-        std::fprintf(stderr, "Geração dos arquivos do PAD encerrada: %s\n", qPrintable(reason));
-        return termination.exitStatus() != 0 ? termination.exitStatus() : 1;
-    }
+    });
 }

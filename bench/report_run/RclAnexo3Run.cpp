@@ -48,12 +48,11 @@ bool reachable(Connection &connection)
 
 } // namespace
 
-RclAnexo3Run::RclAnexo3Run(Tdm &dm, const QString &mes, const QString &layout,
-                           const QString &folder)
+RclAnexo3Run::RclAnexo3Run(Tdm &dm, const QString &mes, const QString &layout, ReportFiles &files)
     : m_dm(dm)
     , m_mes(mes)
     , m_layout(layout)
-    , m_folder(folder)
+    , m_files(files)
 { }
 
 int RclAnexo3Run::run()
@@ -82,9 +81,7 @@ int RclAnexo3Run::run()
     // The settings the print's preview gives the report: PDF/A, a blank page without rows.
     relatorio.report().settings() = houseReportSettings();
     const PageModel pages = ReportLayout::layout(relatorio.report());
-    if (!m_folder.isEmpty()
-        && !ReportFiles::write(pages, relatorio.report().settings(),
-                               m_folder + QStringLiteral("/rreo_anexo3")))
+    if (!m_files.write(pages, relatorio.report().settings(), QStringLiteral("rreo_anexo3")))
         return 1;
     const RunClock::Seconds printing = clock.elapsed();
     RunClock::Seconds total = calculation;

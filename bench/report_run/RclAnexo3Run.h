@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class ReportFiles;
 class TDM_RREO_ANEXO3;
 class Tdm;
 
@@ -16,7 +17,7 @@ class RclAnexo3Run
 {
 public:
     // mes: the reference month, two digits; layout: "N" (the dialog's) or "S".
-    RclAnexo3Run(Tdm &dm, const QString &mes, const QString &layout, const QString &folder);
+    RclAnexo3Run(Tdm &dm, const QString &mes, const QString &layout, ReportFiles &files);
 
     // 0 when the statement was computed and laid out.
     int run();
@@ -27,5 +28,5 @@ private:
     Tdm &m_dm;
     QString m_mes;
     QString m_layout;
-    QString m_folder;
+    ReportFiles &m_files;
 };

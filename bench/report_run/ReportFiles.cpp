@@ -1,20 +1,42 @@
 #include "ReportFiles.h"
 
+#include "RunInterruption.h"
+
 #include "platform/report/PdfExporter.h"
 #include "platform/report/XlsxExporter.h"
 
 #include <cstdio>
 
-namespace ReportFiles {
+ReportFiles::ReportFiles(const QString &folder, const RunInterruption &interruption)
+    : m_folder(folder)
+    , m_interruption(interruption)
+{ }
 
-bool write(const PageModel &pages, const ReportSettings &settings, const QString &base)
+bool ReportFiles::write(const PageModel &pages, const ReportSettings &settings, const QString &name)
 {
-    QString error;
-    if (PdfExporter::write(pages, settings, base + QStringLiteral(".pdf"), &error)
-        && XlsxExporter::write(pages, settings, base + QStringLiteral(".xlsx"), &error))
+    if (m_folder.isEmpty())
         return true;
-    std::fprintf(stderr, "%s\n", qPrintable(error));
-    return false;
+    const QString base = m_folder + u'/' + name;
+    return writeOne(name + QStringLiteral(".pdf"),
+                    [&](QString *error) {
+                        return PdfExporter::write(pages, settings, base + QStringLiteral(".pdf"),
+                                                  error);
+                    })
+           && writeOne(name + QStringLiteral(".xlsx"), [&](QString *error) {
+                  return XlsxExporter::write(pages, settings, base + QStringLiteral(".xlsx"),
+                                             error);
+              });
 }
 
-} // namespace ReportFiles
+bool ReportFiles::writeOne(const QString &fileName, const std::function<bool(QString *)> &write)
+{
+    if (m_interruption.arrived())
+        return false;
+    QString error;
+    if (!write(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    m_written.append(fileName);
+    return true;
+}

@@ -1,15 +1,35 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+
+class RunInterruption;
 struct PageModel;
 struct ReportSettings;
 
-namespace ReportFiles {
+// The files of a headless report run: each laid-out report is written into the run's folder as
+// name.pdf and name.xlsx, each file complete or not there (an older file under its name is kept
+// until a complete one replaces it). Once a signal arrived no further file is begun. Keeps the
+// names of the files written, for what a stopped run says.
+class ReportFiles
+{
+public:
+    // No folder: the reports are laid out only and nothing is written.
+    ReportFiles(const QString &folder, const RunInterruption &interruption);
 
-// Writes the laid-out report as base.pdf and base.xlsx. A file that cannot be written is named
-// on the error output with the reason, the older file under its name is kept, and false is
-// returned for the run's exit status.
-bool write(const PageModel &pages, const ReportSettings &settings, const QString &base);
+    // Writes the report's two files. A file that cannot be written is named on the error output
+    // with the reason; false then, and after a signal.
+    bool write(const PageModel &pages, const ReportSettings &settings, const QString &name);
 
-} // namespace ReportFiles
+    // The files written completely, in order.
+    const QStringList &written() const { return m_written; }
+
+private:
+    bool writeOne(const QString &fileName, const std::function<bool(QString *)> &write);
+
+    QString m_folder;
+    const RunInterruption &m_interruption;
+    QStringList m_written;
+};

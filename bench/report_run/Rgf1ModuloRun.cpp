@@ -25,9 +25,10 @@ QString tipoUG(Tdm &dm, const QString &entidade)
 
 } // namespace
 
-Rgf1ModuloRun::Rgf1ModuloRun(Tdm &dm, const Options &options)
+Rgf1ModuloRun::Rgf1ModuloRun(Tdm &dm, const Options &options, ReportFiles &files)
     : m_dm(dm)
     , m_options(options)
+    , m_files(files)
 { }
 
 bool Rgf1ModuloRun::run()
@@ -55,11 +56,9 @@ bool Rgf1ModuloRun::run()
         report.settings() = houseReportSettings();
         const PageModel pages = ReportLayout::layout(report);
         paginas = int(pages.pages.size());
-        if (m_options.folder.isEmpty())
-            return;
-        const QString base = m_options.folder + QStringLiteral("/rgf1_modulo_") + m_options.layout
-                             + m_options.escopo + u'_' + m_options.mes;
-        written = ReportFiles::write(pages, report.settings(), base);
+        written = m_files.write(pages, report.settings(),
+                                QStringLiteral("rgf1_modulo_") + m_options.layout + m_options.escopo
+                                        + u'_' + m_options.mes);
     });
     std::printf("RGF I module %s %-2s %2d page(s)  stored in %lld ms, printed in %lld ms\n",
                 qPrintable(m_options.layout), qPrintable(m_options.escopo), paginas, calculado,

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ReportFiles;
 class Tdm;
 
 // RGF annex I as its module prints it: one month is computed and stored for a scope, then the
@@ -19,10 +20,9 @@ public:
         QString entidade;
         QString layout = QStringLiteral("S");
         bool rclDetalhada = false;
-        QString folder;
     };
 
-    Rgf1ModuloRun(Tdm &dm, const Options &options);
+    Rgf1ModuloRun(Tdm &dm, const Options &options, ReportFiles &files);
 
     // False when the month is not valid or the calculation failed.
     bool run();
@@ -30,4 +30,5 @@ public:
 private:
     Tdm &m_dm;
     Options m_options;
+    ReportFiles &m_files;
 };

@@ -70,9 +70,10 @@ bool previousYearOpens(Tdm &dm)
 
 } // namespace
 
-Rgf1Run::Rgf1Run(Tdm &dm, const Options &options)
+Rgf1Run::Rgf1Run(Tdm &dm, const Options &options, ReportFiles &files)
     : m_dm(dm)
     , m_options(options)
+    , m_files(files)
 { }
 
 bool Rgf1Run::run()
@@ -120,11 +121,8 @@ bool Rgf1Run::runScope(const QString &escopo)
     relatorio.report().settings().pdfA = true;
     relatorio.report().settings().noDataBehaviour = ReportSettings::NoDataBehaviour::BlankReport;
     const PageModel pages = ReportLayout::layout(relatorio.report());
-    if (!m_options.folder.isEmpty()) {
-        const QString base = m_options.folder + QStringLiteral("/rgf1_") + escopo;
-        if (!ReportFiles::write(pages, relatorio.report().settings(), base))
-            return false;
-    }
+    if (!m_files.write(pages, relatorio.report().settings(), QStringLiteral("rgf1_") + escopo))
+        return false;
     const RunClock::Seconds elapsed = clock.elapsed();
     const RunClock::Seconds floor = statementsAlone(m_dm, anexo, previousYearOpens(m_dm));
     const int pageCount = int(pages.pages.size());

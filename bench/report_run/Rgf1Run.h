@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ReportFiles;
 class Tdm;
 
 // The RGF annex I part of the headless annex run: per entity scope, the calculation in memory
@@ -21,10 +22,9 @@ public:
         QString entidade;
         // "N" the state's layout, as the dialog; "S" the standard one.
         QString layout = QStringLiteral("N");
-        QString folder;
     };
 
-    Rgf1Run(Tdm &dm, const Options &options);
+    Rgf1Run(Tdm &dm, const Options &options, ReportFiles &files);
 
     // Prints a line per scope; false when a calculation failed or the reference is not valid.
     bool run();
@@ -37,4 +37,5 @@ private:
 
     Tdm &m_dm;
     Options m_options;
+    ReportFiles &m_files;
 };

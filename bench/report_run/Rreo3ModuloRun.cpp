@@ -13,11 +13,11 @@
 #include <cstdio>
 
 Rreo3ModuloRun::Rreo3ModuloRun(Tdm &dm, const QString &mes, const QString &layout,
-                               const QString &folder)
+                               ReportFiles &files)
     : m_dm(dm)
     , m_mes(mes)
     , m_layout(layout)
-    , m_folder(folder)
+    , m_files(files)
 { }
 
 int Rreo3ModuloRun::run()
@@ -39,9 +39,7 @@ int Rreo3ModuloRun::run()
         rows = report.section().pipeline()->recordCount();
         const PageModel model = ReportLayout::layout(report);
         pages = int(model.pages.size());
-        if (!m_folder.isEmpty())
-            written = ReportFiles::write(model, report.settings(),
-                                         m_folder + QStringLiteral("/rreo_anexo3_modulo"));
+        written = m_files.write(model, report.settings(), QStringLiteral("rreo_anexo3_modulo"));
     });
     const RunClock::Seconds printing = clock.elapsed();
     std::printf("RREO annex III module report, month %s, layout %s: %d row(s), %d page(s)\n",

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ReportFiles;
 class Tdm;
 
 // The headless run of the RREO annex III module report: stores the month's statement (its
@@ -11,7 +12,7 @@ class Rreo3ModuloRun
 {
 public:
     // mes: the reference month, two digits; layout: "S" or "N".
-    Rreo3ModuloRun(Tdm &dm, const QString &mes, const QString &layout, const QString &folder);
+    Rreo3ModuloRun(Tdm &dm, const QString &mes, const QString &layout, ReportFiles &files);
 
     // 0 when the month was stored and printed.
     int run();
@@ -20,5 +21,5 @@ private:
     Tdm &m_dm;
     QString m_mes;
     QString m_layout;
-    QString m_folder;
+    ReportFiles &m_files;
 };

@@ -5,7 +5,8 @@
 // rreo3modulo stores its month and prints the module report (Rreo3ModuloRun.h); --rgf1 runs
 // RGF annex I for a month or a period, per scope (Rgf1Run.h); --rgf1-modulo stores a month of
 // RGF annex I and prints it as its module does (Rgf1ModuloRun.h). With --program the databases
-// are those the folder's VESKA.INI names, as the program opens them.
+// are those the folder's VESKA.INI names, as the program opens them. SIGTERM or SIGINT stops the
+// run at once: it ends with 128 + the signal's number, saying which files it wrote.
 //
 //   bench_report_run <VESKAyyyy.FDB> [--previous <file>] [--pcasp <file>] [--entity N]
 //                    [--folder <folder>] [--report rreo3|rreo3modulo [--month MM] [--layout N|S]]
@@ -14,74 +15,22 @@
 //   bench_report_run --program <folder> [options as above]
 
 #include "OffscreenPlatform.h"
-#include "RclAnexo3Run.h"
-#include "ReportFiles.h"
-#include "Rgf1ModuloRun.h"
-#include "Rgf1Run.h"
-#include "Rreo3ModuloRun.h"
+#include "ReportRunDriver.h"
+#include "RunFailure.h"
+#include "RunInterruption.h"
 
 #include "platform/db/EmbeddedEngineFolder.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportLayout.h"
-#include "reports/TdmRelEnsino.h"
-#include "reports/TdmRelSaude.h"
-#include "shell/AccountingDatabase.h"
 #include "shell/ProgramFolder.h"
-#include "shell/Tdm.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-
-#include <cstdio>
-#include <exception>
-
-namespace {
-
-// Lays each report out and writes it to the folder when one is given.
-class Layouts
-{
-public:
-    explicit Layouts(const QString &folder)
-        : m_folder(folder)
-    { }
-
-    AnexoModulo::Impressao as(const QString &name)
-    {
-        return [this, name](Report &report) {
-            report.settings().pdfA = true;
-            const PageModel pages = ReportLayout::layout(report);
-            m_pages = int(pages.pages.size());
-            if (!m_folder.isEmpty()
-                && !ReportFiles::write(pages, report.settings(), m_folder + u'/' + name))
-                m_written = false;
-        };
-    }
-    int pages() const { return m_pages; }
-    // False once a report's file could not be written.
-    bool written() const { return m_written; }
-
-private:
-    QString m_folder;
-    int m_pages = 0;
-    bool m_written = true;
-};
-
-void timed(const char *name, const Layouts &layouts, const std::function<void()> &run)
-{
-    QElapsedTimer clock;
-    clock.start();
-    run();
-    std::printf("%-10s %3d page(s) %8lld ms\n", name, layouts.pages(), clock.elapsed());
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     useOffscreenPlatformUnlessChosen();
     QGuiApplication application(argc, argv);
+    RunInterruption interruption;
     QCommandLineParser parser;
     parser.setApplicationDescription(
             QStringLiteral("Computes and lays out the annexes of a database file, printing each "
@@ -122,74 +71,6 @@ int main(int argc, char *argv[])
         ProgramFolder::setPath(QDir(program).absolutePath() + u'/');
     EmbeddedEngineFolder::useBeside(program.isEmpty() ? QCoreApplication::applicationDirPath()
                                                       : program);
-    try {
-        Tdm dm;
-        const QString database
-                = program.isEmpty() ? parser.positionalArguments().constFirst() : QString();
-        const QString previous = parser.value(QStringLiteral("previous"));
-        const QString pcasp = parser.value(QStringLiteral("pcasp"));
-        if (program.isEmpty()) {
-            dm.Conexao.setBeforeConnect(
-                    [&] { dm.Conexao.setParameters(AccountingDatabase::parameters(database)); });
-            dm.ConexaoAnt.setBeforeConnect([&] {
-                dm.ConexaoAnt.setParameters(AccountingDatabase::parameters(
-                        previous.isEmpty() ? database + QStringLiteral(".ausente") : previous));
-            });
-        }
-        if (!pcasp.isEmpty())
-            dm.ConexaoPCASP.setBeforeConnect(
-                    [&] { dm.ConexaoPCASP.setParameters(AccountingDatabase::parameters(pcasp)); });
-        const QString report = parser.value(QStringLiteral("report"));
-        if (report == u"rreo3")
-            return RclAnexo3Run(dm, parser.value(QStringLiteral("month")),
-                                parser.isSet(QStringLiteral("layout"))
-                                        ? parser.value(QStringLiteral("layout"))
-                                        : QStringLiteral("N"),
-                                parser.value(QStringLiteral("folder")))
-                    .run();
-        if (report == u"rreo3modulo")
-            return Rreo3ModuloRun(dm, parser.value(QStringLiteral("month")),
-                                  parser.isSet(QStringLiteral("layout"))
-                                          ? parser.value(QStringLiteral("layout"))
-                                          : QStringLiteral("N"),
-                                  parser.value(QStringLiteral("folder")))
-                    .run();
-        if (parser.isSet(QStringLiteral("rgf1"))) {
-            const QString layout = parser.value(QStringLiteral("layout"));
-            Rgf1Run rgf1(dm, {parser.value(QStringLiteral("rgf1")),
-                              parser.value(QStringLiteral("scope")),
-                              parser.value(QStringLiteral("entity")),
-                              layout.isEmpty() ? QStringLiteral("N") : layout,
-                              parser.value(QStringLiteral("folder"))});
-            return rgf1.run() ? 0 : 1;
-        }
-        if (parser.isSet(QStringLiteral("rgf1-modulo"))) {
-            const QString layout = parser.value(QStringLiteral("layout"));
-            const QString escopo = parser.value(QStringLiteral("scope"));
-            Rgf1ModuloRun modulo(dm, {parser.value(QStringLiteral("rgf1-modulo")),
-                                      escopo.isEmpty() ? QStringLiteral("C") : escopo,
-                                      parser.value(QStringLiteral("entity")),
-                                      layout.isEmpty() ? QStringLiteral("S") : layout,
-                                      parser.isSet(QStringLiteral("rcl-detalhada")),
-                                      parser.value(QStringLiteral("folder"))});
-            return modulo.run() ? 0 : 1;
-        }
-        Layouts layouts(parser.value(QStringLiteral("folder")));
-        const auto previousGiven = [&previous](int) {
-            return !previous.isEmpty();
-        };
-        TdmRelEnsino ensino(dm, layouts.as(QStringLiteral("anexo1")), previousGiven);
-        ensino.entidade = parser.value(QStringLiteral("entity"));
-        timed("Anexo I", layouts, [&] { ensino.imprimeAnexo1(); });
-        TdmRelEnsino fundeb(dm, layouts.as(QStringLiteral("anexo2")), previousGiven);
-        fundeb.entidade = ensino.entidade;
-        timed("Anexo II", layouts, [&] { fundeb.imprimeAnexo2(); });
-        TdmRelSaude saude(dm, layouts.as(QStringLiteral("anexo3")));
-        saude.entidade = ensino.entidade;
-        timed("Anexo III", layouts, [&] { saude.imprimeAnexo3(); });
-        return layouts.written() ? 0 : 1;
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "Annex run failed: %s\n", error.what());
-        return 1;
-    }
+    return RunFailure::reported(QStringLiteral("geração dos relatórios"),
+                                [&] { return ReportRunDriver(parser, interruption).run(); });
 }

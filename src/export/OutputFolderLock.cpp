@@ -1,11 +1,15 @@
 #include "OutputFolderLock.h"
 
 #include "platform/fs/WindowsPath.h"
+#include "platform/text/AnsiTextWriter.h"
 #include "platform/text/InOutError.h"
 #include "platform/text/SystemErrorText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -33,13 +37,28 @@ int writeProbeError(const QString &lockPath)
 
 } // namespace
 
-OutputFolderLock::OutputFolderLock(const QString &outputFolder, const QString &lockFileName)
+OutputFolderLock::OutputFolderLock(const QString &outputFolder, const QString &lockFileName,
+                                   const QStringList &runFiles)
     : m_lock(WindowsPath::toLocal(outputFolder + lockFileName))
 {
     // A run may take long: only a dead owner makes the lock stale, never its age.
     m_lock.setStaleLockTime(0);
     if (!m_lock.tryLock(0))
         throw InOutError(refusal(outputFolder));
+    removeLeftovers(runFiles);
+}
+
+void OutputFolderLock::removeLeftovers(const QStringList &runFiles) const
+{
+    QDir folder = QFileInfo(m_lock.fileName()).absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const bool leftover
+                = std::any_of(runFiles.begin(), runFiles.end(), [&name](const QString &runFile) {
+                      return AnsiTextWriter::isTemporaryNameOf(name, runFile);
+                  });
+        if (leftover)
+            folder.remove(name);
+    }
 }
 
 QString OutputFolderLock::refusal(const QString &outputFolder) const

@@ -56,3 +56,11 @@ const LicitaconFileInfo &LicitaconFiles::info(LicitaconFile file)
 {
     return all().at(int(file));
 }
+
+QStringList LicitaconFiles::fileNames()
+{
+    QStringList names;
+    for (const LicitaconFileInfo &info : all())
+        names.append(info.fileName());
+    return names;
+}

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The 22 LicitaCon files, in the order a run writes them.
 enum class LicitaconFile {
@@ -48,4 +49,6 @@ public:
 
     static const QList<LicitaconFileInfo> &all();
     static const LicitaconFileInfo &info(LicitaconFile file);
+    // The names of the files, as written to disk.
+    static QStringList fileNames();
 };

@@ -58,7 +58,8 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
 {
     Outcome outcome;
     try {
-        const OutputFolderLock folderLock(run.outputFolder, lockFileName());
+        const OutputFolderLock folderLock(run.outputFolder, lockFileName(),
+                                          LicitaconFiles::fileNames());
         std::optional<LicitaconDatabaseLock> databaseLock;
         if (marking == Marking::AfterAllFiles)
             databaseLock.emplace(m_parts.connection);
@@ -67,8 +68,11 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
         reportOutcome(outcome);
     } catch (const ExportRunStopped &) {
         outcome.stopped = true;
-        Messages::dialog(QStringLiteral("Operação Cancelada pelo Usuário!"),
-                         Message::Type::Information);
+        // A run that the end of the process stopped was cancelled by no one: whoever ends the
+        // process says so.
+        if (!m_parts.observer.endRequested())
+            Messages::dialog(QStringLiteral("Operação Cancelada pelo Usuário!"),
+                             Message::Type::Information);
     } catch (const InOutError &error) {
         m_parts.observer.addError(error.message());
         resetDisplay();

@@ -104,6 +104,16 @@ const PadItemFile &PadFileItems::file(PadItem item)
     return info(item).files.constFirst();
 }
 
+QStringList PadFileItems::fileNames()
+{
+    QStringList names;
+    for (const PadItemInfo &info : all()) {
+        for (const PadItemFile &file : info.files)
+            names.append(file.fileName);
+    }
+    return names;
+}
+
 QStringList PadFileItems::texts()
 {
     QStringList texts;

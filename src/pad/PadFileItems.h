@@ -68,4 +68,6 @@ public:
     // The item's (first) file.
     static const PadItemFile &file(PadItem item);
     static QStringList texts();
+    // The names of every file the items write.
+    static QStringList fileNames();
 };

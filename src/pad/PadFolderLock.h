@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PadFileItems.h"
+
 #include "export/OutputFolderLock.h"
 
 #include <QString>
@@ -11,6 +13,6 @@ public:
     static QString fileName() { return QStringLiteral("GERACAO_PAD.LCK"); }
 
     explicit PadFolderLock(const QString &outputFolder)
-        : OutputFolderLock(outputFolder, fileName())
+        : OutputFolderLock(outputFolder, fileName(), PadFileItems::fileNames())
     { }
 };

@@ -40,14 +40,18 @@ void PadRunController::GERA_PAD(const PadRun &run)
         const PadFolderLock folderLock(run.outputFolder);
         startRun();
         if (m_parts.observer.stopRequested()) {
-            Messages::dialog(QStringLiteral("Operação Cancelada!"), Message::Type::Error);
+            if (!m_parts.observer.endRequested())
+                Messages::dialog(QStringLiteral("Operação Cancelada!"), Message::Type::Error);
         } else {
             runItems(run, outcome);
             reportOutcome(outcome);
         }
     } catch (const PadRunStopped &) {
-        Messages::dialog(QStringLiteral("Operação Cancelada pelo Usuário!"),
-                         Message::Type::Information);
+        // A run that the end of the process stopped was cancelled by no one: whoever ends the
+        // process says so.
+        if (!m_parts.observer.endRequested())
+            Messages::dialog(QStringLiteral("Operação Cancelada pelo Usuário!"),
+                             Message::Type::Information);
     } catch (const InOutError &error) {
         m_parts.observer.addError(error.message());
         failRun();

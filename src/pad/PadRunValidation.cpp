@@ -117,7 +117,9 @@ void PadRunValidation::checkFolders(const PadRunSettings &settings, PadRun &run)
         reportError(missingFolder(output));
         m_observer.focusField(PadInputField::OutputFolder);
     }
-    if (previousYearFilesChecked(settings) && !OutputFolder::exists(previousYear)) {
+    // The same folder for both is said missing once.
+    if (previousYearFilesChecked(settings) && previousYear != output
+        && !OutputFolder::exists(previousYear)) {
         reportError(missingFolder(previousYear));
         m_observer.focusField(PadInputField::PreviousYearFolder);
     }

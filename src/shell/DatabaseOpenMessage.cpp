@@ -8,6 +8,7 @@
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QChar messageLineBreak = u'\r';
@@ -38,7 +39,31 @@ QString DatabaseOpenMessage::notOpened(const QString &what, const DatabaseFilePr
 QString DatabaseOpenMessage::yearSetting()
 {
     return setting(QStringLiteral("chaves Caminho_Base_Dados e Ano"),
-                   QStringLiteral("chaves Servidor, Caminho_Base_Dados e Ano"));
+                   QStringLiteral("chaves Servidor, Caminho_Base_Dados e Ano"))
+           + yearSettingFault();
+}
+
+QString DatabaseOpenMessage::yearSettingFault()
+{
+    const QString ini = iniInForce();
+    const QString shown = QDir::toNativeSeparators(WindowsPath::toLocal(ini));
+    if (!QFileInfo::exists(WindowsPath::toLocal(ini)))
+        return messageLineBreak
+               + QStringLiteral("O arquivo de configuração %1 não foi encontrado.").arg(shown);
+    if (IniFile(ini)
+                .ReadString(QStringLiteral("VESKA"), QStringLiteral("Ano"), QString())
+                .trimmed()
+                .isEmpty())
+        return messageLineBreak
+               + QStringLiteral("A chave Ano (o exercício) falta ou está vazia na seção [VESKA] "
+                                "de %1.")
+                         .arg(shown);
+    return QString();
+}
+
+QString DatabaseOpenMessage::iniInForce()
+{
+    return DiretorioIni(QStringLiteral("VESKA.INI"), false) + QStringLiteral("VESKA.INI");
 }
 
 QString DatabaseOpenMessage::pcaspSetting()
@@ -50,8 +75,7 @@ QString DatabaseOpenMessage::pcaspSetting()
 
 QString DatabaseOpenMessage::setting(const QString &localKeys, const QString &serverKeys)
 {
-    const QString ini
-            = DiretorioIni(QStringLiteral("VESKA.INI"), false) + QStringLiteral("VESKA.INI");
+    const QString ini = iniInForce();
     const bool onServer
             = !IniFile(ini)
                        .ReadString(QStringLiteral("VESKA"), QStringLiteral("Servidor"), QString())

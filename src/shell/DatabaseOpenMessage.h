@@ -18,13 +18,16 @@ public:
     static QString notOpened(const QString &what, const DatabaseFileProbe &probe,
                              const QString &setting);
     // Where the path of a year's database (the current or the previous one) comes from: keys of
-    // section VESKA of VESKA.INI.
+    // section VESKA of VESKA.INI; on a line of its own after that, what is wrong with the file
+    // when it is not there or has no year (key Ano), which leaves the path no database's.
     static QString yearSetting();
     // Where the path of the chart of accounts database TCE_PCASP.FDB comes from.
     static QString pcaspSetting();
 
 private:
     static QString causeText(const DatabaseFileProbe &probe);
+    static QString iniInForce();
+    static QString yearSettingFault();
     // The keys, as they are for the local or the server mode of the VESKA.INI in force.
     static QString setting(const QString &localKeys, const QString &serverKeys);
 };

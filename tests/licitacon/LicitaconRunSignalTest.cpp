@@ -13,6 +13,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -20,14 +21,6 @@
 #include <optional>
 
 namespace {
-
-// A stop acts within a second; the test allows two for a busy machine.
-constexpr qint64 stopMilliseconds = 2000;
-
-const char *signalName(int signalNumber)
-{
-    return signalNumber == SIGINT ? "SIGINT" : "SIGTERM";
-}
 
 // The headless LicitaCon run of group 1 up to the end of the year on the sample's program
 // folder, in a process of its own writing into a folder of its own.
@@ -111,20 +104,11 @@ protected:
     void expectCleanStop(LicitaconRunProcess &run, int signalNumber, const std::string &when)
     {
         ASSERT_TRUE(run.finish()) << when;
-        EXPECT_FALSE(run.crashed()) << when;
-        EXPECT_LT(run.millisecondsFromSignalToEnd(), stopMilliseconds) << when;
-        EXPECT_EQ(run.exitCode(), 128 + signalNumber) << when << '\n' << run.said().toStdString();
-        EXPECT_THAT(run.errors().toStdString(),
-                    testing::HasSubstr(std::string("Geração dos arquivos do LicitaCon "
-                                                   "interrompida pelo sinal ")
-                                       + signalName(signalNumber)))
-                << when;
+        run.expectStoppedBy(signalNumber, "Geração dos arquivos do LicitaCon", run.cutFiles(),
+                            when);
         EXPECT_THAT(run.errors().toStdString(), testing::HasSubstr("nada foi marcado como enviado"))
                 << when;
-        EXPECT_EQ(run.filesSaidWritten(), run.textFiles()) << when << '\n'
-                                                           << run.errors().toStdString();
         EXPECT_EQ(marks(), m_marks) << when;
-        EXPECT_EQ(run.cutFiles(), QStringList()) << when;
     }
 
     // True once another attachment's statement that updates the tenders is running: the
@@ -176,13 +160,19 @@ TEST_F(LicitaconRunSignalTest, ASignalAmongTheFilesStopsTheRunAtOnceAndSaysWhatI
         LicitaconRunProcess run(m_programFolder);
         ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
         const qint64 delay = qint64(double(*runMilliseconds) * moment.fraction);
-        QThread::msleep(delay);
-        run.signal(moment.signalNumber);
+        // On a busy machine a run may end before the moment: the signals as the run ends are
+        // the last test's.
+        if (!run.signalAfter(delay, moment.signalNumber, LicitaconRunProcess::ended)) {
+            ASSERT_TRUE(run.finish());
+            unmark();
+            continue;
+        }
         expectCleanStop(run, moment.signalNumber,
                         QStringLiteral("%1 ms of %2 %3")
                                 .arg(delay)
                                 .arg(*runMilliseconds)
-                                .arg(QString::fromLatin1(signalName(moment.signalNumber)))
+                                .arg(QString::fromLatin1(
+                                        HeadlessRunProcess::signalName(moment.signalNumber)))
                                 .toStdString());
     }
 }
@@ -204,7 +194,61 @@ TEST_F(LicitaconRunSignalTest, ASignalAfterTheLastFileEndsTheMarkingAtOnce)
     holding.rollback();
 
     expectCleanStop(run, SIGINT, "marking");
-    EXPECT_EQ(run.textFiles().size(), LicitaconFiles::Count);
+    EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count);
+}
+
+// A signal as the run ends, from its last file to the process's exit: whatever the moment, what
+// the run says last tells every file on the disk and what was marked, and the database holds
+// exactly those marks. A signal that comes before the run's last words is told as a stop (128 +
+// its number); after them the run's own status stands.
+TEST_F(LicitaconRunSignalTest, ASignalAsTheRunEndsIsToldWithWhatWasMarked)
+{
+    LicitaconRunProcess whole(m_programFolder);
+    ASSERT_TRUE(whole.timeOfWholeRun(LicitaconRunProcess::opened, LicitaconRunProcess::ended))
+            << whole.said().toStdString();
+    const QStringList allMarked = marks();
+    const QRegularExpressionMatch counts
+            = QRegularExpression(QStringLiteral("Marked as sent: (\\d+) tender\\(s\\), (\\d+) "
+                                                "contract\\(s\\)"))
+                      .match(whole.said());
+    ASSERT_TRUE(counts.hasMatch()) << whole.said().toStdString();
+    const std::string markedSaid = QStringLiteral("%1 licitação(ões) e %2 contrato(s) foram "
+                                                  "marcados como enviados")
+                                           .arg(counts.captured(1), counts.captured(2))
+                                           .toStdString();
+    unmark();
+    const QByteArray lastFile = LicitaconFiles::all().constLast().fileName().toLatin1();
+    for (const int delay : {0, 50, 150, 400, 800}) {
+        const std::string when = std::to_string(delay) + " ms after the last file";
+        LicitaconRunProcess run(m_programFolder);
+        ASSERT_TRUE(run.waitForLine(lastFile)) << run.said().toStdString();
+        QThread::msleep(delay);
+        run.signal(SIGINT);
+        ASSERT_TRUE(run.finish()) << when;
+        EXPECT_FALSE(run.crashed()) << when;
+        EXPECT_LT(run.millisecondsFromSignalToEnd(), HeadlessRunProcess::stopMilliseconds) << when;
+        const bool marked = marks() == allMarked;
+        EXPECT_TRUE(marked || marks() == m_marks) << when;
+        EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count) << when;
+        if (run.exitCode() == 0) {
+            EXPECT_TRUE(marked) << when;
+            EXPECT_THAT(run.said().toStdString(),
+                        testing::HasSubstr(counts.captured(0).toStdString()))
+                    << when;
+        } else {
+            EXPECT_EQ(run.exitCode(), 128 + SIGINT) << when << '\n' << run.said().toStdString();
+            EXPECT_THAT(run.errors().toStdString(),
+                        testing::HasSubstr("Geração dos arquivos do LicitaCon interrompida pelo "
+                                           "sinal SIGINT"))
+                    << when;
+            EXPECT_THAT(run.errors().toStdString(),
+                        testing::HasSubstr(marked ? markedSaid : "nada foi marcado como enviado"))
+                    << when << '\n'
+                    << run.errors().toStdString();
+            EXPECT_EQ(run.filesSaidWritten(), run.outputFiles()) << when;
+        }
+        unmark();
+    }
 }
 
 } // namespace

@@ -19,14 +19,6 @@
 
 namespace {
 
-// A stop acts within a second; the test allows two for a busy machine.
-constexpr qint64 stopMilliseconds = 2000;
-
-const char *signalName(int signalNumber)
-{
-    return signalNumber == SIGINT ? "SIGINT" : "SIGTERM";
-}
-
 // The headless PAD run of entity 1 for January on the sample's program folder (the expenditure
 // files, the decrees and the journal), in a process of its own writing into a folder of its own.
 class PadRunProcess : public HeadlessRunProcess
@@ -92,22 +84,11 @@ protected:
     // The run stopped within the time allowed, with the status and the message of the signal
     // sent, the message names as written exactly the files on the disk, the lock dates are as
     // they were and no file is cut short. The court codes are emptied again for the next run.
-    void expectCleanStop(PadRunProcess &run, int signalNumber, const QString &moment)
+    void expectCleanStop(PadRunProcess &run, int signalNumber, const std::string &when)
     {
-        const std::string when = moment.toStdString();
         ASSERT_TRUE(run.finish()) << when;
-        EXPECT_FALSE(run.crashed()) << when;
-        EXPECT_LT(run.millisecondsFromSignalToEnd(), stopMilliseconds) << when;
-        EXPECT_EQ(run.exitCode(), 128 + signalNumber) << when << '\n' << run.said().toStdString();
-        EXPECT_THAT(run.errors().toStdString(),
-                    testing::HasSubstr(std::string("Geração dos arquivos do PAD interrompida pelo "
-                                                   "sinal ")
-                                       + signalName(signalNumber)))
-                << when;
-        EXPECT_EQ(run.filesSaidWritten(), run.textFiles()) << when << '\n'
-                                                           << run.errors().toStdString();
+        run.expectStoppedBy(signalNumber, "Geração dos arquivos do PAD", run.cutFiles(), when);
         EXPECT_EQ(lockDates(), m_lockDates) << when;
-        EXPECT_EQ(run.cutFiles(), QStringList()) << when;
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
 
@@ -154,29 +135,17 @@ TEST_F(PadRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDisk)
         runMilliseconds = *measured;
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
-    struct Moment
-    {
-        // Of the measured run; none: once the files are written.
-        std::optional<double> fraction;
-        int signalNumber;
-    };
+    using Moment = HeadlessRunProcess::SignalMoment;
     for (const Moment moment : {Moment {0.0, SIGINT}, Moment {0.3, SIGTERM}, Moment {0.6, SIGINT},
                                 Moment {0.9, SIGTERM}, Moment {std::nullopt, SIGINT}}) {
         PadRunProcess run(programFolder);
-        ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-        QString when = QStringLiteral("after the files");
-        if (moment.fraction) {
-            const qint64 delay = qint64(double(runMilliseconds) * *moment.fraction);
-            when = QStringLiteral("%1 ms of %2").arg(delay).arg(runMilliseconds);
-            QThread::msleep(delay);
-        } else {
-            ASSERT_TRUE(run.waitForLine(PadRunProcess::written)) << run.said().toStdString();
-        }
-        run.signal(moment.signalNumber);
+        const std::optional<std::string> when
+                = run.signalAt(moment, runMilliseconds, PadRunProcess::written);
+        ASSERT_TRUE(when) << run.said().toStdString();
         // Once the files are written only the timing table is left, which may end first.
-        if (!moment.fraction && run.finish() && !run.crashed() && run.exitCode() == 0)
+        if (run.endedBeforeTheSignal())
             continue;
-        expectCleanStop(run, moment.signalNumber, when + u' ' + signalName(moment.signalNumber));
+        expectCleanStop(run, moment.signalNumber, *when);
     }
 }
 
@@ -196,7 +165,7 @@ TEST_F(PadRunSignalTest, ASignalEndsAWaitOnLockedRowsAtOnce)
     ASSERT_TRUE(run.finish());
     holding.rollback();
 
-    expectCleanStop(run, SIGTERM, QStringLiteral("lock-date phase"));
+    expectCleanStop(run, SIGTERM, "lock-date phase");
 }
 
 } // namespace

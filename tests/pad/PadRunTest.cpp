@@ -28,16 +28,6 @@ const QString WithRecords = QStringLiteral("select EMPRESA, NOME from TABEMPRESA
 const QString WithoutRecords
         = QStringLiteral("select EMPRESA, NOME from TABEMPRESA where EMPRESA < 0");
 
-QStringList allFileNames()
-{
-    QStringList names;
-    for (const PadItemInfo &info : PadFileItems::all()) {
-        for (const PadItemFile &file : info.files)
-            names.append(file.fileName);
-    }
-    return names;
-}
-
 QStringList without(QStringList names, const QStringList &removed)
 {
     for (const QString &name : removed)
@@ -104,7 +94,7 @@ TEST_P(PadRunConditionTest, RunsTheItemsWhoseConditionHolds)
 
     run.controller.GERA_PAD(validated);
 
-    EXPECT_EQ(run.observer.fileNames(), without(allFileNames(), test.skipped));
+    EXPECT_EQ(run.observer.fileNames(), without(PadFileItems::fileNames(), test.skipped));
     EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Nenhum Arquivo para Ser Exportado!")});
 }
 
@@ -452,6 +442,47 @@ TEST_F(PadRunTest, ALockLeftByADeadProcessIsTakenOver)
     run.controller.GERA_PAD(validated);
 
     EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Arquivos Gerados Com Sucesso!")});
+}
+
+// A run killed between linking a finished file under its temporary name and renaming it over
+// the final one leaves that temporary file: the next run in the folder removes it, and nothing
+// that only looks like one.
+TEST_F(PadRunTest, TheTemporaryFilesOfAKilledRunAreRemoved)
+{
+    const QStringList leftovers {QStringLiteral("LEIAME.txt.tizGjs"),
+                                 QStringLiteral("BVMOVANT.TXT.AbCdEf")};
+    const QStringList others {
+            QStringLiteral("LEIAME.txt.tizGj"),   QStringLiteral("LEIAME.txt.tizGj5"),
+            QStringLiteral("LEIAME.txt.tizGjsX"), QStringLiteral("leiame.txt.tizGjs"),
+            QStringLiteral("NOTAS.txt.tizGjs"),   QStringLiteral("LEIAME.txt.bak")};
+    for (const QString &name : leftovers + others) {
+        QFile file(run.outputFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    run.registerWriters(WithRecords);
+    prepare();
+
+    run.controller.GERA_PAD(validated);
+
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(QFile::exists(run.outputFile(name))) << name.toStdString();
+    for (const QString &name : others)
+        EXPECT_TRUE(QFile::exists(run.outputFile(name))) << name.toStdString();
+}
+
+// A missing folder given as the output folder and as the previous year's is said missing once.
+TEST_F(PadRunTest, AMissingFolderGivenForBothIsSaidOnce)
+{
+    const QString missing = run.outputFolder + QStringLiteral("/ausente");
+    run.settings.edCaminho = missing + u'/';
+    run.settings.edCaminhoAnt = missing + u'/';
+
+    EXPECT_TRUE(run.validate().hasError());
+
+    const QString said = QStringLiteral("Diretório ") + missing
+                         + QStringLiteral(" não encontrado ou inacessível!");
+    EXPECT_EQ(messageTexts(), QStringList {said});
+    EXPECT_EQ(run.observer.errors, QStringList {said});
 }
 
 } // namespace

@@ -149,4 +149,51 @@ INSTANTIATE_TEST_SUITE_P(
                             true, "A Base de Dados está em uso por outro programa."}),
         [](const testing::TestParamInfo<AttachCase> &info) { return info.param.name; });
 
+// A program folder without VESKA.INI, or with no year in it, names no database: the message
+// says what is wrong with the file besides where the database was looked for.
+struct IniFaultCase
+{
+    const char *name;
+    std::function<void(FixtureInstallation &installation)> spoil;
+    const char *fault;
+};
+
+class IniFaultTest : public StartFixture, public testing::WithParamInterface<IniFaultCase>
+{ };
+
+TEST_P(IniFaultTest, SaysWhatIsWrongWithTheFile)
+{
+    installation->createYearDatabase(QStringLiteral("2019"));
+    GetParam().spoil(*installation);
+
+    EXPECT_NE(start->run([] {}), 0);
+
+    ASSERT_EQ(sink->messages().size(), 1u);
+    const QString text = sink->messages().front().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Base de Dados do sistema não encontrada !!!\r")))
+            << text.toStdString();
+    const QString ini
+            = QDir::toNativeSeparators(installation->programFolder()) + QStringLiteral("VESKA.INI");
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r") + QString::fromUtf8(GetParam().fault).arg(ini)
+                              + QStringLiteral("\rO Sistema será finalizado.")))
+            << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Files, IniFaultTest,
+        testing::Values(IniFaultCase {"Missing",
+                                      [](FixtureInstallation &installation) {
+                                          ASSERT_TRUE(QFile::remove(installation.programFolder()
+                                                                    + QStringLiteral("VESKA.INI")));
+                                      },
+                                      "O arquivo de configuração %1 não foi encontrado."},
+                        IniFaultCase {
+                                "WithoutYear",
+                                [](FixtureInstallation &installation) {
+                                    installation.setIniValue(QStringLiteral("ano"), QString());
+                                },
+                                "A chave Ano (o exercício) falta ou está vazia na seção [VESKA] "
+                                "de %1."}),
+        [](const testing::TestParamInfo<IniFaultCase> &info) { return info.param.name; });
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "HeadlessRunProcess.h"
 #include "WaitBound.h"
 
+#include "googletest.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,10 +13,42 @@
 #include <csignal>
 
 HeadlessRunProcess::HeadlessRunProcess(const QString &program, const QStringList &arguments,
-                                       const QString &outputFolder)
+                                       const QString &outputFolder, const QString &outputOption,
+                                       const QStringList &nameFilters)
     : m_output(outputFolder)
+    , m_nameFilters(nameFilters)
 {
-    m_process.start(program, arguments + QStringList {QStringLiteral("--output"), m_output});
+    m_process.start(program, arguments + QStringList {outputOption, m_output});
+}
+
+const char *HeadlessRunProcess::signalName(int signalNumber)
+{
+    return signalNumber == SIGINT ? "SIGINT" : "SIGTERM";
+}
+
+std::optional<std::string> HeadlessRunProcess::signalAt(const SignalMoment &moment,
+                                                        qint64 runMilliseconds,
+                                                        const QByteArray &done)
+{
+    if (!waitUntilOpen())
+        return std::nullopt;
+    std::string when = "after the last file";
+    if (moment.fraction) {
+        const qint64 delay = qint64(double(runMilliseconds) * *moment.fraction);
+        when = std::to_string(delay) + " ms of " + std::to_string(runMilliseconds);
+        m_signalAfterDone = !signalAfter(delay, moment.signalNumber, done);
+    } else {
+        if (!waitForLine(done))
+            return std::nullopt;
+        signal(moment.signalNumber);
+        m_signalAfterDone = true;
+    }
+    return when + ' ' + signalName(moment.signalNumber);
+}
+
+bool HeadlessRunProcess::endedBeforeTheSignal()
+{
+    return m_signalAfterDone && finish() && !crashed() && exitCode() == 0;
 }
 
 void HeadlessRunProcess::skipLeakCheckAtExit()
@@ -28,7 +62,7 @@ bool HeadlessRunProcess::waitForLine(const QByteArray &start)
     const QDeadlineTimer deadline(WaitBound::milliseconds);
     while (!deadline.hasExpired()) {
         while (m_process.canReadLine()) {
-            if (m_process.readLine().startsWith(start))
+            if (readLine().startsWith(start))
                 return true;
         }
         m_process.waitForReadyRead(int(deadline.remainingTime()));
@@ -59,11 +93,18 @@ bool HeadlessRunProcess::signalAfter(qint64 milliseconds, int signalNumber, cons
     m_process.waitForReadyRead(0);
     bool inside = true;
     while (m_process.canReadLine()) {
-        if (m_process.readLine().startsWith(done))
+        if (readLine().startsWith(done))
             inside = false;
     }
     signal(signalNumber);
     return inside;
+}
+
+QByteArray HeadlessRunProcess::readLine()
+{
+    const QByteArray line = m_process.readLine();
+    m_console += QString::fromLocal8Bit(line);
+    return line;
 }
 
 void HeadlessRunProcess::signal(int signalNumber)
@@ -90,9 +131,9 @@ QString HeadlessRunProcess::said()
     return m_console + m_errors;
 }
 
-QStringList HeadlessRunProcess::textFiles() const
+QStringList HeadlessRunProcess::outputFiles() const
 {
-    QStringList names = QDir(m_output).entryList({"*.txt", "*.TXT"}, QDir::Files);
+    QStringList names = QDir(m_output).entryList(m_nameFilters, QDir::Files | QDir::Hidden);
     names.sort(Qt::CaseInsensitive);
     return names;
 }
@@ -111,12 +152,26 @@ QStringList HeadlessRunProcess::filesSaidWritten() const
     return names;
 }
 
+void HeadlessRunProcess::expectStoppedBy(int signalNumber, const std::string &run,
+                                         const QStringList &cutFiles, const std::string &when)
+{
+    EXPECT_FALSE(crashed()) << when;
+    EXPECT_LT(millisecondsFromSignalToEnd(), stopMilliseconds) << when;
+    EXPECT_EQ(exitCode(), 128 + signalNumber) << when << '\n' << said().toStdString();
+    EXPECT_THAT(errors().toStdString(),
+                testing::HasSubstr(run + " interrompida pelo sinal " + signalName(signalNumber)))
+            << when;
+    EXPECT_EQ(filesSaidWritten(), outputFiles()) << when << '\n' << errors().toStdString();
+    EXPECT_EQ(cutFiles, QStringList()) << when;
+    EXPECT_THAT(said().toStdString(), testing::Not(testing::HasSubstr("Cancelada"))) << when;
+}
+
 QStringList HeadlessRunProcess::filesNotWhole(
         const std::function<bool(const QString &name, const QByteArray &bytes)> &whole) const
 {
     QStringList notWhole;
     const QDir folder(m_output);
-    for (const QString &name : folder.entryList({"*.txt", "*.TXT"}, QDir::Files)) {
+    for (const QString &name : folder.entryList(m_nameFilters, QDir::Files | QDir::Hidden)) {
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly) || !whole(name, file.readAll()))
             notWhole.append(name);

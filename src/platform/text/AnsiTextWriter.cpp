@@ -3,6 +3,7 @@
 #include "SystemErrorText.h"
 #include "Windows1252.h"
 
+#include <algorithm>
 #include <cerrno>
 
 AnsiTextWriter::AnsiTextWriter(const QString &fileName)
@@ -17,6 +18,20 @@ bool AnsiTextWriter::writeWhole(const QString &fileName, QByteArrayView bytes, Q
     if (reason)
         *reason = writer.errorString();
     return false;
+}
+
+// The temporary file is unnamed until it is complete; the rename over the final file then goes
+// through a link under such a name.
+bool AnsiTextWriter::isTemporaryNameOf(const QString &name, const QString &fileName)
+{
+    constexpr qsizetype suffixLetters = 6;
+    if (name.size() != fileName.size() + 1 + suffixLetters || !name.startsWith(fileName)
+        || name.at(fileName.size()) != u'.')
+        return false;
+    const QStringView suffix = QStringView(name).sliced(fileName.size() + 1);
+    return std::all_of(suffix.begin(), suffix.end(), [](QChar letter) {
+        return (letter >= u'a' && letter <= u'z') || (letter >= u'A' && letter <= u'Z');
+    });
 }
 
 AnsiTextWriter::~AnsiTextWriter()

@@ -23,6 +23,10 @@ public:
     // Puts a whole file's bytes (a PDF, a spreadsheet) in place the same way: complete or not
     // there, an older file kept on failure. False with the reason in Portuguese in *reason.
     static bool writeWhole(const QString &fileName, QByteArrayView bytes, QString *reason);
+    // True when name is a temporary name the writer of fileName gives its finished data for a
+    // moment before renaming it over the final file: the file's name, a dot and six letters. A
+    // process killed at that moment leaves it behind.
+    static bool isTemporaryNameOf(const QString &name, const QString &fileName);
     ~AnsiTextWriter();
     AnsiTextWriter(const AnsiTextWriter &) = delete;
     AnsiTextWriter &operator=(const AnsiTextWriter &) = delete;

@@ -1,0 +1,28 @@
+#include "RunFailure.h"
+
+#include "shell/ProgramTermination.h"
+
+#include "platform/text/LineBreaks.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace RunFailure {
+
+int reported(const QString &run, const std::function<int()> &body)
+{
+    try {
+        return body();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "Falha na %s: %s\n", qPrintable(run),
+                     qPrintable(LineBreaks::asLineFeeds(QString::fromUtf8(error.what()))));
+        return 1;
+    } catch (const ProgramTermination &termination) {
+        const QString ended = run.left(1).toUpper() + run.mid(1);
+        std::fprintf(stderr, "%s encerrada: %s\n", qPrintable(ended),
+                     qPrintable(LineBreaks::asLineFeeds(termination.reason())));
+        return termination.exitStatus() != 0 ? termination.exitStatus() : 1;
+    }
+}
+
+} // namespace RunFailure

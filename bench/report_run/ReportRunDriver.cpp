@@ -1,0 +1,178 @@
+#include "ReportRunDriver.h"
+
+#include "RclAnexo3Run.h"
+#include "Rgf1ModuloRun.h"
+#include "Rgf1Run.h"
+#include "Rreo3ModuloRun.h"
+#include "RunInterruption.h"
+
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
+#include "reports/TdmRelEnsino.h"
+#include "reports/TdmRelSaude.h"
+#include "shell/AccountingDatabase.h"
+#include "shell/Tdm.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Lays each report out and writes its files when the run has a folder; after a signal the
+// report is neither laid out nor written.
+class Layouts
+{
+public:
+    Layouts(ReportFiles &files, const RunInterruption &interruption)
+        : m_files(files)
+        , m_interruption(interruption)
+    { }
+
+    AnexoModulo::Impressao as(const QString &name)
+    {
+        return [this, name](Report &report) {
+            if (m_interruption.arrived())
+                return;
+            report.settings().pdfA = true;
+            const PageModel pages = ReportLayout::layout(report);
+            m_pages = int(pages.pages.size());
+            if (!m_files.write(pages, report.settings(), name))
+                m_written = false;
+        };
+    }
+    int pages() const { return m_pages; }
+    // False once a report's file could not be written.
+    bool written() const { return m_written; }
+
+private:
+    ReportFiles &m_files;
+    const RunInterruption &m_interruption;
+    int m_pages = 0;
+    bool m_written = true;
+};
+
+void timed(const char *name, const Layouts &layouts, const std::function<void()> &run)
+{
+    QElapsedTimer clock;
+    clock.start();
+    run();
+    std::printf("%-10s %3d page(s) %8lld ms\n", name, layouts.pages(), clock.elapsed());
+}
+
+} // namespace
+
+ReportRunDriver::ReportRunDriver(const QCommandLineParser &parser, RunInterruption &interruption)
+    : m_parser(parser)
+    , m_interruption(interruption)
+    , m_files(parser.value(QStringLiteral("folder")), interruption)
+    , m_dm(std::make_unique<Tdm>())
+{
+    const QString program = option("program");
+    const QString database
+            = program.isEmpty() ? parser.positionalArguments().constFirst() : QString();
+    const QString previous = option("previous");
+    const QString pcasp = option("pcasp");
+    Tdm &dm = *m_dm;
+    if (program.isEmpty()) {
+        dm.Conexao.setBeforeConnect([&dm, database] {
+            dm.Conexao.setParameters(AccountingDatabase::parameters(database));
+        });
+        dm.ConexaoAnt.setBeforeConnect([&dm, database, previous] {
+            dm.ConexaoAnt.setParameters(AccountingDatabase::parameters(
+                    previous.isEmpty() ? database + QStringLiteral(".ausente") : previous));
+        });
+    }
+    if (!pcasp.isEmpty())
+        dm.ConexaoPCASP.setBeforeConnect([&dm, pcasp] {
+            dm.ConexaoPCASP.setParameters(AccountingDatabase::parameters(pcasp));
+        });
+    m_interruption.cancelOnSignal({&dm.Conexao, &dm.ConexaoAnt, &dm.ConexaoPCASP});
+}
+
+ReportRunDriver::~ReportRunDriver()
+{
+    closeDatabases();
+}
+
+void ReportRunDriver::closeDatabases()
+{
+    m_interruption.forgetConnections();
+    m_dm.reset();
+}
+
+// The connections are closed before the last check, so that a signal that comes while they
+// close is told too.
+int ReportRunDriver::run()
+{
+    const std::optional<int> status = m_interruption.runPhases([this] { return runReport(); });
+    closeDatabases();
+    return m_interruption.conclude(status, QStringLiteral("Geração dos relatórios"),
+                                   {m_files.written(), QString(), m_filesEnded, QString()});
+}
+
+QString ReportRunDriver::option(const char *name) const
+{
+    return m_parser.value(QString::fromLatin1(name));
+}
+
+QString ReportRunDriver::option(const char *name, const char *byDefault) const
+{
+    const QString value = option(name);
+    return value.isEmpty() ? QString::fromLatin1(byDefault) : value;
+}
+
+int ReportRunDriver::runReport()
+{
+    Tdm &dm = *m_dm;
+    dm.Conexao.open();
+    std::printf("Database %s\n", qPrintable(dm.Conexao.parameters().database));
+    const QString report = option("report");
+    int status = 0;
+    if (report == u"rreo3") {
+        status = RclAnexo3Run(dm, option("month"), option("layout", "N"), m_files).run();
+    } else if (report == u"rreo3modulo") {
+        status = Rreo3ModuloRun(dm, option("month"), option("layout", "N"), m_files).run();
+    } else if (m_parser.isSet(QStringLiteral("rgf1"))) {
+        Rgf1Run rgf1(dm, {option("rgf1"), option("scope"), option("entity"), option("layout", "N")},
+                     m_files);
+        status = rgf1.run() ? 0 : 1;
+    } else if (m_parser.isSet(QStringLiteral("rgf1-modulo"))) {
+        Rgf1ModuloRun modulo(dm,
+                             {option("rgf1-modulo"), option("scope", "C"), option("entity"),
+                              option("layout", "S"),
+                              m_parser.isSet(QStringLiteral("rcl-detalhada"))},
+                             m_files);
+        status = modulo.run() ? 0 : 1;
+    } else {
+        status = runAnnexes();
+    }
+    m_filesEnded = !m_interruption.arrived();
+    return status;
+}
+
+// A signal ends the annex in progress through its cancelled statement; the annexes after it are
+// not begun.
+int ReportRunDriver::runAnnexes()
+{
+    Tdm &dm = *m_dm;
+    Layouts layouts(m_files, m_interruption);
+    const QString previous = option("previous");
+    const auto previousGiven = [&previous](int) {
+        return !previous.isEmpty();
+    };
+    TdmRelEnsino ensino(dm, layouts.as(QStringLiteral("anexo1")), previousGiven);
+    ensino.entidade = option("entity");
+    timed("Anexo I", layouts, [&] { ensino.imprimeAnexo1(); });
+    if (m_interruption.arrived())
+        return 1;
+    TdmRelEnsino fundeb(dm, layouts.as(QStringLiteral("anexo2")), previousGiven);
+    fundeb.entidade = ensino.entidade;
+    timed("Anexo II", layouts, [&] { fundeb.imprimeAnexo2(); });
+    if (m_interruption.arrived())
+        return 1;
+    TdmRelSaude saude(dm, layouts.as(QStringLiteral("anexo3")));
+    saude.entidade = ensino.entidade;
+    timed("Anexo III", layouts, [&] { saude.imprimeAnexo3(); });
+    return layouts.written() ? 0 : 1;
+}
