@@ -26,16 +26,19 @@ const char *signalName(int signalNumber)
     return signalNumber == SIGINT ? "SIGINT" : "SIGTERM";
 }
 
-// The headless PAD run of entity 1 for January on the sample's program folder (the expenditure
-// files, the decrees and the journal), in a process of its own writing into a folder of its own.
+// The expenditure files, the decrees and the journal.
+constexpr const char *expenditureFiles = "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,TCE_4111";
+
+// The headless PAD run of the files for entity 1 for January on the sample's program folder, in
+// a process of its own writing into a folder of its own.
 class PadRunProcess : public HeadlessRunProcess
 {
 public:
-    explicit PadRunProcess(const QString &programFolder)
-        : HeadlessRunProcess(QStringLiteral(ZOBRIA_PAD_RUN),
-                             {"--folder", programFolder, "--entity", "1", "--month", "1", "--files",
-                              "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,TCE_4111"},
-                             TestEnvironment::newFolder())
+    PadRunProcess(const QString &programFolder, const QString &files)
+        : HeadlessRunProcess(
+                QStringLiteral(ZOBRIA_PAD_RUN),
+                {"--folder", programFolder, "--entity", "1", "--month", "1", "--files", files},
+                TestEnvironment::newFolder())
     { }
 
     // The line the run prints once its files are all written.
@@ -110,6 +113,46 @@ protected:
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
 
+    struct Moment
+    {
+        // Of the measured run; none: once the files are written.
+        std::optional<double> fraction;
+        int signalNumber;
+    };
+
+    // Runs the files once to its end, measured from the open database to the line of the files
+    // written, then once for each moment, signalled at that moment, and expects a clean stop.
+    void signalAtMoments(const QString &files, std::initializer_list<Moment> moments)
+    {
+        qint64 runMilliseconds = 0;
+        {
+            PadRunProcess whole(programFolder, files);
+            const std::optional<qint64> measured
+                    = whole.timeOfWholeRun(PadRunProcess::opened, PadRunProcess::written);
+            ASSERT_TRUE(measured) << whole.said().toStdString();
+            runMilliseconds = *measured;
+            Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
+        }
+        for (const Moment moment : moments) {
+            PadRunProcess run(programFolder, files);
+            ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
+            QString when = QStringLiteral("after the files");
+            if (moment.fraction) {
+                const qint64 delay = qint64(double(runMilliseconds) * *moment.fraction);
+                when = QStringLiteral("%1 ms of %2").arg(delay).arg(runMilliseconds);
+                QThread::msleep(delay);
+            } else {
+                ASSERT_TRUE(run.waitForLine(PadRunProcess::written)) << run.said().toStdString();
+            }
+            run.signal(moment.signalNumber);
+            // Once the files are written only the timing table is left, which may end first.
+            if (!moment.fraction && run.finish() && !run.crashed() && run.exitCode() == 0)
+                continue;
+            expectCleanStop(run, moment.signalNumber,
+                            when + u' ' + signalName(moment.signalNumber));
+        }
+    }
+
     // True once another attachment's statement that updates TABEMPRESA is running: the run
     // waits there on the rows a transaction of the test holds.
     bool waitForAnUpdateOfTheEntities()
@@ -144,39 +187,19 @@ protected:
 // files it wrote, and those are the files on the disk.
 TEST_F(PadRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDisk)
 {
-    qint64 runMilliseconds = 0;
-    {
-        PadRunProcess whole(programFolder);
-        const std::optional<qint64> measured
-                = whole.timeOfWholeRun(PadRunProcess::opened, PadRunProcess::written);
-        ASSERT_TRUE(measured) << whole.said().toStdString();
-        runMilliseconds = *measured;
-        Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
-    }
-    struct Moment
-    {
-        // Of the measured run; none: once the files are written.
-        std::optional<double> fraction;
-        int signalNumber;
-    };
-    for (const Moment moment : {Moment {0.0, SIGINT}, Moment {0.3, SIGTERM}, Moment {0.6, SIGINT},
-                                Moment {0.9, SIGTERM}, Moment {std::nullopt, SIGINT}}) {
-        PadRunProcess run(programFolder);
-        ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-        QString when = QStringLiteral("after the files");
-        if (moment.fraction) {
-            const qint64 delay = qint64(double(runMilliseconds) * *moment.fraction);
-            when = QStringLiteral("%1 ms of %2").arg(delay).arg(runMilliseconds);
-            QThread::msleep(delay);
-        } else {
-            ASSERT_TRUE(run.waitForLine(PadRunProcess::written)) << run.said().toStdString();
-        }
-        run.signal(moment.signalNumber);
-        // Once the files are written only the timing table is left, which may end first.
-        if (!moment.fraction && run.finish() && !run.crashed() && run.exitCode() == 0)
-            continue;
-        expectCleanStop(run, moment.signalNumber, when + u' ' + signalName(moment.signalNumber));
-    }
+    signalAtMoments(QString::fromLatin1(expenditureFiles),
+                    {Moment {0.0, SIGINT}, Moment {0.3, SIGTERM}, Moment {0.6, SIGINT},
+                     Moment {0.9, SIGTERM}, Moment {std::nullopt, SIGINT}});
+}
+
+// The revenue file's statement covers the twelve months of the year; a run of that file alone
+// spends its time there: at the warm-up, in the file and in the timings after it. A signal at
+// any moment of it stops the run as promptly as elsewhere.
+TEST_F(PadRunSignalTest, ASignalWhileTheRevenueFileIsReadStopsTheRunAtOnce)
+{
+    signalAtMoments(QStringLiteral("RECEITA"),
+                    {Moment {0.1, SIGTERM}, Moment {0.35, SIGINT}, Moment {0.6, SIGTERM},
+                     Moment {0.85, SIGINT}, Moment {std::nullopt, SIGTERM}});
 }
 
 // The lock dates are lifted and restored in one transaction before the files. A transaction of
@@ -187,7 +210,7 @@ TEST_F(PadRunSignalTest, ASignalEndsAWaitOnLockedRowsAtOnce)
     Connection holder(AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
     TransactionGuard holding(holder);
     Query(holder, QStringLiteral("update TABEMPRESA set TRAVA = TRAVA")).execute();
-    PadRunProcess run(programFolder);
+    PadRunProcess run(programFolder, QString::fromLatin1(expenditureFiles));
     ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
     ASSERT_TRUE(waitForAnUpdateOfTheEntities()) << run.said().toStdString();
 
