@@ -106,6 +106,10 @@ protected:
                                                    "sinal ")
                                        + signalName(signalNumber)))
                 << when;
+        // Nothing else in English: no warning of a statement or transaction the stop ended.
+        EXPECT_FALSE(run.errors().contains(u"failed", Qt::CaseInsensitive))
+                << when << '\n'
+                << run.errors().toStdString();
         EXPECT_EQ(run.filesSaidWritten(), run.textFiles()) << when << '\n'
                                                            << run.errors().toStdString();
         EXPECT_EQ(lockDates(), m_lockDates) << when;
