@@ -202,8 +202,8 @@ TEST_F(PadRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDisk)
 TEST_F(PadRunSignalTest, ASignalWhileTheRevenueFileIsReadStopsTheRunAtOnce)
 {
     signalAtMoments(QStringLiteral("RECEITA"),
-                    {Moment {0.1, SIGTERM}, Moment {0.35, SIGINT}, Moment {0.6, SIGTERM},
-                     Moment {0.85, SIGINT}, Moment {std::nullopt, SIGTERM}});
+                    {Moment {0.05, SIGTERM}, Moment {0.2, SIGINT}, Moment {0.4, SIGTERM},
+                     Moment {0.6, SIGINT}, Moment {std::nullopt, SIGTERM}});
 }
 
 // The lock dates are lifted and restored in one transaction before the files. A transaction of
