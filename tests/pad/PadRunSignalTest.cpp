@@ -14,21 +14,26 @@
 #include <QThread>
 
 #include <csignal>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
 namespace {
 
-// The headless PAD run of entity 1 for January on the sample's program folder (the expenditure
-// files, the decrees and the journal), in a process of its own writing into a folder of its own.
+// The expenditure files, the decrees and the journal.
+const QString expenditureFiles
+        = QStringLiteral("EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,TCE_4111");
+
+// The headless PAD run of the files for entity 1 for January on the sample's program folder, in
+// a process of its own writing into a folder of its own.
 class PadRunProcess : public HeadlessRunProcess
 {
 public:
-    explicit PadRunProcess(const QString &programFolder)
-        : HeadlessRunProcess(QStringLiteral(ZOBRIA_PAD_RUN),
-                             {"--folder", programFolder, "--entity", "1", "--month", "1", "--files",
-                              "EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,TCE_4111"},
-                             TestEnvironment::newFolder())
+    explicit PadRunProcess(const QString &programFolder, const QString &files = expenditureFiles)
+        : HeadlessRunProcess(
+                QStringLiteral(ZOBRIA_PAD_RUN),
+                {"--folder", programFolder, "--entity", "1", "--month", "1", "--files", files},
+                TestEnvironment::newFolder())
     { }
 
     // The line the run prints once its files are all written.
@@ -92,6 +97,32 @@ protected:
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
 
+    // Runs the files once to its end, measured from the open database to the line of the files
+    // written, then once for each moment, signalled at that moment, and expects a clean stop.
+    void signalAtMoments(const QString &files,
+                         std::initializer_list<HeadlessRunProcess::SignalMoment> moments)
+    {
+        qint64 runMilliseconds = 0;
+        {
+            PadRunProcess whole(programFolder, files);
+            const std::optional<qint64> measured
+                    = whole.timeOfWholeRun(PadRunProcess::opened, PadRunProcess::written);
+            ASSERT_TRUE(measured) << whole.said().toStdString();
+            runMilliseconds = *measured;
+            Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
+        }
+        for (const HeadlessRunProcess::SignalMoment moment : moments) {
+            PadRunProcess run(programFolder, files);
+            const std::optional<std::string> when
+                    = run.signalAt(moment, runMilliseconds, PadRunProcess::written);
+            ASSERT_TRUE(when) << run.said().toStdString();
+            // Once the files are written only the timing table is left, which may end first.
+            if (run.endedBeforeTheSignal())
+                continue;
+            expectCleanStop(run, moment.signalNumber, *when);
+        }
+    }
+
     // True once another attachment's statement that updates TABEMPRESA is running: the run
     // waits there on the rows a transaction of the test holds.
     bool waitForAnUpdateOfTheEntities()
@@ -126,27 +157,21 @@ protected:
 // files it wrote, and those are the files on the disk.
 TEST_F(PadRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDisk)
 {
-    qint64 runMilliseconds = 0;
-    {
-        PadRunProcess whole(programFolder);
-        const std::optional<qint64> measured
-                = whole.timeOfWholeRun(PadRunProcess::opened, PadRunProcess::written);
-        ASSERT_TRUE(measured) << whole.said().toStdString();
-        runMilliseconds = *measured;
-        Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
-    }
     using Moment = HeadlessRunProcess::SignalMoment;
-    for (const Moment moment : {Moment {0.0, SIGINT}, Moment {0.3, SIGTERM}, Moment {0.6, SIGINT},
-                                Moment {0.9, SIGTERM}, Moment {std::nullopt, SIGINT}}) {
-        PadRunProcess run(programFolder);
-        const std::optional<std::string> when
-                = run.signalAt(moment, runMilliseconds, PadRunProcess::written);
-        ASSERT_TRUE(when) << run.said().toStdString();
-        // Once the files are written only the timing table is left, which may end first.
-        if (run.endedBeforeTheSignal())
-            continue;
-        expectCleanStop(run, moment.signalNumber, *when);
-    }
+    signalAtMoments(expenditureFiles,
+                    {Moment {0.0, SIGINT}, Moment {0.3, SIGTERM}, Moment {0.6, SIGINT},
+                     Moment {0.9, SIGTERM}, Moment {std::nullopt, SIGINT}});
+}
+
+// The revenue file's statement covers the twelve months of the year; a run of that file alone
+// spends its time there: at the warm-up, in the file and in the timings after it. A signal at
+// any moment of it stops the run as promptly as elsewhere.
+TEST_F(PadRunSignalTest, ASignalWhileTheRevenueFileIsReadStopsTheRunAtOnce)
+{
+    using Moment = HeadlessRunProcess::SignalMoment;
+    signalAtMoments(QStringLiteral("RECEITA"),
+                    {Moment {0.05, SIGTERM}, Moment {0.2, SIGINT}, Moment {0.4, SIGTERM},
+                     Moment {0.6, SIGINT}, Moment {std::nullopt, SIGTERM}});
 }
 
 // The lock dates are lifted and restored in one transaction before the files. A transaction of

@@ -164,6 +164,9 @@ void HeadlessRunProcess::expectStoppedBy(int signalNumber, const std::string &ru
     EXPECT_EQ(filesSaidWritten(), outputFiles()) << when << '\n' << errors().toStdString();
     EXPECT_EQ(cutFiles, QStringList()) << when;
     EXPECT_THAT(said().toStdString(), testing::Not(testing::HasSubstr("Cancelada"))) << when;
+    // Nothing else in English: no warning of a statement or transaction the stop ended.
+    EXPECT_FALSE(errors().contains(u"failed", Qt::CaseInsensitive)) << when << '\n'
+                                                                    << errors().toStdString();
 }
 
 QStringList HeadlessRunProcess::filesNotWhole(

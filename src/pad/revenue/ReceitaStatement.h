@@ -15,6 +15,10 @@ struct PadRun;
 // the initial-forecast test of each bimester. Keys with a row in January to June come first, in
 // code order, then the keys of the second half alone, in code order. Every procedure is called
 // with the first and last day of its month, bound as dd.mm.yyyy texts.
+//
+// The months are rows, not columns: each select sums a key's month once, under the month's
+// number, and the outer select spreads the months over the columns. The statement stays small
+// enough for the engine to prepare in a fraction of a second, and a prepare cannot be cancelled.
 class ReceitaStatement
 {
 public:
@@ -23,10 +27,9 @@ public:
     NamedStatement year() const;
 
 private:
-    QString monthBlock(int month) const;
-    QString revenueSelect(int month) const;
-    QString rootSelect(int month) const;
-    QString deductionSelect(int month) const;
+    QString revenueSelect() const;
+    QString rootSelect() const;
+    QString deductionSelect() const;
     QString entityFilter() const;
 
     const PadRun &m_run;

@@ -213,18 +213,39 @@ void Query::Private::endOwnTransaction(bool commit)
 {
     if (!m_ownTransaction)
         return;
-    StatusWrapper status;
     try {
-        if (commit)
+        if (commit) {
+            StatusWrapper status;
             m_ownTransaction->commit(&status);
-        else
-            m_ownTransaction->rollback(&status);
+        } else {
+            rollbackOwnTransaction();
+        }
         m_ownTransaction.forget();
     } catch (const DatabaseError &error) {
         m_ownTransaction.reset();
         if (commit)
             throw;
-        qWarning() << "Rollback failed:" << error.message();
+        if (!error.hasGdsCode(DatabaseError::CancelledCode))
+            qWarning() << "Rollback failed:" << error.message();
+    }
+}
+
+// A statement cancelled by Connection::cancelOperation() ends here, and a cancel request made
+// again meanwhile (a stop repeats its request until the run has stopped) may reach the rollback
+// instead: the rollback then fails and the transaction stays open. The failed call spends the
+// request, so the rollback is made again, a few times at most.
+void Query::Private::rollbackOwnTransaction()
+{
+    constexpr int attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            StatusWrapper status;
+            m_ownTransaction->rollback(&status);
+            return;
+        } catch (const DatabaseError &error) {
+            if (attempt == attempts || !error.hasGdsCode(DatabaseError::CancelledCode))
+                throw;
+        }
     }
 }
 

@@ -55,6 +55,7 @@ private:
     void keepSingleRow(Firebird::ITransaction *transaction);
     void closeCursor();
     void endOwnTransaction(bool commit);
+    void rollbackOwnTransaction();
     bool isSelect() const;
 
     FbApi::FbRef<Firebird::IStatement> m_statement;
