@@ -1,6 +1,5 @@
 #include "EmpenhoFile.h"
 
-#include "CommitmentNumber.h"
 #include "LineFields.h"
 #include "PadFields.h"
 
@@ -147,7 +146,7 @@ void EmpenhoFile::appendBudgetClassification(const PadRow &row, LineFields &fiel
 void EmpenhoFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
-    const QString id = commitmentId(row.text(c.empresa), row.text(c.ano), row.text(c.nempg));
+    const QString id = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
     LineFields fields(line);
     appendBudgetClassification(row, fields);
     appendCommitment(row, fields);
@@ -168,8 +167,7 @@ void EmpenhoFile::appendCommitment(const PadRow &row, LineFields &fields) const
                                         row.text(c.vincodigo), row.text(c.fonte)),
                 PadFields::resourceWidth);
     fields.literal(u"0000");
-    fields.literal(CommitmentNumber::textOf(parameters.vMunicipio, row.text(c.ano),
-                                            row.text(c.empresa), row.text(c.nempg), m_findings));
+    fields.literal(numberOf({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)}));
     fields.literal(FormataCodigoTXT(FormataDataTXT(row.date(c.datae)), 8));
     fields.amount(u"VADEM", vadem);
     fields.literal(PadFields::sign(vadem));

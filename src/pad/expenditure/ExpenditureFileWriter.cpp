@@ -1,14 +1,22 @@
 #include "ExpenditureFileWriter.h"
 
+#include "CommitmentNumber.h"
 #include "LineFields.h"
 #include "PadFields.h"
 
+#include "pad/PadRun.h"
 #include "shell/funcoes.h"
 
-QString ExpenditureFileWriter::commitmentId(const QString &empresa, const QString &ano,
-                                            const QString &nempg)
+QString ExpenditureFileWriter::commitmentId(const Commitment &commitment)
 {
-    return QStringLiteral("EMPENHO: ") + empresa + u'/' + ano + u'/' + nempg;
+    return QStringLiteral("EMPENHO: ") + commitment.empresa + u'/' + commitment.ano + u'/'
+           + commitment.nempg;
+}
+
+QString ExpenditureFileWriter::numberOf(const Commitment &commitment) const
+{
+    return CommitmentNumber::textOf(m_run.parameters.vMunicipio, commitment.ano, commitment.empresa,
+                                    commitment.nempg, m_findings);
 }
 
 void ExpenditureFileWriter::reportCuts(const LineFields &fields, const QString &code,
@@ -18,14 +26,12 @@ void ExpenditureFileWriter::reportCuts(const LineFields &fields, const QString &
         m_findings(fields.cutFinding(code, file, id));
 }
 
-void ExpenditureFileWriter::appendMovement(LineFields &fields, const QString &commitmentNumber,
-                                           QStringView sequenceName, const QString &sequence,
-                                           const QDate &date, QStringView amountName,
-                                           const Decimal &value)
+void ExpenditureFileWriter::appendMovement(LineFields &fields, const Commitment &commitment,
+                                           const Movement &movement) const
 {
-    fields.literal(commitmentNumber);
-    fields.code(sequenceName, sequence, 20);
-    fields.literal(EspacosDireita(8, FormataDataTXT(date)));
-    fields.amount(amountName, value);
-    fields.literal(PadFields::sign(value));
+    fields.literal(numberOf(commitment));
+    fields.code(movement.sequenceName, movement.sequence, 20);
+    fields.literal(EspacosDireita(8, FormataDataTXT(movement.date)));
+    fields.amount(movement.amountName, movement.value);
+    fields.literal(PadFields::sign(movement.value));
 }

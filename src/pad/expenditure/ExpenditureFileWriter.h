@@ -34,16 +34,33 @@ public:
         return m_hadFinding ? PadFileState::Incorrect : PadFileState::Written;
     }
 
+    // A commitment as a line's row names it.
+    struct Commitment
+    {
+        QString empresa;
+        QString ano;
+        QString nempg;
+    };
+    // A settlement or payment: its sequence and amount, each with the column that reports it.
+    struct Movement
+    {
+        QStringView sequenceName;
+        QString sequence;
+        QDate date;
+        QStringView amountName;
+        Decimal value;
+    };
+
     // The key of a commitment's findings: "EMPENHO: " + entity/year/number.
-    static QString commitmentId(const QString &empresa, const QString &ano, const QString &nempg);
+    static QString commitmentId(const Commitment &commitment);
 
 protected:
+    // The commitment's 13-character number; one that does not fit goes to the findings.
+    QString numberOf(const Commitment &commitment) const;
     // The start the settlement and payment lines share: the commitment number, the movement's
-    // sequence (20 digits, reported as `sequenceName`), its date and its signed amount
-    // (reported as `amountName`).
-    static void appendMovement(LineFields &fields, const QString &commitmentNumber,
-                               QStringView sequenceName, const QString &sequence, const QDate &date,
-                               QStringView amountName, const Decimal &value);
+    // sequence (20 digits), its date and its signed amount.
+    void appendMovement(LineFields &fields, const Commitment &commitment,
+                        const Movement &movement) const;
     // Reports the line's cut fields, if any, under code, the file's name and id.
     void reportCuts(const LineFields &fields, const QString &code, const QString &file,
                     const QString &id) const;

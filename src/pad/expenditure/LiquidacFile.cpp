@@ -1,6 +1,5 @@
 #include "LiquidacFile.h"
 
-#include "CommitmentNumber.h"
 #include "LineFields.h"
 
 #include "pad/PadRun.h"
@@ -89,15 +88,11 @@ void LiquidacFile::prepare(const PadRow &cursor)
 void LiquidacFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
-    const QString id = commitmentId(row.text(c.empresa), row.text(c.ano), row.text(c.nempg))
-                       + QStringLiteral(", LIQUIDAÇÃO: ") + row.text(c.numsub);
-
+    const Commitment commitment {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)};
     LineFields fields(line);
-    appendMovement(fields,
-                   CommitmentNumber::textOf(m_run.parameters.vMunicipio, row.text(c.ano),
-                                            row.text(c.empresa), row.text(c.nempg), m_findings),
-                   u"NUMSUB", row.text(c.numsub), row.date(c.datae), u"VAPAG",
-                   row.decimal(c.vapag));
+    appendMovement(
+            fields, commitment,
+            {u"NUMSUB", row.text(c.numsub), row.date(c.datae), u"VAPAG", row.decimal(c.vapag)});
     fields.literal(EspacosDireita(165, QString()));
     fields.literal(Replica(30, u'0'));
     fields.literal(m_history.field(row));
@@ -109,5 +104,6 @@ void LiquidacFile::format(const PadRow &row, QString &line)
     fields.code(u"NOTA", row.text(c.nota), 9);
     fields.literal(EspacosDireita(3, row.text(c.serie)));
     fields.literal(EspacosDireita(1, row.text(c.tpInstrumento)));
-    reportCuts(fields, QStringLiteral("LIQ_01"), QStringLiteral("LIQUIDAC"), id);
+    reportCuts(fields, QStringLiteral("LIQ_01"), QStringLiteral("LIQUIDAC"),
+               commitmentId(commitment) + QStringLiteral(", LIQUIDAÇÃO: ") + row.text(c.numsub));
 }

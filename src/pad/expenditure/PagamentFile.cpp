@@ -1,6 +1,5 @@
 #include "PagamentFile.h"
 
-#include "CommitmentNumber.h"
 #include "LineFields.h"
 
 #include "pad/PadEntityType.h"
@@ -74,15 +73,11 @@ void PagamentFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
     const QString codlo = row.text(c.codlo);
-    const QString id = commitmentId(row.text(c.empresa), row.text(c.ano), row.text(c.nempg))
-                       + QStringLiteral(", PAGAMENTO: ") + row.text(c.ordpgseq);
-
+    const Commitment commitment {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)};
     LineFields fields(line);
-    appendMovement(fields,
-                   CommitmentNumber::textOf(m_run.parameters.vMunicipio, row.text(c.ano),
-                                            row.text(c.empresa), row.text(c.nempg), m_findings),
-                   u"ORDPGSEQ", row.text(c.ordpgseq), row.date(c.dtlan), u"VALOR",
-                   row.decimal(c.valor));
+    appendMovement(
+            fields, commitment,
+            {u"ORDPGSEQ", row.text(c.ordpgseq), row.date(c.dtlan), u"VALOR", row.decimal(c.valor)});
     fields.literal(EspacosDireita(150, QString()));
     fields.code(u"DEBITO", row.text(c.debito), 20);
     fields.code(u"CODLO", codlo, 4);
@@ -91,5 +86,6 @@ void PagamentFile::format(const PadRow &row, QString &line)
     fields.literal(FormataCodigoTXT(codlo, 4));
     fields.literal(m_history.field(row));
     fields.code(u"NUMLIQ", row.text(c.numliq), 20);
-    reportCuts(fields, QStringLiteral("PAG_01"), QStringLiteral("PAGAMENT"), id);
+    reportCuts(fields, QStringLiteral("PAG_01"), QStringLiteral("PAGAMENT"),
+               commitmentId(commitment) + QStringLiteral(", PAGAMENTO: ") + row.text(c.ordpgseq));
 }
