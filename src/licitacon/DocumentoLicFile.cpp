@@ -25,7 +25,7 @@ NamedStatement DocumentoLicFile::statement()
                     + LicitaconValues::documentTypeSql(QStringLiteral("d"))
                     + QStringLiteral(" as TP_DOCUMENTO_LICITANTE, d.AUDESP_NUMERO as "
                                      "NR_DOCUMENTO_LICITANTE, a.SQ_EVENTO, a.NUMLIC, "
-                                     "b.ARQDIGITAL, b.TPARQDIGITAL, ")
+                                     "b.ARQDIGITAL, b.TPARQDIGITAL, d.CODIF, d.NOME, ")
                     + LicitaconValues::modalityCodeSql(QStringLiteral("c.ESPECIETCE"))
                     + QStringLiteral(
                             " as CD_TIPO_MODALIDADE from KOVAL_EVENTO a inner join "
@@ -61,6 +61,8 @@ void DocumentoLicFile::prepare(const RowCursor &cursor)
                  column(u"NUMLIC"),
                  column(u"ARQDIGITAL"),
                  column(u"TPARQDIGITAL"),
+                 column(u"CODIF"),
+                 column(u"NOME"),
                  column(u"CD_TIPO_MODALIDADE")};
 }
 
@@ -93,7 +95,10 @@ void DocumentoLicFile::format(const RowCursor &row, QString &line)
             .text(LicitaconValues::courtCode(row.text(c.tipoFase)))
             .text(sqEvento);
     if (authoredDocuments.contains(TiraEspacos(tipoDocumento)))
-        fields.text(row.text(c.tpDocumentoLicitante)).text(row.text(c.nrDocumentoLicitante));
+        LicitaconRefusedValues::writeDocument(
+                fields, m_context.findings, tipo,
+                {row.text(c.codif), row.text(c.nome), row.text(c.tpDocumentoLicitante),
+                 row.text(c.nrDocumentoLicitante), LicitaconRefusedValues::EmptyNumber::Refused});
     else
         fields.empty(2);
 }

@@ -25,7 +25,7 @@ private:
     {
         int nrLicitacao, anoLicitacao, procLic, tipoFase, tipoEvento, tipoDocumento,
                 tpDocumentoLicitante, nrDocumentoLicitante, sqEvento, numLic, arqDigital,
-                tpArqDigital, modalidade;
+                tpArqDigital, codif, nome, modalidade;
     };
 
     const LicitaconFileContext &m_context;

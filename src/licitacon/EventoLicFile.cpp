@@ -23,7 +23,8 @@ NamedStatement EventoLicFile::statement()
                                      "NR_DOCUMENTO_AUTOR, a.SQ_EVENTO, b.VEICPUB, ")
                     + LicitaconValues::modalityCodeSql(QStringLiteral("c.ESPECIETCE"))
                     + QStringLiteral(
-                            " as CD_TIPO_MODALIDADE, r.RESULTADO, r.DT_RECURSO, c.PROCLIC "
+                            " as CD_TIPO_MODALIDADE, r.RESULTADO, r.DT_RECURSO, c.PROCLIC, "
+                            "d.CODIF, d.NOME "
                             "from KOVAL_EVENTO a left join KOVAL_DOCUMENTO b on b.CODEVENTO = "
                             "a.CODEVENTO inner join CADLICITACAO z on z.NLICITACAO = a.NUMLIC "
                             "inner join CADLIC c on c.NUMLIC = z.NUMLIC "
@@ -56,7 +57,9 @@ void EventoLicFile::prepare(const RowCursor &cursor)
                  column(u"CD_TIPO_MODALIDADE"),
                  column(u"RESULTADO"),
                  column(u"DT_RECURSO"),
-                 column(u"PROCLIC")};
+                 column(u"PROCLIC"),
+                 column(u"CODIF"),
+                 column(u"NOME")};
 }
 
 void EventoLicFile::format(const RowCursor &row, QString &line)
@@ -72,10 +75,12 @@ void EventoLicFile::format(const RowCursor &row, QString &line)
             .text(LicitaconValues::courtCode(row.text(c.tipoEvento)))
             .date(row.date(c.dtEvento))
             .text(Delphi::Trim(row.text(c.veicPub)))
-            .empty()
-            .text(row.text(c.tpDocumentoAutor))
-            .text(row.text(c.nrDocumentoAutor))
-            .date(row.date(c.dtJulgamento))
+            .empty();
+    LicitaconRefusedValues::writeDocument(
+            fields, m_context.findings, QStringLiteral("EVENTO_LIC"),
+            {row.text(c.codif), row.text(c.nome), row.text(c.tpDocumentoAutor),
+             row.text(c.nrDocumentoAutor), LicitaconRefusedValues::EmptyNumber::Refused});
+    fields.date(row.date(c.dtJulgamento))
             .text(row.text(c.resultado) == u"Desprovido" ? QStringLiteral("I")
                                                          : QStringLiteral("D"));
     if (Delphi::Trim(m_context.run.Layout) != u"1.3")

@@ -18,7 +18,8 @@ private:
     struct Columns
     {
         int nrLicitacao, anoLicitacao, dtEvento, tipoFase, tipoEvento, tpDocumentoAutor,
-                nrDocumentoAutor, sqEvento, veicPub, modalidade, resultado, dtJulgamento, procLic;
+                nrDocumentoAutor, sqEvento, veicPub, modalidade, resultado, dtJulgamento, procLic,
+                codif, nome;
     };
 
     // A modality outside the court's list and an event without date are logged.

@@ -110,6 +110,8 @@ NamedStatement LicitacaoFile::statement()
                     + QStringLiteral(" as TP_DOCUMENTO_FORNECEDOR, ")
                     + winner(QStringLiteral("w.AUDESP_NUMERO"))
                     + QStringLiteral(" as NR_DOCUMENTO_FORNECEDOR, ")
+                    + winner(QStringLiteral("w.CODIF")) + QStringLiteral(" as CODIF_FORNECEDOR, ")
+                    + winner(QStringLiteral("w.NOME")) + QStringLiteral(" as NOME_FORNECEDOR, ")
                     + TenderJudgingLevel::itemWithoutBatchSql(QStringLiteral("a"))
                     + QStringLiteral(
                             ", a.ARTIGO_INCISO, a.VALOR1, a.DTENV, a.MICROEMPRESA, "
@@ -152,6 +154,8 @@ void LicitacaoFile::prepare(const RowCursor &cursor)
                  column(u"TIPO"),
                  column(u"TP_DOCUMENTO_FORNECEDOR"),
                  column(u"NR_DOCUMENTO_FORNECEDOR"),
+                 column(u"CODIF_FORNECEDOR"),
+                 column(u"NOME_FORNECEDOR"),
                  column(u"ITEM_SEM_LOTE"),
                  column(u"ARTIGO_INCISO"),
                  column(u"VALOR1"),
@@ -319,8 +323,10 @@ void LicitacaoFile::writeAmountsAndWinner(const RowCursor &row, const Tender &te
              || orcamentoSigiloso == u"N"
              || (isOneOf(m, {"PRP", "PRE", "PDE"}) && tender.julgamento == u"MPR"))
         sigiloso = QStringLiteral("N");
-    const QString tpFornecedor = row.text(c.tpDocumentoFornecedor);
-    const QString nrFornecedor = row.text(c.nrDocumentoFornecedor);
+    const LicitaconRefusedValues::PersonDocument winner {
+            row.text(c.codifFornecedor), row.text(c.nomeFornecedor),
+            row.text(c.tpDocumentoFornecedor), row.text(c.nrDocumentoFornecedor),
+            LicitaconRefusedValues::EmptyNumber::Refused};
     const bool directWinner = isOneOf(m, {"PRD", "PRI", "RPO"});
     const bool adjudicated = tender.fase == u"ADH";
     line.amount(row.decimal(c.valor))
@@ -330,11 +336,13 @@ void LicitacaoFile::writeAmountsAndWinner(const RowCursor &row, const Tender &te
             .date(row.date(c.dtAbertura))
             .date(row.date(c.dtHom))
             .date(row.date(c.dtAdj))
-            .text(QStringLiteral("S"))
-            .text(directWinner ? tpFornecedor : QString())
-            .text(directWinner ? nrFornecedor : QString())
-            .text(adjudicated ? tpFornecedor : QString())
-            .text(adjudicated ? nrFornecedor : QString());
+            .text(QStringLiteral("S"));
+    for (const bool written : {directWinner, adjudicated}) {
+        if (written)
+            LicitaconRefusedValues::writeDocument(line, m_context.findings, tipo, winner);
+        else
+            line.empty(2);
+    }
     if (tender.nivel == u"G" && adjudicated && !directWinner && !isOneOf(m, {"CPC", "MAI"}))
         line.amount(row.decimal(c.vlHomologado));
     else

@@ -24,10 +24,11 @@ private:
     {
         int numLic, nrLicitacao, anoLicitacao, procLic, descricao, modalidade, obra, discr7, fase,
                 evento, valor, dtAdj, dtHom, dtAbertura, codComiss, anoComissao, tipo,
-                tpDocumentoFornecedor, nrDocumentoFornecedor, itemSemLote, artigoInciso,
-                vlHomologado, dtInicioInscrCred, microEmpresa, dtAtaRegistroPreco,
-                anoLicitacaoOriginal, nrLicitacaoOriginal, nrAtaRegistroPreco, dtAutorizacaoAdesao,
-                cnpjOrgaoGerenciador, nmOrgaoGerenciador, orcamentoSigiloso, multEntidade;
+                tpDocumentoFornecedor, nrDocumentoFornecedor, codifFornecedor, nomeFornecedor,
+                itemSemLote, artigoInciso, vlHomologado, dtInicioInscrCred, microEmpresa,
+                dtAtaRegistroPreco, anoLicitacaoOriginal, nrLicitacaoOriginal, nrAtaRegistroPreco,
+                dtAutorizacaoAdesao, cnpjOrgaoGerenciador, nmOrgaoGerenciador, orcamentoSigiloso,
+                multEntidade;
     };
     struct Tender;
 

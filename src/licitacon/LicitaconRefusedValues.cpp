@@ -1,6 +1,8 @@
 #include "LicitaconRefusedValues.h"
 
+#include "LicitaconLine.h"
 #include "LicitaconSolutions.h"
+#include "LicitaconValues.h"
 
 #include "platform/text/Delphi.h"
 
@@ -43,23 +45,37 @@ void LicitaconRefusedValues::checkModality(const ExportFindingSink &findings, co
 }
 
 void LicitaconRefusedValues::checkDocument(const ExportFindingSink &findings, const QString &tipo,
-                                           const QString &codif, const QString &nome,
-                                           const QString &type, const QString &number)
+                                           const PersonDocument &document, const QString &written)
 {
-    if (acceptsDocument(type, number))
+    const QString type = Delphi::Trim(document.type);
+    const bool refusedEmpty = document.empty == EmptyNumber::Refused
+                              && Delphi::Trim(written).isEmpty() && (type == u"J" || type == u"F");
+    if (acceptsDocument(type, written) && !refusedEmpty)
         return;
-    findings({QStringLiteral("NRDOC"), tipo, personId(codif, nome),
-              QStringLiteral("Número do Documento inválido para o Tipo de Documento %1: %2. "
-                             "[Valores Válidos: J(CNPJ com 14 dígitos), F(CPF com 11 dígitos)]")
-                      .arg(Delphi::Trim(type), number),
+    const QString error
+            = refusedEmpty ? QStringLiteral("Número do Documento não Informado para o Tipo de "
+                                            "Documento %1.")
+                                     .arg(type)
+                           : QStringLiteral("Número do Documento inválido para o Tipo de Documento "
+                                            "%1: %2.")
+                                     .arg(type, written);
+    findings({QStringLiteral("NRDOC"), tipo, personId(document.codif, document.nome),
+              error
+                      + QStringLiteral(" [Valores Válidos: J(CNPJ com 14 dígitos), F(CPF com 11 "
+                                       "dígitos)]"),
               LicitaconSolutions::cadastroDeFornecedores()});
 }
 
-void LicitaconRefusedValues::checkBidderLine(const ExportFindingSink &findings, const QString &tipo,
-                                             const BidderLine &line)
+void LicitaconRefusedValues::writeDocument(LicitaconLine &fields, const ExportFindingSink &findings,
+                                           const QString &tipo, const PersonDocument &document)
 {
-    checkModality(findings, tipo, tenderId(line.procLic), line.modality);
-    checkDocument(findings, tipo, line.codif, line.nome, line.documentType, line.document);
+    fields.text(document.type).text(document.number);
+    checkDocument(findings, tipo, document, writtenDocument(document.number));
+}
+
+QString LicitaconRefusedValues::writtenDocument(const QString &number)
+{
+    return LicitaconValues::text(number);
 }
 
 QString LicitaconRefusedValues::tenderId(const QString &procLic)

@@ -4,21 +4,27 @@
 
 #include <QString>
 
+class LicitaconLine;
+
 // Values the court refuses although a line can carry them: a modality code outside its list
 // and a document number that does not fit its document type. Each is logged for the file being
 // written, under the key of the tender or the person, and the line is written all the same.
 class LicitaconRefusedValues
 {
 public:
-    // A line about a tender and one of its bidders, as written.
-    struct BidderLine
+    // Who reports an empty number of a company ("J") or person ("F"): the file, with a finding
+    // of its own, or this check, as a refused number.
+    enum class EmptyNumber { FileFinding, Refused };
+
+    // A person's document as a line writes it, and whose it is.
+    struct PersonDocument
     {
-        QString procLic;
-        QString modality;
         QString codif;
         QString nome;
-        QString documentType;
-        QString document;
+        QString type;
+        // The number as the file reduces it (digits only, separators removed, ...).
+        QString number;
+        EmptyNumber empty = EmptyNumber::FileFinding;
     };
 
     // Whether the court takes a document number, as the line writes it, for its type: 14
@@ -30,17 +36,22 @@ public:
     // the court's.
     static void checkModality(const ExportFindingSink &findings, const QString &tipo,
                               const QString &id, const QString &modality);
-    // "NRDOC" when a non-empty document number does not fit its type; keyed by the person.
-    static void checkDocument(const ExportFindingSink &findings, const QString &tipo,
-                              const QString &codif, const QString &nome, const QString &type,
-                              const QString &number);
-
-    // Both checks of a bidder's line: the tender's modality and the bidder's document number.
-    static void checkBidderLine(const ExportFindingSink &findings, const QString &tipo,
-                                const BidderLine &line);
+    // Writes a person's document type and number as two fields of the line and checks the
+    // number as the line holds it ("NRDOC"): the one way a file writes a document number, so
+    // that no file writes one unchecked. An empty number is refused only for a file without a
+    // finding of its own for it.
+    static void writeDocument(LicitaconLine &fields, const ExportFindingSink &findings,
+                              const QString &tipo, const PersonDocument &document);
+    // The number as a line holds it.
+    static QString writtenDocument(const QString &number);
 
     // The key of a tender's findings: "LICITAÇÃO: " followed by its process code.
     static QString tenderId(const QString &procLic);
     // The key of a person's findings: "FORNECEDOR: " + code + ", NOME: " + name.
     static QString personId(const QString &codif, const QString &nome);
+
+private:
+    // "NRDOC" when the number as written does not fit its type; keyed by the person.
+    static void checkDocument(const ExportFindingSink &findings, const QString &tipo,
+                              const PersonDocument &document, const QString &written);
 };

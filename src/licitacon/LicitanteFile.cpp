@@ -109,15 +109,15 @@ void LicitanteFile::format(const RowCursor &row, QString &line)
     const QString nrDocumento = row.text(c.nrDocumento);
     // The document number as digits and letters: its ".", "-", "/" and blanks removed.
     const QString written = TiraEspacos(TiraCaracteres(nrDocumento));
-    if (Delphi::Trim(nrDocumento).isEmpty())
+    if (Delphi::Trim(LicitaconRefusedValues::writtenDocument(written)).isEmpty())
         m_context.findings({QStringLiteral("LCE05"), tipo,
                             LicitaconRefusedValues::personId(row.text(c.codif), row.text(c.nome)),
                             QStringLiteral("Número de Documento do Licitante não Informado."),
                             LicitaconSolutions::cadastroDeFornecedores()});
     const QString modalidade = row.text(c.modalidade);
-    LicitaconRefusedValues::checkBidderLine(m_context.findings, tipo,
-                                            {row.text(c.procLic), modalidade, row.text(c.codif),
-                                             row.text(c.nome), row.text(c.tpDocumento), written});
+    LicitaconRefusedValues::checkModality(m_context.findings, tipo,
+                                          LicitaconRefusedValues::tenderId(row.text(c.procLic)),
+                                          modalidade);
     const QString nivel
             = TenderJudgingLevel::of(row.text(c.discr7), row.integer(c.itemSemLote) != 0);
     static const QStringList microEppModalities
@@ -126,13 +126,12 @@ void LicitanteFile::format(const RowCursor &row, QString &line)
                QStringLiteral("CHP"), QStringLiteral("RDE"), QStringLiteral("EST"),
                QStringLiteral("ESE"), QStringLiteral("TMP")};
     const bool microEpp = isMicroEpp(row.text(c.tipoEmpresa)) && row.text(c.usaPreferencia) == u"S";
-    LicitaconLine(line)
-            .text(row.text(c.nrLicitacao))
-            .text(row.text(c.anoLicitacao))
-            .text(modalidade)
-            .text(row.text(c.tpDocumento))
-            .text(written)
-            .empty(2)
+    LicitaconLine fields(line);
+    fields.text(row.text(c.nrLicitacao)).text(row.text(c.anoLicitacao)).text(modalidade);
+    LicitaconRefusedValues::writeDocument(
+            fields, m_context.findings, tipo,
+            {row.text(c.codif), row.text(c.nome), row.text(c.tpDocumento), written});
+    fields.empty(2)
             .text(tpCondicao(row.text(c.identific)))
             .text(nivel == u"G" ? habilitationResult(row) : QString())
             .text(microEppModalities.contains(Delphi::Trim(modalidade))

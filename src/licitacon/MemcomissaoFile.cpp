@@ -1,6 +1,7 @@
 #include "MemcomissaoFile.h"
 
 #include "LicitaconLine.h"
+#include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
 #include "LicitaconSolutions.h"
@@ -98,13 +99,14 @@ void MemcomissaoFile::format(const RowCursor &row, QString &line)
     member.nrAto = portaria.left(qMax(0, portaria.size() - 5));
     check(member);
     const QDate designacao = row.date(c.data);
-    LicitaconLine(line)
-            .text(member.nrComissao)
+    LicitaconLine fields(line);
+    fields.text(member.nrComissao)
             .text(designacao.isValid() ? QString::number(designacao.year()) : QString())
-            .text(row.text(c.tipo))
-            .text(row.text(c.tpDocumento))
-            .text(SoNumeros(member.cpf))
-            .text(TiraQuebraLinha(member.cargo))
+            .text(row.text(c.tipo));
+    LicitaconRefusedValues::writeDocument(
+            fields, m_context.findings, tipo,
+            {member.codif, member.nome, row.text(c.tpDocumento), SoNumeros(member.cpf)});
+    fields.text(TiraQuebraLinha(member.cargo))
             .text(member.tpCargo)
             .text(member.tpAtribuicao)
             .date(designacao)
@@ -154,7 +156,8 @@ void MemcomissaoFile::check(const Member &member)
                                                      "GERADA. ")
                                     + cadastroDeComissoes});
     };
-    if (empty(member.cpf))
+    // The number is written with its digits only: one without digits is written empty.
+    if (empty(SoNumeros(member.cpf)))
         m_context.findings({QStringLiteral("MCS05"), tipo, keyOfPerson,
                             QStringLiteral("Número de Documento do Membro da comissão não "
                                            "Informado."),

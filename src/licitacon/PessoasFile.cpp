@@ -155,12 +155,14 @@ void PessoasFile::format(const RowCursor &row, QString &line)
             = LicitaconValues::documentType(row.text(c.estrangeiro), row.text(c.codTip));
     const QString tpPessoa = tipoPessoa(tpDocumento);
     const QString nrDocumento = row.text(tpDocumento == u"E" ? c.estrangeiroDoc : c.audespNumero);
-    check(row, tpDocumento, tpPessoa, nrDocumento);
     const QString ender = row.text(c.ender);
-    LicitaconLine(line)
-            .text(tpDocumento)
-            .text(nrDocumento)
-            .text(tpPessoa)
+    LicitaconLine fields(line);
+    // The document's finding comes first: the log keeps one finding per person and file.
+    LicitaconRefusedValues::writeDocument(
+            fields, m_context.findings, tipo,
+            {row.text(c.codif), row.text(c.nmPessoa), tpDocumento, nrDocumento});
+    check(row, tpDocumento, tpPessoa, nrDocumento);
+    fields.text(tpPessoa)
             .text(row.text(c.nmPessoa))
             .empty()
             .text(FormataCodigoTXT(row.text(c.inest), 30))
@@ -193,11 +195,9 @@ void PessoasFile::check(const RowCursor &row, const QString &tpDocumento, const 
     const auto empty = [](const QString &value) {
         return Delphi::Trim(value).isEmpty();
     };
-    if (empty(nrDocumento))
+    if (empty(LicitaconRefusedValues::writtenDocument(nrDocumento)))
         log(QStringLiteral("PES02"), key, QStringLiteral("Número do Documento não Informado."),
             cadastroDeFornecedores);
-    LicitaconRefusedValues::checkDocument(m_context.findings, tipo, codif, nome, tpDocumento,
-                                          nrDocumento);
     if (empty(tpPessoa))
         log(QStringLiteral("PES03"), key,
             QStringLiteral("Tipo de Pessoa não Informado. [Valores Válidos: C(Consórcio), "

@@ -2,6 +2,8 @@
 
 #include "platform/db/Decimal.h"
 
+#include <stdexcept>
+
 namespace {
 
 struct TextCase
@@ -48,6 +50,56 @@ TEST(DecimalTest, RescaleRoundsHalfAwayFromZero)
     EXPECT_EQ(Decimal(12344, 3).rescaled(2).scaledValue(), 1234);
     EXPECT_EQ(Decimal(5, 2).rescaled(4).scaledValue(), 500);
     EXPECT_THROW(Decimal(9223372036854775807LL, 0).rescaled(1), std::overflow_error);
+}
+
+struct DivisionCase
+{
+    const char *name;
+    Decimal dividend;
+    Decimal divisor;
+    Decimal quotient;
+};
+
+class DecimalDivisionTest : public testing::TestWithParam<DivisionCase>
+{ };
+
+TEST_P(DecimalDivisionTest, DividesExactlyAndRoundsHalfAwayFromZero)
+{
+    const DivisionCase &c = GetParam();
+    const Decimal quotient = c.dividend.dividedBy(c.divisor, 2);
+    EXPECT_EQ(quotient.scale(), 2);
+    EXPECT_EQ(quotient.toString(), c.quotient.toString());
+}
+
+// Half cents are exact in decimals, not in binary: 15.685 and 12.005 both go up.
+INSTANTIATE_TEST_SUITE_P(
+        Cases, DecimalDivisionTest,
+        testing::Values(
+                DivisionCase {"HalfCentUp", Decimal(15685, 2), Decimal(10, 0), Decimal(1569, 2)},
+                DivisionCase {"HalfCentUpToo", Decimal(12005, 2), Decimal(10, 0), Decimal(1201, 2)},
+                DivisionCase {"HalfCentNegative", Decimal(-15685, 2), Decimal(10, 0),
+                              Decimal(-1569, 2)},
+                DivisionCase {"HalfCentByNegative", Decimal(15685, 2), Decimal(-10, 0),
+                              Decimal(-1569, 2)},
+                DivisionCase {"JustBelowHalf", Decimal(156849, 3), Decimal(10, 0),
+                              Decimal(1568, 2)},
+                DivisionCase {"Thirds", Decimal(10000, 2), Decimal(3, 0), Decimal(3333, 2)},
+                DivisionCase {"TwoThirds", Decimal(200, 2), Decimal(3, 0), Decimal(67, 2)},
+                DivisionCase {"FractionalQuantity", Decimal(1000, 2), Decimal(25, 1),
+                              Decimal(400, 2)},
+                DivisionCase {"QuantityOfThreeDecimals", Decimal(1, 2), Decimal(8, 3),
+                              Decimal(125, 2)},
+                DivisionCase {"HalfCentOfAThousandth", Decimal(1, 2), Decimal(2000, 3),
+                              Decimal(1, 2)},
+                DivisionCase {"LargestTotal", Decimal(9999999999999, 2), Decimal(7, 0),
+                              Decimal(1428571428571, 2)}),
+        [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DecimalTest, DivisionByZeroOrOutOfRangeThrows)
+{
+    EXPECT_THROW(Decimal(100, 2).dividedBy(Decimal(0, 3), 2), std::domain_error);
+    EXPECT_THROW(Decimal(9223372036854775807LL, 0).dividedBy(Decimal(1, 2), 2),
+                 std::overflow_error);
 }
 
 TEST(DecimalTest, ComparesByValueAcrossScales)

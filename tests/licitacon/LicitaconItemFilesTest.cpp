@@ -169,6 +169,37 @@ TEST_F(LicitaconItemFilesTest, ItemWritesOneLinePerItem)
     EXPECT_EQ(write(LicitaconFile::ITEM), fileOf(item));
 }
 
+// Field 18 is the homologated total over the quantity, divided in exact decimals and rounded to
+// the cent half away from zero: 12.005 and 15.685 both go up, as money is rounded elsewhere.
+TEST_F(LicitaconItemFilesTest, ItemUnitValueIsTheExactQuotientRoundedHalfAwayFromZero)
+{
+    const struct
+    {
+        const char *total;
+        QString unit;
+        QString written;
+    } cases[] = {{"120.05", "12,01", "120,05"},
+                 {"156.85", "15,69", "156,85"},
+                 {"156.84", "15,68", "156,84"},
+                 {"0.05", "0,01", "0,05"},
+                 {"0.04", "0,00", "0,04"}};
+    for (const auto &c : cases) {
+        Query(run.database.connection(),
+              QStringLiteral("update CADPRO_FINAL set VATOF = %1 where NUMLIC = 50 and ITEMP = 1")
+                      .arg(QString::fromLatin1(c.total)))
+                .execute();
+        const QStringList lines = Windows1252::decode(write(LicitaconFile::ITEM)).split("\r\n");
+        QStringList fields;
+        for (const QString &line : lines) {
+            if (line.startsWith(u"50|2019|PRE|1|1|1|"))
+                fields = line.split(u'|');
+        }
+        ASSERT_GT(fields.size(), 18) << c.total;
+        EXPECT_EQ(fields.at(17), c.unit) << c.total;
+        EXPECT_EQ(fields.at(18), c.written) << c.total;
+    }
+}
+
 TEST_F(LicitaconItemFilesTest, ItemOfLayout13Has28Fields)
 {
     run.runValue.Layout = QStringLiteral("1.3");
@@ -243,11 +274,18 @@ class LicitaconProposalFilesTest : public LicitaconItemFilesTest,
                                    public testing::WithParamInterface<ProposalCase>
 { };
 
+// The company without document number (of tender 54) is written with an empty number and
+// refused: the court takes no company without its 14 digits.
 TEST_P(LicitaconProposalFilesTest, WritesEveryBidOfTheExportedTenders)
 {
     EXPECT_EQ(write(GetParam().file), fileOf(*GetParam().records));
-    EXPECT_TRUE(findings().isEmpty());
-    EXPECT_EQ(run.observer.rows.value(0).state, ExportFileState::Written);
+    EXPECT_EQ(findings(),
+              QStringList {LicitaconFiles::info(GetParam().file).name
+                           + QStringLiteral("|FORNECEDOR: 103, NOME: COMERCIAL SEM DOCUMENTO "
+                                            "LTDA|Número do Documento não Informado para o Tipo "
+                                            "de Documento J. [Valores Válidos: J(CNPJ com 14 "
+                                            "dígitos), F(CPF com 11 dígitos)]")});
+    EXPECT_EQ(run.observer.rows.value(0).state, ExportFileState::Incorrect);
 }
 
 TEST_P(LicitaconProposalFilesTest, Layout13LeavesOutTheLastFields)

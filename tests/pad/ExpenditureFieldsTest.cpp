@@ -99,6 +99,25 @@ TEST(PadFieldsTest, ResourceFollowsTheSetting)
     EXPECT_EQ(PadFields::resource("F", "001", "040", "2"), "0002");
 }
 
+// "0" and 14 digits: a short code is zero-padded on the left, a long one keeps its first digits.
+TEST(PadFieldsTest, ElementKeepsItsFirstFourteenDigits)
+{
+    const struct
+    {
+        QString code;
+        QString field;
+        bool fits;
+    } cases[] = {{"33903972010203", "033903972010203", true},
+                 {"3390397201", "000003390397201", true},
+                 {"3390397201020304", "033903972010203", false},
+                 {"339039720102030405", "033903972010203", false},
+                 {"33903972.010203", "033903972010203", true}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(PadFields::element(c.code), c.field) << c.code.toStdString();
+        EXPECT_EQ(PadFields::elementFits(c.code), c.fits) << c.code.toStdString();
+    }
+}
+
 TEST(PadFieldsTest, EntityFilterTakesTheQueryAlias)
 {
     PadRunEntity group;

@@ -2,6 +2,7 @@
 #include "FixtureDatabase.h"
 #include "GoldenLayout.h"
 #include "PadRunHarness.h"
+#include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
 #include "WriterLines.h"
 #include "googletest.h"
@@ -110,12 +111,59 @@ TEST_F(ExpenditureFilesTest, EntityTypeLookUp)
 TEST_F(ExpenditureFilesTest, PagamentOfOtherEntitiesKeepsEveryUnit)
 {
     const QStringList written = pagament(marchOfEntityOne(), false);
-    QStringList expected = ExpenditureGolden::pagament();
+    QStringList expected = ExpenditureGolden::pagamentOfEveryUnit();
     // The payment of commitment 7 in the legislature's unit comes first.
     ASSERT_EQ(written.size(), expected.size() + 1);
     EXPECT_TRUE(written.at(0).startsWith("0002018000007" + zeros(19) + "1" + "12012019"));
     WriterLines::expectEqual(written.mid(1), expected);
 }
+
+struct UnitCase
+{
+    const char *name;
+    // The court code of unit 010401 (commitment 50's), or none: the unit row missing.
+    const char *update;
+    bool listed;
+};
+
+class PagamentUnitTest : public ExpenditureFilesTest, public testing::WithParamInterface<UnitCase>
+{ };
+
+// A type-1 entity's file lists the payments of units with a court code other than "02" only.
+TEST_P(PagamentUnitTest, TypeOneEntityListsUnitsWithAnotherCourtCodeOnly)
+{
+    database->run(QString::fromLatin1(GetParam().update));
+    const QStringList written = pagament(marchOfEntityOne(), true);
+    database->run("DELETE FROM TABUNIDADE WHERE CODLO = '010401';"
+                  "INSERT INTO TABUNIDADE (CODLO, NOME, CODTCE) "
+                  "VALUES ('010401', 'SECRETARIA DE OBRAS', NULL)");
+    QStringList numbers;
+    for (const QString &line : written)
+        numbers << line.left(13);
+    EXPECT_EQ(numbers.contains("0002019000050"), GetParam().listed)
+            << numbers.join(' ').toStdString();
+    EXPECT_TRUE(numbers.contains("0002019000042"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        CourtCodes, PagamentUnitTest,
+        testing::Values(UnitCase {"Null",
+                                  "UPDATE TABUNIDADE SET CODTCE = NULL WHERE CODLO = '010401'",
+                                  false},
+                        UnitCase {"Empty",
+                                  "UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010401'",
+                                  false},
+                        UnitCase {"UnitNotRegistered",
+                                  "DELETE FROM TABUNIDADE WHERE CODLO = '010401'", false},
+                        UnitCase {"Legislature",
+                                  "UPDATE TABUNIDADE SET CODTCE = '02' WHERE CODLO = "
+                                  "'010401'",
+                                  false},
+                        UnitCase {"Executive",
+                                  "UPDATE TABUNIDADE SET CODTCE = '01' WHERE CODLO = "
+                                  "'010401'",
+                                  true}),
+        [](const testing::TestParamInfo<UnitCase> &info) { return info.param.name; });
 
 TEST_F(ExpenditureFilesTest, EntityCodeFormOfTheCommitmentNumber)
 {
@@ -133,9 +181,9 @@ TEST_F(ExpenditureFilesTest, EntityCodeFormOfTheCommitmentNumber)
     EXPECT_EQ(settlements.at(1).left(13), "0002019100042");
     EXPECT_EQ(settlements.at(1).size(), 709);
     const QStringList payments = pagament(settings, true);
-    ASSERT_EQ(payments.size(), 5);
-    EXPECT_EQ(payments.at(4).left(13), "0002019100070");
-    EXPECT_EQ(payments.at(4).size(), 673);
+    ASSERT_EQ(payments.size(), 3);
+    EXPECT_EQ(payments.at(2).left(13), "0002019100070");
+    EXPECT_EQ(payments.at(2).size(), 673);
     EXPECT_TRUE(findings.isEmpty());
 }
 
@@ -393,5 +441,144 @@ TEST_F(ExpenditureRunTest, CarriedOverYearsEmptyOrShort)
     EXPECT_EQ(run.cdsXML_Erros.FieldByName(u"ERRO").AsString().trimmed(),
               "O ano de origem do empenho 83 não tem quatro dígitos: \"18\"");
 }
+
+// A value wider than its field, and an old budget unit that is not registered: the line is
+// written at its width, the file ends Incorrect and the run with findings, one per commitment
+// and file, naming the field.
+struct CutCase
+{
+    const char *name;
+    // Run on the fixture before the run.
+    const char *rows;
+    const char *siapc;
+    const char *fileName;
+    int width;
+    int position;
+    QString written;
+    // "SEQ|ID|the field named in ERRO".
+    QStringList finding;
+};
+
+class ExpenditureCutRunTest : public ExpenditureRunTest, public testing::WithParamInterface<CutCase>
+{
+protected:
+    // "SEQ|ID" of each record of the error log, and whether its ERRO names `field`.
+    bool logged(const QStringList &finding)
+    {
+        ClientDataSet &log = run.cdsXML_Erros;
+        for (log.First(); !log.Eof(); log.Next()) {
+            if (log.FieldByName(u"SEQ").AsString().trimmed() == finding.at(0)
+                && log.FieldByName(u"ID").AsString().trimmed() == finding.at(1)
+                && log.FieldByName(u"ERRO").AsString().contains(finding.at(2)))
+                return true;
+        }
+        return false;
+    }
+
+    RecordingMessageSink sink;
+};
+
+TEST_P(ExpenditureCutRunTest, LineKeepsItsWidthAndTheFieldIsReported)
+{
+    const CutCase &cut = GetParam();
+    run.database.run(QString::fromLatin1(cut.rows));
+    run.database.run(QStringLiteral("UPDATE KOVAL_PARAM SET SIAPC = '%1'").arg(cut.siapc));
+    generate();
+
+    const QString fileName = QString::fromLatin1(cut.fileName);
+    QStringList lines = QString::fromLatin1(run.outputBytes(fileName)).split("\r\n");
+    ASSERT_GT(lines.size(), 2);
+    lines = lines.mid(1, lines.size() - 2);
+    int cutLines = 0;
+    for (const QString &line : lines) {
+        EXPECT_EQ(line.size(), cut.width);
+        if (line.mid(cut.position, cut.written.size()) == cut.written)
+            ++cutLines;
+    }
+    EXPECT_EQ(cutLines, 1) << lines.join('\n').toStdString();
+    for (const RecordingPadObserver::Row &row : run.observer.rows) {
+        if (row.fileName == fileName) {
+            EXPECT_EQ(row.state, PadFileState::Incorrect);
+        }
+    }
+    EXPECT_TRUE(logged(cut.finding)) << cut.finding.join('|').toStdString();
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sink.messages()[0].text,
+              "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
+}
+
+const QString wideAmount = QStringLiteral("3456789012345");
+
+INSTANTIATE_TEST_SUITE_P(
+        Fields, ExpenditureCutRunTest,
+        testing::Values(
+                // 1,234,567,890,123.45 is 15 digits of cents; the last 13 are kept, as BAL_DESP
+                // keeps them.
+                CutCase {"EmpenhoAmount",
+                         "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO) "
+                         "VALUES (100, 90, 1, '2019-03-30', 1234567890123.45, 10, '00')",
+                         "V",
+                         "EMPENHO.txt",
+                         725,
+                         65,
+                         wideAmount,
+                         {"EMP_02", "EMPENHO: 1/2019/90", "VADEM (1234567890123.45"}},
+                CutCase {"LiquidacAmount",
+                         "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, PRODU) "
+                         "VALUES (1, 5, '2019-03-20', 1234567890123.45, 'GRANDE')",
+                         "V",
+                         "LIQUIDAC.txt",
+                         709,
+                         41,
+                         wideAmount,
+                         {"LIQ_01", "EMPENHO: 1/2019/42, LIQUIDAÇÃO: 5", "VAPAG"}},
+                CutCase {"PagamentAmount",
+                         "INSERT INTO RATEIO_PAGAMENTO (PKEMP, NUMSUB, ORDPGSEQ, CONTA, NEMPG, "
+                         "DTLAN, VALOR) VALUES (1, 1, 3, 100, 42, '2019-03-21', "
+                         "1234567890123.45)",
+                         "V",
+                         "PAGAMENT.txt",
+                         673,
+                         41,
+                         wideAmount,
+                         {"PAG_01", "EMPENHO: 1/2019/42, PAGAMENTO: 3", "VALOR"}},
+                // Twelve digits of an invoice in nine.
+                CutCase {"LiquidacInvoice",
+                         "UPDATE NOTA SET NOTA = '123456789012' WHERE PKEMP = 1",
+                         "V",
+                         "LIQUIDAC.txt",
+                         709,
+                         696,
+                         "456789012",
+                         {"LIQ_01", "EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1", "NOTA (123456789012"}},
+                // The commitment's own source of six digits in four.
+                CutCase {"EmpenhoSource",
+                         "UPDATE DESPES SET FRC = '123456' WHERE PKEMP = 4",
+                         "F",
+                         "EMPENHO.txt",
+                         725,
+                         36,
+                         "3456",
+                         {"EMP_02", "EMPENHO: 1/2019/50", "RECURSO (123456"}},
+                // A sub-breakdown of eight digits: the element keeps its first 14 digits, as
+                // RUBRICA writes it.
+                CutCase {"EmpenhoSubBreakdown",
+                         "UPDATE DESPES SET SUBDESDOBRO = '990203.04' WHERE PKEMP = 1",
+                         "V",
+                         "EMPENHO.txt",
+                         725,
+                         21,
+                         "033903972990203",
+                         {"EMP_02", "EMPENHO: 1/2019/42", "RUBRICA (3390397299020304"}},
+                // Organ 99 and unit 99, which no register holds.
+                CutCase {"EmpenhoUnknownUnit",
+                         "UPDATE DESPES SET CODLO_ANT = '999999' WHERE PKEMP = 3",
+                         "V",
+                         "EMPENHO.txt",
+                         725,
+                         0,
+                         "9999",
+                         {"EMP_03", "EMPENHO: 1/2018/7, UNIDADE: 999999", "999999"}}),
+        [](const testing::TestParamInfo<CutCase> &info) { return info.param.name; });
 
 } // namespace

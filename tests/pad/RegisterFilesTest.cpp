@@ -480,8 +480,36 @@ INSTANTIATE_TEST_SUITE_P(
                          "DESDOBRO, SUBDESDOBRO) VALUES (3, 6, 2, '2019-01-20', 10.00, 10, "
                          "'3.3.90.39.00', '72', '010203.04')",
                          "DELETE FROM DESPES WHERE PKEMP = 3", PadItem::RUBRICA, 132, 4,
-                         "390397201020304", "RUB_01 RUBRICA: 2019/3390397201020304"}),
+                         "033903972010203", "RUB_01 RUBRICA: 2019/3390397201020304"}),
         [](const testing::TestParamInfo<CutCase> &info) { return info.param.name; });
+
+// An element code too long for its field is cut alike in the commitments and in the element
+// register: both keep its first digits, so the commitment refers to a listed element.
+TEST_F(RegisterFilesTest, EmpenhoAndRubricaCutAnElementAlike)
+{
+    database->run("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, CATEC, "
+                  "DESDOBRO, SUBDESDOBRO) VALUES (3, 6, 2, '2019-01-20', 10.00, 10, "
+                  "'3.3.90.39.00', '72', '010203.04')");
+    const PadRun run = januaryOfEntity(1);
+    const WrittenFile rubrica = budgetRegister(PadItem::RUBRICA, run);
+    EmpenhoFile empenhoWriter(run, recordFindings());
+    const WrittenFile empenho = write(empenhoWriter, PadItem::EMPENHO, run);
+    database->run("DELETE FROM DESPES WHERE PKEMP = 3");
+
+    QStringList elements;
+    for (const QString &line : empenho.lines) {
+        if (line.mid(44, 13) == u"0002019000006")
+            elements << line.mid(21, 15);
+    }
+    ASSERT_EQ(elements, QStringList {"033903972010203"});
+    QStringList listed;
+    for (const QString &line : rubrica.lines)
+        listed << line.mid(4, 15);
+    EXPECT_EQ(listed.count(elements.at(0)), 1) << listed.join(' ').toStdString();
+    EXPECT_EQ(findings,
+              QStringList({"RUB_01 RUBRICA: 2019/3390397201020304", "EMP_02 EMPENHO: 1/2019/6"}));
+    EXPECT_EQ(empenho.state, PadFileState::Incorrect);
+}
 
 // Whole runs of the eleven files through the run controller and the file frame.
 class RegisterRunTest : public testing::Test

@@ -100,12 +100,13 @@ void ContratoFile::format(const RowCursor &row, QString &line)
     const QString document = Delphi::Trim(row.text(c.nrDocumento));
     LicitaconLine fields(line);
     m_key.write(row, fields);
-    check(row, documentType, document);
+    check(row);
     fields.text(Delphi::Trim(row.text(c.nrProcesso)))
-            .text(QStringLiteral("20") + Delphi::Trim(row.text(c.anoProcesso)))
-            .text(documentType)
-            .text(document)
-            .date(start)
+            .text(QStringLiteral("20") + Delphi::Trim(row.text(c.anoProcesso)));
+    LicitaconRefusedValues::writeDocument(fields, m_context.findings, QStringLiteral("CONTRATO"),
+                                          {row.text(c.codif), row.text(c.nome), documentType,
+                                           document, LicitaconRefusedValues::EmptyNumber::Refused});
+    fields.date(start)
             .date(row.date(c.vigenciaPrazo))
             .amount(row.isNull(c.valor) ? Decimal() : row.decimal(c.valor))
             .date(row.date(c.dtAssi))
@@ -121,12 +122,10 @@ void ContratoFile::format(const RowCursor &row, QString &line)
             .empty();
 }
 
-void ContratoFile::check(const RowCursor &row, const QString &documentType, const QString &document)
+void ContratoFile::check(const RowCursor &row)
 {
     const Columns &c = m_columns;
     const QString tipo = QStringLiteral("CONTRATO");
-    LicitaconRefusedValues::checkDocument(m_context.findings, tipo, row.text(c.codif),
-                                          row.text(c.nome), documentType, document);
     // Without a start the line has neither the start date (field 11) nor the duration (16).
     if (row.isNull(c.vigeni))
         m_context.findings({QStringLiteral("CON11"), tipo, m_key.id(row),

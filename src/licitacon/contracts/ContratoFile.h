@@ -26,9 +26,9 @@ private:
                 nome;
     };
 
-    // The contractor's document number that does not fit its type, and a contract without
-    // start of validity, are logged.
-    void check(const RowCursor &row, const QString &documentType, const QString &document);
+    // A contract without start of validity is logged (the contractor's document number is
+    // checked as it is written).
+    void check(const RowCursor &row);
 
     const LicitaconFileContext &m_context;
     ContractKey m_key;

@@ -3,6 +3,7 @@
 #include "ContractSql.h"
 
 #include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
 #include "licitacon/LicitaconSolutions.h"
@@ -65,16 +66,16 @@ void ResponsavelConFile::prepare(const RowCursor &cursor)
 void ResponsavelConFile::format(const RowCursor &row, QString &line)
 {
     const Columns &c = m_columns;
-    const QString document = Delphi::Trim(row.text(c.nrDocumento));
+    // The number is written with its digits only: a number without digits is written empty.
+    const QString document = SoNumeros(Delphi::Trim(row.text(c.nrDocumento)));
     const QDate start = row.date(c.inicio);
     check(row, document, start.isValid());
     LicitaconLine fields(line);
     m_key.write(row, fields);
-    fields.text(row.text(c.tpDocumento))
-            .text(SoNumeros(document))
-            .text(Delphi::Trim(row.text(c.tipo)))
-            .date(start)
-            .date(row.date(c.fim));
+    LicitaconRefusedValues::writeDocument(
+            fields, m_context.findings, QStringLiteral("RESPONSAVEL_CON"),
+            {row.text(c.codif), row.text(c.nome), row.text(c.tpDocumento), document});
+    fields.text(Delphi::Trim(row.text(c.tipo))).date(start).date(row.date(c.fim));
     if (Delphi::Trim(m_context.run.Layout) != u"1.3")
         fields.empty(3);
 }

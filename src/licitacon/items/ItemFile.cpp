@@ -53,12 +53,13 @@ QString branch(const LicitaconRun &run, Branch branch)
            + Items::fromWhere(run, branch, Items::Use::Award, Items::Unit::Left);
 }
 
-// The homologated unit value: the total over the quantity; none for a quantity of zero.
+// The homologated unit value: the total over the quantity in exact decimals, to the cent, half
+// away from zero; none for a quantity of zero.
 std::optional<Decimal> unitValue(const Decimal &total, const Decimal &quantity)
 {
     if (quantity.scaledValue() == 0)
         return std::nullopt;
-    return Decimal(qRound64(total.toDouble() / quantity.toDouble() * 100.0), 2);
+    return total.dividedBy(quantity, 2);
 }
 
 } // namespace
@@ -147,8 +148,10 @@ void ItemFile::format(const RowCursor &row, QString &line)
     const QString level = row.text(c.nivel);
     const QString documentType = row.text(c.tpDocumento);
     const QString document = row.text(c.nrDocumento);
-    m_findings.check({row.text(c.procLic), modality, row.text(c.lote), row.text(c.codif),
-                      row.text(c.nome), document});
+    const LicitaconAwardFindings::Award award {
+            row.text(c.procLic), modality,     row.text(c.lote), row.text(c.codif),
+            row.text(c.nome),    documentType, document};
+    m_findings.check(award);
 
     LicitaconLine fields(line);
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
@@ -164,11 +167,11 @@ void ItemFile::format(const RowCursor &row, QString &line)
     writeHomologation(row, fields);
     fields.text(row.text(c.orcamento)).empty(2);
     if (LicitaconAwardRules::showsWinner(phase, modality))
-        fields.text(documentType).text(document);
+        m_findings.writeWinner(fields, award);
     else
         fields.empty(2);
     if (LicitaconAwardRules::showsContracted(modality))
-        fields.text(documentType).text(document);
+        m_findings.writeWinner(fields, award);
     else
         fields.empty(2);
     if (m_run.Layout == u"1.3")

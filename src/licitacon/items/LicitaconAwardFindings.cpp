@@ -21,7 +21,7 @@ void LicitaconAwardFindings::check(const Award &award) const
                     QStringLiteral("ENTRE EM CONTATO COM O SUPORTE DO SISTEMA POIS O NÚMERO DO "
                                    "LOTE DA LICITAÇÃO NÃO PODE ESTAR VAZIO.")});
     }
-    if (award.document.trimmed().isEmpty())
+    if (LicitaconRefusedValues::writtenDocument(award.document).trimmed().isEmpty())
         m_findings({m_codes.winnerDocument, m_codes.type,
                     tender + QStringLiteral(", LICITANTE: ") + award.codif
                             + QStringLiteral(", NOME: ") + award.nome,
@@ -29,4 +29,11 @@ void LicitaconAwardFindings::check(const Award &award) const
                     QStringLiteral("INFORME NO MODULO COMPRAS MENU 05.CADASTROS > "
                                    "05.02.FORNECEDORES > 05.02.01.CADASTRO DE FORNECEDORES.")});
     LicitaconRefusedValues::checkModality(m_findings, m_codes.type, tender, award.modality);
+}
+
+void LicitaconAwardFindings::writeWinner(LicitaconLine &fields, const Award &award) const
+{
+    LicitaconRefusedValues::writeDocument(
+            fields, m_findings, m_codes.type,
+            {award.codif, award.nome, award.documentType, award.document});
 }

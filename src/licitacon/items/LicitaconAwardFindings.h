@@ -4,9 +4,11 @@
 
 #include <QString>
 
+class LicitaconLine;
+
 // The findings of a batch or item line: its batch number missing or not a whole number, a
-// winner without document number, and a modality outside the court's list. Codes and file type
-// are those of LOTE or ITEM.
+// winner without document number or with one the court refuses, and a modality outside the court's
+// list. Codes and file type are those of LOTE or ITEM.
 class LicitaconAwardFindings
 {
 public:
@@ -25,12 +27,15 @@ public:
         QString batch;
         QString codif;
         QString nome;
+        QString documentType;
         QString document;
     };
 
     LicitaconAwardFindings(const ExportFindingSink &findings, Codes codes);
 
     void check(const Award &award) const;
+    // The winner's document type and number as two fields, the number checked as written.
+    void writeWinner(LicitaconLine &fields, const Award &award) const;
 
 private:
     const ExportFindingSink &m_findings;

@@ -28,9 +28,10 @@ void LicitaconBidderKey::write(const RowCursor &row, LicitaconLine &line) const
     const QString modality = row.text(m_modalidade);
     const QString documentType = row.text(m_tpDocumento);
     const QString document = LicitaconValues::documentNumber(row.text(m_nrDocumento));
-    LicitaconRefusedValues::checkBidderLine(m_findings, m_tipo,
-                                            {row.text(m_procLic), modality, row.text(m_codif),
-                                             row.text(m_nome), documentType, document});
+    LicitaconRefusedValues::checkModality(
+            m_findings, m_tipo, LicitaconRefusedValues::tenderId(row.text(m_procLic)), modality);
     line.text(row.text(m_numero)).text(row.text(m_ano)).text(modality);
-    line.text(documentType).text(document);
+    LicitaconRefusedValues::writeDocument(line, m_findings, m_tipo,
+                                          {row.text(m_codif), row.text(m_nome), documentType,
+                                           document, LicitaconRefusedValues::EmptyNumber::Refused});
 }

@@ -95,8 +95,10 @@ void LoteFile::format(const RowCursor &row, QString &line)
     const QString batch = row.text(c.lote);
     const QString documentType = row.text(c.tpDocumento);
     const QString document = row.text(c.nrDocumento);
-    m_findings.check(
-            {row.text(c.procLic), modality, batch, row.text(c.codif), row.text(c.nome), document});
+    const LicitaconAwardFindings::Award award {
+            row.text(c.procLic), modality,     batch,   row.text(c.codif),
+            row.text(c.nome),    documentType, document};
+    m_findings.check(award);
 
     LicitaconLine fields(line);
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
@@ -113,11 +115,11 @@ void LoteFile::format(const RowCursor &row, QString &line)
               && !LicitaconValues::occursIn(modality, QStringLiteral("CPC,MAI,RPO,PRD,PRI,CPP"));
     fields.text(showsResult ? row.text(c.resultado) : QString());
     if (LicitaconAwardRules::showsWinner(phase, modality))
-        fields.text(documentType).text(document);
+        m_findings.writeWinner(fields, award);
     else
         fields.empty(2);
     if (LicitaconAwardRules::showsContracted(modality))
-        fields.text(documentType).text(document);
+        m_findings.writeWinner(fields, award);
     else
         fields.empty(2);
     if (m_run.Layout == u"1.3")

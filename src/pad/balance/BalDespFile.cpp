@@ -1,6 +1,6 @@
 #include "BalDespFile.h"
 
-#include "LineFields.h"
+#include "pad/expenditure/LineFields.h"
 
 #include "pad/PadFileBody.h"
 

@@ -1,9 +1,9 @@
 #include "DecretoFile.h"
 
 #include "DecreeChecks.h"
-#include "LineFields.h"
 
 #include "pad/PadRun.h"
+#include "pad/expenditure/LineFields.h"
 #include "shell/funcoes.h"
 
 #include "pad/PadRow.h"

@@ -1,6 +1,6 @@
 #include "EmpenhoFile.h"
 
-#include "CommitmentNumber.h"
+#include "LineFields.h"
 #include "PadFields.h"
 
 #include "pad/PadRun.h"
@@ -44,7 +44,11 @@ const QString columns = QStringLiteral(
         // sorts the few rows found instead of walking the whole primary key in order.
         "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND H.FICHA = A.FICHA "
         "ORDER BY H.PKEMP + 0) AS PRODU, "
-        "COALESCE(NULLIF(A.ANO_RESTO, ''), SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, ");
+        "COALESCE(NULLIF(A.ANO_RESTO, ''), SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, "
+        // The budget unit of a carried-over commitment's old classification, when no unit of
+        // that code is registered: ORGAO and UNIORCAM do not list it.
+        "CASE WHEN NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = A.CODLO_ANT) "
+        "THEN A.CODLO_ANT END AS UNIDADE_DESCONHECIDA, ");
 
 // A contract present (neither null nor empty text) gives law "01", else the agreement's law.
 const QString legislacao
@@ -122,52 +126,87 @@ void EmpenhoFile::prepare(const PadRow &cursor)
                  column(u"MODALIDADE"),
                  column(u"CARACTERISTICA_PECULIAR"),
                  column(u"LEGISLACAONUM"),
-                 column(u"CODTIP")};
+                 column(u"CODTIP"),
+                 column(u"UNIDADE_DESCONHECIDA")};
     m_history.prepare(cursor);
 }
 
-void EmpenhoFile::appendBudgetClassification(const PadRow &row, QString &line) const
+void EmpenhoFile::appendBudgetClassification(const PadRow &row, LineFields &fields) const
 {
     const Columns &c = m_columns;
-    line += FormataCodigoTXT(row.text(c.orgao), 2);
-    line += FormataCodigoTXT(row.text(c.unidade), 2);
-    line += FormataCodigoTXT(row.text(c.funcao), 2);
-    line += FormataCodigoTXT(row.text(c.subfuncao), 3);
-    line += FormataCodigoTXT(row.text(c.programa), 4);
-    line += QLatin1String("000");
-    line += FormataCodigoTXT(row.text(c.projativ), 5);
+    fields.code(u"ORGAO", row.text(c.orgao), 2);
+    fields.code(u"UNIDADE", row.text(c.unidade), 2);
+    fields.code(u"FUNCAO", row.text(c.funcao), 2);
+    fields.code(u"SUBFUNCAO", row.text(c.subfuncao), 3);
+    fields.code(u"PROGRAMA", row.text(c.programa), 4);
+    fields.literal(u"000");
+    fields.code(u"PROJATIV", row.text(c.projativ), 5);
 }
 
 void EmpenhoFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
-    const QString rubrica = row.text(c.rubrica);
+    const QString id = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
+    LineFields fields(line);
+    appendBudgetClassification(row, fields);
+    appendCommitment(row, fields);
+    appendTender(row, fields);
+    reportCuts(fields, QStringLiteral("EMP_02"), QStringLiteral("EMPENHO"), id);
+    reportUnknownUnit(row, id);
+}
+
+// Fields 8 to 15: element, resource, number, date, amount and sign, creditor.
+void EmpenhoFile::appendCommitment(const PadRow &row, LineFields &fields) const
+{
+    const Columns &c = m_columns;
     const Decimal vadem = row.decimal(c.vadem);
     const PadParameters &parameters = m_run.parameters;
+    fields.element(u"RUBRICA", row.text(c.rubrica));
+    fields.code(u"RECURSO",
+                PadFields::resourceCode(parameters.vSIAPC, row.text(c.vingrupo),
+                                        row.text(c.vincodigo), row.text(c.fonte)),
+                PadFields::resourceWidth);
+    fields.literal(u"0000");
+    fields.literal(numberOf({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)}));
+    fields.literal(FormataCodigoTXT(FormataDataTXT(row.date(c.datae)), 8));
+    fields.amount(u"VADEM", vadem);
+    fields.literal(PadFields::sign(vadem));
+    fields.code(u"CODIF", row.text(c.codif), 10);
+}
 
-    appendBudgetClassification(row, line);
-    line += FormataCodigoTXT((QStringLiteral("0") + rubrica).left(15), 15);
-    line += PadFields::resource(parameters.vSIAPC, row.text(c.vingrupo), row.text(c.vincodigo),
-                                row.text(c.fonte));
-    line += QLatin1String("0000");
-    line += CommitmentNumber::textOf(parameters.vMunicipio, row.text(c.ano), row.text(c.empresa),
-                                     row.text(c.nempg), m_findings);
-    line += FormataCodigoTXT(FormataDataTXT(row.date(c.datae)), 8);
-    line += PadFields::amount(vadem);
-    line += PadFields::sign(vadem);
-    line += FormataCodigoTXT(row.text(c.codif), 10);
-    line += EspacosDireita(165, QString());
-    line += FormataCodigoTXT(row.text(c.caracteristica), 3);
-    line += EspacosDireita(2, QString());
-    line += EspacosDireita(1, row.text(c.registroPreco));
-    line += EspacosDireita(20, QString());
-    line += FormataCodigoTXT(row.text(c.nrLicitacao), 20);
-    line += FormataCodigoTXT(row.text(c.anoLicitacao), 4);
-    line += m_history.field(row);
-    line += EspacosDireita(3, row.text(c.modalidade));
-    line += FormataCodigoTXT(row.text(c.legislacao), 2);
-    line += elementMark(rubrica, row.text(c.codtip));
-    line += QLatin1String("X00000000000000");
+// Fields 16 to 28: the tender, the history, the modality, the law and the element mark.
+void EmpenhoFile::appendTender(const PadRow &row, LineFields &fields) const
+{
+    const Columns &c = m_columns;
+    fields.literal(EspacosDireita(165, QString()));
+    fields.code(u"CPECULIAR", row.text(c.caracteristica), 3);
+    fields.literal(EspacosDireita(2, QString()));
+    fields.literal(EspacosDireita(1, row.text(c.registroPreco)));
+    fields.literal(EspacosDireita(20, QString()));
+    fields.code(u"NR_LICITACAO", row.text(c.nrLicitacao), 20);
+    fields.code(u"ANO_LICITACAO", row.text(c.anoLicitacao), 4);
+    fields.literal(m_history.field(row));
+    fields.literal(EspacosDireita(3, row.text(c.modalidade)));
+    fields.code(u"LEGISLACAONUM", row.text(c.legislacao), 2);
+    fields.literal(elementMark(row.text(c.rubrica), row.text(c.codtip)));
+    fields.literal(u"X00000000000000");
+}
+
+// A carried-over commitment whose old budget unit is not registered is written with the organ
+// and unit of its code all the same, and reported.
+void EmpenhoFile::reportUnknownUnit(const PadRow &row, const QString &id) const
+{
+    const int column = m_columns.unidadeDesconhecida;
+    if (row.isNull(column))
+        return;
+    const QString codlo = row.text(column);
+    m_findings({QStringLiteral("EMP_03"), QStringLiteral("EMPENHO"),
+                id + QStringLiteral(", UNIDADE: ") + codlo,
+                QStringLiteral("Unidade orçamentária de origem do empenho (CODLO_ANT \"%1\") não "
+                               "está cadastrada: os arquivos ORGAO e UNIORCAM não a têm.")
+                        .arg(codlo),
+                QStringLiteral("Informe no empenho (restos a pagar) uma unidade orçamentária de "
+                               "origem cadastrada.")});
 }
 
 QString EmpenhoFile::elementMark(const QString &rubrica, const QString &codTip)

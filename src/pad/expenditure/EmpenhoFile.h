@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class LineFields;
+
 // The commitments file EMPENHO: every commitment of the accounting year up to the end of the
 // period, one 725-character line each.
 class EmpenhoFile final : public ExpenditureFileWriter
@@ -16,7 +18,8 @@ public:
 
     NamedStatement statement() override;
     void prepare(const PadRow &cursor) override;
-    // A commitment number that does not fit goes to the findings.
+    // A commitment number, code or amount that does not fit its field, and an old budget unit
+    // that is not registered, go to the findings; the line is written all the same.
     void format(const PadRow &row, QString &line) override;
 
     // The element mark from the element code (without the leading "0") and the creditor type.
@@ -29,10 +32,14 @@ private:
     {
         int empresa, orgao, unidade, funcao, subfuncao, programa, projativ, rubrica, vingrupo,
                 vincodigo, fonte, nempg, datae, vadem, codif, registroPreco, nrLicitacao,
-                anoLicitacao, ano, modalidade, caracteristica, legislacao, codtip;
+                anoLicitacao, ano, modalidade, caracteristica, legislacao, codtip,
+                unidadeDesconhecida;
     };
 
-    void appendBudgetClassification(const PadRow &row, QString &line) const;
+    void appendBudgetClassification(const PadRow &row, LineFields &fields) const;
+    void appendCommitment(const PadRow &row, LineFields &fields) const;
+    void appendTender(const PadRow &row, LineFields &fields) const;
+    void reportUnknownUnit(const PadRow &row, const QString &id) const;
 
     Columns m_columns {};
     HistoryField m_history;

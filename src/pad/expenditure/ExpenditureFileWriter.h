@@ -3,19 +3,71 @@
 #include "pad/PadFileWriter.h"
 #include "pad/PadFinding.h"
 
+#include "platform/db/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+class LineFields;
 struct PadRun;
 
-// What the three expenditure-execution writers share: the run they write for and where a
-// commitment number that does not fit is reported.
+// What the three expenditure-execution writers share: the run they write for and where the
+// findings of their lines go. A file with a finding (a commitment number, code or amount cut to
+// its field, an unknown budget unit) is written whole and ends in the Incorrect state.
 class ExpenditureFileWriter : public PadFileWriter
 {
 public:
     ExpenditureFileWriter(const PadRun &run, PadFindingSink findings)
         : m_run(run)
-        , m_findings(std::move(findings))
+        , m_findings([this, sink = std::move(findings)](const PadFinding &finding) {
+            m_hadFinding = true;
+            if (sink)
+                sink(finding);
+        })
     { }
+    ExpenditureFileWriter(const ExpenditureFileWriter &) = delete;
+    ExpenditureFileWriter &operator=(const ExpenditureFileWriter &) = delete;
+
+    PadFileState finishedState() const override
+    {
+        return m_hadFinding ? PadFileState::Incorrect : PadFileState::Written;
+    }
+
+    // A commitment as a line's row names it.
+    struct Commitment
+    {
+        QString empresa;
+        QString ano;
+        QString nempg;
+    };
+    // A settlement or payment: its sequence and amount, each with the column that reports it.
+    struct Movement
+    {
+        QStringView sequenceName;
+        QString sequence;
+        QDate date;
+        QStringView amountName;
+        Decimal value;
+    };
+
+    // The key of a commitment's findings: "EMPENHO: " + entity/year/number.
+    static QString commitmentId(const Commitment &commitment);
 
 protected:
+    // The commitment's 13-character number; one that does not fit goes to the findings.
+    QString numberOf(const Commitment &commitment) const;
+    // The start the settlement and payment lines share: the commitment number, the movement's
+    // sequence (20 digits), its date and its signed amount.
+    void appendMovement(LineFields &fields, const Commitment &commitment,
+                        const Movement &movement) const;
+    // Reports the line's cut fields, if any, under code, the file's name and id.
+    void reportCuts(const LineFields &fields, const QString &code, const QString &file,
+                    const QString &id) const;
+
     const PadRun &m_run;
     PadFindingSink m_findings;
+
+private:
+    bool m_hadFinding = false;
 };

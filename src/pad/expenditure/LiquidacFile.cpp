@@ -1,7 +1,6 @@
 #include "LiquidacFile.h"
 
-#include "CommitmentNumber.h"
-#include "PadFields.h"
+#include "LineFields.h"
 
 #include "pad/PadRun.h"
 #include "shell/funcoes.h"
@@ -89,21 +88,22 @@ void LiquidacFile::prepare(const PadRow &cursor)
 void LiquidacFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
-    const Decimal vapag = row.decimal(c.vapag);
-
-    line += PadFields::movement(CommitmentNumber::textOf(m_run.parameters.vMunicipio,
-                                                         row.text(c.ano), row.text(c.empresa),
-                                                         row.text(c.nempg), m_findings),
-                                row.text(c.numsub), row.date(c.datae), vapag);
-    line += EspacosDireita(165, QString());
-    line += Replica(30, u'0');
-    line += m_history.field(row);
-    line += EspacosDireita(1, row.text(c.existeCt));
-    line += FormataCodigoTXT(row.text(c.numeroTce), 20);
-    line += EspacosDireita(20, row.text(c.numero));
-    line += FormataCodigoTXT(row.text(c.anoc), 4);
-    line += EspacosDireita(1, row.text(c.existeNota));
-    line += FormataCodigoTXT(row.text(c.nota), 9);
-    line += EspacosDireita(3, row.text(c.serie));
-    line += EspacosDireita(1, row.text(c.tpInstrumento));
+    const Commitment commitment {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)};
+    LineFields fields(line);
+    appendMovement(
+            fields, commitment,
+            {u"NUMSUB", row.text(c.numsub), row.date(c.datae), u"VAPAG", row.decimal(c.vapag)});
+    fields.literal(EspacosDireita(165, QString()));
+    fields.literal(Replica(30, u'0'));
+    fields.literal(m_history.field(row));
+    fields.literal(EspacosDireita(1, row.text(c.existeCt)));
+    fields.code(u"NUMERO_TCE", row.text(c.numeroTce), 20);
+    fields.literal(EspacosDireita(20, row.text(c.numero)));
+    fields.code(u"ANOC", row.text(c.anoc), 4);
+    fields.literal(EspacosDireita(1, row.text(c.existeNota)));
+    fields.code(u"NOTA", row.text(c.nota), 9);
+    fields.literal(EspacosDireita(3, row.text(c.serie)));
+    fields.literal(EspacosDireita(1, row.text(c.tpInstrumento)));
+    reportCuts(fields, QStringLiteral("LIQ_01"), QStringLiteral("LIQUIDAC"),
+               commitmentId(commitment) + QStringLiteral(", LIQUIDAÇÃO: ") + row.text(c.numsub));
 }

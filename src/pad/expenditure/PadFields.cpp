@@ -26,13 +26,6 @@ QString PadFields::sign(const Decimal &value)
     return value < Decimal() ? QStringLiteral("-") : QStringLiteral("+");
 }
 
-QString PadFields::movement(const QString &commitmentNumber, const QString &sequence,
-                            const QDate &date, const Decimal &value)
-{
-    return commitmentNumber + FormataCodigoTXT(sequence, 20)
-           + EspacosDireita(8, FormataDataTXT(date)) + amount(value) + sign(value);
-}
-
 QString PadFields::history(const QString &text)
 {
     return historyField(cleanedHistory(text));
@@ -62,4 +55,15 @@ QString PadFields::resourceCode(const QString &vSIAPC, const QString &vinGrupo,
     if (vSIAPC == u"V")
         return vinGrupo.mid(2, 1) + vinCodigo;
     return fonte;
+}
+
+QString PadFields::element(const QString &code)
+{
+    return QStringLiteral("0")
+           + SoNumeros(code).left(elementDigits).rightJustified(elementDigits, u'0');
+}
+
+bool PadFields::elementFits(const QString &code)
+{
+    return SoNumeros(code).size() <= elementDigits;
 }

@@ -15,10 +15,6 @@ public:
     static QString amount(const Decimal &value, int width);
     // "-" below zero, else "+".
     static QString sign(const Decimal &value);
-    // The start the settlement and payment lines share: the commitment number, the movement's
-    // sequence (20 digits), its date and its signed amount.
-    static QString movement(const QString &commitmentNumber, const QString &sequence,
-                            const QDate &date, const Decimal &value);
     static constexpr int historyWidth = 400;
 
     // The free text without control characters, cleaned, cut to 400 characters and padded to 400;
@@ -37,4 +33,13 @@ public:
     static QString resourceCode(const QString &vSIAPC, const QString &vinGrupo,
                                 const QString &vinCodigo, const QString &fonte);
     static constexpr int resourceWidth = 4;
+
+    // The expenditure element field of EMPENHO and RUBRICA: "0" and the digits of the element
+    // code (category, group, modality, element, breakdown, sub-breakdown), zero-padded on the
+    // left to 15. A code of more than 14 digits keeps its first 14, so that a long
+    // sub-breakdown loses its tail and never the element it belongs to.
+    static QString element(const QString &code);
+    // False when the code has more digits than the field keeps.
+    static bool elementFits(const QString &code);
+    static constexpr int elementDigits = 14;
 };

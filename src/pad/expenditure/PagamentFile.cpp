@@ -1,7 +1,6 @@
 #include "PagamentFile.h"
 
-#include "CommitmentNumber.h"
-#include "PadFields.h"
+#include "LineFields.h"
 
 #include "pad/PadEntityType.h"
 #include "pad/PadRun.h"
@@ -35,8 +34,9 @@ const QString conditions
                          " AND (B.REFORCO <> 'S' OR B.REFORCO IS NULL) "
                          " AND (B.VADEM <> 0.00) ");
 
-// A budget unit without a court code is not a "02" unit: its payments stay.
-const QString withoutLegislature = QStringLiteral(" AND COALESCE(T.CODTCE, '') <> '02'");
+// A type-1 entity's payments of budget units of court code "02" stay out, and so do those of
+// units with no court code (none found, null or empty): the comparison with null is not true.
+const QString withoutLegislature = QStringLiteral(" AND NULLIF(T.CODTCE, '') <> '02'");
 
 // Entity, commitment, settlement; then year, payment sequence and the share's own key, so
 // that a run is repeatable.
@@ -72,18 +72,20 @@ void PagamentFile::prepare(const PadRow &cursor)
 void PagamentFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
-    const Decimal valor = row.decimal(c.valor);
-    const QString codlo = FormataCodigoTXT(row.text(c.codlo), 4);
-
-    line += PadFields::movement(CommitmentNumber::textOf(m_run.parameters.vMunicipio,
-                                                         row.text(c.ano), row.text(c.empresa),
-                                                         row.text(c.nempg), m_findings),
-                                row.text(c.ordpgseq), row.date(c.dtlan), valor);
-    line += EspacosDireita(150, QString());
-    line += FormataCodigoTXT(row.text(c.debito), 20);
-    line += codlo;
-    line += FormataCodigoTXT(row.text(c.credito), 20);
-    line += codlo;
-    line += m_history.field(row);
-    line += FormataCodigoTXT(row.text(c.numliq), 20);
+    const QString codlo = row.text(c.codlo);
+    const Commitment commitment {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)};
+    LineFields fields(line);
+    appendMovement(
+            fields, commitment,
+            {u"ORDPGSEQ", row.text(c.ordpgseq), row.date(c.dtlan), u"VALOR", row.decimal(c.valor)});
+    fields.literal(EspacosDireita(150, QString()));
+    fields.code(u"DEBITO", row.text(c.debito), 20);
+    fields.code(u"CODLO", codlo, 4);
+    fields.code(u"CREDITO", row.text(c.credito), 20);
+    // The unit again: its cut is reported once.
+    fields.literal(FormataCodigoTXT(codlo, 4));
+    fields.literal(m_history.field(row));
+    fields.code(u"NUMLIQ", row.text(c.numliq), 20);
+    reportCuts(fields, QStringLiteral("PAG_01"), QStringLiteral("PAGAMENT"),
+               commitmentId(commitment) + QStringLiteral(", PAGAMENTO: ") + row.text(c.ordpgseq));
 }

@@ -9,7 +9,7 @@ class Connection;
 
 // The payments file PAGAMENT: every payment share of the accounting year up to the end of the
 // period, one 673-character line each. A type-1 entity's file leaves out the payments of budget
-// units whose court code is "02".
+// units whose court code is "02" or that have none.
 class PagamentFile final : public ExpenditureFileWriter
 {
 public:

@@ -1,7 +1,7 @@
 #include "CadastroFile.h"
 
 #include "pad/PadRun.h"
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 #include "shell/funcoes.h"
 
 #include "pad/PadRow.h"

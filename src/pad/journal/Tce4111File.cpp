@@ -3,8 +3,8 @@
 #include "JournalStatement.h"
 
 #include "pad/PadRun.h"
-#include "pad/balance/LineFields.h"
 #include "pad/expenditure/CommitmentNumber.h"
+#include "pad/expenditure/LineFields.h"
 #include "pad/expenditure/PadFields.h"
 #include "shell/funcoes.h"
 

@@ -3,7 +3,7 @@
 #include "PreviousYearMessages.h"
 #include "pad/PadFileBody.h"
 #include "pad/PadRun.h"
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 
 #include "pad/PadRow.h"
 #include "platform/db/Connection.h"

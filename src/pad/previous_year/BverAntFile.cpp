@@ -3,7 +3,7 @@
 #include "PadLineReader.h"
 
 #include "pad/PadFileBody.h"
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 
 #include "pad/PadRow.h"
 #include "shell/funcoes.h"

@@ -7,7 +7,7 @@
 #include "pad/PadFileBody.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadRun.h"
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 
 #include "pad/PadRow.h"
 #include "platform/db/DatabaseError.h"

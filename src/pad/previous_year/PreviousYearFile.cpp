@@ -6,7 +6,7 @@
 
 #include "pad/PadFileBody.h"
 #include "pad/PadRun.h"
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/fs/WindowsPath.h"

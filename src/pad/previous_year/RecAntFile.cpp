@@ -1,6 +1,6 @@
 #include "RecAntFile.h"
 
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 
 #include "pad/PadRow.h"
 #include "shell/funcoes.h"

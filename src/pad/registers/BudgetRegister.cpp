@@ -75,15 +75,15 @@ BudgetRegister projativ()
             &RegisterStatements::projativ};
 }
 
-// The element code is written as "0" followed by its 14 digits; a 15-digit code of the code
-// list keeps its 15 digits, as the formatter keeps the last ones.
+// The element code of the register is written as "0" followed by its 14 digits, cut as EMPENHO
+// cuts it; a 15-digit code of the code list keeps its 15 digits.
 BudgetRegister rubrica()
 {
     return {PadItem::RUBRICA,
             PadCodeList::Rubrica,
             QStringLiteral("RUB_01"),
             {year,
-             code("CATEC", 15),
+             {QStringLiteral("CATEC"), Kind::Element, 15},
              text("NOME", 110),
              text("TIPO_CAT", 1),
              {QStringLiteral("NIVEL"), Kind::ElementLevel, 2}},

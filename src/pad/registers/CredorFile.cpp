@@ -1,6 +1,6 @@
 #include "CredorFile.h"
 
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 
 #include "pad/PadRow.h"
 

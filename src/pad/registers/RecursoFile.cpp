@@ -1,7 +1,7 @@
 #include "RecursoFile.h"
 
 #include "pad/PadRun.h"
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 #include "pad/expenditure/PadFields.h"
 
 #include "pad/PadRow.h"

@@ -13,6 +13,9 @@ struct RegisterField
         Text,
         // The same after leading and trailing blanks and control characters are removed.
         TrimmedText,
+        // The expenditure element code: a register row's as EMPENHO writes it (its first
+        // digits kept, PadFields::element), a code-list row's 15 digits as a code.
+        Element,
         // The element level as a code: a code-list row holds it, a register row holds the
         // 14-digit element code it is read from.
         ElementLevel,

@@ -3,7 +3,7 @@
 #include "BudgetRegister.h"
 #include "ElementLevel.h"
 
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 
 #include "pad/PadRow.h"
 #include "platform/text/Delphi.h"
@@ -32,6 +32,8 @@ void RegisterLine::format(const PadRow &row, QString &line)
         const RegisterField &field = m_register.fields.at(column);
         if (isText(field.kind))
             fields.text(valueOf(row, column), field.width);
+        else if (field.kind == RegisterField::Kind::Element && m_part == Part::Register)
+            fields.element(field.name, valueOf(row, column));
         else
             fields.code(field.name, valueOf(row, column), field.width);
     }
@@ -51,6 +53,7 @@ QString RegisterLine::valueOf(const PadRow &row, int column) const
     case RegisterField::Kind::ElementLevel:
         return m_part == Part::Register ? ElementLevel::NivelRubrica(value) : value;
     case RegisterField::Kind::Code:
+    case RegisterField::Kind::Element:
     case RegisterField::Kind::Text:
         break;
     }
@@ -61,7 +64,8 @@ QString RegisterLine::keyOf(const PadRow &row) const
 {
     QStringList key;
     for (int column = 0; column < int(m_register.fields.size()); ++column) {
-        if (m_register.fields.at(column).kind != RegisterField::Kind::Code)
+        const RegisterField::Kind kind = m_register.fields.at(column).kind;
+        if (kind != RegisterField::Kind::Code && kind != RegisterField::Kind::Element)
             break;
         key << row.text(column);
     }

@@ -4,7 +4,7 @@
 #include "UnusableRevenueCodes.h"
 
 #include "pad/PadFileBody.h"
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 #include "shell/funcoes.h"
 
 #include "pad/PadRow.h"

@@ -5,7 +5,7 @@
 #include "UnusableRevenueCodes.h"
 
 #include "pad/PadRun.h"
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 #include "shell/funcoes.h"
 
 #include "pad/PadRow.h"

@@ -1,7 +1,7 @@
 #include "RdExtraFile.h"
 
 #include "pad/PadRun.h"
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 
 #include "pad/PadRow.h"
 

@@ -3,7 +3,7 @@
 #include "AccountLevel.h"
 
 #include "pad/PadFileBody.h"
-#include "pad/balance/LineFields.h"
+#include "pad/expenditure/LineFields.h"
 #include "shell/funcoes.h"
 
 #include "pad/PadRow.h"

@@ -1,6 +1,7 @@
 #include "platform/db/Decimal.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -50,6 +51,33 @@ Decimal Decimal::rescaled(int scale) const
         if (2 * (remainder < 0 ? -remainder : remainder) >= divisor)
             result += remainder < 0 ? -1 : 1;
     }
+    if (!fitsInt64(result))
+        throw std::overflow_error("decimal value out of range");
+    return Decimal(qint64(result), scale);
+}
+
+Decimal Decimal::dividedBy(const Decimal &divisor, int scale) const
+{
+    if (divisor.m_scaledValue == 0)
+        throw std::domain_error("decimal division by zero");
+    // quotient * 10^scale = value * 10^(scale - m_scale + divisor.m_scale) / divisor's units
+    const int exponent = scale - m_scale + divisor.m_scale;
+    if (std::abs(exponent) > MaxScale + 1)
+        throw std::overflow_error("decimal scale out of range");
+    Int128 numerator = m_scaledValue;
+    Int128 denominator = divisor.m_scaledValue;
+    if (exponent >= 0)
+        numerator *= powerOfTen(exponent);
+    else
+        denominator *= powerOfTen(-exponent);
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    Int128 result = numerator / denominator;
+    const Int128 remainder = numerator % denominator;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= denominator)
+        result += remainder < 0 ? -1 : 1;
     if (!fitsInt64(result))
         throw std::overflow_error("decimal value out of range");
     return Decimal(qint64(result), scale);

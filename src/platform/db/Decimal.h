@@ -23,6 +23,10 @@ public:
     // The same number with another count of decimals; digits dropped are rounded half away
     // from zero. Throws std::overflow_error when the result does not fit in 64 bits.
     Decimal rescaled(int scale) const;
+    // The exact quotient by divisor with scale decimals, rounded half away from zero as
+    // rescaled() rounds: 156.85 / 10 at scale 2 is 15.69. Throws std::domain_error for a zero
+    // divisor and std::overflow_error when the result does not fit in 64 bits.
+    Decimal dividedBy(const Decimal &divisor, int scale) const;
     double toDouble() const;
 
     // Plain text with a "." separator and every decimal of the scale: "-0.01", "12.00", "7".

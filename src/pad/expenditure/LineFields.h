@@ -9,8 +9,9 @@
 #include <QStringView>
 
 // Appends the fields of one fixed-width line and keeps the code and amount fields whose value
-// has more digits than the field holds. The formatters keep the last digits, so the line keeps
-// its width; the writer reports the cut fields as a finding of the line.
+// has more digits than the field holds. The formatters keep the last digits (the element code
+// its first ones), so the line keeps its width; the writer reports the cut fields as a finding
+// of the line.
 class LineFields
 {
 public:
@@ -27,12 +28,14 @@ public:
     void amount(QStringView name, const Decimal &value, int width = 13);
     // Below zero "-" and the absolute value in width - 1 digits, otherwise width digits.
     void signedAmount(QStringView name, const Decimal &value, int width = 13);
+    // The expenditure element code as PadFields::element writes it: its first digits kept.
+    void element(QStringView name, const QString &code);
     // The first width characters of the text without control characters, blank-padded on the
     // right; a longer text is cut silently.
     void text(const QString &value, int width);
     void literal(QStringView text) { m_line += text; }
 
-    bool hasCuts() const { return !m_cut.isEmpty(); }
+    bool hasCuts() const { return !m_cut.isEmpty() || !m_cutTail.isEmpty(); }
     // The finding of a line with cut fields: the fields, their values and widths.
     PadFinding cutFinding(const QString &code, const QString &type, const QString &id) const;
 
@@ -40,5 +43,7 @@ private:
     void noteCut(QStringView name, const QString &value, int width);
 
     QString &m_line;
+    // The fields whose last digits were kept, and those whose first digits were.
     QStringList m_cut;
+    QStringList m_cutTail;
 };

@@ -1,7 +1,8 @@
 #include "LineFields.h"
 
+#include "PadFields.h"
+
 #include "pad/PadLineText.h"
-#include "pad/expenditure/PadFields.h"
 #include "shell/funcoes.h"
 
 #include <algorithm>
@@ -43,6 +44,15 @@ void LineFields::signedAmount(QStringView name, const Decimal &value, int width)
     }
 }
 
+void LineFields::element(QStringView name, const QString &code)
+{
+    if (!PadFields::elementFits(code))
+        m_cutTail.append(QStringLiteral("%1 (%2 em %3 caracteres)")
+                                 .arg(name, code)
+                                 .arg(PadFields::elementDigits + 1));
+    m_line += PadFields::element(code);
+}
+
 void LineFields::text(const QString &value, int width)
 {
     m_line += EspacosDireita(width, PadLineText::oneLine(value));
@@ -55,8 +65,15 @@ void LineFields::noteCut(QStringView name, const QString &value, int width)
 
 PadFinding LineFields::cutFinding(const QString &code, const QString &type, const QString &id) const
 {
+    QStringList kept;
+    if (!m_cut.isEmpty())
+        kept << QStringLiteral("gravados só os últimos dígitos: ")
+                        + m_cut.join(QStringLiteral(", "));
+    if (!m_cutTail.isEmpty())
+        kept << QStringLiteral("gravados só os primeiros dígitos: ")
+                        + m_cutTail.join(QStringLiteral(", "));
     return {code, type, id,
-            QStringLiteral("Valor maior que o campo do arquivo, gravados só os últimos dígitos: ")
-                    + m_cut.join(QStringLiteral(", ")),
+            QStringLiteral("Valor maior que o campo do arquivo, ")
+                    + kept.join(QStringLiteral("; ")),
             QStringLiteral("Confira o código ou o valor na contabilidade.")};
 }
