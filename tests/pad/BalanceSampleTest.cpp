@@ -1,3 +1,4 @@
+#include "SequentialReads.h"
 #include "TestEnvironment.h"
 #include "WriterLines.h"
 #include "googletest.h"
@@ -110,6 +111,19 @@ TEST_F(BalanceSampleTest, DecreesOfTheGroupUpToFebruary)
     // annulment.
     EXPECT_EQ(written.size(), 15);
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+// An entity's commitments and budget alterations are found through its allocations: the balance
+// and the decrees read neither table from end to end.
+TEST_F(BalanceSampleTest, AnEntityReadsItsOwnCommitmentsAndAlterationsOnly)
+{
+    const PadRun run = februaryOf(" AND (TABEMPRESA.EMPRESA = '3') ");
+    const qint64 commitments = SequentialReads::of(*connection, QStringLiteral("DESPES"));
+    const qint64 alterations = SequentialReads::of(*connection, QStringLiteral("DESALD"));
+    EXPECT_EQ(balDesp(run).size(), 8);
+    EXPECT_EQ(decreto(run).size(), 5);
+    EXPECT_EQ(SequentialReads::of(*connection, QStringLiteral("DESPES")), commitments);
+    EXPECT_EQ(SequentialReads::of(*connection, QStringLiteral("DESALD")), alterations);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "SequentialReads.h"
 #include "TestEnvironment.h"
 #include "WriterLines.h"
 #include "googletest.h"
@@ -85,6 +86,21 @@ TEST_F(ExpenditureSampleTest, EveryEntityOfTheGroup)
     EXPECT_EQ(counts.empenho, 60);
     EXPECT_EQ(counts.liquidac, 60);
     EXPECT_EQ(counts.pagament, 60);
+}
+
+// An entity's commitments and payment shares are found through its allocations: its run reads
+// no table of the group's rows from end to end, however many entities the database holds.
+TEST_F(ExpenditureSampleTest, AnEntityReadsItsOwnCommitmentsAndPaymentsOnly)
+{
+    const PadRun run = februaryOf(" AND (TABEMPRESA.EMPRESA = '2') ", 2, GeraPadPor::Entidade);
+    const qint64 commitments = SequentialReads::of(*connection, QStringLiteral("DESPES"));
+    const qint64 shares = SequentialReads::of(*connection, QStringLiteral("RATEIO_PAGAMENTO"));
+    EmpenhoFile empenho(run);
+    PagamentFile pagament(run, *connection);
+    EXPECT_EQ(lineCount(empenho, 725), 20);
+    EXPECT_EQ(lineCount(pagament, 673), 20);
+    EXPECT_EQ(SequentialReads::of(*connection, QStringLiteral("DESPES")), commitments);
+    EXPECT_EQ(SequentialReads::of(*connection, QStringLiteral("RATEIO_PAGAMENTO")), shares);
 }
 
 } // namespace

@@ -17,7 +17,9 @@
 #include "reports/screens/TFrmRREO_RCL_Anexo3.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Tdm.h"
+#include "shell/TfrmAguardeVista.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QProcess>
@@ -84,6 +86,49 @@ TEST_F(Anexo3DialogTest, AStateWithoutLayoutPrintsOneBlankPage)
     EXPECT_EQ(shown->pages.size(), 1);
     EXPECT_EQ(dialog.CDSRCL.RecordCount(), 0);
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// Notes whether the program had read the client's or the logo's record when a wait form first
+// showed.
+class WaitFormWatch : public QObject
+{
+public:
+    explicit WaitFormWatch(Tdm &dm)
+        : m_dm(dm)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WaitFormWatch() override { qApp->removeEventFilter(this); }
+
+    std::optional<bool> readBeforeShown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<TfrmAguardeVista *>(watched)
+            && !readBeforeShown)
+            readBeforeShown = m_dm.qrCliente.Active() || m_dm.cdsLogo.Active();
+        return false;
+    }
+
+private:
+    Tdm &m_dm;
+};
+
+// On the first press the wait form is up before anything is read, and gone when the preview is.
+TEST_F(Anexo3DialogTest, TheWaitFormShowsBeforeTheFirstRead)
+{
+    dm.qrCliente.Close();
+    dm.cdsLogo.Close();
+    TFrmRREO_RCL_Anexo3 dialog(dm);
+    dialog.show();
+    dialog.combomes->setCurrentIndex(2);
+    WaitFormWatch watch(dm);
+    ASSERT_TRUE(print(dialog).has_value());
+    ASSERT_TRUE(watch.readBeforeShown.has_value());
+    EXPECT_FALSE(*watch.readBeforeShown);
+    EXPECT_TRUE(dm.cdsLogo.Active());
+    EXPECT_TRUE(dialog.findChildren<TfrmAguardeVista *>().isEmpty());
 }
 
 // The rows the dialog prints: a gain on line 51 (the RS layout's loss to FUNDEB) as 0, a loss or

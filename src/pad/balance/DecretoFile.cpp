@@ -21,9 +21,11 @@ const QString columns = QStringLiteral(
         "WHEN A.IE = 2 THEN '2' WHEN A.IE = 3 THEN '1' WHEN A.IE = 4 THEN '3' "
         "ELSE '' END AS RECURSO, ");
 
+// The run's allocations lead ("+ 0" on their key): their alterations are read through the
+// allocation index.
 const QString sources = QStringLiteral("FROM DESALD A "
                                        "INNER JOIN  CADDECRETO B ON B.DECRETO = A.DECRETO "
-                                       "INNER JOIN  DESDIS C ON C.FICHA = A.FICHA "
+                                       "INNER JOIN  DESDIS C ON A.FICHA = C.FICHA + 0 "
                                        "WHERE A.IE <= 4 ");
 
 // Type 1 ordinary allocations (a special credit with an appropriation among them), 2 special

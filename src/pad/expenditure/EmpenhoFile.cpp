@@ -58,7 +58,10 @@ const QString legislacao
                          "ELSE '00' END AS LEGISLACAONUM, "
                          "C.CODTIP ");
 
-const QString sources = QStringLiteral("FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+// The run's allocations lead ("+ 0" on their key): their commitments are read through the
+// allocation index, not every commitment of the group.
+const QString sources = QStringLiteral("FROM DESPES A "
+                                       "INNER JOIN DESDIS B ON A.FICHA = B.FICHA + 0 "
                                        "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
                                        "LEFT JOIN CADLICITACAO D ON D.NLICITACAO = A.NUMLIC "
                                        "LEFT JOIN CADLIC E ON E.NUMLIC = D.NUMLIC "

@@ -21,9 +21,11 @@ const QString columns = QStringLiteral(
 // the rows before the select list is computed, so the text does not widen the sort.
 const QString history = HistoryField::prefixColumn(QStringLiteral("B.PRODU")) + u' ';
 
+// The run's allocations lead ("+ 0" on their key): their commitments, then the commitments'
+// payment shares, are read through their indexes, not every share of the group.
 const QString sources = QStringLiteral(
         "FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-        "INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN DESCON D ON D.CONTA = A.CONTA "
+        "INNER JOIN DESDIS C ON B.FICHA = C.FICHA + 0 INNER JOIN DESCON D ON D.CONTA = A.CONTA "
         "LEFT JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB "
         "LEFT  JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, C.CODLO)");
 

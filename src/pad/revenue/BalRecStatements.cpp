@@ -32,18 +32,19 @@ const LineSource lineSources[] = {
          "X",
          {"X.TOTOR", "0", "X.TOTOR", "0"},
          "FROM RECORC X LEFT JOIN RECDIS D ON D.FICHA = X.FICHA WHERE X.CODRE IS NOT NULL"},
-        // EXISTE counts the non-zero collections.
+        // EXISTE counts the non-zero collections. The run's lines lead ("+ 0" on their key):
+        // their collections and alterations are read through the line index.
         {"Y",
          "Y",
          "Y",
          {"0", "X.VAREC", "0", "CASE WHEN X.VAREC <> 0.00 THEN 1 ELSE 0 END"},
-         "FROM RECEIT X INNER JOIN RECDIS Y ON Y.FICHA = X.FICHA WHERE X.DTREC <= :DTFIM"},
+         "FROM RECEIT X INNER JOIN RECDIS Y ON X.FICHA = Y.FICHA + 0 WHERE X.DTREC <= :DTFIM"},
         // EXISTE counts every alteration of the year.
         {"Z",
          "Z",
          "Z",
          {"0", "0", "CASE WHEN Y.DTLAN <= :DTFIM THEN Y.VALOR ELSE 0 END", "Y.VALOR"},
-         "FROM RECALP Y INNER JOIN RECDIS Z ON Z.FICHA = Y.FICHA WHERE Z.CODRE IS NOT NULL"},
+         "FROM RECALP Y INNER JOIN RECDIS Z ON Y.FICHA = Z.FICHA + 0 WHERE Z.CODRE IS NOT NULL"},
         {"X",
          "D",
          "Y",

@@ -101,25 +101,29 @@ void TFrmRREO_RCL_Anexo3::BtnImprimirClick()
         MostraMensagem(QStringLiteral("Especifique o Mês!"), Message::Type::Warning);
         return;
     }
-    openIfClosed(m_dm.qrCliente);
-    openIfClosed(m_dm.cdsCliente);
-    openIfClosed(m_dm.cdsLogo);
     const QString periodo = QStringLiteral("Mês de Referência ") + combomes->currentText();
-    TDM_RREO_ANEXO3 anexo(m_dm.Conexao, m_dm.ConexaoAnt, combomes->currentText().left(2),
-                          QStringLiteral("N"), false, 1, false, false);
-    if (!calcula(anexo))
+    if (!calcula())
         return;
-    RclAnexo3Linhas::zeraPerdaFundeb(anexo);
-    RclAnexo3Linhas::copia(anexo.cdsGeral, CDSRCL);
     imprime(periodo);
 }
 
-bool TFrmRREO_RCL_Anexo3::calcula(TDM_RREO_ANEXO3 &anexo)
+// The wait form is up before the first read (the client's and logo's records, the module's
+// statements), and gone once the rows to print are in CDSRCL.
+bool TFrmRREO_RCL_Anexo3::calcula()
 {
     TfrmAguardeVista aguarde(this);
     aguarde.show();
     QCoreApplication::processEvents();
-    return anexo.CALCULA_ANEXO3(QString(), true);
+    openIfClosed(m_dm.qrCliente);
+    openIfClosed(m_dm.cdsCliente);
+    openIfClosed(m_dm.cdsLogo);
+    TDM_RREO_ANEXO3 anexo(m_dm.Conexao, m_dm.ConexaoAnt, combomes->currentText().left(2),
+                          QStringLiteral("N"), false, 1, false, false);
+    if (!anexo.CALCULA_ANEXO3(QString(), true))
+        return false;
+    RclAnexo3Linhas::zeraPerdaFundeb(anexo);
+    RclAnexo3Linhas::copia(anexo.cdsGeral, CDSRCL);
+    return true;
 }
 
 void TFrmRREO_RCL_Anexo3::imprime(const QString &periodo)

@@ -9,7 +9,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class Tdm;
-class TDM_RREO_ANEXO3;
 
 // "ANEXO I - RECEITA CORRENTE LÍQUIDA": the user picks the reference month; the statement of
 // the state's layout is computed in memory (nothing stored) and printed as one column, the
@@ -36,8 +35,8 @@ protected:
 private:
     void FormShow();
     void BtnImprimirClick();
-    // Computes the month; false when the calculation failed (its message shown).
-    bool calcula(TDM_RREO_ANEXO3 &anexo);
+    // Computes the month into CDSRCL; false when the calculation failed (its message shown).
+    bool calcula();
     void imprime(const QString &periodo);
 
     Tdm &m_dm;
