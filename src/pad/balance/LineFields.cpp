@@ -1,8 +1,9 @@
 #include "LineFields.h"
 
-#include "pad/PadLineText.h"
 #include "pad/expenditure/PadFields.h"
 #include "shell/funcoes.h"
+
+#include "platform/text/LineBreaks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,7 +46,7 @@ void LineFields::signedAmount(QStringView name, const Decimal &value, int width)
 
 void LineFields::text(const QString &value, int width)
 {
-    m_line += EspacosDireita(width, PadLineText::oneLine(value));
+    m_line += EspacosDireita(width, LineBreaks::controlsAsBlank(value));
 }
 
 void LineFields::noteCut(QStringView name, const QString &value, int width)

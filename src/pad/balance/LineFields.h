@@ -27,8 +27,8 @@ public:
     void amount(QStringView name, const Decimal &value, int width = 13);
     // Below zero "-" and the absolute value in width - 1 digits, otherwise width digits.
     void signedAmount(QStringView name, const Decimal &value, int width = 13);
-    // The first width characters of the text without control characters, blank-padded on the
-    // right; a longer text is cut silently.
+    // The first width characters of the text, each run of control characters made one blank
+    // first, blank-padded on the right; a longer text is cut silently.
     void text(const QString &value, int width);
     void literal(QStringView text) { m_line += text; }
 
