@@ -208,7 +208,11 @@ TEST_F(LicitaconItemSample, ControlCharactersInEveryStoredTextLeaveEachRecordOne
         QList<QByteArray> lines = written.readAll().split('\n');
         ASSERT_TRUE(lines.last().isEmpty());
         lines.removeLast();
-        EXPECT_EQ(lines.size(), linesOf(cleanFolder, file).size());
+        const QList<QByteArray> cleanLines = linesOf(cleanFolder, file);
+        EXPECT_EQ(lines.size(), cleanLines.size())
+                << "clean:\n"
+                << cleanLines.join('\n').toStdString() << "\nplanted:\n"
+                << lines.join('\n').toStdString();
         EXPECT_TRUE(lines.value(0).endsWith('|' + QByteArray::number(lines.size()) + '\r'));
         for (const QByteArray &line : lines) {
             EXPECT_TRUE(ControlCharacterPlanting::holdsOnlyItsLineEnd(line)) << line.toStdString();
