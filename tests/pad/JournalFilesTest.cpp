@@ -173,7 +173,7 @@ TEST(LeiameLineTest, NotesOrSemInformacoes)
             {"", padded("Sem Informações", 100)},
             // Blanks and line breaks alone are no notes.
             {"  \r\n ", padded("Sem Informações", 100)},
-            {" Obras\r\nem andamento ", padded(" Obrasem andamento ", 1024)},
+            {" Obras\r\nem andamento ", padded(" Obras em andamento ", 1024)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LeiameFile::line(QString::fromUtf8(c.notes)), c.line) << c.notes;

@@ -32,6 +32,10 @@ const std::map<QString, int> detailWidths {
         {QStringLiteral("LEIAME.txt"), 1024},
 };
 
+// Files whose source is one of last year's PAD files, whose header names the entity by the CNPJ
+// as it was stored: the planted CNPJ no longer matches it, so the run refuses that source.
+const QStringList sourcesOfAnotherCnpj {QStringLiteral("BREC_ANT.TXT")};
+
 int headerWidth(const QString &fileName)
 {
     static const QStringList withRemittance {QStringLiteral("TCE_4111.txt"),
@@ -93,8 +97,11 @@ TEST_F(LineBreakRunTest, EveryFileKeepsOneLineOfItsWidthPerRecord)
         QFile file(output + fileName);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        ASSERT_GE(lines.size(), width == 0 ? 2 : 3);
-        EXPECT_EQ(lines.size(), cleanFiles.at(fileName).size());
+        const bool refused = sourcesOfAnotherCnpj.contains(fileName);
+        ASSERT_GE(lines.size(), width == 0 || refused ? 2 : 3);
+        if (!refused) {
+            EXPECT_EQ(lines.size(), cleanFiles.at(fileName).size());
+        }
         EXPECT_EQ(lines.first().size(), headerWidth(fileName) + 1);
         const QByteArray trailer = lines.last();
         EXPECT_FALSE(trailer.contains('\r'));
