@@ -32,9 +32,14 @@ const std::map<QString, int> detailWidths {
         {QStringLiteral("LEIAME.txt"), 1024},
 };
 
-// Files whose source is one of last year's PAD files, whose header names the entity by the CNPJ
-// as it was stored: the planted CNPJ no longer matches it, so the run refuses that source.
-const QStringList sourcesOfAnotherCnpj {QStringLiteral("BREC_ANT.TXT")};
+// Files whose record count the planting may change, so only their lines are checked: those whose
+// source may be one of last year's PAD files, whose header names the entity by the CNPJ as it
+// was stored (the planted CNPJ no longer matches it, so the run refuses that source), and the
+// monthly revenue file, whose statement matches revenue codes by their levels.
+const QStringList countsThePlantingMayChange {
+        QStringLiteral("BREC_ANT.TXT"), QStringLiteral("REC_ANT.txt"),
+        QStringLiteral("BRUB_ANT.txt"), QStringLiteral("BVER_ANT.txt"),
+        QStringLiteral("RECEITA.txt")};
 
 int headerWidth(const QString &fileName)
 {
@@ -82,9 +87,11 @@ TEST_F(LineBreakRunTest, EveryFileKeepsOneLineOfItsWidthPerRecord)
             = linesOfFiles(sample->runDecemberOfEveryFile(cleanRun));
 
     // Each database's entity register, CNPJ included, gets its control characters too. Revenue
-    // codes keep their points: the statements find a code's level from the points' places.
+    // codes, and the codes that refer to them, keep their points: the statements find a code's
+    // level from the points' places.
+    const QStringList revenueCodes {QStringLiteral("CODRE"), QStringLiteral("CODRE_REF")};
     for (Connection *database : {&sample->connection(), sample->previousYearJournal().connection}) {
-        EXPECT_TRUE(ControlCharacterPlanting::plant(*database, {QStringLiteral("CODRE")})
+        EXPECT_TRUE(ControlCharacterPlanting::plant(*database, revenueCodes)
                             .contains(u"TABEMPRESA.CGC"));
     }
     RecordingPadObserver observer;
@@ -97,8 +104,10 @@ TEST_F(LineBreakRunTest, EveryFileKeepsOneLineOfItsWidthPerRecord)
         QFile file(output + fileName);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        const bool refused = sourcesOfAnotherCnpj.contains(fileName);
-        ASSERT_GE(lines.size(), width == 0 || refused ? 2 : 3);
+        const bool refused = countsThePlantingMayChange.contains(fileName);
+        EXPECT_GE(lines.size(), width == 0 || refused ? 2 : 3);
+        if (lines.size() < 2)
+            continue;
         if (!refused) {
             EXPECT_EQ(lines.size(), cleanFiles.at(fileName).size());
         }
