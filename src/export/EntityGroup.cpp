@@ -1,6 +1,8 @@
 #include "EntityGroup.h"
 
+#include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowCursor.h"
 
 #include <QStringList>
 
@@ -9,15 +11,18 @@ namespace {
 const QString entityColumns = QStringLiteral(
         "select NOME, REPLACE(REPLACE(REPLACE(CGC,'.',''),'-',''),'/','') CNPJ from TABEMPRESA ");
 
-// CNPJ and name from the query's first row.
-std::optional<EntityGroup::Identity> firstEntity(Query &query)
+// CNPJ and name from the statement's first row, read through a cursor as every text the
+// exports write is: on one line.
+std::optional<EntityGroup::Identity> firstEntity(Connection &connection,
+                                                 const NamedStatement &statement)
 {
-    query.execute();
-    if (!query.next())
+    RowCursor cursor(connection, statement);
+    cursor.open();
+    if (!cursor.next())
         return std::nullopt;
-    EntityGroup::Identity identity {query.value(u"CNPJ").toString(),
-                                    query.value(u"NOME").toString()};
-    query.close();
+    EntityGroup::Identity identity {cursor.text(cursor.column(u"CNPJ")),
+                                    cursor.text(cursor.column(u"NOME"))};
+    cursor.close();
     return identity;
 }
 
@@ -46,19 +51,19 @@ QList<int> EntityGroup::groupMembers(Connection &connection, int GRUPO)
 
 std::optional<EntityGroup::Identity> EntityGroup::entity(Connection &connection, int code)
 {
-    Query query(connection, entityColumns + QStringLiteral("where empresa = ? "));
-    query.bind(0, code);
-    return firstEntity(query);
+    NamedStatement statement {entityColumns + QStringLiteral("where empresa = :EMPRESA "), {}};
+    statement.setParam(QStringLiteral("EMPRESA"), code);
+    return firstEntity(connection, statement);
 }
 
 std::optional<EntityGroup::Identity> EntityGroup::groupEntity(Connection &connection,
                                                               const QString &filter)
 {
-    Query typeOne(connection, entityColumns + QStringLiteral("where tipo = 1 ") + filter);
-    if (auto identity = firstEntity(typeOne))
+    if (auto identity
+        = firstEntity(connection, {entityColumns + QStringLiteral("where tipo = 1 ") + filter, {}}))
         return identity;
-    Query otherTypes(connection, entityColumns + QStringLiteral("where tipo <> 1 ") + filter);
-    return firstEntity(otherTypes);
+    return firstEntity(connection,
+                       {entityColumns + QStringLiteral("where tipo <> 1 ") + filter, {}});
 }
 
 QString EntityGroup::entityFilter(int code)

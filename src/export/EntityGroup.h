@@ -13,7 +13,7 @@ class Connection;
 class EntityGroup
 {
 public:
-    // CNPJ (digits only) and name of an entity.
+    // CNPJ (without ".", "-" and "/") and name of an entity, each on one line.
     struct Identity
     {
         QString cnpj;

@@ -6,6 +6,7 @@
 #include "LicitaconSelection.h"
 #include "LicitaconValues.h"
 
+#include "export/AccountingYear.h"
 #include "export/EntityGroup.h"
 #include "export/OutputFolder.h"
 
@@ -53,7 +54,7 @@ std::optional<LicitaconRun> LicitaconValidation::TEM_ERRO(const LicitaconRunSett
     m_observer.showGenerationTab();
     LicitaconRun run;
     run.today = m_today();
-    const QString year = readAccountingYear();
+    const QString year = AccountingYear::read(m_connection);
     checkYear(year);
     loadEntity(settings, run);
     checkEndDate(settings, year, run);
@@ -76,15 +77,6 @@ void LicitaconValidation::reportError(const QString &message)
     m_error = true;
     m_observer.addError(message);
     m_observer.addError(QString());
-}
-
-QString LicitaconValidation::readAccountingYear()
-{
-    Query query(m_connection, QStringLiteral("select MEXER from CADCLI"));
-    query.execute();
-    const QString year = query.next() ? query.value(0).toString() : QString();
-    query.close();
-    return year;
 }
 
 void LicitaconValidation::checkYear(const QString &year)

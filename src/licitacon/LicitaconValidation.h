@@ -28,7 +28,6 @@ public:
 
 private:
     void reportError(const QString &message);
-    QString readAccountingYear();
     void checkYear(const QString &year);
     void loadEntity(const LicitaconRunSettings &settings, LicitaconRun &run);
     bool loadGroup(int code, LicitaconEntity &entity);

@@ -4,6 +4,7 @@
 
 #include "platform/text/DecimalFormat.h"
 #include "platform/text/FormatSettings.h"
+#include "platform/text/LineBreaks.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -33,7 +34,7 @@ QString LicitaconValues::CabecalhoLicitaCon(const QString &cnpj, const QDate &en
 {
     const QDate firstDay(end.year(), 1, 1);
     const QDate lastDay(end.year(), end.month(), end.daysInMonth());
-    return ZerosEsquerda(cnpj, 14) + u'|' + date(firstDay) + u'|' + date(lastDay) + u'|'
+    return ZerosEsquerda(text(cnpj), 14) + u'|' + date(firstDay) + u'|' + date(lastDay) + u'|'
            + date(today) + u'|' + text(name) + u'|';
 }
 
@@ -44,11 +45,7 @@ QString LicitaconValues::headerLine(const QString &cabecalho, qint64 lineCount)
 
 QString LicitaconValues::text(const QString &value)
 {
-    QString cleaned = value;
-    cleaned.remove(u'\r');
-    cleaned.remove(u'\n');
-    cleaned.replace(u'|', u' ');
-    return cleaned;
+    return LineBreaks::controlsAsBlank(value).replace(u'|', u' ');
 }
 
 QString LicitaconValues::date(const QDate &value)

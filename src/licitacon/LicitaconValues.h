@@ -20,8 +20,8 @@ public:
     // A file's first line: the run's header followed by the file's line count, header included.
     static QString headerLine(const QString &cabecalho, qint64 lineCount);
 
-    // A text value: carriage returns and line feeds removed, "|" made a blank, so that a value
-    // never breaks a line or its fields.
+    // A text value: each run of control characters (line breaks, tabs) made one blank and "|"
+    // made a blank, so that a value never breaks a line or its fields.
     static QString text(const QString &value);
     // dd/mm/yyyy; a missing date is empty.
     static QString date(const QDate &value);

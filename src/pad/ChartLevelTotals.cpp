@@ -25,7 +25,7 @@ void ChartLevelTotals::read(Connection &connection, const NamedStatement &statem
     for (const QString &name : sumColumns)
         sums.push_back(cursor.column(name));
     // Keyed by the level codes as the writers read them, so their lookups find them.
-    const PadRow levelCodes(cursor, nullptr);
+    const PadRow levelCodes(cursor);
     Sums row(sums.size());
     while (cursor.next()) {
         for (std::size_t i = 0; i < sums.size(); ++i)

@@ -16,19 +16,18 @@ PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QSt
                     throw padWriteError(path, file.errorString());
             },
             observer)
-    , m_textReads(observer.textReads())
 { }
 
 bool PadFileBody::writeRows(const NamedStatement &statement, PadRowFormat &format)
 {
-    PadRowAdapter rows(format, m_textReads);
+    PadRowAdapter rows(format);
     return ExportFileBody::writeRows(statement, rows);
 }
 
 void PadFileBody::writeRows(Connection &connection, const NamedStatement &statement,
                             PadRowFormat &format)
 {
-    PadRowAdapter rows(format, m_textReads);
+    PadRowAdapter rows(format);
     RowStream::write(connection, statement, rows, m_otherLine,
                      [this](QStringView line) { writeLine(line); });
 }

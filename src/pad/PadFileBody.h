@@ -7,10 +7,9 @@
 class AnsiTextWriter;
 class PadRowFormat;
 class PadRunObserver;
-class PadTextReads;
 
 // The detail part of a PAD file being written, into the file's writer. Its rows reach the
-// writers only as PadRows, so every text a line takes from the database comes cleaned.
+// writers only as PadRows, so every text a line takes from the database comes on one line.
 class PadFileBody : public ExportFileBody
 {
 public:
@@ -25,6 +24,5 @@ public:
     void writeRows(Connection &connection, const NamedStatement &statement, PadRowFormat &format);
 
 private:
-    PadTextReads *m_textReads;
     QString m_otherLine;
 };

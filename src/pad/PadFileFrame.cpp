@@ -2,7 +2,6 @@
 
 #include "PadFileBody.h"
 #include "PadFileItems.h"
-#include "PadLineText.h"
 #include "PadRun.h"
 #include "PadRunObserver.h"
 #include "PadRunStopped.h"
@@ -13,6 +12,7 @@
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/AnsiTextWriter.h"
+#include "platform/text/LineBreaks.h"
 
 namespace {
 // The header and the trailer are lines of the file besides the detail lines.
@@ -71,8 +71,9 @@ void PadFileFrame::completeStatusRow(int row, const QString &path, int lines, Pa
 QString PadFileFrame::CabecalhoPAD(const PadRun &run, PadHeader header)
 {
     const QString endDate = run.end.toString(QStringLiteral("ddMMyyyy"));
-    QString line = ZerosEsquerda(run.entity.cnpj, 14) + QStringLiteral("0101") + run.year + endDate
-                   + endDate + EspacosDireita(80, PadLineText::oneLine(run.entity.name));
+    QString line = ZerosEsquerda(LineBreaks::controlsAsBlank(run.entity.cnpj), 14)
+                   + QStringLiteral("0101") + run.year + endDate + endDate
+                   + EspacosDireita(80, LineBreaks::controlsAsBlank(run.entity.name));
     // The remittance code is never assigned: twelve zeros.
     if (header == PadHeader::WithRemittance)
         line += ZerosEsquerda(QString(), 12);

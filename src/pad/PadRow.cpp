@@ -1,8 +1,5 @@
 #include "PadRow.h"
 
-#include "PadLineText.h"
-#include "PadTextReads.h"
-
 #include "platform/db/RowCursor.h"
 
 int PadRow::column(QStringView name) const
@@ -17,10 +14,7 @@ bool PadRow::isNull(int column) const
 
 QString PadRow::text(int column) const
 {
-    const QString stored = m_cursor.text(column);
-    if (m_reads)
-        m_reads->textRead(m_cursor.columnInfo(column), stored);
-    return PadLineText::oneLine(stored);
+    return m_cursor.text(column);
 }
 
 Decimal PadRow::decimal(int column) const

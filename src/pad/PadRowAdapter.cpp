@@ -5,15 +5,15 @@
 
 void PadRowAdapter::prepare(const RowCursor &cursor)
 {
-    m_format.prepare(PadRow(cursor, m_reads));
+    m_format.prepare(PadRow(cursor));
 }
 
 bool PadRowAdapter::accepts(const RowCursor &row) const
 {
-    return m_format.accepts(PadRow(row, m_reads));
+    return m_format.accepts(PadRow(row));
 }
 
 void PadRowAdapter::format(const RowCursor &row, QString &line)
 {
-    m_format.format(PadRow(row, m_reads), line);
+    m_format.format(PadRow(row), line);
 }

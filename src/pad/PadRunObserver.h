@@ -5,7 +5,6 @@
 #include "export/ExportRunObserver.h"
 
 class ClientDataSet;
-class PadTextReads;
 
 // The fields of the PAD screen a run may put the focus on.
 enum class PadInputField { OutputFolder, PreviousYearFolder };
@@ -20,6 +19,4 @@ public:
     virtual void focusField(PadInputField field) = 0;
     // After a run with findings: the error log, for the user to see before the program ends.
     virtual void showErrorLog(const ClientDataSet &log) = 0;
-    // Told of every text the writers read from their rows; none by default.
-    virtual PadTextReads *textReads() { return nullptr; }
 };

@@ -4,6 +4,7 @@
 #include "PadRunObserver.h"
 #include "PadRunSettings.h"
 
+#include "export/AccountingYear.h"
 #include "export/OutputFolder.h"
 
 #include "platform/db/Query.h"
@@ -57,7 +58,7 @@ PadValidation PadRunValidation::TEM_ERRO(const PadRunSettings &settings)
     run.items = settings.ckItens;
     run.previousYearFromWorkTables = settings.ImpArqAntTabela;
     m_observer.showGenerationTab();
-    run.year = readAccountingYear();
+    run.year = AccountingYear::read(m_connection);
     checkMonth(settings, run);
     checkFolders(settings, run);
     checkPeriod(settings, run);
@@ -98,15 +99,6 @@ void PadRunValidation::checkMonth(const PadRunSettings &settings, PadRun &run)
     run.referenceMonth = settings.mes + 1;
     if (run.year.size() != 4)
         reportError(QStringLiteral("O Exercício (") + run.year + QStringLiteral(") não é Válido!"));
-}
-
-QString PadRunValidation::readAccountingYear()
-{
-    Query query(m_connection, QStringLiteral("select MEXER from CADCLI"));
-    query.execute();
-    const QString year = query.next() ? query.value(0).toString() : QString();
-    query.close();
-    return year;
 }
 
 void PadRunValidation::checkFolders(const PadRunSettings &settings, PadRun &run)

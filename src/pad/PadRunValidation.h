@@ -22,7 +22,6 @@ private:
     void reportError(const QString &message);
     void checkItems(const PadRunSettings &settings);
     void checkMonth(const PadRunSettings &settings, PadRun &run);
-    QString readAccountingYear();
     void checkFolders(const PadRunSettings &settings, PadRun &run);
     void checkPeriod(const PadRunSettings &settings, PadRun &run);
     bool validPeriod(const QDate &start, const QDate &end, const QString &year) const;

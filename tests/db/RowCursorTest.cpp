@@ -7,6 +7,7 @@
 #include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowCursor.h"
+#include "platform/text/LineBreaks.h"
 
 #include <QFile>
 
@@ -80,10 +81,26 @@ protected:
     }
 };
 
+// A text read through a cursor comes on one line, each run of control characters as one blank,
+// whatever writes it next; value() keeps it as stored.
+TEST(RowCursorText, ComesOnOneLineWhileTheValueStaysAsStored)
+{
+    FixtureDatabase database;
+    RowCursor cursor(database.connection(),
+                     {QStringLiteral("select 'A' || ascii_char(13) || ascii_char(10) || "
+                                     "ascii_char(9) || 'B' from rdb$database"),
+                      {}});
+    cursor.open();
+    ASSERT_TRUE(cursor.next());
+    EXPECT_EQ(cursor.text(0), QStringLiteral("A B"));
+    EXPECT_EQ(cursor.value(0).toString(), QStringLiteral("A\r\n\tB"));
+}
+
 void expectSameValues(const RowCursor &cursor, int column, const Field &field)
 {
     SCOPED_TRACE(field.FieldName().toStdString());
-    EXPECT_EQ(cursor.text(column), field.AsString());
+    // The field's text, on one line.
+    EXPECT_EQ(cursor.text(column), LineBreaks::controlsAsBlank(field.AsString()));
     EXPECT_EQ(cursor.isNull(column), field.IsNull());
     EXPECT_EQ(cursor.decimal(column).scaledValue(), field.AsDecimal().scaledValue());
     EXPECT_EQ(cursor.decimal(column).scale(), field.AsDecimal().scale());

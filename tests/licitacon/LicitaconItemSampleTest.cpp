@@ -1,3 +1,4 @@
+#include "ControlCharacterPlanting.h"
 #include "RecordingLicitaconObserver.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
@@ -186,6 +187,44 @@ const std::map<LicitaconFile, int> fieldsOf14A
            {LicitaconFile::DOCUMENTO_CON, 9}, {LicitaconFile::RESPONSAVEL_CON, 14},
            {LicitaconFile::LOTE_CON, 8},      {LicitaconFile::ITEM_CON, 13},
            {LicitaconFile::ALTERACAO, 21}};
+
+// Control characters in every text the database stores (ControlCharacterPlanting: every text
+// column of every table of the schema, the entity's CNPJ and name of the header included) leave
+// each file with the clean run's number of records, one line each with its layout's fields,
+// ended by its one CR LF and holding no other control character, under a header that counts
+// them.
+TEST_F(LicitaconItemSample, ControlCharactersInEveryStoredTextLeaveEachRecordOneLine)
+{
+    const QString cleanFolder = write(filesWithRecords);
+    ASSERT_FALSE(cleanFolder.isEmpty());
+    EXPECT_TRUE(ControlCharacterPlanting::plant(*connection).contains(u"TABEMPRESA.CGC"));
+    const QString folder = write(filesWithRecords);
+    ASSERT_FALSE(folder.isEmpty());
+    for (const LicitaconFile file : filesWithRecords) {
+        const QString name = LicitaconFiles::info(file).fileName();
+        SCOPED_TRACE(name.toStdString());
+        QFile written(folder + name);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = written.readAll().split('\n');
+        ASSERT_TRUE(lines.last().isEmpty());
+        lines.removeLast();
+        const QList<QByteArray> cleanLines = linesOf(cleanFolder, file);
+        // The bid files' statements compare stored texts with texts they build themselves, so
+        // planted values let one more bidder of a tender through: their count is not compared.
+        if (file != LicitaconFile::LOTE_PROP && file != LicitaconFile::ITEM_PROP) {
+            EXPECT_EQ(lines.size(), cleanLines.size())
+                    << "clean:\n"
+                    << cleanLines.join('\n').toStdString() << "\nplanted:\n"
+                    << lines.join('\n').toStdString();
+        }
+        EXPECT_TRUE(lines.value(0).endsWith('|' + QByteArray::number(lines.size()) + '\r'));
+        for (const QByteArray &line : lines) {
+            EXPECT_TRUE(ControlCharacterPlanting::holdsOnlyItsLineEnd(line)) << line.toStdString();
+        }
+        for (const QByteArray &record : lines.mid(1))
+            EXPECT_EQ(record.count('|') + 1, fieldsOf14A.at(file)) << record.toStdString();
+    }
+}
 
 // A value the court refuses, planted in the sample, and the findings it must give.
 struct RefusedValue

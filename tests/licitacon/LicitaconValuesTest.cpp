@@ -72,9 +72,12 @@ TEST(LicitaconValues, AmountsHaveTwoDecimalsAndADecimalComma)
     EXPECT_EQ(LicitaconValues::amount(Decimal(1234567891, 4)), QStringLiteral("123456,79"));
 }
 
-TEST(LicitaconValues, TextsLoseLineBreaksAndSeparators)
+// A run of control characters is one blank, like a "|": the words stay apart.
+TEST(LicitaconValues, TextsTakeBlanksForLineBreaksAndSeparators)
 {
-    EXPECT_EQ(LicitaconValues::text(QStringLiteral("A|B\r\nC\nD")), QStringLiteral("A BCD"));
+    EXPECT_EQ(LicitaconValues::text(QStringLiteral("A|B\r\nC\nD")), QStringLiteral("A B C D"));
+    EXPECT_EQ(LicitaconValues::text(QStringLiteral("RIOGRANDENSE\r\n\tDE||X")),
+              QStringLiteral("RIOGRANDENSE DE  X"));
     EXPECT_EQ(LicitaconValues::date(QDate()), QString());
     EXPECT_EQ(LicitaconValues::date(QDate(2019, 3, 9)), QStringLiteral("09/03/2019"));
 }
@@ -265,8 +268,8 @@ TEST(LicitaconLine, EmptyLastFieldLeavesTheSeparatorAndEmptyFieldsAreSeparatorsO
     LicitaconLine(empties).empty(4);
     EXPECT_EQ(empties, QStringLiteral("|||"));
     QString cleaned;
-    LicitaconLine(cleaned).text(QStringLiteral("A|B")).text(QStringLiteral("C\r\n"));
-    EXPECT_EQ(cleaned, QStringLiteral("A B|C"));
+    LicitaconLine(cleaned).text(QStringLiteral("A|B")).text(QStringLiteral("C\r\nD"));
+    EXPECT_EQ(cleaned, QStringLiteral("A B|C D"));
 }
 
 struct DocumentNameCase

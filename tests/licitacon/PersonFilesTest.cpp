@@ -20,7 +20,7 @@ TEST_F(PersonFilesTest, PessoasWritesEveryCreditorOnceWithItsChecks)
             = TenderFilesHarness::header(8) + "P|11222333000181||ASSOCIACAO DE MORADORES||"
               + zeros30 + "||||||||||00000|||00000000|\r\n"
               + "J|44555666000177|J|COMERCIO LINHA NOVA LTDA||" + zeros30
-              + "|||||||RS|4399999|Av. Brasil, 500 Sala 2Fundos|05002|||00000000|\r\n"
+              + "|||||||RS|4399999|Av. Brasil, 500 Sala 2 Fundos|05002|||00000000|\r\n"
               + "J|12345678000190|J|CONSTRUTORA ALVORADA LTDA||" + zeros30
               + "|5566||||contato@alvorada.com.br|www.alvorada.com.br|RS|4399999|"
                 "Rua das Flores, 1234|01234|SALA 3|CENTRO|90010120|(51) 3333-4444\r\n"

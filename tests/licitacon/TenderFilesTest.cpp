@@ -67,7 +67,7 @@ std::map<int, QByteArray> competition(const QByteArray &commission, const QByteA
             {18, "L"},
             {29, "N"},
             {30, "F"},
-            {33, "OBRA DA ESCOLA BLOCO AFASE 2"},
+            {33, "OBRA DA ESCOLA BLOCO A FASE 2"},
             {42, "250000,00"},
             {45, "N"},
             {46, "25/02/2019"},

@@ -139,7 +139,7 @@ TEST_F(JournalFilesTest, CadastroOfTwoRecordsAndLeiameWithTheNotesOfTheSecond)
     const WrittenPadFile readMe = write(leiame, file(2), run);
     // The notes' line break removed: one record of 1,024 characters.
     EXPECT_EQ(readMe.lines,
-              QStringList {padded("Balancete conferido em março.Sem ressalvas.", 1024)});
+              QStringList {padded("Balancete conferido em março. Sem ressalvas.", 1024)});
     EXPECT_EQ(readMe.header.size(), 130);
     EXPECT_EQ(readMe.trailer, "FINALIZADOR0000000001");
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
@@ -173,7 +173,7 @@ TEST(LeiameLineTest, NotesOrSemInformacoes)
             {"", padded("Sem Informações", 100)},
             // Blanks and line breaks alone are no notes.
             {"  \r\n ", padded("Sem Informações", 100)},
-            {" Obras\r\nem andamento ", padded(" Obrasem andamento ", 1024)},
+            {" Obras\r\nem andamento ", padded(" Obras em andamento ", 1024)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LeiameFile::line(QString::fromUtf8(c.notes)), c.line) << c.notes;
@@ -193,7 +193,7 @@ TEST(JournalItemTest, RunWritesJournalCadastroAndLeiame)
               QStringList({"TCE_4111.txt", "CADASTRO.txt", "LEIAME.txt"}));
     // January: the journal's lines of January, CADASTRO's two records, LEIAME's one line.
     const QString leiame = Windows1252::decode(harness.outputBytes("LEIAME.txt"));
-    EXPECT_TRUE(leiame.contains("Balancete conferido em março.Sem ressalvas."));
+    EXPECT_TRUE(leiame.contains("Balancete conferido em março. Sem ressalvas."));
     EXPECT_TRUE(leiame.endsWith("FINALIZADOR0000000001"));
     EXPECT_TRUE(harness.outputBytes("CADASTRO.txt").endsWith("FINALIZADOR0000000002"));
     EXPECT_TRUE(harness.outputBytes("TCE_4111.txt").endsWith("FINALIZADOR0000000004"));

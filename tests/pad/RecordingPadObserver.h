@@ -33,8 +33,6 @@ public:
     bool stopAsked = false;
     QList<PadInputField> focused;
     std::function<void()> onProcessEvents;
-    // Told of the texts the writers read, when set.
-    PadTextReads *reads = nullptr;
 
     QStringList fileNames() const;
 
@@ -57,5 +55,4 @@ public:
     void setRunning(bool isRunning) override;
     void setErrorViewVisible(bool visible) override { errorViewVisible = visible; }
     void showErrorLog(const ClientDataSet &) override { ++errorLogShown; }
-    PadTextReads *textReads() override { return reads; }
 };

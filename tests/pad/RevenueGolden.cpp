@@ -89,7 +89,8 @@ const QString receitasCorrentesName = "RECEITAS CORRENTES";
 const QString impostosName = "IMPOSTOS, TAXAS E CONTRIBUIÇÕES DE MELHORIA";
 const QString iptuName = "IMPOSTO PREDIAL E TERRITORIAL URBANO";
 const QString transferenciasName = "TRANSFERÊNCIAS CORRENTES";
-const QString fpmName = "COTA-PARTE DO FPM - COTA MENSAL";
+// Its stored CR LF before " - COTA" is one more blank.
+const QString fpmName = "COTA-PARTE DO FPM  - COTA MENSAL";
 const QString itrName = "COTA-PARTE DO ITR";
 const QString itrPrincipalName = "COTA-PARTE DO ITR - PRINCIPAL";
 

@@ -14,7 +14,7 @@ QStringList of(Connection &connection, PadRowFormat &format, const NamedStatemen
 {
     RowCursor cursor(connection, statement);
     cursor.open();
-    const PadRow row(cursor, nullptr);
+    const PadRow row(cursor);
     format.prepare(row);
     QStringList written;
     while (cursor.next()) {

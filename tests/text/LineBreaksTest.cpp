@@ -2,6 +2,8 @@
 
 #include "platform/text/LineBreaks.h"
 
+#include <utility>
+
 namespace {
 
 struct BreakCase
@@ -28,6 +30,24 @@ TEST(LineBreaks, ShowsCrBreaksAsLineFeedsOrOnOneLine)
         EXPECT_EQ(LineBreaks::asLineFeeds(text), QString::fromUtf8(c.lineFeeds)) << c.text;
         EXPECT_EQ(LineBreaks::onOneLine(text), QString::fromUtf8(c.oneLine)) << c.text;
     }
+}
+
+// A stored name or history broken by CR LF, LF, CR, tabs or other control characters stays one
+// line with its words apart; a run of them is one blank, wherever it stands.
+TEST(LineBreaks, TurnsEachRunOfControlCharactersIntoOneBlank)
+{
+    const QString c1 = QString(QChar(0x85)) + QChar(0x9F);
+    const std::pair<QString, QString> cases[]
+            = {{QStringLiteral("COMPANHIA RIOGRANDENSE\r\nDE ENERGIA"),
+                QStringLiteral("COMPANHIA RIOGRANDENSE DE ENERGIA")},
+               {QStringLiteral("A\nB\rC\tD"), QStringLiteral("A B C D")},
+               {QStringLiteral("A\r\n\r\n\t\x01\x1f\x7f") + c1 + QStringLiteral("B"),
+                QStringLiteral("A B")},
+               {QStringLiteral("\r\nA \t B\n"), QStringLiteral(" A   B ")},
+               {QStringLiteral("Ação|ª º"), QStringLiteral("Ação|ª º")},
+               {QString(), QString()}};
+    for (const auto &[text, oneLine] : cases)
+        EXPECT_EQ(LineBreaks::controlsAsBlank(text), oneLine) << text.toStdString();
 }
 
 } // namespace

@@ -11,7 +11,7 @@ void MovementSums::read(Connection &connection, const MovementStatement &movemen
 {
     RowCursor cursor(connection, movement.statement);
     cursor.open();
-    const PadRow row(cursor, nullptr);
+    const PadRow row(cursor);
     const AllocationKey::Columns key = AllocationKey::columnsOf(row);
     const int sum = cursor.column(BalDespStatements::columnOf(movement.movement));
     while (cursor.next())

@@ -2,8 +2,9 @@
 
 #include "PadFields.h"
 
-#include "pad/PadLineText.h"
 #include "shell/funcoes.h"
+
+#include "platform/text/LineBreaks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,7 +56,7 @@ void LineFields::element(QStringView name, const QString &code)
 
 void LineFields::text(const QString &value, int width)
 {
-    m_line += EspacosDireita(width, PadLineText::oneLine(value));
+    m_line += EspacosDireita(width, LineBreaks::controlsAsBlank(value));
 }
 
 void LineFields::noteCut(QStringView name, const QString &value, int width)

@@ -30,8 +30,8 @@ public:
     void signedAmount(QStringView name, const Decimal &value, int width = 13);
     // The expenditure element code as PadFields::element writes it: its first digits kept.
     void element(QStringView name, const QString &code);
-    // The first width characters of the text without control characters, blank-padded on the
-    // right; a longer text is cut silently.
+    // The first width characters of the text, each run of control characters made one blank
+    // first, blank-padded on the right; a longer text is cut silently.
     void text(const QString &value, int width);
     void literal(QStringView text) { m_line += text; }
 

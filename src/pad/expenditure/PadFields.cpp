@@ -1,8 +1,9 @@
 #include "PadFields.h"
 
-#include "pad/PadLineText.h"
 #include "pad/TIRACARACTERTCE.h"
 #include "shell/funcoes.h"
+
+#include "platform/text/LineBreaks.h"
 
 namespace {
 constexpr int amountWidth = 13;
@@ -33,7 +34,7 @@ QString PadFields::history(const QString &text)
 
 QString PadFields::cleanedHistory(const QString &text)
 {
-    return TIRACARACTERTCE(PadLineText::oneLine(text));
+    return TIRACARACTERTCE(LineBreaks::controlsAsBlank(text));
 }
 
 QString PadFields::historyField(const QString &cleaned)

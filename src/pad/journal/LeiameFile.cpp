@@ -1,10 +1,10 @@
 #include "LeiameFile.h"
 
 #include "pad/PadFileBody.h"
-#include "pad/PadLineText.h"
 #include "shell/funcoes.h"
 
 #include "platform/text/Delphi.h"
+#include "platform/text/LineBreaks.h"
 
 LeiameFile::LeiameFile(const QString &notes)
     : m_notes(notes)
@@ -18,7 +18,7 @@ void LeiameFile::writeBody(PadFileBody &body)
 
 QString LeiameFile::line(const QString &notes)
 {
-    const QString oneLine = PadLineText::oneLine(notes);
+    const QString oneLine = LineBreaks::controlsAsBlank(notes);
     if (Delphi::Trim(oneLine).isEmpty())
         return EspacosDireita(100, QStringLiteral("Sem Informações"));
     return EspacosDireita(1024, oneLine);

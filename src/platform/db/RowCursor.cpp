@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/QueryPrivate.h"
 #include "platform/db/ValueText.h"
+#include "platform/text/LineBreaks.h"
 
 namespace {
 
@@ -79,6 +80,11 @@ bool RowCursor::isNull(int column) const
 }
 
 QString RowCursor::text(int column) const
+{
+    return LineBreaks::controlsAsBlank(storedText(column));
+}
+
+QString RowCursor::storedText(int column) const
 {
     const unsigned char *row = currentRow();
     if (!row)

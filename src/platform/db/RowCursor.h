@@ -21,6 +21,9 @@ struct NamedStatement;
 // reads give what a client dataset's field gives for the same statement (text() as AsString,
 // decimal() as AsDecimal, date() as AsDate, integer() as AsLargeInt), decoded straight from the
 // buffer where the column's kind allows; a blob is read only when its value is asked for.
+// It is the read of the streamed exports, whose records are lines: text() gives every text on
+// one line, each run of control characters as one blank (LineBreaks::controlsAsBlank), so no
+// text read through a cursor can break or shift a record.
 // Outside an explicit transaction the cursor runs in its own transaction, committed when its
 // rows are all read or it is closed. A moved-from cursor can only be destroyed or assigned.
 class RowCursor
@@ -51,11 +54,12 @@ public:
 
     // The current row's values; before the first row and past the last, a column reads as null.
     bool isNull(int column) const;
+    // The value as text on one line: each run of control characters as one blank.
     QString text(int column) const;
     Decimal decimal(int column) const;
     QDate date(int column) const;
     qint64 integer(int column) const;
-    // As Query::value(): blobs read whole, OCTETS texts as bytes.
+    // As Query::value(), as stored: blobs read whole (documents), OCTETS texts as bytes.
     Value value(int column) const;
 
 private:
@@ -63,6 +67,7 @@ private:
     const RowReader &reader() const;
     ColumnType typeOf(int column) const;
     Value fieldValue(int column) const;
+    QString storedText(int column) const;
     QString textOf(int column, const Value &value) const;
 
     std::unique_ptr<Query> m_query;

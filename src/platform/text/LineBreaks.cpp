@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace LineBreaks {
 
 QString asLineFeeds(QString text)
@@ -18,6 +20,26 @@ QString onOneLine(const QString &text)
             lines.append(trimmed);
     }
     return lines.join(QStringLiteral("; "));
+}
+
+QString controlsAsBlank(const QString &text)
+{
+    const auto isControl = [](QChar character) {
+        return character.category() == QChar::Other_Control;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+    QString oneLine;
+    oneLine.reserve(text.size());
+    bool inRun = false;
+    for (const QChar character : text) {
+        if (!isControl(character))
+            oneLine.append(character);
+        else if (!inRun)
+            oneLine.append(u' ');
+        inRun = isControl(character);
+    }
+    return oneLine;
 }
 
 } // namespace LineBreaks

@@ -13,4 +13,10 @@ QString asLineFeeds(QString text);
 // The text's lines, blank ones left out and each trimmed, joined by "; ": one console line.
 QString onOneLine(const QString &text);
 
+// Each run of control characters (CR, LF, tab and the other codes of C0, DEL and C1) as one
+// blank: a text that can neither end a record line early nor shift the fields after it, and
+// whose words stay apart ("RIOGRANDENSE" CR LF "DE" gives "RIOGRANDENSE DE"). A text without
+// them comes back as it is.
+QString controlsAsBlank(const QString &text);
+
 } // namespace LineBreaks
