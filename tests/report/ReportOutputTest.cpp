@@ -224,8 +224,8 @@ TEST(SpreadsheetCells, HeadingsStandOverTheirFiguresInOneCellEach)
     EXPECT_NEAR(*number(2, 3), 0.005, 1e-12);
     ASSERT_TRUE(number(2, 4).has_value());
     EXPECT_NEAR(*number(2, 4), 0.0153, 1e-12);
-    const std::string styles = run(QStringLiteral("unzip"), {QStringLiteral("-p"), fileName,
-                                                             QStringLiteral("xl/styles.xml")})
+    const std::string styles = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), fileName,
+                                                                 QStringLiteral("xl/styles.xml")})
                                        .toStdString();
     EXPECT_THAT(styles, testing::HasSubstr("formatCode=\"#,##0.00%\""));
     EXPECT_THAT(styles, testing::HasSubstr("formatCode=\"#,##0.0%\""));
