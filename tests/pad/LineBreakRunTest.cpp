@@ -102,9 +102,12 @@ TEST_F(LineBreakRunTest, EveryFileKeepsOneLineOfItsWidthPerRecord)
     for (const auto &[fileName, width] : detailWidths) {
         SCOPED_TRACE(fileName.toStdString());
         QFile file(output + fileName);
+        const bool refused = countsThePlantingMayChange.contains(fileName);
+        // A previous-year file whose source the run refused is not written at all.
+        if (refused && fileName.contains(u"_ANT") && !file.exists())
+            continue;
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        const bool refused = countsThePlantingMayChange.contains(fileName);
         EXPECT_GE(lines.size(), width == 0 || refused ? 2 : 3);
         if (lines.size() < 2)
             continue;
