@@ -46,6 +46,24 @@ QString pageTexts(const PageModel &model)
     return lines.join(u'\n');
 }
 
+// Clicks the menu's row and, in the annex dialog it opens, "&Imprimir": the preview's texts.
+template<typename Dialog>
+QString printedFromRow(QTreeWidget *list, int row)
+{
+    QString texts;
+    ModalWindows::whenOpened<Dialog>(u"the annex dialog"_s, [&texts](Dialog &dialog) {
+        ModalWindows::whenOpened<ReportPreview>(u"the preview"_s, [&texts](ReportPreview &preview) {
+            texts = pageTexts(preview.pageModel());
+            preview.reject();
+        });
+        dialog.BtnImprimir->click();
+        dialog.reject();
+    });
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(row)).center());
+    return texts;
+}
+
 // The way the program takes to RREO annex IV on the sample: side bar "LC 101", the RREO row
 // "ANEXO IV", "&Imprimir" with no entity and no dates; the preview shows the sample's figures.
 TEST(Anexo4SampleTest, TheMenuPrintsTheSamplesAnnexIV)
@@ -65,17 +83,6 @@ TEST(Anexo4SampleTest, TheMenuPrintsTheSamplesAnnexIV)
         window.findChild<QToolButton *>(u"btnRelLC101"_s)->click();
         ASSERT_NE(FrmAnexosLC101, nullptr);
 
-        QString texts;
-        ModalWindows::whenOpened<TFrmAnexo4>(
-                u"the annex IV dialog"_s, [&texts](TFrmAnexo4 &dialog) {
-                    ModalWindows::whenOpened<ReportPreview>(
-                            u"the preview"_s, [&texts](ReportPreview &preview) {
-                                texts = pageTexts(preview.pageModel());
-                                preview.reject();
-                            });
-                    dialog.BtnImprimir->click();
-                    dialog.reject();
-                });
         // The sample's capital expenses, summed here on their own.
         Query capital(data.Conexao,
                       u"SELECT SUM(A.VADEM) FROM VIEWLIQ A INNER JOIN DESPES C ON C.PKEMP = "
@@ -85,9 +92,7 @@ TEST(Anexo4SampleTest, TheMenuPrintsTheSamplesAnnexIV)
         ASSERT_TRUE(capital.next());
         const Decimal capitalTotal = capital.value(0).toDecimal();
         const Decimal totalI(capitalTotal.rescaled(2).scaledValue() - 1000000, 2);
-        QTreeWidget *list = FrmAnexosLC101->LstRREO;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->topLevelItem(1)).center());
+        const QString texts = printedFromRow<TFrmAnexo4>(FrmAnexosLC101->LstRREO, 1);
 
         // The one capital line carries the whole total; the town hall's loan of 10.000,00 is
         // deducted; 150.000,00 borrowed, less than total I, so no excess.
@@ -126,21 +131,7 @@ TEST(Anexo4SampleTest, TheMenuPrintsTheSamplesAnnexesVIAndVII)
         ASSERT_NE(FrmAnexosLC101, nullptr);
         FrmAnexosLC101->PageControl->setCurrentIndex(1);
         const auto printRow = [](int row) {
-            QString texts;
-            ModalWindows::whenOpened<RgfRamoDialog>(
-                    u"the RGF dialog"_s, [&texts](RgfRamoDialog &dialog) {
-                        ModalWindows::whenOpened<ReportPreview>(
-                                u"the preview"_s, [&texts](ReportPreview &preview) {
-                                    texts = pageTexts(preview.pageModel());
-                                    preview.reject();
-                                });
-                        dialog.BtnImprimir->click();
-                        dialog.reject();
-                    });
-            QTreeWidget *list = FrmAnexosLC101->LstRGF;
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->topLevelItem(row)).center());
-            return texts;
+            return printedFromRow<RgfRamoDialog>(FrmAnexosLC101->LstRGF, row);
         };
         const QString operacoes = printRow(4);
         for (const QString &expected : {u"ANEXO VI - DEMONSTRATIVO DAS OPERAÇÕES DE CRÉDITO"_s,
