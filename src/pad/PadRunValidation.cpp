@@ -24,9 +24,11 @@ QString missingFolder(const QString &folder)
            + QStringLiteral(" não encontrado ou inacessível!");
 }
 
+// The run's allocations lead ("+ 0" on the keys they hand on), as in the settlements file.
 const QString settlementsWithSeveralInvoices = QStringLiteral(
         "SELECT   p.NEMPG, a.PKEMP, a.NUMSUB, COUNT(*) as QTD FROM VIEWLIQ A   INNER JOIN DESPES P"
-        "    ON P.PKEMP = A.PKEMP   INNER JOIN DESDIS B    ON B.FICHA = P.FICHA   INNER JOIN "
+        "    ON A.PKEMP = P.PKEMP + 0   INNER JOIN DESDIS B    ON P.FICHA = B.FICHA + 0   INNER "
+        "JOIN "
         "DESFOR C    ON C.CODIF = P.CODIF   INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND "
         "V.VINCODIGO = B.VINCODIGO   LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB = "
         "A.NUMSUB WHERE  (A.DATAE <= ?)AND ((B.EXTRA = 'N') OR ((B.EXTRA = 'S') AND (B.BALCO "

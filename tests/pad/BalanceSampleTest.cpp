@@ -1,4 +1,4 @@
-#include "SequentialReads.h"
+#include "TableReads.h"
 #include "TestEnvironment.h"
 #include "WriterLines.h"
 #include "googletest.h"
@@ -113,17 +113,17 @@ TEST_F(BalanceSampleTest, DecreesOfTheGroupUpToFebruary)
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 
-// An entity's commitments and budget alterations are found through its allocations: the balance
-// and the decrees read neither table from end to end.
-TEST_F(BalanceSampleTest, AnEntityReadsItsOwnCommitmentsAndAlterationsOnly)
+// An entity's commitments and budget alterations are found through its allocations, its
+// settlements and payments through its commitments: the balance and the decrees read none of
+// these tables from end to end.
+TEST_F(BalanceSampleTest, AnEntityReadsItsOwnMovementsOnly)
 {
     const PadRun run = februaryOf(" AND (TABEMPRESA.EMPRESA = '3') ");
-    const qint64 commitments = SequentialReads::of(*connection, QStringLiteral("DESPES"));
-    const qint64 alterations = SequentialReads::of(*connection, QStringLiteral("DESALD"));
+    const QStringList tables = {"DESPES", "DESALD", "VIEWLIQ", "VIEWVAPAG"};
+    const TableReads::Counts before = TableReads::sequential(*connection, tables);
     EXPECT_EQ(balDesp(run).size(), 8);
     EXPECT_EQ(decreto(run).size(), 5);
-    EXPECT_EQ(SequentialReads::of(*connection, QStringLiteral("DESPES")), commitments);
-    EXPECT_EQ(SequentialReads::of(*connection, QStringLiteral("DESALD")), alterations);
+    EXPECT_EQ(TableReads::sequential(*connection, tables), before);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FixtureDatabase.h"
+#include "JournalReads.h"
 #include "RecordingMessageSink.h"
 #include "RecordingPadObserver.h"
 #include "TestEnvironment.h"
@@ -117,6 +118,16 @@ TEST_F(BvmovAntFileTest, ThePreviousYearsJournalOfOneEntity)
     EXPECT_EQ(file.trailer, QStringLiteral("FINALIZADOR0000000004"));
     EXPECT_EQ(file.state, PadFileState::Written);
     EXPECT_TRUE(findings.isEmpty());
+}
+
+// The previous year's lines of the entity are found through the entity: the lines of another
+// entity add nothing to what the file reads.
+TEST_F(BvmovAntFileTest, AnEntityReadsItsOwnJournalLinesOnly)
+{
+    const JournalReads::Counts reads = JournalReads::of(
+            database->connection(), 1, [this] { EXPECT_EQ(fromJournal().lines, entityLines); });
+    EXPECT_GT(reads.alone, 0);
+    EXPECT_EQ(reads.withAnotherEntity, reads.alone);
 }
 
 TEST_F(BvmovAntFileTest, EntityFourJoinsTheGroupOnlyForValdoraAndCantarel)

@@ -1,4 +1,4 @@
-#include "SequentialReads.h"
+#include "TableReads.h"
 #include "TestEnvironment.h"
 #include "WriterLines.h"
 #include "googletest.h"
@@ -88,19 +88,21 @@ TEST_F(ExpenditureSampleTest, EveryEntityOfTheGroup)
     EXPECT_EQ(counts.pagament, 60);
 }
 
-// An entity's commitments and payment shares are found through its allocations: its run reads
-// no table of the group's rows from end to end, however many entities the database holds.
+// An entity's commitments are found through its allocations, their settlements and payment
+// shares through the commitments: its run reads no table of the group's rows from end to end,
+// however many entities the database holds.
 TEST_F(ExpenditureSampleTest, AnEntityReadsItsOwnCommitmentsAndPaymentsOnly)
 {
     const PadRun run = februaryOf(" AND (TABEMPRESA.EMPRESA = '2') ", 2, GeraPadPor::Entidade);
-    const qint64 commitments = SequentialReads::of(*connection, QStringLiteral("DESPES"));
-    const qint64 shares = SequentialReads::of(*connection, QStringLiteral("RATEIO_PAGAMENTO"));
+    const QStringList tables = {"DESPES", "VIEWLIQ", "RATEIO_PAGAMENTO"};
+    const TableReads::Counts before = TableReads::sequential(*connection, tables);
     EmpenhoFile empenho(run);
+    LiquidacFile liquidac(run);
     PagamentFile pagament(run, *connection);
     EXPECT_EQ(lineCount(empenho, 725), 20);
+    EXPECT_EQ(lineCount(liquidac, 709), 20);
     EXPECT_EQ(lineCount(pagament, 673), 20);
-    EXPECT_EQ(SequentialReads::of(*connection, QStringLiteral("DESPES")), commitments);
-    EXPECT_EQ(SequentialReads::of(*connection, QStringLiteral("RATEIO_PAGAMENTO")), shares);
+    EXPECT_EQ(TableReads::sequential(*connection, tables), before);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "JournalReads.h"
 #include "SampleConnection.h"
 #include "WriterLines.h"
 #include "googletest.h"
@@ -74,6 +75,19 @@ TEST_F(JournalSampleTest, JournalOfTheExecutiveMatchesItsCommitments)
     }
     EXPECT_EQ(commitmentLines, 20 * 4);
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+// The entity's journal lines and their entries' histories are found through the entity and the
+// control number: the lines of another entity add nothing to what the run reads.
+TEST_F(JournalSampleTest, AnEntityReadsItsOwnJournalLinesOnly)
+{
+    const PadRun run = februaryOf(QStringLiteral(" AND (TABEMPRESA.EMPRESA = '1') "));
+    const JournalReads::Counts reads = JournalReads::of(*connection, 2, [&] {
+        Tce4111File journal(run, recordFindings());
+        EXPECT_EQ(WriterLines::of(*connection, journal, journal.statement()).size(), 20 * 11);
+    });
+    EXPECT_GT(reads.alone, 0);
+    EXPECT_EQ(reads.withAnotherEntity, reads.alone);
 }
 
 TEST_F(JournalSampleTest, CadastroOfTheExecutiveAndOfTheGroup)

@@ -1,3 +1,4 @@
+#include "JournalReads.h"
 #include "RecordingPadObserver.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
@@ -62,10 +63,17 @@ protected:
         return run;
     }
 
-    // The detail lines of the item's file; every one must have the layout's width.
-    QStringList lines(PadItem item, PadFileWriter &writer, int width)
+    static PadRun decemberOfTheExecutive()
     {
-        const PadRun run = december();
+        PadRun run = december();
+        run.entity.mode = GeraPadPor::Entidade;
+        run.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA = '1') ");
+        return run;
+    }
+
+    // The detail lines of the item's file; every one must have the layout's width.
+    QStringList lines(const PadRun &run, PadItem item, PadFileWriter &writer, int width)
+    {
         RecordingPadObserver observer;
         const PadItemFile &itemFile = PadFileItems::file(item);
         PadFileFrame(run, *connection, observer).write(itemFile, writer);
@@ -78,11 +86,10 @@ protected:
         return written;
     }
 
-    QStringList trialBalance(const TrialBalanceKind &kind)
+    QStringList trialBalance(const TrialBalanceKind &kind, const PadRun &run = december())
     {
-        const PadRun run = december();
         TrialBalanceFile writer(run, kind, *connection, recordFindings());
-        return lines(kind.item, writer, 261);
+        return lines(run, kind.item, writer, 261);
     }
 
     PadFindingSink recordFindings()
@@ -148,7 +155,7 @@ TEST_F(TrialBalanceSampleTest, RdExtraHasEachEntitysWithholdings)
 {
     const PadRun run = december();
     RdExtraFile writer(run, recordFindings());
-    const QStringList written = lines(PadItem::RD_EXTRA, writer, 40);
+    const QStringList written = lines(run, PadItem::RD_EXTRA, writer, 40);
     ASSERT_EQ(written.size(), 6);
     const QString units[] = {"0201", "0301", "0201"};
     for (int entity = 0; entity < 3; ++entity) {
@@ -159,6 +166,21 @@ TEST_F(TrialBalanceSampleTest, RdExtraHasEachEntitysWithholdings)
         EXPECT_EQ(written.at(3 + entity), "00000002188101020000" + units[entity] + "000000012500"
                                                   + QString::number(entity + 1) + "D07");
     }
+}
+
+// An entity's trial balances find its journal lines through the entity: the lines of another
+// entity add nothing to what they read.
+TEST_F(TrialBalanceSampleTest, AnEntityReadsItsOwnJournalLinesOnly)
+{
+    for (const TrialBalanceKind *kind :
+         {&TrialBalanceKind::balVer(), &TrialBalanceKind::bverEnc()}) {
+        const JournalReads::Counts reads = JournalReads::of(*connection, 2, [&] {
+            EXPECT_GT(totalsOf(trialBalance(*kind, decemberOfTheExecutive())).levelOne[2], 0);
+        });
+        EXPECT_GT(reads.alone, 0);
+        EXPECT_EQ(reads.withAnotherEntity, reads.alone);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 
 } // namespace

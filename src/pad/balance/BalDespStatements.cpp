@@ -17,13 +17,14 @@ struct MovementQuery
     const char *conditions;
 };
 
-// "+ 0" on the allocation's key: the run's allocations lead and their commitments and
-// alterations are read through their allocation index, not the whole group's rows.
+// "+ 0" on the allocation's and the commitment's keys: the run's allocations lead and their
+// commitments, alterations, settlements and payments are read through their indexes, not the
+// whole group's rows.
 const char *const commitments = "from DESPES x inner join DESDIS y on x.FICHA = y.FICHA + 0 ";
-const char *const settlements = "from VIEWLIQ z inner join DESPES x on x.PKEMP = z.PKEMP "
-                                "inner join DESDIS y on y.FICHA = x.FICHA ";
-const char *const payments = "from VIEWVAPAG z inner join DESPES x on x.PKEMP = z.PKEMP "
-                             "inner join DESDIS y on y.FICHA = x.FICHA ";
+const char *const settlements = "from VIEWLIQ z inner join DESPES x on z.PKEMP = x.PKEMP + 0 "
+                                "inner join DESDIS y on x.FICHA = y.FICHA + 0 ";
+const char *const payments = "from VIEWVAPAG z inner join DESPES x on z.PKEMP = x.PKEMP + 0 "
+                             "inner join DESDIS y on x.FICHA = y.FICHA + 0 ";
 const char *const alterations = "from DESALD x inner join DESDIS y on x.FICHA = y.FICHA + 0 ";
 
 // Commitments, settlements and payments count for budget allocations and without

@@ -35,10 +35,12 @@ QString columns(const QString &contract)
             .arg(hasContract, contract);
 }
 
+// The run's allocations lead ("+ 0" on the keys they hand on): their commitments, then the
+// commitments' settlements, are read through their indexes, not every settlement of the group.
 const QString sources = QStringLiteral(
         "FROM VIEWLIQ A "
-        "INNER JOIN DESPES P    ON P.PKEMP = A.PKEMP "
-        "INNER JOIN DESDIS B    ON B.FICHA = P.FICHA "
+        "INNER JOIN DESPES P    ON A.PKEMP = P.PKEMP + 0 "
+        "INNER JOIN DESDIS B    ON P.FICHA = B.FICHA + 0 "
         "INNER JOIN DESFOR C    ON C.CODIF = P.CODIF "
         "INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO = B.VINCODIGO "
         "LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "

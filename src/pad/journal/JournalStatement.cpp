@@ -45,7 +45,8 @@ const QString order = QStringLiteral(" order by R.BALCO, R.SEQ_SAGRES, R.NDOC, R
 NamedStatement JournalStatement::of(const PadRun &run)
 {
     const QString journalFilter = run.entity.filterAs(QStringLiteral("b"));
-    const QString historyFilter = run.entity.filterOn(QStringLiteral("h.UG"));
+    // The control number finds a line's few rows; the entity ("+ 0") only filters them.
+    const QString historyFilter = run.entity.filterOn(QStringLiteral("h.UG + 0"));
     // The history is looked up for each row after the sort, so the sort stays narrow.
     const QString sql = QStringLiteral("select R.*, ") + historyColumn(historyFilter)
                         + QStringLiteral(" from (") + sides(journalFilter) + QStringLiteral(") R")
@@ -76,7 +77,8 @@ QString JournalStatement::sides(const QString &filter)
            + value + QStringLiteral(" as numeric(14,2)) > 0");
 }
 
-// The document of a commitment is "000", its year and its number.
+// The document of a commitment is "000", its year and its number. The entities' lines are read
+// through the entity index; the date ("+ 0") only filters them, as nearly every line is in range.
 QString JournalStatement::groups(const QString &filter)
 {
     return QStringLiteral("select a.UG, a.BALCO, a.SEQ_SAGRES, a.DATAE, "
@@ -91,7 +93,7 @@ QString JournalStatement::groups(const QString &filter)
                             "sum(a.DEBIT) as DEBITO, sum(a.CREDI) as CREDITO ")
            + sources
            + QStringLiteral("where a.SEQ_SAGRES is not null and (a.ie >= 2 and a.ie <= 34) "
-                            "and (a.DATAE <= :DTFIM)")
+                            "and (a.DATAE + 0 <= :DTFIM)")
            + filter + QStringLiteral(" group by 1,2,3,4,5,6,7,8,9");
 }
 

@@ -30,7 +30,8 @@ BvmovAntStatements::BvmovAntStatements(int year, const QList<int> &entities)
 
 // The journal is summed per account and period before it meets the chart, and only the year's
 // lines can count: the opening entries too only in the first bimester. An account gives a row
-// per period, which the level totals add up.
+// per period, which the level totals add up. The entities' lines are read through the entity
+// index; the year ("+ 0") only filters them.
 NamedStatement BvmovAntStatements::accountSums() const
 {
     QStringList levels;
@@ -39,12 +40,12 @@ NamedStatement BvmovAntStatements::accountSums() const
     QStringList amounts;
     for (int column = 0; column < amountColumns.size(); ++column)
         amounts << periodAmount(column) + QStringLiteral(" AS ") + amountColumns.at(column);
-    const QString sql = QStringLiteral("SELECT ") + levels.join(QStringLiteral(", "))
-                        + QStringLiteral(", ") + amounts.join(QStringLiteral(", "))
-                        + QStringLiteral(" FROM (")
-                        + periodTotals(QStringLiteral("A.BALCO"), 1, true,
-                                       QStringLiteral("A.DATAE >= :INI1 AND A.DATAE <= :FIM6"))
-                        + QStringLiteral(") J INNER JOIN CONPLA_TCE Y ON Y.BALCO = J.BALCO");
+    const QString sql
+            = QStringLiteral("SELECT ") + levels.join(QStringLiteral(", ")) + QStringLiteral(", ")
+              + amounts.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
+              + periodTotals(QStringLiteral("A.BALCO"), 1, true,
+                             QStringLiteral("A.DATAE + 0 >= :INI1 AND A.DATAE + 0 <= :FIM6"))
+              + QStringLiteral(") J INNER JOIN CONPLA_TCE Y ON Y.BALCO = J.BALCO");
     return bound(sql);
 }
 
