@@ -113,13 +113,13 @@ TEST_F(BalanceSampleTest, DecreesOfTheGroupUpToFebruary)
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 
-// An entity's commitments and budget alterations are found through its allocations, its
-// settlements and payments through its commitments: the balance and the decrees read none of
-// these tables from end to end.
+// An entity's allocations are found through the entity, its commitments and budget alterations
+// through its allocations, its settlements and payments through its commitments: the balance and
+// the decrees read none of these tables from end to end.
 TEST_F(BalanceSampleTest, AnEntityReadsItsOwnMovementsOnly)
 {
     const PadRun run = februaryOf(" AND (TABEMPRESA.EMPRESA = '3') ");
-    const QStringList tables = {"DESPES", "DESALD", "VIEWLIQ", "VIEWVAPAG"};
+    const QStringList tables = {"DESDIS", "DESPES", "DESALD", "VIEWLIQ", "VIEWVAPAG"};
     const TableReads::Counts before = TableReads::sequential(*connection, tables);
     EXPECT_EQ(balDesp(run).size(), 8);
     EXPECT_EQ(decreto(run).size(), 5);

@@ -88,13 +88,13 @@ TEST_F(ExpenditureSampleTest, EveryEntityOfTheGroup)
     EXPECT_EQ(counts.pagament, 60);
 }
 
-// An entity's commitments are found through its allocations, their settlements and payment
-// shares through the commitments: its run reads no table of the group's rows from end to end,
-// however many entities the database holds.
+// An entity's allocations are found through the entity, its commitments through its allocations,
+// their settlements and payment shares through the commitments: its run reads no table of the
+// group's rows from end to end, however many entities the database holds.
 TEST_F(ExpenditureSampleTest, AnEntityReadsItsOwnCommitmentsAndPaymentsOnly)
 {
     const PadRun run = februaryOf(" AND (TABEMPRESA.EMPRESA = '2') ", 2, GeraPadPor::Entidade);
-    const QStringList tables = {"DESPES", "VIEWLIQ", "RATEIO_PAGAMENTO"};
+    const QStringList tables = {"DESDIS", "DESPES", "VIEWLIQ", "RATEIO_PAGAMENTO"};
     const TableReads::Counts before = TableReads::sequential(*connection, tables);
     EmpenhoFile empenho(run);
     LiquidacFile liquidac(run);
