@@ -46,11 +46,14 @@ TrialBalanceStatements::TrialBalanceStatements(const PadRun &run, const TrialBal
 { }
 
 // The journal totals per account joined to the chart, for the synthetic accounts above them: the
-// journal is summed before the join, so that only one row per account meets the chart. The
-// account is grouped as an expression ("|| ''"): the entity's lines are read through the entity
-// index and sorted, instead of walking every entity's lines in the account index's order.
+// journal is summed before the join, so that only one row per account meets the chart. A group's
+// lines, much of the journal, are summed in the account index's order without a sort; an
+// entity's few lines are read through the entity index and sorted, the account grouped as an
+// expression ("|| ''") so that the engine does not walk every entity's lines in account order.
 NamedStatement TrialBalanceStatements::journalSums() const
 {
+    const QString account = m_run.entity.isGroup() ? QStringLiteral("A.BALCO")
+                                                   : QStringLiteral("A.BALCO || '' AS BALCO");
     QStringList levels;
     for (int level = 1; level <= LevelSums::levelCount; ++level)
         levels << QStringLiteral("Y.N%1").arg(level);
@@ -58,7 +61,7 @@ NamedStatement TrialBalanceStatements::journalSums() const
             = QStringLiteral("SELECT ") + levels.join(QStringLiteral(", "))
               + QStringLiteral(", J.ABERTURA_DEBITO, J.ABERTURA_CREDITO, J.DEBITO, J.CREDITO, "
                                "J.ATUAL_DEBITO, J.ATUAL_CREDITO FROM (")
-              + journalTotals(QStringLiteral("A.BALCO || '' AS BALCO"), 1)
+              + journalTotals(account, 1)
               + QStringLiteral(") J INNER JOIN CONPLA_TCE Y ON Y.BALCO = J.BALCO");
     const QDate end = m_kind.syntheticToYearEnd ? QDate(m_firstDay.year(), 12, 31) : m_run.end;
     return {sql,
