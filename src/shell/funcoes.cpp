@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString accentedLetters
@@ -30,10 +32,9 @@ bool isDroppedByCleaner(char16_t code)
 }
 
 // A run of blanks whose pairs each became one blank.
-void appendHalfTheBlanks(QString &text, int blanks)
+QChar *putHalfTheBlanks(QChar *out, int blanks)
 {
-    for (int blank = 0; blank < (blanks + 1) / 2; ++blank)
-        text.append(u' ');
+    return std::fill_n(out, (blanks + 1) / 2, QChar(u' '));
 }
 
 // The letter without its accent, a to z upper-cased.
@@ -70,28 +71,75 @@ QString keepOnly(const QString &text, Predicate keep)
     return kept;
 }
 
-QString padWith(const QString &text, int N, QChar fill, Qt::Edge side)
+// count times the fill character appended to line; blanks and zeros, the fill of nearly every
+// field, are copied from a run of them.
+void appendFill(QString &line, qsizetype count, QChar fill)
 {
-    const QString head = N <= 0 ? QString() : text.left(N);
-    const QString padding = Replica(N - head.size(), fill);
-    return side == Qt::LeftEdge ? padding + head : head + padding;
+    static const QString blanks(512, u' ');
+    static const QString zeros(512, u'0');
+    const QString *run = fill == u' ' ? &blanks : fill == u'0' ? &zeros : nullptr;
+    if (!run) {
+        line.resize(line.size() + count, fill);
+        return;
+    }
+    for (; count > 0; count -= run->size())
+        line.append(QStringView(*run).left(count));
 }
 
-// The last N characters of the text that keep() accepts, after zeros up to N: a longer text
-// loses its leading characters. One pass from the end, one allocation.
+// The first N characters of the text with fill up to N on the given side, appended to line.
+void appendPadded(QString &line, QStringView text, int N, QChar fill, Qt::Edge side)
+{
+    if (N <= 0)
+        return;
+    const QStringView head = text.left(N);
+    if (side == Qt::RightEdge)
+        line.append(head);
+    appendFill(line, N - head.size(), fill);
+    if (side == Qt::LeftEdge)
+        line.append(head);
+}
+
+QString padWith(const QString &text, int N, QChar fill, Qt::Edge side)
+{
+    QString padded;
+    appendPadded(padded, text, N, fill, side);
+    return padded;
+}
+
+// Fills the N characters from first with the last N characters of the text that keep()
+// accepts, after zeros up to N: a longer text loses its leading characters. One pass from the
+// end. Returns how many characters of the text keep() accepts.
+template<typename Predicate>
+qsizetype fillLastKept(QChar *first, int N, QStringView text, Predicate keep)
+{
+    QChar *out = first + N;
+    qsizetype kept = 0;
+    for (qsizetype i = text.size(); i > 0; --i) {
+        if (!keep(text[i - 1]))
+            continue;
+        ++kept;
+        if (out != first)
+            *--out = text[i - 1];
+    }
+    std::fill(first, out, QChar(u'0'));
+    return kept;
+}
+
 template<typename Predicate>
 QString lastKeptZeroPadded(QStringView text, int N, Predicate keep)
 {
     if (N <= 0)
         return QString();
-    QString result(N, u'0');
-    QChar *const first = result.data();
-    QChar *out = first + N;
-    for (qsizetype i = text.size(); i > 0 && out != first; --i) {
-        if (keep(text[i - 1]))
-            *--out = text[i - 1];
-    }
+    QString result(N, Qt::Uninitialized);
+    fillLastKept(result.data(), N, text, keep);
     return result;
+}
+
+// The two digits of a number below 100.
+void putTwoDigits(QChar *out, int value)
+{
+    out[0] = QChar(u'0' + value / 10);
+    out[1] = QChar(u'0' + value % 10);
 }
 
 bool isAnyCharacter(QChar)
@@ -207,9 +255,49 @@ QString FormataDecimal(double Valor, int Casas)
 
 QString FormataDataTXT(const QDate &Data)
 {
+    QString text;
+    appendDateTXT(text, Data);
+    return text;
+}
+
+void appendRepeated(QString &line, int N, QChar C)
+{
+    if (N > 0)
+        appendFill(line, N, C);
+}
+
+void appendBlankPadded(QString &line, QStringView text, int N)
+{
+    appendPadded(line, text, N, u' ', Qt::RightEdge);
+}
+
+qsizetype appendCodeTXT(QString &line, QStringView text, int N)
+{
+    const int width = std::max(N, 0);
+    const qsizetype start = line.size();
+    line.resize(start + width);
+    return fillLastKept(line.data() + start, width, text, isAsciiDigit);
+}
+
+void appendDateTXT(QString &line, const QDate &date)
+{
     // A missing date is the platform's zero date, as an empty date field reads.
-    const QDate date = Data.isValid() ? Data : QDate(1899, 12, 30);
-    return date.toString(QStringLiteral("ddMMyyyy"));
+    const QDate day = date.isValid() ? date : QDate(1899, 12, 30);
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
+    if (year < 1 || year > 9999) {
+        line += day.toString(QStringLiteral("ddMMyyyy"));
+        return;
+    }
+    const qsizetype start = line.size();
+    line.resize(start + 8);
+    QChar *out = line.data() + start;
+    putTwoDigits(out, dayOfMonth);
+    putTwoDigits(out + 2, month);
+    putTwoDigits(out + 4, year / 100);
+    putTwoDigits(out + 6, year % 100);
 }
 
 QString RemoveAcentos(const QString &Texto)
@@ -228,8 +316,9 @@ QString RemoveAcentos(const QString &Texto)
 // one; accented letters lose their accent; a to z are upper-cased; the ends are trimmed.
 QString TiraCaracteres(const QString &Texto)
 {
-    QString text;
-    text.reserve(Texto.size());
+    // No character becomes more than one: the text is written in place of its own length.
+    QString text(Texto.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     int blanks = 0;
     for (const QChar character : Texto) {
         const char16_t code = character.unicode();
@@ -239,11 +328,12 @@ QString TiraCaracteres(const QString &Texto)
             ++blanks;
             continue;
         }
-        appendHalfTheBlanks(text, blanks);
+        out = putHalfTheBlanks(out, blanks);
         blanks = 0;
-        text.append(plainUpperLetter(character));
+        *out++ = plainUpperLetter(character);
     }
-    appendHalfTheBlanks(text, blanks);
+    out = putHalfTheBlanks(out, blanks);
+    text.truncate(out - text.constData());
     return Delphi::Trim(text);
 }
 

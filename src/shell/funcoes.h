@@ -23,6 +23,14 @@ QString FormataCodigoXTXT(const QString &Texto, int N);
 QString FormataValorTXT(const QString &Texto, int N);
 QString FormataDecimal(double Valor, int Casas);
 QString FormataDataTXT(const QDate &Data);
+// The same fields appended to a line being built, without a string of their own:
+// Replica(N, C), EspacosDireita(N, text), FormataCodigoTXT(text, N) and FormataDataTXT(date).
+// appendCodeTXT returns how many digits the text has; more than N tells that the field lost its
+// first ones.
+void appendRepeated(QString &line, int N, QChar C);
+void appendBlankPadded(QString &line, QStringView text, int N);
+qsizetype appendCodeTXT(QString &line, QStringView text, int N);
+void appendDateTXT(QString &line, const QDate &date);
 
 // Text cleaning and tests.
 QString RemoveAcentos(const QString &Texto);

@@ -71,6 +71,8 @@ TEST(Funcoes, PaddingFormattersTruncateAndPad)
             {"EspacosDireita(5, empty)", EspacosDireita(5, QString()), u"     "_s},
             {"EspacosDireita(0, AB)", EspacosDireita(0, u"AB"_s), QString()},
             {"EspacosDireita(-1, AB)", EspacosDireita(-1, u"AB"_s), QString()},
+            {"EspacosDireita(600, AB)", EspacosDireita(600, u"AB"_s), u"AB"_s + QString(598, u' ')},
+            {"ZerosEsquerda(12, 600)", ZerosEsquerda(u"12"_s, 600), QString(598, u'0') + u"12"_s},
             {"ZerosEsquerda(12, 5)", ZerosEsquerda(u"12"_s, 5), u"00012"_s},
             {"ZerosEsquerda(123456, 4)", ZerosEsquerda(u"123456"_s, 4), u"1234"_s},
             {"ZerosDireita(12, 5)", ZerosDireita(u"12"_s, 5), u"12000"_s},

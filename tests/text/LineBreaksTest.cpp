@@ -50,4 +50,25 @@ TEST(LineBreaks, TurnsEachRunOfControlCharactersIntoOneBlank)
         EXPECT_EQ(LineBreaks::controlsAsBlank(text), oneLine) << text.toStdString();
 }
 
+// A text is searched several characters at a time: a control character is found wherever it
+// stands, and the characters on either side of the control ranges are left as they are.
+TEST(LineBreaks, FindsControlsAtEveryPlaceOfALongerText)
+{
+    const QString plain = QStringLiteral("ABCDEFGHIJ");
+    for (qsizetype at = 0; at < plain.size(); ++at) {
+        for (const char16_t control : {0x00, 0x1F, 0x7F, 0x9F}) {
+            QString text = plain;
+            text[at] = QChar(control);
+            QString oneLine = plain;
+            oneLine[at] = u' ';
+            EXPECT_EQ(LineBreaks::controlsAsBlank(text), oneLine) << at << " " << int(control);
+        }
+        for (const char16_t other : {0x20, 0x7E, 0xA0, 0x8000, 0xFFFF}) {
+            QString text = plain;
+            text[at] = QChar(other);
+            EXPECT_EQ(LineBreaks::controlsAsBlank(text), text) << at << " " << int(other);
+        }
+    }
+}
+
 } // namespace

@@ -2,17 +2,25 @@
 
 #include "shell/funcoes.h"
 
+#include <algorithm>
+
 namespace {
 
-// The number's digits without leading zeros: a number read as text ("000042") loses nothing
-// when its leading zeros are cut.
-QString significantDigits(const QString &number)
+bool isDigit(QChar character)
 {
-    const QString digits = SoNumeros(number);
-    qsizetype first = 0;
-    while (first < digits.size() && digits.at(first) == u'0')
-        ++first;
-    return digits.mid(first);
+    return character >= u'0' && character <= u'9';
+}
+
+// How many digits the number has without its leading zeros: a number read as text ("000042")
+// loses nothing when its leading zeros are cut.
+qsizetype significantDigits(QStringView number)
+{
+    qsizetype digits = 0;
+    for (const QChar character : number) {
+        if (isDigit(character) && (digits > 0 || character != u'0'))
+            ++digits;
+    }
+    return digits;
 }
 
 } // namespace
@@ -23,14 +31,17 @@ CommitmentNumber::CommitmentNumber(const QString &vMunicipio, const QString &ano
     , m_empresa(empresa)
     , m_nempg(nempg)
 {
-    QString prefix = QStringLiteral("000") + ano;
+    m_text.reserve(width + ano.size() + empresa.size());
+    m_text += QStringLiteral("000");
+    m_text += ano;
     if (withEntityCode(vMunicipio))
-        prefix += empresa;
-    const int numberWidth = qMax(width - int(prefix.size()), 0);
-    const qsizetype significant = significantDigits(nempg).size();
-    m_fits = numberWidth > 0 && significant <= numberWidth;
-    m_yearValid = ano.size() == 4 && SoNumeros(ano) == ano;
-    m_text = EspacosDireita(width, prefix + FormataCodigoTXT(nempg, numberWidth));
+        m_text += empresa;
+    const int numberWidth = qMax(width - int(m_text.size()), 0);
+    m_fits = numberWidth > 0 && significantDigits(nempg) <= numberWidth;
+    m_yearValid = ano.size() == 4 && std::all_of(ano.cbegin(), ano.cend(), isDigit);
+    appendCodeTXT(m_text, nempg, numberWidth);
+    // The prefix alone can be longer than the number when the year is typed long.
+    m_text.resize(width, u' ');
 }
 
 PadFinding CommitmentNumber::finding() const

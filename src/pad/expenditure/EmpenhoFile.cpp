@@ -4,7 +4,6 @@
 #include "PadFields.h"
 
 #include "pad/PadRun.h"
-#include "shell/funcoes.h"
 
 #include "pad/PadRow.h"
 #include "platform/text/Delphi.h"
@@ -149,17 +148,19 @@ void EmpenhoFile::appendBudgetClassification(const PadRow &row, LineFields &fiel
 void EmpenhoFile::format(const PadRow &row, QString &line)
 {
     const Columns &c = m_columns;
-    const QString id = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
+    const Commitment commitment {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)};
     LineFields fields(line);
     appendBudgetClassification(row, fields);
-    appendCommitment(row, fields);
+    appendCommitment(row, commitment, fields);
     appendTender(row, fields);
-    reportCuts(fields, QStringLiteral("EMP_02"), QStringLiteral("EMPENHO"), id);
-    reportUnknownUnit(row, id);
+    reportCuts(fields, QStringLiteral("EMP_02"), QStringLiteral("EMPENHO"),
+               [&commitment] { return commitmentId(commitment); });
+    reportUnknownUnit(row, commitment);
 }
 
 // Fields 8 to 15: element, resource, number, date, amount and sign, creditor.
-void EmpenhoFile::appendCommitment(const PadRow &row, LineFields &fields) const
+void EmpenhoFile::appendCommitment(const PadRow &row, const Commitment &commitment,
+                                   LineFields &fields) const
 {
     const Columns &c = m_columns;
     const Decimal vadem = row.decimal(c.vadem);
@@ -170,8 +171,8 @@ void EmpenhoFile::appendCommitment(const PadRow &row, LineFields &fields) const
                                         row.text(c.vincodigo), row.text(c.fonte)),
                 PadFields::resourceWidth);
     fields.literal(u"0000");
-    fields.literal(numberOf({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)}));
-    fields.literal(FormataCodigoTXT(FormataDataTXT(row.date(c.datae)), 8));
+    fields.literal(numberOf(commitment));
+    fields.date(row.date(c.datae));
     fields.amount(u"VADEM", vadem);
     fields.literal(PadFields::sign(vadem));
     fields.code(u"CODIF", row.text(c.codif), 10);
@@ -181,15 +182,15 @@ void EmpenhoFile::appendCommitment(const PadRow &row, LineFields &fields) const
 void EmpenhoFile::appendTender(const PadRow &row, LineFields &fields) const
 {
     const Columns &c = m_columns;
-    fields.literal(EspacosDireita(165, QString()));
+    fields.repeated(u' ', 165);
     fields.code(u"CPECULIAR", row.text(c.caracteristica), 3);
-    fields.literal(EspacosDireita(2, QString()));
-    fields.literal(EspacosDireita(1, row.text(c.registroPreco)));
-    fields.literal(EspacosDireita(20, QString()));
+    fields.repeated(u' ', 2);
+    fields.padded(row.text(c.registroPreco), 1);
+    fields.repeated(u' ', 20);
     fields.code(u"NR_LICITACAO", row.text(c.nrLicitacao), 20);
     fields.code(u"ANO_LICITACAO", row.text(c.anoLicitacao), 4);
-    fields.literal(m_history.field(row));
-    fields.literal(EspacosDireita(3, row.text(c.modalidade)));
+    m_history.append(row, fields);
+    fields.padded(row.text(c.modalidade), 3);
     fields.code(u"LEGISLACAONUM", row.text(c.legislacao), 2);
     fields.literal(elementMark(row.text(c.rubrica), row.text(c.codtip)));
     fields.literal(u"X00000000000000");
@@ -197,14 +198,14 @@ void EmpenhoFile::appendTender(const PadRow &row, LineFields &fields) const
 
 // A carried-over commitment whose old budget unit is not registered is written with the organ
 // and unit of its code all the same, and reported.
-void EmpenhoFile::reportUnknownUnit(const PadRow &row, const QString &id) const
+void EmpenhoFile::reportUnknownUnit(const PadRow &row, const Commitment &commitment) const
 {
     const int column = m_columns.unidadeDesconhecida;
     if (row.isNull(column))
         return;
     const QString codlo = row.text(column);
     m_findings({QStringLiteral("EMP_03"), QStringLiteral("EMPENHO"),
-                id + QStringLiteral(", UNIDADE: ") + codlo,
+                commitmentId(commitment) + QStringLiteral(", UNIDADE: ") + codlo,
                 QStringLiteral("Unidade orçamentária de origem do empenho (CODLO_ANT \"%1\") não "
                                "está cadastrada: os arquivos ORGAO e UNIORCAM não a têm.")
                         .arg(codlo),

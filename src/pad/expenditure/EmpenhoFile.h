@@ -37,9 +37,10 @@ private:
     };
 
     void appendBudgetClassification(const PadRow &row, LineFields &fields) const;
-    void appendCommitment(const PadRow &row, LineFields &fields) const;
+    void appendCommitment(const PadRow &row, const Commitment &commitment,
+                          LineFields &fields) const;
     void appendTender(const PadRow &row, LineFields &fields) const;
-    void reportUnknownUnit(const PadRow &row, const QString &id) const;
+    void reportUnknownUnit(const PadRow &row, const Commitment &commitment) const;
 
     Columns m_columns {};
     HistoryField m_history;

@@ -5,7 +5,6 @@
 #include "PadFields.h"
 
 #include "pad/PadRun.h"
-#include "shell/funcoes.h"
 
 QString ExpenditureFileWriter::commitmentId(const Commitment &commitment)
 {
@@ -19,19 +18,12 @@ QString ExpenditureFileWriter::numberOf(const Commitment &commitment) const
                                     commitment.nempg, m_findings);
 }
 
-void ExpenditureFileWriter::reportCuts(const LineFields &fields, const QString &code,
-                                       const QString &file, const QString &id) const
-{
-    if (fields.hasCuts())
-        m_findings(fields.cutFinding(code, file, id));
-}
-
 void ExpenditureFileWriter::appendMovement(LineFields &fields, const Commitment &commitment,
                                            const Movement &movement) const
 {
     fields.literal(numberOf(commitment));
     fields.code(movement.sequenceName, movement.sequence, 20);
-    fields.literal(EspacosDireita(8, FormataDataTXT(movement.date)));
+    fields.date(movement.date);
     fields.amount(movement.amountName, movement.value);
     fields.literal(PadFields::sign(movement.value));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineFields.h"
+
 #include "pad/PadFileWriter.h"
 #include "pad/PadFinding.h"
 
@@ -9,7 +11,6 @@
 #include <QString>
 #include <QStringView>
 
-class LineFields;
 struct PadRun;
 
 // What the three expenditure-execution writers share: the run they write for and where the
@@ -61,9 +62,15 @@ protected:
     // sequence (20 digits), its date and its signed amount.
     void appendMovement(LineFields &fields, const Commitment &commitment,
                         const Movement &movement) const;
-    // Reports the line's cut fields, if any, under code, the file's name and id.
+    // Reports the line's cut fields, if any, under code, the file's name and the id idOf()
+    // gives: a line without cuts builds no id.
+    template<typename IdOf>
     void reportCuts(const LineFields &fields, const QString &code, const QString &file,
-                    const QString &id) const;
+                    const IdOf &idOf) const
+    {
+        if (fields.hasCuts())
+            m_findings(fields.cutFinding(code, file, idOf()));
+    }
 
     const PadRun &m_run;
     PadFindingSink m_findings;

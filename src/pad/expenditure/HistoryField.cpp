@@ -1,6 +1,6 @@
 #include "HistoryField.h"
 
-#include "PadFields.h"
+#include "LineFields.h"
 
 #include "pad/PadRow.h"
 
@@ -24,8 +24,7 @@ void HistoryField::prepare(const PadRow &cursor)
     m_prefix = cursor.column(u"PRODU_INICIO");
 }
 
-QString HistoryField::field(const PadRow &row) const
+void HistoryField::append(const PadRow &row, LineFields &fields) const
 {
-    const QString text = row.isNull(m_prefix) ? row.text(m_blob) : row.text(m_prefix);
-    return PadFields::historyField(PadFields::cleanedHistory(text));
+    fields.history(row.isNull(m_prefix) ? row.text(m_blob) : row.text(m_prefix));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class LineFields;
 class PadRow;
 
 // The history (the PRODU text blob) of an expenditure file's line, read without a blob exchange
@@ -25,8 +26,8 @@ public:
 
     // Resolves the columns PRODU and PRODU_INICIO.
     void prepare(const PadRow &cursor);
-    // The 400-character history field of the cursor's row.
-    QString field(const PadRow &row) const;
+    // Appends the 400-character history field of the cursor's row.
+    void append(const PadRow &row, LineFields &fields) const;
 
 private:
     int m_blob = -1;

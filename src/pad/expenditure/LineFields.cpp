@@ -7,14 +7,11 @@
 #include "platform/text/LineBreaks.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 void LineFields::code(QStringView name, const QString &value, int width)
 {
-    const QString formatted = FormataCodigoTXT(value, width);
-    if (SoNumeros(value).size() > width)
+    if (appendCodeTXT(m_line, value, width) > width)
         noteCut(name, value, width);
-    m_line += formatted;
 }
 
 void LineFields::codeX(QStringView name, const QString &value, int width)
@@ -29,10 +26,8 @@ void LineFields::codeX(QStringView name, const QString &value, int width)
 
 void LineFields::amount(QStringView name, const Decimal &value, int width)
 {
-    const qint64 cents = std::llabs(value.rescaled(2).scaledValue());
-    if (QString::number(cents).size() > width)
+    if (PadFields::appendAmount(m_line, value, width) > width)
         noteCut(name, value.toString(), width);
-    m_line += PadFields::amount(value, width);
 }
 
 void LineFields::signedAmount(QStringView name, const Decimal &value, int width)
@@ -47,16 +42,35 @@ void LineFields::signedAmount(QStringView name, const Decimal &value, int width)
 
 void LineFields::element(QStringView name, const QString &code)
 {
-    if (!PadFields::elementFits(code))
+    if (PadFields::appendElement(m_line, code) > PadFields::elementDigits)
         m_cutTail.append(QStringLiteral("%1 (%2 em %3 caracteres)")
                                  .arg(name, code)
                                  .arg(PadFields::elementDigits + 1));
-    m_line += PadFields::element(code);
 }
 
 void LineFields::text(const QString &value, int width)
 {
-    m_line += EspacosDireita(width, LineBreaks::controlsAsBlank(value));
+    appendBlankPadded(m_line, LineBreaks::controlsAsBlank(value), width);
+}
+
+void LineFields::padded(QStringView value, int width)
+{
+    appendBlankPadded(m_line, value, width);
+}
+
+void LineFields::repeated(QChar character, int count)
+{
+    appendRepeated(m_line, count, character);
+}
+
+void LineFields::date(const QDate &date)
+{
+    appendDateTXT(m_line, date);
+}
+
+void LineFields::history(const QString &text)
+{
+    PadFields::appendHistoryField(m_line, PadFields::cleanedHistory(text));
 }
 
 void LineFields::noteCut(QStringView name, const QString &value, int width)

@@ -4,6 +4,7 @@
 
 #include "platform/db/Decimal.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -33,6 +34,14 @@ public:
     // The first width characters of the text, each run of control characters made one blank
     // first, blank-padded on the right; a longer text is cut silently.
     void text(const QString &value, int width);
+    // The first width characters of the value as it is, blank-padded on the right.
+    void padded(QStringView value, int width);
+    // count times the character.
+    void repeated(QChar character, int count);
+    // The date as ddMMyyyy: eight digits for every date a DATE column holds.
+    void date(const QDate &date);
+    // The 400-character history field of the free text (PadFields::history).
+    void history(const QString &text);
     void literal(QStringView text) { m_line += text; }
 
     bool hasCuts() const { return !m_cut.isEmpty() || !m_cutTail.isEmpty(); }

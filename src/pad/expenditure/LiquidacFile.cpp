@@ -3,7 +3,6 @@
 #include "LineFields.h"
 
 #include "pad/PadRun.h"
-#include "shell/funcoes.h"
 
 #include "pad/PadRow.h"
 
@@ -95,17 +94,18 @@ void LiquidacFile::format(const PadRow &row, QString &line)
     appendMovement(
             fields, commitment,
             {u"NUMSUB", row.text(c.numsub), row.date(c.datae), u"VAPAG", row.decimal(c.vapag)});
-    fields.literal(EspacosDireita(165, QString()));
-    fields.literal(Replica(30, u'0'));
-    fields.literal(m_history.field(row));
-    fields.literal(EspacosDireita(1, row.text(c.existeCt)));
+    fields.repeated(u' ', 165);
+    fields.repeated(u'0', 30);
+    m_history.append(row, fields);
+    fields.padded(row.text(c.existeCt), 1);
     fields.code(u"NUMERO_TCE", row.text(c.numeroTce), 20);
-    fields.literal(EspacosDireita(20, row.text(c.numero)));
+    fields.padded(row.text(c.numero), 20);
     fields.code(u"ANOC", row.text(c.anoc), 4);
-    fields.literal(EspacosDireita(1, row.text(c.existeNota)));
+    fields.padded(row.text(c.existeNota), 1);
     fields.code(u"NOTA", row.text(c.nota), 9);
-    fields.literal(EspacosDireita(3, row.text(c.serie)));
-    fields.literal(EspacosDireita(1, row.text(c.tpInstrumento)));
-    reportCuts(fields, QStringLiteral("LIQ_01"), QStringLiteral("LIQUIDAC"),
-               commitmentId(commitment) + QStringLiteral(", LIQUIDAÇÃO: ") + row.text(c.numsub));
+    fields.padded(row.text(c.serie), 3);
+    fields.padded(row.text(c.tpInstrumento), 1);
+    reportCuts(fields, QStringLiteral("LIQ_01"), QStringLiteral("LIQUIDAC"), [&] {
+        return commitmentId(commitment) + QStringLiteral(", LIQUIDAÇÃO: ") + row.text(c.numsub);
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 // Field rules shared by the PAD writers: amounts, signs, histories and the resource code.
 class PadFields
@@ -13,6 +14,9 @@ public:
     static QString amount(const Decimal &value);
     // The same in width digits; a longer value keeps its last digits.
     static QString amount(const Decimal &value, int width);
+    // The same appended to line; returns how many digits the whole cents have (more than width:
+    // the field kept the last ones).
+    static qsizetype appendAmount(QString &line, const Decimal &value, int width);
     // "-" below zero, else "+".
     static QString sign(const Decimal &value);
     static constexpr int historyWidth = 400;
@@ -24,6 +28,7 @@ public:
     static QString cleanedHistory(const QString &text);
     // The cleaned text cut to 400 characters and padded to 400; "NADA INFORMADO" when empty.
     static QString historyField(const QString &cleaned);
+    static void appendHistoryField(QString &line, QStringView cleaned);
     // "V": the third character of the resource group followed by the resource code; any other
     // setting: the source code. Four digits.
     static QString resource(const QString &vSIAPC, const QString &vinGrupo,
@@ -41,5 +46,8 @@ public:
     static QString element(const QString &code);
     // False when the code has more digits than the field keeps.
     static bool elementFits(const QString &code);
+    // The element field appended to line; returns how many digits the code has (more than
+    // elementDigits: the field kept the first ones).
+    static qsizetype appendElement(QString &line, QStringView code);
     static constexpr int elementDigits = 14;
 };

@@ -80,14 +80,15 @@ void PagamentFile::format(const PadRow &row, QString &line)
     appendMovement(
             fields, commitment,
             {u"ORDPGSEQ", row.text(c.ordpgseq), row.date(c.dtlan), u"VALOR", row.decimal(c.valor)});
-    fields.literal(EspacosDireita(150, QString()));
+    fields.repeated(u' ', 150);
     fields.code(u"DEBITO", row.text(c.debito), 20);
     fields.code(u"CODLO", codlo, 4);
     fields.code(u"CREDITO", row.text(c.credito), 20);
     // The unit again: its cut is reported once.
     fields.literal(FormataCodigoTXT(codlo, 4));
-    fields.literal(m_history.field(row));
+    m_history.append(row, fields);
     fields.code(u"NUMLIQ", row.text(c.numliq), 20);
-    reportCuts(fields, QStringLiteral("PAG_01"), QStringLiteral("PAGAMENT"),
-               commitmentId(commitment) + QStringLiteral(", PAGAMENTO: ") + row.text(c.ordpgseq));
+    reportCuts(fields, QStringLiteral("PAG_01"), QStringLiteral("PAGAMENT"), [&] {
+        return commitmentId(commitment) + QStringLiteral(", PAGAMENTO: ") + row.text(c.ordpgseq);
+    });
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 
 namespace LineBreaks {
 
@@ -22,12 +23,44 @@ QString onOneLine(const QString &text)
     return lines.join(QStringLiteral("; "));
 }
 
-QString controlsAsBlank(const QString &text)
+namespace {
+
+// The code points of the category Other_Control (Cc), which Unicode keeps fixed: compared
+// directly, as a look-up of each character's category costs more than the rest of a line.
+bool isControl(QChar character)
 {
-    const auto isControl = [](QChar character) {
-        return character.category() == QChar::Other_Control;
-    };
-    if (std::none_of(text.cbegin(), text.cend(), isControl))
+    const char16_t code = character.unicode();
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+// True when one of the four UTF-16 code units packed in units is below 0x20 or above 0x7E:
+// four printable ASCII characters, the bulk of every text, are passed over at once.
+bool maybeControl(quint64 units)
+{
+    constexpr quint64 lanes = 0x0001000100010001;
+    constexpr quint64 highBits = 0x8000 * lanes;
+    const quint64 below = (units - 0x20 * lanes) & ~units & highBits;
+    const quint64 above = ((units + (0x7FFF - 0x7E) * lanes) | units) & highBits;
+    return (below | above) != 0;
+}
+
+bool hasControl(QStringView text)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= text.size(); i += 4) {
+        quint64 units;
+        std::memcpy(&units, text.utf16() + i, sizeof units);
+        if (maybeControl(units) && std::any_of(text.begin() + i, text.begin() + i + 4, isControl))
+            return true;
+    }
+    return std::any_of(text.begin() + i, text.end(), isControl);
+}
+
+} // namespace
+
+QString controlsAsBlank(QString text)
+{
+    if (!hasControl(text))
         return text;
     QString oneLine;
     oneLine.reserve(text.size());

@@ -17,6 +17,6 @@ QString onOneLine(const QString &text);
 // blank: a text that can neither end a record line early nor shift the fields after it, and
 // whose words stay apart ("RIOGRANDENSE" CR LF "DE" gives "RIOGRANDENSE DE"). A text without
 // them comes back as it is.
-QString controlsAsBlank(const QString &text);
+QString controlsAsBlank(QString text);
 
 } // namespace LineBreaks

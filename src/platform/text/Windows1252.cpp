@@ -1,6 +1,7 @@
 #include "Windows1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -35,6 +36,22 @@ constexpr std::array<char, 0x100> latin1Bytes = [] {
         bytes[unit] = encodeBySearch(unit);
     return bytes;
 }();
+
+// The bits that are set in one of four packed UTF-16 code units that are not ASCII.
+constexpr quint64 nonAscii = 0xFF80FF80FF80FF80;
+
+// Copies four code units that are all ASCII, the bulk of every line, at once; false (nothing
+// copied) when one of them is not.
+bool copyFourAscii(const char16_t *in, char *out)
+{
+    quint64 units;
+    std::memcpy(&units, in, sizeof units);
+    if ((units & nonAscii) != 0)
+        return false;
+    for (int lane = 0; lane < 4; ++lane)
+        out[lane] = static_cast<char>(in[lane]);
+    return true;
+}
 
 char encodeOne(char16_t unit)
 {
@@ -72,6 +89,11 @@ void appendEncoded(QStringView text, QByteArray &bytes)
     const char16_t *in = text.utf16();
     const char16_t *const end = in + text.size();
     while (in != end) {
+        if (end - in >= 4 && copyFourAscii(in, out)) {
+            in += 4;
+            out += 4;
+            continue;
+        }
         const char16_t unit = *in++;
         if (unit < 0x80) {
             *out++ = static_cast<char>(unit);
