@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
-#include "SampleMunicipality.h"
+#include "OneMonthSample.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -95,11 +95,7 @@ protected:
     {
         // The leak check at the program's exit takes seconds and is no part of how fast it ends.
         qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
-        programFolder = TestEnvironment::newFolder() + u'/';
-        sample = std::make_unique<SampleMunicipality>(programFolder,
-                                                      QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
-                                                      QStringLiteral(ZOBRIA_DEMO_DIR));
-        sample->build({.months = 1, .entities = 2, .rowsPerMonth = 10});
+        sample = buildOneMonthSample(programFolder);
         ASSERT_TRUE(sample->placeProgram(QStringLiteral(ZOBRIA_PROGRAM)));
     }
     static void TearDownTestSuite() { sample.reset(); }

@@ -2,7 +2,7 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
-#include "SampleMunicipality.h"
+#include "OneMonthSample.h"
 #include "WaitBound.h"
 
 #include "platform/db/Connection.h"
@@ -58,11 +58,7 @@ protected:
     static void SetUpTestSuite()
     {
         HeadlessRunProcess::skipLeakCheckAtExit();
-        programFolder = TestEnvironment::newFolder() + u'/';
-        sample = std::make_unique<SampleMunicipality>(programFolder,
-                                                      QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
-                                                      QStringLiteral(ZOBRIA_DEMO_DIR));
-        sample->build({.months = 1, .entities = 2, .rowsPerMonth = 10});
+        sample = buildOneMonthSample(programFolder);
     }
     static void TearDownTestSuite() { sample.reset(); }
 

@@ -3,7 +3,7 @@
 #include "TestFiles.h"
 #include "googletest.h"
 
-#include "SampleMunicipality.h"
+#include "OneMonthSample.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -79,14 +79,7 @@ const Damage damages[] = {
 class PreviousYearRunTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        programFolder = TestEnvironment::newFolder() + u'/';
-        sample = std::make_unique<SampleMunicipality>(programFolder,
-                                                      QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
-                                                      QStringLiteral(ZOBRIA_DEMO_DIR));
-        sample->build({.months = 1, .entities = 2, .rowsPerMonth = 10});
-    }
+    static void SetUpTestSuite() { sample = buildOneMonthSample(programFolder); }
     static void TearDownTestSuite() { sample.reset(); }
 
     // A copy of the sample's previous-year files; the one named source (any letter case)
