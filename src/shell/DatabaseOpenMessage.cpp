@@ -3,6 +3,7 @@
 #include "shell/AccountingDatabase.h"
 #include "shell/DatabaseFileProbe.h"
 #include "shell/DiretorioIni.h"
+#include "shell/VeskaSettings.h"
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/ini/IniFile.h"
@@ -39,8 +40,22 @@ QString DatabaseOpenMessage::notOpened(const QString &what, const DatabaseFilePr
 QString DatabaseOpenMessage::yearSetting()
 {
     return setting(QStringLiteral("chaves Caminho_Base_Dados e Ano"),
-                   QStringLiteral("chaves Servidor, Caminho_Base_Dados e Ano"))
-           + yearSettingFault();
+                   QStringLiteral("chaves Servidor, SO_Servidor, Caminho_Base_Dados e Ano"))
+           + yearSettingFault() + serverSystemFault();
+}
+
+// A server path written with "/" (a Linux server's) joined with backslashes, because SO_Servidor
+// is missing or not LINUX: the server looks for a file that is not there.
+QString DatabaseOpenMessage::serverSystemFault()
+{
+    const VeskaSettings settings = VeskaSettings::read(IniFile(iniInForce()));
+    if (!settings.serverMode() || settings.sep() == u"/"
+        || !settings.caminhoBaseDados.startsWith(u'/'))
+        return QString();
+    return messageLineBreak
+           + QStringLiteral("A chave SO_Servidor falta ou não é LINUX: o caminho da base no "
+                            "servidor foi montado com barras invertidas (\\), como para um "
+                            "servidor Windows. Para um servidor Linux, informe SO_Servidor=LINUX.");
 }
 
 QString DatabaseOpenMessage::yearSettingFault()
@@ -69,8 +84,9 @@ QString DatabaseOpenMessage::iniInForce()
 QString DatabaseOpenMessage::pcaspSetting()
 {
     return setting(QStringLiteral("chave Caminho_Base_Dados (pasta QUIMEL da sua raiz)"),
-                   QStringLiteral("chaves ServidorQUIMEL (ou Servidor) e "
-                                  "Caminho_Base_Dados_QUIMEL"));
+                   QStringLiteral("chaves ServidorQUIMEL (ou Servidor), SO_Servidor e "
+                                  "Caminho_Base_Dados_QUIMEL"))
+           + serverSystemFault();
 }
 
 QString DatabaseOpenMessage::setting(const QString &localKeys, const QString &serverKeys)

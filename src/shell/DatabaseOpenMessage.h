@@ -21,13 +21,15 @@ public:
     // section VESKA of VESKA.INI; on a line of its own after that, what is wrong with the file
     // when it is not there or has no year (key Ano), which leaves the path no database's.
     static QString yearSetting();
-    // Where the path of the chart of accounts database TCE_PCASP.FDB comes from.
+    // Where the path of the chart of accounts database TCE_PCASP.FDB comes from. Both say so when
+    // a server path of a Linux server was joined with Windows separators (no SO_Servidor=LINUX).
     static QString pcaspSetting();
 
 private:
     static QString causeText(const DatabaseFileProbe &probe);
     static QString iniInForce();
     static QString yearSettingFault();
+    static QString serverSystemFault();
     // The keys, as they are for the local or the server mode of the VESKA.INI in force.
     static QString setting(const QString &localKeys, const QString &serverKeys);
 };

@@ -5,6 +5,7 @@
 #include "shell/DatabaseOpenMessage.h"
 #include "shell/DiretorioIni.h"
 #include "shell/FirebirdClientLibrary.h"
+#include "shell/MissingRightMessage.h"
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RetornaCaminho.h"
@@ -77,6 +78,7 @@ Tdm::Tdm(QObject *parent)
     , ppLogo(cdsLogo)
     , CdsTravaEntidade(QStringLiteral("CdsTravaEntidade"))
 {
+    MissingRightMessage::install();
     Conexao.setBeforeConnect([this] { ConexaoBeforeConnect(); });
     ConexaoAnt.setBeforeConnect([this] { ConexaoAntBeforeConnect(); });
     ConexaoPCASP.setBeforeConnect([this] { ConexaoPCASPBeforeConnect(); });

@@ -147,6 +147,11 @@ PrivateFirebirdServer::~PrivateFirebirdServer()
     stop();
 }
 
+void PrivateFirebirdServer::addAccount(const QString &user, const QString &password)
+{
+    m_otherAccounts.append({user, password});
+}
+
 bool PrivateFirebirdServer::start()
 {
     if (!prepareRoot() || !createSecurityDatabase())
@@ -261,8 +266,15 @@ bool PrivateFirebirdServer::prepareRoot()
 bool PrivateFirebirdServer::createSecurityDatabase()
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
-    if (!identifier.match(m_user).hasMatch())
-        return fail(QStringLiteral("the account name is not a plain identifier"));
+    QString accounts = QStringLiteral("CREATE USER %1 PASSWORD %2 USING PLUGIN Srp;\n")
+                               .arg(m_user, sqlText(m_password));
+    for (const auto &[user, password] : m_otherAccounts)
+        accounts += QStringLiteral("CREATE USER %1 PASSWORD %2 USING PLUGIN Srp;\n")
+                            .arg(user, sqlText(password));
+    for (const QString &user : accountNames()) {
+        if (!identifier.match(user).hasMatch())
+            return fail(QStringLiteral("the account name %1 is not a plain identifier").arg(user));
+    }
     const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
     if (isql.isEmpty())
         return fail(QStringLiteral("isql-fb is not installed (scripts/setup.sh installs it)"));
@@ -275,9 +287,8 @@ bool PrivateFirebirdServer::createSecurityDatabase()
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(isql, {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-user"),
                          QStringLiteral("SYSDBA")});
-    process.write(QStringLiteral("CREATE DATABASE %1;\nCREATE USER %2 PASSWORD %3 USING PLUGIN Srp;"
-                                 "\nCOMMIT;\n")
-                          .arg(sqlText(database), m_user, sqlText(m_password))
+    process.write(QStringLiteral("CREATE DATABASE %1;\n%2COMMIT;\n")
+                          .arg(sqlText(database), accounts)
                           .toUtf8());
     process.closeWriteChannel();
     const bool done = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
@@ -285,6 +296,14 @@ bool PrivateFirebirdServer::createSecurityDatabase()
     return done
            || fail(QStringLiteral("creating the security database failed: %1")
                            .arg(QString::fromLocal8Bit(process.readAll())));
+}
+
+QStringList PrivateFirebirdServer::accountNames() const
+{
+    QStringList names {m_user};
+    for (const auto &account : m_otherAccounts)
+        names.append(account.first);
+    return names;
 }
 
 bool PrivateFirebirdServer::writeConfiguration(int port) const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +23,10 @@ public:
     ~PrivateFirebirdServer();
     PrivateFirebirdServer(const PrivateFirebirdServer &) = delete;
     PrivateFirebirdServer &operator=(const PrivateFirebirdServer &) = delete;
+
+    // One more account that clients may log in with (a plain SQL identifier), made when the
+    // server starts; it owns nothing and has only the rights that a database grants it.
+    void addAccount(const QString &user, const QString &password);
 
     // False, with errorString() saying why, when the server could not be started.
     bool start();
@@ -46,6 +52,7 @@ public:
 private:
     bool prepareRoot();
     bool createSecurityDatabase();
+    QStringList accountNames() const;
     bool writeConfiguration(int port) const;
     bool launch();
     enum class Listening { Yes, PortTaken, ProcessEnded, TimedOut };
@@ -62,6 +69,7 @@ private:
     QString m_root;
     QString m_user;
     QString m_password;
+    QList<std::pair<QString, QString>> m_otherAccounts;
     QString m_error;
     int m_port = 0;
     Account m_account;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -32,6 +33,15 @@ public:
     // The file is no database of this engine, or shorter than a database's first page.
     static constexpr qint64 BadDatabaseFormatCode = 335544323;
     static constexpr qint64 IoErrorCode = 335544344;
+    // The account lacks a right on a table, view or procedure ("no permission for SELECT access
+    // to TABLE X").
+    static constexpr qint64 NoPermissionCode = 335544352;
+
+    // Gives the user's reading of an error met on a database, the text that goes before the
+    // server's (its own line breaks included); empty when the error needs none. The program installs one, so that every message of the
+    // error, wherever it is shown or written, says it first.
+    using Explainer = std::function<QString(const DatabaseError &error, const QString &database)>;
+    static void setExplainer(Explainer explainer);
 
     explicit DatabaseError(const QString &message, int sqlCode = 0,
                            std::vector<qint64> gdsCodes = {});
@@ -45,8 +55,13 @@ public:
     const std::vector<qint64> &gdsCodes() const { return m_gdsCodes; }
     bool hasGdsCode(qint64 code) const;
 
+    // This error as met on the database (a path as the connection was given it): with the
+    // explainer's text first, once; as it is when there is nothing to add.
+    DatabaseError explainedOn(const QString &database) const;
+
 private:
     QString m_message;
     int m_sqlCode;
     std::vector<qint64> m_gdsCodes;
+    bool m_explained = false;
 };

@@ -31,6 +31,15 @@ Query::Private::~Private()
 
 void Query::Private::prepare(ITransaction *transaction)
 {
+    try {
+        compile(transaction);
+    } catch (const DatabaseError &error) {
+        throw error.explainedOn(connection->parameters().database);
+    }
+}
+
+void Query::Private::compile(ITransaction *transaction)
+{
     if (m_statement)
         return;
     StatusWrapper status;
@@ -61,6 +70,15 @@ void Query::Private::execute()
 }
 
 void Query::Private::run(ITransaction *transaction)
+{
+    try {
+        start(transaction);
+    } catch (const DatabaseError &error) {
+        throw error.explainedOn(connection->parameters().database);
+    }
+}
+
+void Query::Private::start(ITransaction *transaction)
 {
     prepare(transaction);
     ParameterWriter input(m_inputMetadata.get(), parameters, connection->attachment(), transaction);

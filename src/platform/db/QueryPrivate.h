@@ -51,7 +51,10 @@ public:
 private:
     Firebird::ITransaction *transactionForExecute();
     Firebird::ITransaction *rowTransaction() const;
+    // The two steps of a statement; the errors they raise go out explained on the database.
+    void compile(Firebird::ITransaction *transaction);
     void run(Firebird::ITransaction *transaction);
+    void start(Firebird::ITransaction *transaction);
     void keepSingleRow(Firebird::ITransaction *transaction);
     void closeCursor();
     void endOwnTransaction(bool commit);

@@ -1,0 +1,248 @@
+#include "PrivateFirebirdServer.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "SampleMunicipality.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/ScriptRunner.h"
+#include "shell/AccountingDatabase.h"
+#include "shell/DatabaseCredentials.h"
+
+#include <QProcess>
+
+#include <memory>
+
+namespace {
+
+// The account of the server set-up: it owns nothing and gets the rights of the scripts.
+const QString programAccount = QStringLiteral("ZOBRIA");
+const QString programPassword = QStringLiteral("senha-da-conta-7");
+
+const QString scripts = QStringLiteral(ZOBRIA_SERVER_SCRIPTS) + u'/';
+
+// A headless run of one of the drivers, as the account of the set-up.
+struct DriverRun
+{
+    const char *name;
+    QString program;
+    // The workstation folder and an empty output folder follow.
+    QStringList arguments;
+    QString programOption;
+    QString outputOption;
+
+    friend void PrintTo(const DriverRun &run, std::ostream *os) { *os << run.name; }
+};
+
+struct Outcome
+{
+    int exitCode = -1;
+    QString said;
+};
+
+// A workstation on a private server whose databases (the year's, the year before's and the
+// chart of accounts') were set up as the administrator's script says: the lock table made and
+// the program's account granted exactly the scripts' rights, by the databases' owner.
+class ServerRightsTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = std::make_unique<PrivateFirebirdServer>(TestEnvironment::newFolder(),
+                                                         DatabaseCredentials::user(),
+                                                         DatabaseCredentials::password());
+        server->addAccount(programAccount, programPassword);
+        if (!server->start())
+            return;
+        sample = std::make_unique<SampleMunicipality>(
+                TestEnvironment::newFolder() + QStringLiteral("/servidor/"),
+                QStringLiteral(ZOBRIA_SCHEMA_SCRIPT), QStringLiteral(ZOBRIA_DEMO_DIR));
+        sample->build({.months = 1, .entities = 2, .rowsPerMonth = 10, .tenders = 6});
+        workstation = TestEnvironment::newFolder() + QStringLiteral("/estacao/");
+        ready = server->grantAccess(sample->dataFolder())
+                && server->writeWorkstation(workstation, sample->dataFolder(),
+                                            QStringLiteral("2019"));
+        runAsOwner(currentYear(), scripts + QStringLiteral("licitacon_lock_table.sql"));
+        runAsOwner(currentYear(), scripts + QStringLiteral("current_year_rights.sql"));
+        runAsOwner(previousYear(), scripts + QStringLiteral("previous_year_rights.sql"));
+        runAsOwner(server->address() + u':' + sample->pcaspPath(),
+                   scripts + QStringLiteral("pcasp_rights.sql"));
+    }
+
+    static void TearDownTestSuite()
+    {
+        server.reset();
+        sample.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server->isRunning()) << server->errorString().toStdString();
+        ASSERT_TRUE(ready);
+    }
+
+    static QString currentYear()
+    {
+        return server->address() + u':' + sample->databasePath(QStringLiteral("2019"));
+    }
+    static QString previousYear()
+    {
+        return server->address() + u':' + sample->databasePath(QStringLiteral("2018"));
+    }
+
+    static void runAsOwner(const QString &database, const QString &script)
+    {
+        Connection owner(AccountingDatabase::parameters(database));
+        ScriptRunner(owner).runFile(script);
+    }
+    static void executeAsOwner(const QString &database, const QString &statement)
+    {
+        Connection owner(AccountingDatabase::parameters(database));
+        Query(owner, statement).execute();
+    }
+
+    static Outcome run(const DriverRun &driver)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZOBRIA_DB_USER"), programAccount);
+        environment.insert(QStringLiteral("ZOBRIA_DB_PASSWORD"), programPassword);
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(driver.program,
+                      driver.arguments
+                              + QStringList {driver.programOption, workstation,
+                                             driver.outputOption, TestEnvironment::newFolder()});
+        Outcome outcome;
+        if (!process.waitForFinished(300'000)) {
+            process.kill();
+            process.waitForFinished();
+            outcome.said = QStringLiteral("the run did not end in five minutes");
+            return outcome;
+        }
+        outcome.said = QString::fromLocal8Bit(process.readAll());
+        if (process.exitStatus() == QProcess::NormalExit)
+            outcome.exitCode = process.exitCode();
+        return outcome;
+    }
+
+    static inline std::unique_ptr<PrivateFirebirdServer> server;
+    static inline std::unique_ptr<SampleMunicipality> sample;
+    static inline QString workstation;
+    static inline bool ready = false;
+};
+
+const QString padRun = QStringLiteral(ZOBRIA_PAD_RUN);
+const QString licitaconRun = QStringLiteral(ZOBRIA_LICITACON_RUN);
+const QString reportRun = QStringLiteral(ZOBRIA_REPORT_RUN);
+
+// The PAD run of January for entity 1, every file, with the previous-year folder loaded into
+// the work tables first.
+DriverRun padWithPreviousYear()
+{
+    return {"Pad", padRun, {"--entity", "1", "--month", "1", "--load-previous"}, "--folder",
+            "--output"};
+}
+
+class EveryDriver : public ServerRightsTest, public testing::WithParamInterface<DriverRun>
+{ };
+
+TEST_P(EveryDriver, RunsWithTheSetUpsRightsAlone)
+{
+    DriverRun driver = GetParam();
+    if (driver.arguments.contains(QStringLiteral("--load-previous")))
+        driver.arguments << QStringLiteral("--previous") << sample->previousYearFolder();
+    const Outcome outcome = run(driver);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.said.toStdString();
+    EXPECT_FALSE(outcome.said.contains(QStringLiteral("no permission")))
+            << outcome.said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Drivers, EveryDriver,
+        testing::Values(
+                padWithPreviousYear(),
+                DriverRun {"PadImportingBrubAnt",
+                           padRun,
+                           {"--entity", "1", "--month", "1", "--import-brub-ant"},
+                           "--folder",
+                           "--output"},
+                DriverRun {"Licitacon",
+                           licitaconRun,
+                           {"--entity", "1", "--end", "31/12/2019"},
+                           "--folder",
+                           "--output"},
+                DriverRun {"EducationAndHealthAnnexes", reportRun, {}, "--program", "--folder"},
+                DriverRun {"Rreo3", reportRun, {"--report", "rreo3"}, "--program", "--folder"},
+                DriverRun {"Rreo3Module",
+                           reportRun,
+                           {"--report", "rreo3modulo", "--month", "01"},
+                           "--program",
+                           "--folder"},
+                DriverRun {"Rgf1", reportRun, {"--rgf1", "01"}, "--program", "--folder"},
+                DriverRun {"Rgf1Module", reportRun, {"--rgf1-modulo", "01"}, "--program",
+                           "--folder"}),
+        [](const testing::TestParamInfo<DriverRun> &info) { return info.param.name; });
+
+// A right taken from the account: the run stops, saying in Portuguese which right on which
+// object of which database is missing, before the server's own text.
+struct MissingRight
+{
+    const char *name;
+    bool previousYear;
+    QString object;
+    QString cause;
+
+    friend void PrintTo(const MissingRight &right, std::ostream *os) { *os << right.name; }
+};
+
+class MissingRightTest : public ServerRightsTest, public testing::WithParamInterface<MissingRight>
+{
+protected:
+    void TearDown() override
+    {
+        const MissingRight &right = GetParam();
+        executeAsOwner(database(right), QStringLiteral("GRANT SELECT ON %1 TO USER %2")
+                                                .arg(right.object, programAccount));
+    }
+
+    static QString database(const MissingRight &right)
+    {
+        return right.previousYear ? previousYear() : currentYear();
+    }
+};
+
+TEST_P(MissingRightTest, IsToldInPortugueseNamingTheObjectAndTheDatabase)
+{
+    const MissingRight &right = GetParam();
+    executeAsOwner(database(right), QStringLiteral("REVOKE SELECT ON %1 FROM USER %2")
+                                            .arg(right.object, programAccount));
+    DriverRun driver = padWithPreviousYear();
+    driver.arguments << QStringLiteral("--previous") << sample->previousYearFolder();
+
+    const Outcome outcome = run(driver);
+
+    EXPECT_NE(outcome.exitCode, 0) << outcome.said.toStdString();
+    const QString told = right.cause + QStringLiteral(" (") + database(right)
+                         + QStringLiteral("). Peça ao administrador do servidor de banco de dados "
+                                          "que conceda a essa conta os direitos do programa.\n"
+                                          "Mensagem do banco de dados: no permission for SELECT "
+                                          "access to TABLE ")
+                         + right.object;
+    EXPECT_TRUE(outcome.said.contains(told)) << outcome.said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Rights, MissingRightTest,
+        testing::Values(MissingRight {"SchemaVersionOfTheYear", false, "VERSAO",
+                                      "A conta com que o programa entra no banco de dados não "
+                                      "tem o direito de leitura (SELECT) sobre a tabela VERSAO "
+                                      "da Base de Dados do exercício 2019"},
+                        MissingRight {"ChartOfThePreviousYear", true, "CONPLA_TCE",
+                                      "A conta com que o programa entra no banco de dados não "
+                                      "tem o direito de leitura (SELECT) sobre a tabela "
+                                      "CONPLA_TCE da Base de Dados do exercício anterior 2018"}),
+        [](const testing::TestParamInfo<MissingRight> &info) { return info.param.name; });
+
+} // namespace
