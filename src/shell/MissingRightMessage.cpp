@@ -33,8 +33,8 @@ QString MissingRightMessage::explain(const DatabaseError &error, const QString &
 QString MissingRightMessage::rightName(const QString &access)
 {
     static const std::pair<const char *, const char *> rights[]
-            = {{"SELECT", "de leitura (SELECT)"},     {"INSERT", "de inclusão (INSERT)"},
-               {"UPDATE", "de alteração (UPDATE)"},   {"DELETE", "de exclusão (DELETE)"},
+            = {{"SELECT", "de leitura (SELECT)"},    {"INSERT", "de inclusão (INSERT)"},
+               {"UPDATE", "de alteração (UPDATE)"},  {"DELETE", "de exclusão (DELETE)"},
                {"EXECUTE", "de execução (EXECUTE)"}, {"REFERENCES", "de referência (REFERENCES)"}};
     for (const auto &[engine, portuguese] : rights) {
         if (access.compare(QLatin1String(engine), Qt::CaseInsensitive) == 0)
@@ -68,12 +68,12 @@ QString MissingRightMessage::databaseName(const QString &database)
             return QStringLiteral("Base de Dados do plano de contas ") + shown;
         return QStringLiteral("Base de Dados ") + shown;
     }
-    const int inForce = IniFile(DiretorioIni(QStringLiteral("VESKA.INI"), false)
-                                + QStringLiteral("VESKA.INI"))
-                                .ReadString(QStringLiteral("VESKA"), QStringLiteral("Ano"),
-                                            QString())
-                                .trimmed()
-                                .toInt();
+    const int inForce
+            = IniFile(DiretorioIni(QStringLiteral("VESKA.INI"), false)
+                      + QStringLiteral("VESKA.INI"))
+                      .ReadString(QStringLiteral("VESKA"), QStringLiteral("Ano"), QString())
+                      .trimmed()
+                      .toInt();
     const int fileYear = year.captured(1).toInt();
     const QString which = fileYear == inForce - 1 ? QStringLiteral("do exercício anterior")
                                                   : QStringLiteral("do exercício");

@@ -21,6 +21,9 @@ const QString programAccount = QStringLiteral("ZOBRIA");
 const QString programPassword = QStringLiteral("senha-da-conta-7");
 
 const QString scripts = QStringLiteral(ZOBRIA_SERVER_SCRIPTS) + u'/';
+const QString padRun = QStringLiteral(ZOBRIA_PAD_RUN);
+const QString licitaconRun = QStringLiteral(ZOBRIA_LICITACON_RUN);
+const QString reportRun = QStringLiteral(ZOBRIA_REPORT_RUN);
 
 // A headless run of one of the drivers, as the account of the set-up.
 struct DriverRun
@@ -55,12 +58,14 @@ protected:
         server->addAccount(programAccount, programPassword);
         if (!server->start())
             return;
-        sample = std::make_unique<SampleMunicipality>(
-                TestEnvironment::newFolder() + QStringLiteral("/servidor/"),
-                QStringLiteral(ZOBRIA_SCHEMA_SCRIPT), QStringLiteral(ZOBRIA_DEMO_DIR));
+        const QString serverFolder = TestEnvironment::newFolder() + QStringLiteral("/servidor/");
+        sample = std::make_unique<SampleMunicipality>(serverFolder,
+                                                      QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+                                                      QStringLiteral(ZOBRIA_DEMO_DIR));
         sample->build({.months = 1, .entities = 2, .rowsPerMonth = 10, .tenders = 6});
         workstation = TestEnvironment::newFolder() + QStringLiteral("/estacao/");
-        ready = server->grantAccess(sample->dataFolder())
+        // The year's folders and the chart of accounts' QUIMEL folder.
+        ready = server->grantAccess(serverFolder + QStringLiteral("VESKA_8"))
                 && server->writeWorkstation(workstation, sample->dataFolder(),
                                             QStringLiteral("2019"));
         runAsOwner(currentYear(), scripts + QStringLiteral("licitacon_lock_table.sql"));
@@ -102,8 +107,11 @@ protected:
         Query(owner, statement).execute();
     }
 
-    static Outcome run(const DriverRun &driver)
+    // A PAD run is given the sample's folder of the previous year's files.
+    static Outcome run(DriverRun driver)
     {
+        if (driver.program == padRun)
+            driver.arguments << QStringLiteral("--previous") << sample->previousYearFolder();
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ZOBRIA_DB_USER"), programAccount);
@@ -112,8 +120,8 @@ protected:
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(driver.program,
                       driver.arguments
-                              + QStringList {driver.programOption, workstation,
-                                             driver.outputOption, TestEnvironment::newFolder()});
+                              + QStringList {driver.programOption, workstation, driver.outputOption,
+                                             TestEnvironment::newFolder()});
         Outcome outcome;
         if (!process.waitForFinished(300'000)) {
             process.kill();
@@ -133,16 +141,11 @@ protected:
     static inline bool ready = false;
 };
 
-const QString padRun = QStringLiteral(ZOBRIA_PAD_RUN);
-const QString licitaconRun = QStringLiteral(ZOBRIA_LICITACON_RUN);
-const QString reportRun = QStringLiteral(ZOBRIA_REPORT_RUN);
-
-// The PAD run of January for entity 1, every file, with the previous-year folder loaded into
-// the work tables first.
-DriverRun padWithPreviousYear()
+// The PAD run of January for entity 1, every file; the previous year's movements read from its
+// database.
+DriverRun padRunOfJanuary()
 {
-    return {"Pad", padRun, {"--entity", "1", "--month", "1", "--load-previous"}, "--folder",
-            "--output"};
+    return {"Pad", padRun, {"--entity", "1", "--month", "1"}, "--folder", "--output"};
 }
 
 class EveryDriver : public ServerRightsTest, public testing::WithParamInterface<DriverRun>
@@ -150,10 +153,7 @@ class EveryDriver : public ServerRightsTest, public testing::WithParamInterface<
 
 TEST_P(EveryDriver, RunsWithTheSetUpsRightsAlone)
 {
-    DriverRun driver = GetParam();
-    if (driver.arguments.contains(QStringLiteral("--load-previous")))
-        driver.arguments << QStringLiteral("--previous") << sample->previousYearFolder();
-    const Outcome outcome = run(driver);
+    const Outcome outcome = run(GetParam());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.said.toStdString();
     EXPECT_FALSE(outcome.said.contains(QStringLiteral("no permission")))
             << outcome.said.toStdString();
@@ -162,7 +162,12 @@ TEST_P(EveryDriver, RunsWithTheSetUpsRightsAlone)
 INSTANTIATE_TEST_SUITE_P(
         Drivers, EveryDriver,
         testing::Values(
-                padWithPreviousYear(),
+                padRunOfJanuary(),
+                DriverRun {"PadLoadingThePreviousYearsFiles",
+                           padRun,
+                           {"--entity", "1", "--month", "1", "--load-previous"},
+                           "--folder",
+                           "--output"},
                 DriverRun {"PadImportingBrubAnt",
                            padRun,
                            {"--entity", "1", "--month", "1", "--import-brub-ant"},
@@ -181,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "--program",
                            "--folder"},
                 DriverRun {"Rgf1", reportRun, {"--rgf1", "01"}, "--program", "--folder"},
-                DriverRun {"Rgf1Module", reportRun, {"--rgf1-modulo", "01"}, "--program",
-                           "--folder"}),
+                DriverRun {
+                        "Rgf1Module", reportRun, {"--rgf1-modulo", "01"}, "--program", "--folder"}),
         [](const testing::TestParamInfo<DriverRun> &info) { return info.param.name; });
 
 // A right taken from the account: the run stops, saying in Portuguese which right on which
@@ -203,8 +208,9 @@ protected:
     void TearDown() override
     {
         const MissingRight &right = GetParam();
-        executeAsOwner(database(right), QStringLiteral("GRANT SELECT ON %1 TO USER %2")
-                                                .arg(right.object, programAccount));
+        executeAsOwner(
+                database(right),
+                QStringLiteral("GRANT SELECT ON %1 TO USER %2").arg(right.object, programAccount));
     }
 
     static QString database(const MissingRight &right)
@@ -216,12 +222,10 @@ protected:
 TEST_P(MissingRightTest, IsToldInPortugueseNamingTheObjectAndTheDatabase)
 {
     const MissingRight &right = GetParam();
-    executeAsOwner(database(right), QStringLiteral("REVOKE SELECT ON %1 FROM USER %2")
-                                            .arg(right.object, programAccount));
-    DriverRun driver = padWithPreviousYear();
-    driver.arguments << QStringLiteral("--previous") << sample->previousYearFolder();
-
-    const Outcome outcome = run(driver);
+    executeAsOwner(
+            database(right),
+            QStringLiteral("REVOKE SELECT ON %1 FROM USER %2").arg(right.object, programAccount));
+    const Outcome outcome = run(padRunOfJanuary());
 
     EXPECT_NE(outcome.exitCode, 0) << outcome.said.toStdString();
     const QString told = right.cause + QStringLiteral(" (") + database(right)
@@ -235,10 +239,10 @@ TEST_P(MissingRightTest, IsToldInPortugueseNamingTheObjectAndTheDatabase)
 
 INSTANTIATE_TEST_SUITE_P(
         Rights, MissingRightTest,
-        testing::Values(MissingRight {"SchemaVersionOfTheYear", false, "VERSAO",
+        testing::Values(MissingRight {"EntitiesOfTheYear", false, "TABEMPRESA",
                                       "A conta com que o programa entra no banco de dados não "
-                                      "tem o direito de leitura (SELECT) sobre a tabela VERSAO "
-                                      "da Base de Dados do exercício 2019"},
+                                      "tem o direito de leitura (SELECT) sobre a tabela "
+                                      "TABEMPRESA da Base de Dados do exercício 2019"},
                         MissingRight {"ChartOfThePreviousYear", true, "CONPLA_TCE",
                                       "A conta com que o programa entra no banco de dados não "
                                       "tem o direito de leitura (SELECT) sobre a tabela "

@@ -38,8 +38,9 @@ public:
     static constexpr qint64 NoPermissionCode = 335544352;
 
     // Gives the user's reading of an error met on a database, the text that goes before the
-    // server's (its own line breaks included); empty when the error needs none. The program installs one, so that every message of the
-    // error, wherever it is shown or written, says it first.
+    // server's (its own line breaks included); empty when the error needs none. The program
+    // installs one, so that every message of the error, wherever it is shown or written, says it
+    // first.
     using Explainer = std::function<QString(const DatabaseError &error, const QString &database)>;
     static void setExplainer(Explainer explainer);
 
