@@ -44,6 +44,9 @@ public:
     qint64 gdsCode() const;
     const std::vector<qint64> &gdsCodes() const { return m_gdsCodes; }
     bool hasGdsCode(qint64 code) const;
+    // The connection to the database is gone (the server ended or the network failed): nothing
+    // more can be read or written through it.
+    bool isConnectionLost() const;
 
 private:
     QString m_message;
