@@ -1,5 +1,8 @@
 #include "RunInterruption.h"
 
+#include "platform/db/DatabaseError.h"
+#include "platform/text/LineBreaks.h"
+
 #include <csignal>
 #include <cstdio>
 
@@ -61,16 +64,20 @@ RunInterruption::~RunInterruption()
         ignoreSignals();
 }
 
-std::optional<int> RunInterruption::runPhases(const std::function<int()> &phases) const
+std::optional<int> RunInterruption::runPhases(const std::function<int()> &phases)
 {
     int status = 1;
     try {
         status = phases();
+    } catch (const DatabaseError &error) {
+        if (!arrived() && !error.isConnectionLost())
+            throw;
+        m_connectionLost = error.message();
     } catch (...) {
         if (!arrived())
             throw;
     }
-    if (arrived())
+    if (arrived() || m_connectionLost)
         return std::nullopt;
     return status;
 }
@@ -98,9 +105,14 @@ int RunInterruption::conclude(std::optional<int> status, const QString &run,
 {
     m_concluded = true;
     ignoreSignals();
-    if (status && !arrived())
-        return *status;
-    return report(run, progress);
+    if (arrived())
+        return report(run, progress);
+    if (m_connectionLost) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(connectionLostMessage(run, progress, *m_connectionLost)));
+        return 1;
+    }
+    return status.value_or(1);
 }
 
 void RunInterruption::ignoreSignals()
@@ -111,8 +123,21 @@ void RunInterruption::ignoreSignals()
 
 QString RunInterruption::message(const QString &run, int signalNumber, const Progress &progress)
 {
-    QString text = QStringLiteral("%1 interrompida pelo sinal %2%3")
-                           .arg(run, signalName(signalNumber), whatIsOnDisk(progress));
+    return stopMessage(run, QStringLiteral("pelo sinal ") + signalName(signalNumber), progress);
+}
+
+QString RunInterruption::connectionLostMessage(const QString &run, const Progress &progress,
+                                               const QString &reason)
+{
+    return stopMessage(run, QStringLiteral("porque a conexão com o banco de dados foi perdida"),
+                       progress)
+           + QStringLiteral(" Mensagem do banco de dados: ") + LineBreaks::onOneLine(reason);
+}
+
+QString RunInterruption::stopMessage(const QString &run, const QString &cause,
+                                     const Progress &progress)
+{
+    QString text = run + QStringLiteral(" interrompida ") + cause + whatIsOnDisk(progress);
     if (!progress.note.isEmpty())
         text += QStringLiteral("; ") + progress.note;
     return text + u'.';

@@ -39,10 +39,12 @@ public:
     // True once a signal arrived; safe from any thread.
     bool arrived() const { return TerminationSignals::firstSignal() != 0; }
 
-    // Runs the phases and returns their exit status, or nothing once a signal arrived. A phase
-    // that a signal ended fails with the error of its cancelled statement: the signal is what
-    // the run reports then, so that error is not passed on.
-    std::optional<int> runPhases(const std::function<int()> &phases) const;
+    // Runs the phases and returns their exit status, or nothing once a signal arrived or the
+    // connection to the database was lost. A phase that a signal ended fails with the error of
+    // its cancelled statement, and one that lost its connection with the engine's error of the
+    // connection: the stop is what the run reports then (conclude()), so that error is not
+    // passed on.
+    std::optional<int> runPhases(const std::function<int()> &phases);
 
     // What the run had done when the signal came.
     struct Progress
@@ -57,6 +59,10 @@ public:
     };
     // What a run stopped by the signal says about itself.
     static QString message(const QString &run, int signalNumber, const Progress &progress);
+    // What a run that lost its connection to the database says about itself; reason: the
+    // engine's text.
+    static QString connectionLostMessage(const QString &run, const Progress &progress,
+                                         const QString &reason);
 
     // The run's exit status, decided once the run is over and its connections are closed: the
     // run's own status (none: a signal ended it), or, when a signal arrived at any moment
@@ -64,8 +70,9 @@ public:
     // interrupted, by which signal, what is on the disk and what is not. A signal that comes after
     // the work was committed is told the same way, the message saying that every file was written
     // and what was marked, and the process still ends with 128 + its number: it was asked to stop.
-    // From here to the process's exit SIGTERM and SIGINT are ignored, so that the last words said
-    // stand.
+    // A run that lost its connection says so the same way, naming what is on the disk, and ends
+    // with status 1. From here to the process's exit SIGTERM and SIGINT are ignored, so that the
+    // last words said stand.
     int conclude(std::optional<int> status, const QString &run, const Progress &progress);
 
 private:
@@ -74,9 +81,13 @@ private:
     // (128 + its number).
     int report(const QString &run, const Progress &progress) const;
     static void ignoreSignals();
+    // Why the run stopped, followed by what is on the disk.
+    static QString stopMessage(const QString &run, const QString &cause, const Progress &progress);
 
     // Declared first, so that it outlives the signals' watcher that calls it.
     StatementCancellation m_cancellation;
     std::optional<TerminationSignals> m_signals;
     bool m_concluded = false;
+    // The engine's text of the error with which the connection was lost, if it was.
+    std::optional<QString> m_connectionLost;
 };

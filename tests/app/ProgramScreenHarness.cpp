@@ -4,13 +4,14 @@
 // the PAD screen and starts a run of the expenditure files of entity 1 for January into the
 // folder given.
 // It prints "pronto" on its output once the moment is reached, then waits for its end like the
-// program. Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder>]
+// program. For "pad" that is as "Gerar Arquivos" is pressed: the run then holds the program's
+// thread, so where it waits is for the caller to see from outside (the database's monitoring).
+// Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder>]
 
 #include "ProgramMain.h"
 
 #include "platform/report/ReportPreview.h"
 #include "shell/ProgramFolder.h"
-#include "shell/RunLock.h"
 #include "shell/TFrmPrincipalRS.h"
 
 #include <QApplication>
@@ -103,9 +104,10 @@ void startPadRun(TFrmPrincipalRS &window, const QString &outputFolder)
     for (int item = 0; item < 3; ++item)
         items->item(item)->setCheckState(Qt::Checked);
     answerQuestions();
-    sayReadyWhen([] { return RunLock::isHeld(); });
-    QTimer::singleShot(0, &window,
-                       [&window] { child<QPushButton>(window, "btnGeraArq")->click(); });
+    QTimer::singleShot(0, &window, [&window] {
+        sayReady();
+        child<QPushButton>(window, "btnGeraArq")->click();
+    });
 }
 
 } // namespace

@@ -198,9 +198,11 @@ TEST_F(ProgramSignalTest, TheProgramEndsAtOnceOnSigtermInAReportScreenAndAPrevie
 }
 
 // A PAD run that waits on the entities' rows, which a transaction of the test holds: with their
-// court codes empty the run lifts their lock dates first. SIGTERM cancels the wait and stops the
+// court codes empty the run lifts their lock dates first. The signal is sent once the run's
+// update is seen waiting in the database's monitoring, within moments of the wait's start and
+// so well inside the time the engine lets a write wait. SIGTERM cancels the wait and stops the
 // run as its "Cancelar" does, and the program ends at once; without the cancellation it would
-// wait for the rows as long as the test holds them.
+// wait for the rows as long as the wait lasts.
 TEST_F(ProgramSignalTest, APadRunWaitingOnLockedRowsEndsAtOnceOnSigterm)
 {
     Connection holder(AccountingDatabase::parameters(yearDatabase()));
@@ -208,7 +210,7 @@ TEST_F(ProgramSignalTest, APadRunWaitingOnLockedRowsEndsAtOnceOnSigterm)
     auto holding = std::make_unique<TransactionGuard>(holder);
     Query(holder, QStringLiteral("update TABEMPRESA set TRAVA = TRAVA")).execute();
     ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), harnessArguments("pad"));
-    ASSERT_TRUE(program.waitForLine("pronto")) << "no PAD run within a minute\n"
+    ASSERT_TRUE(program.waitForLine("pronto")) << "the PAD run not started within a minute\n"
                                                << program.said().toStdString();
     ASSERT_TRUE(waitForStatement(program, {QStringLiteral("UPDATE"), QStringLiteral("TABEMPRESA")},
                                  true))

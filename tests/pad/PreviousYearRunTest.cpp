@@ -131,6 +131,16 @@ protected:
         return rows;
     }
 
+    // The rows of KOVAL_BRUB_ANT that a run reading the previous-year folder stores.
+    static qint64 fileOwnerRows()
+    {
+        Connection connection = database();
+        Query query(connection, QStringLiteral("select count(*) from KOVAL_BRUB_ANT "
+                                               "where TIPO = 'E' and CODENTGRP = 0"));
+        query.execute();
+        return query.next() ? query.value(0).toInt64() : -1;
+    }
+
     static inline QString programFolder;
     static inline std::unique_ptr<SampleMunicipality> sample;
 };
@@ -197,6 +207,40 @@ TEST_F(PreviousYearRunTest, AFailedLoadFailsTheRun)
             << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("termina no meio da linha 3"))) << said.toStdString();
     EXPECT_EQ(orgaoRows(), QStringList());
+}
+
+// Two workstations run entity 1 at once, each into a folder of its own, the previous-year
+// expenditure read from the folder: both fill the work table's rows of the same owner while the
+// other's are held. Both runs end well with the BRUB_ANT of a run alone, and the rows of one run
+// stand in the table, ten times over.
+TEST_F(PreviousYearRunTest, TwoRunsOfOneEntityAtOnceBothWriteTheirFiles)
+{
+    const QString previous = previousYearFolder();
+    const QStringList arguments {"--files", "EMPENHO,LIQUIDAC,PAGAMENT,BRUB_ANT,BVER_ANT",
+                                 "--previous-files", "--previous", previous};
+    const QString alone = TestEnvironment::newFolder();
+    {
+        const std::unique_ptr<HeadlessRunProcess> single = run(arguments, alone);
+        ASSERT_TRUE(single->finish());
+        ASSERT_EQ(single->exitCode(), 0) << single->said().toStdString();
+    }
+    const QByteArray expected = fileBytes(alone + QStringLiteral("/BRUB_ANT.txt"));
+    ASSERT_TRUE(expected.contains("FINALIZADOR"));
+    const qint64 storedRows = fileOwnerRows();
+    ASSERT_GT(storedRows, 0);
+    for (int round = 1; round <= 10; ++round) {
+        const QString first = TestEnvironment::newFolder();
+        const QString second = TestEnvironment::newFolder();
+        const std::unique_ptr<HeadlessRunProcess> firstRun = run(arguments, first);
+        const std::unique_ptr<HeadlessRunProcess> secondRun = run(arguments, second);
+        ASSERT_TRUE(firstRun->finish());
+        ASSERT_TRUE(secondRun->finish());
+        EXPECT_EQ(firstRun->exitCode(), 0) << round << '\n' << firstRun->said().toStdString();
+        EXPECT_EQ(secondRun->exitCode(), 0) << round << '\n' << secondRun->said().toStdString();
+        EXPECT_EQ(fileBytes(first + QStringLiteral("/BRUB_ANT.txt")), expected) << round;
+        EXPECT_EQ(fileBytes(second + QStringLiteral("/BRUB_ANT.txt")), expected) << round;
+        EXPECT_EQ(fileOwnerRows(), storedRows) << round;
+    }
 }
 
 } // namespace

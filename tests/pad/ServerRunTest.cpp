@@ -1,17 +1,24 @@
+#include "HeadlessRunProcess.h"
 #include "PrivateFirebirdServer.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "googletest.h"
 
 #include "SampleMunicipality.h"
+#include "WaitBound.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/DatabaseCredentials.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QThread>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -146,6 +153,53 @@ TEST_F(ServerRunTest, TwoWorkstationsExportAtOnce)
     ASSERT_TRUE(second.finish()) << second.console().toStdString();
     expectSameFiles(first, embedded);
     expectSameFiles(second, embedded);
+}
+
+// The server ends, as a crash ends it, while a PAD run writes its files through it. The run
+// says in Portuguese that the connection to the database was lost and names the files it wrote
+// complete: exactly those that replaced the older files of the folder, whose other files stay
+// as they were. The server is killed once the run's first file has replaced its older copy; the
+// run cannot end without the server after that, as each later file and the run's end ask it.
+TEST(ServerConnectionLossTest, ARunThatLosesTheServerSaysSoAndNamesTheFilesItWrote)
+{
+    PrivateFirebirdServer server(TestEnvironment::newFolder(), DatabaseCredentials::user(),
+                                 DatabaseCredentials::password());
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    const std::unique_ptr<SampleMunicipality> sample
+            = buildSample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"));
+    ASSERT_TRUE(server.grantAccess(sample->dataFolder()));
+    const QString workstation = TestEnvironment::newFolder() + QStringLiteral("/estacao/");
+    ASSERT_TRUE(server.writeWorkstation(workstation, sample->dataFolder(), QStringLiteral("2019")));
+    const QString output = TestEnvironment::newFolder();
+    const QByteArray older = "arquivo anterior\r\n";
+    for (const QString &name : padFiles) {
+        QFile file(output + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+    }
+
+    HeadlessRunProcess run(QStringLiteral(ZOBRIA_PAD_RUN),
+                           {"--folder", workstation, "--group", "1", "--month", "2"}, output);
+    ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
+    const QString firstFile = output + QStringLiteral("/EMPENHO.txt");
+    const QDeadlineTimer deadline(WaitBound::milliseconds);
+    while (QFileInfo(firstFile).size() == older.size() && !deadline.hasExpired())
+        QThread::usleep(500);
+    server.kill();
+    ASSERT_TRUE(run.finish()) << run.said().toStdString();
+
+    std::printf("%s\n", qPrintable(run.errors()));
+    EXPECT_EQ(run.exitCode(), 1) << run.said().toStdString();
+    EXPECT_THAT(run.errors().toStdString(),
+                testing::HasSubstr("Geração dos arquivos do PAD interrompida porque a conexão "
+                                   "com o banco de dados foi perdida"));
+    EXPECT_FALSE(run.errors().contains(u"Falha na")) << run.errors().toStdString();
+    QStringList replaced;
+    QStringList kept;
+    for (const QString &name : run.outputFiles())
+        (fileBytes(output + u'/' + name) == older ? kept : replaced).append(name);
+    EXPECT_TRUE(replaced.contains(QStringLiteral("EMPENHO.txt"))) << run.said().toStdString();
+    EXPECT_EQ(run.filesSaidWritten(), replaced) << run.errors().toStdString();
+    EXPECT_FALSE(kept.isEmpty()) << run.said().toStdString();
 }
 
 } // namespace

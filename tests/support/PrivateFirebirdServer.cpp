@@ -193,6 +193,16 @@ void PrivateFirebirdServer::stop()
     m_port = 0;
 }
 
+void PrivateFirebirdServer::kill()
+{
+    if (!m_process)
+        return;
+    m_process->kill();
+    m_process->waitForFinished(5000);
+    m_process.reset();
+    m_port = 0;
+}
+
 bool PrivateFirebirdServer::isRunning() const
 {
     return m_process && m_process->state() == QProcess::Running && m_port != 0;

@@ -31,6 +31,9 @@ public:
     // False, with errorString() saying why, when the server could not be started.
     bool start();
     void stop();
+    // Ends the server at once, as a crash or a power cut ends it: its clients' connections are
+    // lost in the middle of what they do.
+    void kill();
     bool isRunning() const;
     QString errorString() const { return m_error; }
 

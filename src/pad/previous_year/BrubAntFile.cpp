@@ -8,13 +8,10 @@
 #include "pad/PadRow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/text/ConversionError.h"
 
 namespace {
 
 const QString importError = QStringLiteral("Erro ao importar arquivo.");
-const QString summaryError
-        = QStringLiteral("Ocorreu um problema no procedimento PROCEDURE GERA_BRUB_ANT_TABELA.");
 
 constexpr std::array<const char16_t *, 8> classificationColumns {
         u"ORGAO",    u"UNIDADE",  u"FUNCAO", u"SUBFUNCAO",
@@ -23,6 +20,17 @@ constexpr std::array<const char16_t *, 8> classificationColumns {
 QString errorText(const std::exception &error)
 {
     return QString::fromUtf8(error.what());
+}
+
+// Another run stores its rows of the same owner at the same time, or stored them since this
+// run's snapshot began.
+bool rowsOfAnotherRun(const DatabaseError &error)
+{
+    return error.hasGdsCode(DatabaseError::LockConflictCode)
+           || error.hasGdsCode(DatabaseError::DeadlockCode)
+           || error.hasGdsCode(DatabaseError::UpdateConflictCode)
+           || error.hasGdsCode(DatabaseError::LockTimeoutCode)
+           || error.hasGdsCode(DatabaseError::UniqueKeyViolationCode);
 }
 
 } // namespace
@@ -66,24 +74,32 @@ void BrubAntFile::prepare(const PadRow &cursor)
 
 void BrubAntFile::format(const PadRow &row, QString &line)
 {
-    const auto text = [&](int column) {
-        return row.text(m_classification.at(column));
-    };
+    BrubAntTable::Classification text;
+    for (std::size_t column = 0; column < text.size(); ++column)
+        text.at(column) = row.text(m_classification.at(column));
+    std::array<Decimal, BrubAntTable::AmountCount> amounts;
+    for (int amount = 0; amount < BrubAntTable::AmountCount; ++amount)
+        amounts.at(amount) = row.decimal(m_amounts.at(amount)).rescaled(2);
+    formatLine(text, amounts, line);
+}
+
+void BrubAntFile::formatLine(const BrubAntTable::Classification &text,
+                             const std::array<Decimal, BrubAntTable::AmountCount> &amounts,
+                             QString &line)
+{
     LineFields fields(line);
-    fields.code(u"ORGAO", text(0), 2);
-    fields.code(u"UNIDADE", text(1), 2);
-    fields.code(u"FUNCAO", text(2), 2);
-    fields.code(u"SUBFUNCAO", text(3), 3);
-    fields.code(u"PROGRAMA", text(4), 4);
+    fields.code(u"ORGAO", text[0], 2);
+    fields.code(u"UNIDADE", text[1], 2);
+    fields.code(u"FUNCAO", text[2], 2);
+    fields.code(u"SUBFUNCAO", text[3], 3);
+    fields.code(u"PROGRAMA", text[4], 4);
     fields.literal(u"000");
-    fields.code(u"PROJATIV", text(5), 5);
-    fields.code(u"CATEC", u'0' + text(6).left(14), 15);
-    fields.code(u"RECURSO", text(7), 4);
-    for (int amount = 0; amount < BrubAntTable::AmountCount; ++amount) {
-        fields.signedAmount(BrubAntTable::amountColumn(amount),
-                            row.decimal(m_amounts.at(amount)).rescaled(2), 11);
-    }
-    reportCuts(fields, line.left(36), text(7));
+    fields.code(u"PROJATIV", text[5], 5);
+    fields.code(u"CATEC", u'0' + text[6].left(14), 15);
+    fields.code(u"RECURSO", text[7], 4);
+    for (int amount = 0; amount < BrubAntTable::AmountCount; ++amount)
+        fields.signedAmount(BrubAntTable::amountColumn(amount), amounts.at(amount), 11);
+    reportCuts(fields, line.left(36), text[7]);
 }
 
 void BrubAntFile::writeBody(PadFileBody &body)
@@ -100,7 +116,7 @@ void BrubAntFile::writeFromFiles(PadFileBody &body)
     const BrubAntRules rules(m_run.parameters, m_run.year);
     BrubAntTable table(rules);
     if (readFiles(table) && storeRows(table))
-        writeSummary(body);
+        writeSums(table, body);
 }
 
 bool BrubAntFile::readFiles(BrubAntTable &table)
@@ -151,11 +167,14 @@ bool BrubAntFile::readStage(const BrubAntSource &source, BrubAntSource::Stage st
     return false;
 }
 
+// The rows of another run stand in place of these: the file's sums need no stored row.
 bool BrubAntFile::storeRows(const BrubAntTable &table)
 {
     try {
         table.store(m_connection, fileOwner());
     } catch (const DatabaseError &error) {
+        if (rowsOfAnotherRun(error))
+            return true;
         fail(QStringLiteral("KOVAL_BRUB_ANT"), importError + CR + errorText(error));
         return false;
     }
@@ -163,13 +182,18 @@ bool BrubAntFile::storeRows(const BrubAntTable &table)
 }
 
 // The file has data when the sums have rows.
-void BrubAntFile::writeSummary(PadFileBody &body)
+void BrubAntFile::writeSums(const BrubAntTable &table, PadFileBody &body)
 {
-    try {
-        body.writeRows(summary(fileOwner()), *this);
-    } catch (const DatabaseError &error) {
-        fail(summaryError + CR + errorText(error));
-    } catch (const ConversionError &error) {
-        fail(summaryError + CR + errorText(error));
+    const std::vector<BrubAntTable::Sum> sums = table.summed();
+    if (!sums.empty())
+        body.setHadRecords();
+    std::array<Decimal, BrubAntTable::AmountCount> amounts;
+    QString line;
+    for (const BrubAntTable::Sum &sum : sums) {
+        for (int amount = 0; amount < BrubAntTable::AmountCount; ++amount)
+            amounts.at(amount) = Decimal(sum.cents.at(amount), 2);
+        line.clear();
+        formatLine(sum.classification, amounts, line);
+        body.writeLine(line);
     }
 }

@@ -5,14 +5,18 @@
 
 #include "pad/PadOwner.h"
 
+#include "platform/db/Decimal.h"
+
 #include <array>
 
 // The previous year's expenditure by budget classification BRUB_ANT: one 238-character line
 // per organ, unit, function, subfunction, programme, action, element and resource, with the
 // committed, settled and paid sums of the six bimesters, in that order. From the owner's rows
 // of KOVAL_BRUB_ANT when the run takes the work tables and the owner has rows there; otherwise
-// the previous year's EMPENHO, LIQUIDAC and PAGAMENT of the previous-year folder first replace
-// the rows of ("E", 0), in one transaction, and their sums are written.
+// from the previous year's EMPENHO, LIQUIDAC and PAGAMENT of the previous-year folder, whose
+// rows replace those of ("E", 0) in the table and whose sums the file takes from memory, so that
+// runs of several workstations at once each write their own: a run that meets the rows of
+// ("E", 0) held or changed by another run leaves them to that run, whose rows then stand.
 class BrubAntFile final : public PreviousYearFile
 {
 public:
@@ -35,7 +39,9 @@ private:
     bool readFiles(BrubAntTable &table);
     bool readStage(const BrubAntSource &source, BrubAntSource::Stage stage, BrubAntTable &table);
     bool storeRows(const BrubAntTable &table);
-    void writeSummary(PadFileBody &body);
+    void writeSums(const BrubAntTable &table, PadFileBody &body);
+    void formatLine(const BrubAntTable::Classification &text,
+                    const std::array<Decimal, BrubAntTable::AmountCount> &amounts, QString &line);
 
     const PadRun &m_run;
     Connection &m_connection;

@@ -7,7 +7,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/Savepoint.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/text/Windows1252.h"
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -24,6 +26,43 @@ const QString insertRow = QStringLiteral(
         "PAGOANTBIM1, PAGOANTBIM2, PAGOANTBIM3, PAGOANTBIM4, PAGOANTBIM5, PAGOANTBIM6, TIPO, "
         "CODENTGRP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "?, ?, ?, ?, ?, ?)");
+
+using StoredKey = std::array<QByteArray, BrubAntTable::ClassificationCount>;
+
+// A text as the database stores it in a column of the table, without its trailing blanks,
+// which its comparisons do not count.
+QByteArray stored(const QString &text)
+{
+    QByteArray bytes = Windows1252::encode(text);
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes;
+}
+
+// The database's order of two stored texts: the shorter one compared as padded with blanks.
+int compareBlankPadded(const QByteArray &left, const QByteArray &right)
+{
+    const qsizetype length = std::max(left.size(), right.size());
+    for (qsizetype at = 0; at < length; ++at) {
+        const auto l = static_cast<unsigned char>(at < left.size() ? left[at] : ' ');
+        const auto r = static_cast<unsigned char>(at < right.size() ? right[at] : ' ');
+        if (l != r)
+            return l < r ? -1 : 1;
+    }
+    return 0;
+}
+
+struct StoredOrder
+{
+    bool operator()(const StoredKey &left, const StoredKey &right) const
+    {
+        for (std::size_t column = 0; column < left.size(); ++column) {
+            if (const int order = compareBlankPadded(left[column], right[column]); order != 0)
+                return order < 0;
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -82,6 +121,33 @@ BrubAntTable::Row BrubAntTable::newRow(QStringView line) const
     row.catec = m_rules.element(line, m_elementFrom);
     row.recurso = text(line, 37, 4);
     return row;
+}
+
+BrubAntTable::Classification BrubAntTable::classificationOf(const Row &row)
+{
+    return {row.orgao,    row.unidade,  row.funcao, row.subfuncao,
+            row.programa, row.projativ, row.catec,  row.recurso};
+}
+
+std::vector<BrubAntTable::Sum> BrubAntTable::summed() const
+{
+    std::map<StoredKey, Sum, StoredOrder> groups;
+    for (const Row &row : m_rows) {
+        Classification classification = classificationOf(row);
+        StoredKey key;
+        for (std::size_t column = 0; column < key.size(); ++column)
+            key[column] = stored(classification[column]);
+        auto [group, added] = groups.try_emplace(std::move(key));
+        if (added)
+            group->second.classification = std::move(classification);
+        for (int amount = 0; amount < AmountCount; ++amount)
+            group->second.cents.at(amount) += row.cents.at(amount);
+    }
+    std::vector<Sum> sums;
+    sums.reserve(groups.size());
+    for (auto &group : groups)
+        sums.push_back(std::move(group.second));
+    return sums;
 }
 
 void BrubAntTable::store(Connection &connection, const PadOwner &owner) const

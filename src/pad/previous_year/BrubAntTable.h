@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <vector>
 
 class Connection;
 
@@ -23,12 +24,23 @@ public:
     // The three amount groups, each of six bimesters, in the order of the table's columns.
     enum Group { Committed = 0, Settled = 1, Paid = 2 };
     static constexpr int AmountCount = 18;
+    static constexpr int ClassificationCount = 8;
+    // ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEC, RECURSO.
+    using Classification = std::array<QString, ClassificationCount>;
+    using Amounts = std::array<qint64, AmountCount>;
 
     struct Row
     {
         QString orgao, unidade, funcao, subfuncao, programa, projativ, catec, recurso;
         // EMPANTBIM1-6, LIQANTBIM1-6, PAGOANTBIM1-6; a new row starts at 0 in all of them.
-        std::array<qint64, AmountCount> cents {};
+        Amounts cents {};
+    };
+
+    // The sums of the rows of one budget classification.
+    struct Sum
+    {
+        Classification classification;
+        Amounts cents {};
     };
 
     explicit BrubAntTable(const BrubAntRules &rules);
@@ -43,6 +55,11 @@ public:
     int rowCount() const { return int(m_rows.size()); }
     const QHash<QString, Row> &rows() const { return m_rows; }
 
+    // The rows summed per classification, in the order and grouping the database gives the
+    // owner's stored rows (BrubAntFile::summary): the texts compared by their bytes, trailing
+    // blanks not counted.
+    std::vector<Sum> summed() const;
+
     // Replaces the owner's rows of KOVAL_BRUB_ANT by these, with one prepared INSERT, all or
     // nothing: a statement that fails raises its database error with the table as it was, also
     // inside a transaction of the caller (whose earlier work stays).
@@ -53,6 +70,7 @@ public:
 
 private:
     Row newRow(QStringView line) const;
+    static Classification classificationOf(const Row &row);
     void replaceRows(Connection &connection, const PadOwner &owner) const;
 
     const BrubAntRules &m_rules;

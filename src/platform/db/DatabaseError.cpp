@@ -1,6 +1,7 @@
 #include "platform/db/DatabaseError.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -50,4 +51,18 @@ DatabaseError DatabaseError::explainedOn(const QString &database) const
     DatabaseError explained(explanation + m_message, m_sqlCode, m_gdsCodes);
     explained.m_explained = true;
     return explained;
+}
+
+bool DatabaseError::isConnectionLost() const
+{
+    static constexpr std::array<qint64, 6> lostCodes {
+            NetworkErrorCode, // the network request could not be completed
+            335544726, // error reading data from the connection
+            335544727, // error writing data to the connection
+            335544741, // connection lost to the database
+            335544648, // the connection was lost
+            335544856, // the connection was shut down
+    };
+    return std::any_of(lostCodes.begin(), lostCodes.end(),
+                       [this](qint64 code) { return hasGdsCode(code); });
 }

@@ -55,6 +55,9 @@ public:
     qint64 gdsCode() const;
     const std::vector<qint64> &gdsCodes() const { return m_gdsCodes; }
     bool hasGdsCode(qint64 code) const;
+    // The connection to the database is gone (the server ended or the network failed): nothing
+    // more can be read or written through it.
+    bool isConnectionLost() const;
 
     // This error as met on the database (a path as the connection was given it): with the
     // explainer's text first, once; as it is when there is nothing to add.
