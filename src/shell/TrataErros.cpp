@@ -119,7 +119,7 @@ bool blockedDatabase(const QString &M)
                       + query.value(QStringLiteral("BLOQNOME")).toString() + CR
                       + QStringLiteral("Mensagem do usuário: ")
                       + query.value(QStringLiteral("BLOQMSG")).toString() + CR + CR
-                      + QStringLiteral("Erro:") + M);
+                      + QStringLiteral("Erro: ") + M);
         } else {
             showError(M);
         }

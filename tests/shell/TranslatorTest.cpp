@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {error("Atenção!!! \r\rOperação não permitida, banco de dados "
                                        "bloqueado para manutenção!\r\rA Operação será cancelada."
                                        "\r\rUsuário responsável pelo bloqueio: JOSÉ\rMensagem do "
-                                       "usuário: CÓPIA DE SEGURANÇA\r\rErro:")
+                                       "usuário: CÓPIA DE SEGURANÇA\r\rErro: ")
                                  + blocked},
                                 false,
                                 "UPDATE CADCLI SET BLOQBANCO = 'S', BLOQNOME = 'JOSÉ', "
