@@ -23,9 +23,14 @@ public:
     static QString yearSetting();
     // Where the path of the chart of accounts database TCE_PCASP.FDB comes from.
     static QString pcaspSetting();
+    // The engine's text of an error met after the database opened, with the Portuguese cause
+    // first, on a line of its own, when the text tells a damaged or incomplete file (a page it
+    // cannot read, a page that fails its check); otherwise the text unchanged.
+    static QString withDamageCause(const QString &engineText);
 
 private:
     static QString causeText(const DatabaseFileProbe &probe);
+    static QString damagedFile();
     static QString iniInForce();
     static QString yearSettingFault();
     // The keys, as they are for the local or the server mode of the VESKA.INI in force.
