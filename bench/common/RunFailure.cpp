@@ -1,5 +1,6 @@
 #include "RunFailure.h"
 
+#include "shell/DatabaseOpenMessage.h"
 #include "shell/ProgramTermination.h"
 
 #include "platform/text/LineBreaks.h"
@@ -14,8 +15,9 @@ int reported(const QString &run, const std::function<int()> &body)
     try {
         return body();
     } catch (const std::exception &error) {
+        const QString text = DatabaseOpenMessage::withDamageCause(QString::fromUtf8(error.what()));
         std::fprintf(stderr, "Falha na %s: %s\n", qPrintable(run),
-                     qPrintable(LineBreaks::asLineFeeds(QString::fromUtf8(error.what()))));
+                     qPrintable(LineBreaks::asLineFeeds(text)));
         return 1;
     } catch (const ProgramTermination &termination) {
         const QString ended = run.left(1).toUpper() + run.mid(1);

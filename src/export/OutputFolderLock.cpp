@@ -5,13 +5,16 @@
 #include "platform/text/InOutError.h"
 #include "platform/text/SystemErrorText.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +38,27 @@ int writeProbeError(const QString &lockPath)
     return error;
 }
 
+// How long ago the lock file was written: its two largest units ("2 horas e 5 minutos").
+QString ageText(qint64 seconds)
+{
+    const qint64 minutes = seconds / 60;
+    if (minutes < 1)
+        return QStringLiteral("menos de um minuto");
+    const auto unit = [](qint64 count, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
+    };
+    const qint64 days = minutes / (24 * 60);
+    const qint64 hours = minutes / 60 % 24;
+    QStringList parts;
+    if (days > 0)
+        parts << unit(days, "dia", "dias");
+    if (hours > 0)
+        parts << unit(hours, "hora", "horas");
+    if (days == 0 && minutes % 60 > 0)
+        parts << unit(minutes % 60, "minuto", "minutos");
+    return parts.join(QStringLiteral(" e "));
+}
+
 } // namespace
 
 OutputFolderLock::OutputFolderLock(const QString &outputFolder, const QString &lockFileName,
@@ -43,9 +67,47 @@ OutputFolderLock::OutputFolderLock(const QString &outputFolder, const QString &l
 {
     // A run may take long: only a dead owner makes the lock stale, never its age.
     m_lock.setStaleLockTime(0);
-    if (!m_lock.tryLock(0))
-        throw InOutError(refusal(outputFolder));
+    if (!m_lock.tryLock(0) && !(takeOverUnreadable() && m_lock.tryLock(0)))
+        throw InOutError(refusal(outputFolder, lockFileName));
     removeLeftovers(runFiles);
+}
+
+// A live run holds its lock file open under an exclusive lock from the moment it creates it,
+// before it writes its record; a file that nobody holds and that records nothing is a crash's.
+bool OutputFolderLock::takeOverUnreadable()
+{
+    qint64 pid = 0;
+    QString host, program;
+    if (m_lock.error() != QLockFile::LockFailedError || m_lock.getLockInfo(&pid, &host, &program))
+        return false;
+    const QByteArray path = QFile::encodeName(m_lock.fileName());
+    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool unheld = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool removed = unheld && !m_lock.getLockInfo(&pid, &host, &program)
+                         && ::unlink(path.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+QString OutputFolderLock::otherWorkstation(const QString &outputFolder,
+                                           const QString &lockFileName) const
+{
+    qint64 pid = 0;
+    QString host, program;
+    if (!m_lock.getLockInfo(&pid, &host, &program) || host.isEmpty()
+        || host == QSysInfo::machineHostName())
+        return {};
+    const QDateTime written = QFileInfo(m_lock.fileName()).lastModified();
+    const QString lockFile = outputFolder + lockFileName;
+    return QStringLiteral("A pasta %1 está sendo usada por outra geração de arquivos: o programa "
+                          "%2 da estação %3 a começou há %4 (arquivo de trava %5). Aguarde o "
+                          "término dela ou escolha outra pasta. Se essa geração não está mais em "
+                          "andamento (a estação foi desligada ou o programa fechado no meio dela), "
+                          "apague o arquivo %5 para liberar a pasta.")
+            .arg(outputFolder, program, host,
+                 ageText(qMax<qint64>(0, written.secsTo(QDateTime::currentDateTime()))), lockFile);
 }
 
 void OutputFolderLock::removeLeftovers(const QStringList &runFiles) const
@@ -61,9 +123,12 @@ void OutputFolderLock::removeLeftovers(const QStringList &runFiles) const
     }
 }
 
-QString OutputFolderLock::refusal(const QString &outputFolder) const
+QString OutputFolderLock::refusal(const QString &outputFolder, const QString &lockFileName) const
 {
     if (m_lock.error() == QLockFile::LockFailedError) {
+        const QString elsewhere = otherWorkstation(outputFolder, lockFileName);
+        if (!elsewhere.isEmpty())
+            return elsewhere;
         return QStringLiteral("A pasta %1 está sendo usada por outra geração de arquivos. Aguarde "
                               "o término dela ou escolha outra pasta.")
                 .arg(outputFolder);

@@ -6,8 +6,12 @@
 
 // Held by a run in its output folder for the whole run, so that a second run into the same
 // folder (another instance of the program, or a headless driver) is refused before it writes
-// anything. The lock file records its process: one left by a process that died is taken over,
-// and so are the temporary files a killed run left while it put a finished file in place.
+// anything. The lock file records its process: one left by a process of this workstation that
+// died is taken over, and so is one that records nothing (a crash while it was made), and the
+// temporary files a killed run left while it put a finished file in place. One recorded by
+// another workstation is refused naming that workstation, its program, its age and the lock
+// file, and how to free the folder when that run is gone: whether it still runs cannot be told
+// from here.
 class OutputFolderLock
 {
 public:
@@ -20,7 +24,12 @@ public:
                      const QStringList &runFiles);
 
 private:
-    QString refusal(const QString &outputFolder) const;
+    // Removes a lock file that records no owner and that no process holds open; true then.
+    bool takeOverUnreadable();
+    QString refusal(const QString &outputFolder, const QString &lockFileName) const;
+    // The refusal of a folder held by a run of another workstation; empty when the lock file
+    // names this workstation or none.
+    QString otherWorkstation(const QString &outputFolder, const QString &lockFileName) const;
     void removeLeftovers(const QStringList &runFiles) const;
 
     QLockFile m_lock;

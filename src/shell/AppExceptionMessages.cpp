@@ -262,5 +262,5 @@ AppExceptionMessages::Reply AppExceptionMessages::otherError(const QString &M)
     if (U.contains(u"UNABLE TO COMPLETE"))
         return reply(box(connectionLost + M), true);
     return reply(
-            box(QStringLiteral("O seguinte erro ocorreu...") + CR + QStringLiteral("Erro:") + M));
+            box(QStringLiteral("O seguinte erro ocorreu...") + CR + QStringLiteral("Erro: ") + M));
 }

@@ -101,6 +101,22 @@ QString DatabaseOpenMessage::setting(const QString &localKeys, const QString &se
                  QDir::toNativeSeparators(WindowsPath::toLocal(ini)));
 }
 
+QString DatabaseOpenMessage::damagedFile()
+{
+    return QStringLiteral("O arquivo não é uma Base de Dados, ou está danificado ou incompleto.");
+}
+
+// A file cut short reads past its end only when a statement reaches the missing pages, long
+// after it opened; a damaged page fails its check the same way.
+QString DatabaseOpenMessage::withDamageCause(const QString &engineText)
+{
+    const QString upper = engineText.toUpper();
+    const bool damaged = upper.contains(u"I/O ERROR DURING \"READ\" OPERATION")
+                         || upper.contains(u"DATABASE FILE APPEARS CORRUPT")
+                         || upper.contains(u"BAD CHECKSUM");
+    return damaged ? damagedFile() + messageLineBreak + engineText : engineText;
+}
+
 // Why a database that is there did not open, as far as the engine's error or the file tells;
 // empty when only the engine's text does.
 QString DatabaseOpenMessage::causeText(const DatabaseFileProbe &probe)
@@ -113,8 +129,7 @@ QString DatabaseOpenMessage::causeText(const DatabaseFileProbe &probe)
         return QStringLiteral("O servidor de banco de dados não respondeu: verifique se ele está "
                               "ligado e aceita conexões pela rede.");
     case DatabaseFileProbe::Cause::NotADatabase:
-        return QStringLiteral("O arquivo não é uma Base de Dados, ou está danificado ou "
-                              "incompleto.");
+        return damagedFile();
     case DatabaseFileProbe::Cause::InUse:
         return QStringLiteral("A Base de Dados está em uso por outro programa.");
     case DatabaseFileProbe::Cause::NoPermission:

@@ -18,7 +18,7 @@ const QString sentMark = QStringLiteral("ENVIOU_TCE");
 
 QString failedRelease(const std::exception &error)
 {
-    return QStringLiteral("Erro:") + QString::fromStdString(error.what())
+    return QStringLiteral("Erro: ") + QString::fromStdString(error.what())
            + QStringLiteral("\r\rOperação Cancelada!");
 }
 

@@ -1,6 +1,7 @@
 #include "TrataErros.h"
 
 #include "shell/AccountingDatabase.h"
+#include "shell/DatabaseOpenMessage.h"
 #include "shell/DiretorioIni.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RetornaCaminho.h"
@@ -119,7 +120,7 @@ bool blockedDatabase(const QString &M)
                       + query.value(QStringLiteral("BLOQNOME")).toString() + CR
                       + QStringLiteral("Mensagem do usuário: ")
                       + query.value(QStringLiteral("BLOQMSG")).toString() + CR + CR
-                      + QStringLiteral("Erro:") + M);
+                      + QStringLiteral("Erro: ") + M);
         } else {
             showError(M);
         }
@@ -231,7 +232,8 @@ bool InterpretaErroBanco(const QString &Mensagem)
         || U.contains(u"FALHA CATASTRóFICA"))
         tratado = blockedDatabase(M) || tratado;
     if (!tratado)
-        showError(QStringLiteral("Ocorreram Problemas...") + CR + M);
+        showError(QStringLiteral("Ocorreram Problemas...") + CR
+                  + DatabaseOpenMessage::withDamageCause(M));
     if (!fatal.isEmpty())
         endProgramAfterFatalError(fatal);
     return true;

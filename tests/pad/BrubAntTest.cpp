@@ -337,15 +337,23 @@ TEST_F(BrubAntTest, AStopAskedDuringTheImportEndsItAfterTheRowsAreStored)
     EXPECT_EQ(rows(entityOne), 2);
 }
 
-TEST_F(BrubAntTest, AMissingCommitmentFileIsLoggedAndGivesNoData)
+// Each of the three files is needed: without the payments the sums would read as unpaid.
+TEST_F(BrubAntTest, AMissingSourceFileFailsTheFile)
 {
-    const WrittenPadFile written = write();
-    EXPECT_EQ(written.bytes, PadFileText::file(december, {}));
-    EXPECT_EQ(written.state, PadFileState::NoRecords);
-    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_01 ") + run.previousYearFolder
-                                     + QStringLiteral("EMPENHO.TXT Arquivo EMPENHO.TXT não "
-                                                      "encontrado no diretório dos Arquivos "
-                                                      "Auxiliares")});
+    for (const char *fileName : {"EMPENHO.TXT", "PAGAMENT.TXT"}) {
+        SCOPED_TRACE(fileName);
+        writeSources();
+        const QString name = QString::fromLatin1(fileName);
+        ASSERT_TRUE(QFile::remove(run.previousYearFolder + name));
+        findings.clear();
+        const WrittenPadFile written = write();
+        EXPECT_FALSE(written.onDisk);
+        EXPECT_EQ(written.state, PadFileState::Failed);
+        EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_01 ") + run.previousYearFolder + name
+                                         + QStringLiteral(" Arquivo ") + name
+                                         + QStringLiteral(" não encontrado no diretório dos "
+                                                          "Arquivos Auxiliares")});
+    }
 }
 
 // Any of the three files with another entity's or another year's header fails the file.

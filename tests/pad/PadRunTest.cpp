@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/text/InOutError.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -442,6 +443,63 @@ TEST_F(PadRunTest, ALockLeftByADeadProcessIsTakenOver)
     run.controller.GERA_PAD(validated);
 
     EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Arquivos Gerados Com Sucesso!")});
+}
+
+// A lock file that records no owner, as a crash while it was being made leaves it, or records
+// nothing readable, is nobody's: the next run takes it over.
+TEST_F(PadRunTest, AnEmptyOrUnreadableLockFileIsTakenOver)
+{
+    run.registerWriters(WithRecords);
+    prepare();
+    const QString success = QStringLiteral("Arquivos Gerados Com Sucesso!");
+    QStringList said;
+    for (const QByteArray &content : {QByteArray(), QByteArray("\0\0\0", 3)}) {
+        SCOPED_TRACE(content.size());
+        QFile lock(run.outputFile(PadFolderLock::fileName()));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+        lock.close();
+
+        run.controller.GERA_PAD(validated);
+
+        said << success;
+        EXPECT_EQ(messageTexts(), said);
+        EXPECT_FALSE(QFile::exists(lock.fileName()));
+    }
+}
+
+// Whether the run of another workstation still goes on cannot be seen from here: the refusal
+// names that workstation, its program, how long ago it began and the lock file to delete when
+// that run is gone.
+TEST_F(PadRunTest, ALockOfAnotherWorkstationIsNamedWithItsFile)
+{
+    QFile lock(run.outputFile(PadFolderLock::fileName()));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("4242\nzobria\nESTACAO-CONTABIL-07\n");
+    lock.close();
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-(2 * 3600 + 5 * 60 + 30)),
+                                 QFileDevice::FileModificationTime));
+    lock.close();
+    run.registerWriters(WithRecords);
+    prepare();
+
+    EXPECT_THROW(run.controller.GERA_PAD(validated), InOutError);
+
+    const QString lockFile = validated.outputFolder + PadFolderLock::fileName();
+    EXPECT_EQ(run.observer.errors,
+              QStringList {QStringLiteral("A pasta ") + validated.outputFolder
+                           + QStringLiteral(" está sendo usada por outra geração de arquivos: o "
+                                            "programa zobria da estação ESTACAO-CONTABIL-07 a "
+                                            "começou há 2 horas e 5 minutos (arquivo de trava ")
+                           + lockFile
+                           + QStringLiteral("). Aguarde o término dela ou escolha outra pasta. Se "
+                                            "essa geração não está mais em andamento (a estação "
+                                            "foi desligada ou o programa fechado no meio dela), "
+                                            "apague o arquivo ")
+                           + lockFile + QStringLiteral(" para liberar a pasta.")});
+    EXPECT_TRUE(run.observer.rows.isEmpty());
+    EXPECT_TRUE(lock.exists());
 }
 
 // A run killed between linking a finished file under its temporary name and renaming it over

@@ -15,6 +15,8 @@
 #include "platform/db/Query.h"
 #include "platform/text/Windows1252.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -153,11 +155,11 @@ struct Fault
     std::function<QByteArray(const QByteArray &whole, int width)> spoil;
     // The reason the load gives, from the file as named and the width.
     std::function<QString(const QString &named, int width)> reason;
-    // A line of another width, which a writer that fits lines takes.
-    bool otherWidth = false;
     // The writers' finding as "code id error", from the file as named; empty for the import
     // error with the reason.
     std::function<QString(const QString &named)> writerFinding = {};
+    // The file is not there at all.
+    bool removesFile = false;
 };
 
 constexpr int headerEnd = 118 + 2;
@@ -179,6 +181,13 @@ QString utf8(const QString &named, int line)
 
 const QString noTrailer
         = QStringLiteral("falta a última linha, o finalizador com a quantidade de registros");
+
+QString countDiffers(const QString &named, const char *trailerCount, int lines)
+{
+    return QStringLiteral("O finalizador do arquivo %1 informa %2 registros, mas o arquivo tem %3.")
+            .arg(named, QString::fromLatin1(trailerCount))
+            .arg(lines);
+}
 
 const std::vector<Fault> faults {
         {"Empty", [](const QByteArray &, int) { return QByteArray(); },
@@ -236,8 +245,7 @@ const std::vector<Fault> faults {
                      .arg(named)
                      .arg(width - 1)
                      .arg(width);
-         },
-         true},
+         }},
         {"LongLine",
          [](const QByteArray &whole, int width) {
              return whole.left(headerEnd + width) + QByteArray(20, '0')
@@ -249,8 +257,45 @@ const std::vector<Fault> faults {
                      .arg(named)
                      .arg(width + 20)
                      .arg(width);
+         }},
+        // Two detail lines lost from the middle of a copy that kept its trailer.
+        {"LinesRemoved",
+         [](const QByteArray &whole, int width) {
+             return whole.left(headerEnd + width + 2) + whole.mid(headerEnd + 3 * (width + 2));
          },
-         true},
+         [](const QString &named, int) {
+             return countDiffers(named, "0000000004", 2);
+         }},
+        {"WrongTrailer",
+         [](const QByteArray &whole, int) { return whole.chopped(10) + "0000000099"; },
+         [](const QString &named, int) {
+             return countDiffers(named, "0000000099", 4);
+         }},
+        // A line feed typed into the second detail line, 40 characters in.
+        {"SplitLine",
+         [](const QByteArray &whole, int width) {
+             QByteArray bytes = whole;
+             return bytes.insert(headerEnd + width + 2 + 40, '\n');
+         },
+         [](const QString &named, int width) {
+             return QStringLiteral("O arquivo %1 tem a linha 3 partida por uma quebra de linha "
+                                   "(LF sem CR) depois de 40 caracteres; o leiaute do arquivo "
+                                   "pede %2 numa linha só.")
+                     .arg(named)
+                     .arg(width);
+         }},
+        // Line ends converted to the carriage return alone by another program.
+        {"CrOnlyLineEnds",
+         [](const QByteArray &whole, int) {
+             QByteArray bytes = whole;
+             return bytes.replace("\r\n", "\r");
+         },
+         [](const QString &named, int) {
+             return QStringLiteral("O arquivo %1 tem as linhas terminadas só por CR (retorno de "
+                                   "carro), sem o LF que a geração do PAD grava depois dele: foi "
+                                   "convertido por outro programa. Use o arquivo como foi gerado.")
+                     .arg(named);
+         }},
         {"NotAPadFile",
          [](const QByteArray &, int) {
              return QByteArray("CODIGO;NOME;VALOR\r\n1112;IPTU;100,00\r\n");
@@ -262,17 +307,17 @@ const std::vector<Fault> faults {
          }},
 };
 
-// The damages of the loads, and a source of the year before the previous one, which the writers
-// refuse as not the previous year's (the loads are shown it elsewhere).
+// The damages of the loads, a source of the year before the previous one, which the writers
+// refuse as not the previous year's (the loads are shown it elsewhere), and no source at all.
 const std::vector<Fault> writerFaults = [] {
     std::vector<Fault> all = faults;
+    all.push_back({"Missing", {}, {}, {}, true});
     all.push_back({"OtherYear",
                    [](const QByteArray &whole, int) {
                        QByteArray bytes = whole;
                        return bytes.replace(18, 4, "2016");
                    },
                    {},
-                   false,
                    [](const QString &named) {
                        return QStringLiteral("ANT_06 ") + named
                               + QStringLiteral(" Verifique o arquivo : ") + named
@@ -485,14 +530,21 @@ struct CopyingWriter
     const char *load;
     std::function<std::unique_ptr<PreviousYearFile>(const PadRun &, Connection &, PadFindingSink)>
             make;
-    // Whether the writer fits a line of another width instead of refusing it: padding a short
-    // one, cutting a long one, each with a finding.
-    bool fitsLines;
-    // The width of the source line the writer reads.
-    int readWidth;
     // The lines the whole file of four lines gives (the commitments share one classification).
     int linesWritten;
+    // How the writer's finding of a missing source file reads after its code and id.
+    std::function<QString(const QString &named)> missing;
+    // The other files the writer reads, there whole without detail lines.
+    QStringList companions = {};
 };
+
+std::function<QString(const QString &)> notInFolder(const char *label)
+{
+    return [label](const QString &named) {
+        return QString::fromUtf8(label) + named
+               + QStringLiteral(", não encontrado no diretório dos Arquivos Auxiliares");
+    };
+}
 
 template<typename Writer>
 std::unique_ptr<PreviousYearFile> makeWriter(const PadRun &run, Connection &connection,
@@ -502,10 +554,21 @@ std::unique_ptr<PreviousYearFile> makeWriter(const PadRun &run, Connection &conn
 }
 
 const std::vector<CopyingWriter> copyingWriters {
-        {"BrecAnt", PadItem::BREC_ANT, "BrecAnt", makeWriter<BrecAntFile>, true, 230, 4},
-        {"RecAnt", PadItem::REC_ANT, "RecAnt", makeWriter<RecAntFile>, true, 259, 4},
-        {"BverAnt", PadItem::BVER_ANT, "BverAnt", makeWriter<BverAntFile>, true, 257, 4},
-        {"BrubAnt", PadItem::BRUB_ANT, "BrubAnt", makeWriter<BrubAntFile>, false, 725, 1},
+        {"BrecAnt", PadItem::BREC_ANT, "BrecAnt", makeWriter<BrecAntFile>, 4,
+         notInFolder("Arquivo: ")},
+        {"RecAnt", PadItem::REC_ANT, "RecAnt", makeWriter<RecAntFile>, 4, notInFolder("Arquivo: ")},
+        {"BverAnt", PadItem::BVER_ANT, "BverAnt", makeWriter<BverAntFile>, 4,
+         notInFolder("Arquivo : ")},
+        {"BrubAnt",
+         PadItem::BRUB_ANT,
+         "BrubAnt",
+         makeWriter<BrubAntFile>,
+         1,
+         [](const QString &) {
+             return QStringLiteral("Arquivo EMPENHO.TXT não encontrado no diretório dos Arquivos "
+                                   "Auxiliares");
+         },
+         {QStringLiteral("LIQUIDAC.TXT"), QStringLiteral("PAGAMENT.TXT")}},
 };
 
 const Load &loadNamed(const char *name)
@@ -538,6 +601,16 @@ protected:
         run.previousYearFolder = folder + u'/';
     }
 
+    // The writer's source file whole, and the other files it reads.
+    void placeSources(const CopyingWriter &writer)
+    {
+        const Load &source = loadNamed(writer.load);
+        file(QString::fromLatin1(source.fileName), wholeFile(source.line));
+        for (const QString &companion : writer.companions)
+            file(companion,
+                 Windows1252::encode(header + QStringLiteral("\r\nFINALIZADOR0000000000")));
+    }
+
     WrittenPadFile write(const CopyingWriter &writer)
     {
         const PadFindingSink sink = [this](const PadFinding &finding) {
@@ -562,87 +635,49 @@ class WholePreviousYearWriterTest : public PreviousYearWriterTest,
                                     public testing::WithParamInterface<CopyingWriter>
 { };
 
-// The run's file made from the damaged source is not put in place: the file the whole source
-// gave stays byte for byte, the status row shows the failure and the finding the reason.
+// The run's file made from the damaged or missing source is not put in place: the file the
+// whole source gave stays byte for byte, the status row shows the failure and the finding the
+// reason. No damage is taken: a line of another width or split in two, lines lost behind a
+// trailer that still counts them, a file cut or converted.
 TEST_P(PreviousYearWriterFaultTest, KeepsTheOlderFileAndShowsTheFailure)
 {
     const auto &[writer, fault] = GetParam();
     const Load &source = loadNamed(writer.load);
-    if (writer.fitsLines && fault.otherWidth)
-        GTEST_SKIP() << "the writer fits a line of any width, with a finding";
     if (!source.accented && std::string_view(fault.name) == "Utf8AfterTheHeader")
         GTEST_SKIP() << "no accented letter after the header: the file is the same in UTF-8";
     const QString fileName = QString::fromLatin1(source.fileName);
-    file(fileName, wholeFile(source.line));
+    placeSources(writer);
     const WrittenPadFile older = write(writer);
     ASSERT_EQ(older.state, PadFileState::Written);
     ASSERT_EQ(findings, QStringList());
-    file(fileName, fault.spoil(wholeFile(source.line), source.width));
+    if (fault.removesFile)
+        ASSERT_TRUE(QFile::remove(named(fileName)));
+    else
+        file(fileName, fault.spoil(wholeFile(source.line), source.width));
 
     const WrittenPadFile written = write(writer);
 
     EXPECT_EQ(written.bytes, older.bytes);
     EXPECT_EQ(written.state, PadFileState::Failed);
     EXPECT_FALSE(written.exported);
-    const QString finding = fault.writerFinding
-                                    ? fault.writerFinding(named(fileName))
-                                    : QStringLiteral("ANT_02 ") + named(fileName)
-                                              + QStringLiteral(" Erro ao importar arquivo.\r")
-                                              + fault.reason(named(fileName), source.width);
+    QString finding;
+    if (fault.removesFile)
+        finding = QStringLiteral("ANT_01 ") + named(fileName) + u' '
+                  + writer.missing(named(fileName));
+    else if (fault.writerFinding)
+        finding = fault.writerFinding(named(fileName));
+    else
+        finding = QStringLiteral("ANT_02 ") + named(fileName)
+                  + QStringLiteral(" Erro ao importar arquivo.\r")
+                  + fault.reason(named(fileName), source.width);
     EXPECT_EQ(findings, QStringList {finding});
-}
-
-// A writer that fits the lines copies a line one character shorter than it reads, padded, and
-// a line 20 characters longer than the source's layout, cut; each is a finding naming the line.
-TEST_P(WholePreviousYearWriterTest, FitsALineOfAnotherWidthWithAFinding)
-{
-    const CopyingWriter &writer = GetParam();
-    if (!writer.fitsLines)
-        GTEST_SKIP() << "the writer refuses a line of another width";
-    const Load &source = loadNamed(writer.load);
-    const QString fileName = QString::fromLatin1(source.fileName);
-    const QString id = named(fileName) + QStringLiteral(" LINHA: 3 TAMANHO ");
-    const QByteArray whole = wholeFile(source.line);
-    struct Case
-    {
-        const char *name;
-        QByteArray bytes;
-        QString finding;
-    };
-    const Case cases[] = {
-            {"short",
-             withLine(whole, 3, [&](QString &line) { line.truncate(writer.readWidth - 1); }),
-             QStringLiteral("ANT_04 ") + id
-                     + QStringLiteral("A linha tem %1 caracteres, menos que os %2 do leiaute; foi "
-                                      "completada com espaços.")
-                               .arg(writer.readWidth - 1)
-                               .arg(writer.readWidth)},
-            {"long", withLine(whole, 3, [](QString &line) { line += QString(20, u'0'); }),
-             QStringLiteral("ANT_04 ") + id
-                     + QStringLiteral("A linha tem %1 caracteres, mais que os %2 do leiaute; o "
-                                      "que passa deles não foi copiado.")
-                               .arg(source.width + 20)
-                               .arg(source.width)},
-    };
-    for (const Case &fitted : cases) {
-        SCOPED_TRACE(fitted.name);
-        file(fileName, fitted.bytes);
-        findings.clear();
-
-        const WrittenPadFile written = write(writer);
-
-        EXPECT_EQ(written.state, PadFileState::Written);
-        EXPECT_EQ(written.lines.size(), writer.linesWritten);
-        EXPECT_EQ(findings, QStringList {fitted.finding});
-    }
 }
 
 // The whole file is copied, so that the faults above are what is refused.
 TEST_P(WholePreviousYearWriterTest, CopiesEveryLine)
 {
     const CopyingWriter &writer = GetParam();
-    const Load &source = loadNamed(writer.load);
-    file(QString::fromLatin1(source.fileName), wholeFile(source.line));
+    placeSources(writer);
 
     const WrittenPadFile written = write(writer);
 

@@ -161,24 +161,11 @@ TEST_F(PreviousYearFilesTest, BrecAntFromTheFileCopiesItsFirst230Characters)
                           + QStringLiteral("-000000123456") + zeros13 + QStringLiteral("0001")
                           + blanks(QStringLiteral("IMPOSTO SOBRE A PROPRIEDADE"), 170)
                           + QStringLiteral("A06000");
-    // A short line is padded with blanks and logged.
-    const QString shortLine = QStringLiteral("00000000001113000000") + QStringLiteral("0201")
-                              + QStringLiteral("0000000500000");
     writeSource(run.previousYearFolder, QStringLiteral("BAL_REC.TXT"),
-                sourceFile({first + QStringLiteral("0000000099999"), shortLine}));
-    const QStringList expected {
-            first,
-            QStringLiteral("00000000001113000000") + QStringLiteral("0201")
-                    + QStringLiteral("0000000500000") + QString(13, u' ') + QStringLiteral("0000")
-                    + QString(170 + 6, u' '),
-    };
-    EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, expected));
+                sourceFile({first + QStringLiteral("0000000099999")}));
+    EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, {first}));
     EXPECT_EQ(lastState(), PadFileState::Written);
-    EXPECT_EQ(findings.size(), 1);
-    // The short line is the file's third, after the header.
-    EXPECT_TRUE(findings.value(0).startsWith(QStringLiteral("ANT_04 ") + run.previousYearFolder
-                                             + QStringLiteral("BAL_REC.TXT LINHA: 3 TAMANHO")))
-            << findings.value(0).toStdString();
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }
 
 TEST_F(PreviousYearFilesTest, RecAntFromTableAndFileAlike)
@@ -186,20 +173,15 @@ TEST_F(PreviousYearFilesTest, RecAntFromTableAndFileAlike)
     run.previousYearFromWorkTables = true;
     EXPECT_EQ(write<RecAntFile>(PadItem::REC_ANT), PadFileText::file(december, {recLine}));
 
-    // From RECEITA.TXT: the months copied, 181-252 skipped, 253-255 and 256-259 kept; what
-    // passes the layout's 259 characters is left out, and logged.
+    // From RECEITA.TXT: the months copied, 181-252 skipped, 253-255 and 256-259 kept.
     run.previousYearFromWorkTables = false;
     const QString receita = QStringLiteral("00000000001112010000") + QStringLiteral("0201")
                             + QStringLiteral("0000000123456") + QStringLiteral("-000000123456")
                             + zeros13.repeated(10) + QString(72, u'9') + QStringLiteral("001")
-                            + QStringLiteral("0040") + QStringLiteral("EXTRA");
+                            + QStringLiteral("0040");
     writeSource(run.previousYearFolder, QStringLiteral("RECEITA.TXT"), sourceFile({receita}));
     EXPECT_EQ(write<RecAntFile>(PadItem::REC_ANT), PadFileText::file(december, {recLine}));
-    EXPECT_EQ(findings,
-              QStringList {QStringLiteral("ANT_04 ") + run.previousYearFolder
-                           + QStringLiteral("RECEITA.TXT LINHA: 2 TAMANHO A linha tem 264 "
-                                            "caracteres, mais que os 259 do leiaute; o que passa "
-                                            "deles não foi copiado.")});
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }
 
 // The switch alone does not choose the table: group 3 has BREC_ANT rows but none of REC_ANT.
@@ -218,10 +200,12 @@ TEST_F(PreviousYearFilesTest, AnOwnerWithoutRowsInTheTableReadsTheFile)
                            + QStringLiteral("0001")});
 }
 
-TEST_F(PreviousYearFilesTest, AMissingSourceIsAFindingAndAFileWithoutData)
+// Without its source the file is not written: a file without data would pass for a previous
+// year without revenue.
+TEST_F(PreviousYearFilesTest, AMissingSourceIsAFindingAndFailsTheFile)
 {
-    EXPECT_EQ(write<BrecAntFile>(PadItem::BREC_ANT), PadFileText::file(december, {}));
-    EXPECT_EQ(lastState(), PadFileState::NoRecords);
+    EXPECT_FALSE(writtenFile<BrecAntFile>(PadItem::BREC_ANT).onDisk);
+    EXPECT_EQ(lastState(), PadFileState::Failed);
     ASSERT_EQ(findings.size(), 1);
     EXPECT_EQ(findings.at(0), QStringLiteral("ANT_01 ") + run.previousYearFolder
                                       + QStringLiteral("BAL_REC.TXT Arquivo: ")
@@ -229,7 +213,8 @@ TEST_F(PreviousYearFilesTest, AMissingSourceIsAFindingAndAFileWithoutData)
                                       + QStringLiteral("BAL_REC.TXT, não encontrado no diretório "
                                                        "dos Arquivos Auxiliares"));
     findings.clear();
-    EXPECT_EQ(write<BverAntFile>(PadItem::BVER_ANT), PadFileText::file(december, {}));
+    EXPECT_FALSE(writtenFile<BverAntFile>(PadItem::BVER_ANT).onDisk);
+    EXPECT_EQ(lastState(), PadFileState::Failed);
     EXPECT_TRUE(findings.value(0).contains(QStringLiteral(" Arquivo : ")));
 }
 
@@ -243,15 +228,22 @@ TEST_F(PreviousYearFilesTest, HeaderAndTrailerOnlySource)
     EXPECT_TRUE(findings.isEmpty());
 }
 
-TEST_F(PreviousYearFilesTest, ATrailerCountUnlikeTheLinesReadIsAFinding)
+// Lines lost from the middle of the source show only in its trailer's count: the file fails.
+TEST_F(PreviousYearFilesTest, ATrailerCountUnlikeTheLinesReadFailsTheFile)
 {
     const QString receita = recLine.left(180) + QString(72, u'9') + recLine.mid(180);
     writeSource(run.previousYearFolder, QStringLiteral("RECEITA.TXT"),
                 previousHeader.toLatin1() + "\r\n" + receita.toLatin1()
                         + "\r\nFINALIZADOR0000000003");
-    EXPECT_EQ(writtenFile<RecAntFile>(PadItem::REC_ANT).lines, QStringList {recLine});
-    ASSERT_EQ(findings.size(), 1);
-    EXPECT_TRUE(findings.at(0).startsWith(QStringLiteral("ANT_03 FINALIZADOR")));
+    EXPECT_FALSE(writtenFile<RecAntFile>(PadItem::REC_ANT).onDisk);
+    EXPECT_EQ(lastState(), PadFileState::Failed);
+    const QString named = run.previousYearFolder + QStringLiteral("RECEITA.TXT");
+    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_02 ") + named
+                                     + QStringLiteral(" Erro ao importar arquivo.\rO finalizador "
+                                                      "do arquivo ")
+                                     + named
+                                     + QStringLiteral(" informa 0000000003 registros, mas o "
+                                                      "arquivo tem 1.")});
 }
 
 TEST_F(PreviousYearFilesTest, BverAntFromTheFileSumsNetsAndSorts)
@@ -348,6 +340,30 @@ TEST_F(PreviousYearFilesTest, AFailingTableReadFailsTheFile)
     ASSERT_FALSE(findings.isEmpty());
     EXPECT_TRUE(findings.at(0).contains(QStringLiteral(
             "Ocorreu um problema no procedimento PROCEDURE GERA_BVER_ANT_TABELA.\r")));
+}
+
+// An empty amount in a work table is no zero: the file fails with the routine's message.
+TEST_F(PreviousYearFilesTest, AnEmptyAmountInTheWorkTableFailsTheFile)
+{
+    run.previousYearFromWorkTables = true;
+    const QString routine = QStringLiteral("ANT_02 %1 Ocorreu um problema no procedimento "
+                                           "PROCEDURE %2.\rO campo %3 está vazio no registro de "
+                                           "código 1112010000, unidade 0201.");
+    database->run(QStringLiteral("UPDATE KOVAL_BREC_ANT SET RECREALPERANT = NULL WHERE "
+                                 "CODRECEITA = '1112010000' AND CODENTGRP = 1"));
+    EXPECT_FALSE(writtenFile<BrecAntFile>(PadItem::BREC_ANT).onDisk);
+    EXPECT_EQ(lastState(), PadFileState::Failed);
+    EXPECT_EQ(findings, QStringList {routine.arg(QStringLiteral("BAL_REC.TXT"),
+                                                 QStringLiteral("GERA_BREC_ANT_TABELA"),
+                                                 QStringLiteral("RECREALPERANT"))});
+    findings.clear();
+    database->run(QStringLiteral("UPDATE KOVAL_REC_ANT SET RECREALNOVPERANT = NULL WHERE "
+                                 "CODENTGRP = 1"));
+    EXPECT_FALSE(writtenFile<RecAntFile>(PadItem::REC_ANT).onDisk);
+    EXPECT_EQ(lastState(), PadFileState::Failed);
+    EXPECT_EQ(findings, QStringList {routine.arg(QStringLiteral("RECEITA.TXT"),
+                                                 QStringLiteral("GERA_REC_ANT_TABELA"),
+                                                 QStringLiteral("RECREALNOVPERANT"))});
 }
 
 int ownerRows(FixtureDatabase &database, int owner)

@@ -170,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    lostConnection + "Unable to complete network request to host",
                                    attention, Message::Type::Information, true},
                         ReplyCase {"AnyOther", "lock conflict on no wait transaction",
-                                   "O seguinte erro ocorreu...\rErro:lock conflict on no wait "
+                                   "O seguinte erro ocorreu...\rErro: lock conflict on no wait "
                                    "transaction"},
-                        ReplyCase {"Empty", "", "O seguinte erro ocorreu...\rErro:"}),
+                        ReplyCase {"Empty", "", "O seguinte erro ocorreu...\rErro: "}),
         caseName);
 
 TEST(ConversionErrorReply, NamesTheInvalidText)
@@ -225,9 +225,9 @@ TEST_F(AppExceptionTest, SortsExceptionsByKind)
     EXPECT_EQ(sink->messages().at(0).type, Message::Type::Warning);
     EXPECT_TRUE(sink->messages().at(1).text.startsWith(u"Data ou Número Inválido."));
     EXPECT_EQ(sink->messages().at(2).shownCaption(), structure);
-    EXPECT_EQ(sink->messages().at(3).text, QStringLiteral("O seguinte erro ocorreu...\rErro:Key "
+    EXPECT_EQ(sink->messages().at(3).text, QStringLiteral("O seguinte erro ocorreu...\rErro: Key "
                                                           "violation"));
-    EXPECT_EQ(sink->messages().at(4).text, QStringLiteral("O seguinte erro ocorreu...\rErro:"));
+    EXPECT_EQ(sink->messages().at(4).text, QStringLiteral("O seguinte erro ocorreu...\rErro: "));
 }
 
 TEST_F(AppExceptionTest, BeforeInstallationShowsTheErrorsOwnText)
@@ -282,7 +282,7 @@ TEST_F(AppExceptionTest, AnExceptionInAFlatButtonsSlotReachesTheHandler)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ASSERT_EQ(sink->messages().size(), 1);
     EXPECT_EQ(sink->messages().front().text,
-              QStringLiteral("O seguinte erro ocorreu...\rErro:falhou"));
+              QStringLiteral("O seguinte erro ocorreu...\rErro: falhou"));
 }
 
 } // namespace

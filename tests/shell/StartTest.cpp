@@ -348,7 +348,7 @@ TEST_F(StartTest, AnExceptionInsideTheLoopIsShownAndTheLoopGoesOn)
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(loopWentOn);
     EXPECT_EQ(shown(),
-              QStringList {QStringLiteral("Atenção|O seguinte erro ocorreu...\rErro:falhou")});
+              QStringList {QStringLiteral("Atenção|O seguinte erro ocorreu...\rErro: falhou")});
 }
 
 TEST_F(StartTest, TheMainFormWorksOnTheDataModules)

@@ -57,6 +57,9 @@ QString deadlock(const QString &message)
 
 const QString detailKey = QStringLiteral("violation of UNQ1_DESCON_DETALHE on "
                                          "TB_RECEIT_DESCON_DETALHE (X_DESCSUB, Y_SUBORD)");
+const QString damagedRead = QStringLiteral("I/O error during \"read\" operation for file "
+                                           "\"/dados/2019.FDB\"\nError while trying to read from "
+                                           "file\nSuccess");
 const QString blocked = QStringLiteral("Operação não permitida, banco de dados bloqueado!");
 
 struct TranslatorCase
@@ -121,6 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
                                        "de Dados...\rEfetuar Atualização do QUIMEL...\r\rPode ser "
                                        "Necessário Atualizar o Banco do Exercicio Anterior\r\rErro "
                                        "Campo Não Encontrado:COLUMN UNKNOWN\nX.NOME")}},
+                // A database file cut short fails only when a statement reads its lost pages.
+                TranslatorCase {"DamagedDatabase",
+                                damagedRead,
+                                {catchAll(QStringLiteral("O arquivo não é uma Base de Dados, ou "
+                                                         "está danificado ou incompleto.\r")
+                                          + damagedRead)}},
                 TranslatorCase {"CatchAll",
                                 "lock conflict on no wait transaction",
                                 {catchAll("lock conflict on no wait transaction")}},
@@ -154,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {error("Atenção!!! \r\rOperação não permitida, banco de dados "
                                        "bloqueado para manutenção!\r\rA Operação será cancelada."
                                        "\r\rUsuário responsável pelo bloqueio: JOSÉ\rMensagem do "
-                                       "usuário: CÓPIA DE SEGURANÇA\r\rErro:")
+                                       "usuário: CÓPIA DE SEGURANÇA\r\rErro: ")
                                  + blocked},
                                 false,
                                 "UPDATE CADCLI SET BLOQBANCO = 'S', BLOQNOME = 'JOSÉ', "

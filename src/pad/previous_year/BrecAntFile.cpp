@@ -7,7 +7,7 @@
 
 BrecAntFile::BrecAntFile(const PadRun &run, Connection &connection, PadFindingSink findings)
     : PreviousYearFile(run, connection, std::move(findings),
-                       {QStringLiteral("BAL_REC.TXT"), PreviousYearCounts::BrecAnt,
+                       {QStringLiteral("BAL_REC.TXT"), 243, PreviousYearCounts::BrecAnt,
                         QStringLiteral("GERA_BREC_ANT_TABELA"), QStringLiteral("BREC_ANT"),
                         QStringLiteral("Arquivo: ")})
 { }
@@ -36,8 +36,10 @@ void BrecAntFile::format(const PadRow &row, QString &line)
     LineFields fields(line);
     fields.code(u"CODRECEITA", code, 20);
     fields.code(u"CODORGAO", unit, 4);
-    fields.signedAmount(u"RECORCPERANT", row.decimal(c.recOrc));
-    fields.signedAmount(u"RECREALPERANT", row.decimal(c.recReal));
+    fields.signedAmount(u"RECORCPERANT",
+                        requiredAmount(row, c.recOrc, u"RECORCPERANT", code, unit));
+    fields.signedAmount(u"RECREALPERANT",
+                        requiredAmount(row, c.recReal, u"RECREALPERANT", code, unit));
     fields.code(u"CODRECVINC", row.text(c.codRecVinc), 4);
     fields.text(row.text(c.especNatRec), 170);
     fields.text(row.text(c.tpNiv), 1);

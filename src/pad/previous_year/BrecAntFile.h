@@ -15,9 +15,7 @@ public:
     void format(const PadRow &row, QString &line) override;
 
 protected:
-    int sourceWidth() const override { return 230; }
-    // BAL_REC.TXT: the amounts behind position 230 are not copied.
-    int sourceLineWidth() const override { return 243; }
+    // The first 230 characters of a BAL_REC.TXT line: its amounts behind them are not copied.
     void formatSourceLine(const QString &source, QString &line) override;
 
 private:

@@ -37,9 +37,10 @@ bool rowsOfAnotherRun(const DatabaseError &error)
 
 BrubAntFile::BrubAntFile(const PadRun &run, Connection &connection, PadFindingSink findings)
     : PreviousYearFile(run, connection, std::move(findings),
-                       {QStringLiteral("EMPENHO.TXT"), PreviousYearCounts::BrubAnt,
-                        QStringLiteral("GERA_BRUB_ANT_TABELA"), QStringLiteral("BRUB_ANT"),
-                        QStringLiteral("Arquivo ")})
+                       {QStringLiteral("EMPENHO.TXT"),
+                        BrubAntSource::detailWidth(BrubAntSource::Stage::Empenho),
+                        PreviousYearCounts::BrubAnt, QStringLiteral("GERA_BRUB_ANT_TABELA"),
+                        QStringLiteral("BRUB_ANT"), QStringLiteral("Arquivo ")})
     , m_run(run)
     , m_connection(connection)
 { }
@@ -130,8 +131,8 @@ bool BrubAntFile::readFiles(BrubAntTable &table)
     return true;
 }
 
-// A missing commitment file is logged and leaves nothing to sum; missing settlements or
-// payments add nothing.
+// Each of the three files is needed: without the settlements or the payments the sums would
+// read as if nothing had been settled or paid.
 bool BrubAntFile::readStage(const BrubAntSource &source, BrubAntSource::Stage stage,
                             BrubAntTable &table)
 {
@@ -145,15 +146,10 @@ bool BrubAntFile::readStage(const BrubAntSource &source, BrubAntSource::Stage st
     case Outcome::Read:
         return true;
     case Outcome::Missing:
-        if (stage == BrubAntSource::Stage::Empenho) {
-            report(QStringLiteral("ANT_01"), named,
-                   QStringLiteral("Arquivo EMPENHO.TXT não encontrado no diretório dos Arquivos "
-                                  "Auxiliares"));
-        }
-        return true;
-    case Outcome::CountDiffers:
-        report(QStringLiteral("ANT_03"), named, outcome.message);
-        return true;
+        refuseMissing(named, QStringLiteral("Arquivo %1 não encontrado no diretório dos Arquivos "
+                                            "Auxiliares")
+                                     .arg(BrubAntSource::fileName(stage)));
+        return false;
     case Outcome::BadLine:
         fail(named + QStringLiteral(" LINHA: %1").arg(outcome.line), importError);
         return false;

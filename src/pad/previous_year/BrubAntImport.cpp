@@ -86,7 +86,6 @@ PreviousYearResult Import::readStage(Stage stage)
         return PreviousYearResult::failure(outcome.message);
     case Outcome::BadLine:
     case Outcome::ReadError:
-    case Outcome::CountDiffers:
         break;
     }
     return PreviousYearResult::failure(loadError(m_files.named(stage), outcome.message));

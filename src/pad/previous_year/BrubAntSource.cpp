@@ -99,8 +99,6 @@ Outcome BrubAntSource::read(Stage stage, BrubAntTable &table, const HeaderCheck 
         return outcome;
     if (reader.hasError())
         return failed(Outcome::ReadError, reader.errorString());
-    if (reader.trailerCountDiffers())
-        return failed(Outcome::CountDiffers, reader.trailerMismatch(named(stage)));
     return outcome;
 }
 

@@ -22,10 +22,10 @@ public:
 
     struct Outcome
     {
-        enum Kind { Read, Missing, Refused, BadLine, ReadError, CountDiffers };
+        enum Kind { Read, Missing, Refused, BadLine, ReadError };
         Kind kind = Read;
-        // The header check's message, the reader's error, the bad line ("LINHA: 2") or the
-        // trailer's mismatch.
+        // The header check's message, the reader's error (a damaged file, a trailer whose count
+        // differs) or the bad line ("LINHA: 2").
         QString message;
         // The line at fault, its number in the file counted from 1 (the header).
         int line = 0;

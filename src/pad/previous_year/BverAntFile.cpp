@@ -36,9 +36,9 @@ void netted(QStringView name, const Decimal &debit, const Decimal &credit, LineF
 
 BverAntFile::BverAntFile(const PadRun &run, Connection &connection, PadFindingSink findings)
     : PreviousYearFile(run, connection, std::move(findings),
-                       {QStringLiteral("BVER_ENC.TXT"), PreviousYearCounts::BverAnt,
-                        QStringLiteral("GERA_BVER_ANT_TABELA"), QStringLiteral("BVER_ANT"),
-                        QStringLiteral("Arquivo : ")})
+                       {QStringLiteral("BVER_ENC.TXT"), BverEncTotals::lineWidth,
+                        PreviousYearCounts::BverAnt, QStringLiteral("GERA_BVER_ANT_TABELA"),
+                        QStringLiteral("BVER_ANT"), QStringLiteral("Arquivo : ")})
 { }
 
 NamedStatement BverAntFile::statement()
@@ -111,10 +111,7 @@ void BverAntFile::formatRow(const BverEncRow &row, bool signedMovements, LineFie
 void BverAntFile::copyFile(PadLineReader &reader, PadFileBody &body)
 {
     BverEncTotals totals;
-    const bool read = totals.read(reader, [this](int lineNumber, int length) {
-        reportLength(lineNumber, length, BverEncTotals::readWidth);
-    });
-    if (!read)
+    if (!totals.read(reader))
         failLine();
     // A source cut short writes nothing; the caller names the fault.
     if (reader.hasError())

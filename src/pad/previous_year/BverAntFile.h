@@ -25,7 +25,6 @@ public:
 
 protected:
     void copyFile(PadLineReader &reader, PadFileBody &body) override;
-    int sourceLineWidth() const override { return BverEncTotals::lineWidth; }
 
 private:
     std::array<int, 6> m_amounts {};

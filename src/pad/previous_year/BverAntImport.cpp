@@ -86,8 +86,6 @@ PreviousYearResult BverAntImport::BVER_ANT_IMPORTAR(Connection &connection, cons
     }
     if (reader.hasError())
         return PreviousYearResult::failure(loadError(named, reader.errorString()));
-    if (reader.trailerCountDiffers())
-        return PreviousYearResult::failure(loadError(named, reader.trailerMismatch(named)));
 
     TransactionGuard transaction(connection);
     try {

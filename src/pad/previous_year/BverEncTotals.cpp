@@ -20,12 +20,10 @@ Decimal sum(const Decimal &left, const Decimal &right)
 
 } // namespace
 
-bool BverEncTotals::read(PadLineReader &reader, const LineLengthSink &lineLength)
+bool BverEncTotals::read(PadLineReader &reader)
 {
     while (const std::optional<QString> source = reader.nextDetail()) {
-        if (lineLength)
-            lineLength(reader.lineNumber(), int(source->size()));
-        const std::optional<BverEncRow> line = parse(source->leftJustified(readWidth, u' '));
+        const std::optional<BverEncRow> line = parse(*source);
         if (!line)
             return false;
         const Key key {line->account, line->unit};

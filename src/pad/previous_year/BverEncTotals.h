@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -36,20 +35,16 @@ class BverEncTotals
 {
 public:
     using Key = std::pair<QString, QString>;
-    // Told of each line read (its number in the file, its length); a line shorter than the
-    // fields read is read padded with blanks, a longer one cut.
-    using LineLengthSink = std::function<void(int lineNumber, int length)>;
 
-    // Reads the reader's detail lines; false at the first line whose amounts are not whole
-    // cents (the reader's lineNumber() then names it).
-    bool read(PadLineReader &reader, const LineLengthSink &lineLength = {});
+    // Reads the reader's detail lines (the reader refuses a line of another width); false at
+    // the first line whose amounts are not whole cents (the reader's lineNumber() then names
+    // it).
+    bool read(PadLineReader &reader);
 
     const std::map<Key, BverEncRow> &rows() const { return m_rows; }
 
     // The fields of one line; nullopt when an amount is not whole cents.
     static std::optional<BverEncRow> parse(const QString &line);
-    // The width of the fields read.
-    static constexpr int readWidth = 257;
     // The width of a detail line of BVER_ENC.TXT.
     static constexpr int lineWidth = 261;
 

@@ -197,8 +197,7 @@ private:
 };
 
 // Rows are counted as they are loaded; a message about a line names its number in the file.
-void readLines(PadLineReader &reader, TableLoad &table, const QString &named,
-               ExportRunObserver &observer)
+void readLines(PadLineReader &reader, TableLoad &table, ExportRunObserver &observer)
 {
     int loaded = 0;
     while (const std::optional<QString> line = reader.nextDetail()) {
@@ -207,8 +206,6 @@ void readLines(PadLineReader &reader, TableLoad &table, const QString &named,
     }
     if (reader.hasError())
         throw LoadFailure(reader.errorString());
-    if (reader.trailerCountDiffers())
-        throw LoadFailure(reader.trailerMismatch(named));
 }
 
 // Every message names the file read (BAL_REC.TXT for the load asked as BREC_ANT.TXT).
@@ -231,7 +228,7 @@ PreviousYearResult load(Connection &connection, const PadOwner &owner,
         TransactionGuard transaction(connection);
         TableLoad table(connection, layout, owner);
         table.prepare();
-        readLines(reader, table, named, observer);
+        readLines(reader, table, observer);
         transaction.commit();
     } catch (const LoadFailure &failure) {
         return PreviousYearResult::failure(loadError(named, failure.reason()));

@@ -116,6 +116,8 @@ void PadLineReader::readTrailer(const QString &line)
     const QStringView digits = QStringView(line).mid(trailerWord.size());
     if (digits.size() != trailerDigits || !isDigits(digits))
         fault(incomplete(m_shape->named, QStringLiteral("o finalizador está cortado")));
+    else if (trailerCountDiffers())
+        fault(trailerMismatch(m_shape->named));
 }
 
 bool PadLineReader::trailerCountDiffers() const
@@ -150,6 +152,13 @@ bool PadLineReader::headerFits(const QString &line)
     const QString &named = m_shape->named;
     if (AnsiTextCheck::faultOf(m_bytes) == AnsiTextCheck::Fault::Utf8)
         return textFits();
+    if (m_bytes.contains('\r')) {
+        fault(QStringLiteral("O arquivo %1 tem as linhas terminadas só por CR (retorno de carro), "
+                             "sem o LF que a geração do PAD grava depois dele: foi convertido "
+                             "por outro programa. Use o arquivo como foi gerado.")
+                      .arg(named));
+        return false;
+    }
     if (!m_reader.lineEnded()) {
         fault(incomplete(named, QStringLiteral("termina no meio da linha 1")));
         return false;
@@ -182,7 +191,17 @@ bool PadLineReader::detailFits(const QString &line)
                          QStringLiteral("termina no meio da linha %1").arg(m_lineNumber)));
         return false;
     }
-    if (m_shape->detailWidth > 0 && line.size() != m_shape->detailWidth) {
+    if (line.size() != m_shape->detailWidth && m_reader.endedWithBareLineFeed()) {
+        fault(QStringLiteral("O arquivo %1 tem a linha %2 partida por uma quebra de linha (LF "
+                             "sem CR) depois de %3 caracteres; o leiaute do arquivo pede %4 "
+                             "numa linha só.")
+                      .arg(m_shape->named)
+                      .arg(m_lineNumber)
+                      .arg(line.size())
+                      .arg(m_shape->detailWidth));
+        return false;
+    }
+    if (line.size() != m_shape->detailWidth) {
         fault(QStringLiteral("O arquivo %1 tem na linha %2 %3 caracteres; o leiaute do arquivo "
                              "pede %4.")
                       .arg(m_shape->named)

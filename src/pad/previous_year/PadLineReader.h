@@ -12,16 +12,16 @@
 // (the line that starts with "FINALIZADOR"; the word inside a title is data). Lines are
 // Windows-1252 and blank lines are skipped.
 //
-// A reader made with the file's shape reads as a load must, so that nothing half-copied or
-// converted is loaded: the file must be a whole PAD file (a PAD header, every line ended, the
-// trailer with its count at the end), every detail line as wide as its layout, and Windows-1252
-// text throughout. The first fault ends the reading as an error naming the file and the line.
-// Without the shape the reader takes what it finds: a file without trailer loses no line.
+// A reader made with the file's shape reads as every load and every previous-year writer must,
+// so that nothing half-copied, split or converted is taken: the file must be a whole PAD file (a
+// PAD header, every line ended, the trailer at the end counting the detail lines read), every
+// detail line as wide as its layout, and Windows-1252 text throughout. The first fault ends the
+// reading as an error naming the file and the line. Without the shape the reader takes what it
+// finds: a file without trailer loses no line.
 class PadLineReader
 {
 public:
-    // The file as the messages name it, and the width of its detail lines (0 takes a detail
-    // line of any width, for a reader that cuts or pads the lines itself).
+    // The file as the messages name it, and the width of its detail lines in the file's layout.
     struct Shape
     {
         QString named;

@@ -5,6 +5,7 @@
 #include "PreviousYearMessages.h"
 
 #include "pad/PadFileBody.h"
+#include "pad/PadRow.h"
 #include "pad/PadRun.h"
 #include "pad/expenditure/LineFields.h"
 
@@ -61,7 +62,8 @@ void PreviousYearFile::failTable(const std::exception &error)
          + QStringLiteral(".") + CR + QString::fromUtf8(error.what()));
 }
 
-// A missing source gives a file with header and trailer and no data.
+// Without its source the file is not written: a file of header and trailer would replace the
+// older one as if the previous year had no data.
 void PreviousYearFile::writeFile(PadFileBody &body)
 {
     const QString folder = m_run.previousYearFolder.trimmed();
@@ -69,21 +71,21 @@ void PreviousYearFile::writeFile(PadFileBody &body)
             = PadLineReader::findInFolder(WindowsPath::toLocal(folder), m_source.fileName);
     if (path.isEmpty()) {
         const QString named = folder + m_source.fileName;
-        report(QStringLiteral("ANT_01"), named,
-               m_source.missingLabel + named
-                       + QStringLiteral(", não encontrado no diretório dos Arquivos Auxiliares"));
+        refuseMissing(named, m_source.missingLabel + named
+                                     + QStringLiteral(", não encontrado no diretório dos "
+                                                      "Arquivos Auxiliares"));
         return;
     }
     m_named = PadLineReader::namedInFolder(folder, path);
     readFile(path, m_named, body);
 }
 
-// The source must be a whole PAD file in Windows-1252: one that is empty, ends without its
-// trailer or in the middle of a line (a copy cut short) or holds other text cuts the file short
-// with the reason, naming the source; so does a source of another entity or year.
+// The source must be a whole PAD file of its layout in Windows-1252, as the reader's shape
+// demands: any damage cuts the file short with the reason, naming the source; so does a source
+// of another entity or year.
 void PreviousYearFile::readFile(const QString &path, const QString &named, PadFileBody &body)
 {
-    PadLineReader reader(path, {named, 0});
+    PadLineReader reader(path, {named, m_source.lineWidth});
     if (!reader.open()) {
         fail(importError + CR + reader.errorString());
         return;
@@ -103,14 +105,8 @@ void PreviousYearFile::readFile(const QString &path, const QString &named, PadFi
         m_cutShort = true;
         return;
     }
-    if (reader.hasError()) {
+    if (reader.hasError())
         fail(importError + CR + reader.errorString());
-        return;
-    }
-    if (reader.trailerCountDiffers()) {
-        report(QStringLiteral("ANT_03"), QStringLiteral("FINALIZADOR"),
-               reader.trailerMismatch(named));
-    }
 }
 
 void PreviousYearFile::copyFile(PadLineReader &reader, PadFileBody &body)
@@ -118,7 +114,7 @@ void PreviousYearFile::copyFile(PadLineReader &reader, PadFileBody &body)
     QString line;
     while (const std::optional<QString> source = reader.nextDetail()) {
         line.clear();
-        formatSourceLine(fitLine(*source, sourceWidth(), reader.lineNumber()), line);
+        formatSourceLine(*source, line);
         body.writeLine(line);
     }
 }
@@ -142,33 +138,26 @@ void PreviousYearFile::refuseOtherOwner(const QString &named, const QString &mes
     m_cutShort = true;
 }
 
+void PreviousYearFile::refuseMissing(const QString &named, const QString &message)
+{
+    report(QStringLiteral("ANT_01"), named, message);
+    m_cutShort = true;
+}
+
 QString PreviousYearFile::lineId(int lineNumber) const
 {
     return m_named + QStringLiteral(" LINHA: %1").arg(lineNumber);
 }
 
-QString PreviousYearFile::fitLine(const QString &line, int width, int lineNumber) const
+Decimal PreviousYearFile::requiredAmount(const PadRow &row, int column, QStringView name,
+                                         const QString &code, const QString &unit)
 {
-    reportLength(lineNumber, int(line.size()), width);
-    return line.size() >= width ? line.left(width) : line.leftJustified(width, u' ');
-}
-
-void PreviousYearFile::reportLength(int lineNumber, int length, int width) const
-{
-    const QString id = lineId(lineNumber) + QStringLiteral(" TAMANHO");
-    if (length < width) {
-        report(QStringLiteral("ANT_04"), id,
-               QStringLiteral("A linha tem %1 caracteres, menos que os %2 do leiaute; foi "
-                              "completada com espaços.")
-                       .arg(length)
-                       .arg(width));
-    } else if (length > sourceLineWidth()) {
-        report(QStringLiteral("ANT_04"), id,
-               QStringLiteral("A linha tem %1 caracteres, mais que os %2 do leiaute; o que passa "
-                              "deles não foi copiado.")
-                       .arg(length)
-                       .arg(sourceLineWidth()));
+    if (row.isNull(column)) {
+        throw ConversionError(QStringLiteral("O campo %1 está vazio no registro de código "
+                                             "%2, unidade %3.")
+                                      .arg(name.toString(), code, unit));
     }
+    return row.decimal(column);
 }
 
 void PreviousYearFile::failLine()

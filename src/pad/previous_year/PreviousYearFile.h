@@ -6,6 +6,8 @@
 #include "pad/PadFileWriter.h"
 #include "pad/PadFinding.h"
 
+#include "platform/db/Decimal.h"
+
 #include <QString>
 
 #include <exception>
@@ -18,16 +20,19 @@ struct PadRun;
 // A previous-year PAD file written from one of two sources: the owner's rows of its work table
 // when the run takes the work tables (ImpArqAntTabela) and that table holds rows of the owner,
 // otherwise the previous year's own PAD file in the previous-year folder. A missing source, a
-// source that is not a whole PAD file (PadLineReader::Shape), a line that cannot be read, a
-// source file of another entity or year or a failing table read is logged as a finding; every
-// one but the missing source fails the file and leaves no file (an older one stays).
+// source that is not a whole PAD file of its layout (PadLineReader::Shape: cut, a line of
+// another width or split by a break, a trailer whose count differs), a line that cannot be read,
+// a source file of another entity or year, a failing table read or an empty amount in the table
+// is logged as a finding and fails the file: nothing of it is put in place, an older file stays.
 class PreviousYearFile : public PadFileWriter
 {
 public:
     struct Source
     {
-        // The file read in the previous-year folder ("BAL_REC.TXT").
+        // The file read in the previous-year folder ("BAL_REC.TXT") and the width of its detail
+        // lines in its layout.
         QString fileName;
+        int lineWidth;
         PreviousYearCounts::Table table;
         // The table variant's routine as its failure message names it.
         QString tableRoutine;
@@ -47,13 +52,9 @@ public:
     bool readsTable() const;
 
 protected:
-    // Writes the lines made from the source file's detail lines: by default one line for each,
-    // made from its first sourceWidth() characters.
+    // Writes the lines made from the source file's detail lines: by default one line for each.
     virtual void copyFile(PadLineReader &reader, PadFileBody &body);
-    virtual int sourceWidth() const { return 0; }
-    // The width of the source file's detail lines: a longer line is logged.
-    virtual int sourceLineWidth() const { return sourceWidth(); }
-    // Appends the line made from a source line of sourceWidth() characters.
+    // Appends the line made from a detail line of the source, as wide as its layout.
     virtual void formatSourceLine(const QString & /*source*/, QString & /*line*/) { }
     // The statement of the owner's rows: columns and table ("SELECT ... FROM KOVAL_X") with
     // the owner pair bound, ordered by code and unit.
@@ -64,18 +65,19 @@ protected:
     // Logs the finding of a source file that belongs to another entity or year and fails the
     // file: nothing of it is taken.
     void refuseOtherOwner(const QString &named, const QString &message);
+    // Logs the finding of a source file that is not in the previous-year folder and fails the
+    // file.
+    void refuseMissing(const QString &named, const QString &message);
     // Logs the fields of a line that were cut to fit, naming the line's code and unit.
     void reportCuts(const LineFields &fields, const QString &code, const QString &unit) const;
     // Logs a finding of this file.
     void report(const QString &code, const QString &id, const QString &error) const;
     // A line of the source could not be used: raises the failure that cuts the file short.
     [[noreturn]] static void failLine();
-    // The source line cut or padded with blanks to width; a line shorter than width or longer
-    // than sourceLineWidth() is logged. lineNumber: the line's number in the source file,
-    // counted from 1 (the header).
-    QString fitLine(const QString &line, int width, int lineNumber) const;
-    // Logs a source line shorter than the width read or longer than sourceLineWidth().
-    void reportLength(int lineNumber, int length, int width) const;
+    // The amount of a work table's row; an empty one raises the conversion error that fails
+    // the table variant, naming the column and the row's code and unit.
+    static Decimal requiredAmount(const PadRow &row, int column, QStringView name,
+                                  const QString &code, const QString &unit);
     // Logs the failure that cuts the file short, naming the source file, or id.
     void fail(const QString &error);
     void fail(const QString &id, const QString &error);

@@ -17,7 +17,7 @@ const std::array<const char16_t *, 12> monthColumns {
 
 RecAntFile::RecAntFile(const PadRun &run, Connection &connection, PadFindingSink findings)
     : PreviousYearFile(run, connection, std::move(findings),
-                       {QStringLiteral("RECEITA.TXT"), PreviousYearCounts::RecAnt,
+                       {QStringLiteral("RECEITA.TXT"), 259, PreviousYearCounts::RecAnt,
                         QStringLiteral("GERA_REC_ANT_TABELA"), QStringLiteral("REC_ANT"),
                         QStringLiteral("Arquivo: ")})
 { }
@@ -48,8 +48,10 @@ void RecAntFile::format(const PadRow &row, QString &line)
     LineFields fields(line);
     fields.code(u"CODRECEITA", code, 20);
     fields.code(u"CODORGAO", unit, 4);
-    for (std::size_t month = 0; month < monthColumns.size(); ++month)
-        fields.signedAmount(monthColumns.at(month), row.decimal(m_months.at(month)));
+    for (std::size_t month = 0; month < monthColumns.size(); ++month) {
+        const QStringView column(monthColumns.at(month));
+        fields.signedAmount(column, requiredAmount(row, m_months.at(month), column, code, unit));
+    }
     fields.text(row.text(m_caracPec), 3);
     fields.text(row.text(m_codRecVinc), 4);
     reportCuts(fields, code, unit);

@@ -18,7 +18,6 @@ public:
     void format(const PadRow &row, QString &line) override;
 
 protected:
-    int sourceWidth() const override { return 259; }
     void formatSourceLine(const QString &source, QString &line) override;
 
 private:

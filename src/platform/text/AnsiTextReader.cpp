@@ -32,8 +32,9 @@ std::optional<QByteArray> AnsiTextReader::readBytes()
         return std::nullopt;
     }
     m_lineEnded = line.endsWith('\n');
+    m_bareLineFeed = m_lineEnded && !line.endsWith("\r\n");
     if (m_lineEnded)
-        line.chop(line.endsWith("\r\n") ? 2 : 1);
+        line.chop(m_bareLineFeed ? 1 : 2);
     return line;
 }
 

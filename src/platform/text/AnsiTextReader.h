@@ -22,6 +22,8 @@ public:
     std::optional<QByteArray> readBytes();
     // False when the last line read ended at the end of the file instead of a line end.
     bool lineEnded() const { return m_lineEnded; }
+    // True when the last line read ended at a line feed without the carriage return before it.
+    bool endedWithBareLineFeed() const { return m_bareLineFeed; }
 
     bool hasError() const;
     QString errorString() const;
@@ -32,4 +34,5 @@ private:
     QFile m_file;
     QString m_errorString;
     bool m_lineEnded = true;
+    bool m_bareLineFeed = false;
 };
