@@ -326,7 +326,8 @@ TEST_F(Rgf1ModuloTest, TheThirdSignatorysCpfPrintsInEveryRegion)
             auto anexo = stored(layout, false);
             print(*anexo);
             const QString printed = printedPdfText(pages);
-            EXPECT_TRUE(printedInOrder(printed, u"MARCOS ANTÔNIO ZANELLA "_s + cpf + u" CONTADOR"_s))
+            EXPECT_TRUE(
+                    printedInOrder(printed, u"MARCOS ANTÔNIO ZANELLA "_s + cpf + u" CONTADOR"_s))
                     << printed.right(600).toStdString();
             EXPECT_EQ(printed.count(cpf), 1);
             const QString xlsx = TestEnvironment::newFolder() + u"/rgf1.xlsx"_s;
