@@ -25,7 +25,8 @@ Client readClient(Connection &connection);
 // (the result lines of a statement) their codes.
 inline const QString printOrder = QStringLiteral("NIVEL_1;NIVEL_2;NIVEL_3;CODIGO");
 
-// The previous year's database can be read; a failure to reach it is no error.
+// The previous year's database can be read; a failure to reach it is no error, a cancelled
+// statement propagates.
 bool previousYearReachable(Connection &previous);
 
 } // namespace StoredStatement

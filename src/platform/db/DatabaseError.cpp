@@ -23,3 +23,9 @@ bool DatabaseError::hasGdsCode(qint64 code) const
 {
     return std::find(m_gdsCodes.begin(), m_gdsCodes.end(), code) != m_gdsCodes.end();
 }
+
+bool DatabaseError::isCancellation(const std::exception &error)
+{
+    const auto *databaseError = dynamic_cast<const DatabaseError *>(&error);
+    return databaseError && databaseError->hasGdsCode(CancelledCode);
+}

@@ -44,6 +44,8 @@ public:
     qint64 gdsCode() const;
     const std::vector<qint64> &gdsCodes() const { return m_gdsCodes; }
     bool hasGdsCode(qint64 code) const;
+    // The error is a statement or lock wait that Connection::cancelOperation() ended.
+    static bool isCancellation(const std::exception &error);
 
 private:
     QString m_message;
