@@ -3,6 +3,7 @@
 #include "PeakMemory.h"
 #include "ReportFiles.h"
 #include "RunClock.h"
+#include "RunInterruption.h"
 #include "StatementFloor.h"
 
 #include "platform/db/NamedStatement.h"
@@ -48,11 +49,13 @@ bool reachable(Connection &connection)
 
 } // namespace
 
-RclAnexo3Run::RclAnexo3Run(Tdm &dm, const QString &mes, const QString &layout, ReportFiles &files)
+RclAnexo3Run::RclAnexo3Run(Tdm &dm, const QString &mes, const QString &layout, ReportFiles &files,
+                           const RunInterruption &interruption)
     : m_dm(dm)
     , m_mes(mes)
     , m_layout(layout)
     , m_files(files)
+    , m_interruption(interruption)
 { }
 
 int RclAnexo3Run::run()
@@ -61,7 +64,8 @@ int RclAnexo3Run::run()
     RunClock clock;
     clock.start();
     if (!anexo.CALCULA_ANEXO3(QString(), true)) {
-        std::fprintf(stderr, "RREO annex III: the calculation failed\n");
+        if (!m_interruption.arrived())
+            std::fprintf(stderr, "RREO annex III: the calculation failed\n");
         return 1;
     }
     const RunClock::Seconds calculation = clock.elapsed();

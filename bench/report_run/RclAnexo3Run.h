@@ -5,6 +5,7 @@
 #include <QString>
 
 class ReportFiles;
+class RunInterruption;
 class TDM_RREO_ANEXO3;
 class Tdm;
 
@@ -17,9 +18,11 @@ class RclAnexo3Run
 {
 public:
     // mes: the reference month, two digits; layout: "N" (the dialog's) or "S".
-    RclAnexo3Run(Tdm &dm, const QString &mes, const QString &layout, ReportFiles &files);
+    RclAnexo3Run(Tdm &dm, const QString &mes, const QString &layout, ReportFiles &files,
+                 const RunInterruption &interruption);
 
-    // 0 when the statement was computed and laid out.
+    // 0 when the statement was computed and laid out. After a signal a failure is not said: the
+    // stop is.
     int run();
 
 private:
@@ -29,4 +32,5 @@ private:
     QString m_mes;
     QString m_layout;
     ReportFiles &m_files;
+    const RunInterruption &m_interruption;
 };

@@ -130,12 +130,14 @@ int ReportRunDriver::runReport()
     const QString report = option("report");
     int status = 0;
     if (report == u"rreo3") {
-        status = RclAnexo3Run(dm, option("month"), option("layout", "N"), m_files).run();
+        status = RclAnexo3Run(dm, option("month"), option("layout", "N"), m_files, m_interruption)
+                         .run();
     } else if (report == u"rreo3modulo") {
-        status = Rreo3ModuloRun(dm, option("month"), option("layout", "N"), m_files).run();
+        status = Rreo3ModuloRun(dm, option("month"), option("layout", "N"), m_files, m_interruption)
+                         .run();
     } else if (m_parser.isSet(QStringLiteral("rgf1"))) {
         Rgf1Run rgf1(dm, {option("rgf1"), option("scope"), option("entity"), option("layout", "N")},
-                     m_files);
+                     m_files, m_interruption);
         status = rgf1.run() ? 0 : 1;
     } else if (m_parser.isSet(QStringLiteral("rgf1-modulo"))) {
         Rgf1ModuloRun modulo(dm,

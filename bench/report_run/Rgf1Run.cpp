@@ -3,6 +3,7 @@
 #include "PeakMemory.h"
 #include "ReportFiles.h"
 #include "RunClock.h"
+#include "RunInterruption.h"
 #include "StatementFloor.h"
 
 #include "platform/db/NamedStatement.h"
@@ -70,10 +71,12 @@ bool previousYearOpens(Tdm &dm)
 
 } // namespace
 
-Rgf1Run::Rgf1Run(Tdm &dm, const Options &options, ReportFiles &files)
+Rgf1Run::Rgf1Run(Tdm &dm, const Options &options, ReportFiles &files,
+                 const RunInterruption &interruption)
     : m_dm(dm)
     , m_options(options)
     , m_files(files)
+    , m_interruption(interruption)
 { }
 
 bool Rgf1Run::run()
@@ -89,8 +92,11 @@ bool Rgf1Run::run()
             escopos << QStringLiteral("UG");
     }
     bool ok = true;
-    for (const QString &escopo : std::as_const(escopos))
+    for (const QString &escopo : std::as_const(escopos)) {
+        if (m_interruption.arrived())
+            return false;
         ok = runScope(escopo) && ok;
+    }
     std::printf("RGF I peak memory %.1f MiB\n", peakResidentMebibytes());
     return ok;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class ReportFiles;
+class RunInterruption;
 class Tdm;
 
 // The RGF annex I part of the headless annex run: per entity scope, the calculation in memory
@@ -24,9 +25,11 @@ public:
         QString layout = QStringLiteral("N");
     };
 
-    Rgf1Run(Tdm &dm, const Options &options, ReportFiles &files);
+    Rgf1Run(Tdm &dm, const Options &options, ReportFiles &files,
+            const RunInterruption &interruption);
 
     // Prints a line per scope; false when a calculation failed or the reference is not valid.
+    // After a signal no further scope is begun.
     bool run();
 
 private:
@@ -38,4 +41,5 @@ private:
     Tdm &m_dm;
     Options m_options;
     ReportFiles &m_files;
+    const RunInterruption &m_interruption;
 };

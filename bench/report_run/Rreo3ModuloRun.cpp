@@ -3,6 +3,7 @@
 #include "PeakMemory.h"
 #include "ReportFiles.h"
 #include "RunClock.h"
+#include "RunInterruption.h"
 
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/Report.h"
@@ -13,11 +14,12 @@
 #include <cstdio>
 
 Rreo3ModuloRun::Rreo3ModuloRun(Tdm &dm, const QString &mes, const QString &layout,
-                               ReportFiles &files)
+                               ReportFiles &files, const RunInterruption &interruption)
     : m_dm(dm)
     , m_mes(mes)
     , m_layout(layout)
     , m_files(files)
+    , m_interruption(interruption)
 { }
 
 int Rreo3ModuloRun::run()
@@ -26,7 +28,8 @@ int Rreo3ModuloRun::run()
     clock.start();
     TDM_RREO_ANEXO3 anexo(m_dm.Conexao, m_dm.ConexaoAnt, m_mes, m_layout, true, 1, false, false);
     if (!anexo.CALCULA_ANEXO3(QString(), false)) {
-        std::fprintf(stderr, "RREO annex III: the month was not stored\n");
+        if (!m_interruption.arrived())
+            std::fprintf(stderr, "RREO annex III: the month was not stored\n");
         return 1;
     }
     const RunClock::Seconds storage = clock.elapsed();

@@ -3,6 +3,7 @@
 #include <QString>
 
 class ReportFiles;
+class RunInterruption;
 class Tdm;
 
 // The headless run of the RREO annex III module report: stores the month's statement (its
@@ -12,9 +13,11 @@ class Rreo3ModuloRun
 {
 public:
     // mes: the reference month, two digits; layout: "S" or "N".
-    Rreo3ModuloRun(Tdm &dm, const QString &mes, const QString &layout, ReportFiles &files);
+    Rreo3ModuloRun(Tdm &dm, const QString &mes, const QString &layout, ReportFiles &files,
+                   const RunInterruption &interruption);
 
-    // 0 when the month was stored and printed.
+    // 0 when the month was stored and printed. After a signal a failure is not said: the stop
+    // is.
     int run();
 
 private:
@@ -22,4 +25,5 @@ private:
     QString m_mes;
     QString m_layout;
     ReportFiles &m_files;
+    const RunInterruption &m_interruption;
 };

@@ -3,6 +3,7 @@
 #include "reports/LineTableMonths.h"
 #include "reports/NotaExplicativa.h"
 #include "reports/Rgf1RclDetalhada.h"
+#include "reports/StoredStatement.h"
 #include "reports/TDM_RGF_ANEXO1.h"
 
 #include "platform/db/Query.h"
@@ -83,7 +84,7 @@ void Rgf1Impressao::abre(ClientDataSet &rows, const QString &tipoRelatorio)
     rows.SetParam(QStringLiteral("LAYOUT"), Value(m_modulo.LAYOUT_STN));
     rows.SetParam(QStringLiteral("ANO"), Value(QString::number(m_modulo.Ano)));
     rows.Open();
-    rows.SetIndexFieldNames(QStringLiteral("NIVEL_1;NIVEL_2;NIVEL_3"));
+    rows.SetIndexFieldNames(StoredStatement::printOrder);
     rows.First();
 }
 

@@ -1,5 +1,7 @@
 #include "Rgf1ModuloReport.h"
 
+#include "reports/AssinaturaStn.h"
+
 #include "platform/report/Box.h"
 #include "platform/report/DataField.h"
 #include "platform/report/Group.h"
@@ -126,7 +128,7 @@ void slotAssinatura(Region &region, int n, const QString &cpf, double left, doub
     const auto campo = [&](const QString &nome, const char *parte, double top) {
         DataField field(nome, QRectF(left, top, width, 4));
         field.setName(slotElemento(n, parte));
-        field.setPipelineName(QStringLiteral("ppDBPARAM"));
+        field.setPipelineName(AssinaturaStn::pipeline);
         field.setFontSize(fonte + 1);
         field.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         region.add(field);
@@ -140,11 +142,8 @@ Region regiaoAssinaturas(const QString &nome, int vagas)
 {
     Region region(nome, 26);
     const double width = larguraMm / vagas;
-    for (int n = 1; n <= vagas; ++n) {
-        const QString cpf = nome == u"ppRegAss2" && n == 3 ? QStringLiteral("CPF13")
-                                                           : QStringLiteral("CPF%1").arg(n);
-        slotAssinatura(region, n, cpf, (n - 1) * width, width);
-    }
+    for (int n = 1; n <= vagas; ++n)
+        slotAssinatura(region, n, AssinaturaStn::campoCpf(n), (n - 1) * width, width);
     region.setVisible(nome == u"ppRegAss2");
     return region;
 }
@@ -232,7 +231,7 @@ Rgf1ModuloReport::Rgf1ModuloReport(const Pipelines &pipelines)
 {
     m_report.setTitle(QStringLiteral("RELATÓRIO DE GESTÃO FISCAL"));
     m_report.pageSetup().orientation = QPageLayout::Landscape;
-    m_report.addPipeline(QStringLiteral("ppDBPARAM"), pipelines.assinaturas);
+    m_report.addPipeline(AssinaturaStn::pipeline, pipelines.assinaturas);
     addCabecalho();
     addRodape();
     addDespesa(pipelines.despesa);

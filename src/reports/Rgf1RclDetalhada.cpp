@@ -81,9 +81,9 @@ void Rgf1RclDetalhada::escreve(const Contexto &contexto, const Linhas &linhas, C
     Meses alerta {};
     for (std::size_t k = 0; k < 12; ++k) {
         base[k] = LineSums::rounded(receita[k] - transferencias[k] - bancada[k]);
-        maximo[k] = LineSums::rounded(base[k] * contexto.lmtMax / 100);
-        prudencial[k] = LineSums::rounded(base[k] * contexto.lmtPru / 100);
-        alerta[k] = LineSums::rounded(base[k] * contexto.lmtAlert / 100);
+        maximo[k] = LineSums::rounded(receita[k] * contexto.lmtMax / 100);
+        prudencial[k] = LineSums::rounded(receita[k] * contexto.lmtPru / 100);
+        alerta[k] = LineSums::rounded(receita[k] * contexto.lmtAlert / 100);
     }
     Meses arredondada {};
     for (std::size_t k = 0; k < 12; ++k)

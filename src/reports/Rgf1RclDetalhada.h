@@ -15,7 +15,8 @@ class Connection;
 // The RCL and limit lines of a stored RGF annex I shown month by month for the print: the RCL of
 // each month of the window (from the month's stored RREO annex III), the individual-amendment
 // transfers by month and, in 2020, the bench-amendment transfers, the RCL less them, the three
-// limits over it, and a line of the expense in percent of it. Both transfer lines are picked out
+// limits over each month's RCL, and a line of the expense in percent of the RCL less the
+// transfers. Both transfer lines are picked out
 // as the stored totals pick them, so a line's months add up to its total. The rows are found by
 // their codes in the layout in force; layouts without transfer lines (SP, RS, GO 2019) show the
 // RCL and the limits only.

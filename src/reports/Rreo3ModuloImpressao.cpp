@@ -4,6 +4,7 @@
 #include "reports/NotaExplicativa.h"
 #include "reports/ParamStn.h"
 #include "reports/Rreo3ModuloReport.h"
+#include "reports/StoredStatement.h"
 #include "reports/TdmSTN.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -38,7 +39,7 @@ void Rreo3ModuloImpressao::IMPRIMIR(const Impressao &imprime)
     cdsReceita.SetParam(QStringLiteral("MES"), Value(m_modulo.mes));
     cdsReceita.SetParam(QStringLiteral("LAYOUT_STN"), Value(m_modulo.layoutStn));
     cdsReceita.SetParam(QStringLiteral("ANO"), Value(QString::number(m_modulo.ano)));
-    cdsReceita.SetIndexFieldNames(QStringLiteral("NIVEL_1;NIVEL_2;NIVEL_3"));
+    cdsReceita.SetIndexFieldNames(StoredStatement::printOrder);
     cdsReceita.Open();
     ClientDataSetPipeline ppDBReceita(cdsReceita);
     if (!m_ajustes)

@@ -2,6 +2,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "shell/TrataErros.h"
 
@@ -37,7 +38,9 @@ bool StoredStatement::previousYearReachable(Connection &previous)
         cadcli.execute();
         cadcli.close();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        if (DatabaseError::isCancellation(error))
+            throw;
         return false;
     }
 }

@@ -21,7 +21,12 @@ struct Client
 
 Client readClient(Connection &connection);
 
-// The previous year's database can be read; a failure to reach it is no error.
+// The index of the stored rows' print order: their levels, and among rows of the same levels
+// (the result lines of a statement) their codes.
+inline const QString printOrder = QStringLiteral("NIVEL_1;NIVEL_2;NIVEL_3;CODIGO");
+
+// The previous year's database can be read; a failure to reach it is no error, a cancelled
+// statement propagates.
 bool previousYearReachable(Connection &previous);
 
 } // namespace StoredStatement

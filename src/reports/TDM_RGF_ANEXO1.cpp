@@ -9,6 +9,7 @@
 #include "reports/StoredStatement.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "shell/ProgramFolder.h"
@@ -100,6 +101,11 @@ bool TDM_RGF_ANEXO1::CALCULA_ANEXO_RGF1(bool NAO_SALVA)
             result = Grava();
     } catch (const std::exception &error) {
         cdsGeral.SetFiltered(false);
+        // A cancelled statement is no error of the calculation: whoever cancelled it says why.
+        if (DatabaseError::isCancellation(error)) {
+            cdsGeral.Close();
+            throw;
+        }
         InterpretaErroBanco(QString::fromUtf8(error.what()));
         result = false;
     }

@@ -46,7 +46,8 @@ public:
     // stays open with the rows; otherwise the rows are stored in one transaction (after the
     // delete of APAGA) and cdsGeral is closed. False when the preparation refused (its message
     // shown), a database error occurred (shown through InterpretaErroBanco), a row was refused
-    // (nothing stored), annex III could not be computed or the month's RCL row is missing.
+    // (nothing stored), annex III could not be computed or the month's RCL row is missing. A
+    // statement cancelled on its connection is no such error: its DatabaseError propagates.
     bool CALCULA_ANEXO_RGF1(bool NAO_SALVA);
 
     // Prints the stored rows of the month, scope and layout as the full statement, handing the

@@ -7,6 +7,7 @@
 #include "reports/StoredStatement.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "shell/ProgramFolder.h"
@@ -63,6 +64,11 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(const QString &ANO_REFERENCIA, bool NAO_SAL
             result = Grava();
     } catch (const std::exception &error) {
         cdsGeral.SetFiltered(false);
+        // A cancelled statement is no error of the calculation: whoever cancelled it says why.
+        if (DatabaseError::isCancellation(error)) {
+            cdsGeral.Close();
+            throw;
+        }
         InterpretaErroBanco(QString::fromUtf8(error.what()));
         result = false;
     }

@@ -38,7 +38,8 @@ public:
     // otherwise the rows are stored (after the delete of APAGA, in one transaction) and the
     // datasets closed. False when the calculation was refused (the message shown), failed (the
     // error shown through InterpretaErroBanco) or a row was refused by the database (nothing
-    // stored).
+    // stored). A statement cancelled on its connection is no such error: its DatabaseError
+    // propagates.
     bool CALCULA_ANEXO3(const QString &ANO_REFERENCIA, bool NAO_SALVA);
 
     // The drill-down statement of the revenue records that make up the RCL of a month.

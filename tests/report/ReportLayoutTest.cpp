@@ -167,6 +167,41 @@ TEST_F(RevenueReportTest, groupWithNewPageOptionStartsEachGroupOnAPage)
     EXPECT_EQ(model.pages.at(1).textList().first(), "2");
 }
 
+// Room at the bottom of page 1 for a heading but not for the row under it: a group's header,
+// and a sub-report's caption over its rows, go to page 2 with that row.
+TEST_F(RevenueReportTest, aHeadingNeverEndsAPageWithoutARowUnderIt)
+{
+    const double printableMm = m_report.pageSetup().printableHeightMm();
+    m_report.section().addGroup(revenueGroup());
+    TablePipeline restos({QStringLiteral("NOME")});
+    restos.addRow({QStringLiteral("Vereador A")});
+    SubReport captioned(QStringLiteral("restos"), &restos);
+    captioned.section().title().setHeightMm(8);
+    captioned.section().title().add(Label(QStringLiteral("RESTOS A PAGAR"), at(0)));
+    captioned.section().title().add(Label(QStringLiteral("Especificação"), at(0, 4)));
+    captioned.section().detail().setHeightMm(5);
+    captioned.section().detail().add(DataField(QStringLiteral("NOME"), at(0)));
+    m_report.section().summary().addSubReport(captioned);
+    struct Case
+    {
+        const char *heading;
+        // Left free on page 1 by the title: the heading fits, the row under it does not.
+        double freeMm;
+        QStringList secondPage;
+    };
+    for (const Case &testCase :
+         {Case {"group header",
+                4 * 5 + 6,
+                {"2", "1721", "-3,25", "SUBTOTAL", "2", "-3,25", "RESTOS A PAGAR", "Especificação",
+                 "Vereador A"}},
+          Case {"caption", 7 * 5 + 9, {"RESTOS A PAGAR", "Especificação", "Vereador A"}}}) {
+        m_report.section().title().setHeightMm(printableMm - testCase.freeMm);
+        const PageModel model = ReportLayout::layout(m_report);
+        ASSERT_EQ(model.pages.size(), 2) << testCase.heading;
+        EXPECT_EQ(model.pages.at(1).textList(), testCase.secondPage) << testCase.heading;
+    }
+}
+
 TEST(ReportLayoutTest, pageHeaderRepeatsWithPageNumberOfCount)
 {
     TablePipeline rows({QStringLiteral("N")});

@@ -192,6 +192,9 @@ TEST(SpreadsheetCells, HeadingsStandOverTheirFiguresInOneCellEach)
                                  std::nullopt, line > 0));
     page.texts.append(placed(QRectF(66.5, 13, 18, 4), QStringLiteral("6,00"), Qt::AlignRight, 6));
     page.texts.append(placed(QRectF(0, 13, 20, 4), QStringLiteral("RECEITA "), Qt::AlignLeft));
+    // Centred over the descriptions, which stand at the left of the same box.
+    page.texts.append(
+            placed(QRectF(0, 0, 20.5, 4), QStringLiteral("ESPECIFICAÇÃO"), Qt::AlignHCenter));
     page.texts.append(placed(QRectF(51, 18, 15, 4), QStringLiteral("0,5%"), Qt::AlignRight));
     page.texts.append(
             placed(QRectF(66.5, 18, 18, 4), QStringLiteral("1,53%"), Qt::AlignRight, 1.53));
@@ -212,6 +215,7 @@ TEST(SpreadsheetCells, HeadingsStandOverTheirFiguresInOneCellEach)
         const SpreadsheetGrid::Cell *cell = grid.at(row, column);
         return cell ? cell->number : std::nullopt;
     };
+    EXPECT_EQ(text(0, 0), QStringLiteral("ESPECIFICAÇÃO"));
     EXPECT_EQ(text(0, 1), QStringLiteral("JUL/2018"));
     EXPECT_EQ(text(0, 2), QStringLiteral("AGO/2018"));
     EXPECT_EQ(text(0, 3), QStringLiteral("SET/2018"));

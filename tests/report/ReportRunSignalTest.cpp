@@ -3,6 +3,16 @@
 #include "googletest.h"
 
 #include "OneMonthSample.h"
+#include "WaitBound.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
+#include "shell/AccountingDatabase.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
 
 #include <csignal>
 #include <memory>
@@ -16,8 +26,10 @@ namespace {
 class ReportRunProcess : public HeadlessRunProcess
 {
 public:
-    explicit ReportRunProcess(const QString &programFolder)
-        : HeadlessRunProcess(QStringLiteral(ZOBRIA_REPORT_RUN), {"--program", programFolder},
+    // With no report named, the education and health annexes.
+    explicit ReportRunProcess(const QString &programFolder, const QStringList &report = {})
+        : HeadlessRunProcess(QStringLiteral(ZOBRIA_REPORT_RUN),
+                             QStringList {"--program", programFolder} + report,
                              TestEnvironment::newFolder(), QStringLiteral("--folder"),
                              {QStringLiteral("*")})
     { }
@@ -37,6 +49,19 @@ public:
             return false;
         });
     }
+
+    // A run that a signal stopped says that and nothing else on its error output: no error of
+    // the statement the signal cancelled, no failure of what that statement was part of.
+    void expectOnlyTheStopMessage(int signalNumber, const std::string &when)
+    {
+        const QStringList lines = errors().trimmed().split(u'\n');
+        EXPECT_EQ(lines.size(), 1) << when << '\n' << errors().toStdString();
+        EXPECT_TRUE(lines.constFirst().startsWith(
+                QStringLiteral("Geração dos relatórios interrompida pelo sinal ")
+                + QLatin1String(signalName(signalNumber))))
+                << when << '\n'
+                << errors().toStdString();
+    }
 };
 
 // The headless annex run on the demo's sample municipality, stopped with SIGTERM and SIGINT.
@@ -46,6 +71,11 @@ protected:
     static void SetUpTestSuite()
     {
         HeadlessRunProcess::skipLeakCheckAtExit();
+        // The runs' error output holds what they say alone, without the platform's notice of
+        // a missing runtime folder.
+        const QString runtime = TestEnvironment::newFolder();
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
         sample = buildOneMonthSample(programFolder);
     }
     static void TearDownTestSuite() { sample.reset(); }
@@ -85,6 +115,78 @@ TEST_F(ReportRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDi
         }
         ASSERT_TRUE(run.finish()) << *when;
         run.expectStoppedBy(moment.signalNumber, "Geração dos relatórios", run.cutFiles(), *when);
+        run.expectOnlyTheStopMessage(moment.signalNumber, *when);
+    }
+}
+
+// True once a statement of another attachment that deletes from the table is running: a run
+// waits there on the rows a transaction of the test holds.
+bool waitForADeleteFrom(Connection &database, const QString &table)
+{
+    const QDeadlineTimer deadline(WaitBound::milliseconds);
+    while (!deadline.hasExpired()) {
+        // A query of its own transaction: each reads a fresh snapshot of the monitoring.
+        Query query(database, QStringLiteral("select count(*) from MON$STATEMENTS "
+                                             "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                             "and MON$STATE = 1 and MON$SQL_TEXT containing "
+                                             "'DELETE' and MON$SQL_TEXT containing ?"));
+        query.bindAll({Value(table)});
+        query.execute();
+        const bool waiting = query.next() && query.value(0).toInt() > 0;
+        query.close();
+        if (waiting)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+// The statements that store a month compute it first and then replace its stored rows. A
+// transaction of the test holds those rows, so that the run is seen waiting on them in the
+// middle of its calculation when the signal comes: the run says that it stopped, and no error of
+// the statement the signal cancelled nor of the calculation it ended.
+TEST_F(ReportRunSignalTest, ASignalDuringACalculationSaysOnlyThatTheRunStopped)
+{
+    struct Case
+    {
+        QStringList report;
+        // The table of the stored rows that the run replaces.
+        QString table;
+        int signalNumber;
+    };
+    const Case cases[] {
+            {{"--report", "rreo3modulo", "--month", "12"},
+             QStringLiteral("ANEXO_RREO_03"),
+             SIGTERM},
+            {{"--rgf1-modulo", "12"}, QStringLiteral("ANEXO_RGF_01"), SIGINT},
+    };
+    const ConnectionParameters sampleDatabase
+            = AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019")));
+    Connection monitor(sampleDatabase);
+    Connection holder(sampleDatabase);
+    for (const Case &testCase : cases) {
+        const std::string what = testCase.report.join(u' ').toStdString();
+        {
+            // The month stored once, so that there are rows to replace.
+            ReportRunProcess whole(programFolder, testCase.report);
+            ASSERT_TRUE(whole.finish() && !whole.crashed() && whole.exitCode() == 0)
+                    << what << '\n'
+                    << whole.said().toStdString();
+        }
+        TransactionGuard holding(holder);
+        Query(holder,
+              QStringLiteral("update %1 set MES = MES where MES = '12'").arg(testCase.table))
+                .execute();
+        ReportRunProcess run(programFolder, testCase.report);
+        ASSERT_TRUE(run.waitUntilOpen()) << what << '\n' << run.said().toStdString();
+        ASSERT_TRUE(waitForADeleteFrom(monitor, testCase.table)) << what << '\n'
+                                                                 << run.said().toStdString();
+
+        run.signal(testCase.signalNumber);
+        ASSERT_TRUE(run.finish()) << what;
+        holding.rollback();
+        run.expectStoppedBy(testCase.signalNumber, "Geração dos relatórios", run.cutFiles(), what);
+        run.expectOnlyTheStopMessage(testCase.signalNumber, what);
     }
 }
 

@@ -31,6 +31,7 @@ public:
     // Writes the pages as PDF/A and xlsx into a new folder; returns the PDF's page count by
     // pdfinfo.
     int exportPages(const QString &baseName);
+    QString lastSpreadsheet() const { return m_lastSpreadsheet; }
     // The texts of the last exported spreadsheet that read as amounts or percentages
     // ("10.883.802,94", "31,58"): each should have been written as a number.
     QStringList amountsStoredAsText() const;

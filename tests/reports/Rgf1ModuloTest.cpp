@@ -3,6 +3,8 @@
 #include "TestEnvironment.h"
 #include "googletest.h"
 
+#include "PrintedPdfText.h"
+#include "SpreadsheetGrid.h"
 #include "ToolOutput.h"
 #include "platform/db/Query.h"
 #include "platform/report/ImprimeRelatorio.h"
@@ -72,20 +74,7 @@ protected:
                 QStringList {u"basic.sql"_s, u"rgf1_anterior.sql"_s});
         FixtureDatabase &current = databases->current();
         current.run(u"update CADCLI set MEXER = '2020', EST = '"_s + uf + u"'"_s);
-        current.run(u"delete from ANEXO_RREO_03 where CODIGO = %1 and LAYOUT_STN = '%2'"_s
-                            .arg(codigoRcl)
-                            .arg(layout3));
-        QStringList columns;
-        QStringList values;
-        for (int month = 1; month <= 12; ++month) {
-            columns << u"MES%1"_s.arg(month);
-            values << QString::number(rcl.at(month - 1).value_or(0));
-        }
-        current.run(u"INSERT INTO ANEXO_RREO_03 (CODIGO, MES, ANO, LAYOUT_STN, TIPO_RELATORIO, "
-                    u"TOTAL, %1) VALUES (%2, '02', '2020', '%3', 'RCL', 100000, %4)"_s
-                            .arg(columns.join(u", "_s))
-                            .arg(codigoRcl)
-                            .arg(layout3, values.join(u", "_s)));
+        storeRcl(codigoRcl, layout3, rcl);
         for (Connection *connection :
              {&current.connection(), &databases->previous().connection()}) {
             ReportFileStore store(*connection, *connection, QString());
@@ -93,6 +82,26 @@ protected:
             store.GravaArquivoXML(store.cdsArquivo, ReportFileStore::ArquivoRO);
         }
         databases->attach(dm);
+    }
+
+    // February 2020's annex III RCL line of a layout, with its months.
+    void storeRcl(int codigoRcl, const QString &layout3, const Months &rcl)
+    {
+        FixtureDatabase &current = databases->current();
+        current.run(u"delete from ANEXO_RREO_03 where CODIGO = %1 and LAYOUT_STN = '%2'"_s
+                            .arg(codigoRcl)
+                            .arg(layout3));
+        QStringList columns;
+        QStringList values;
+        for (int month = 1; month <= 12; ++month) {
+            columns << u"MES%1"_s.arg(month);
+            values << QString::number(rcl.at(month - 1).value_or(0), 'f', 2);
+        }
+        current.run(u"INSERT INTO ANEXO_RREO_03 (CODIGO, MES, ANO, LAYOUT_STN, TIPO_RELATORIO, "
+                    u"TOTAL, %1) VALUES (%2, '02', '2020', '%3', 'RCL', 100000, %4)"_s
+                            .arg(columns.join(u", "_s))
+                            .arg(codigoRcl)
+                            .arg(layout3, values.join(u", "_s)));
     }
 
     std::unique_ptr<TDM_RGF_ANEXO1> stored(const QString &layout, bool detalhada,
@@ -199,7 +208,7 @@ TEST_F(Rgf1ModuloTest, LongDetailedRcl2020WithThePercentageLine)
     Months rcl;
     rcl.fill(10000.0);
     rcl[10] = 1000.0;
-    rcl[11] = 20000.0;
+    rcl[11] = 20000.37;
     open(u"SP"_s, 29, u"S"_s, rcl);
     databases->current().run(uR"(
         INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (940, 1, '1718.08.1.1.00.00.00.00', 'N');
@@ -215,17 +224,24 @@ TEST_F(Rgf1ModuloTest, LongDetailedRcl2020WithThePercentageLine)
         return Months {10000 * 1.0, mes2,  10000, mes4,  10000, 10000,
                        10000,       10000, 10000, 10000, mes11, mes12};
     };
-    expectMonths(rows, 17, meses(10000, 10000, 1000, 20000));
+    expectMonths(rows, 17, meses(10000, 10000, 1000, 20000.37));
     expectMonths(rows, 18, {0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0});
     expectMonths(rows, 19, {0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 300});
-    expectMonths(rows, 20, meses(9800, 9900, 0, 19700));
-    const auto limite = [](double mes2, double mes4, double mes12, double outro) {
-        return Months {outro, mes2,  outro, mes4,  outro, outro,
-                       outro, outro, outro, outro, 0,     mes12};
+    expectMonths(rows, 20, meses(9800, 9900, 0, 19700.37));
+    // The maximum (60 %), prudential (57 %) and alert (54 %) limits of the consolidated scope
+    // are taken of each month's RCL as stored, the transfers not taken off, and rounded to
+    // cents: December's maximum is 20000.37 x 60 / 100 = 12000.222, printed 12.000,22.
+    const auto limite = [&rcl](double percent) {
+        Months months;
+        for (std::size_t k = 0; k < 12; ++k)
+            months.at(k) = std::round(*rcl.at(k) * percent) / 100;
+        return months;
     };
-    expectMonths(rows, 22, limite(5880, 5940, 11820, 6000));
-    expectMonths(rows, 23, limite(5586, 5643, 11229, 5700));
-    expectMonths(rows, 24, limite(5292, 5346, 10638, 5400));
+    expectMonths(rows, 22, limite(60));
+    expectMonths(rows, 23, limite(57));
+    expectMonths(rows, 24, limite(54));
+    rows.Locate(u"CODIGO"_s, {Value(22)});
+    EXPECT_DOUBLE_EQ(rows.FieldByName(u"MES12"_s).AsFloat(), 12000.22);
     // The expense total keeps its stored months.
     expectMonths(rows, 21, storedMonths(21, u"S"_s));
     ASSERT_EQ(impressao.cdsDTPDetail.RecordCount(), 1);
@@ -245,7 +261,7 @@ TEST_F(Rgf1ModuloTest, LongDetailedRcl2020WithThePercentageLine)
     for (const QString &text :
          {u"DEMONSTRATIVO CONSOLIDADO DA DESPESA COM PESSOAL"_s, u"MAR/2019 A FEV/2020"_s,
           u"R$ 1"_s, u"% DA DESPESA SOBRE A RCL"_s, u"MAR/2019"_s, u"ANA PREFEITA"_s,
-          u"CLARA CONTADORA"_s, u"DAVI CONTROLADOR"_s, u"19.700,00"_s, u"11.820,00"_s})
+          u"CLARA CONTADORA"_s, u"DAVI CONTROLADOR"_s, u"19.700,37"_s, u"12.000,22"_s})
         EXPECT_TRUE(printed.contains(text)) << text.toStdString();
     // Signatory 2 is not to sign: the four-slot region leaves its slot empty.
     EXPECT_FALSE(printed.contains(u"BRUNO SECRETARIO"_s));
@@ -283,6 +299,43 @@ TEST_F(Rgf1ModuloTest, SpShortFormWithThePercentageLine)
     impressao.cdsDTPDetail.First();
     expectCurrent(impressao.cdsDTPDetail, percent);
     EXPECT_EQ(exported(u"rgf1_sp"_s), 2);
+}
+
+// The third signatory's CPF is kept in CPF13: every signature region prints it, in both
+// layouts, on the PDF's page and in the spreadsheet.
+TEST_F(Rgf1ModuloTest, TheThirdSignatorysCpfPrintsInEveryRegion)
+{
+    Months rcl;
+    rcl.fill(10000.0);
+    open(u"SP"_s, 29, u"S"_s, rcl);
+    storeRcl(15, u"N"_s, rcl);
+    databases->current().run(uR"(
+        INSERT INTO PARAMRELATORIO (ID, NOME1, CPF1, NOME2, CPF2, NOME3, CPF13, CARGO3, NOME4,
+            NOME5, ASSINA1, ASSINA2, ASSINA3, ASSINA4, ASSINA5)
+        VALUES (1, 'ANA PREFEITA', '111.111.111-11', 'BRUNO SECRETARIO', '222.222.222-22',
+            'MARCOS ANTÔNIO ZANELLA', '560.331.920-15', 'CONTADOR', 'DAVI CONTROLADOR',
+            'EVA TESOUREIRA', 'S', 'S', 'S', 'N', 'N')
+    )"_s);
+    const QString cpf = u"560.331.920-15"_s;
+    // Three slots, four slots, five slots.
+    for (const char *flags : {"SSSNN", "SSSSN", "SSSNS"}) {
+        databases->current().run(u"update PARAMRELATORIO set ASSINA4 = '%1', ASSINA5 = '%2'"_s.arg(
+                QString(QLatin1Char(flags[3])), QString(QLatin1Char(flags[4]))));
+        for (const QString &layout : {u"S"_s, u"N"_s}) {
+            SCOPED_TRACE(std::string(flags) + " layout " + layout.toStdString());
+            auto anexo = stored(layout, false);
+            print(*anexo);
+            const QString printed = printedPdfText(pages);
+            EXPECT_TRUE(
+                    printedInOrder(printed, u"MARCOS ANTÔNIO ZANELLA "_s + cpf + u" CONTADOR"_s))
+                    << printed.right(600).toStdString();
+            EXPECT_EQ(printed.count(cpf), 1);
+            const QString xlsx = TestEnvironment::newFolder() + u"/rgf1.xlsx"_s;
+            QString error;
+            ASSERT_TRUE(XlsxExporter::write(pages, settings, xlsx, &error)) << error.toStdString();
+            EXPECT_TRUE(SpreadsheetGrid(xlsx).find(cpf));
+        }
+    }
 }
 
 // RO's state layout without the IRRF line: line 16 is not printed, lines 17 and 18 are.

@@ -1,5 +1,6 @@
 #include "AnexoFixture.h"
 #include "RecordingMessageSink.h"
+#include "SpreadsheetGrid.h"
 #include "googletest.h"
 
 #include "platform/db/NamedStatement.h"
@@ -9,6 +10,7 @@
 #include "reports/Rreo3ModuloImpressao.h"
 #include "reports/TDM_RREO_ANEXO3.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -172,6 +174,34 @@ TEST_F(Rreo3ModuloTest, StandardSpAndRoMonthsToPdfAAndXlsx)
         EXPECT_EQ(qsizetype(testCase.pages), fixture.pages.pages.size());
         run(u"delete from ANEXO_RREO_03"_s);
     }
+}
+
+// RS's state layout: the result lines share their levels and print in the order of their
+// codes, III to VII; in the spreadsheet the descriptions' heading stands over them.
+TEST_F(Rreo3ModuloTest, ResultLinesInCodeOrderUnderTheirHeading)
+{
+    state(u"RS"_s);
+    auto anexo = stored(u"03"_s, u"N"_s);
+    print(*anexo);
+    const QStringList lines = fixture.texts().split(u'\n');
+    qsizetype previous = -1;
+    // Lines 50 to 54; 2020's line V has no numeral before its name.
+    for (const QString &start :
+         {u"III - "_s, u"IV - "_s, u"RECEITA CORRENTE LÍQUIDA (V"_s, u"VI - "_s, u"VII - "_s}) {
+        const auto at = std::find_if(lines.cbegin(), lines.cend(), [&start](const QString &line) {
+            return line.startsWith(start);
+        });
+        ASSERT_NE(at, lines.cend()) << start.toStdString();
+        EXPECT_GT(at - lines.cbegin(), previous) << start.toStdString();
+        previous = at - lines.cbegin();
+    }
+    fixture.exportPages(u"rreo3_rs"_s);
+    const SpreadsheetGrid sheet(fixture.lastSpreadsheet());
+    const std::optional<QPoint> heading = sheet.find(u"ESPECIFICAÇÃO"_s);
+    const std::optional<QPoint> description = sheet.find(u"RECEITAS CORRENTES (I)"_s);
+    ASSERT_TRUE(heading && description);
+    EXPECT_EQ(heading->x(), description->x());
+    EXPECT_LT(heading->y(), description->y());
 }
 
 TEST_F(Rreo3ModuloTest, RoPrintsRows29And30ByItsParameters)

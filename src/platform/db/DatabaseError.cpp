@@ -66,3 +66,9 @@ bool DatabaseError::isConnectionLost() const
     return std::any_of(lostCodes.begin(), lostCodes.end(),
                        [this](qint64 code) { return hasGdsCode(code); });
 }
+
+bool DatabaseError::isCancellation(const std::exception &error)
+{
+    const auto *databaseError = dynamic_cast<const DatabaseError *>(&error);
+    return databaseError && databaseError->hasGdsCode(CancelledCode);
+}

@@ -63,6 +63,9 @@ public:
     // explainer's text first, once; as it is when there is nothing to add.
     DatabaseError explainedOn(const QString &database) const;
 
+    // The error is a statement or lock wait that Connection::cancelOperation() ended.
+    static bool isCancellation(const std::exception &error);
+
 private:
     QString m_message;
     int m_sqlCode;

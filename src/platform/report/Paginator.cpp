@@ -12,14 +12,13 @@ void Paginator::setPageBands(const BandRenderer &header, const BandRenderer &foo
     m_footerMm = footerMm;
 }
 
-void Paginator::place(const LayoutBlock &block)
+void Paginator::place(const LayoutBlock &block, bool keepWithNext)
 {
     if (block.isEmpty())
         return;
-    if (m_keepDepth > 0)
-        m_heldBack.append(block);
-    else
-        placeNow(block);
+    m_queued.append({block, keepWithNext});
+    if (m_keepDepth == 0)
+        placeQueued(false);
 }
 
 void Paginator::breakPage()
@@ -39,28 +38,65 @@ void Paginator::endKeepTogether()
 {
     if (m_keepDepth == 0 || --m_keepDepth > 0)
         return;
-    double heightMm = 0;
-    for (const LayoutBlock &block : std::as_const(m_heldBack))
-        heightMm += block.heightMm;
-    if (!m_pageOpen)
-        openPage();
-    if (m_cursorMm + heightMm > bodyBottomMm())
-        breakPage();
-    const QList<LayoutBlock> held = std::exchange(m_heldBack, {});
-    for (const LayoutBlock &block : held)
-        placeNow(block);
+    placeQueued(true);
 }
 
 QList<Page> Paginator::finish()
 {
-    // Blocks still held back by an unbalanced keep-together are placed as one batch.
-    m_keepDepth = 1;
-    endKeepTogether();
+    // Blocks still held back by an unbalanced keep-together, or a heading with nothing under
+    // it, are placed as one batch.
+    m_keepDepth = 0;
+    for (Queued &queued : m_queued)
+        queued.keepWithNext = false;
+    placeQueued(true);
     if (!m_pageOpen)
         openPage();
     closePage();
     resolvePageVariables();
     return m_pages;
+}
+
+// Blocks kept together that do not fit on one page are placed as the others are: each heading
+// kept with the block under it.
+void Paginator::placeQueued(bool together)
+{
+    qsizetype end = m_queued.size();
+    while (end > 0 && m_queued.at(end - 1).keepWithNext)
+        --end;
+    if (end == 0)
+        return;
+    const QList<Queued> blocks = m_queued.first(end);
+    m_queued.remove(0, end);
+    if (together && fitsOnOnePage(blocks, 0, end)) {
+        placeRange(blocks, 0, end);
+        return;
+    }
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < end; ++at) {
+        if (!blocks.at(at).keepWithNext) {
+            fitsOnOnePage(blocks, from, at + 1);
+            placeRange(blocks, from, at + 1);
+            from = at + 1;
+        }
+    }
+}
+
+bool Paginator::fitsOnOnePage(const QList<Queued> &blocks, qsizetype from, qsizetype to)
+{
+    double heightMm = 0;
+    for (qsizetype at = from; at < to; ++at)
+        heightMm += blocks.at(at).block.heightMm;
+    if (!m_pageOpen)
+        openPage();
+    if (m_cursorMm + heightMm > bodyBottomMm())
+        breakPage();
+    return m_cursorMm + heightMm <= bodyBottomMm();
+}
+
+void Paginator::placeRange(const QList<Queued> &blocks, qsizetype from, qsizetype to)
+{
+    for (qsizetype at = from; at < to; ++at)
+        placeNow(blocks.at(at).block);
 }
 
 void Paginator::placeNow(const LayoutBlock &block)

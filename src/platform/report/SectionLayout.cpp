@@ -22,14 +22,19 @@ SectionLayout::SectionLayout(const ReportSection &section, const Report &report,
     m_groupValues.resize(section.groups().size());
 }
 
+// A title over records is their heading: it starts a page with the first of them.
 void SectionLayout::run()
 {
-    emitBand(m_section.title());
     ReportPipeline *pipeline = m_section.pipeline();
+    bool records = false;
     if (pipeline) {
         pipeline->first();
-        if (!pipeline->eof())
-            printRecords();
+        records = !pipeline->eof();
+    }
+    emitBand(m_section.title(), records);
+    if (records) {
+        pipeline->first();
+        printRecords();
     }
     emitBand(m_section.summary());
 }
@@ -84,7 +89,7 @@ void SectionLayout::startGroups(qsizetype fromLevel)
         m_firstGroupStarted = true;
         if (group.keepTogether())
             m_paginator.beginKeepTogether();
-        emitBand(group.header());
+        emitBand(group.header(), true);
     }
 }
 
@@ -108,35 +113,35 @@ qsizetype SectionLayout::breakLevel() const
     return groups.size();
 }
 
-void SectionLayout::emitBand(const Band &band)
+void SectionLayout::emitBand(const Band &band, bool heading)
 {
     if (!band.beforePrint()) {
-        emitVisibleBand(band);
+        emitVisibleBand(band, heading);
         return;
     }
     Band printed = band;
     band.beforePrint()(printed);
-    emitVisibleBand(printed);
+    emitVisibleBand(printed, heading);
 }
 
-void SectionLayout::emitVisibleBand(const Band &band)
+void SectionLayout::emitVisibleBand(const Band &band, bool heading)
 {
     if (!band.isVisible())
         return;
     if (band.keepTogether())
         m_paginator.beginKeepTogether();
-    m_paginator.place(renderRegion(band));
-    emitStackedItems(band);
+    m_paginator.place(renderRegion(band), heading);
+    emitStackedItems(band, heading);
     if (band.keepTogether())
         m_paginator.endKeepTogether();
 }
 
-void SectionLayout::emitStackedItems(const Band &band)
+void SectionLayout::emitStackedItems(const Band &band, bool heading)
 {
     for (const Band::StackItem &item : band.stackedItems()) {
         if (const Region *region = std::get_if<Region>(&item)) {
             if (region->isVisible())
-                m_paginator.place(renderRegion(*region));
+                m_paginator.place(renderRegion(*region), heading);
         } else if (const SubReport &subReport = std::get<SubReport>(item); subReport.isVisible()) {
             SectionLayout(subReport.section(), m_report, m_paginator).run();
         }

@@ -12,7 +12,8 @@ class Report;
 class ReportSection;
 
 // Lays out one section over its pipeline: title, then for each record the headers of the
-// groups that start, the detail and the footers of the groups that end, then the summary.
+// groups that start, the detail and the footers of the groups that end, then the summary. A
+// group header, and a title over records, never ends a page without the block under it.
 // Footers print the values of the group's last record. Sub-reports get a layout of their own.
 class SectionLayout
 {
@@ -28,9 +29,10 @@ private:
     void startGroups(qsizetype fromLevel);
     void endGroups(qsizetype downToLevel);
     qsizetype breakLevel() const;
-    void emitBand(const Band &band);
-    void emitVisibleBand(const Band &band);
-    void emitStackedItems(const Band &band);
+    // A heading (a group header, a title over records) is kept with the block under it.
+    void emitBand(const Band &band, bool heading = false);
+    void emitVisibleBand(const Band &band, bool heading);
+    void emitStackedItems(const Band &band, bool heading);
     LayoutBlock renderRegion(const Region &region) const;
     void appendRegion(const Region &region, LayoutBlock &block) const;
     void takeSnapshot();

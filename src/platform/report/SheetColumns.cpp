@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -26,9 +27,10 @@ SheetColumns::SheetColumns(const PageModel &model)
         }
     }
     addFigures(texts);
+    addSidedBoxes(texts);
     QList<double> columns;
     for (const PageText *text : std::as_const(texts)) {
-        if (!spans(*text))
+        if (!spans(*text) && !sidedEdgeUnder(*text))
             columns.append(alignedEdge(*text));
     }
     m_columns = distinct(columns);
@@ -50,8 +52,40 @@ void SheetColumns::addFigures(const QList<const PageText *> &texts)
     }
 }
 
+void SheetColumns::addSidedBoxes(const QList<const PageText *> &texts)
+{
+    std::set<std::pair<qint64, qint64>> seen;
+    for (const PageText *text : texts) {
+        if (text->number || (text->alignment & Qt::AlignHCenter) || spans(*text))
+            continue;
+        const double edge = alignedEdge(*text);
+        const double centre = text->rectMm.center().x();
+        // Tenths of a millimetre: the same column's boxes differ by less.
+        if (seen.insert({qRound64(edge * 10), qRound64(centre * 10)}).second)
+            m_sidedBoxes.append({edge, centre});
+    }
+}
+
+std::optional<double> SheetColumns::sidedEdgeUnder(const PageText &text) const
+{
+    if (text.number || !(text.alignment & Qt::AlignHCenter))
+        return std::nullopt;
+    const double centre = text.rectMm.center().x();
+    for (const auto &[edge, boxCentre] : m_sidedBoxes) {
+        if (near(boxCentre, centre) && edge >= text.rectMm.left() - toleranceMm
+            && edge <= text.rectMm.right() + toleranceMm)
+            return edge;
+    }
+    return std::nullopt;
+}
+
 int SheetColumns::columnOf(const PageText &text) const
 {
+    if (const std::optional<double> sided = sidedEdgeUnder(text); sided && !spans(text)) {
+        const qsizetype under = edgeAt(m_columns, *sided);
+        if (under >= 0)
+            return int(under);
+    }
     if (!spans(text)) {
         const qsizetype own = edgeAt(m_columns, alignedEdge(text));
         if (own >= 0)

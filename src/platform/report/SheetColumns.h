@@ -4,6 +4,9 @@
 
 #include <QList>
 
+#include <optional>
+#include <utility>
+
 // The spreadsheet columns of a laid-out report. A text stands in the column of the edge it is
 // aligned to (left, right or centre): figures are right-aligned, and so is a heading that ends
 // where they end. A text whose box reaches over the edge of a figure column other than its own
@@ -11,7 +14,8 @@
 // figures) makes no column of its own: a box that holds the edge of one figure column only and
 // is centred over those figures (a heading centred over its figures) goes to that column, any
 // other to the first column its box covers, so that a heading stands over its figures however
-// it is aligned.
+// it is aligned. Likewise a centred text over a column of texts aligned to one side, whose boxes
+// share its centre (a heading centred over its column's descriptions), goes to their column.
 class SheetColumns
 {
 public:
@@ -22,6 +26,9 @@ public:
 
 private:
     void addFigures(const QList<const PageText *> &texts);
+    void addSidedBoxes(const QList<const PageText *> &texts);
+    // The edge of the column of texts aligned to one side that a centred text stands over.
+    std::optional<double> sidedEdgeUnder(const PageText &text) const;
     static double alignedEdge(const PageText &text);
     // Whether the text is no figure and its box holds the edge of a figure column other than
     // its own edge.
@@ -39,6 +46,8 @@ private:
     // The edges of the figure columns, and the left side of the widest figure of each.
     QList<double> m_figureEdges;
     QList<double> m_figureLefts;
+    // The aligned edge and the box's centre of the texts aligned to one side, each pair once.
+    QList<std::pair<double, double>> m_sidedBoxes;
     // The edges of the texts that make columns.
     QList<double> m_columns;
 };
