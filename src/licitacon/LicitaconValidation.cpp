@@ -9,6 +9,7 @@
 #include "export/AccountingYear.h"
 #include "export/EntityGroup.h"
 #include "export/OutputFolder.h"
+#include "shell/AccountingPeriod.h"
 
 #include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
@@ -139,10 +140,8 @@ void LicitaconValidation::checkEndDate(const LicitaconRunSettings &settings, con
 {
     const QDate end
             = QDate::fromString(settings.editfim, FormatSettings::brazilian().shortDateFormat);
-    const bool inYear = year.size() != 4 || QString::number(end.year()) == year;
-    if (!end.isValid() || !inYear) {
-        reportError(QStringLiteral("Data Final Inválida! Informe uma data do Exercício (%1).")
-                            .arg(year));
+    if (const auto refusal = AccountingPeriod::endDateRefusal(end, year)) {
+        reportError(*refusal);
         return;
     }
     run.end = end;

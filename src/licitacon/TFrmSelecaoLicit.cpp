@@ -2,6 +2,7 @@
 
 #include "ui_TFrmSelecaoLicit.h"
 
+#include "controls/TEvDateEdit.h"
 #include "licitacon/sent/SentListModel.h"
 #include "licitacon/sent/SentNumbers.h"
 #include "licitacon/sent/SentStatusDelegate.h"
@@ -108,6 +109,13 @@ QColor tenderTextColour(int row)
 QString maskedText(const QLineEdit &edit)
 {
     return QString(edit.displayText()).replace(u'_', u' ');
+}
+
+// A date edit's text as the searches read it. An edit that shows no digit holds no date, whether
+// or not it had the focus: once entered, its mask leaves "//" in the text.
+QString searchDate(const TEvDateEdit &edit)
+{
+    return DateTextRules::isEmptyDateText(edit.text()) ? QString() : edit.text();
 }
 
 QString accountingYear()
@@ -242,8 +250,8 @@ void TFrmSelecaoLicit::showLists()
 void TFrmSelecaoLicit::btnPesquisarLicClick()
 {
     dmGeralKOVAL->pesquisa_licitacao({.CodTCE = ui->edCodTCE->text(),
-                                      .DtEnvioDe = ui->edDtEnvioDe->text(),
-                                      .DtEnvioAte = ui->edDtEnvioAte->text(),
+                                      .DtEnvioDe = searchDate(*ui->edDtEnvioDe),
+                                      .DtEnvioAte = searchDate(*ui->edDtEnvioAte),
                                       .Licitacao = maskedText(*ui->edLicitacao),
                                       .Ano = ui->edAno->text(),
                                       .Modalidade = ui->cbModalidade->currentText(),
@@ -258,8 +266,8 @@ void TFrmSelecaoLicit::btnPesquisarLicClick()
 void TFrmSelecaoLicit::btnPesquisarConClick()
 {
     dmGeralKOVAL->pesquisa_contrato({.Contrato = ui->edContrato->text(),
-                                     .DtEnvioDe = ui->edDtEnvioDeCon->text(),
-                                     .DtEnvioAte = ui->edDtEnvioAteCon->text(),
+                                     .DtEnvioDe = searchDate(*ui->edDtEnvioDeCon),
+                                     .DtEnvioAte = searchDate(*ui->edDtEnvioAteCon),
                                      .Licitacao = maskedText(*ui->edLicitacaoCon),
                                      .Desc = ui->edDescCon->text()});
     showLists();

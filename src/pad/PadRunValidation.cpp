@@ -6,6 +6,7 @@
 
 #include "export/AccountingYear.h"
 #include "export/OutputFolder.h"
+#include "shell/AccountingPeriod.h"
 
 #include "platform/db/Query.h"
 #include "platform/text/FormatSettings.h"
@@ -128,21 +129,12 @@ void PadRunValidation::checkPeriod(const PadRunSettings &settings, PadRun &run)
         return;
     const QDate start = periodDate(settings.edIni);
     const QDate end = periodDate(settings.edFim);
-    if (!validPeriod(start, end, run.year)) {
-        reportError(QStringLiteral("Período Inválido! Informe datas do Exercício (%1) com a data "
-                                   "inicial menor ou igual à final.")
-                            .arg(run.year));
+    if (const auto refusal = AccountingPeriod::periodRefusal(start, end, run.year)) {
+        reportError(*refusal);
         return;
     }
     run.start = start;
     run.end = end;
-}
-
-bool PadRunValidation::validPeriod(const QDate &start, const QDate &end, const QString &year) const
-{
-    if (!start.isValid() || !end.isValid() || start > end)
-        return false;
-    return year.size() != 4 || (start.year() == year.toInt() && end.year() == year.toInt());
 }
 
 void PadRunValidation::loadEntity(const PadRunSettings &settings, PadRun &run)

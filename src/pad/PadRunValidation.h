@@ -24,7 +24,6 @@ private:
     void checkMonth(const PadRunSettings &settings, PadRun &run);
     void checkFolders(const PadRunSettings &settings, PadRun &run);
     void checkPeriod(const PadRunSettings &settings, PadRun &run);
-    bool validPeriod(const QDate &start, const QDate &end, const QString &year) const;
     void loadEntity(const PadRunSettings &settings, PadRun &run);
     void checkSettlementInvoices(const PadRun &run);
 

@@ -5,6 +5,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/report/Report.h"
+#include "shell/AccountingPeriod.h"
 #include "shell/Tdm.h"
 
 namespace {
@@ -35,6 +36,12 @@ AnexoPeriodo AnexoModulo::periodo() const
 {
     return {entidade.trimmed(), dtIni.isValid() ? dtIni : QDate(ano, 1, 1),
             dtFim.isValid() ? dtFim : QDate(ano, 12, 31)};
+}
+
+std::optional<QString> AnexoModulo::recusaDoPeriodo() const
+{
+    const AnexoPeriodo datas = periodo();
+    return AccountingPeriod::periodRefusal(datas.dtIni, datas.dtFim, QString::number(ano));
 }
 
 void AnexoModulo::abre(ClientDataSet &dataSet, const NamedStatement &statement)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ClientDataSet;
 class Report;
@@ -34,6 +35,10 @@ public:
     QString nomeEnt;
     QString cgcEnt;
     QString enderecoEnt;
+
+    // Why the period cannot be printed (a date outside the accounting year, the start after the
+    // end), with empty dates taken as the year's first and last day; none when it can.
+    std::optional<QString> recusaDoPeriodo() const;
 
 protected:
     AnexoPeriodo periodo() const;

@@ -113,38 +113,58 @@ QList<ControlNumberResequencing::Group> ControlNumberResequencing::groups()
     QList<Group> found;
     while (query.next()) {
         const Value tipoUnidade = query.value(u"TIPOUNIDADE");
+        const Value ie = query.value(u"IE");
         found.append({tipoUnidade.isNull() ? std::nullopt
                                            : std::optional<QString>(tipoUnidade.toString()),
-                      query.value(u"IE").toInt(), query.value(u"DATAE").toDate(),
-                      query.value(u"EVENTO").toString(), query.value(u"CHAVE").toString()});
+                      ie.isNull() ? std::nullopt : std::optional<int>(ie.toInt()),
+                      query.value(u"DATAE").toDate(), query.value(u"EVENTO").toString(),
+                      query.value(u"CHAVE").toString()});
     }
     return found;
 }
 
-int ControlNumberResequencing::renumber(const Progress &progress)
+ControlNumberResequencing::Outcome ControlNumberResequencing::renumber(const Progress &progress)
 {
     TransactionGuard guard(m_connection);
     int number = startingNumber();
     const QList<Group> found = groups();
+    qint64 linesLeft = monthLines();
     if (progress.started)
         progress.started(int(found.size()));
     for (const Group &group : found) {
-        update(++number, group);
+        linesLeft -= update(++number, group);
         if (progress.advanced)
             progress.advanced();
     }
-    guard.commit();
-    return int(found.size());
+    if (linesLeft == 0)
+        guard.commit();
+    return {int(found.size()), linesLeft};
 }
 
-void ControlNumberResequencing::update(int number, const Group &group)
+qint64 ControlNumberResequencing::monthLines()
+{
+    Query query(m_connection, QStringLiteral("select count(*) from condia_tce a inner join "
+                                             "tabempresa b on b.empresa = a.ug where "
+                                             "extract(month from a.datae) = ? ")
+                                      + memberCondition(QStringLiteral("A.UG")));
+    query.bind(0, m_month);
+    bindMembers(query, 1);
+    query.execute();
+    const qint64 lines = query.next() ? query.value(0).toInt64() : 0;
+    query.close();
+    return lines;
+}
+
+qint64 ControlNumberResequencing::update(int number, const Group &group)
 {
     Query query(m_connection,
                 QStringLiteral("update condia_tce A set A.seq_sagres = ? where ( SELECT ")
                         + unitType
-                        + QStringLiteral("END FROM TABEMPRESA B WHERE B.EMPRESA = A.UG) = ? and (")
+                        + QStringLiteral("END FROM TABEMPRESA B WHERE B.EMPRESA = A.UG) is not "
+                                         "distinct from ? and (")
                         + entryKind
-                        + QStringLiteral(") = ? and a.datae = ? and coalesce(a.evento,'NC') = ? "
+                        + QStringLiteral(") is not distinct from ? and a.datae = ? and "
+                                         "coalesce(a.evento,'NC') = ? "
                                          "and coalesce(a.chave,'NC') = ? ")
                         + memberCondition(QStringLiteral("A.UG"))
                         + QStringLiteral(" and extract(month from a.datae) = ?"));
@@ -152,6 +172,7 @@ void ControlNumberResequencing::update(int number, const Group &group)
     bindMembers(query, 6);
     query.bind(6 + int(m_members.size()), m_month);
     query.execute();
+    return query.rowsAffected();
 }
 
 QString ControlNumberResequencing::memberCondition(const QString &alias) const

@@ -43,17 +43,25 @@ public:
     // The message that refuses the month by the members' lock dates, checked member by member;
     // none when every member may be renumbered.
     std::optional<QString> lockRefusal();
+    struct Outcome
+    {
+        int groups = 0;
+        // The month's lines that no group's update reached: when there is one, nothing was
+        // written.
+        qint64 linesLeft = 0;
+    };
     // Numbers the month's groups after the highest number of the earlier months, in one
-    // transaction; returns the number of groups.
-    int renumber(const Progress &progress = {});
+    // transaction, every line of the month with the number of its group.
+    Outcome renumber(const Progress &progress = {});
 
 private:
     // One group of journal lines that shares a number.
+    // A null unit type (an entity type outside the table) or kind of entry is a value of the
+    // group as any other, matched by its update as well.
     struct Group
     {
-        // None for an entity type outside the table: counted, never matched by its update.
         std::optional<QString> tipoUnidade;
-        int ie = 0;
+        std::optional<int> ie;
         QDate datae;
         QString evento;
         QString chave;
@@ -62,11 +70,13 @@ private:
     int startingNumber();
     // The month's groups in their numbering order.
     QList<Group> groups();
+    qint64 monthLines();
     std::optional<QString> refusalOf(const Query &lockDates) const;
     // " AND (alias = ? OR alias = ? ...)" over the members.
     QString memberCondition(const QString &alias) const;
     void bindMembers(Query &query, int firstPosition) const;
-    void update(int number, const Group &group);
+    // The number of lines it numbered.
+    qint64 update(int number, const Group &group);
 
     Connection &m_connection;
     int m_month;

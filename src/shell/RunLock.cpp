@@ -4,6 +4,7 @@
 
 std::vector<RunLock *> RunLock::s_holders;
 std::atomic<int> RunLock::s_heldCount {0};
+bool RunLock::s_stopRequested = false;
 
 RunLock::RunLock(std::function<void()> stop)
     : m_stop(std::move(stop))
@@ -16,10 +17,13 @@ RunLock::~RunLock()
 {
     std::erase(s_holders, this);
     --s_heldCount;
+    if (s_holders.empty())
+        s_stopRequested = false;
 }
 
 void RunLock::requestStop()
 {
+    s_stopRequested = !s_holders.empty();
     for (RunLock *holder : std::vector<RunLock *>(s_holders)) {
         if (holder->m_stop)
             holder->m_stop();

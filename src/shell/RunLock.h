@@ -25,9 +25,12 @@ public:
     static bool anyRunInProgress() { return s_heldCount.load() > 0; }
     // Asks every run that holds a lock to stop.
     static void requestStop();
+    // Whether the runs still holding a lock were asked to stop: they are on their way out.
+    static bool stopRequested() { return s_stopRequested; }
 
 private:
     std::function<void()> m_stop;
     static std::vector<RunLock *> s_holders;
     static std::atomic<int> s_heldCount;
+    static bool s_stopRequested;
 };

@@ -75,24 +75,8 @@ void TFrmNumContabil::cbSeqPadPorChange()
 
 void TFrmNumContabil::edEmpresaExit()
 {
-    if (EstaVazio(ui->edEmpresa->text())) {
-        ui->lblNome->clear();
-        return;
-    }
-    const auto entity = PadOwnerLookup::entity(dm->Conexao, ui->edEmpresa->text());
-    if (!entity) {
-        ui->edEmpresa->clear();
-        ui->lblNome->clear();
-        btnEntidadeClick();
-        return;
-    }
-    ui->lblNome->setText(entity->nome);
-    if (entity->tipo.isEmpty())
-        Messages::box(QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no "
-                                     "menu \"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - "
-                                     "\"TIPO DE ENTIDADE\""),
-                      QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
-                      Message::Type::Warning);
+    PadOwnerLookup::entityLeft(dm->Conexao, *ui->edEmpresa, *ui->lblNome,
+                               [this] { btnEntidadeClick(); });
 }
 
 void TFrmNumContabil::btnEntidadeClick()
@@ -105,18 +89,7 @@ void TFrmNumContabil::btnEntidadeClick()
 
 void TFrmNumContabil::edgrupoExit()
 {
-    if (EstaVazio(ui->edgrupo->text())) {
-        ui->LBLGRUPO->clear();
-        return;
-    }
-    const auto descricao = PadOwnerLookup::group(dm->Conexao, ui->edgrupo->text());
-    if (!descricao) {
-        ui->edgrupo->clear();
-        ui->LBLGRUPO->clear();
-        spGrupoClick();
-        return;
-    }
-    ui->LBLGRUPO->setText(*descricao);
+    PadOwnerLookup::groupLeft(dm->Conexao, *ui->edgrupo, *ui->LBLGRUPO, [this] { spGrupoClick(); });
 }
 
 void TFrmNumContabil::spGrupoClick()
@@ -180,15 +153,24 @@ void TFrmNumContabil::renumber(const QList<int> &members)
         return;
     }
     setRunning(true);
-    resequencing.renumber({.started =
-                                   [this](int total) {
-                                       ui->ProgTotal->setRange(0, std::max(total, 1));
-                                       ui->ProgTotal->setValue(0);
-                                   },
-                           .advanced =
-                                   [this] {
-                                       ui->ProgTotal->setValue(ui->ProgTotal->value() + 1);
-                                   }});
+    const ControlNumberResequencing::Outcome outcome = resequencing.renumber(
+            {.started =
+                     [this](int total) {
+                         ui->ProgTotal->setRange(0, std::max(total, 1));
+                         ui->ProgTotal->setValue(0);
+                     },
+             .advanced =
+                     [this] {
+                         ui->ProgTotal->setValue(ui->ProgTotal->value() + 1);
+                     }});
+    if (outcome.linesLeft != 0) {
+        Messages::showMessage(QStringLiteral("Acerto de Sequencial não efetuado: %1 lançamento(s) "
+                                             "do mês não puderam ser numerados. A numeração do "
+                                             "mês não foi alterada.")
+                                      .arg(outcome.linesLeft));
+        setRunning(false);
+        return;
+    }
     Messages::showMessage(QStringLiteral("Acerto de Sequencial do Lançamento efetuado com "
                                          "sucesso!!!"));
     setRunning(false);

@@ -13,6 +13,7 @@
 #include "controls/PlatformColor.h"
 #include "controls/TEvFocusColor.h"
 #include "controls/TEvXPStyle.h"
+#include "platform/ui/Messages.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -231,7 +232,7 @@ void TFrmPrincipalRS::FormKeyPress(QKeyEvent *event)
 // (the annex parameters, the folders of the exports); one that refuses keeps the program open.
 void TFrmPrincipalRS::closeEvent(QCloseEvent *event)
 {
-    if (RunLock::isHeld() || !closeScreens()) {
+    if (refusedDuringRun() || !closeScreens()) {
         event->ignore();
         return;
     }
@@ -255,9 +256,24 @@ bool TFrmPrincipalRS::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// While an export runs its screen and data module must stay in place: leaving the program or
+// opening another module waits until the run ends. The clerk is told so, except when the program
+// is ending on a signal, which has already asked the run to stop.
+bool TFrmPrincipalRS::refusedDuringRun()
+{
+    if (!RunLock::isHeld())
+        return false;
+    if (!RunLock::stopRequested())
+        Messages::dialog(QStringLiteral("Há uma geração de arquivos em andamento. Aguarde o seu "
+                                        "término ou clique em \"Cancelar\" na tela da geração "
+                                        "antes de sair do programa ou abrir outra tela."),
+                         Message::Type::Information);
+    return true;
+}
+
 void TFrmPrincipalRS::spSairClick()
 {
-    if (RunLock::isHeld())
+    if (refusedDuringRun())
         return;
     if (QMdiSubWindow *child = visibleActiveChild())
         child->close();
@@ -332,7 +348,7 @@ void TFrmPrincipalRS::btnRelOutrosClick()
 
 void TFrmPrincipalRS::openMdiChild(Module module)
 {
-    if (RunLock::isHeld())
+    if (refusedDuringRun())
         return;
     if (QMdiSubWindow *previous = visibleActiveChild())
         previous->close();
@@ -355,7 +371,7 @@ void TFrmPrincipalRS::openMdiChild(Module module)
 
 void TFrmPrincipalRS::openOverBackground(Module module)
 {
-    if (RunLock::isHeld())
+    if (refusedDuringRun())
         return;
     const std::unique_ptr<QWidget> screen(ModuleCatalog::create(module));
     if (auto *dialog = qobject_cast<QDialog *>(screen.get()))
@@ -364,7 +380,7 @@ void TFrmPrincipalRS::openOverBackground(Module module)
 
 void TFrmPrincipalRS::openModal(Module module)
 {
-    if (RunLock::isHeld())
+    if (refusedDuringRun())
         return;
     const std::unique_ptr<QWidget> screen(ModuleCatalog::create(module));
     if (auto *dialog = qobject_cast<QDialog *>(screen.get()))

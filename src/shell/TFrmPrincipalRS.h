@@ -21,7 +21,8 @@ class TFrmPrincipalRS;
 // area where the export and report screens open one at a time, and the status bar with the
 // accounting year, the client, the version and the maker. Every module is opened from the side
 // bar, as an MDI child, as a dialog over the dimming background or as a plain dialog. While a
-// RunLock is held the side bar, "Sair", Esc and closing the running screen do nothing. The data
+// RunLock is held the side bar, "Sair", Esc and closing the window say that the run must end or
+// be cancelled first, and closing the running screen does nothing. The data
 // source is not owned and must outlive the window.
 class TFrmPrincipalRS : public QMainWindow
 {
@@ -74,6 +75,8 @@ private:
     void openOverBackground(ModuleCatalog::Module module);
     void openModal(ModuleCatalog::Module module);
     QMdiSubWindow *visibleActiveChild() const;
+    // True while an export run holds its lock, having told the clerk why nothing happens.
+    bool refusedDuringRun();
     // Closes every MDI screen; false when one of them stays open.
     bool closeScreens();
     void setStatusPanelText(int index, const QString &text);

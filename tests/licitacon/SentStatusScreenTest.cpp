@@ -291,6 +291,67 @@ TEST_F(SentStatusScreenTest, EnterDownAndUpMoveThroughTheSearchControls)
     EXPECT_TRUE(opened);
 }
 
+// Entering an edit as the Tab key does; the list's window is not the active one under the
+// dimming background here, so the focus changes are sent as Tab sends them.
+void enter(QWidget *edit)
+{
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &focusIn);
+}
+
+// A clerk tabs through the empty dates, or clears a typed one, and searches: an empty date field
+// is no date, whatever its mask left in the text, on either tab.
+TEST_F(SentStatusScreenTest, EmptyDatesTabbedThroughOrClearedSearchEveryRow)
+{
+    struct Tab
+    {
+        int page;
+        const char *code;
+        const char *from;
+        const char *to;
+        const char *search;
+        const char *grid;
+        int sentRows;
+    };
+    const Tab tabs[] = {
+            {0, "edCodTCE", "edDtEnvioDe", "edDtEnvioAte", "btnPesquisarLic", "DBGridLic", 2},
+            {1, "edContrato", "edDtEnvioDeCon", "edDtEnvioAteCon", "btnPesquisarCon",
+             "DBGridContratos", 1},
+    };
+    const auto search = [](TFrmSelecaoLicit &list, const Tab &tab) {
+        QTest::mouseClick(childOf<QPushButton>(list, tab.search), Qt::LeftButton);
+        return rows(list, tab.grid);
+    };
+    bool opened = false;
+    onList(
+            [&](TFrmSelecaoLicit &list) {
+                for (const Tab &tab : tabs) {
+                    childOf<QTabWidget>(list, "RzPageControl1")->setCurrentIndex(tab.page);
+                    for (const char *field : {tab.code, tab.from, tab.to}) {
+                        enter(childOf<QWidget>(list, field));
+                        leave(childOf<QWidget>(list, field));
+                    }
+                    EXPECT_EQ(search(list, tab), tab.sentRows) << tab.code;
+
+                    // Every row was sent before August.
+                    auto *from = childOf<QWidget>(list, tab.from);
+                    enter(from);
+                    QTest::keyClicks(from, QStringLiteral("01082019"));
+                    leave(from);
+                    EXPECT_EQ(search(list, tab), 0) << tab.from;
+                    enter(from);
+                    QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(from, Qt::Key_Backspace);
+                    leave(from);
+                    EXPECT_EQ(search(list, tab), tab.sentRows) << tab.from;
+                }
+                EXPECT_EQ(sink->texts(), QStringList());
+            },
+            opened);
+    liberar(0, QStringLiteral("1"));
+    EXPECT_TRUE(opened);
+}
+
 TEST(SentStatusPictures, EachMarkHasItsPicture)
 {
     struct Case

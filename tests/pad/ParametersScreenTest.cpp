@@ -91,7 +91,9 @@ TEST_F(ParametersScreenTest, TenderYearHasFourDigitsOrNone)
         const char *typed;
         bool saved;
     };
-    const Case cases[] = {{"2019", true}, {"", true}, {"201", false}};
+    // Only digits count: letters or a blank of four characters are refused as a short year is.
+    const Case cases[] = {{"2019", true},  {"", true},      {"201", false},
+                          {"abcd", false}, {"20 9", false}, {"-201", false}};
     for (const Case &c : cases) {
         showScreen();
         retype("LICANODBEdit", QString::fromLatin1(c.typed));

@@ -5,6 +5,7 @@
 
 #include "ModalWindows.h"
 #include "ProgramScreens.h"
+#include "WaitBound.h"
 #include "controls/TEvDateEdit.h"
 #include "platform/report/ReportPreview.h"
 #include "reports/screens/AnexoFiltro.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -188,6 +190,90 @@ TEST_F(AnexoScreenTest, SaudePrintsAnexoIIIForThePeriod)
               u"ANEXO III - ÍNDICES CONSTITUCIONAIS REFERENTES À SAÚDE (ASPS)"_s);
     EXPECT_EQ(printRow(list, 0), 1);
     EXPECT_FALSE(list->topLevelItem(0)->icon(0).isNull());
+}
+
+// Clicks into a date edit, clears it and types the digits as a clerk does.
+void typeDate(TEvDateEdit *edit, const char *digits)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QString::fromLatin1(digits));
+}
+
+// A period outside the accounting year or reversed is refused with the export screens' message
+// before anything is read: no preview, no printed mark; an empty date still stands for the
+// year's first or last day.
+TEST_F(AnexoScreenTest, AnImpossiblePeriodIsRefusedBeforeAnythingIsRead)
+{
+    RecordingMessageSink messages;
+    struct Case
+    {
+        const char *from;
+        const char *to;
+    };
+    const Case cases[] = {
+            {"31122019", "01012019"}, {"01012026", ""}, {"", "05012026"}, {"01012018", "31012019"}};
+    const QString refusal = u"Período Inválido! Informe datas do Exercício (2019) com a data "
+                            u"inicial menor ou igual à final."_s;
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), WaitBound::milliseconds));
+    open("btnRelEnsino");
+    auto *filtro = FrmRelEnsino->findChild<AnexoFiltro *>();
+    auto *list = FrmRelEnsino->findChild<QTreeWidget *>(u"ListView1"_s);
+    for (const Case &c : cases) {
+        typeDate(filtro->dtIni, c.from);
+        typeDate(filtro->dtFim, c.to);
+        const qsizetype shown = messages.messages().size();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        EXPECT_EQ(messages.texts().mid(shown), QStringList {refusal}) << c.from << "-" << c.to;
+        EXPECT_TRUE(list->topLevelItem(0)->icon(0).isNull());
+    }
+
+    // The annex IV dialog of the LC 101 menu refuses the same way.
+    open("btnRelLC101");
+    QStringList shownByAnexo4;
+    ModalWindows::whenShown(u"the annex IV dialog"_s, [&](QDialog &dialog) {
+        auto *periodo = dialog.findChild<AnexoFiltro *>();
+        typeDate(periodo->dtIni, "31122019");
+        typeDate(periodo->dtFim, "01012019");
+        const qsizetype shown = messages.messages().size();
+        QTest::mouseClick(dialog.findChild<QPushButton *>(u"BtnImprimir"_s), Qt::LeftButton);
+        shownByAnexo4 = messages.texts().mid(shown);
+        dialog.reject();
+    });
+    QTreeWidget *rreo = FrmAnexosLC101->LstRREO;
+    QTest::mouseClick(rreo->viewport(), Qt::LeftButton, {},
+                      rreo->visualItemRect(rreo->topLevelItem(1)).center());
+    EXPECT_EQ(shownByAnexo4, QStringList {refusal});
+}
+
+// An unknown entity number opens the picker; its "Voltar" leaves the number empty, so that
+// leaving the edit again opens nothing, on each screen with the entity filter.
+TEST_F(AnexoScreenTest, AnUnknownEntityIsClearedWhenThePickerIsLeft)
+{
+    RecordingMessageSink messages; // the "Outros" screen may warn about its saved parameters
+    for (const char *screen : {"btnRelEnsino", "btnRelSaude", "btnRelOutros"}) {
+        // Active again after the picker of the screen before.
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), WaitBound::milliseconds));
+        QMdiSubWindow *child = open(screen);
+        QLineEdit *edEmpresa = child->widget()->findChild<AnexoFiltro *>()->edEmpresa;
+        int pickerShown = 0;
+        ModalWindows::whenShown(u"the entity picker"_s, [&pickerShown](QDialog &picker) {
+            ++pickerShown;
+            QTest::mouseClick(picker.findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
+        });
+        QTest::mouseClick(edEmpresa, Qt::LeftButton);
+        QTest::keyClicks(edEmpresa, u"99"_s);
+        QTest::keyClick(edEmpresa, Qt::Key_Tab);
+        EXPECT_EQ(pickerShown, 1) << screen;
+        EXPECT_EQ(edEmpresa->text(), QString()) << screen;
+        QTest::mouseClick(edEmpresa, Qt::LeftButton);
+        QTest::keyClick(edEmpresa, Qt::Key_Tab);
+        EXPECT_EQ(pickerShown, 1) << screen;
+    }
 }
 
 // The menu opens maximised on its RREO tab; its rows open the program's dialogs, or the

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -149,15 +150,15 @@ TEST_F(ControlNumberScreenTest, RenumbersTheMonthOrRefusesIt)
              "1",
              "Diário Razão não lançado para a Entidade",
              {}},
-            // Type 3 has no unit type: its entry sorts first and takes number 1 without
-            // getting it; FUNDO FUNDEB of type 1 is "03", after the chamber's "02".
+            // Type 3 has no unit type: its entry sorts first and takes number 1 as any other;
+            // FUNDO FUNDEB of type 1 is "03", after the chamber's "02".
             {"a group by unit type",
              "",
              1,
              "G",
              "2",
              "",
-             {"L1=2", "L2=2", "L3=2", "L4=3", "L8=4", "L9=5"}},
+             {"L1=2", "L10=1", "L2=2", "L3=2", "L4=3", "L8=4", "L9=5"}},
             {"an empty group",
              "",
              1,
@@ -198,6 +199,48 @@ TEST_F(ControlNumberScreenTest, RenumbersTheMonthOrRefusesIt)
         }
         EXPECT_EQ(changes(before, journal()), c.changes);
     }
+}
+
+// The clerk picks February and entity 1 with the keyboard and confirms: lines without a kind of
+// entry are grouped as the others are (by date, event and key; a null kind sorts first) and every
+// line of the month gets a number, with none skipped after January's 57.
+TEST_F(ControlNumberScreenTest, EveryLineOfTheMonthGetsANumberWithoutGaps)
+{
+    run(QStringLiteral(
+            "INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, EVENTO, CHAVE) VALUES "
+            "(1, 'L12', '2019-02-01', NULL, 'E3', 'K3');"
+            "INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, EVENTO, CHAVE) VALUES "
+            "(1, 'L13', '2019-02-01', NULL, 'E3', 'K3');"
+            "INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, EVENTO, CHAVE, SEQ_SAGRES) VALUES "
+            "(1, 'L14', '2019-02-03', NULL, NULL, 'K4', 70)"));
+    const Journal before = journal();
+    showActive(*screen);
+    auto *month = child<QComboBox>("ComboMes");
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(month, Qt::Key_Down);
+    QTest::keyClick(month, Qt::Key_Down);
+    auto *mode = child<QComboBox>("cbSeqPadPor");
+    mode->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mode, Qt::Key_Down);
+    auto *entity = child<QLineEdit>("edEmpresa");
+    QTest::mouseClick(entity, Qt::LeftButton);
+    typeText(entity, QStringLiteral("1"));
+    ASSERT_EQ(month->currentText(), QStringLiteral("02 - FEVEREIRO"));
+    ASSERT_EQ(mode->currentText(), QStringLiteral("ENTIDADE"));
+
+    EXPECT_THROW(child<QPushButton>("BtnOk")->click(), ProgramTermination);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    EXPECT_EQ(shownTexts(), QStringList {success});
+    // L5 and L6 happen to keep the numbers they had.
+    const Journal after = journal();
+    const Journal february {{"L12", 58}, {"L13", 58}, {"L14", 59}, {"L5", 61}, {"L6", 60}};
+    for (const auto &[line, number] : february)
+        EXPECT_EQ(after.at(line), number) << line.toStdString();
+    EXPECT_EQ(changes(before, after), (QStringList {"L12=58", "L13=58", "L14=59"}));
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES IS NULL"))
+                      .toInt64(),
+              0);
 }
 
 TEST_F(ControlNumberScreenTest, ChecksMonthAndOwnerFirst)

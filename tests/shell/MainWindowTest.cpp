@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 
+#include "RecordingMessageSink.h"
 #include "controls/TEvFocusColor.h"
 #include "shell/MainWindowData.h"
 #include "shell/ModuleCatalog.h"
@@ -355,22 +356,56 @@ TEST_F(MainWindowTest, SairStaysReadableUnderTheMouse)
     EXPECT_GT(textPixels, 0);
 }
 
-TEST_F(MainWindowTest, RunLockRefusesSwitchingClosingAndSair)
+// During a run the clerk's side bar button, "Sair", Esc and the window's close each say why
+// nothing happens; closing the running screen itself stays silent.
+TEST_F(MainWindowTest, RunLockRefusesSwitchingClosingAndSairSayingWhy)
 {
+    RecordingMessageSink sink;
     const auto window = showWindow();
-    button(*window, "SpeedButton3")->click();
+    QTest::mouseClick(button(*window, "SpeedButton3"), Qt::LeftButton);
     QMdiSubWindow *running = window->findChild<QMdiArea *>()->currentSubWindow();
+    const QString runInProgress = QStringLiteral(
+            "Há uma geração de arquivos em andamento. Aguarde o seu término ou clique em "
+            "\"Cancelar\" na tela da geração antes de sair do programa ou abrir outra tela.");
     {
         RunLock lock; // scope: the run
-        button(*window, "btnRelEnsino")->click();
-        button(*window, "spSair")->click();
+        QTest::mouseClick(button(*window, "btnRelEnsino"), Qt::LeftButton);
+        QTest::mouseClick(button(*window, "spSair"), Qt::LeftButton);
         running->close();
-        window->close();
+        window->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(window->close());
         EXPECT_EQ(openChildren(*window), QStringList {QStringLiteral("TfrmGeraArquivoTXT")});
         EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(sink.texts(), QStringList(4, runInProgress));
+        for (const Message &message : sink.messages())
+            EXPECT_EQ(message.type, Message::Type::Information);
     }
-    button(*window, "btnRelEnsino")->click();
+    QTest::mouseClick(button(*window, "btnRelEnsino"), Qt::LeftButton);
     EXPECT_EQ(openChildren(*window), QStringList {QStringLiteral("TFrmRelEnsino")});
+    EXPECT_EQ(sink.messages().size(), 4);
+}
+
+// A signal asks the run to stop and closes the windows: the window stays until the run has
+// ended, with no message in the way.
+TEST_F(MainWindowTest, ClosingOnASignalDuringARunSaysNothing)
+{
+    RecordingMessageSink sink;
+    const auto window = showWindow();
+    int stopsAsked = 0;
+    {
+        RunLock lock([&stopsAsked] { ++stopsAsked; }); // scope: the run
+        RunLock::requestStop();
+        EXPECT_FALSE(window->close());
+    }
+    EXPECT_EQ(stopsAsked, 1);
+    EXPECT_EQ(sink.texts(), QStringList());
+    {
+        RunLock lock; // scope: the next run, not stopped
+        EXPECT_FALSE(window->close());
+    }
+    EXPECT_EQ(sink.messages().size(), 1);
+    EXPECT_TRUE(window->close());
 }
 
 // A screen that will not close (an export running) keeps the program open; the others it

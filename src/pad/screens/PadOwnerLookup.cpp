@@ -1,6 +1,6 @@
 #include "PadOwnerLookup.h"
 
-#include "shell/funcoes.h"
+#include "shell/CodeEditExit.h"
 
 #include "platform/db/Query.h"
 #include "platform/text/Delphi.h"
@@ -65,17 +65,17 @@ void PadOwnerLookup::avisaTipoNaoDefinido()
 bool PadOwnerLookup::entityLeft(Connection &connection, QLineEdit &code, QLabel &name,
                                 const std::function<void()> &pick)
 {
-    if (EstaVazio(code.text())) {
-        name.clear();
+    std::optional<Entity> found;
+    name.clear();
+    const CodeEditExit::Outcome outcome = CodeEditExit::leave(
+            code,
+            [&](const QString &typed) {
+                found = entity(connection, typed);
+                return found.has_value();
+            },
+            pick);
+    if (outcome != CodeEditExit::Outcome::Found)
         return false;
-    }
-    const auto found = entity(connection, code.text());
-    if (!found) {
-        code.clear();
-        name.clear();
-        pick();
-        return false;
-    }
     name.setText(found->nome);
     if (found->tipo.isEmpty()) {
         avisaTipoNaoDefinido();
@@ -87,17 +87,17 @@ bool PadOwnerLookup::entityLeft(Connection &connection, QLineEdit &code, QLabel 
 bool PadOwnerLookup::groupLeft(Connection &connection, QLineEdit &code, QLabel &description,
                                const std::function<void()> &pick)
 {
-    if (EstaVazio(code.text())) {
-        description.clear();
+    std::optional<QString> descricao;
+    description.clear();
+    const CodeEditExit::Outcome outcome = CodeEditExit::leave(
+            code,
+            [&](const QString &typed) {
+                descricao = group(connection, typed);
+                return descricao.has_value();
+            },
+            pick);
+    if (outcome != CodeEditExit::Outcome::Found)
         return false;
-    }
-    const auto descricao = group(connection, code.text());
-    if (!descricao) {
-        code.clear();
-        description.clear();
-        pick();
-        return false;
-    }
     description.setText(*descricao);
     return true;
 }

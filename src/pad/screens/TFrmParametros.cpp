@@ -14,6 +14,21 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
+namespace {
+
+// The tender year is left empty or typed as four digits.
+bool tenderYearAccepted(const QString &year)
+{
+    return year.isEmpty()
+           || (year.size() == 4 && std::all_of(year.cbegin(), year.cend(), [](QChar c) {
+                   return c >= u'0' && c <= u'9';
+               }));
+}
+
+} // namespace
+
 TFrmParametros::TFrmParametros(QWidget *parent)
     : QDialog(parent)
     , cdsParam(dmPAD->cdsParam)
@@ -51,8 +66,7 @@ void TFrmParametros::FormCreate()
 
 void TFrmParametros::BtnOkClick()
 {
-    const QString licano = cdsParam.FieldByName(u"LICANO").AsString();
-    if (!licano.isEmpty() && licano.size() < 4) {
+    if (!tenderYearAccepted(cdsParam.FieldByName(u"LICANO").AsString())) {
         MostraMensagem(QStringLiteral("Informe o ano com 4 dígitos !"), Message::Type::Information);
         return;
     }

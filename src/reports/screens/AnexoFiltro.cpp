@@ -2,8 +2,10 @@
 
 #include "controls/TEvDateEdit.h"
 #include "platform/db/RowCursor.h"
+#include "platform/ui/Messages.h"
 #include "reports/AnexoModulo.h"
 #include "reports/screens/ElidedLabel.h"
+#include "shell/CodeEditExit.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 
 #include <QGroupBox>
@@ -90,7 +92,7 @@ void AnexoFiltro::finishEditing()
     dtFim->takeTypedDate();
 }
 
-void AnexoFiltro::aplica(AnexoModulo &modulo)
+bool AnexoFiltro::aplica(AnexoModulo &modulo)
 {
     finishEditing();
     modulo.entidade = edEmpresa->text();
@@ -99,6 +101,11 @@ void AnexoFiltro::aplica(AnexoModulo &modulo)
     modulo.enderecoEnt = m_enderecoEnt;
     modulo.dtIni = dtIni->dateValue();
     modulo.dtFim = dtFim->dateValue();
+    if (const auto recusa = modulo.recusaDoPeriodo()) {
+        Messages::dialog(*recusa, Message::Type::Information);
+        return false;
+    }
+    return true;
 }
 
 bool AnexoFiltro::eventFilter(QObject *watched, QEvent *event)
@@ -130,12 +137,11 @@ void AnexoFiltro::edEmpresaExit()
     m_cgcEnt.clear();
     m_enderecoEnt.clear();
     m_entidadeLida = edEmpresa->text();
-    if (edEmpresa->text().isEmpty())
-        return;
-    if (buscaEntidade())
+    const CodeEditExit::Outcome outcome = CodeEditExit::leave(
+            *edEmpresa, [this](const QString &) { return buscaEntidade(); },
+            [this] { btnEntidadeClick(); });
+    if (outcome == CodeEditExit::Outcome::Found)
         mostraNome(m_nomeEnt);
-    else
-        btnEntidadeClick();
 }
 
 // The entity's name, CNPJ and address; false when the number names no entity.

@@ -32,7 +32,9 @@ public:
     // half-typed date. Called before a print, which a shortcut may start from inside an edit.
     void finishEditing();
     // Hands the entity, its header and the period to a report module, after finishEditing().
-    void aplica(AnexoModulo &modulo);
+    // False, once the user has been told why, when the module refuses the period: nothing may
+    // be read for it.
+    bool aplica(AnexoModulo &modulo);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -74,12 +74,11 @@ void AnexoTela::ligaLista(QTreeWidget *lista)
 
 void AnexoTela::ListView1Click(QTreeWidgetItem *item)
 {
-    if (!item)
+    if (!item || !filtro->aplica(modulo()))
         return;
     auto aguarde = std::make_unique<TfrmAguardeVista>(this);
     aguarde->show();
     aguarde->repaint();
-    filtro->aplica(modulo());
     imprime(ListView1->indexOfTopLevelItem(item));
     aguarde.reset();
     item->setIcon(0, style()->standardIcon(QStyle::SP_DialogApplyButton));

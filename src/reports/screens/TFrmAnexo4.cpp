@@ -53,10 +53,10 @@ void TFrmAnexo4::BtnImprimirClick()
 {
     // A shortcut may print while the focus is still in an edit: the entity and the dates are
     // taken as leaving the edits would take them, before the wait form shows.
-    filtro->finishEditing();
+    if (!filtro->aplica(*dmAnexo4))
+        return;
     TfrmAguardeVista aguarde(this);
     aguarde.show();
     aguarde.repaint();
-    filtro->aplica(*dmAnexo4);
     dmAnexo4->imprimeAnexo4();
 }
