@@ -77,6 +77,8 @@ Tdm::Tdm(QObject *parent)
     , ppLogo(cdsLogo)
     , CdsTravaEntidade(QStringLiteral("CdsTravaEntidade"))
 {
+    for (Connection *connection : {&Conexao, &ConexaoAnt, &ConexaoPCASP})
+        connection->setLockWait(&heldRowWait);
     Conexao.setBeforeConnect([this] { ConexaoBeforeConnect(); });
     ConexaoAnt.setBeforeConnect([this] { ConexaoAntBeforeConnect(); });
     ConexaoPCASP.setBeforeConnect([this] { ConexaoPCASPBeforeConnect(); });
