@@ -92,7 +92,10 @@ LicitaconSentMarking::Marked
 LicitaconSentMarking::MarcaEnviados(Connection &connection, const LicitaconRun &run,
                                     const LicitaconSentCandidates &closed)
 {
-    TransactionGuard guard(connection);
+    // A snapshot: a row another user changed and committed while the marking waited for it
+    // stops the marking on every try, not only when the commit falls inside an engine wait.
+    TransactionGuard guard(
+            connection, TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot));
     Marked marked;
     marked.tenders = markEach(connection, tenderUpdate + tenderCondition(run), run.end,
                               closed.tenders, QStringLiteral("licitação %1"));

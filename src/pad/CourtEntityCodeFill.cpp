@@ -148,7 +148,11 @@ void CourtEntityCodeFill::fill(Connection &connection, ClientDataSet &lockDates)
 {
     if (!codesMissing(connection))
         return;
-    TransactionGuard transaction(connection);
+    // A snapshot: an entity another user changed and committed while the fill waited for its
+    // row stops the fill, whenever the commit came, so that no lock date of theirs is
+    // overwritten with the one read before.
+    TransactionGuard transaction(
+            connection, TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot));
     try {
         fillInTransaction(connection, lockDates, transaction);
     } catch (...) {

@@ -39,9 +39,9 @@ QString HeldRowWait::record()
 
 QString HeldRowWait::waitingText()
 {
-    const QString held = record().isEmpty() ? QStringLiteral("um registro")
-                                            : QStringLiteral("o registro (%1)").arg(record());
-    return QStringLiteral("Aguardando a liberação de %1, em uso por outro usuário...").arg(held);
+    const QString held = record().isEmpty() ? QStringLiteral("de um registro")
+                                            : QStringLiteral("do registro (%1)").arg(record());
+    return QStringLiteral("Aguardando a liberação %1, em uso por outro usuário...").arg(held);
 }
 
 // Read at each wait, so that a changed setting holds from the next write on; a setting that
@@ -76,7 +76,7 @@ void HeldRowWait::waitOver()
         s_shown->m_display.show(QString());
 }
 
-void HeldRowWait::giveUp(const DatabaseError &error)
+void HeldRowWait::giveUp(const DatabaseError &error, End end)
 {
-    throw RecordInUse::error(error, record());
+    throw RecordInUse::error(error, record(), end == End::RowChanged);
 }

@@ -65,7 +65,7 @@ public:
     int seconds() const override;
     void waiting() override;
     void waitOver() override;
-    [[noreturn]] void giveUp(const DatabaseError &error) override;
+    [[noreturn]] void giveUp(const DatabaseError &error, End end) override;
 
 private:
     static QString record();

@@ -15,12 +15,13 @@ QString RecordInUse::text()
            + QStringLiteral("Verifique, ou tente mais tarde.");
 }
 
-DatabaseError RecordInUse::error(const DatabaseError &engineError, const QString &record)
+DatabaseError RecordInUse::error(const DatabaseError &engineError, const QString &record,
+                                 bool rowChanged)
 {
     QString message = text();
     if (!record.isEmpty())
         message += CR + CR + QStringLiteral("Registro: ") + record;
-    if (HeldRowRetry::rowChangedMeanwhile(engineError))
+    if (rowChanged)
         message += CR
                    + QStringLiteral("O registro foi alterado por outro usuário enquanto esta "
                                     "gravação aguardava; nada foi gravado.");

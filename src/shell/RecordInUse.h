@@ -13,9 +13,10 @@ namespace RecordInUse {
 // "Acesso ao registro foi negado." ... "Verifique, ou tente mais tarde."
 QString text();
 
-// The error a write ends with when its record stayed held (or was changed by the other user
-// meanwhile) for the whole wait; keeps the engine's codes, so callers still tell the kind.
-DatabaseError error(const DatabaseError &engineError, const QString &record);
+// The error a write ends with when its record stayed held for the whole wait, or was changed by
+// the other user meanwhile (rowChanged); keeps the engine's codes, so callers still tell the
+// kind.
+DatabaseError error(const DatabaseError &engineError, const QString &record, bool rowChanged);
 
 // An error made by error(), whatever a caller put in front of its text.
 bool isTold(const DatabaseError &error);

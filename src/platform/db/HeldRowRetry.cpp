@@ -39,16 +39,19 @@ bool HeldRowRetry::rowChangedMeanwhile(const DatabaseError &error)
                || error.hasGdsCode(DatabaseError::DeadlockCode));
 }
 
-void HeldRowRetry::afterFailure(const DatabaseError &error)
+// A snapshot transaction's wait that runs out says "update conflict" as a row another
+// transaction changed and committed does: there both are tried again until the end of the wait.
+void HeldRowRetry::afterFailure(const DatabaseError &error, bool snapshot)
 {
     if (!m_wait || error.hasGdsCode(DatabaseError::CancelledCode))
         throw error;
-    if (rowChangedMeanwhile(error))
-        m_wait->giveUp(error);
-    if (!rowHeld(error))
+    const bool changed = rowChangedMeanwhile(error);
+    if (changed && !snapshot)
+        m_wait->giveUp(error, LockWait::End::RowChanged);
+    if (!rowHeld(error) && !changed)
         throw error;
     if (m_sinceFirstTry.elapsed() >= qint64(m_wait->seconds()) * 1000)
-        m_wait->giveUp(error);
+        m_wait->giveUp(error, LockWait::End::WaitRanOut);
     const qint64 tryLasted = m_thisTry.elapsed();
     if (tryLasted < shortestTryMilliseconds)
         QThread::msleep(unsigned(shortestTryMilliseconds - tryLasted));

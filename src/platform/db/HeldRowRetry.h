@@ -16,9 +16,9 @@ public:
     HeldRowRetry(const HeldRowRetry &) = delete;
     HeldRowRetry &operator=(const HeldRowRetry &) = delete;
 
-    // After a failed try: returns when the statement is to run again; throws the error (or the
-    // LockWait's own) when it is not.
-    void afterFailure(const DatabaseError &error);
+    // After a failed try in a transaction of the isolation given: returns when the statement is
+    // to run again; throws the error (or the LockWait's own) when it is not.
+    void afterFailure(const DatabaseError &error, bool snapshot);
 
     static bool rowHeld(const DatabaseError &error);
     static bool rowChangedMeanwhile(const DatabaseError &error);

@@ -8,7 +8,8 @@ class DatabaseError;
 // and a statement that meets one runs again after each second, until it has its rows or seconds()
 // have passed. Between the tries waiting() shows the wait and lets the screen take a stop; it ends
 // the wait by throwing. A statement whose row is still held at the end, or whose row the other
-// transaction changed and committed meanwhile, ends with the exception giveUp() throws.
+// transaction changed and committed meanwhile, ends with the exception giveUp() throws. (In a
+// snapshot transaction the engine tells neither apart: such a statement waits to the end.)
 class LockWait
 {
 public:
@@ -20,6 +21,7 @@ public:
     virtual void waiting() = 0;
     // The statement that waited has its rows, or failed.
     virtual void waitOver() = 0;
-    // error is the engine's own: the row held still, or changed meanwhile.
-    [[noreturn]] virtual void giveUp(const DatabaseError &error) = 0;
+    enum class End { WaitRanOut, RowChanged };
+    // error is the engine's own.
+    [[noreturn]] virtual void giveUp(const DatabaseError &error, End end) = 0;
 };

@@ -62,7 +62,7 @@ void Query::Private::execute()
             return;
         } catch (const DatabaseError &error) {
             endOwnTransaction(false);
-            retry.afterFailure(error);
+            retry.afterFailure(error, connection->inSnapshotTransaction());
         } catch (...) {
             endOwnTransaction(false);
             throw;
