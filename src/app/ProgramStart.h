@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/HeldRowWait.h"
-#include "shell/WaitFormDisplay.h"
 #include "shell/StatementCancellation.h"
+#include "shell/WaitFormDisplay.h"
 
 #include <functional>
 #include <memory>
