@@ -73,3 +73,10 @@ void ConsoleStatusRows::print(const Row &row)
                  qPrintable(lines), row.seconds.wall, row.seconds.cpu);
     std::fflush(m_out);
 }
+
+void ConsoleStatusRows::showWait(const QString &text)
+{
+    if (!text.isEmpty() && text != m_waitShown)
+        std::fprintf(m_out, "%s\n", qPrintable(text));
+    m_waitShown = text;
+}

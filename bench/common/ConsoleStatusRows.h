@@ -36,6 +36,9 @@ public:
     // The seconds the file's writer took; zero for a file not written.
     RunClock::Seconds secondsOf(const QString &fileName) const;
 
+    // Prints the text of a write that waits for a held record once, as the wait begins.
+    void showWait(const QString &text);
+
 private:
     struct Row
     {
@@ -50,5 +53,6 @@ private:
     void print(const Row &row);
 
     std::FILE *m_out;
+    QString m_waitShown;
     QList<Row> m_rows;
 };

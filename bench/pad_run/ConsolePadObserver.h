@@ -25,6 +25,7 @@ public:
     {
         m_rows.setDetails(row, status);
     }
+    void showWait(const QString &text) override { m_rows.showWait(text); }
     void addError(const QString &line) override;
     bool stopRequested() const override { return m_interruption.arrived(); }
     bool endRequested() const override { return m_interruption.arrived(); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shell/HeldRowWait.h"
 #include "shell/StatementCancellation.h"
+#include "shell/WaitFormDisplay.h"
 
 #include <functional>
 #include <memory>
@@ -37,6 +39,9 @@ private:
     // Declared first, so that it outlives the signals' watcher that calls it.
     StatementCancellation m_cancellation;
     std::unique_ptr<TerminationSignals> m_termination;
+    // The wait form shows a screen's write that waits for a record another user holds; a run
+    // shows its own in its status label.
+    HeldRowWait::Shown m_waitForm {WaitFormDisplay::display()};
     std::unique_ptr<Tdm> m_dm;
     std::unique_ptr<TdmLicitacon> m_dmLicitacon;
     std::unique_ptr<TdmPAD> m_dmPAD;

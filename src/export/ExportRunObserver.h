@@ -24,6 +24,8 @@ public:
 
     // Progress: the running writer's title, the current file and all files.
     virtual void setStatusTitle(const QString & /*title*/) { }
+    // A write waits for a record another user holds: what it waits for, empty once it is over.
+    virtual void showWait(const QString &text) { setStatusTitle(text); }
     virtual void setPartProgress(int /*position*/, int /*maximum*/) { }
     // Lines written so far to the current file: its row count is not known before the end.
     virtual void setLinesWritten(int /*lines*/) { }

@@ -9,9 +9,13 @@
 #include "export/ExportErrorLog.h"
 #include "export/ExportOutcome.h"
 #include "export/ExportRunStopped.h"
+#include "export/ExportRunWait.h"
 #include "export/OutputFolderLock.h"
 
+#include "shell/HeldRowWait.h"
+
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
@@ -63,6 +67,8 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
         std::optional<LicitaconDatabaseLock> databaseLock;
         if (marking == Marking::AfterAllFiles)
             databaseLock.emplace(m_parts.connection);
+        const HeldRowWait::Shown waitShown({ExportRunWait::show(m_parts.observer),
+                                            ExportRunWait::keepWaiting(m_parts.observer)});
         startRun();
         runFiles(run, files, marking, outcome);
         reportOutcome(outcome);
@@ -112,7 +118,25 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
     const LicitaconSentCandidates closed
             = LicitaconSentMarking::closedAmong(m_parts.connection, run, written);
     snapshot.commit();
-    outcome.marked = LicitaconSentMarking::MarcaEnviados(m_parts.connection, run, closed);
+    outcome.marked = markSent(run, closed, files.size());
+}
+
+// The marks are one transaction: a marking that fails marks nothing, and says so beside the
+// files the run wrote whole.
+LicitaconSentMarking::Marked LicitaconRunController::markSent(const LicitaconRun &run,
+                                                              const LicitaconSentCandidates &closed,
+                                                              qsizetype filesWritten)
+{
+    try {
+        return LicitaconSentMarking::MarcaEnviados(m_parts.connection, run, closed);
+    } catch (const DatabaseError &error) {
+        throw DatabaseError(QStringLiteral("Os %1 arquivos do LicitaCon foram gravados completos, "
+                                           "mas nenhuma licitação ou contrato foi marcado como "
+                                           "enviado.")
+                                            .arg(filesWritten)
+                                    + QStringLiteral("\r\r") + error.message(),
+                            error.sqlCode(), error.gdsCodes());
+    }
 }
 
 LicitaconSentCandidates LicitaconRunController::writeEachFile(const LicitaconRun &run,

@@ -64,6 +64,9 @@ private:
     void runFiles(const LicitaconRun &run, const QList<LicitaconFile> &files, Marking marking,
                   Outcome &outcome);
     // What the files' writers noted as written.
+    LicitaconSentMarking::Marked markSent(const LicitaconRun &run,
+                                          const LicitaconSentCandidates &closed,
+                                          qsizetype filesWritten);
     LicitaconSentCandidates writeEachFile(const LicitaconRun &run,
                                           const QList<LicitaconFile> &files, Outcome &outcome);
     void startRun();

@@ -3,6 +3,8 @@
 #include "LicitaconRun.h"
 #include "LicitaconSentCandidates.h"
 
+#include "shell/HeldRowWait.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
@@ -55,13 +57,16 @@ Keys selectEach(Connection &connection, const QString &sql, const QDate &end, co
     return found;
 }
 
-// Runs the update once per key; the rows it changed.
+// Runs the update once per key, a wait for a held row naming the record by record.arg(key); the
+// rows it changed.
 template<typename Keys>
-qint64 markEach(Connection &connection, const QString &sql, const QDate &end, const Keys &keys)
+qint64 markEach(Connection &connection, const QString &sql, const QDate &end, const Keys &keys,
+                const QString &record)
 {
     Query update(connection, sql);
     qint64 marked = 0;
     for (const auto &key : keys) {
+        const HeldRowWait::Subject subject(record.arg(key));
         update.bindAll({end, key, end});
         update.execute();
         marked += update.rowsAffected();
@@ -87,12 +92,15 @@ LicitaconSentMarking::Marked
 LicitaconSentMarking::MarcaEnviados(Connection &connection, const LicitaconRun &run,
                                     const LicitaconSentCandidates &closed)
 {
-    TransactionGuard guard(connection);
+    // A snapshot: a row another user changed and committed while the marking waited for it
+    // stops the marking on every try, not only when the commit falls inside an engine wait.
+    TransactionGuard guard(
+            connection, TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot));
     Marked marked;
-    marked.tenders
-            = markEach(connection, tenderUpdate + tenderCondition(run), run.end, closed.tenders);
+    marked.tenders = markEach(connection, tenderUpdate + tenderCondition(run), run.end,
+                              closed.tenders, QStringLiteral("licitação %1"));
     marked.contracts = markEach(connection, contractUpdate + contractCondition(run), run.end,
-                                closed.contracts);
+                                closed.contracts, QStringLiteral("contrato %1"));
     guard.commit();
     return marked;
 }

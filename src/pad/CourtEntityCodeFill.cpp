@@ -1,5 +1,6 @@
 #include "CourtEntityCodeFill.h"
 
+#include "shell/HeldRowWait.h"
 #include "shell/TravaEntidade.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -25,6 +26,12 @@ struct StoredLocks
     QString general;
     QString journal;
 };
+
+// The entity as the waits for its row name it.
+QString entityRecord(const StoredLocks &entity)
+{
+    return QStringLiteral("entidade %1").arg(entity.entity);
+}
 
 bool codesMissing(Connection &connection)
 {
@@ -54,6 +61,7 @@ std::vector<StoredLocks> readStoredLocks(Connection &connection)
 void liftLocks(ClientDataSet &lockDates, const std::vector<StoredLocks> &stored)
 {
     for (const StoredLocks &entity : stored) {
+        const HeldRowWait::Subject subject(entityRecord(entity));
         LiberaTravaEntidade(lockDates, journalLock, entity.entity);
         LiberaTravaEntidade(lockDates, generalLock, entity.entity);
     }
@@ -61,6 +69,7 @@ void liftLocks(ClientDataSet &lockDates, const std::vector<StoredLocks> &stored)
 
 void updateCodes(Connection &connection)
 {
+    const HeldRowWait::Subject subject(QStringLiteral("entidades sem código no Tribunal"));
     Query(connection,
           QStringLiteral("update TABEMPRESA set CODAUDESP = EMPRESA where CODAUDESP IS NULL"))
             .execute();
@@ -69,6 +78,7 @@ void updateCodes(Connection &connection)
 void restoreLocks(ClientDataSet &lockDates, const std::vector<StoredLocks> &stored)
 {
     for (const StoredLocks &entity : stored) {
+        const HeldRowWait::Subject subject(entityRecord(entity));
         GravaTravaEntidade(lockDates, journalLock, entity.entity, entity.journal);
         GravaTravaEntidade(lockDates, generalLock, entity.entity, entity.general);
     }
@@ -138,7 +148,11 @@ void CourtEntityCodeFill::fill(Connection &connection, ClientDataSet &lockDates)
 {
     if (!codesMissing(connection))
         return;
-    TransactionGuard transaction(connection);
+    // A snapshot: an entity another user changed and committed while the fill waited for its
+    // row stops the fill, whenever the commit came, so that no lock date of theirs is
+    // overwritten with the one read before.
+    TransactionGuard transaction(
+            connection, TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot));
     try {
         fillInTransaction(connection, lockDates, transaction);
     } catch (...) {

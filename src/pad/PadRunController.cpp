@@ -9,6 +9,8 @@
 #include "PadRunStopped.h"
 
 #include "export/ExportOutcome.h"
+#include "export/ExportRunWait.h"
+#include "shell/HeldRowWait.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Connection.h"
@@ -38,6 +40,8 @@ void PadRunController::GERA_PAD(const PadRun &run)
     Outcome outcome;
     try {
         const PadFolderLock folderLock(run.outputFolder);
+        const HeldRowWait::Shown waitShown({ExportRunWait::show(m_parts.observer),
+                                            ExportRunWait::keepWaiting(m_parts.observer)});
         startRun();
         if (m_parts.observer.stopRequested()) {
             if (!m_parts.observer.endRequested())
@@ -172,6 +176,8 @@ void PadRunController::fillDeductionCodes()
 {
     if (!hasRows(QStringLiteral("select CODRE from RECORC_DEDUCOES where COD_TCE IS NULL")))
         return;
+    const HeldRowWait::Subject subject(
+            QStringLiteral("deduções da receita sem código no Tribunal"));
     Query(m_parts.connection,
           QStringLiteral("update RECORC_DEDUCOES set COD_TCE = '9'||CODRE  where COD_TCE IS NULL"))
             .execute();

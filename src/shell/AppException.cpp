@@ -2,6 +2,7 @@
 
 #include "shell/AppExceptionMessages.h"
 #include "shell/ProgramTermination.h"
+#include "shell/RecordInUse.h"
 #include "shell/Tdm.h"
 
 #include "platform/dataset/DataSetError.h"
@@ -26,6 +27,8 @@ AppExceptionMessages::Reply replyFor(const std::exception_ptr &exception)
     } catch (const ConversionError &error) {
         return AppExceptionMessages::conversionError(QString::fromStdString(error.what()));
     } catch (const DatabaseError &error) {
+        if (RecordInUse::isTold(error))
+            return AppExceptionMessages::recordInUse(error.message());
         return AppExceptionMessages::otherError(error.message());
     } catch (const std::exception &error) {
         return AppExceptionMessages::otherError(QString::fromStdString(error.what()));

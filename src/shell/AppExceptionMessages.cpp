@@ -1,5 +1,7 @@
 #include "AppExceptionMessages.h"
 
+#include "RecordInUse.h"
+
 #include "platform/text/Delphi.h"
 
 #include <functional>
@@ -167,10 +169,7 @@ const std::vector<Row> &dataSetRows()
                  return reply(box(QStringLiteral("O Campo ") + Copy(M, 7, p - 8)
                                   + QStringLiteral(" deve ser preenchido!!")));
              }},
-            {has(QStringLiteral("Record locked by another user")),
-             says(QStringLiteral("Acesso ao registro foi negado.") + CR + CR
-                  + QStringLiteral("O mesmo esta em uso por outro usuário.") + CR + CR
-                  + QStringLiteral("Verifique, ou tente mais tarde."))},
+            {has(QStringLiteral("Record locked by another user")), says(RecordInUse::text())},
             {equals(QStringLiteral("Record/Key deleted")),
              says(QStringLiteral("Este registro foi excluído por outro usuário!!"))},
             {has(QStringLiteral("Field value required")),
@@ -241,6 +240,11 @@ AppExceptionMessages::Reply AppExceptionMessages::conversionError(const QString 
                      + QStringLiteral(" Verifique se os dados digitados estão dentro da faixa "
                                       "permitida! O seguinte Erro Ocorreu:")
                      + M));
+}
+
+AppExceptionMessages::Reply AppExceptionMessages::recordInUse(const QString &M)
+{
+    return reply(box(M));
 }
 
 AppExceptionMessages::Reply AppExceptionMessages::otherError(const QString &M)

@@ -22,6 +22,9 @@ public:
     static Reply dataSetError(const QString &M);
     // Texts that do not convert to a number or a date.
     static Reply conversionError(const QString &M);
+    // A write that waited in vain for a record another user holds: its text as it stands, the
+    // locked-record text naming the record (RecordInUse).
+    static Reply recordInUse(const QString &M);
     // Every other exception, the database server's errors among them.
     static Reply otherError(const QString &M);
 };

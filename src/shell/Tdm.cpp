@@ -79,6 +79,8 @@ Tdm::Tdm(QObject *parent)
     , CdsTravaEntidade(QStringLiteral("CdsTravaEntidade"))
 {
     MissingRightMessage::install();
+    for (Connection *connection : {&Conexao, &ConexaoAnt, &ConexaoPCASP})
+        connection->setLockWait(&heldRowWait);
     Conexao.setBeforeConnect([this] { ConexaoBeforeConnect(); });
     ConexaoAnt.setBeforeConnect([this] { ConexaoAntBeforeConnect(); });
     ConexaoPCASP.setBeforeConnect([this] { ConexaoPCASPBeforeConnect(); });

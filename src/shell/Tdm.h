@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/HeldRowWait.h"
+
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -23,6 +25,9 @@ public:
     explicit Tdm(QObject *parent = nullptr);
     ~Tdm() override;
 
+    // How every write of the three connections waits for a record another user holds; declared
+    // first, so that it outlives them.
+    HeldRowWait heldRowWait;
     // Current year, previous year and the PCASP database "TCE_PCASP.FDB".
     Connection Conexao;
     Connection ConexaoAnt;

@@ -3,6 +3,7 @@
 #include "googletest.h"
 
 #include "SampleMunicipality.h"
+#include "ShortLockWait.h"
 #include "WaitBound.h"
 
 #include "licitacon/LicitaconFiles.h"
@@ -195,6 +196,49 @@ TEST_F(LicitaconRunSignalTest, ASignalAfterTheLastFileEndsTheMarkingAtOnce)
 
     expectCleanStop(run, SIGINT, "marking");
     EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count);
+}
+
+// A colleague's open edit holds the tenders' rows while the run marks what it sent. The marking
+// waits its bound, showing what it waits for, and the run ends with the locked-record text
+// naming a tender, says that its files are whole and nothing was marked, exits 1, and nothing
+// is marked; the same when the colleague commits once the wait is shown (the row changed under
+// it). The run ends while the rows are still held: the wait has its bound.
+TEST_F(LicitaconRunSignalTest, AMarkingOnHeldTendersEndsInTheLockedRecordTextMarkingNothing)
+{
+    const ShortLockWait shortWait(m_sample.yearFolder(QStringLiteral("2019"))
+                                  + QStringLiteral("KOVALPARAM.INI"));
+    for (const bool commitWhileWaiting : {false, true}) {
+        const std::string when = commitWhileWaiting ? "committed while waiting" : "held";
+        Connection holder(AccountingDatabase::parameters(databasePath()));
+        TransactionGuard holding(holder);
+        Query(holder, QStringLiteral("update CADLICITACAO set ENVIOU_TCE = ENVIOU_TCE")).execute();
+        LicitaconRunProcess run(m_programFolder);
+        ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
+        ASSERT_TRUE(waitForTheMarking()) << run.said().toStdString();
+        ASSERT_TRUE(run.waitForLine("Aguardando a liberação do registro (licitação "))
+                << run.said().toStdString();
+        if (commitWhileWaiting)
+            holding.commit();
+
+        ASSERT_TRUE(run.finish()) << when;
+        holding.rollback();
+
+        const std::string said = run.said().toStdString();
+        EXPECT_FALSE(run.crashed()) << when;
+        EXPECT_EQ(run.exitCode(), 1) << when << said;
+        const std::string errors = run.errors().toStdString();
+        for (const char *text :
+             {"Acesso ao registro foi negado.", "O mesmo esta em uso por outro usuário.",
+              "Verifique, ou tente mais tarde.", "Registro: licitação ",
+              "Os 22 arquivos do LicitaCon foram gravados completos, mas nenhuma licitação ou "
+              "contrato foi marcado como enviado."})
+            EXPECT_THAT(errors, testing::HasSubstr(text)) << when;
+        EXPECT_EQ(errors.find("deadlock"), std::string::npos) << when << errors;
+        EXPECT_EQ(errors.find("lock time-out"), std::string::npos) << when << errors;
+        EXPECT_EQ(marks(), m_marks) << when;
+        EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count) << when;
+        EXPECT_THAT(run.cutFiles(), testing::IsEmpty()) << when;
+    }
 }
 
 // A signal as the run ends, from its last file to the process's exit: whatever the moment, what

@@ -3,6 +3,7 @@
 #include "googletest.h"
 
 #include "OneMonthSample.h"
+#include "ShortLockWait.h"
 #include "WaitBound.h"
 
 #include "platform/db/Connection.h"
@@ -11,6 +12,7 @@
 #include "shell/AccountingDatabase.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 
 #include <csignal>
@@ -29,11 +31,12 @@ const QString expenditureFiles
 class PadRunProcess : public HeadlessRunProcess
 {
 public:
-    explicit PadRunProcess(const QString &programFolder, const QString &files = expenditureFiles)
+    explicit PadRunProcess(const QString &programFolder, const QString &files = expenditureFiles,
+                           const QString &outputFolder = TestEnvironment::newFolder())
         : HeadlessRunProcess(
                 QStringLiteral(ZOBRIA_PAD_RUN),
                 {"--folder", programFolder, "--entity", "1", "--month", "1", "--files", files},
-                TestEnvironment::newFolder())
+                outputFolder)
     { }
 
     // The line the run prints once its files are all written.
@@ -187,6 +190,66 @@ TEST_F(PadRunSignalTest, ASignalEndsAWaitOnLockedRowsAtOnce)
     holding.rollback();
 
     expectCleanStop(run, SIGTERM, "lock-date phase");
+}
+
+// A colleague's open edit holds the entities' rows while the run lifts their lock dates. The
+// run waits its bound, showing what it waits for, and ends with the locked-record text naming
+// the entity and saying that nothing was stored, exits 1, and leaves the lock dates, the court
+// codes and the older file of its folder as they were; the same when the colleague commits
+// once the run shows its wait (the row changed under it). The run ends while the rows are still
+// held: the wait has its bound.
+TEST_F(PadRunSignalTest, ARunOnHeldEntitiesEndsInTheLockedRecordTextChangingNothing)
+{
+    const ShortLockWait shortWait(sample->yearFolder(QStringLiteral("2019"))
+                                  + QStringLiteral("KOVALPARAM.INI"));
+    for (const bool commitWhileWaiting : {false, true}) {
+        const std::string when = commitWhileWaiting ? "committed while waiting" : "held";
+        const QString output = TestEnvironment::newFolder();
+        const QByteArray olderFile = "older EMPENHO of an earlier run\r\n";
+        {
+            QFile older(output + QStringLiteral("/EMPENHO.txt"));
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write(olderFile) > 0);
+        }
+        Connection holder(
+                AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
+        TransactionGuard holding(holder);
+        Query(holder, QStringLiteral("update TABEMPRESA set TRAVA = TRAVA")).execute();
+        PadRunProcess run(programFolder, expenditureFiles, output);
+        ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
+        ASSERT_TRUE(waitForAnUpdateOfTheEntities()) << run.said().toStdString();
+        ASSERT_TRUE(run.waitForLine("Aguardando a liberação do registro (entidade 1), em uso por "
+                                    "outro usuário..."))
+                << when << run.said().toStdString();
+        if (commitWhileWaiting)
+            holding.commit();
+
+        ASSERT_TRUE(run.finish()) << when;
+        holding.rollback();
+
+        const std::string said = run.said().toStdString();
+        EXPECT_FALSE(run.crashed()) << when;
+        EXPECT_EQ(run.exitCode(), 1) << when << said;
+        const std::string errors = run.errors().toStdString();
+        for (const char *text :
+             {"Acesso ao registro foi negado.", "O mesmo esta em uso por outro usuário.",
+              "Verifique, ou tente mais tarde.", "Registro: entidade 1",
+              "Nenhuma alteração foi gravada: as datas de trava das entidades continuam como "
+              "estavam."})
+            EXPECT_THAT(errors, testing::HasSubstr(text)) << when;
+        EXPECT_EQ(errors.find("deadlock"), std::string::npos) << when << errors;
+        EXPECT_EQ(errors.find("lock time-out"), std::string::npos) << when << errors;
+        EXPECT_EQ(lockDates(), m_lockDates) << when;
+        Query codes(*m_database,
+                    QStringLiteral("select count(*) from TABEMPRESA where CODAUDESP is not null"));
+        codes.execute();
+        ASSERT_TRUE(codes.next());
+        EXPECT_EQ(codes.value(0).toInt(), 0) << when;
+        codes.close();
+        EXPECT_EQ(run.outputFiles(), QStringList {QStringLiteral("EMPENHO.txt")}) << when;
+        QFile older(output + QStringLiteral("/EMPENHO.txt"));
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        EXPECT_EQ(older.readAll(), olderFile) << when;
+    }
 }
 
 } // namespace

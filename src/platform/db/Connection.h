@@ -8,6 +8,7 @@
 #include <memory>
 
 class ConnectionPrivate;
+class LockWait;
 
 // One attachment to a Firebird database, made on first use (a Query or open()). Statements run
 // outside an explicit transaction commit on their own; startTransaction() begins an explicit
@@ -29,6 +30,10 @@ public:
     // Runs before every attach (the first use after construction or close). It may change the
     // parameters, or throw to stop the attach; the exception reaches whoever used the connection.
     void setBeforeConnect(std::function<void()> handler);
+
+    // How the connection's statements wait for rows other transactions hold (see LockWait);
+    // none: as long as the other transaction lasts. The wait must outlive the connection's use.
+    void setLockWait(LockWait *wait);
 
     void open();
     void close();

@@ -1,6 +1,7 @@
 #include "platform/db/ConnectionPrivate.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/RowReader.h"
 #include "platform/text/Windows1252.h"
 
@@ -45,6 +46,9 @@ FbUniquePtr<IXpbBuilder> connectionBlock(StatusWrapper &status,
     dpb->insertInt(&status, isc_dpb_sql_dialect, parameters.dialect);
     return dpb;
 }
+
+// One engine wait between the tries of a statement under a LockWait.
+constexpr int lockWaitSliceSeconds = 1;
 
 FbUniquePtr<IXpbBuilder> transactionBlock(StatusWrapper &status, const TransactionOptions &options)
 {
@@ -169,7 +173,10 @@ FbRef<ITransaction> ConnectionPrivate::beginTransaction(const TransactionOptions
 {
     IAttachment *attached = attachment();
     StatusWrapper status;
-    auto tpb = transactionBlock(status, options);
+    TransactionOptions chosen = options;
+    if (m_lockWait && !options.lockTimeout())
+        chosen.setLockTimeout(lockWaitSliceSeconds);
+    auto tpb = transactionBlock(status, chosen);
     return FbRef<ITransaction>(attached->startTransaction(&status, tpb->getBufferLength(&status),
                                                           tpb->getBuffer(&status)));
 }
@@ -181,6 +188,7 @@ void ConnectionPrivate::startTransaction(const TransactionOptions &options)
         return;
     }
     m_transaction = beginTransaction(options);
+    m_snapshot = options.isolation() == TransactionOptions::Isolation::Snapshot;
 }
 
 void ConnectionPrivate::commit()

@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+class LockWait;
+
 class ConnectionPrivate
 {
 public:
@@ -26,6 +28,8 @@ public:
     const ConnectionParameters &parameters() const { return m_parameters; }
     void setParameters(const ConnectionParameters &parameters);
     void setBeforeConnect(std::function<void()> handler) { m_beforeConnect = std::move(handler); }
+    LockWait *lockWait() const { return m_lockWait; }
+    void setLockWait(LockWait *wait) { m_lockWait = wait; }
 
     // The attachment, made on first use.
     Firebird::IAttachment *attachment();
@@ -37,12 +41,14 @@ public:
     void cancelOperation();
 
     // A new transaction of the options: read committed ones read the latest committed version
-    // of a row (record version).
+    // of a row (record version). Without a lock timeout of its own it waits for a held row a
+    // second at a time when the connection has a LockWait.
     FbApi::FbRef<Firebird::ITransaction> beginTransaction(const TransactionOptions &options
                                                           = TransactionOptions());
     // The explicit transaction, null when none is active.
     Firebird::ITransaction *explicitTransaction() const { return m_transaction.get(); }
     void startTransaction(const TransactionOptions &options);
+    bool inSnapshotTransaction() const { return m_transaction && m_snapshot; }
     void commit();
     void rollback();
 
@@ -59,10 +65,12 @@ private:
 
     ConnectionParameters m_parameters;
     std::function<void()> m_beforeConnect;
+    LockWait *m_lockWait = nullptr;
     // Set and ended by the connection's thread; held while another thread cancels through it.
     FbApi::FbRef<Firebird::IAttachment> m_attachment;
     std::mutex m_attachmentMutex;
     FbApi::FbRef<Firebird::ITransaction> m_transaction;
+    bool m_snapshot = false;
     std::vector<AttachmentUser *> m_users;
     std::optional<QSet<QString>> m_procedureNames;
 };

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionPrivate.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/HeldRowRetry.h"
 #include "platform/db/ParameterWriter.h"
 #include "platform/db/RowReader.h"
 #include "platform/text/Windows1252.h"
@@ -56,16 +57,25 @@ void Query::Private::compile(ITransaction *transaction)
     m_row.assign(reader->messageLength(), 0);
 }
 
+// A statement that meets a row another transaction holds runs again while the connection's
+// LockWait allows; a failed statement changed nothing, in its own transaction or an explicit one.
 void Query::Private::execute()
 {
     close();
     rowsAffected = 0;
-    ITransaction *transaction = transactionForExecute();
-    try {
-        run(transaction);
-    } catch (...) {
-        endOwnTransaction(false);
-        throw;
+    HeldRowRetry retry(connection->lockWait());
+    for (;;) {
+        ITransaction *transaction = transactionForExecute();
+        try {
+            run(transaction);
+            return;
+        } catch (const DatabaseError &error) {
+            endOwnTransaction(false);
+            retry.afterFailure(error, connection->inSnapshotTransaction());
+        } catch (...) {
+            endOwnTransaction(false);
+            throw;
+        }
     }
 }
 

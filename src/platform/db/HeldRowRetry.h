@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+class DatabaseError;
+class LockWait;
+
+// The tries of one statement under a connection's LockWait: whether a failed try runs again,
+// and the end of the wait once the statement is over, whichever way.
+class HeldRowRetry
+{
+public:
+    // Without a LockWait every failure passes on at once.
+    explicit HeldRowRetry(LockWait *wait);
+    ~HeldRowRetry();
+    HeldRowRetry(const HeldRowRetry &) = delete;
+    HeldRowRetry &operator=(const HeldRowRetry &) = delete;
+
+    // After a failed try in a transaction of the isolation given: returns when the statement is
+    // to run again; throws the error (or the LockWait's own) when it is not.
+    void afterFailure(const DatabaseError &error, bool snapshot);
+
+    static bool rowHeld(const DatabaseError &error);
+    static bool rowChangedMeanwhile(const DatabaseError &error);
+
+private:
+    LockWait *m_wait;
+    QElapsedTimer m_sinceFirstTry;
+    QElapsedTimer m_thisTry;
+    bool m_waited = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+class DatabaseError;
+
+// What the writes of a connection do when they meet a row another transaction holds open (an
+// edit in progress at another workstation). With one set on a connection, every transaction the
+// connection begins without a lock timeout of its own waits for such a row a second at a time,
+// and a statement that meets one runs again after each second, until it has its rows or seconds()
+// have passed. Between the tries waiting() shows the wait and lets the screen take a stop; it ends
+// the wait by throwing. A statement whose row is still held at the end, or whose row the other
+// transaction changed and committed meanwhile, ends with the exception giveUp() throws. (In a
+// snapshot transaction the engine tells neither apart: such a statement waits to the end.)
+class LockWait
+{
+public:
+    virtual ~LockWait() = default;
+
+    // The seconds a statement may wait in all for rows other transactions hold.
+    virtual int seconds() const = 0;
+    // Called between the tries of a statement that waits.
+    virtual void waiting() = 0;
+    // The statement that waited has its rows, or failed.
+    virtual void waitOver() = 0;
+    enum class End { WaitRanOut, RowChanged };
+    // error is the engine's own.
+    [[noreturn]] virtual void giveUp(const DatabaseError &error, End end) = 0;
+};

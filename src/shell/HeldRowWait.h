@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/db/LockWait.h"
+
+#include <QString>
+
+#include <functional>
+
+// How the program's writes wait for a record another user holds open: a bounded time, the
+// seconds of key TEMPO_ESPERA_REGISTRO of KOVALPARAM.INI (10 when missing), while the screen in
+// charge shows what is awaited and may stop the wait; then the error translator's locked-record
+// text, naming the record. Set on every connection of the main data module, so no write of the
+// program waits otherwise.
+//
+//     const HeldRowWait::Subject subject(QStringLiteral("licitação %1").arg(key));
+//     update.execute();    // waits, shown by the innermost HeldRowWait::Shown
+class HeldRowWait final : public LockWait
+{
+public:
+    static constexpr int defaultSeconds = 10;
+
+    // What shows a wait: show() receives the text while the write waits and an empty text once
+    // it is over; keepWaiting() lets the screen repaint and take a "Cancelar", and throws to
+    // end the wait.
+    struct Display
+    {
+        std::function<void(const QString &text)> show;
+        std::function<void()> keepWaiting;
+    };
+
+    // The display of the writes made while it lives (the innermost one wins).
+    class Shown
+    {
+    public:
+        explicit Shown(Display display);
+        ~Shown();
+        Shown(const Shown &) = delete;
+        Shown &operator=(const Shown &) = delete;
+
+    private:
+        friend class HeldRowWait;
+        Display m_display;
+        Shown *m_outer;
+    };
+
+    // The record the writes made while it lives are about ("entidade 1", "licitação 12"), named
+    // in the wait and its end (the innermost one wins).
+    class Subject
+    {
+    public:
+        explicit Subject(QString record);
+        ~Subject();
+        Subject(const Subject &) = delete;
+        Subject &operator=(const Subject &) = delete;
+
+    private:
+        friend class HeldRowWait;
+        QString m_record;
+        Subject *m_outer;
+    };
+
+    // The text a display shows while a write waits.
+    static QString waitingText();
+
+    int seconds() const override;
+    void waiting() override;
+    void waitOver() override;
+    [[noreturn]] void giveUp(const DatabaseError &error, End end) override;
+
+private:
+    static QString record();
+
+    static Shown *s_shown;
+    static Subject *s_subject;
+};

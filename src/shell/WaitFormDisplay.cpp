@@ -1,0 +1,35 @@
+#include "WaitFormDisplay.h"
+
+#include "TfrmAguardeVista.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+// Input stays queued: the screen whose write waits must not start another meanwhile.
+void repaint()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void show(const QString &text)
+{
+    if (text.isEmpty()) {
+        delete frmAguardeVista;
+        frmAguardeVista = nullptr;
+        return;
+    }
+    if (!frmAguardeVista)
+        frmAguardeVista = new TfrmAguardeVista;
+    frmAguardeVista->Lmens1()->setText(text);
+    frmAguardeVista->show();
+    repaint();
+}
+
+} // namespace
+
+HeldRowWait::Display WaitFormDisplay::display()
+{
+    return {show, repaint};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ini/IniFile.h"
+
+#include <QString>
+
+// The program's wait for a record another user holds cut to two seconds in the KOVALPARAM.INI
+// given, so that a test that lets the wait run out is quick; put back to the default when the
+// scope ends.
+class ShortLockWait
+{
+public:
+    static constexpr int seconds = 2;
+
+    explicit ShortLockWait(const QString &kovalParamIni)
+        : m_ini(kovalParamIni)
+    {
+        write(QString::number(seconds));
+    }
+    ~ShortLockWait() { write(QString()); }
+    ShortLockWait(const ShortLockWait &) = delete;
+    ShortLockWait &operator=(const ShortLockWait &) = delete;
+
+private:
+    void write(const QString &value)
+    {
+        if (!m_ini.WriteString(QStringLiteral("KOVAL"), QStringLiteral("TEMPO_ESPERA_REGISTRO"),
+                               value))
+            throw std::runtime_error("KOVALPARAM.INI not written");
+    }
+
+    IniFile m_ini;
+};
