@@ -6,6 +6,7 @@
 #include "LicitaconRunObserver.h"
 #include "LicitaconSentCandidates.h"
 
+#include "export/EntityGroup.h"
 #include "export/ExportErrorLog.h"
 #include "export/ExportOutcome.h"
 #include "export/ExportRunStopped.h"
@@ -126,6 +127,9 @@ LicitaconSentCandidates LicitaconRunController::writeEachFile(const LicitaconRun
         outcome.findingsLogged = true;
         m_parts.observer.errorLogged();
     };
+    // Every header carries the entity's CNPJ.
+    if (const auto cnpj = EntityGroup::cnpjFinding(run.entity.cnpj, run.entity.name))
+        log(*cnpj);
     LicitaconFileFrame frame(run, m_parts.connection, m_parts.observer, log);
     LicitaconSentCandidates sent;
     const LicitaconFileContext context {

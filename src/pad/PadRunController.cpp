@@ -8,6 +8,7 @@
 #include "PadRunObserver.h"
 #include "PadRunStopped.h"
 
+#include "export/EntityGroup.h"
 #include "export/ExportOutcome.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -119,6 +120,9 @@ void PadRunController::writeItems(const PadRun &run, Outcome &outcome)
                                       finding.error, finding.solution))
             outcome.findingsLogged = true;
     };
+    // Every header carries the entity's CNPJ.
+    if (const auto cnpj = EntityGroup::cnpjFinding(run.entity.cnpj, run.entity.name))
+        findings(*cnpj);
     const PadItemContext context {run, frame, m_parts.connection, findings};
     for (const PadItemInfo &info : PadFileItems::all()) {
         const auto itemRun = m_itemRuns.find(info.item);
