@@ -128,7 +128,8 @@ LicitaconSentCandidates LicitaconRunController::writeEachFile(const LicitaconRun
         m_parts.observer.errorLogged();
     };
     // Every header carries the entity's CNPJ.
-    if (const auto cnpj = EntityGroup::cnpjFinding(run.entity.cnpj, run.entity.name))
+    const auto cnpj = EntityGroup::cnpjFinding(run.entity.cnpj, run.entity.name);
+    if (cnpj && !files.isEmpty())
         log(*cnpj);
     LicitaconFileFrame frame(run, m_parts.connection, m_parts.observer, log);
     LicitaconSentCandidates sent;
