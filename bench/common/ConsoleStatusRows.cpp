@@ -8,6 +8,7 @@ int ConsoleStatusRows::add(const QString &fileName)
 {
     Row row;
     row.fileName = fileName;
+    row.findingsBefore = findingCount();
     row.clock.start();
     m_rows.append(row);
     return int(m_rows.size()) - 1;
@@ -23,6 +24,7 @@ void ConsoleStatusRows::setState(int row, ExportFileState state)
     file.failed = state == ExportFileState::Failed;
     file.ended = true;
     file.seconds = file.clock.elapsed();
+    file.findings = findingCount() - file.findingsBefore;
     print(file);
 }
 
@@ -66,9 +68,11 @@ QString ConsoleStatusRows::inProgress() const
 
 void ConsoleStatusRows::print(const Row &row)
 {
-    const QString lines = row.failed      ? QStringLiteral("Com Erro")
-                          : row.lines < 0 ? QStringLiteral("no records")
-                                          : QStringLiteral("%1 lines").arg(row.lines);
+    QString lines = row.failed      ? QStringLiteral("Com Erro")
+                    : row.lines < 0 ? QStringLiteral("no records")
+                                    : QStringLiteral("%1 lines").arg(row.lines);
+    if (row.findings > 0)
+        lines += QStringLiteral(" (%1 finding(s))").arg(row.findings);
     std::fprintf(m_out, "%-20s %16s %10.3f s (CPU %.3f s)\n", qPrintable(row.fileName),
                  qPrintable(lines), row.seconds.wall, row.seconds.cpu);
     std::fflush(m_out);

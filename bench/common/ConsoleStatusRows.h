@@ -10,13 +10,21 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
 
 // The status rows of a headless export run, printed as each file ends: its name, its line
-// count ("Com Erro" for a file that could not be finished) and the time its writer took.
+// count ("Com Erro" for a file that could not be finished) with the findings logged while it
+// was written, and the time its writer took.
 class ConsoleStatusRows
 {
 public:
     explicit ConsoleStatusRows(std::FILE *out);
+
+    // The number of findings the run's error log holds, read as each file starts and ends.
+    void countFindingsWith(std::function<int()> findingCount)
+    {
+        m_findingCount = std::move(findingCount);
+    }
 
     void clear() { m_rows.clear(); }
     int add(const QString &fileName);
@@ -45,6 +53,8 @@ private:
         QString fileName;
         RunClock clock;
         int lines = 0;
+        int findingsBefore = 0;
+        int findings = 0;
         bool failed = false;
         bool ended = false;
         RunClock::Seconds seconds;
@@ -52,7 +62,10 @@ private:
 
     void print(const Row &row);
 
+    int findingCount() const { return m_findingCount ? m_findingCount() : 0; }
+
     std::FILE *m_out;
     QString m_waitShown;
     QList<Row> m_rows;
+    std::function<int()> m_findingCount;
 };

@@ -65,6 +65,7 @@ int LicitaconRunDriver::runPhases()
     std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
     std::fflush(stdout);
     dmLicitacon->setObserver(&m_observer);
+    m_observer.countFindingsWith([] { return dmLicitacon->cdsXML_Erros.RecordCount(); });
     QElapsedTimer total;
     total.start();
     const std::optional<LicitaconRun> run = dmLicitacon->TEM_ERRO(runSettings());

@@ -18,6 +18,11 @@ public:
     // signal.
     explicit ConsolePadObserver(RunInterruption &interruption, std::FILE *out = stdout);
 
+    // Each file's row tells the findings logged while it was written.
+    void countFindingsWith(std::function<int()> findingCount)
+    {
+        m_rows.countFindingsWith(std::move(findingCount));
+    }
     void clearStatusRows() override { m_rows.clear(); }
     int addStatusRow(const QString &fileName) override { return m_rows.add(fileName); }
     void setStatusState(int row, PadFileState state) override { m_rows.setState(row, state); }

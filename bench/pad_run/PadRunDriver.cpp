@@ -88,6 +88,7 @@ int PadRunDriver::runPhases()
     std::printf("Database %s\n", qPrintable(dm->Conexao.parameters().database));
     std::fflush(stdout);
     dmPAD->setObserver(&m_observer);
+    m_observer.countFindingsWith([] { return dmPAD->cdsXML_Erros.RecordCount(); });
     if ((m_options.loadPrevious && !loadPreviousYearFolder()) || m_interruption.arrived())
         return 1;
     QElapsedTimer total;

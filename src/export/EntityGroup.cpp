@@ -1,5 +1,7 @@
 #include "EntityGroup.h"
 
+#include "shell/funcoes.h"
+
 #include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowCursor.h"
@@ -8,8 +10,7 @@
 
 namespace {
 
-const QString entityColumns = QStringLiteral(
-        "select NOME, REPLACE(REPLACE(REPLACE(CGC,'.',''),'-',''),'/','') CNPJ from TABEMPRESA ");
+const QString entityColumns = QStringLiteral("select NOME, CGC from TABEMPRESA ");
 
 // CNPJ and name from the statement's first row, read through a cursor as every text the
 // exports write is: on one line.
@@ -20,7 +21,7 @@ std::optional<EntityGroup::Identity> firstEntity(Connection &connection,
     cursor.open();
     if (!cursor.next())
         return std::nullopt;
-    EntityGroup::Identity identity {cursor.text(cursor.column(u"CNPJ")),
+    EntityGroup::Identity identity {EntityGroup::cnpjOf(cursor.text(cursor.column(u"CGC"))),
                                     cursor.text(cursor.column(u"NOME"))};
     cursor.close();
     return identity;
@@ -74,4 +75,23 @@ QString EntityGroup::entityFilter(int code)
 QString EntityGroup::filterAs(const QString &filter, const QString &alias)
 {
     return QString(filter).replace(QStringLiteral("TABEMPRESA."), alias + u'.');
+}
+
+QString EntityGroup::cnpjOf(const QString &cgc)
+{
+    return SoNumeros(cgc);
+}
+
+std::optional<ExportFinding> EntityGroup::cnpjFinding(const QString &cnpj, const QString &name)
+{
+    if (cnpj.size() == cnpjLength)
+        return std::nullopt;
+    return ExportFinding {QStringLiteral("CNPJ"), QStringLiteral("ENTIDADE"),
+                          QStringLiteral("ENTIDADE: ") + name + QStringLiteral(", CNPJ: ") + cnpj,
+                          QStringLiteral("O CNPJ da entidade tem %1 dígitos (\"%2\"); o cabeçalho "
+                                         "de cada arquivo leva os 14 dígitos do CNPJ.")
+                                  .arg(cnpj.size())
+                                  .arg(cnpj),
+                          QStringLiteral("INFORME NO CADASTRO DA ENTIDADE CONTÁBIL O CNPJ COM "
+                                         "SEUS 14 DÍGITOS.")};
 }

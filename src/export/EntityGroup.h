@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExportFinding.h"
+
 #include <QList>
 #include <QString>
 
@@ -13,7 +15,7 @@ class Connection;
 class EntityGroup
 {
 public:
-    // CNPJ (without ".", "-" and "/") and name of an entity, each on one line.
+    // CNPJ (the digits of CGC) and name of an entity, each on one line.
     struct Identity
     {
         QString cnpj;
@@ -35,4 +37,12 @@ public:
     // The filter with every "TABEMPRESA." replaced by the alias of the table that holds the
     // entity code in a statement, followed by its point.
     static QString filterAs(const QString &filter, const QString &alias);
+
+    // The CNPJ as every file writes it: the digits of the stored CGC, so that its punctuation,
+    // a blank or a control character typed into it take no digit's place.
+    static QString cnpjOf(const QString &cgc);
+    // A finding of the run when the entity's CNPJ is not 14 digits: the files carry it all the
+    // same, zero-filled or cut to 14, and the court would not recognise the entity.
+    static std::optional<ExportFinding> cnpjFinding(const QString &cnpj, const QString &name);
+    static constexpr int cnpjLength = 14;
 };

@@ -82,6 +82,8 @@ void DocumentoLicFile::format(const RowCursor &row, QString &line)
                          row.isNull(c.tpArqDigital) ? QString() : row.text(c.tpArqDigital)),
             row.value(c.arqDigital).toBytes());
     LicitaconRefusedValues::checkModality(m_context.findings, tipo, tender, row.text(c.modalidade));
+    LicitaconRefusedValues::checkTenderNumber(m_context.findings, tipo, tender,
+                                              row.text(c.nrLicitacao));
     static const QStringList authoredDocuments
             = {QStringLiteral("DOH"), QStringLiteral("PPR"), QStringLiteral("PRO"),
                QStringLiteral("MAI"), QStringLiteral("MON"), QStringLiteral("PLT"),

@@ -128,6 +128,8 @@ void DotacaoLicFile::format(const RowCursor &row, QString &line)
     check(natureza, QStringLiteral("LDT06"), QStringLiteral("Natureza da Despesa não informado."));
     LicitaconRefusedValues::checkModality(m_context.findings, QStringLiteral("DOTACAO_LIC"), key,
                                           row.text(c.modalidade));
+    LicitaconRefusedValues::checkTenderNumber(m_context.findings, QStringLiteral("DOTACAO_LIC"),
+                                              key, row.text(c.nrLicitacao));
     LicitaconLine(line)
             .text(row.text(c.nrLicitacao))
             .text(row.text(c.anoLicitacao))

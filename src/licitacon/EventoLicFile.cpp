@@ -93,6 +93,8 @@ void EventoLicFile::check(const RowCursor &row)
     const QString tipo = QStringLiteral("EVENTO_LIC");
     const QString tender = LicitaconRefusedValues::tenderId(row.text(c.procLic));
     LicitaconRefusedValues::checkModality(m_context.findings, tipo, tender, row.text(c.modalidade));
+    LicitaconRefusedValues::checkTenderNumber(m_context.findings, tipo, tender,
+                                              row.text(c.nrLicitacao));
     if (row.isNull(c.dtEvento))
         m_context.findings({QStringLiteral("LEV07"), tipo,
                             tender + QStringLiteral(", EVENTO: ") + row.text(c.sqEvento),

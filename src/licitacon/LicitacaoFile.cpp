@@ -117,7 +117,8 @@ NamedStatement LicitacaoFile::statement()
                             ", a.ARTIGO_INCISO, a.VALOR1, a.DTENV, a.MICROEMPRESA, "
                             "a.DT_ATA_ORGAO_CARONA, a.ANO_ORGAO_CARONA, a.PROCLIC_ORGAO_CARONA, "
                             "a.CONTROLE_ATA_ORGAO_CARONA, a.DTAUTORIZA_CARONA_RP, "
-                            "og.AUDESP_NUMERO as CNPJ_ORGAO_GERENCIADOR, og.NOMEFOR as "
+                            "og.AUDESP_NUMERO as CNPJ_ORGAO_GERENCIADOR, og.CODIF as "
+                            "CODIF_ORGAO_GERENCIADOR, og.NOMEFOR as "
                             "NM_ORGAO_GERENCIADOR, a.ORCAMENTO_SIGILOSO, a.MULT_ENTIDADE "
                             "from CADLIC a left join LICITCOMISS b on b.NUMLIC = a.NUMLIC "
                             "left join COMISSAO c on c.CODCOMISS = b.CODCOMISS "
@@ -167,6 +168,7 @@ void LicitacaoFile::prepare(const RowCursor &cursor)
                  column(u"CONTROLE_ATA_ORGAO_CARONA"),
                  column(u"DTAUTORIZA_CARONA_RP"),
                  column(u"CNPJ_ORGAO_GERENCIADOR"),
+                 column(u"CODIF_ORGAO_GERENCIADOR"),
                  column(u"NM_ORGAO_GERENCIADOR"),
                  column(u"ORCAMENTO_SIGILOSO"),
                  column(u"MULT_ENTIDADE")};
@@ -221,6 +223,9 @@ void LicitacaoFile::check(const RowCursor &row)
                                            "DA LICITAÇÃO NÃO PODE ESTAR VAZIO.")});
     const QString id = LicitaconRefusedValues::tenderId(row.text(c.procLic));
     LicitaconRefusedValues::checkModality(m_context.findings, tipo, id, row.text(c.modalidade));
+    if (!Delphi::Trim(row.text(c.nrLicitacao)).isEmpty())
+        LicitaconRefusedValues::checkTenderNumber(m_context.findings, tipo, id,
+                                                  row.text(c.nrLicitacao));
     // The line writes a missing estimate as 0,00 and a missing opening date as nothing.
     if (row.isNull(c.valor))
         m_context.findings({QStringLiteral("LIC42"), tipo, id,
@@ -292,9 +297,12 @@ void LicitacaoFile::writeAdhesionAndBasis(const RowCursor &row, const Tender &te
         line.empty(5);
     line.empty(4).text(QStringLiteral("N"));
     line.text(tender.nivel == u"G" ? resultOf(tender.evento) : QString());
-    if (tender.isAdhesion())
+    if (tender.isAdhesion()) {
         line.text(row.text(c.cnpjOrgaoGerenciador)).text(row.text(c.nmOrgaoGerenciador));
-    else
+        LicitaconRefusedValues::checkCompanyNumber(
+                m_context.findings, tipo, row.text(c.codifOrgaoGerenciador),
+                row.text(c.nmOrgaoGerenciador), row.text(c.cnpjOrgaoGerenciador));
+    } else
         line.empty(2);
     line.text(row.text(c.descricao));
     line.text(isOneOf(m, {"PRD", "PRI", "CHP", "PDE"}) ? Delphi::Trim(tender.fundamentacao)

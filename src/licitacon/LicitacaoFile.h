@@ -27,8 +27,8 @@ private:
                 tpDocumentoFornecedor, nrDocumentoFornecedor, codifFornecedor, nomeFornecedor,
                 itemSemLote, artigoInciso, vlHomologado, dtInicioInscrCred, microEmpresa,
                 dtAtaRegistroPreco, anoLicitacaoOriginal, nrLicitacaoOriginal, nrAtaRegistroPreco,
-                dtAutorizacaoAdesao, cnpjOrgaoGerenciador, nmOrgaoGerenciador, orcamentoSigiloso,
-                multEntidade;
+                dtAutorizacaoAdesao, cnpjOrgaoGerenciador, codifOrgaoGerenciador,
+                nmOrgaoGerenciador, orcamentoSigiloso, multEntidade;
     };
     struct Tender;
 

@@ -73,6 +73,33 @@ void LicitaconRefusedValues::writeDocument(LicitaconLine &fields, const ExportFi
     checkDocument(findings, tipo, document, writtenDocument(document.number));
 }
 
+void LicitaconRefusedValues::checkCompanyNumber(const ExportFindingSink &findings,
+                                                const QString &tipo, const QString &codif,
+                                                const QString &nome, const QString &number)
+{
+    checkDocument(findings, tipo, {codif, nome, QStringLiteral("J"), number},
+                  writtenDocument(number));
+}
+
+void LicitaconRefusedValues::checkTenderNumber(const ExportFindingSink &findings,
+                                               const QString &tipo, const QString &id,
+                                               const QString &number, const QString &solution)
+{
+    const QString tender = Delphi::Trim(number);
+    if (LicitaconValues::isWholeNumber(tender))
+        return;
+    findings({QStringLiteral("NRLIC"), tipo, id,
+              QStringLiteral("Número da licitação não é um número inteiro: \"") + tender
+                      + QStringLiteral("\"."),
+              solution});
+}
+
+QString LicitaconRefusedValues::tenderNumberSolution()
+{
+    return QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES O NÚMERO DA LICITAÇÃO "
+                          "SOMENTE COM DÍGITOS.");
+}
+
 QString LicitaconRefusedValues::writtenDocument(const QString &number)
 {
     return LicitaconValues::text(number);

@@ -42,8 +42,22 @@ public:
     // finding of its own for it.
     static void writeDocument(LicitaconLine &fields, const ExportFindingSink &findings,
                               const QString &tipo, const PersonDocument &document);
+    // Checks a company's number that a line writes without its type field (a managing organ's,
+    // a consortium's) as writeDocument checks one: the court takes 14 digits ("NRDOC"). An empty
+    // number is not refused.
+    static void checkCompanyNumber(const ExportFindingSink &findings, const QString &tipo,
+                                   const QString &codif, const QString &nome,
+                                   const QString &number);
     // The number as a line holds it.
     static QString writtenDocument(const QString &number);
+
+    // "NRLIC" under key id when a tender number as stored is not a whole number: the court
+    // takes digits only, and the line writes the number as stored. solution: where to correct
+    // it.
+    static void checkTenderNumber(const ExportFindingSink &findings, const QString &tipo,
+                                  const QString &id, const QString &number,
+                                  const QString &solution = tenderNumberSolution());
+    static QString tenderNumberSolution();
 
     // The key of a tender's findings: "LICITAÇÃO: " followed by its process code.
     static QString tenderId(const QString &procLic);

@@ -6,6 +6,7 @@
 #include "LicitaconRunObserver.h"
 #include "LicitaconSentCandidates.h"
 
+#include "export/EntityGroup.h"
 #include "export/ExportErrorLog.h"
 #include "export/ExportOutcome.h"
 #include "export/ExportRunStopped.h"
@@ -150,6 +151,10 @@ LicitaconSentCandidates LicitaconRunController::writeEachFile(const LicitaconRun
         outcome.findingsLogged = true;
         m_parts.observer.errorLogged();
     };
+    // Every header carries the entity's CNPJ.
+    const auto cnpj = EntityGroup::cnpjFinding(run.entity.cnpj, run.entity.name);
+    if (cnpj && !files.isEmpty())
+        log(*cnpj);
     LicitaconFileFrame frame(run, m_parts.connection, m_parts.observer, log);
     LicitaconSentCandidates sent;
     const LicitaconFileContext context {

@@ -115,9 +115,10 @@ void LicitanteFile::format(const RowCursor &row, QString &line)
                             QStringLiteral("Número de Documento do Licitante não Informado."),
                             LicitaconSolutions::cadastroDeFornecedores()});
     const QString modalidade = row.text(c.modalidade);
-    LicitaconRefusedValues::checkModality(m_context.findings, tipo,
-                                          LicitaconRefusedValues::tenderId(row.text(c.procLic)),
-                                          modalidade);
+    const QString tender = LicitaconRefusedValues::tenderId(row.text(c.procLic));
+    LicitaconRefusedValues::checkModality(m_context.findings, tipo, tender, modalidade);
+    LicitaconRefusedValues::checkTenderNumber(m_context.findings, tipo, tender,
+                                              row.text(c.nrLicitacao));
     const QString nivel
             = TenderJudgingLevel::of(row.text(c.discr7), row.integer(c.itemSemLote) != 0);
     static const QStringList microEppModalities

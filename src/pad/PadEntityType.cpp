@@ -2,6 +2,8 @@
 
 #include "PadRunEntity.h"
 
+#include "export/EntityGroup.h"
+
 #include "platform/db/NamedStatement.h"
 #include "platform/db/RowCursor.h"
 
@@ -17,7 +19,7 @@ bool readFirst(Connection &connection, const NamedStatement &statement, PadEntit
     if (!cursor.next())
         return false;
     type.tipo = cursor.text(cursor.column(u"TIPO"));
-    type.cgc = cursor.text(cursor.column(u"CGC"));
+    type.cgc = EntityGroup::cnpjOf(cursor.text(cursor.column(u"CGC")));
     return true;
 }
 

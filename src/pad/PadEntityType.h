@@ -14,6 +14,7 @@ struct PadEntityType
     enum class Fallback { None, OtherTypes };
 
     QString tipo;
+    // The CNPJ of CGC: its digits.
     QString cgc;
 
     static PadEntityType lookUp(Connection &connection, const PadRunEntity &entity,

@@ -71,9 +71,8 @@ void PadFileFrame::completeStatusRow(int row, const QString &path, int lines, Pa
 QString PadFileFrame::CabecalhoPAD(const PadRun &run, PadHeader header)
 {
     const QString endDate = run.end.toString(QStringLiteral("ddMMyyyy"));
-    QString line = ZerosEsquerda(LineBreaks::controlsAsBlank(run.entity.cnpj), 14)
-                   + QStringLiteral("0101") + run.year + endDate + endDate
-                   + EspacosDireita(80, LineBreaks::controlsAsBlank(run.entity.name));
+    QString line = ZerosEsquerda(run.entity.cnpj, 14) + QStringLiteral("0101") + run.year + endDate
+                   + endDate + EspacosDireita(80, LineBreaks::controlsAsBlank(run.entity.name));
     // The remittance code is never assigned: twelve zeros.
     if (header == PadHeader::WithRemittance)
         line += ZerosEsquerda(QString(), 12);

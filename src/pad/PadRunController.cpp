@@ -8,6 +8,7 @@
 #include "PadRunObserver.h"
 #include "PadRunStopped.h"
 
+#include "export/EntityGroup.h"
 #include "export/ExportOutcome.h"
 #include "export/ExportRunWait.h"
 #include "shell/HeldRowWait.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/Messages.h"
 
 #include <QDebug>
+
+#include <utility>
 
 PadRunController::PadRunController(const Parts &parts)
     : m_parts(parts)
@@ -124,10 +127,17 @@ void PadRunController::writeItems(const PadRun &run, Outcome &outcome)
             outcome.findingsLogged = true;
     };
     const PadItemContext context {run, frame, m_parts.connection, findings};
+    bool headerChecked = false;
     for (const PadItemInfo &info : PadFileItems::all()) {
         const auto itemRun = m_itemRuns.find(info.item);
-        if (itemRun != m_itemRuns.end() && itemApplies(info, run, entityType))
-            outcome.exported = itemRun->second(context) || outcome.exported;
+        if (itemRun == m_itemRuns.end() || !itemApplies(info, run, entityType))
+            continue;
+        // Every header carries the entity's CNPJ: checked once the run writes a file.
+        if (!std::exchange(headerChecked, true)) {
+            if (const auto cnpj = EntityGroup::cnpjFinding(run.entity.cnpj, run.entity.name))
+                findings(*cnpj);
+        }
+        outcome.exported = itemRun->second(context) || outcome.exported;
     }
     if (m_closeDataSets)
         m_closeDataSets();

@@ -68,6 +68,60 @@ TEST_F(LicitaconValidationTest, AFolderWithoutItsSeparatorGetsOne)
     EXPECT_EQ(validated->outputFolder, run.outputFolder + u'/');
 }
 
+// The entity's CNPJ as stored (an SQL expression), and what every header of the run starts with:
+// the digits of the stored text, whatever else it holds. One that is not then 14 digits is a
+// finding of the run.
+struct CnpjCase
+{
+    const char *name;
+    const char *cgc;
+    const char *written;
+    const char *findingId;
+};
+
+class LicitaconCnpjTest : public LicitaconValidationTest,
+                          public testing::WithParamInterface<CnpjCase>
+{ };
+
+TEST_P(LicitaconCnpjTest, EveryHeaderStartsWithTheDigitsOfTheStoredCnpj)
+{
+    const CnpjCase &cnpj = GetParam();
+    run.database.run(QStringLiteral("UPDATE TABEMPRESA SET CGC = %1 WHERE EMPRESA = 1")
+                             .arg(QString::fromLatin1(cnpj.cgc)));
+    const auto validated = validate();
+    ASSERT_TRUE(validated) << run.observer.errors.join(u'\n').toStdString();
+    QList<LicitaconFile> files;
+    for (const LicitaconFileInfo &info : LicitaconFiles::all()) {
+        run.registerFake(info.file, QStringLiteral("select 'A' from RDB$DATABASE"));
+        files << info.file;
+    }
+
+    run.controller.writeFiles(*validated, files);
+
+    for (const QString &fileName : LicitaconFiles::fileNames()) {
+        EXPECT_TRUE(run.outputBytes(fileName).startsWith(QByteArray(cnpj.written) + "|01/01/2019|"))
+                << fileName.toStdString();
+    }
+    const QString findingId = QString::fromUtf8(cnpj.findingId);
+    ASSERT_EQ(run.cdsXML_Erros.RecordCount(), findingId.isEmpty() ? 0 : 1);
+    if (!findingId.isEmpty()) {
+        EXPECT_EQ(run.cdsXML_Erros.FieldByName(u"SEQ").AsString().trimmed(), "CNPJ");
+        EXPECT_EQ(run.cdsXML_Erros.FieldByName(u"ID").AsString().trimmed(), findingId);
+        EXPECT_TRUE(run.observer.errorViewVisible);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        StoredTexts, LicitaconCnpjTest,
+        testing::Values(CnpjCase {"AfterATab", "ASCII_CHAR(9) || '87612826000190'",
+                                  "87612826000190", ""},
+                        CnpjCase {"SplitByALineBreak",
+                                  "'87.612.826' || ASCII_CHAR(13) || ASCII_CHAR(10) || '000190'",
+                                  "87612826000190", ""},
+                        CnpjCase {"ThirteenDigits", "'87.612.826/0001-9'", "08761282600019",
+                                  "ENTIDADE: PREFEITURA MUNICIPAL, CNPJ: 8761282600019"}),
+        [](const testing::TestParamInfo<CnpjCase> &info) { return info.param.name; });
+
 struct CheckCase
 {
     const char *name;

@@ -137,6 +137,30 @@ TEST_F(BalanceFilesTest, DecretoChecksEachLineAndWritesItAllTheSame)
     EXPECT_EQ(state, PadFileState::Incorrect);
 }
 
+// An alteration whose decree is not registered gets no line, as the layout's inner join leaves
+// it out, and each one is a finding naming the decree and the allocation.
+TEST_F(BalanceFilesTest, DecretoLeavesOutAndLogsTheAlterationsOfAnUnregisteredDecree)
+{
+    database->run("DELETE FROM CADDECRETO WHERE DECRETO = '020/2019'");
+    PadFileState state = PadFileState::Filling;
+    const QStringList written = decreto(marchOf(1), &state);
+    database->run("INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI, DTLAN) "
+                  "VALUES ('020/2019', '1.250/2019', '2019-02-01', '2019-02-05')");
+
+    QStringList expected = BalanceGolden::decreto();
+    expected.removeIf([](const QString &line) {
+        return line.mid(28, 20) == QStringLiteral("020/2019").leftJustified(20);
+    });
+    ASSERT_LT(expected.size(), BalanceGolden::decreto().size());
+    WriterLines::expectEqual(written, expected);
+    EXPECT_TRUE(findings.contains("DEC_12 DECRETO: 020/2019, FICHA: 1"))
+            << findings.join('\n').toStdString();
+    EXPECT_TRUE(findings.contains("DEC_12 DECRETO: 020/2019, FICHA: 2"))
+            << findings.join('\n').toStdString();
+    EXPECT_FALSE(findings.contains("DEC_10 DECRETO: 020/2019, FICHA: 1"));
+    EXPECT_EQ(state, PadFileState::Incorrect);
+}
+
 TEST_F(BalanceFilesTest, DecretoWithoutFindingIsWritten)
 {
     PadRun january = marchOf(1);

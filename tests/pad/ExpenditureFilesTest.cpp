@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -580,5 +581,104 @@ INSTANTIATE_TEST_SUITE_P(
                          "9999",
                          {"EMP_03", "EMPENHO: 1/2018/7, UNIDADE: 999999", "999999"}}),
         [](const testing::TestParamInfo<CutCase> &info) { return info.param.name; });
+
+// A register row that a line needs and that is missing: the row gets no line, as the layout's
+// inner join leaves it out, and every file that leaves it out logs a finding naming the
+// commitment and the missing key. Every other line of the three files is the clean run's.
+struct LeftOut
+{
+    const char *fileName;
+    // The lines of the clean run that are left out: those holding text at position.
+    int position;
+    const char *text;
+};
+
+struct RegisterCase
+{
+    const char *name;
+    const char *damage;
+    std::vector<LeftOut> leftOut;
+    // "SEQ|ID" of each finding.
+    QStringList findings;
+};
+
+class ExpenditureRegisterRunTest : public ExpenditureRunTest,
+                                   public testing::WithParamInterface<RegisterCase>
+{
+protected:
+    QStringList loggedFindings()
+    {
+        QStringList logged;
+        ClientDataSet &log = run.cdsXML_Erros;
+        for (log.First(); !log.Eof(); log.Next())
+            logged << log.FieldByName(u"SEQ").AsString().trimmed() + u'|'
+                              + log.FieldByName(u"ID").AsString().trimmed();
+        return logged;
+    }
+
+    RecordingMessageSink sink;
+};
+
+TEST_P(ExpenditureRegisterRunTest, ARowLeftOutIsAFindingOfEachFileThatLeavesItOut)
+{
+    const RegisterCase &damage = GetParam();
+    run.database.run(QString::fromLatin1(damage.damage));
+    generate();
+
+    const std::pair<QString, QStringList> files[]
+            = {{"EMPENHO.txt", ExpenditureGolden::empenho()},
+               {"LIQUIDAC.txt", ExpenditureGolden::liquidac()},
+               {"PAGAMENT.txt", ExpenditureGolden::pagament()}};
+    for (const auto &[fileName, clean] : files) {
+        SCOPED_TRACE(fileName.toStdString());
+        QStringList expected = clean;
+        bool leavesOut = false;
+        for (const LeftOut &left : damage.leftOut) {
+            if (fileName != QLatin1String(left.fileName))
+                continue;
+            const QString text = QString::fromLatin1(left.text);
+            const qsizetype before = expected.size();
+            expected.removeIf([&](const QString &line) {
+                return line.mid(left.position, text.size()) == text;
+            });
+            EXPECT_LT(expected.size(), before);
+            leavesOut = true;
+        }
+        EXPECT_EQ(run.outputBytes(fileName), file(expected));
+        for (const RecordingPadObserver::Row &row : run.observer.rows) {
+            if (row.fileName == fileName) {
+                EXPECT_EQ(row.state, leavesOut ? PadFileState::Incorrect : PadFileState::Written);
+            }
+        }
+    }
+    EXPECT_EQ(loggedFindings(), damage.findings);
+    EXPECT_EQ(sink.texts(),
+              QStringList {"Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Registers, ExpenditureRegisterRunTest,
+        testing::Values(
+                // A budget unit no register holds: a type-1 entity's payments cannot be told
+                // apart from the legislature's.
+                RegisterCase {"UnitOfTheAllocation",
+                              "UPDATE DESDIS SET CODLO = '018801' WHERE FICHA = 1",
+                              {{"PAGAMENT.txt", 0, "0002019000042"}},
+                              {"PAG_02|EMPENHO: 1/2019/42, UNIDADE: 018801"}},
+                RegisterCase {"BankAccount",
+                              "DELETE FROM DESCON WHERE CONTA = 101",
+                              {{"PAGAMENT.txt", 240, "111111902"}},
+                              {"PAG_02|EMPENHO: 1/2019/42, CONTA: 101"}},
+                RegisterCase {"Creditor",
+                              "DELETE FROM DESFOR WHERE CODIF = 11",
+                              {{"EMPENHO.txt", 44, "0002018000007"},
+                               {"LIQUIDAC.txt", 0, "0002018000007"}},
+                              {"EMP_04|EMPENHO: 1/2018/7, CREDOR: 11",
+                               "LIQ_02|EMPENHO: 1/2018/7, CREDOR: 11"}},
+                RegisterCase {"ResourceOfTheAllocation",
+                              "DELETE FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '040'",
+                              {{"LIQUIDAC.txt", 0, "0002019000042"}},
+                              {"LIQ_02|EMPENHO: 1/2019/42, RECURSO: 001/040"}}),
+        [](const testing::TestParamInfo<RegisterCase> &info) { return info.param.name; });
 
 } // namespace

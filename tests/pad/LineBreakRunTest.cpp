@@ -33,8 +33,7 @@ const std::map<QString, int> detailWidths {
 };
 
 // Files whose record count the planting may change, so only their lines are checked: those whose
-// source may be one of last year's PAD files, whose header names the entity by the CNPJ as it
-// was stored (the planted CNPJ no longer matches it, so the run refuses that source), and the
+// source may be one of last year's PAD files (a source the planting damages is refused), and the
 // monthly revenue file, whose statement matches revenue codes by their levels.
 const QStringList countsThePlantingMayChange {
         QStringLiteral("BREC_ANT.TXT"), QStringLiteral("REC_ANT.txt"),

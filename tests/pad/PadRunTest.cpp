@@ -197,6 +197,57 @@ TEST_F(PadRunTest, AFindingEndsInTheErrorWarningAndShowsTheSavedLog)
     EXPECT_EQ(saved.RecordCount(), 1);
 }
 
+// The entity's CNPJ as stored (an SQL expression), and what every header starts with: the digits
+// of the stored text, whatever else it holds. One that is not then 14 digits is a finding.
+struct CnpjCase
+{
+    const char *name;
+    const char *cgc;
+    const char *written;
+    const char *findingId;
+};
+
+class PadRunCnpjTest : public PadRunTest, public testing::WithParamInterface<CnpjCase>
+{ };
+
+TEST_P(PadRunCnpjTest, EveryHeaderStartsWithTheDigitsOfTheStoredCnpj)
+{
+    const CnpjCase &cnpj = GetParam();
+    run.database.run(QStringLiteral("UPDATE TABEMPRESA SET CGC = %1 WHERE EMPRESA = 1")
+                             .arg(QString::fromLatin1(cnpj.cgc)));
+    run.registerWriters(WithRecords);
+    prepare();
+
+    run.controller.GERA_PAD(validated);
+
+    ASSERT_EQ(run.observer.rows.size(), 27);
+    for (const RecordingPadObserver::Row &row : run.observer.rows) {
+        EXPECT_TRUE(run.outputBytes(row.fileName).startsWith(QByteArray(cnpj.written) + "0101"))
+                << row.fileName.toStdString();
+    }
+    const QString findingId = QString::fromUtf8(cnpj.findingId);
+    ASSERT_EQ(run.cdsXML_Erros.RecordCount(), findingId.isEmpty() ? 0 : 1);
+    if (!findingId.isEmpty()) {
+        EXPECT_EQ(run.cdsXML_Erros.FieldByName(u"SEQ").AsString().trimmed(), "CNPJ");
+        EXPECT_EQ(run.cdsXML_Erros.FieldByName(u"ID").AsString().trimmed(), findingId);
+        EXPECT_EQ(run.observer.errorLogShown, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        StoredTexts, PadRunCnpjTest,
+        testing::Values(CnpjCase {"Punctuated", "'87.612.826/0001-90'", "87612826000190", ""},
+                        CnpjCase {"AfterATab", "ASCII_CHAR(9) || '87612826000190'",
+                                  "87612826000190", ""},
+                        CnpjCase {"SplitByALineBreak",
+                                  "'87.612.826' || ASCII_CHAR(13) || ASCII_CHAR(10) || '000190'",
+                                  "87612826000190", ""},
+                        CnpjCase {"ThirteenDigits", "'87.612.826/0001-9'", "08761282600019",
+                                  "ENTIDADE: PREFEITURA MUNICIPAL, CNPJ: 8761282600019"},
+                        CnpjCase {"Empty", "NULL", "00000000000000",
+                                  "ENTIDADE: PREFEITURA MUNICIPAL, CNPJ:"}),
+        [](const testing::TestParamInfo<CnpjCase> &info) { return info.param.name; });
+
 TEST_F(PadRunTest, StopAfterAFileEndsTheRunThere)
 {
     run.registerWriters(WithRecords);

@@ -18,6 +18,9 @@ QStringList of(Connection &connection, PadRowFormat &format, const NamedStatemen
     format.prepare(row);
     QStringList written;
     while (cursor.next()) {
+        // A row the format does not accept gets no line, as in a written file.
+        if (!format.accepts(row))
+            continue;
         QString line;
         format.format(row, line);
         written << line;

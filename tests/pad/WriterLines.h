@@ -7,8 +7,8 @@
 class Connection;
 struct NamedStatement;
 
-// A writer's detail lines straight from its statement, without the file frame, and their
-// comparison with lines written by hand.
+// A writer's detail lines straight from its statement, without the file frame (one per row the
+// writer accepts), and their comparison with lines written by hand.
 namespace WriterLines {
 
 QStringList of(Connection &connection, PadRowFormat &format, const NamedStatement &statement);

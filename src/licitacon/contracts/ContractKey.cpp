@@ -28,13 +28,10 @@ void ContractKey::prepare(const RowCursor &cursor)
 void ContractKey::write(const RowCursor &row, LicitaconLine &line, bool trimContract)
 {
     const QString tender = Delphi::Trim(row.text(m_nrLicitacao));
-    if (!LicitaconValues::isWholeNumber(tender))
-        m_context.findings({QStringLiteral("NRLIC"), m_tipo, id(row),
-                            QStringLiteral("Número da licitação não é um número inteiro: \"")
-                                    + tender + QStringLiteral("\"."),
-                            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
-                                           "04.11.CADASTRO DE CONTRATOS, INFORME O PROCESSO DA "
-                                           "LICITAÇÃO.")});
+    LicitaconRefusedValues::checkTenderNumber(
+            m_context.findings, m_tipo, id(row), tender,
+            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE "
+                           "CONTRATOS, INFORME O PROCESSO DA LICITAÇÃO."));
     const QString modality = row.text(m_modalidade);
     LicitaconRefusedValues::checkModality(m_context.findings, m_tipo, id(row), modality);
     const QString number = row.text(m_nrContrato);

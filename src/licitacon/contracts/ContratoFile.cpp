@@ -14,6 +14,19 @@
 #include "platform/db/RowCursor.h"
 #include "platform/text/Delphi.h"
 
+namespace {
+
+// A value of the contractor of the consortium's own contract.
+QString consortium(const QString &value)
+{
+    return QStringLiteral("(select first 1 ") + value
+           + QStringLiteral(" from CONSORCIO k inner join CONTRATOS o on o.CODIGO = k.CONTRATO "
+                            "inner join DESFOR f on f.CODIF = o.CODIF where k.CODIGO = "
+                            "a.CONSORCIO)");
+}
+
+} // namespace
+
 ContratoFile::ContratoFile(const LicitaconFileContext &context)
     : m_context(context)
     , m_key(context, QStringLiteral("CONTRATO"))
@@ -42,13 +55,13 @@ NamedStatement ContratoFile::statement()
                        " from 8 for 2) as ANO_PROCESSO, case when a.GARANT is not null then "
                        "'S' else 'N' end as BL_GARANTIA, case a.TIPO_CONTRATO when 'R' then "
                        "'N' else 'S' end as BL_GERA_DESPESA, ")
-               + source.multEntidade
-               + QStringLiteral(
-                       " as MULT_ENTIDADE, (select first 1 replace(replace(replace(f.INSMF, "
-                       "'/', ''), '.', ''), '-', '') from CONSORCIO k inner join CONTRATOS o on "
-                       "o.CODIGO = k.CONTRATO inner join DESFOR f on f.CODIF = o.CODIF where "
-                       "k.CODIGO = a.CONSORCIO) as CNPJ_CONSORCIO, b.CODIF, b.NOME "
-                       "from CONTRATOS a inner join DESFOR b on b.CODIF = a.CODIF")
+               + source.multEntidade + QStringLiteral(" as MULT_ENTIDADE, ")
+               + consortium(QStringLiteral("replace(replace(replace(f.INSMF, '/', ''), '.', "
+                                           "''), '-', '')"))
+               + QStringLiteral(" as CNPJ_CONSORCIO, ") + consortium(QStringLiteral("f.CODIF"))
+               + QStringLiteral(" as CODIF_CONSORCIO, ") + consortium(QStringLiteral("f.NOME"))
+               + QStringLiteral(" as NOME_CONSORCIO, b.CODIF, b.NOME "
+                                "from CONTRATOS a inner join DESFOR b on b.CODIF = a.CODIF")
                + source.joins + QStringLiteral(" where 1 = 1") + source.condition
                + LicitaconSelection::contracts(run, QStringLiteral("a"));
     };
@@ -81,6 +94,8 @@ void ContratoFile::prepare(const RowCursor &cursor)
                  column(u"BL_GERA_DESPESA"),
                  column(u"MULT_ENTIDADE"),
                  column(u"CNPJ_CONSORCIO"),
+                 column(u"CODIF_CONSORCIO"),
+                 column(u"NOME_CONSORCIO"),
                  column(u"CODIF"),
                  column(u"NOME")};
 }
@@ -100,7 +115,7 @@ void ContratoFile::format(const RowCursor &row, QString &line)
     const QString document = Delphi::Trim(row.text(c.nrDocumento));
     LicitaconLine fields(line);
     m_key.write(row, fields);
-    check(row);
+    check(row, consortium);
     fields.text(Delphi::Trim(row.text(c.nrProcesso)))
             .text(QStringLiteral("20") + Delphi::Trim(row.text(c.anoProcesso)));
     LicitaconRefusedValues::writeDocument(fields, m_context.findings, QStringLiteral("CONTRATO"),
@@ -122,10 +137,14 @@ void ContratoFile::format(const RowCursor &row, QString &line)
             .empty();
 }
 
-void ContratoFile::check(const RowCursor &row)
+void ContratoFile::check(const RowCursor &row, bool consortium)
 {
     const Columns &c = m_columns;
     const QString tipo = QStringLiteral("CONTRATO");
+    if (consortium)
+        LicitaconRefusedValues::checkCompanyNumber(
+                m_context.findings, tipo, row.text(c.codifConsorcio), row.text(c.nomeConsorcio),
+                row.text(c.consorcio));
     // Without a start the line has neither the start date (field 11) nor the duration (16).
     if (row.isNull(c.vigeni))
         m_context.findings({QStringLiteral("CON11"), tipo, m_key.id(row),

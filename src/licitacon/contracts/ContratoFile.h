@@ -22,13 +22,14 @@ private:
     struct Columns
     {
         int codigo, nrDocumento, tpDocumento, valor, vigeni, vigenf, vigenciaPrazo, objeto, dtAssi,
-                nrProcesso, anoProcesso, garantia, geraDespesa, multEntidade, consorcio, codif,
-                nome;
+                nrProcesso, anoProcesso, garantia, geraDespesa, multEntidade, consorcio,
+                codifConsorcio, nomeConsorcio, codif, nome;
     };
 
-    // A contract without start of validity is logged (the contractor's document number is
-    // checked as it is written).
-    void check(const RowCursor &row);
+    // A contract without start of validity is logged, and so is a consortium's CNPJ the line
+    // writes (consortium) that is not 14 digits (the contractor's document number is checked as
+    // it is written).
+    void check(const RowCursor &row, bool consortium);
 
     const LicitaconFileContext &m_context;
     ContractKey m_key;

@@ -150,7 +150,7 @@ void ItemFile::format(const RowCursor &row, QString &line)
     const QString document = row.text(c.nrDocumento);
     const LicitaconAwardFindings::Award award {
             row.text(c.procLic), modality,     row.text(c.lote), row.text(c.codif),
-            row.text(c.nome),    documentType, document};
+            row.text(c.nome),    documentType, document,         row.text(c.numero)};
     m_findings.check(award);
 
     LicitaconLine fields(line);

@@ -29,6 +29,7 @@ void LicitaconAwardFindings::check(const Award &award) const
                     QStringLiteral("INFORME NO MODULO COMPRAS MENU 05.CADASTROS > "
                                    "05.02.FORNECEDORES > 05.02.01.CADASTRO DE FORNECEDORES.")});
     LicitaconRefusedValues::checkModality(m_findings, m_codes.type, tender, award.modality);
+    LicitaconRefusedValues::checkTenderNumber(m_findings, m_codes.type, tender, award.number);
 }
 
 void LicitaconAwardFindings::writeWinner(LicitaconLine &fields, const Award &award) const

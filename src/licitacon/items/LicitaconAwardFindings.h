@@ -7,8 +7,9 @@
 class LicitaconLine;
 
 // The findings of a batch or item line: its batch number missing or not a whole number, a
-// winner without document number or with one the court refuses, and a modality outside the court's
-// list. Codes and file type are those of LOTE or ITEM.
+// winner without document number or with one the court refuses, a modality outside the court's
+// list and a tender number that is not a whole number. Codes and file type are those of LOTE or
+// ITEM.
 class LicitaconAwardFindings
 {
 public:
@@ -29,6 +30,8 @@ public:
         QString nome;
         QString documentType;
         QString document;
+        // The tender number as stored.
+        QString number;
     };
 
     LicitaconAwardFindings(const ExportFindingSink &findings, Codes codes);

@@ -28,8 +28,9 @@ void LicitaconBidderKey::write(const RowCursor &row, LicitaconLine &line) const
     const QString modality = row.text(m_modalidade);
     const QString documentType = row.text(m_tpDocumento);
     const QString document = LicitaconValues::documentNumber(row.text(m_nrDocumento));
-    LicitaconRefusedValues::checkModality(
-            m_findings, m_tipo, LicitaconRefusedValues::tenderId(row.text(m_procLic)), modality);
+    const QString tender = LicitaconRefusedValues::tenderId(row.text(m_procLic));
+    LicitaconRefusedValues::checkModality(m_findings, m_tipo, tender, modality);
+    LicitaconRefusedValues::checkTenderNumber(m_findings, m_tipo, tender, row.text(m_numero));
     line.text(row.text(m_numero)).text(row.text(m_ano)).text(modality);
     LicitaconRefusedValues::writeDocument(line, m_findings, m_tipo,
                                           {row.text(m_codif), row.text(m_nome), documentType,

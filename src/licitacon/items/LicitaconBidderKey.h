@@ -9,8 +9,8 @@ class RowCursor;
 
 // The five fields that open a line of the proposal files: tender number, year and modality, the
 // bidder's document type and number (without points, dashes, slashes and blanks). A modality
-// outside the court's list and a document number that does not fit its type are logged for the
-// file being written.
+// outside the court's list, a tender number that is not a whole number and a document number
+// that does not fit its type are logged for the file being written.
 class LicitaconBidderKey
 {
 public:

@@ -96,8 +96,8 @@ void LoteFile::format(const RowCursor &row, QString &line)
     const QString documentType = row.text(c.tpDocumento);
     const QString document = row.text(c.nrDocumento);
     const LicitaconAwardFindings::Award award {
-            row.text(c.procLic), modality,     batch,   row.text(c.codif),
-            row.text(c.nome),    documentType, document};
+            row.text(c.procLic), modality,     batch,    row.text(c.codif),
+            row.text(c.nome),    documentType, document, row.text(c.numero)};
     m_findings.check(award);
 
     LicitaconLine fields(line);

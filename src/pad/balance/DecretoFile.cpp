@@ -21,12 +21,22 @@ const QString columns = QStringLiteral(
         "WHEN A.IE = 2 THEN '2' WHEN A.IE = 3 THEN '1' WHEN A.IE = 4 THEN '3' "
         "ELSE '' END AS RECURSO, ");
 
+// The decree is joined as an outer join: an alteration whose decree is not registered is
+// reported, not left out in silence. It comes after TIPO, so that the order's numbers stay.
+const QString unknownDecree = QStringLiteral(
+        ", CASE WHEN B.DECRETO IS NULL THEN A.DECRETO END AS DECRETO_DESCONHECIDO ");
+
 // The run's allocations lead ("+ 0" on their key): their alterations are read through the
-// allocation index.
+// allocation index. An alteration without a decree number is no decree's.
 const QString sources = QStringLiteral("FROM DESALD A "
-                                       "INNER JOIN  CADDECRETO B ON B.DECRETO = A.DECRETO "
                                        "INNER JOIN  DESDIS C ON A.FICHA = C.FICHA + 0 "
-                                       "WHERE A.IE <= 4 ");
+                                       "LEFT JOIN  CADDECRETO B ON B.DECRETO = A.DECRETO "
+                                       "WHERE A.IE <= 4 AND A.DECRETO IS NOT NULL ");
+
+// A registered decree counts from its own date; an unregistered one, to be reported, from the
+// alteration's.
+const QString upToTheEnd
+        = QStringLiteral("AND (B.DTLAN <= :DTFIM OR (B.DECRETO IS NULL AND A.DTLAN <= :DTFIM)) ");
 
 // Type 1 ordinary allocations (a special credit with an appropriation among them), 2 special
 // credits, 3 extraordinary credits.
@@ -58,8 +68,8 @@ NamedStatement DecretoFile::statement()
     for (int tipo = 1; tipo <= 3; ++tipo) {
         if (tipo > 1)
             sql += QStringLiteral("UNION ALL ");
-        sql += columns + QString::number(tipo) + QStringLiteral(" AS TIPO ") + sources
-               + allocationKinds[tipo - 1] + QStringLiteral("AND (B.DTLAN <= :DTFIM) ")
+        sql += columns + QString::number(tipo) + QStringLiteral(" AS TIPO") + unknownDecree
+               + sources + allocationKinds[tipo - 1] + upToTheEnd
                + m_run.entity.filterAs(QStringLiteral("C")) + u' ';
     }
     return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
@@ -70,9 +80,33 @@ void DecretoFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"LEI"),     column(u"DTLEI"), column(u"DECRETO"), column(u"DTLAN"),
-                 column(u"IE"),      column(u"FICHA"), column(u"CREDITO"), column(u"DEBITO"),
-                 column(u"RECURSO"), column(u"TIPO")};
+    m_columns = {column(u"LEI"),
+                 column(u"DTLEI"),
+                 column(u"DECRETO"),
+                 column(u"DTLAN"),
+                 column(u"IE"),
+                 column(u"FICHA"),
+                 column(u"CREDITO"),
+                 column(u"DEBITO"),
+                 column(u"RECURSO"),
+                 column(u"TIPO"),
+                 column(u"DECRETO_DESCONHECIDO")};
+}
+
+bool DecretoFile::accepts(const PadRow &row) const
+{
+    const int unknown = m_columns.decretoDesconhecido;
+    if (row.isNull(unknown))
+        return true;
+    const QString decreto = row.text(unknown);
+    report({QStringLiteral("DEC_12"), QStringLiteral("DECRETO"),
+            QStringLiteral("DECRETO: %1, FICHA: %2").arg(decreto, row.text(m_columns.ficha)),
+            QStringLiteral("Registro deixado fora do arquivo DECRETO: o decreto %1 da alteração "
+                           "orçamentária não está cadastrado.")
+                    .arg(decreto),
+            QStringLiteral("Cadastre o decreto (ou corrija a alteração orçamentária) e gere o "
+                           "arquivo novamente.")});
+    return false;
 }
 
 DecreeLine DecretoFile::decreeLine(const PadRow &row) const
@@ -105,7 +139,7 @@ void DecretoFile::format(const PadRow &row, QString &line)
 }
 
 // The file is incorrect after any finding, also one the error log already holds.
-void DecretoFile::report(const PadFinding &finding)
+void DecretoFile::report(const PadFinding &finding) const
 {
     m_hadFinding = true;
     if (m_findings)

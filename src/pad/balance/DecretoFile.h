@@ -19,19 +19,22 @@ public:
     PadFileState finishedState() const override;
     NamedStatement statement() override;
     void prepare(const PadRow &cursor) override;
+    // An alteration whose decree is not registered gets no line and is a finding.
+    bool accepts(const PadRow &row) const override;
     void format(const PadRow &row, QString &line) override;
 
 private:
     struct Columns
     {
-        int lei, dtLei, decreto, dtLan, ie, ficha, credito, debito, recurso, tipo;
+        int lei, dtLei, decreto, dtLan, ie, ficha, credito, debito, recurso, tipo,
+                decretoDesconhecido;
     };
 
     DecreeLine decreeLine(const PadRow &row) const;
-    void report(const PadFinding &finding);
+    void report(const PadFinding &finding) const;
 
     const PadRun &m_run;
     PadFindingSink m_findings;
     Columns m_columns {};
-    bool m_hadFinding = false;
+    mutable bool m_hadFinding = false;
 };

@@ -55,13 +55,18 @@ const QString legislacao
                          "CASE WHEN COALESCE(A.CONTRATO, '') <> '' THEN '01' "
                          "WHEN COALESCE(CNV.LEGISLACAONUM, '') <> '' THEN CNV.LEGISLACAONUM "
                          "ELSE '00' END AS LEGISLACAONUM, "
-                         "C.CODTIP ");
+                         "C.CODTIP, "
+                         // The creditor's register row is joined as an outer join: a
+                         // commitment without one is reported, not left out in silence.
+                         "CASE WHEN C.CODIF IS NULL THEN 'CREDOR: ' || "
+                         "COALESCE(CAST(A.CODIF AS VARCHAR(11)), '') END "
+                         "AS SEM_CADASTRO ");
 
 // The run's allocations lead ("+ 0" on their key): their commitments are read through the
 // allocation index, not every commitment of the group.
 const QString sources = QStringLiteral("FROM DESPES A "
                                        "INNER JOIN DESDIS B ON A.FICHA = B.FICHA + 0 "
-                                       "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
+                                       "LEFT JOIN DESFOR C ON C.CODIF = A.CODIF "
                                        "LEFT JOIN CADLICITACAO D ON D.NLICITACAO = A.NUMLIC "
                                        "LEFT JOIN CADLIC E ON E.NUMLIC = D.NUMLIC "
                                        "LEFT JOIN CADCONV CNV ON CNV.CONVENIO = A.CONVENIO ");
@@ -129,8 +134,17 @@ void EmpenhoFile::prepare(const PadRow &cursor)
                  column(u"CARACTERISTICA_PECULIAR"),
                  column(u"LEGISLACAONUM"),
                  column(u"CODTIP"),
-                 column(u"UNIDADE_DESCONHECIDA")};
+                 column(u"UNIDADE_DESCONHECIDA"),
+                 column(u"SEM_CADASTRO")};
     m_history.prepare(cursor);
+}
+
+bool EmpenhoFile::accepts(const PadRow &row) const
+{
+    const Columns &c = m_columns;
+    return acceptsRegistered(row, c.semCadastro,
+                             {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)},
+                             QStringLiteral("EMP_04"), QStringLiteral("EMPENHO"));
 }
 
 void EmpenhoFile::appendBudgetClassification(const PadRow &row, LineFields &fields) const

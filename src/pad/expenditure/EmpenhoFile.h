@@ -18,6 +18,8 @@ public:
 
     NamedStatement statement() override;
     void prepare(const PadRow &cursor) override;
+    // A commitment whose creditor is not registered gets no line and is a finding.
+    bool accepts(const PadRow &row) const override;
     // A commitment number, code or amount that does not fit its field, and an old budget unit
     // that is not registered, go to the findings; the line is written all the same.
     void format(const PadRow &row, QString &line) override;
@@ -33,7 +35,7 @@ private:
         int empresa, orgao, unidade, funcao, subfuncao, programa, projativ, rubrica, vingrupo,
                 vincodigo, fonte, nempg, datae, vadem, codif, registroPreco, nrLicitacao,
                 anoLicitacao, ano, modalidade, caracteristica, legislacao, codtip,
-                unidadeDesconhecida;
+                unidadeDesconhecida, semCadastro;
     };
 
     void appendBudgetClassification(const PadRow &row, LineFields &fields) const;

@@ -13,9 +13,12 @@
 
 struct PadRun;
 
+class PadRow;
+
 // What the three expenditure-execution writers share: the run they write for and where the
 // findings of their lines go. A file with a finding (a commitment number, code or amount cut to
-// its field, an unknown budget unit) is written whole and ends in the Incorrect state.
+// its field, an unknown budget unit, a row left out for a missing register row) ends in the
+// Incorrect state.
 class ExpenditureFileWriter : public PadFileWriter
 {
 public:
@@ -62,6 +65,13 @@ protected:
     // sequence (20 digits), its date and its signed amount.
     void appendMovement(LineFields &fields, const Commitment &commitment,
                         const Movement &movement) const;
+    // Whether a row has every register row its line needs. The statements join the registers
+    // (creditor, resource, bank account, budget unit) as outer joins and name the key of the
+    // one that is missing in the column `unregistered` (null when none is): such a row gets no
+    // line, as an inner join would have left it out, and is a finding under code and the file's
+    // name that names the commitment and that key.
+    bool acceptsRegistered(const PadRow &row, int unregistered, const Commitment &commitment,
+                           const QString &code, const QString &file) const;
     // Reports the line's cut fields, if any, under code, the file's name and the id idOf()
     // gives: a line without cuts builds no id.
     template<typename IdOf>

@@ -30,7 +30,13 @@ QString columns(const QString &contract)
                    "CASE WHEN %1 THEN coalesce(%2, CNV.NUMCONV) END AS NUMERO, "
                    "CASE WHEN %1 THEN coalesce(CTR.ANO, CNV.ANO) END AS ANOC, "
                    "coalesce(CTR.INSTRUMENTO, 'X') AS TP_INSTRUMENTO, "
-                   "SUM(COALESCE(A.VADEM,0)) AS VAPAG ")
+                   "SUM(COALESCE(A.VADEM,0)) AS VAPAG, "
+                   // The creditor and the resource are joined as outer joins: a settlement
+                   // without either register row is reported, not left out in silence.
+                   "CASE WHEN C.CODIF IS NULL THEN 'CREDOR: ' || "
+                   "COALESCE(CAST(P.CODIF AS VARCHAR(11)), '') "
+                   "WHEN V.VINGRUPO IS NULL THEN 'RECURSO: ' || COALESCE(B.VINGRUPO, '') || "
+                   "'/' || COALESCE(B.VINCODIGO, '') END AS SEM_CADASTRO ")
             .arg(hasContract, contract);
 }
 
@@ -40,8 +46,8 @@ const QString sources = QStringLiteral(
         "FROM VIEWLIQ A "
         "INNER JOIN DESPES P    ON A.PKEMP = P.PKEMP + 0 "
         "INNER JOIN DESDIS B    ON P.FICHA = B.FICHA + 0 "
-        "INNER JOIN DESFOR C    ON C.CODIF = P.CODIF "
-        "INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO = B.VINCODIGO "
+        "LEFT JOIN DESFOR C     ON C.CODIF = P.CODIF "
+        "LEFT JOIN VINCODIGO V  ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO = B.VINCODIGO "
         "LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "
         "LEFT JOIN CONTRATOS CTR ON CTR.CODIGO = P.CONTRATO "
         "LEFT JOIN CADCONV CNV ON CNV.CONVENIO = P.CONVENIO ");
@@ -53,7 +59,8 @@ const QString conditions = QStringLiteral("WHERE  (A.DATAE <= :DTFIM)"
                                           " AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) "
                                           " AND (A.VADEM <> 0.00) ");
 
-const QString grouping = QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+// The sum's rows by the line's fields and by the missing register row, if any.
+const QString grouping = QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,17");
 
 // Entity, commitment, settlement, year of the commitment, invoice: a repeatable order.
 const QString order = QStringLiteral("ORDER BY 1,2,3,10,7,8");
@@ -82,8 +89,16 @@ void LiquidacFile::prepare(const PadRow &cursor)
                  column(u"DATAE"),          column(u"NOTA"),   column(u"SERIE"),
                  column(u"EXISTE_NOTA"),    column(u"ANO"),    column(u"EXISTECT"),
                  column(u"NUMERO_TCE"),     column(u"NUMERO"), column(u"ANOC"),
-                 column(u"TP_INSTRUMENTO"), column(u"VAPAG")};
+                 column(u"TP_INSTRUMENTO"), column(u"VAPAG"),  column(u"SEM_CADASTRO")};
     m_history.prepare(cursor);
+}
+
+bool LiquidacFile::accepts(const PadRow &row) const
+{
+    const Columns &c = m_columns;
+    return acceptsRegistered(row, c.semCadastro,
+                             {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)},
+                             QStringLiteral("LIQ_02"), QStringLiteral("LIQUIDAC"));
 }
 
 void LiquidacFile::format(const PadRow &row, QString &line)

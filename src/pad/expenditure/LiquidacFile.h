@@ -16,6 +16,8 @@ public:
 
     NamedStatement statement() override;
     void prepare(const PadRow &cursor) override;
+    // A settlement whose creditor or resource is not registered gets no line and is a finding.
+    bool accepts(const PadRow &row) const override;
     void format(const PadRow &row, QString &line) override;
 
     // The contract-number column: the first four characters of the contract code when the
@@ -26,7 +28,7 @@ private:
     struct Columns
     {
         int empresa, nempg, numsub, datae, nota, serie, existeNota, ano, existeCt, numeroTce,
-                numero, anoc, tpInstrumento, vapag;
+                numero, anoc, tpInstrumento, vapag, semCadastro;
     };
 
     Columns m_columns {};

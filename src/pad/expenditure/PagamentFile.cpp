@@ -17,6 +17,18 @@ const QString columns = QStringLiteral(
         "CASE WHEN SUBSTRING(COALESCE(B.BALCO_CREDITO, '0') FROM 1 FOR 1) = '2' "
         "THEN B.BALCO_CREDITO ELSE '213110100' END AS DEBITO, ");
 
+// The bank account is joined as an outer join, and a type-1 entity's file also takes the
+// payments of units that are not registered: each such payment is reported, not left out in
+// silence. The payments of other entities keep an unregistered unit's code.
+QString unregistered(bool typeOneEntity)
+{
+    QString missing = QStringLiteral("CASE WHEN D.CONTA IS NULL THEN 'CONTA: ' || A.CONTA ");
+    if (typeOneEntity)
+        missing += QStringLiteral("WHEN T.CODLO IS NULL THEN 'UNIDADE: ' || "
+                                  "COALESCE(B.CODLO_ANT, C.CODLO, '') ");
+    return missing + QStringLiteral("END AS SEM_CADASTRO, ");
+}
+
 // The history's text comes last, so that the order's column numbers stay; a plain ORDER BY sorts
 // the rows before the select list is computed, so the text does not widen the sort.
 const QString history = HistoryField::prefixColumn(QStringLiteral("B.PRODU")) + u' ';
@@ -25,7 +37,7 @@ const QString history = HistoryField::prefixColumn(QStringLiteral("B.PRODU")) + 
 // payment shares, are read through their indexes, not every share of the group.
 const QString sources = QStringLiteral(
         "FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-        "INNER JOIN DESDIS C ON B.FICHA = C.FICHA + 0 INNER JOIN DESCON D ON D.CONTA = A.CONTA "
+        "INNER JOIN DESDIS C ON B.FICHA = C.FICHA + 0 LEFT JOIN DESCON D ON D.CONTA = A.CONTA "
         "LEFT JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB "
         "LEFT  JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, C.CODLO)");
 
@@ -37,8 +49,9 @@ const QString conditions
                          " AND (B.VADEM <> 0.00) ");
 
 // A type-1 entity's payments of budget units of court code "02" stay out, and so do those of
-// units with no court code (none found, null or empty): the comparison with null is not true.
-const QString withoutLegislature = QStringLiteral(" AND NULLIF(T.CODTCE, '') <> '02'");
+// registered units with no court code (null or empty): the comparison with null is not true.
+const QString withoutLegislature
+        = QStringLiteral(" AND (T.CODLO IS NULL OR NULLIF(T.CODTCE, '') <> '02')");
 
 // Entity, commitment, settlement; then year, payment sequence and the share's own key, so
 // that a run is repeatable.
@@ -53,8 +66,8 @@ bool PagamentFile::typeOneEntity()
 
 NamedStatement PagamentFile::statement(bool typeOneEntity) const
 {
-    QString sql
-            = columns + history + sources + conditions + m_run.entity.filterAs(QStringLiteral("C"));
+    QString sql = columns + unregistered(typeOneEntity) + history + sources + conditions
+                  + m_run.entity.filterAs(QStringLiteral("C"));
     if (typeOneEntity)
         sql += withoutLegislature;
     return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
@@ -65,10 +78,18 @@ void PagamentFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"EMPRESA"), column(u"NEMPG"), column(u"ORDPGSEQ"), column(u"NUMLIQ"),
-                 column(u"DTLAN"),   column(u"VALOR"), column(u"CODLO"),    column(u"CREDITO"),
-                 column(u"ANO"),     column(u"DEBITO")};
+    m_columns = {column(u"EMPRESA"), column(u"NEMPG"),  column(u"ORDPGSEQ"),    column(u"NUMLIQ"),
+                 column(u"DTLAN"),   column(u"VALOR"),  column(u"CODLO"),       column(u"CREDITO"),
+                 column(u"ANO"),     column(u"DEBITO"), column(u"SEM_CADASTRO")};
     m_history.prepare(cursor);
+}
+
+bool PagamentFile::accepts(const PadRow &row) const
+{
+    const Columns &c = m_columns;
+    return acceptsRegistered(row, c.semCadastro,
+                             {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)},
+                             QStringLiteral("PAG_02"), QStringLiteral("PAGAMENT"));
 }
 
 void PagamentFile::format(const PadRow &row, QString &line)

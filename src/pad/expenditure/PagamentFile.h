@@ -9,7 +9,8 @@ class Connection;
 
 // The payments file PAGAMENT: every payment share of the accounting year up to the end of the
 // period, one 673-character line each. A type-1 entity's file leaves out the payments of budget
-// units whose court code is "02" or that have none.
+// units whose court code is "02" or that have none; a payment left out because its bank account
+// or (for a type-1 entity) its budget unit is not registered is a finding.
 class PagamentFile final : public ExpenditureFileWriter
 {
 public:
@@ -23,6 +24,7 @@ public:
     NamedStatement statement() override { return statement(typeOneEntity()); }
     NamedStatement statement(bool typeOneEntity) const;
     void prepare(const PadRow &cursor) override;
+    bool accepts(const PadRow &row) const override;
     void format(const PadRow &row, QString &line) override;
 
     // The file is a type-1 entity's when the entity-type look-up finds type "1".
@@ -31,7 +33,8 @@ public:
 private:
     struct Columns
     {
-        int empresa, nempg, ordpgseq, numliq, dtlan, valor, codlo, credito, ano, debito;
+        int empresa, nempg, ordpgseq, numliq, dtlan, valor, codlo, credito, ano, debito,
+                semCadastro;
     };
 
     Connection &m_connection;
