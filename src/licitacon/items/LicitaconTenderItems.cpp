@@ -111,6 +111,23 @@ QString branchTest(Branch branch)
     return QString();
 }
 
+// The count of the items that share a global tender's final total: the tender's in branch A,
+// the batch's in branch B; with upToItem, of those ranked up to the row's item. In branch A the
+// items rank batch by batch, so that the items of a batch rank together.
+QString sharingItems(Branch branch, bool upToItem)
+{
+    QString sql = QStringLiteral("(select count(*) from CADPROLIC x where x.NUMLIC = L.NUMLIC");
+    if (branch == Branch::B)
+        sql += QStringLiteral(" and x.LOTELIC = S.LOTELIC");
+    if (upToItem && branch == Branch::A)
+        sql += QStringLiteral(" and (coalesce(x.LOTELIC, '1') < coalesce(I.LOTELIC, '1') or "
+                              "(coalesce(x.LOTELIC, '1') = coalesce(I.LOTELIC, '1') and "
+                              "x.ITEM <= I.ITEM))");
+    else if (upToItem)
+        sql += QStringLiteral(" and x.ITEM <= I.ITEM");
+    return sql + u')';
+}
+
 QString productDescription()
 {
     return QStringLiteral("trim(coalesce(P.DISC1, '') || ' ' || coalesce(P.UNID1, ''))");
@@ -265,19 +282,18 @@ QString LicitaconTenderItems::branchLevel(Branch branch)
 
 QString LicitaconTenderItems::homologatedShare(Branch branch)
 {
-    const QString total = QStringLiteral("cast(CFIM.VATOF as numeric(18,4))");
-    switch (branch) {
-    case Branch::A:
-        return total
-               + QStringLiteral(" / (select count(*) from CADPROLIC x where x.NUMLIC = L.NUMLIC)");
-    case Branch::B:
-        return total
-               + QStringLiteral(" / (select count(*) from CADPROLIC x where x.NUMLIC = L.NUMLIC "
-                                "and x.LOTELIC = S.LOTELIC)");
-    case Branch::C:
-        return total;
-    }
-    return QString();
+    if (branch == Branch::C)
+        return QStringLiteral("CFIM.VATOF");
+    const QString items = sharingItems(branch, false);
+    // The total's cents of the first k ranked items, rounded half away from zero.
+    const auto runningCents = [&items](const QString &k) {
+        return QStringLiteral("sign(CFIM.VATOF) * ((2 * abs(cast(CFIM.VATOF * 100 as bigint)) * ("
+                              "%1) + %2) / (2 * %2))")
+                .arg(k, items);
+    };
+    const QString rank = sharingItems(branch, true);
+    return QStringLiteral("cast(%1 - %2 as numeric(18, 2)) / 100")
+            .arg(runningCents(rank), runningCents(rank + QStringLiteral(" - 1")));
 }
 
 QString LicitaconTenderItems::wholeNumberOrder(const QString &column)
