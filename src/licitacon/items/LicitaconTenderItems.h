@@ -64,6 +64,7 @@ public:
     // rounded share of the items up to it less that of the items before it. Each share is
     // within a cent of the exact quotient, the shares of items ranked together (a batch of a
     // global tender) add up to within a cent of theirs, and all shares to the total itself.
+    // Reads the ranks that fromWhere() joins for the award.
     static QString homologatedShare(Branch branch);
     // A sort key that orders whole numbers by value, then the other texts by text.
     static QString wholeNumberOrder(const QString &column);
