@@ -75,24 +75,23 @@ QString appealFilers(const LicitaconRun &run)
            + LicitaconSelection::tenders(run);
 }
 
-// Contracts take the run's entity like the contract files do.
-QString contractedSuppliers(const LicitaconRun &run)
+// The persons of contracts are those of every entity's documented unsent contract, whatever
+// the run's entity and dates.
+QString contractedSuppliers()
 {
     return personColumns()
            + QStringLiteral("from DESFOR des inner join CONTRATOS b on b.CODIF = des.CODIF")
            + municipality() + QStringLiteral("where ")
-           + LicitaconSelection::documentedUnsentContract(QStringLiteral("b"))
-           + run.entity.filterAs(QStringLiteral("b"));
+           + LicitaconSelection::documentedUnsentContract(QStringLiteral("b"));
 }
 
-QString contractResponsiblePersons(const LicitaconRun &run)
+QString contractResponsiblePersons()
 {
     return personColumns()
            + QStringLiteral("from DESFOR des inner join CONTRATOS_RESPONSAVEL c on "
                             "c.CODIF = des.CODIF inner join CONTRATOS b on b.CODIGO = c.NUMERO")
            + municipality() + QStringLiteral("where ")
-           + LicitaconSelection::documentedUnsentContract(QStringLiteral("b"))
-           + run.entity.filterAs(QStringLiteral("b"));
+           + LicitaconSelection::documentedUnsentContract(QStringLiteral("b"));
 }
 
 // "J" company, "F" person (foreigners too), empty for any other.
@@ -115,11 +114,11 @@ NamedStatement PessoasFile::statement()
 {
     const LicitaconRun &run = m_context.run;
     const QString union_ = QStringLiteral(" union ");
-    NamedStatement statement {
-            commissionMembers(run) + union_ + biddersAndQuotationSuppliers(run) + union_
-                    + appealFilers(run) + union_ + contractedSuppliers(run) + union_
-                    + contractResponsiblePersons(run) + QStringLiteral(" order by 1, 17"),
-            {}};
+    NamedStatement statement {commissionMembers(run) + union_ + biddersAndQuotationSuppliers(run)
+                                      + union_ + appealFilers(run) + union_ + contractedSuppliers()
+                                      + union_ + contractResponsiblePersons()
+                                      + QStringLiteral(" order by 1, 17"),
+                              {}};
     LicitaconSelection::bind(statement, run);
     return statement;
 }

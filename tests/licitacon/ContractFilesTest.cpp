@@ -6,6 +6,7 @@
 #include "licitacon/contracts/DocumentoConFile.h"
 
 #include "platform/db/Query.h"
+#include "platform/text/Windows1252.h"
 
 #include <QDir>
 
@@ -78,16 +79,18 @@ QByteArray eventoCon()
 
 QByteArray documentoCon()
 {
-    return TenderFilesHarness::header(14)
+    // The closing events "CON - Concluído" have their lines, without document.
+    return TenderFilesHarness::header(16)
            + lines({"8|2019|CNC|100|2019|C|1|CTR|", "8|2019|CNC|100|2019|C|4|APO|",
-                    "8|2019|CNC|100|2019|C|5|APO|", "8|2019|CNC|100|2019|C|8|ODC|",
+                    "8|2019|CNC|100|2019|C|5|APO|", "8|2019|CNC|100|2019|C|6||",
+                    "8|2019|CNC|100|2019|C|8|ODC|",
                     "8|2019|CNC|100|2019|C|2|TAD|Contrato_K100_19_2.pdf",
                     "8|2019|CNC|100|2019|C|3|TAD|Contrato_K100_19_3.pdf",
                     "8|2019|CNC|100|2019|C|7|OIS|Contrato_K100_19_7.pdf",
                     "8|2019|CNC|100|2019|C|9|EXT|Contrato_K100_19_9.txt",
                     "8|2019|CNC|400|2015|E|1|CTR|", "123|2019|PRE|200|2019| |1|CTR|",
                     "123|2019|PRE|200|2019| |2|TAD|", "12|2019|PRE|1|2019|C|1|CTR|",
-                    "12|2019|PRE|3|2019|C|1|CTR|"});
+                    "12|2019|PRE|1|2019|C|2||", "12|2019|PRE|3|2019|C|1|CTR|"});
 }
 
 QByteArray loteCon()
@@ -145,6 +148,77 @@ TEST_F(ContractFilesTest, DocumentoConSavesTheDocumentsItsEventsNeed)
     EXPECT_EQ(files.savedDocument(QStringLiteral("Contrato_K100_19_3.pdf")), QByteArray("(none)"));
     EXPECT_EQ(files.savedDocument(QStringLiteral("Contrato_K100_19_7.pdf")), QByteArray("(none)"));
     EXPECT_EQ(files.savedDocument(QStringLiteral("Contrato_K100_19_9.txt")), QByteArray(""));
+}
+
+// The court code of a stored event or document type: its first three characters, "___" none.
+QString courtCode(const QString &stored)
+{
+    const QString code = stored.left(3);
+    return code == u"___" ? QString() : code;
+}
+
+// DOCUMENTO_CON has a line for every event of an exported contract dated up to the end date,
+// but for an event whose whole type is "CON": a described closing ("CON - Concluído") keeps its
+// line. The lines are recomputed from the stored events, their first eight fields: the
+// contract's six (as CONTRATO writes them), the sequence when the event has a code, the
+// document's code; the header counts them.
+TEST_F(ContractFilesTest, DocumentoConLeavesOutOnlyEventsWhoseWholeTypeIsCon)
+{
+    files.run.database.run(QStringLiteral(
+            "INSERT INTO KOVAL_EVENTO (CODEVENTO, TIPO, CONTRATO, SQ_EVENTO, TIPO_EVENTO, "
+            "TIPO_DOCUMENTO, DT_EVENTO) VALUES (3011, 'C', 'K100/19', 11, 'CON', '___', "
+            "'2019-07-25');"
+            "INSERT INTO KOVAL_EVENTO (CODEVENTO, TIPO, CONTRATO, SQ_EVENTO, TIPO_EVENTO, "
+            "TIPO_DOCUMENTO, DT_EVENTO) VALUES (3060, 'C', 'C003/19', 2, 'CON - Concluído', "
+            "'EXT - Extrato', '2019-07-01');"
+            "INSERT INTO KOVAL_EVENTO (CODEVENTO, TIPO, CONTRATO, SQ_EVENTO, TIPO_EVENTO, "
+            "TIPO_DOCUMENTO, DT_EVENTO) VALUES (3061, 'C', 'C003/19', 3, 'CON', 'EXT - Extrato', "
+            "'2019-07-02');"
+            "INSERT INTO KOVAL_EVENTO (CODEVENTO, TIPO, CONTRATO, SQ_EVENTO, TIPO_EVENTO, "
+            "TIPO_DOCUMENTO, DT_EVENTO) VALUES (3062, 'C', 'K200/19', 3, 'CONCLUSÃO', '___', "
+            "'2019-07-03');"
+            "INSERT INTO KOVAL_EVENTO (CODEVENTO, TIPO, CONTRATO, SQ_EVENTO, TIPO_EVENTO, "
+            "TIPO_DOCUMENTO, DT_EVENTO) VALUES (3063, 'C', 'C003/19', 4, 'CON - Concluído', "
+            "'___', '2019-08-01')"));
+    // The exported contracts' first six fields, as in contrato().
+    const std::map<QString, QString> exported
+            = {{QStringLiteral("K100/19"), QStringLiteral("8|2019|CNC|100|2019|C")},
+               {QStringLiteral("K400/15"), QStringLiteral("8|2019|CNC|400|2015|E")},
+               {QStringLiteral("K200/19"), QStringLiteral("123|2019|PRE|200|2019| ")},
+               {QStringLiteral("C001/19"), QStringLiteral("12|2019|PRE|1|2019|C")},
+               {QStringLiteral("C003/19"), QStringLiteral("12|2019|PRE|3|2019|C")}};
+    Query events(files.run.database.connection(),
+                 QStringLiteral("select CONTRATO, SQ_EVENTO, TIPO_EVENTO, TIPO_DOCUMENTO, "
+                                "cast(DT_EVENTO as varchar(10)) from KOVAL_EVENTO where TIPO = "
+                                "'C'"));
+    events.execute();
+    QStringList expected;
+    while (events.next()) {
+        const auto contract = exported.find(events.value(0).toString());
+        const QString type = events.value(2).toString();
+        QString bareType = type;
+        while (bareType.endsWith(u' '))
+            bareType.chop(1);
+        const bool wholeCon = bareType == u"CON";
+        if (contract == exported.end() || events.value(4).toString() > u"2019-07-31" || wholeCon)
+            continue;
+        const QString sequence = courtCode(type).isEmpty() ? QString() : events.value(1).toString();
+        expected << contract->second + u'|' + sequence + u'|'
+                            + courtCode(events.value(3).toString());
+    }
+    expected.sort();
+
+    QStringList written = Windows1252::decode(write(LicitaconFile::DOCUMENTO_CON))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QString header = written.takeFirst();
+    for (QString &line : written)
+        line = line.section(u'|', 0, 7);
+    written.sort();
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(header.endsWith(u'|' + QString::number(expected.size() + 1)))
+            << header.toStdString();
+    EXPECT_TRUE(expected.contains(QStringLiteral("12|2019|PRE|3|2019|C|2|EXT")));
+    EXPECT_FALSE(expected.contains(QStringLiteral("12|2019|PRE|3|2019|C|3|EXT")));
 }
 
 TEST_F(ContractFilesTest, LoteAndItemConTakeTheBatchItemsOfContractsValidAfter2015)

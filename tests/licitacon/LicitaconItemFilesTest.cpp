@@ -9,6 +9,10 @@
 
 #include <QStringList>
 
+#include <cstdlib>
+#include <map>
+#include <string>
+
 namespace {
 
 const QString header
@@ -197,6 +201,101 @@ TEST_F(LicitaconItemFilesTest, ItemUnitValueIsTheExactQuotientRoundedHalfAwayFro
         ASSERT_GT(fields.size(), 18) << c.total;
         EXPECT_EQ(fields.at(17), c.unit) << c.total;
         EXPECT_EQ(fields.at(18), c.written) << c.total;
+    }
+}
+
+// Gives the tender `items` items of estimated total 157,33 at 25 % BDI, item i in batch
+// (i - 1) % batches + 1 from firstBatch on (no batch when batches is 0), and sets its final
+// totals to the cents given; answers the number of items of each batch as the files number it.
+std::map<QString, qint64> shareOut(FixtureDatabase &database, int tender, int items, int batches,
+                                   int firstBatch, qint64 totalCents)
+{
+    const QString number = QString::number(tender);
+    QString script = QStringLiteral("delete from CADPROLIC_DETALHE where NUMLIC = %1;"
+                                    "delete from CADPROLIC where NUMLIC = %1;")
+                             .arg(number);
+    std::map<QString, qint64> itemsOfBatch;
+    for (int i = 1; i <= items; ++i) {
+        const int batch = batches == 0 ? 0 : (i - 1) % batches + firstBatch;
+        ++itemsOfBatch[QString::number(batch == 0 ? 1 : batch)];
+        script += QStringLiteral("insert into CADPROLIC (NUMLIC, ITEM, CADPRO, LOTELIC, QUAN1, "
+                                 "VAMED1, VATOMED1, PERC_BDI, PERC_ENCSOC) values (%1, %2, "
+                                 "'P001', %3, 1, 157.33, 157.33, 25, 80);"
+                                 "insert into CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC, ITEM, "
+                                 "CADPRO) values (%1, %2, %2, 'P001');")
+                          .arg(number, QString::number(i),
+                               batch == 0 ? QStringLiteral("NULL") : QString::number(batch));
+    }
+    script += QStringLiteral("update CADPRO_FINAL set VATOF = %1 / 100.00 where NUMLIC = %2 and "
+                             "VATOF is not null")
+                      .arg(QString::number(totalCents), number);
+    database.run(script);
+    return itemsOfBatch;
+}
+
+// The values of a field of a tender's lines by batch, in cents ("12345,67" is 1234567).
+std::map<QString, qint64> centsByBatch(const QByteArray &file, int tender, int field)
+{
+    std::map<QString, qint64> cents;
+    for (const QString &line : Windows1252::decode(file).split(QStringLiteral("\r\n"))) {
+        const QStringList fields = line.split(u'|');
+        if (fields.value(0) == QString::number(tender) && fields.size() > field)
+            cents[fields.at(3)] = QString(fields.at(field)).remove(u',').toLongLong();
+    }
+    return cents;
+}
+
+// A global tender of 200 items without batch and a final total of 12345,67: its one batch
+// carries the whole total, not the sum of shares cut short.
+TEST_F(LicitaconItemFilesTest, TwoHundredItemsOfAGlobalTenderCarryItsWholeTotal)
+{
+    shareOut(run.database, 52, 200, 0, 1, 1234567);
+
+    EXPECT_TRUE(write(LicitaconFile::LOTE)
+                        .contains("\r\n52|2019|CNC|1|Proposta para todos os itens|31466,00|"
+                                  "12345,67||J|12345678000190|||||\r\n"));
+    EXPECT_TRUE(write(LicitaconFile::ITEM)
+                        .contains("\r\n52|2019|CNC|1|1|1|LOTE|1,00|UN|31466,00|31466,00|"
+                                  "15/02/2019|25,00|80,00|1|COTACAO||12345,67|12345,67|"));
+}
+
+// Tender 52 (global, no batch outcome) shares its final total among all its items, whatever
+// their batches; tender 53 (global by batch) a batch's total among the batch's items. Each
+// batch line of LOTE (field 7) and ITEM (fields 18 and 19, one unit) carries its items' exact
+// share to within a cent, and the lines of one shared total add up to that total.
+TEST_F(LicitaconItemFilesTest, SharesOfAGlobalTotalAreWithinACentAndAddUpToIt)
+{
+    const struct
+    {
+        int tender, items, batches, firstBatch;
+        qint64 totalCents;
+    } cases[] = {{52, 200, 0, 1, 1234567}, {52, 200, 3, 1, 1234567}, {52, 3, 3, 1, 2},
+                 {52, 7, 0, 1, 1},         {52, 160, 7, 1, 100000},  {53, 200, 1, 2, 1234567},
+                 {53, 150, 1, 2, 99999999}};
+    for (const auto &c : cases) {
+        const std::map<QString, qint64> itemsOfBatch
+                = shareOut(run.database, c.tender, c.items, c.batches, c.firstBatch, c.totalCents);
+        const std::string context = std::to_string(c.tender) + '/' + std::to_string(c.items) + '/'
+                                    + std::to_string(c.batches);
+
+        const std::map<QString, qint64> lote
+                = centsByBatch(write(LicitaconFile::LOTE), c.tender, 6);
+        const QByteArray itemFile = write(LicitaconFile::ITEM);
+        EXPECT_EQ(centsByBatch(itemFile, c.tender, 17), lote) << context;
+        EXPECT_EQ(centsByBatch(itemFile, c.tender, 18), lote) << context;
+        ASSERT_EQ(lote.size(), itemsOfBatch.size()) << context;
+        qint64 sum = 0;
+        for (const auto &[batch, items] : itemsOfBatch) {
+            const qint64 sharing = c.tender == 52 ? c.items : items;
+            const qint64 written = lote.at(batch);
+            // |written - total * items / sharing| < 1 cent.
+            EXPECT_LT(std::abs(written * sharing - c.totalCents * items), sharing)
+                    << context << " batch " << batch.toStdString();
+            sum += written;
+        }
+        if (c.tender == 52) {
+            EXPECT_EQ(sum, c.totalCents) << context;
+        }
     }
 }
 

@@ -32,9 +32,8 @@ NamedStatement DocumentoConFile::statement()
                + ContractSql::documentName(QStringLiteral("e"), QStringLiteral("a"),
                                            QStringLiteral("b"))
                + QStringLiteral(" as NOME_ARQUIVO_DOCUMENTO") + ContractSql::contractEvents(source)
-               + QStringLiteral(" where a.DT_EVENTO <= :DTFIM and ") + eventCode
-               + QStringLiteral(" <> 'CON'") + source.condition
-               + ContractSql::contractEventConditions(run);
+               + QStringLiteral(" where a.DT_EVENTO <= :DTFIM and a.TIPO_EVENTO <> 'CON'")
+               + source.condition + ContractSql::contractEventConditions(run);
     };
     // By modality, tender year and number, contract number, document extension and sequence.
     NamedStatement statement {

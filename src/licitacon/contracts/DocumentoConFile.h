@@ -7,9 +7,10 @@
 
 #include <QByteArray>
 
-// DOCUMENTO_CON: the documents of the events of the exported contracts up to the end date, but
-// the closing ones, 9 fields a line; each document is saved beside the files under the name the
-// line carries, unless it is empty and its event does not need one.
+// DOCUMENTO_CON: the documents of the events of the exported contracts up to the end date, 9
+// fields a line; an event whose whole type is the bare code "CON" has none, while a described
+// one ("CON - Concluído") has its line. Each document is saved beside the files under the name
+// the line carries, unless it is empty and its event does not need one.
 class DocumentoConFile final : public LicitaconFileWriter
 {
 public:

@@ -111,6 +111,20 @@ QString branchTest(Branch branch)
     return QString();
 }
 
+// Each item's rank and count among the items that share a global tender's final total: among
+// the tender's items batch by batch, so that the items of a batch rank together (branch A), and
+// among its batch's items (branch B). Window functions rank every item once per statement.
+QString sharingRanks()
+{
+    return QStringLiteral(
+            " inner join (select x.NUMLIC, x.ITEM, row_number() over (partition by x.NUMLIC "
+            "order by coalesce(x.LOTELIC, '1'), x.ITEM) as RANK_TENDER, count(*) over "
+            "(partition by x.NUMLIC) as ITEMS_TENDER, row_number() over (partition by x.NUMLIC, "
+            "x.LOTELIC order by x.ITEM) as RANK_BATCH, count(*) over (partition by x.NUMLIC, "
+            "x.LOTELIC) as ITEMS_BATCH from CADPROLIC x) RK on RK.NUMLIC = I.NUMLIC and RK.ITEM = "
+            "I.ITEM");
+}
+
 QString productDescription()
 {
     return QStringLiteral("trim(coalesce(P.DISC1, '') || ' ' || coalesce(P.UNID1, ''))");
@@ -126,8 +140,10 @@ QString LicitaconTenderItems::unionOfBranches(const std::function<QString(Branch
 
 QString LicitaconTenderItems::fromWhere(const LicitaconRun &run, Branch branch, Use use, Unit unit)
 {
-    QString sql = QStringLiteral(" from CADPROLIC I inner join CADLIC L on L.NUMLIC = I.NUMLIC "
-                                 "inner join CADLICITACAO Z on Z.NUMLIC = L.NUMLIC")
+    QString sql = QStringLiteral(" from CADPROLIC I")
+                  + (use == Use::Award && branch != Branch::C ? sharingRanks() : QString())
+                  + QStringLiteral(" inner join CADLIC L on L.NUMLIC = I.NUMLIC inner join "
+                                   "CADLICITACAO Z on Z.NUMLIC = L.NUMLIC")
                   + lastSession() + outcome(branch, use) + finalResult(use)
                   + QStringLiteral(" inner join CADEST P on P.CADPRO = I.CADPRO")
                   + unitOfMeasure(unit)
@@ -265,19 +281,20 @@ QString LicitaconTenderItems::branchLevel(Branch branch)
 
 QString LicitaconTenderItems::homologatedShare(Branch branch)
 {
-    const QString total = QStringLiteral("cast(CFIM.VATOF as numeric(18,4))");
-    switch (branch) {
-    case Branch::A:
-        return total
-               + QStringLiteral(" / (select count(*) from CADPROLIC x where x.NUMLIC = L.NUMLIC)");
-    case Branch::B:
-        return total
-               + QStringLiteral(" / (select count(*) from CADPROLIC x where x.NUMLIC = L.NUMLIC "
-                                "and x.LOTELIC = S.LOTELIC)");
-    case Branch::C:
-        return total;
-    }
-    return QString();
+    if (branch == Branch::C)
+        return QStringLiteral("CFIM.VATOF");
+    const QString rank = branch == Branch::A ? QStringLiteral("RK.RANK_TENDER")
+                                             : QStringLiteral("RK.RANK_BATCH");
+    const QString items = branch == Branch::A ? QStringLiteral("RK.ITEMS_TENDER")
+                                              : QStringLiteral("RK.ITEMS_BATCH");
+    // The total's cents of the first k ranked items, rounded half away from zero.
+    const auto runningCents = [&items](const QString &k) {
+        return QStringLiteral("sign(CFIM.VATOF) * ((2 * abs(cast(CFIM.VATOF * 100 as bigint)) * ("
+                              "%1) + %2) / (2 * %2))")
+                .arg(k, items);
+    };
+    return QStringLiteral("cast(%1 - %2 as numeric(18, 2)) / 100")
+            .arg(runningCents(rank), runningCents(rank + QStringLiteral(" - 1")));
 }
 
 QString LicitaconTenderItems::wholeNumberOrder(const QString &column)

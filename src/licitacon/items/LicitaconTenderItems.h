@@ -60,6 +60,11 @@ public:
     static QString branchLevel(Branch branch);
     // The share of the final total of the award that falls on an item row: a global tender's
     // total divided among its items, a batch's among the batch's items, an item's whole.
+    // A divided total is spread in whole cents: with the items ranked, an item takes the
+    // rounded share of the items up to it less that of the items before it. Each share is
+    // within a cent of the exact quotient, the shares of items ranked together (a batch of a
+    // global tender) add up to within a cent of theirs, and all shares to the total itself.
+    // Reads the ranks that fromWhere() joins for the award.
     static QString homologatedShare(Branch branch);
     // A sort key that orders whole numbers by value, then the other texts by text.
     static QString wholeNumberOrder(const QString &column);
