@@ -82,7 +82,7 @@ TEST_F(TdmPADTest, RunsTheRegisteredWritersOfTheCheckedItems)
     EXPECT_EQ(empenho.readLine().left(14), QByteArray("87612826000190"));
 }
 
-// Without the previous year's files the three files hold header and trailer only, each missing
+// Without the previous year's files the three files fail (no older file is replaced), each missing
 // source is a finding, and the run ends with its error message.
 TEST_F(TdmPADTest, MissingPreviousYearFilesEndTheRunWithErrors)
 {
@@ -99,7 +99,7 @@ TEST_F(TdmPADTest, MissingPreviousYearFilesEndTheRunWithErrors)
               QStringList({QStringLiteral("BREC_ANT.TXT"), QStringLiteral("REC_ANT.txt"),
                            QStringLiteral("BVER_ANT.txt")}));
     for (const RecordingPadObserver::Row &row : observer.rows)
-        EXPECT_EQ(row.state, PadFileState::NoRecords) << row.fileName.toStdString();
+        EXPECT_EQ(row.state, PadFileState::Failed) << row.fileName.toStdString();
     EXPECT_EQ(dmPAD->cdsXML_Erros.RecordCount(), 3);
     ASSERT_FALSE(sink.messages().isEmpty());
     EXPECT_TRUE(

@@ -113,7 +113,7 @@ TEST_P(ServerAttachTest, TheMessageNamesTheCauseAndTheEnginesReason)
         // The schema gate's read of the start is refused; the handler tells why.
         EXPECT_NE(start->run([] {}), 0);
         EXPECT_EQ(shown(),
-                  QStringList {"Atenção|O seguinte erro ocorreu...\rErro:" + attach.cause + " ("
+                  QStringList {"Atenção|O seguinte erro ocorreu...\rErro: " + attach.cause + " ("
                                + serverDatabase + ")" + attach.hint + attach.engine});
         return;
     }
