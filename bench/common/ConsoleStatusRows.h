@@ -4,6 +4,7 @@
 
 #include "export/ExportFileState.h"
 #include "export/ExportFileStatus.h"
+#include "export/ExportRunTally.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,9 @@ class ConsoleStatusRows
 public:
     explicit ConsoleStatusRows(std::FILE *out);
 
-    void clear() { m_rows.clear(); }
+    void clear();
+    void plan(const QStringList &fileNames) { m_tally.plan(fileNames); }
+    void documentSaved() { m_tally.documentSaved(); }
     int add(const QString &fileName);
     // Filling is the row's start; any other state ends it (no records: no line count).
     // Details come before the final state.
@@ -28,11 +31,9 @@ public:
     int count() const { return int(m_rows.size()); }
     // The files that could not be finished.
     QStringList failedFiles() const;
-    // The files whose row ended written (with or without records), in order; a file that could
-    // not be finished is not among them.
-    QStringList ended() const;
-    // The file whose row has not ended; empty when none.
-    QString inProgress() const;
+    // What the run put on the disk: the files whose row ended written (with or without
+    // records), the one whose row has not ended, whether a file was not begun, the documents.
+    RunStopAccount::Progress progress() const { return m_tally.progress(); }
     // The seconds the file's writer took; zero for a file not written.
     RunClock::Seconds secondsOf(const QString &fileName) const;
 
@@ -43,7 +44,6 @@ private:
         RunClock clock;
         int lines = 0;
         bool failed = false;
-        bool ended = false;
         RunClock::Seconds seconds;
     };
 
@@ -51,4 +51,5 @@ private:
 
     std::FILE *m_out;
     QList<Row> m_rows;
+    ExportRunTally m_tally;
 };

@@ -120,11 +120,18 @@ void PadRunController::writeItems(const PadRun &run, Outcome &outcome)
             outcome.findingsLogged = true;
     };
     const PadItemContext context {run, frame, m_parts.connection, findings};
+    QList<const PadItemInfo *> items;
+    QStringList fileNames;
     for (const PadItemInfo &info : PadFileItems::all()) {
-        const auto itemRun = m_itemRuns.find(info.item);
-        if (itemRun != m_itemRuns.end() && itemApplies(info, run, entityType))
-            outcome.exported = itemRun->second(context) || outcome.exported;
+        if (m_itemRuns.count(info.item) == 0 || !itemApplies(info, run, entityType))
+            continue;
+        items.append(&info);
+        for (const PadItemFile &file : info.files)
+            fileNames.append(file.fileName);
     }
+    m_parts.observer.setFilesToWrite(fileNames);
+    for (const PadItemInfo *info : std::as_const(items))
+        outcome.exported = m_itemRuns.at(info->item)(context) || outcome.exported;
     if (m_closeDataSets)
         m_closeDataSets();
 }
