@@ -4,8 +4,15 @@ ConsoleStatusRows::ConsoleStatusRows(std::FILE *out)
     : m_out(out)
 { }
 
+void ConsoleStatusRows::clear()
+{
+    m_rows.clear();
+    m_tally.clear();
+}
+
 int ConsoleStatusRows::add(const QString &fileName)
 {
+    m_tally.begin(fileName);
     Row row;
     row.fileName = fileName;
     row.findingsBefore = findingCount();
@@ -22,9 +29,9 @@ void ConsoleStatusRows::setState(int row, ExportFileState state)
     if (state == ExportFileState::NoRecords)
         file.lines = -1;
     file.failed = state == ExportFileState::Failed;
-    file.ended = true;
     file.seconds = file.clock.elapsed();
     file.findings = findingCount() - file.findingsBefore;
+    m_tally.end(row, !file.failed);
     print(file);
 }
 
@@ -45,25 +52,6 @@ QStringList ConsoleStatusRows::failedFiles() const
             files.append(row.fileName);
     }
     return files;
-}
-
-QStringList ConsoleStatusRows::ended() const
-{
-    QStringList names;
-    for (const Row &row : m_rows) {
-        if (row.ended && !row.failed)
-            names.append(row.fileName);
-    }
-    return names;
-}
-
-QString ConsoleStatusRows::inProgress() const
-{
-    for (const Row &row : m_rows) {
-        if (!row.ended)
-            return row.fileName;
-    }
-    return {};
 }
 
 void ConsoleStatusRows::print(const Row &row)

@@ -4,6 +4,7 @@
 
 #include "export/ExportFileState.h"
 #include "export/ExportFileStatus.h"
+#include "export/ExportRunTally.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +27,9 @@ public:
         m_findingCount = std::move(findingCount);
     }
 
-    void clear() { m_rows.clear(); }
+    void clear();
+    void plan(const QStringList &fileNames) { m_tally.plan(fileNames); }
+    void documentSaved() { m_tally.documentSaved(); }
     int add(const QString &fileName);
     // Filling is the row's start; any other state ends it (no records: no line count).
     // Details come before the final state.
@@ -36,11 +39,9 @@ public:
     int count() const { return int(m_rows.size()); }
     // The files that could not be finished.
     QStringList failedFiles() const;
-    // The files whose row ended written (with or without records), in order; a file that could
-    // not be finished is not among them.
-    QStringList ended() const;
-    // The file whose row has not ended; empty when none.
-    QString inProgress() const;
+    // What the run put on the disk: the files whose row ended written (with or without
+    // records), the one whose row has not ended, whether a file was not begun, the documents.
+    RunStopAccount::Progress progress() const { return m_tally.progress(); }
     // The seconds the file's writer took; zero for a file not written.
     RunClock::Seconds secondsOf(const QString &fileName) const;
 
@@ -56,7 +57,6 @@ private:
         int findingsBefore = 0;
         int findings = 0;
         bool failed = false;
-        bool ended = false;
         RunClock::Seconds seconds;
     };
 
@@ -68,4 +68,5 @@ private:
     QString m_waitShown;
     QList<Row> m_rows;
     std::function<int()> m_findingCount;
+    ExportRunTally m_tally;
 };

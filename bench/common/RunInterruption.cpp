@@ -20,31 +20,6 @@ QString signalName(int signalNumber)
     }
 }
 
-QString writtenFiles(const QStringList &written)
-{
-    return written.size() == 1 ? QStringLiteral("1 arquivo gravado completo (%1)").arg(written[0])
-                               : QStringLiteral("%1 arquivos gravados completos (%2)")
-                                         .arg(written.size())
-                                         .arg(written.join(QStringLiteral(", ")));
-}
-
-QString whatIsOnDisk(const RunInterruption::Progress &progress)
-{
-    if (progress.filesEnded)
-        return QStringLiteral(" depois de terminados os arquivos: %1 nesta execução")
-                .arg(writtenFiles(progress.written));
-    QString text = progress.written.isEmpty()
-                           ? QStringLiteral(": nenhum arquivo foi gravado nesta execução")
-                           : QStringLiteral(": ") + writtenFiles(progress.written)
-                                     + QStringLiteral(" nesta execução");
-    if (!progress.inProgress.isEmpty())
-        text += QStringLiteral("; o arquivo %1, em andamento, foi descartado")
-                        .arg(progress.inProgress);
-    if (!progress.written.isEmpty() || !progress.inProgress.isEmpty())
-        text += QStringLiteral("; nenhum arquivo seguinte foi gerado");
-    return text;
-}
-
 } // namespace
 
 RunInterruption::RunInterruption()
@@ -123,22 +98,13 @@ void RunInterruption::ignoreSignals()
 
 QString RunInterruption::message(const QString &run, int signalNumber, const Progress &progress)
 {
-    return stopMessage(run, QStringLiteral("pelo sinal ") + signalName(signalNumber), progress);
+    return RunStopAccount::stopped(run, QStringLiteral("pelo sinal ") + signalName(signalNumber),
+                                   progress);
 }
 
 QString RunInterruption::connectionLostMessage(const QString &run, const Progress &progress,
                                                const QString &reason)
 {
-    return stopMessage(run, QStringLiteral("porque a conexão com o banco de dados foi perdida"),
-                       progress)
-           + QStringLiteral(" Mensagem do banco de dados: ") + LineBreaks::onOneLine(reason);
-}
-
-QString RunInterruption::stopMessage(const QString &run, const QString &cause,
-                                     const Progress &progress)
-{
-    QString text = run + QStringLiteral(" interrompida ") + cause + whatIsOnDisk(progress);
-    if (!progress.note.isEmpty())
-        text += QStringLiteral("; ") + progress.note;
-    return text + u'.';
+    return RunStopAccount::connectionLost(run, progress) + u' '
+           + RunStopAccount::engineText(LineBreaks::onOneLine(reason));
 }

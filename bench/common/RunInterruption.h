@@ -3,6 +3,8 @@
 #include "shell/StatementCancellation.h"
 #include "shell/TerminationSignals.h"
 
+#include "export/RunStopAccount.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,16 +49,7 @@ public:
     std::optional<int> runPhases(const std::function<int()> &phases);
 
     // What the run had done when the signal came.
-    struct Progress
-    {
-        // Files this run wrote completely, in order; the file being written, discarded.
-        QStringList written;
-        QString inProgress;
-        // The files were all written before the signal came.
-        bool filesEnded = false;
-        // What else the run tells about its state (the marks of what was sent).
-        QString note;
-    };
+    using Progress = RunStopAccount::Progress;
     // What a run stopped by the signal says about itself.
     static QString message(const QString &run, int signalNumber, const Progress &progress);
     // What a run that lost its connection to the database says about itself; reason: the
@@ -81,8 +74,6 @@ private:
     // (128 + its number).
     int report(const QString &run, const Progress &progress) const;
     static void ignoreSignals();
-    // Why the run stopped, followed by what is on the disk.
-    static QString stopMessage(const QString &run, const QString &cause, const Progress &progress);
 
     // Declared first, so that it outlives the signals' watcher that calls it.
     StatementCancellation m_cancellation;

@@ -31,13 +31,14 @@ public:
         m_rows.setDetails(row, status);
     }
     void showWait(const QString &text) override { m_rows.showWait(text); }
+    void setFilesToWrite(const QStringList &fileNames) override { m_rows.plan(fileNames); }
+    void documentSaved() override { m_rows.documentSaved(); }
     void addError(const QString &line) override;
     bool stopRequested() const override { return m_interruption.arrived(); }
     bool endRequested() const override { return m_interruption.arrived(); }
 
-    // The files written completely, and the one being written.
-    QStringList writtenFiles() const { return m_rows.ended(); }
-    QString fileInProgress() const { return m_rows.inProgress(); }
+    // What the run put on the disk so far.
+    RunStopAccount::Progress progress() const { return m_rows.progress(); }
 
 private:
     RunInterruption &m_interruption;

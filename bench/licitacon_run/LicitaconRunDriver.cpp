@@ -49,14 +49,14 @@ int LicitaconRunDriver::run()
 {
     const std::optional<int> status = m_interruption.runPhases([this] { return runPhases(); });
     closeDatabase();
-    const QString marks = m_marked ? QStringLiteral("%1 licitação(ões) e %2 contrato(s) foram "
-                                                    "marcados como enviados")
-                                             .arg(m_marked->tenders)
-                                             .arg(m_marked->contracts)
-                                   : QStringLiteral("nada foi marcado como enviado");
-    return m_interruption.conclude(
-            status, QStringLiteral("Geração dos arquivos do LicitaCon"),
-            {m_observer.writtenFiles(), m_observer.fileInProgress(), m_filesEnded, marks});
+    RunStopAccount::Progress progress = m_observer.progress();
+    progress.filesEnded = m_filesEnded;
+    progress.note = m_marked ? QStringLiteral("%1 licitação(ões) e %2 contrato(s) foram "
+                                              "marcados como enviados")
+                                       .arg(m_marked->tenders)
+                                       .arg(m_marked->contracts)
+                             : LicitaconRunController::nothingMarked();
+    return m_interruption.conclude(status, LicitaconRunController::runTitle(), progress);
 }
 
 int LicitaconRunDriver::runPhases()

@@ -9,6 +9,7 @@
 
 #include "pad/PadFileItems.h"
 #include "pad/PadOwner.h"
+#include "pad/PadRunController.h"
 #include "pad/TdmPAD.h"
 #include "pad/balance/BalDespFile.h"
 #include "pad/balance/DecretoFile.h"
@@ -77,9 +78,9 @@ int PadRunDriver::run()
 {
     const std::optional<int> status = m_interruption.runPhases([this] { return runPhases(); });
     closeDatabase();
-    return m_interruption.conclude(
-            status, QStringLiteral("Geração dos arquivos do PAD"),
-            {m_observer.writtenFiles(), m_observer.fileInProgress(), m_filesEnded, QString()});
+    RunStopAccount::Progress progress = m_observer.progress();
+    progress.filesEnded = m_filesEnded;
+    return m_interruption.conclude(status, PadRunController::runTitle(), progress);
 }
 
 int PadRunDriver::runPhases()

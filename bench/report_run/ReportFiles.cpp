@@ -5,12 +5,27 @@
 #include "platform/report/PdfExporter.h"
 #include "platform/report/XlsxExporter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 ReportFiles::ReportFiles(const QString &folder, const RunInterruption &interruption)
     : m_folder(folder)
     , m_interruption(interruption)
 { }
+
+void ReportFiles::plan(const QStringList &names)
+{
+    if (m_folder.isEmpty())
+        return;
+    for (const QString &name : names)
+        m_toWrite << name + QStringLiteral(".pdf") << name + QStringLiteral(".xlsx");
+}
+
+bool ReportFiles::filesLeft() const
+{
+    return std::any_of(m_toWrite.cbegin(), m_toWrite.cend(),
+                       [this](const QString &name) { return !m_written.contains(name); });
+}
 
 bool ReportFiles::write(const PageModel &pages, const ReportSettings &settings, const QString &name)
 {

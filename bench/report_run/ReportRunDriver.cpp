@@ -107,8 +107,11 @@ int ReportRunDriver::run()
 {
     const std::optional<int> status = m_interruption.runPhases([this] { return runReport(); });
     closeDatabases();
-    return m_interruption.conclude(status, QStringLiteral("Geração dos relatórios"),
-                                   {m_files.written(), QString(), m_filesEnded, QString()});
+    RunStopAccount::Progress progress;
+    progress.written = m_files.written();
+    progress.filesLeft = m_files.filesLeft();
+    progress.filesEnded = m_filesEnded;
+    return m_interruption.conclude(status, QStringLiteral("Geração dos relatórios"), progress);
 }
 
 QString ReportRunDriver::option(const char *name) const
@@ -130,9 +133,11 @@ int ReportRunDriver::runReport()
     const QString report = option("report");
     int status = 0;
     if (report == u"rreo3") {
+        m_files.plan({QStringLiteral("rreo_anexo3")});
         status = RclAnexo3Run(dm, option("month"), option("layout", "N"), m_files, m_interruption)
                          .run();
     } else if (report == u"rreo3modulo") {
+        m_files.plan({QStringLiteral("rreo_anexo3_modulo")});
         status = Rreo3ModuloRun(dm, option("month"), option("layout", "N"), m_files, m_interruption)
                          .run();
     } else if (m_parser.isSet(QStringLiteral("rgf1"))) {
@@ -159,6 +164,7 @@ int ReportRunDriver::runAnnexes()
 {
     Tdm &dm = *m_dm;
     Layouts layouts(m_files, m_interruption);
+    m_files.plan({QStringLiteral("anexo1"), QStringLiteral("anexo2"), QStringLiteral("anexo3")});
     const QString previous = option("previous");
     const auto previousGiven = [&previous](int) {
         return !previous.isEmpty();

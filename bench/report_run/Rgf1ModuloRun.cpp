@@ -39,6 +39,9 @@ bool Rgf1ModuloRun::run()
         std::fprintf(stderr, "--rgf1-modulo takes a month, 01 to 12\n");
         return false;
     }
+    const QString name = QStringLiteral("rgf1_modulo_") + m_options.layout + m_options.escopo + u'_'
+                         + m_options.mes;
+    m_files.plan({name});
     const bool ug = m_options.escopo == u"UG";
     QElapsedTimer clock;
     clock.start();
@@ -52,13 +55,11 @@ bool Rgf1ModuloRun::run()
     const qint64 calculado = clock.elapsed();
     int paginas = 0;
     bool written = true;
-    anexo.IMPRIMIR([this, &paginas, &written](Report &report) {
+    anexo.IMPRIMIR([this, &paginas, &written, &name](Report &report) {
         report.settings() = houseReportSettings();
         const PageModel pages = ReportLayout::layout(report);
         paginas = int(pages.pages.size());
-        written = m_files.write(pages, report.settings(),
-                                QStringLiteral("rgf1_modulo_") + m_options.layout + m_options.escopo
-                                        + u'_' + m_options.mes);
+        written = m_files.write(pages, report.settings(), name);
     });
     std::printf("RGF I module %s %-2s %2d page(s)  stored in %lld ms, printed in %lld ms\n",
                 qPrintable(m_options.layout), qPrintable(m_options.escopo), paginas, calculado,

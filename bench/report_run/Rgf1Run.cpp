@@ -91,6 +91,10 @@ bool Rgf1Run::run()
         if (!m_options.entidade.isEmpty())
             escopos << QStringLiteral("UG");
     }
+    QStringList names;
+    for (const QString &escopo : std::as_const(escopos))
+        names << QStringLiteral("rgf1_") + escopo;
+    m_files.plan(names);
     bool ok = true;
     for (const QString &escopo : std::as_const(escopos)) {
         if (m_interruption.arrived())

@@ -4,6 +4,7 @@
 #include "ExportFileStatus.h"
 
 #include <QString>
+#include <QStringList>
 
 // How an export run reports to whoever started it: the screen implements it with its status
 // list, progress bars, status label and error memo; the headless drivers print to the console;
@@ -21,6 +22,11 @@ public:
     virtual int addStatusRow(const QString & /*fileName*/) { return -1; }
     virtual void setStatusState(int /*row*/, ExportFileState /*state*/) { }
     virtual void setStatusDetails(int /*row*/, const ExportFileStatus & /*status*/) { }
+    // The files the run is about to write, in order; told once the rows were cleared, before
+    // the first file.
+    virtual void setFilesToWrite(const QStringList & /*fileNames*/) { }
+    // A document was saved beside the files (the LicitaCon acts and event documents).
+    virtual void documentSaved() { }
 
     // Progress: the running writer's title, the current file and all files.
     virtual void setStatusTitle(const QString & /*title*/) { }

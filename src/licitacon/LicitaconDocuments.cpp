@@ -17,11 +17,13 @@ bool allowed(QChar c)
 } // namespace
 
 LicitaconDocuments::LicitaconDocuments(const QString &outputFolder,
-                                       const ExportFindingSink &findings)
+                                       const ExportFindingSink &findings,
+                                       std::function<void()> saved)
     : m_outputFolder(outputFolder)
     , m_folderNames(WindowsPath::toLocal(outputFolder))
     , m_files(WindowsPath::toLocal(outputFolder))
     , m_findings(findings)
+    , m_saved(std::move(saved))
 { }
 
 bool LicitaconDocuments::hasContent(const QByteArray &content)
@@ -57,6 +59,8 @@ QString LicitaconDocuments::save(const QString &tipo, const QString &key, const 
     QString reason;
     if (!m_files.writeWhole(m_folderNames.pathOf(cleaned), content, &reason))
         throw fileWriteError(path, reason);
+    if (m_saved)
+        m_saved();
     return cleaned;
 }
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // The digital documents saved beside the LicitaCon files (commission acts, tender and contract
 // event documents). A name keeps only letters, digits, "_", "-" and ".", so that a document can
 // only land in the output folder; the line names the document as saved. A run saves thousands of
@@ -18,7 +20,9 @@ public:
     // The longest name a document gets.
     static constexpr int NameLength = 200;
 
-    LicitaconDocuments(const QString &outputFolder, const ExportFindingSink &findings);
+    // saved: told after each document put in place.
+    LicitaconDocuments(const QString &outputFolder, const ExportFindingSink &findings,
+                       std::function<void()> saved = {});
 
     // Whether a stored document has something to save: its content read as text and trimmed
     // is not empty.
@@ -48,4 +52,5 @@ private:
     FolderNames m_folderNames;
     DeferredSyncFolder m_files;
     const ExportFindingSink &m_findings;
+    std::function<void()> m_saved;
 };

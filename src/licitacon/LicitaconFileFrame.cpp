@@ -24,7 +24,7 @@ LicitaconFileFrame::LicitaconFileFrame(const LicitaconRun &run, Connection &conn
         m_fileHasFindings = true;
         findingLog(finding);
     })
-    , m_documents(run.outputFolder, m_findings)
+    , m_documents(run.outputFolder, m_findings, [&observer] { observer.documentSaved(); })
 { }
 
 bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)

@@ -159,6 +159,12 @@ LicitaconSentCandidates LicitaconRunController::writeEachFile(const LicitaconRun
     LicitaconSentCandidates sent;
     const LicitaconFileContext context {
             run, frame, m_parts.connection, frame.findings(), frame.documents(), sent};
+    QStringList fileNames;
+    for (const LicitaconFile file : files) {
+        if (hasFileRun(file))
+            fileNames.append(LicitaconFiles::info(file).fileName());
+    }
+    m_parts.observer.setFilesToWrite(fileNames);
     for (const LicitaconFile file : files) {
         const auto fileRun = m_fileRuns.find(file);
         if (fileRun != m_fileRuns.end())

@@ -56,6 +56,10 @@ public:
     Outcome writeFiles(const LicitaconRun &run, const QList<LicitaconFile> &files);
 
     static QString lockFileName() { return QStringLiteral("GERACAO_LICITACON.LCK"); }
+    // How a run is named where it tells that it stopped.
+    static QString runTitle() { return QStringLiteral("Geração dos arquivos do LicitaCon"); }
+    // What a run that stopped before its marks says of them.
+    static QString nothingMarked() { return QStringLiteral("nada foi marcado como enviado"); }
 
 private:
     enum class Marking { AfterAllFiles, Never };

@@ -14,11 +14,14 @@
 #include "shell/TFLocalizaEmpGrupo.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 #include "shell/Tdm.h"
+#include "shell/TerminationSignals.h"
 
 #include "export/EntityGroup.h"
+#include "export/RunStopAccount.h"
 
 #include "platform/dataset/DataSetGrid.h"
 #include "platform/dataset/DataSetTableModel.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/text/Delphi.h"
 #include "platform/text/IntegerText.h"
 #include "platform/text/LineBreaks.h"
@@ -250,7 +253,34 @@ void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
         return;
     }
     const RunLock runLock([this] { BitPararClick(); });
-    dmLicitacon->GERA_LICITACON(*run);
+    try {
+        if (dmLicitacon->GERA_LICITACON(*run).stopped)
+            tellStop();
+    } catch (const DatabaseError &error) {
+        if (!error.isConnectionLost())
+            throw;
+        throw RunStopAccount::connectionLostError(LicitaconRunController::runTitle(), runProgress(),
+                                                  error);
+    }
+}
+
+// The files are on the status list; the documents saved beside them and the marks are told
+// here. A signal ends the program instead.
+void TfrmGeraArquivoTXTLicitaCon::tellStop()
+{
+    if (TerminationSignals::firstSignal() != 0)
+        return;
+    Messages::box(RunStopAccount::stopped(LicitaconRunController::runTitle(),
+                                          QStringLiteral("pelo usuário"), runProgress()),
+                  atencao, Message::Type::Information);
+}
+
+// Nothing is marked before every file is written, and a run that stopped never marks.
+RunStopAccount::Progress TfrmGeraArquivoTXTLicitaCon::runProgress() const
+{
+    RunStopAccount::Progress progress = m_statusView->progress();
+    progress.note = LicitaconRunController::nothingMarked();
+    return progress;
 }
 
 void TfrmGeraArquivoTXTLicitaCon::showErrorTab()
@@ -421,6 +451,16 @@ void TfrmGeraArquivoTXTLicitaCon::setStatusState(int row, ExportFileState state)
 void TfrmGeraArquivoTXTLicitaCon::setStatusDetails(int row, const ExportFileStatus &status)
 {
     m_statusView->setStatusDetails(row, status);
+}
+
+void TfrmGeraArquivoTXTLicitaCon::setFilesToWrite(const QStringList &fileNames)
+{
+    m_statusView->setFilesToWrite(fileNames);
+}
+
+void TfrmGeraArquivoTXTLicitaCon::documentSaved()
+{
+    m_statusView->documentSaved();
 }
 
 void TfrmGeraArquivoTXTLicitaCon::setStatusTitle(const QString &title)

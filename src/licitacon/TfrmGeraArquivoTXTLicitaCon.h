@@ -4,6 +4,8 @@
 #include "licitacon/LicitaconRunObserver.h"
 #include "licitacon/LicitaconRunSettings.h"
 
+#include "export/RunStopAccount.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -57,6 +59,8 @@ public:
     int addStatusRow(const QString &fileName) override;
     void setStatusState(int row, ExportFileState state) override;
     void setStatusDetails(int row, const ExportFileStatus &status) override;
+    void setFilesToWrite(const QStringList &fileNames) override;
+    void documentSaved() override;
     void setStatusTitle(const QString &title) override;
     void setPartProgress(int position, int maximum) override;
     void setTotalProgress(int position, int maximum) override;
@@ -82,6 +86,9 @@ private:
     void readSettings();
     void readParameters();
     void showErrorTab();
+    // After "Cancelar": what the stopped run left on the disk.
+    void tellStop();
+    RunStopAccount::Progress runProgress() const;
     void setSplitterPercent(int percent);
     void setInputsEnabled(bool enabled);
     std::optional<QList<int>> releaseEntities();

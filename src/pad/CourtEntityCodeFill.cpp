@@ -96,7 +96,8 @@ void runStep(const QString &failure, Step step)
                                     + QStringLiteral("Nenhuma alteração foi gravada: as datas de "
                                                      "trava das entidades continuam como "
                                                      "estavam.")
-                                    + u'\r' + QStringLiteral("Motivo: ") + error.message(),
+                                    + u'\r' + QStringLiteral("Mensagem do banco de dados: ")
+                                    + error.message(),
                             error.sqlCode(), error.gdsCodes());
     }
 }

@@ -127,18 +127,23 @@ void PadRunController::writeItems(const PadRun &run, Outcome &outcome)
             outcome.findingsLogged = true;
     };
     const PadItemContext context {run, frame, m_parts.connection, findings};
-    bool headerChecked = false;
+    QList<const PadItemInfo *> items;
+    QStringList fileNames;
     for (const PadItemInfo &info : PadFileItems::all()) {
-        const auto itemRun = m_itemRuns.find(info.item);
-        if (itemRun == m_itemRuns.end() || !itemApplies(info, run, entityType))
+        if (m_itemRuns.count(info.item) == 0 || !itemApplies(info, run, entityType))
             continue;
-        // Every header carries the entity's CNPJ: checked once the run writes a file.
-        if (!std::exchange(headerChecked, true)) {
-            if (const auto cnpj = EntityGroup::cnpjFinding(run.entity.cnpj, run.entity.name))
-                findings(*cnpj);
-        }
-        outcome.exported = itemRun->second(context) || outcome.exported;
+        items.append(&info);
+        for (const PadItemFile &file : info.files)
+            fileNames.append(file.fileName);
     }
+    m_parts.observer.setFilesToWrite(fileNames);
+    // Every header carries the entity's CNPJ: checked once when the run writes a file.
+    if (!items.isEmpty()) {
+        if (const auto cnpj = EntityGroup::cnpjFinding(run.entity.cnpj, run.entity.name))
+            findings(*cnpj);
+    }
+    for (const PadItemInfo *info : std::as_const(items))
+        outcome.exported = m_itemRuns.at(info->item)(context) || outcome.exported;
     if (m_closeDataSets)
         m_closeDataSets();
 }

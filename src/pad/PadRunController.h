@@ -44,6 +44,9 @@ public:
     // be written, or an output folder another run holds, also goes to the error list.
     void GERA_PAD(const PadRun &run);
 
+    // How a run is named where it tells that it stopped.
+    static QString runTitle() { return QStringLiteral("Geração dos arquivos do PAD"); }
+
 private:
     // What the writers of a run reported.
     struct Outcome

@@ -38,7 +38,7 @@ TEST(LicitaconLockTable, AnAccountThatMayNotCreateItWaitsForTheOwnersFirstRun)
                            "tempo. A tabela ainda não existe e a conta com que o programa entra "
                            "no banco de dados não pode criá-la: gere os arquivos uma vez com a "
                            "conta dona do banco de dados, ou peça ao administrador que crie a "
-                           "tabela como diz o roteiro do servidor.\rMotivo: ")))
+                           "tabela como diz o roteiro do servidor.\rMensagem do banco de dados: ")))
             << refused.toStdString();
 
     std::optional<LicitaconDatabaseLock> owners;

@@ -1,5 +1,7 @@
 #include "HeadlessRunProcess.h"
+#include "PrivateFirebirdServer.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "googletest.h"
 
 #include "SampleMunicipality.h"
@@ -11,13 +13,18 @@
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "shell/AccountingDatabase.h"
+#include "shell/DatabaseCredentials.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -36,6 +43,33 @@ public:
 
     // The line the run prints last, which shows on its way out.
     static constexpr const char *ended = "Total ";
+
+    // The documents saved beside the files: every file of the folder but the run's files and
+    // its lock file.
+    int documentsOnDisk() const
+    {
+        const QStringList names = QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden);
+        return int(std::count_if(names.cbegin(), names.cend(), [](const QString &name) {
+            return !name.endsWith(u".txt", Qt::CaseInsensitive)
+                   && !name.endsWith(u".LCK", Qt::CaseInsensitive);
+        }));
+    }
+
+    // The run says how many documents it saved: as many as are on the disk.
+    void expectDocumentsSaid(const std::string &when) const
+    {
+        const int documents = documentsOnDisk();
+        if (documents == 0) {
+            EXPECT_FALSE(errors().contains(u"documento")) << when;
+            return;
+        }
+        const QString said = documents == 1
+                                     ? QStringLiteral("1 documento foi gravado completo na pasta")
+                                     : QStringLiteral("%1 documentos foram gravados completos "
+                                                      "na pasta")
+                                               .arg(documents);
+        EXPECT_TRUE(errors().contains(said)) << when << '\n' << errors().toStdString();
+    }
 
     // The files whose header does not count the lines they hold: a file cut short.
     QStringList cutFiles() const
@@ -100,13 +134,16 @@ protected:
     }
 
     // The run stopped within the time allowed, with the status and the message of the signal
-    // sent; the message names as written exactly the files on the disk and says that nothing
+    // sent; the message names as written exactly the files on the disk, counts the documents
+    // on it, says that no further file was generated only when one was left and that nothing
     // was marked, nothing was, and no file is cut short.
     void expectCleanStop(LicitaconRunProcess &run, int signalNumber, const std::string &when)
     {
         ASSERT_TRUE(run.finish()) << when;
         run.expectStoppedBy(signalNumber, "Geração dos arquivos do LicitaCon", run.cutFiles(),
                             when);
+        run.expectFilesLeftSaid(LicitaconFiles::Count, when);
+        run.expectDocumentsSaid(when);
         EXPECT_THAT(run.errors().toStdString(), testing::HasSubstr("nada foi marcado como enviado"))
                 << when;
         EXPECT_EQ(marks(), m_marks) << when;
@@ -196,6 +233,7 @@ TEST_F(LicitaconRunSignalTest, ASignalAfterTheLastFileEndsTheMarkingAtOnce)
 
     expectCleanStop(run, SIGINT, "marking");
     EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count);
+    EXPECT_GT(run.documentsOnDisk(), 0);
 }
 
 // A colleague's open edit holds the tenders' rows while the run marks what it sent. The marking
@@ -293,6 +331,59 @@ TEST_F(LicitaconRunSignalTest, ASignalAsTheRunEndsIsToldWithWhatWasMarked)
         }
         unmark();
     }
+}
+
+// The server ends, as a crash ends it, while a LicitaCon run writes its files through it. The
+// run says in Portuguese that the connection to the database was lost, names the files it wrote
+// complete (exactly those that replaced the older files of the folder, whose other files stay
+// as they were) and that nothing was marked. The server is killed once the run's first file
+// replaced its older copy; the run cannot end without the server after that, as each later file
+// and the marking ask it.
+TEST(LicitaconServerLossTest, ARunThatLosesTheServerSaysSoAndNamesTheFilesItWrote)
+{
+    PrivateFirebirdServer server(TestEnvironment::newFolder(), DatabaseCredentials::user(),
+                                 DatabaseCredentials::password());
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    SampleMunicipality sample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"),
+                              QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+                              QStringLiteral(ZOBRIA_DEMO_DIR));
+    sample.build({.months = 1, .entities = 3, .rowsPerMonth = 1, .tenders = 40});
+    ASSERT_TRUE(server.grantAccess(sample.dataFolder()));
+    const QString workstation = TestEnvironment::newFolder() + QStringLiteral("/estacao/");
+    ASSERT_TRUE(server.writeWorkstation(workstation, sample.dataFolder(), QStringLiteral("2019")));
+    const QString output = TestEnvironment::newFolder();
+    const QByteArray older = "arquivo anterior\r\n";
+    for (const LicitaconFileInfo &info : LicitaconFiles::all()) {
+        QFile file(output + u'/' + info.fileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+    }
+
+    HeadlessRunProcess run(QStringLiteral(ZOBRIA_LICITACON_RUN),
+                           {"--folder", workstation, "--group", "1", "--end", "31/12/2019"},
+                           output);
+    ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
+    const QString firstFile = output + u'/' + LicitaconFiles::all().constFirst().fileName();
+    const QDeadlineTimer deadline(WaitBound::milliseconds);
+    while (QFileInfo(firstFile).size() == older.size() && !deadline.hasExpired())
+        QThread::usleep(500);
+    server.kill();
+    ASSERT_TRUE(run.finish()) << run.said().toStdString();
+
+    std::printf("%s\n", qPrintable(run.errors()));
+    EXPECT_EQ(run.exitCode(), 1) << run.said().toStdString();
+    EXPECT_THAT(run.errors().toStdString(),
+                testing::HasSubstr("Geração dos arquivos do LicitaCon interrompida porque a "
+                                   "conexão com o banco de dados foi perdida"));
+    EXPECT_THAT(run.errors().toStdString(), testing::HasSubstr("nada foi marcado como enviado"));
+    EXPECT_FALSE(run.errors().contains(u"Falha na")) << run.errors().toStdString();
+    QStringList replaced;
+    for (const QString &name : run.outputFiles()) {
+        if (fileBytes(output + u'/' + name) != older)
+            replaced.append(name);
+    }
+    EXPECT_TRUE(replaced.contains(LicitaconFiles::all().constFirst().fileName()))
+            << run.said().toStdString();
+    EXPECT_EQ(run.filesSaidWritten(), replaced) << run.errors().toStdString();
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "UserActions.h"
 #include "WaitBound.h"
 
+#include "licitacon/LicitaconDocuments.h"
+#include "licitacon/LicitaconFileContext.h"
 #include "licitacon/LicitaconFileFrame.h"
 #include "licitacon/TdmLicitacon.h"
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
@@ -381,6 +383,9 @@ TEST_F(LicitaconScreenTest, TheOpenErrorGridKeepsRoomForEightFindings)
     EXPECT_EQ(screen->splitterPercent(), 100);
 }
 
+// The file being written saves two documents before "Cancelar" is pressed: after the
+// cancellation the screen tells the file and the documents on the disk, the file left out and
+// that nothing was marked.
 TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentFile)
 {
     showScreen();
@@ -388,17 +393,26 @@ TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentF
     bool locked = false;
     bool closed = true;
     QStringList enabledWhileRunning;
-    registerWriter(LicitaconFile::PESSOAS, oneRow("P"), [&] {
-        locked = RunLock::isHeld();
-        for (const char *name :
-             {"edCaminho", "editfim", "cbGeraLicitaconPor", "edEmpresa", "btnEntidade", "btnAbrir",
-              "btnLiberar", "btnGeraArq", "btnVisualizar", "BitParar"}) {
-            if (child<QWidget>(name)->isEnabled())
-                enabledWhileRunning.append(QString::fromLatin1(name));
-        }
-        closed = screen->close();
-        child<QPushButton>("BitParar")->click();
-    });
+    dmLicitacon->controller().setFileRun(
+            LicitaconFile::PESSOAS, [&](const LicitaconFileContext &context) {
+                FakeLicitaconWriter writer(oneRow("P"), QStringLiteral("PESSOAS"),
+                                           context.findings);
+                writer.onRow = [&](const RowCursor &) {
+                    locked = RunLock::isHeld();
+                    for (const char *name :
+                         {"edCaminho", "editfim", "cbGeraLicitaconPor", "edEmpresa", "btnEntidade",
+                          "btnAbrir", "btnLiberar", "btnGeraArq", "btnVisualizar", "BitParar"}) {
+                        if (child<QWidget>(name)->isEnabled())
+                            enabledWhileRunning.append(QString::fromLatin1(name));
+                    }
+                    closed = screen->close();
+                    for (const char *act : {"Comissao_1_1-2019.pdf", "Comissao_2_2-2019.pdf"})
+                        context.documents.save(QStringLiteral("COMISSAO"), QStringLiteral("1"),
+                                               QString::fromLatin1(act), "%PDF-1.4 ato");
+                    child<QPushButton>("BitParar")->click();
+                };
+                return context.frame.write(LicitaconFile::PESSOAS, writer);
+            });
     registerWriter(LicitaconFile::MEMBROCONS, oneRow("M"));
     child<QPushButton>("btnGeraArq")->click();
 
@@ -406,9 +420,16 @@ TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentF
     EXPECT_FALSE(closed);
     EXPECT_EQ(enabledWhileRunning, QStringList {QStringLiteral("BitParar")});
     EXPECT_TRUE(QFile::exists(outputFolder + QStringLiteral("PESSOAS.txt")));
+    EXPECT_TRUE(QFile::exists(outputFolder + QStringLiteral("Comissao_2_2-2019.pdf")));
     EXPECT_FALSE(QFile::exists(outputFolder + QStringLiteral("MEMBROCONS.txt")));
     EXPECT_EQ(child<QTreeWidget>("lstStatus")->topLevelItemCount(), 1);
-    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("Operação Cancelada pelo Usuário!")}));
+    EXPECT_EQ(shownTexts(),
+              QStringList({QStringLiteral("Operação Cancelada pelo Usuário!"),
+                           QStringLiteral("Geração dos arquivos do LicitaCon interrompida pelo "
+                                          "usuário: 1 arquivo gravado completo (PESSOAS.txt) "
+                                          "nesta execução; 2 documentos foram gravados "
+                                          "completos na pasta; nenhum arquivo seguinte foi "
+                                          "gerado; nada foi marcado como enviado.")}));
     // Afterwards the screen is live again.
     EXPECT_TRUE(child<QLineEdit>("edCaminho")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btnLiberar")->isEnabled());

@@ -92,7 +92,7 @@ TEST_P(CourtEntityCodeFillFailureTest, RollsEverythingBackAndSaysWhichStepFailed
                 << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(
                 QStringLiteral("\rNenhuma alteração foi gravada: as datas de trava das entidades "
-                               "continuam como estavam.\rMotivo: ")));
+                               "continuam como estavam.\rMensagem do banco de dados: ")));
     }
 
     EXPECT_EQ(storedRows(), LockedEntities::originalRows());

@@ -22,9 +22,15 @@
 
 namespace {
 
-// The expenditure files, the decrees and the journal.
+// The expenditure files, the decrees and the journal, which writes three files.
 const QString expenditureFiles
         = QStringLiteral("EMPENHO,LIQUIDAC,PAGAMENT,BAL_DESP,DECRETO,TCE_4111");
+
+// The files a run of the items writes.
+int filesWritten(const QString &items)
+{
+    return int(items.split(u',').size()) + (items.contains(u"TCE_4111") ? 2 : 0);
+}
 
 // The headless PAD run of the files for entity 1 for January on the sample's program folder, in
 // a process of its own writing into a folder of its own.
@@ -86,12 +92,15 @@ protected:
     }
 
     // The run stopped within the time allowed, with the status and the message of the signal
-    // sent, the message names as written exactly the files on the disk, the lock dates are as
-    // they were and no file is cut short. The court codes are emptied again for the next run.
-    void expectCleanStop(PadRunProcess &run, int signalNumber, const std::string &when)
+    // sent, the message names as written exactly the files on the disk and says that no further
+    // file was generated only when one was left, the lock dates are as they were and no file is
+    // cut short. The court codes are emptied again for the next run.
+    void expectCleanStop(PadRunProcess &run, int signalNumber, const std::string &when,
+                         const QString &files = expenditureFiles)
     {
         ASSERT_TRUE(run.finish()) << when;
         run.expectStoppedBy(signalNumber, "Geração dos arquivos do PAD", run.cutFiles(), when);
+        run.expectFilesLeftSaid(filesWritten(files), when);
         EXPECT_EQ(lockDates(), m_lockDates) << when;
         Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
@@ -118,7 +127,7 @@ protected:
             // Once the files are written only the timing table is left, which may end first.
             if (run.endedBeforeTheSignal())
                 continue;
-            expectCleanStop(run, moment.signalNumber, *when);
+            expectCleanStop(run, moment.signalNumber, *when, files);
         }
     }
 

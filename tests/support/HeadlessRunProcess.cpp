@@ -169,6 +169,16 @@ void HeadlessRunProcess::expectStoppedBy(int signalNumber, const std::string &ru
                                                                     << errors().toStdString();
 }
 
+void HeadlessRunProcess::expectFilesLeftSaid(int filesToWrite, const std::string &when) const
+{
+    const bool discarded = m_errors.contains(u"em andamento, foi descartado");
+    const qsizetype ended = filesSaidWritten().size() + (discarded ? 1 : 0);
+    EXPECT_EQ(m_errors.contains(u"nenhum arquivo seguinte foi gerado"),
+              ended > 0 && ended < filesToWrite)
+            << when << '\n'
+            << m_errors.toStdString();
+}
+
 QStringList HeadlessRunProcess::filesNotWhole(
         const std::function<bool(const QString &name, const QByteArray &bytes)> &whole) const
 {

@@ -76,6 +76,7 @@ public:
 
     // The run's files in the output folder, sorted.
     QStringList outputFiles() const;
+    QString outputFolder() const { return m_output; }
     // The files that the message of a stopped run names as written completely, sorted.
     QStringList filesSaidWritten() const;
 
@@ -85,6 +86,10 @@ public:
     // them cut short; and no one said the run was cancelled.
     void expectStoppedBy(int signalNumber, const std::string &run, const QStringList &cutFiles,
                          const std::string &when);
+
+    // Expects of a stopped run that was to write filesToWrite files that it says no further file
+    // was generated exactly when a file was left: neither written nor the one discarded.
+    void expectFilesLeftSaid(int filesToWrite, const std::string &when) const;
 
     // The run's files in the output folder that whole(name, bytes) finds not whole.
     QStringList filesNotWhole(

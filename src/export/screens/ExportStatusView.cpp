@@ -31,6 +31,7 @@ ExportStatusView::ExportStatusView(const Widgets &widgets, const Legend &legend)
 void ExportStatusView::clearStatusRows()
 {
     m_widgets.lstStatus.clear();
+    m_tally.clear();
 }
 
 int ExportStatusView::addStatusRow(const QString &fileName)
@@ -40,6 +41,7 @@ int ExportStatusView::addStatusRow(const QString &fileName)
     list.scrollToItem(row);
     list.setFocus();
     const int number = list.indexOfTopLevelItem(row);
+    m_tally.begin(fileName);
     setStatusState(number, ExportFileState::Filling);
     return number;
 }
@@ -59,6 +61,8 @@ void ExportStatusView::setStatusState(int row, ExportFileState state)
     item->setData(0, statusImageRole, image);
     if (state == ExportFileState::Failed)
         item->setText(Linhas, QStringLiteral("Com Erro"));
+    if (state != ExportFileState::Filling)
+        m_tally.end(row, state != ExportFileState::Failed);
 }
 
 void ExportStatusView::setStatusDetails(int row, const ExportFileStatus &status)

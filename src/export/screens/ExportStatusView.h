@@ -2,6 +2,7 @@
 
 #include "export/ExportFileState.h"
 #include "export/ExportFileStatus.h"
+#include "export/ExportRunTally.h"
 
 #include <QString>
 
@@ -37,6 +38,10 @@ public:
     // A failed file's row reads "Com Erro" where a written file shows its line count.
     void setStatusState(int row, ExportFileState state);
     void setStatusDetails(int row, const ExportFileStatus &status);
+    void setFilesToWrite(const QStringList &fileNames) { m_tally.plan(fileNames); }
+    void documentSaved() { m_tally.documentSaved(); }
+    // What the run put on the disk, as the rows show it.
+    RunStopAccount::Progress progress() const { return m_tally.progress(); }
     void setStatusTitle(const QString &title);
     // The title followed by the lines written so far.
     void setLinesWritten(int lines);
@@ -51,4 +56,5 @@ private:
 
     Widgets m_widgets;
     QString m_statusTitle;
+    ExportRunTally m_tally;
 };

@@ -1,5 +1,6 @@
 #include "TfrmGeraArquivoTXT.h"
 
+#include "platform/db/DatabaseError.h"
 #include "platform/text/ConversionError.h"
 #include "platform/text/LineBreaks.h"
 
@@ -10,9 +11,11 @@
 #include "PadOwnerLookup.h"
 #include "TFrmBVMOVANT.h"
 
+#include "export/RunStopAccount.h"
 #include "export/screens/ExportStatusView.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadOwner.h"
+#include "pad/PadRunController.h"
 #include "pad/TdmPAD.h"
 #include "shell/AbreNoEditor.h"
 #include "shell/KovalParamIni.h"
@@ -361,6 +364,12 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     try {
         const RunLock runLock([this] { btnPararClick(); });
         dmPAD->GERA_PAD(*validation.run);
+    } catch (const DatabaseError &error) {
+        showErrorTab();
+        if (!error.isConnectionLost())
+            throw;
+        throw RunStopAccount::connectionLostError(PadRunController::runTitle(),
+                                                  m_statusView->progress(), error);
     } catch (...) {
         showErrorTab();
         throw;
@@ -554,6 +563,11 @@ void TfrmGeraArquivoTXT::setStatusState(int row, PadFileState state)
 void TfrmGeraArquivoTXT::setStatusDetails(int row, const PadFileStatus &status)
 {
     m_statusView->setStatusDetails(row, status);
+}
+
+void TfrmGeraArquivoTXT::setFilesToWrite(const QStringList &fileNames)
+{
+    m_statusView->setFilesToWrite(fileNames);
 }
 
 void TfrmGeraArquivoTXT::setStatusTitle(const QString &title)

@@ -63,6 +63,7 @@ public:
     int addStatusRow(const QString &fileName) override;
     void setStatusState(int row, PadFileState state) override;
     void setStatusDetails(int row, const PadFileStatus &status) override;
+    void setFilesToWrite(const QStringList &fileNames) override;
     void setStatusTitle(const QString &title) override;
     void setPartProgress(int position, int maximum) override;
     void setLinesWritten(int lines) override;
