@@ -160,13 +160,15 @@ void Query::Private::close()
 }
 
 // For destructors and a closing connection: a failing commit of a cursor's own transaction is
-// logged; the transaction then ends with the attachment.
+// logged; the transaction then ends with the attachment. A commit that a stop cancelled is what
+// the stop asked for, not a failure.
 void Query::Private::closeQuietly()
 {
     try {
         close();
     } catch (const DatabaseError &error) {
-        qWarning() << "Closing a query failed:" << error.message();
+        if (!error.hasGdsCode(DatabaseError::CancelledCode))
+            qWarning() << "Closing a query failed:" << error.message();
     }
 }
 
