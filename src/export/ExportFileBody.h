@@ -33,6 +33,8 @@ public:
     // Shows the title of a later phase of the file (the frame shows the file's title first).
     void setStatusTitle(const QString &title);
 
+    // The database the file's statements read, for a writer's own checks.
+    Connection &connection() const { return m_connection; }
     int lineCount() const { return m_lineCount; }
     bool hadRecords() const { return m_hadRecords; }
 

@@ -9,6 +9,7 @@
 #include "export/ExportFileStatus.h"
 #include "export/ExportRunStopped.h"
 
+#include "platform/db/RowCursor.h"
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/AnsiLineSpool.h"
 #include "platform/text/AnsiTextWriter.h"
@@ -51,8 +52,9 @@ bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
     m_documents.makeDurable();
     // The header is a line of the file besides the records.
     const qint64 lineCount = body.lineCount() + 1;
+    const qint64 declaredCount = headerCount(writer, lineCount);
     checkEnd();
-    writeFile(path, records, lineCount);
+    writeFile(path, records, declaredCount);
     m_observer.stepTotalProgress();
     const ExportFileState state = finishedState(body.hadRecords());
     if (state != ExportFileState::NoRecords)
@@ -60,6 +62,18 @@ bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
     m_observer.setStatusState(row, state);
     checkStop();
     return body.hadRecords();
+}
+
+qint64 LicitaconFileFrame::headerCount(LicitaconFileWriter &writer, qint64 lineCount)
+{
+    const std::optional<NamedStatement> count = writer.countStatement();
+    if (!count)
+        return lineCount;
+    RowCursor cursor(m_connection, *count);
+    cursor.open();
+    const qint64 records = cursor.next() ? cursor.integer(0) : 0;
+    cursor.close();
+    return records + 1;
 }
 
 void LicitaconFileFrame::writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount)

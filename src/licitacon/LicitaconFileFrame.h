@@ -15,7 +15,8 @@ class LicitaconRunObserver;
 struct LicitaconRun;
 
 // The frame every LicitaCon file is written in: status row, the writer's record lines streamed
-// from its statement, the header line with the count of lines as written, the file's state,
+// from its statement, the header line with the count of lines as written (or the writer's own
+// record count plus the header), the file's state,
 // the status row completed, and the stop check. The records are held on disk until their count
 // is known, and the file appears under its name only once complete, replacing the older one;
 // the documents its writer saved are on the disk before it.
@@ -42,6 +43,9 @@ public:
     LicitaconDocuments &documents() { return m_documents; }
 
 private:
+    // The line count the header declares: the writer's record count plus the header when it
+    // counts them, else the file's lines.
+    qint64 headerCount(LicitaconFileWriter &writer, qint64 lineCount);
     void writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount);
     ExportFileState finishedState(bool hadRecords) const;
     void checkEnd();

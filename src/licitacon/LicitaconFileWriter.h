@@ -4,11 +4,15 @@
 
 #include "platform/db/NamedStatement.h"
 
+#include <optional>
+
 class ExportFileBody;
 
 // One LicitaCon file: what the frame needs from a writer. A writer supplies its statement and
 // its line; LicitaconFileFrame does the rest (status row, header with the line count, progress,
-// state, stop check). The file's name and status title come from LicitaconFiles.
+// state, stop check). A writer that counts its records with a statement of its own gives the
+// header that count instead of the lines it wrote. The file's name and status title come from
+// LicitaconFiles.
 class LicitaconFileWriter : public RowFormat
 {
 public:
@@ -17,4 +21,7 @@ public:
     // Writes the record lines: by default one line per row of statement(). A writer with
     // several statements or lines without rows overrides it.
     virtual void writeBody(ExportFileBody &body);
+    // The statement whose one value is the record count the header declares; none (the
+    // default): the header counts the record lines written.
+    virtual std::optional<NamedStatement> countStatement() { return std::nullopt; }
 };

@@ -10,7 +10,9 @@
 
 #include <QDir>
 
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -161,7 +163,9 @@ QString courtCode(const QString &stored)
 // but for an event whose whole type is "CON": a described closing ("CON - Concluído") keeps its
 // line. The lines are recomputed from the stored events, their first eight fields: the
 // contract's six (as CONTRATO writes them), the sequence when the event has a code, the
-// document's code; the header counts them.
+// document's code. Rows alike in every column of a line (an event stored twice, a document
+// stored twice) are one line, but the header counts every joined row of an event: one per
+// document, one for an event without any (each is tied to at most one amendment).
 TEST_F(ContractFilesTest, DocumentoConLeavesOutOnlyEventsWhoseWholeTypeIsCon)
 {
     files.run.database.run(QStringLiteral(
@@ -179,7 +183,14 @@ TEST_F(ContractFilesTest, DocumentoConLeavesOutOnlyEventsWhoseWholeTypeIsCon)
             "'2019-07-03');"
             "INSERT INTO KOVAL_EVENTO (CODEVENTO, TIPO, CONTRATO, SQ_EVENTO, TIPO_EVENTO, "
             "TIPO_DOCUMENTO, DT_EVENTO) VALUES (3063, 'C', 'C003/19', 4, 'CON - Concluído', "
-            "'___', '2019-08-01')"));
+            "'___', '2019-08-01');"
+            // The signing of K100/19 stored again on another day, and the order of K100/19
+            // with its empty document stored twice.
+            "INSERT INTO KOVAL_EVENTO (CODEVENTO, TIPO, CONTRATO, SQ_EVENTO, TIPO_EVENTO, "
+            "TIPO_DOCUMENTO, DT_EVENTO) VALUES (3064, 'C', 'K100/19', 1, 'ASS - Assinatura', "
+            "'CTR - Contrato', '2019-03-02');"
+            "INSERT INTO KOVAL_DOCUMENTO (CODEVENTO, TITULO, VEICPUB, ARQDIGITAL, TPARQDIGITAL) "
+            "VALUES (3007, 'ORDEM DE INÍCIO', 'MUR', NULL, 'pdf')"));
     // The exported contracts' first six fields, as in contrato().
     const std::map<QString, QString> exported
             = {{QStringLiteral("K100/19"), QStringLiteral("8|2019|CNC|100|2019|C")},
@@ -187,12 +198,22 @@ TEST_F(ContractFilesTest, DocumentoConLeavesOutOnlyEventsWhoseWholeTypeIsCon)
                {QStringLiteral("K200/19"), QStringLiteral("123|2019|PRE|200|2019| ")},
                {QStringLiteral("C001/19"), QStringLiteral("12|2019|PRE|1|2019|C")},
                {QStringLiteral("C003/19"), QStringLiteral("12|2019|PRE|3|2019|C")}};
+    // Each event's documents: extension and content.
+    std::multimap<int, QString> documents;
+    Query stored(files.run.database.connection(),
+                 QStringLiteral("select CODEVENTO, TPARQDIGITAL, coalesce(cast(ARQDIGITAL as "
+                                "varchar(100)), '<null>') from KOVAL_DOCUMENTO"));
+    stored.execute();
+    while (stored.next())
+        documents.emplace(stored.value(0).toInt(),
+                          stored.value(1).toString() + u'|' + stored.value(2).toString());
     Query events(files.run.database.connection(),
                  QStringLiteral("select CONTRATO, SQ_EVENTO, TIPO_EVENTO, TIPO_DOCUMENTO, "
-                                "cast(DT_EVENTO as varchar(10)) from KOVAL_EVENTO where TIPO = "
-                                "'C'"));
+                                "cast(DT_EVENTO as varchar(10)), CODEVENTO from KOVAL_EVENTO "
+                                "where TIPO = 'C'"));
     events.execute();
-    QStringList expected;
+    std::set<QString> distinctRows;
+    qsizetype joinedRows = 0;
     while (events.next()) {
         const auto contract = exported.find(events.value(0).toString());
         const QString type = events.value(2).toString();
@@ -203,9 +224,18 @@ TEST_F(ContractFilesTest, DocumentoConLeavesOutOnlyEventsWhoseWholeTypeIsCon)
         if (contract == exported.end() || events.value(4).toString() > u"2019-07-31" || wholeCon)
             continue;
         const QString sequence = courtCode(type).isEmpty() ? QString() : events.value(1).toString();
-        expected << contract->second + u'|' + sequence + u'|'
-                            + courtCode(events.value(3).toString());
+        const QString line
+                = contract->second + u'|' + sequence + u'|' + courtCode(events.value(3).toString());
+        const auto [first, last] = documents.equal_range(events.value(5).toInt());
+        joinedRows += first == last ? 1 : std::distance(first, last);
+        if (first == last)
+            distinctRows.insert(line + u'#');
+        for (auto document = first; document != last; ++document)
+            distinctRows.insert(line + u'#' + document->second);
     }
+    QStringList expected;
+    for (const QString &row : distinctRows)
+        expected << row.section(u'#', 0, 0);
     expected.sort();
 
     QStringList written = Windows1252::decode(write(LicitaconFile::DOCUMENTO_CON))
@@ -215,10 +245,11 @@ TEST_F(ContractFilesTest, DocumentoConLeavesOutOnlyEventsWhoseWholeTypeIsCon)
         line = line.section(u'|', 0, 7);
     written.sort();
     EXPECT_EQ(written, expected);
-    EXPECT_TRUE(header.endsWith(u'|' + QString::number(expected.size() + 1)))
-            << header.toStdString();
+    EXPECT_EQ(header.section(u'|', -1), QString::number(joinedRows + 1)) << header.toStdString();
+    EXPECT_GT(joinedRows, expected.size());
     EXPECT_TRUE(expected.contains(QStringLiteral("12|2019|PRE|3|2019|C|2|EXT")));
     EXPECT_FALSE(expected.contains(QStringLiteral("12|2019|PRE|3|2019|C|3|EXT")));
+    EXPECT_EQ(expected.count(QStringLiteral("8|2019|CNC|100|2019|C|1|CTR")), 1);
 }
 
 TEST_F(ContractFilesTest, LoteAndItemConTakeTheBatchItemsOfContractsValidAfter2015)

@@ -18,11 +18,12 @@ namespace {
 const QString header
         = QStringLiteral("87612826000190|01/01/2019|31/07/2019|05/08/2019|PREFEITURA MUNICIPAL|");
 
-// The file a run writes for these record lines: the header with the count of lines, then the
-// records, each ended by CR LF, in Windows-1252.
-QByteArray fileOf(const QStringList &records)
+// The file a run writes for these record lines: the header with the count of lines and of the
+// rows merged into a line before them, then the records, each ended by CR LF, in Windows-1252.
+QByteArray fileOf(const QStringList &records, const QStringList &mergedRows = {})
 {
-    QString text = header + QString::number(records.size() + 1) + QStringLiteral("\r\n");
+    QString text = header + QString::number(records.size() + mergedRows.size() + 1)
+                   + QStringLiteral("\r\n");
     for (const QString &record : records)
         text += record + QStringLiteral("\r\n");
     return Windows1252::encode(text);
@@ -93,9 +94,18 @@ const QStringList lote = {
         QStringLiteral("58|2019|PRE|1|CANETA ESFEROGRÁFICA AZUL UN|500,00|||||||||"),
 };
 
+// The rows of a batch or item that LOTE and ITEM merge into the line of the row before: still
+// records of the header's count, which counts each distinct batch or item row as its estimated
+// columns describe it.
+const QStringList mergedRows = {
+        QStringLiteral("53|2019|PRE|1, refused"),
+        QStringLiteral("53|2019|PRE|1, failed"),
+        QStringLiteral("58|2019|PRE|1 of tender 000059/19"),
+};
+
 TEST_F(LicitaconItemFilesTest, LoteWritesOneLinePerBatch)
 {
-    EXPECT_EQ(write(LicitaconFile::LOTE), fileOf(lote));
+    EXPECT_EQ(write(LicitaconFile::LOTE), fileOf(lote, mergedRows));
     EXPECT_EQ(run.observer.rows.value(0).state, ExportFileState::Incorrect);
 }
 
@@ -112,7 +122,7 @@ TEST_F(LicitaconItemFilesTest, LoteDescribesAnItemJudgedByItemByItsProduct)
             .execute();
 
     // The line of tender 50, batch 1, reads "CANETA ESFEROGRÁFICA AZUL UN" as before.
-    EXPECT_EQ(write(LicitaconFile::LOTE), fileOf(lote));
+    EXPECT_EQ(write(LicitaconFile::LOTE), fileOf(lote, mergedRows));
 }
 
 TEST_F(LicitaconItemFilesTest, LoteLogsBadBatchNumbersAndWinnersWithoutDocument)
@@ -136,8 +146,8 @@ TEST_F(LicitaconItemFilesTest, LoteLogsBadBatchNumbersAndWinnersWithoutDocument)
 TEST_F(LicitaconItemFilesTest, LoteOfLayout13EndsAfterTheTwelfthField)
 {
     run.runValue.Layout = QStringLiteral("1.3");
-    EXPECT_EQ(write(LicitaconFile::LOTE), fileOf(firstFields(lote, 12)));
-    EXPECT_TRUE(fileOf(firstFields(lote, 12))
+    EXPECT_EQ(write(LicitaconFile::LOTE), fileOf(firstFields(lote, 12), mergedRows));
+    EXPECT_TRUE(fileOf(firstFields(lote, 12), mergedRows)
                         .contains("52|2019|CNC|1|Proposta para todos os itens|6000,00|5400,00||J|"
                                   "12345678000190||\r\n"));
 }
@@ -170,7 +180,7 @@ const QStringList item = {
 
 TEST_F(LicitaconItemFilesTest, ItemWritesOneLinePerItem)
 {
-    EXPECT_EQ(write(LicitaconFile::ITEM), fileOf(item));
+    EXPECT_EQ(write(LicitaconFile::ITEM), fileOf(item, mergedRows));
 }
 
 // Field 18 is the homologated total over the quantity, divided in exact decimals and rounded to
@@ -302,7 +312,7 @@ TEST_F(LicitaconItemFilesTest, SharesOfAGlobalTotalAreWithinACentAndAddUpToIt)
 TEST_F(LicitaconItemFilesTest, ItemOfLayout13Has28Fields)
 {
     run.runValue.Layout = QStringLiteral("1.3");
-    EXPECT_EQ(write(LicitaconFile::ITEM), fileOf(firstFields(item, 28)));
+    EXPECT_EQ(write(LicitaconFile::ITEM), fileOf(firstFields(item, 28), mergedRows));
 }
 
 TEST_F(LicitaconItemFilesTest, ItemLogsUnderItsOwnCodes)

@@ -71,14 +71,25 @@ public:
         EXPECT_TRUE(errors().contains(said)) << when << '\n' << errors().toStdString();
     }
 
-    // The files whose header does not count the lines they hold: a file cut short.
-    QStringList cutFiles() const
+    // The files that are not as the run let go to its end wrote them: a file cut short, or
+    // ended without its last line end. A file's header may count joined rows its lines merge,
+    // so a whole file is told by its header's count and its records, equal to the whole run's.
+    QStringList cutFiles(const LicitaconRunProcess &whole) const
     {
-        return filesNotWhole([](const QString &, const QByteArray &bytes) {
-            const QList<QByteArray> lines = bytes.split('\n');
-            const qsizetype written = lines.size() - (lines.last().isEmpty() ? 1 : 0);
-            const QByteArray header = lines.first().trimmed();
-            return header.mid(header.lastIndexOf('|') + 1).toLongLong() == written;
+        const QString wholeFolder = whole.outputFolder() + u'/';
+        return filesNotWhole([&wholeFolder](const QString &name, const QByteArray &bytes) {
+            QFile wholeFile(wholeFolder + name);
+            if (!bytes.endsWith("\r\n") || !wholeFile.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray wholeBytes = wholeFile.readAll();
+            const qsizetype headerEnd = bytes.indexOf('\n');
+            const qsizetype wholeHeaderEnd = wholeBytes.indexOf('\n');
+            const auto count = [](const QByteArray &file, qsizetype end) {
+                const QByteArray header = file.left(end).trimmed();
+                return header.mid(header.lastIndexOf('|') + 1);
+            };
+            return count(bytes, headerEnd) == count(wholeBytes, wholeHeaderEnd)
+                   && bytes.mid(headerEnd) == wholeBytes.mid(wholeHeaderEnd);
         });
     }
 };
@@ -137,10 +148,12 @@ protected:
     // sent; the message names as written exactly the files on the disk, counts the documents
     // on it, says that no further file was generated only when one was left and that nothing
     // was marked, nothing was, and no file is cut short.
-    void expectCleanStop(LicitaconRunProcess &run, int signalNumber, const std::string &when)
+    // The files are compared with those of the run let go to its end.
+    void expectCleanStop(LicitaconRunProcess &run, int signalNumber, const std::string &when,
+                         const LicitaconRunProcess &whole)
     {
         ASSERT_TRUE(run.finish()) << when;
-        run.expectStoppedBy(signalNumber, "Geração dos arquivos do LicitaCon", run.cutFiles(),
+        run.expectStoppedBy(signalNumber, "Geração dos arquivos do LicitaCon", run.cutFiles(whole),
                             when);
         run.expectFilesLeftSaid(LicitaconFiles::Count, when);
         run.expectDocumentsSaid(when);
@@ -182,9 +195,9 @@ protected:
 // files it wrote, and those are the files on the disk; nothing is marked as sent.
 TEST_F(LicitaconRunSignalTest, ASignalAmongTheFilesStopsTheRunAtOnceAndSaysWhatIsOnDisk)
 {
+    LicitaconRunProcess whole(m_programFolder);
     const std::optional<qint64> runMilliseconds
-            = LicitaconRunProcess(m_programFolder)
-                      .timeOfWholeRun(LicitaconRunProcess::opened, LicitaconRunProcess::ended);
+            = whole.timeOfWholeRun(LicitaconRunProcess::opened, LicitaconRunProcess::ended);
     ASSERT_TRUE(runMilliseconds) << "the run without a signal failed";
     ASSERT_NE(marks(), m_marks) << "the sample has nothing to mark";
     unmark();
@@ -211,7 +224,8 @@ TEST_F(LicitaconRunSignalTest, ASignalAmongTheFilesStopsTheRunAtOnceAndSaysWhatI
                                 .arg(*runMilliseconds)
                                 .arg(QString::fromLatin1(
                                         HeadlessRunProcess::signalName(moment.signalNumber)))
-                                .toStdString());
+                                .toStdString(),
+                        whole);
     }
 }
 
@@ -220,6 +234,10 @@ TEST_F(LicitaconRunSignalTest, ASignalAmongTheFilesStopsTheRunAtOnceAndSaysWhatI
 // are still held, every file is on the disk and nothing is marked.
 TEST_F(LicitaconRunSignalTest, ASignalAfterTheLastFileEndsTheMarkingAtOnce)
 {
+    LicitaconRunProcess whole(m_programFolder);
+    ASSERT_TRUE(whole.timeOfWholeRun(LicitaconRunProcess::opened, LicitaconRunProcess::ended))
+            << whole.said().toStdString();
+    unmark();
     Connection holder(AccountingDatabase::parameters(databasePath()));
     TransactionGuard holding(holder);
     Query(holder, QStringLiteral("update CADLICITACAO set ENVIOU_TCE = ENVIOU_TCE")).execute();
@@ -231,7 +249,7 @@ TEST_F(LicitaconRunSignalTest, ASignalAfterTheLastFileEndsTheMarkingAtOnce)
     ASSERT_TRUE(run.finish());
     holding.rollback();
 
-    expectCleanStop(run, SIGINT, "marking");
+    expectCleanStop(run, SIGINT, "marking", whole);
     EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count);
     EXPECT_GT(run.documentsOnDisk(), 0);
 }
@@ -243,6 +261,10 @@ TEST_F(LicitaconRunSignalTest, ASignalAfterTheLastFileEndsTheMarkingAtOnce)
 // it). The run ends while the rows are still held: the wait has its bound.
 TEST_F(LicitaconRunSignalTest, AMarkingOnHeldTendersEndsInTheLockedRecordTextMarkingNothing)
 {
+    LicitaconRunProcess whole(m_programFolder);
+    ASSERT_TRUE(whole.timeOfWholeRun(LicitaconRunProcess::opened, LicitaconRunProcess::ended))
+            << whole.said().toStdString();
+    unmark();
     const ShortLockWait shortWait(m_sample.yearFolder(QStringLiteral("2019"))
                                   + QStringLiteral("KOVALPARAM.INI"));
     for (const bool commitWhileWaiting : {false, true}) {
@@ -275,7 +297,7 @@ TEST_F(LicitaconRunSignalTest, AMarkingOnHeldTendersEndsInTheLockedRecordTextMar
         EXPECT_EQ(errors.find("lock time-out"), std::string::npos) << when << errors;
         EXPECT_EQ(marks(), m_marks) << when;
         EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count) << when;
-        EXPECT_THAT(run.cutFiles(), testing::IsEmpty()) << when;
+        EXPECT_THAT(run.cutFiles(whole), testing::IsEmpty()) << when;
     }
 }
 

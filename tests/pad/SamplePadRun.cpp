@@ -56,6 +56,10 @@ QString SamplePadRun::run(const PadRunSettings &settings, RecordingPadObserver &
             {*m_connection, observer, errorLog, lockDates, TestEnvironment::newFolder()});
     registerWriters(controller);
     controller.GERA_PAD(*validation.run);
+    m_findings.clear();
+    for (errorLog.First(); !errorLog.Eof(); errorLog.Next())
+        m_findings << errorLog.FieldByName(u"SEQ").AsString().trimmed() + u'|'
+                              + errorLog.FieldByName(u"ID").AsString().trimmed();
     return validation.run->outputFolder;
 }
 

@@ -35,9 +35,12 @@ public:
     // A run of entity 1 for December with every item checked and every writer, the
     // previous-year files included, into a new folder; its output folder.
     QString runDecemberOfEveryFile(RecordingPadObserver &observer);
+    // "SEQ|ID" of each finding the last run logged.
+    const QStringList &findings() const { return m_findings; }
 
 private:
     SampleMunicipality m_sample;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<Connection> m_previousYearConnection;
+    QStringList m_findings;
 };

@@ -76,7 +76,7 @@ public:
 
     // The run's files in the output folder, sorted.
     QStringList outputFiles() const;
-    QString outputFolder() const { return m_output; }
+    const QString &outputFolder() const { return m_output; }
     // The files that the message of a stopped run names as written completely, sorted.
     QStringList filesSaidWritten() const;
 

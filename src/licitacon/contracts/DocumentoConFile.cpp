@@ -16,6 +16,26 @@ DocumentoConFile::DocumentoConFile(const LicitaconFileContext &context)
     , m_key(context, QStringLiteral("DOCUMENTO_CON"))
 { }
 
+namespace {
+
+// From the events of the source's contracts, with their documents and the additive term or
+// apostille each is tied to, to the conditions of the lines: up to the end date, every event but
+// those whose whole type is "CON".
+QString eventsOf(const LicitaconRun &run, const ContractSql::TenderSource &source)
+{
+    return ContractSql::contractEvents(source)
+           + ContractSql::amendmentJoin(QStringLiteral("left"),
+                                        QStringLiteral("CONTRATOSADITAMENTO"),
+                                        QStringLiteral("cad"))
+           + ContractSql::amendmentJoin(QStringLiteral("left"),
+                                        QStringLiteral("CONTRATOSAPOSTILAMENTO"),
+                                        QStringLiteral("cap"))
+           + QStringLiteral(" where a.DT_EVENTO <= :DTFIM and a.TIPO_EVENTO <> 'CON'")
+           + source.condition + ContractSql::contractEventConditions(run);
+}
+
+} // namespace
+
 NamedStatement DocumentoConFile::statement()
 {
     const LicitaconRun &run = m_context.run;
@@ -31,15 +51,31 @@ NamedStatement DocumentoConFile::statement()
                + QStringLiteral(" as CD_TIPO_DOCUMENTO, ")
                + ContractSql::documentName(QStringLiteral("e"), QStringLiteral("a"),
                                            QStringLiteral("b"))
-               + QStringLiteral(" as NOME_ARQUIVO_DOCUMENTO") + ContractSql::contractEvents(source)
-               + QStringLiteral(" where a.DT_EVENTO <= :DTFIM and a.TIPO_EVENTO <> 'CON'")
-               + source.condition + ContractSql::contractEventConditions(run);
+               + QStringLiteral(" as NOME_ARQUIVO_DOCUMENTO") + eventsOf(run, source);
     };
     // By modality, tender year and number, contract number, document extension and sequence.
     NamedStatement statement {
             ContractSql::bothSources(QStringLiteral("e"), QStringLiteral("e"), branch)
                     + QStringLiteral(" order by 3, 2, 1, 4, 8, 9"),
             {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
+// The joined rows of the lines' events, each counted: rows the lines' "distinct" merges count
+// once each.
+std::optional<NamedStatement> DocumentoConFile::countStatement()
+{
+    const LicitaconRun &run = m_context.run;
+    const auto branch = [&run](const ContractSql::TenderSource &source) {
+        return QStringLiteral("select count(*) as RECORDS") + eventsOf(run, source);
+    };
+    NamedStatement statement {QStringLiteral("select coalesce(sum(RECORDS), 0) from (")
+                                      + ContractSql::bothSources(QStringLiteral("e"),
+                                                                 QStringLiteral("e"), branch,
+                                                                 QStringLiteral("union all"))
+                                      + QStringLiteral(") SOURCES"),
+                              {}};
     LicitaconSelection::bind(statement, run);
     return statement;
 }

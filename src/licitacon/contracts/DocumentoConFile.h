@@ -9,14 +9,17 @@
 
 // DOCUMENTO_CON: the documents of the events of the exported contracts up to the end date, 9
 // fields a line; an event whose whole type is the bare code "CON" has none, while a described
-// one ("CON - Concluído") has its line. Each document is saved beside the files under the name
-// the line carries, unless it is empty and its event does not need one.
+// one ("CON - Concluído") has its line. The header counts the events' joined rows, each
+// document and amendment row included, before the lines merge repeated ones. Each document is saved
+// beside the files under the name the line carries, unless it is empty and its event does not need
+// one.
 class DocumentoConFile final : public LicitaconFileWriter
 {
 public:
     explicit DocumentoConFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    std::optional<NamedStatement> countStatement() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

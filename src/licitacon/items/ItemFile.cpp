@@ -99,6 +99,23 @@ NamedStatement ItemFile::statement()
     return statement;
 }
 
+// The items as their estimated values group them, whatever their winner: an item whose rows
+// differ in result or in an estimated column but the values counts once for each, though one
+// line is written.
+std::optional<NamedStatement> ItemFile::countStatement()
+{
+    NamedStatement statement;
+    statement.sql
+            = QStringLiteral("select count(*) from (select distinct NR_LICITACAO, ANO_LICITACAO, "
+                             "CD_TIPO_MODALIDADE, TP_RESULTADO_LOTE, NR_LOTE, NR_ITEM, DS_ITEM, "
+                             "OBRA, DT_REF_VALOR_ESTIMADO, SG_UNIDADE_MEDIDA, PROCLIC, "
+                             "TP_ORCAMENTO, QT_ITENS, FASE, TP_NIVEL_JULGAMENTO from (")
+              + Items::unionOfBranches([this](Items::Branch b) { return branch(m_run, b); })
+              + QStringLiteral(") TB) GROUPS");
+    Items::bind(statement, m_run);
+    return statement;
+}
+
 void ItemFile::prepare(const RowCursor &cursor)
 {
     const auto at = [&cursor](const char *name) {

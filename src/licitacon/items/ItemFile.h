@@ -17,6 +17,7 @@ public:
     explicit ItemFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    std::optional<NamedStatement> countStatement() override;
     void prepare(const RowCursor &cursor) override;
     bool accepts(const RowCursor &row) const override;
     void format(const RowCursor &row, QString &line) override;

@@ -56,6 +56,21 @@ NamedStatement LoteFile::statement()
     return statement;
 }
 
+// The batches as their estimated values group them, whatever their winner: a batch whose rows
+// differ in result, description or phase counts once for each, though one line is written.
+std::optional<NamedStatement> LoteFile::countStatement()
+{
+    NamedStatement statement;
+    statement.sql
+            = QStringLiteral(
+                      "select count(*) from (select distinct NR_LICITACAO, ANO_LICITACAO, PROCLIC, "
+                      "CD_TIPO_MODALIDADE, TP_RESULTADO_LOTE, NR_LOTE, DS_LOTE, FASE from (")
+              + Items::unionOfBranches([this](Items::Branch b) { return branch(m_run, b); })
+              + QStringLiteral(") TB) GROUPS");
+    Items::bind(statement, m_run);
+    return statement;
+}
+
 void LoteFile::prepare(const RowCursor &cursor)
 {
     const auto at = [&cursor](const char *name) {

@@ -4,6 +4,7 @@
 #include "LineFields.h"
 #include "PadFields.h"
 
+#include "pad/PadRegisterGaps.h"
 #include "pad/PadRow.h"
 #include "pad/PadRun.h"
 
@@ -35,11 +36,7 @@ bool ExpenditureFileWriter::acceptsRegistered(const PadRow &row, int unregistere
 {
     if (row.isNull(unregistered))
         return true;
-    const QString key = row.text(unregistered);
-    m_findings({code, file, commitmentId(commitment) + QStringLiteral(", ") + key,
-                QStringLiteral("Registro deixado fora do arquivo %1: falta o cadastro de %2.")
-                        .arg(file, key),
-                QStringLiteral("Cadastre o que falta (ou corrija o empenho) e gere o arquivo "
-                               "novamente.")});
+    m_findings(PadRegisterGaps(code, file, QStringLiteral("o empenho"))
+                       .finding(commitmentId(commitment), row.text(unregistered)));
     return false;
 }

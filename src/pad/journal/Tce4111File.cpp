@@ -2,6 +2,8 @@
 
 #include "JournalStatement.h"
 
+#include "pad/PadFileBody.h"
+#include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
 #include "pad/expenditure/CommitmentNumber.h"
 #include "pad/expenditure/LineFields.h"
@@ -19,6 +21,25 @@ Tce4111File::Tce4111File(const PadRun &run, PadFindingSink findings)
 NamedStatement Tce4111File::statement()
 {
     return JournalStatement::of(m_run);
+}
+
+PadFileState Tce4111File::finishedState() const
+{
+    return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
+}
+
+void Tce4111File::writeBody(PadFileBody &body)
+{
+    const NamedStatement check {
+            PadRegisterGaps::journalAccountsWithoutChart(
+                    QStringLiteral("A.SEQ_SAGRES IS NOT NULL AND A.IE >= 2 AND A.IE <= 34 AND "
+                                   "A.DATAE <= :DTFIM")
+                    + m_run.entity.filterOn(QStringLiteral("A.UG"))),
+            {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+    m_leftOut = PadRegisterGaps(QStringLiteral("DIA_02"), QStringLiteral("TCE_4111"),
+                                QStringLiteral("o lançamento"))
+                        .report(body.connection(), check, m_findings);
+    PadFileWriter::writeBody(body);
 }
 
 void Tce4111File::prepare(const PadRow &cursor)

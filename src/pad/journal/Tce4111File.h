@@ -9,14 +9,18 @@ struct PadRun;
 // The general journal file TCE_4111, 260 characters a line: the year's journal lines with a
 // control number, summed per account, control number, document and side (JournalStatement),
 // with the history of the control number. A code that does not fit keeps its last digits and
-// the line goes to the findings.
+// the line goes to the findings. Lines of an account the court chart lacks are left out, each
+// account a finding.
 class Tce4111File final : public PadFileWriter
 {
 public:
     explicit Tce4111File(const PadRun &run, PadFindingSink findings = {});
 
     PadHeader header() const override { return PadHeader::WithRemittance; }
+    PadFileState finishedState() const override;
     NamedStatement statement() override;
+    // The findings of the journal lines left out for an account the chart lacks, then the lines.
+    void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
     void format(const PadRow &row, QString &line) override;
 
@@ -35,4 +39,5 @@ private:
     const PadRun &m_run;
     PadFindingSink m_findings;
     Columns m_columns {};
+    bool m_leftOut = false;
 };

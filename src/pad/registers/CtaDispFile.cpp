@@ -1,5 +1,7 @@
 #include "CtaDispFile.h"
 
+#include "pad/PadFileBody.h"
+#include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
 #include "pad/expenditure/LineFields.h"
 #include "pad/expenditure/PadFields.h"
@@ -55,6 +57,36 @@ NamedStatement CtaDispFile::statement()
                         + balanceRecord
                         + QStringLiteral(" and c.BALCO_TCE not like '11351%' order by c.BALCO_TCE");
     return {sql, {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
+}
+
+PadFileState CtaDispFile::finishedState() const
+{
+    return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
+}
+
+void CtaDispFile::writeBody(PadFileBody &body)
+{
+    const QString filter = m_run.entity.filterAs(QStringLiteral("b"));
+    const NamedStatement check {
+            QStringLiteral("SELECT 'CONTA: ' || a.CONTA AS ROW_KEY, 'DETALHE DA CONTA' AS MISSING "
+                           "FROM DESCON a INNER JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA "
+                           "WHERE NOT EXISTS (SELECT 1 FROM DESCON_DETALHE c WHERE c.CONTA = "
+                           "a.CONTA)")
+                    + filter
+                    + QStringLiteral(
+                            " UNION SELECT 'CONTA: ' || a.CONTA, 'CONTA TCE: ' || c.BALCO_TCE "
+                            "FROM DESCON a INNER JOIN DESCON_DETALHE c ON c.CONTA = a.CONTA "
+                            "INNER JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA WHERE EXISTS "
+                            "(SELECT 1 FROM CONPLA_TCE_MES z WHERE z.BALCO = c.BALCO_TCE AND "
+                            "z.MES > 0 AND z.UG = a.EMPRESA AND z.MES <= :MES_FIM) AND NOT "
+                            "EXISTS (SELECT 1 FROM CONPLA_TCE x WHERE x.BALCO = c.BALCO_TCE) "
+                            "AND c.BALCO_TCE NOT LIKE '11351%'")
+                    + filter + QStringLiteral(" ORDER BY 1, 2"),
+            {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
+    m_leftOut = PadRegisterGaps(QStringLiteral("CTA_02"), QStringLiteral("CTA_DISP"),
+                                QStringLiteral("a conta bancária"))
+                        .report(body.connection(), check, m_findings);
+    PadFileWriter::writeBody(body);
 }
 
 void CtaDispFile::prepare(const PadRow &cursor)

@@ -1,5 +1,7 @@
 #include "RdExtraFile.h"
 
+#include "pad/PadFileBody.h"
+#include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
 #include "pad/expenditure/LineFields.h"
 
@@ -30,6 +32,27 @@ NamedStatement RdExtraFile::statement()
     return {query + m_run.entity.filterAs(QStringLiteral("B"))
                     + QStringLiteral(" ORDER BY A.BALCO, A.UG"),
             {}};
+}
+
+PadFileState RdExtraFile::finishedState() const
+{
+    return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
+}
+
+void RdExtraFile::writeBody(PadFileBody &body)
+{
+    const NamedStatement check {
+            QStringLiteral("SELECT DISTINCT 'UG: ' || A.UG AS ROW_KEY, 'CONTA: ' || A.BALCO AS "
+                           "MISSING FROM CONPLA_TCE_MES A INNER JOIN TABEMPRESA B ON B.EMPRESA = "
+                           "A.UG INNER JOIN EXTRA D ON D.BALCO = A.BALCO WHERE A.MES = 12 AND "
+                           "A.SALDO_FINAL <> 0.00 AND NOT EXISTS (SELECT 1 FROM CONPLA_TCE C "
+                           "WHERE C.BALCO = A.BALCO)")
+                    + m_run.entity.filterAs(QStringLiteral("B")) + QStringLiteral(" ORDER BY 2, 1"),
+            {}};
+    m_leftOut = PadRegisterGaps(QStringLiteral("EXTRA_02"), QStringLiteral("RD_EXTRA"),
+                                QStringLiteral("o saldo da conta"))
+                        .report(body.connection(), check, m_findings);
+    PadFileWriter::writeBody(body);
 }
 
 void RdExtraFile::prepare(const PadRow &cursor)

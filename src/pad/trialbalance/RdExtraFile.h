@@ -8,14 +8,19 @@ struct PadRun;
 // The extra-budgetary receipts and payments RD_EXTRA: one 40-character line per extra-budgetary
 // account and entity of the run with a final balance of December that is not zero, "R" for a
 // positive balance and "D" for a negative one. The period plays no part. An amount or code that
-// does not fit its field is cut and reported.
+// does not fit its field is cut and reported. The balance of an extra-budgetary account the
+// court chart lacks is left out and reported; an account outside the extra-budgetary list is
+// simply none of this file's.
 class RdExtraFile final : public PadFileWriter
 {
 public:
     explicit RdExtraFile(const PadRun &run, PadFindingSink findings = {});
 
     // By account, then entity.
+    PadFileState finishedState() const override;
     NamedStatement statement() override;
+    // The findings of the balances left out for an account the chart lacks, then the lines.
+    void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
     void format(const PadRow &row, QString &line) override;
 
@@ -28,4 +33,5 @@ private:
     const PadRun &m_run;
     PadFindingSink m_findings;
     Columns m_columns {};
+    bool m_leftOut = false;
 };

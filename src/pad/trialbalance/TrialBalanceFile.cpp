@@ -3,6 +3,7 @@
 #include "AccountLevel.h"
 
 #include "pad/PadFileBody.h"
+#include "pad/PadRegisterGaps.h"
 #include "pad/expenditure/LineFields.h"
 #include "shell/funcoes.h"
 
@@ -48,9 +49,17 @@ QString TrialBalanceFile::analyticTitle() const
 
 // The file is exported whatever the data: a chart without accounts still gives a trial
 // balance.
+PadFileState TrialBalanceFile::finishedState() const
+{
+    return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
+}
+
 void TrialBalanceFile::writeBody(PadFileBody &body)
 {
     body.setHadRecords();
+    m_leftOut = PadRegisterGaps(QStringLiteral("BVER_02"), PadFileItems::info(m_kind.item).text,
+                                QStringLiteral("o lançamento"))
+                        .report(m_connection, m_statements.accountsWithoutChart(), m_findings);
     m_levelSums.read(m_connection, m_statements.journalSums());
     for (m_level = 1; m_level <= LevelSums::levelCount; ++m_level)
         body.writeRows(m_statements.synthetic(m_level), *this);

@@ -24,6 +24,7 @@ public:
                      PadFindingSink findings = {});
 
     // The analytic statement; the ten synthetic levels come before it in writeBody().
+    PadFileState finishedState() const override;
     NamedStatement statement() override;
     void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
@@ -51,5 +52,7 @@ private:
     LevelSums m_levelSums;
     // The level of the synthetic accounts being written; 0 while the analytic accounts are.
     int m_level = 0;
+    // Whether journal lines were left out for an account the chart lacks.
+    bool m_leftOut = false;
     Columns m_columns {};
 };

@@ -1,8 +1,11 @@
 #include "TrialBalanceStatements.h"
 
+#include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -159,6 +162,15 @@ QString TrialBalanceStatements::resourceColumn(QStringView alias) const
 QString TrialBalanceStatements::entriesUpTo(QStringView alias) const
 {
     return QStringLiteral("(%1.IE <= %2) ").arg(alias).arg(m_kind.lastEntryKind);
+}
+
+NamedStatement TrialBalanceStatements::accountsWithoutChart() const
+{
+    const QString sql = PadRegisterGaps::journalAccountsWithoutChart(
+            entriesUpTo(u"A") + QStringLiteral("AND (A.IE <= 1 OR A.DATAE <= :DTFIM)")
+            + m_run.entity.filterOn(QStringLiteral("A.UG")));
+    const QDate end = m_kind.syntheticToYearEnd ? QDate(m_firstDay.year(), 12, 31) : m_run.end;
+    return {sql, {{QStringLiteral("DTFIM"), Value(std::max(end, m_run.end))}}};
 }
 
 std::vector<NamedStatement> TrialBalanceStatements::all() const

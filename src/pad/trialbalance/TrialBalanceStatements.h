@@ -34,6 +34,9 @@ public:
     // from its code at the level above.
     NamedStatement synthetic(int level) const;
     NamedStatement analytic() const;
+    // The accounts of the journal lines the sums read that the chart lacks: their amounts are
+    // in no line (PadRegisterGaps columns).
+    NamedStatement accountsWithoutChart() const;
     // The journal sums, the ten levels, then the analytic accounts.
     std::vector<NamedStatement> all() const;
 

@@ -1,0 +1,43 @@
+#include "PadRegisterGaps.h"
+
+#include "platform/db/RowCursor.h"
+
+PadRegisterGaps::PadRegisterGaps(QString code, QString file, QString correction)
+    : m_code(std::move(code))
+    , m_file(std::move(file))
+    , m_correction(std::move(correction))
+{ }
+
+PadFinding PadRegisterGaps::finding(const QString &rowKey, const QString &missing) const
+{
+    return {m_code, m_file, rowKey + QStringLiteral(", ") + missing,
+            QStringLiteral("Registro deixado fora do arquivo %1: falta o cadastro de %2.")
+                    .arg(m_file, missing),
+            QStringLiteral("Cadastre o que falta (ou corrija %1) e gere o arquivo novamente.")
+                    .arg(m_correction)};
+}
+
+bool PadRegisterGaps::report(Connection &connection, const NamedStatement &check,
+                             const PadFindingSink &findings) const
+{
+    RowCursor cursor(connection, check);
+    cursor.open();
+    const int rowKey = cursor.column(u"ROW_KEY");
+    const int missing = cursor.column(u"MISSING");
+    bool any = false;
+    while (cursor.next()) {
+        any = true;
+        if (findings)
+            findings(finding(cursor.text(rowKey).trimmed(), cursor.text(missing).trimmed()));
+    }
+    return any;
+}
+
+QString PadRegisterGaps::journalAccountsWithoutChart(const QString &journalWhere)
+{
+    return QStringLiteral("SELECT DISTINCT 'UG: ' || A.UG AS ROW_KEY, 'CONTA: ' || A.BALCO AS "
+                          "MISSING FROM CONDIA_TCE A WHERE ")
+           + journalWhere
+           + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CONPLA_TCE C WHERE C.BALCO = "
+                            "A.BALCO) ORDER BY 2, 1");
+}
