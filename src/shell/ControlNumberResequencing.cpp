@@ -1,6 +1,7 @@
 #include "ControlNumberResequencing.h"
 
 #include "export/EntityGroup.h"
+#include "shell/HeldRowWait.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -125,6 +126,7 @@ QList<ControlNumberResequencing::Group> ControlNumberResequencing::groups()
 
 ControlNumberResequencing::Outcome ControlNumberResequencing::renumber(const Progress &progress)
 {
+    const HeldRowWait::Subject subject(journalRecord());
     TransactionGuard guard(m_connection);
     int number = startingNumber();
     const QList<Group> found = groups();
@@ -173,6 +175,18 @@ qint64 ControlNumberResequencing::update(int number, const Group &group)
     query.bind(6 + int(m_members.size()), m_month);
     query.execute();
     return query.rowsAffected();
+}
+
+// The month's journal lines of the members, as a wait for their rows names them.
+QString ControlNumberResequencing::journalRecord() const
+{
+    QStringList members;
+    for (const int member : m_members)
+        members.append(QString::number(member));
+    const QString whose = members.size() == 1 ? QStringLiteral("da entidade ")
+                                              : QStringLiteral("das entidades ");
+    return QStringLiteral("lançamentos do mês %1 ").arg(m_month) + whose
+           + members.join(QStringLiteral(", "));
 }
 
 QString ControlNumberResequencing::memberCondition(const QString &alias) const

@@ -73,6 +73,7 @@ private:
     qint64 monthLines();
     std::optional<QString> refusalOf(const Query &lockDates) const;
     // " AND (alias = ? OR alias = ? ...)" over the members.
+    QString journalRecord() const;
     QString memberCondition(const QString &alias) const;
     void bindMembers(Query &query, int firstPosition) const;
     // The number of lines it numbered.

@@ -21,6 +21,10 @@ HeldRowWait::Shown::~Shown()
 }
 
 HeldRowWait::Subject::Subject(QString record)
+    : Subject([record = std::move(record)] { return record; })
+{ }
+
+HeldRowWait::Subject::Subject(std::function<QString()> record)
     : m_record(std::move(record))
     , m_outer(s_subject)
 {
@@ -34,7 +38,7 @@ HeldRowWait::Subject::~Subject()
 
 QString HeldRowWait::record()
 {
-    return s_subject ? s_subject->m_record : QString();
+    return s_subject ? s_subject->m_record() : QString();
 }
 
 QString HeldRowWait::waitingText()
@@ -76,7 +80,7 @@ void HeldRowWait::waitOver()
         s_shown->m_display.show(QString());
 }
 
-void HeldRowWait::giveUp(const DatabaseError &error, End end)
+void HeldRowWait::giveUp(const DatabaseError &error)
 {
-    throw RecordInUse::error(error, record(), end == End::RowChanged);
+    throw RecordInUse::error(error, record());
 }

@@ -44,18 +44,20 @@ public:
     };
 
     // The record the writes made while it lives are about ("entidade 1", "licitação 12"), named
-    // in the wait and its end (the innermost one wins).
+    // in the wait and its end (the innermost one wins). A record given as a function is asked
+    // when a write waits: the row a dataset is storing at that moment, for instance.
     class Subject
     {
     public:
         explicit Subject(QString record);
+        explicit Subject(std::function<QString()> record);
         ~Subject();
         Subject(const Subject &) = delete;
         Subject &operator=(const Subject &) = delete;
 
     private:
         friend class HeldRowWait;
-        QString m_record;
+        std::function<QString()> m_record;
         Subject *m_outer;
     };
 
@@ -65,7 +67,7 @@ public:
     int seconds() const override;
     void waiting() override;
     void waitOver() override;
-    [[noreturn]] void giveUp(const DatabaseError &error, End end) override;
+    [[noreturn]] void giveUp(const DatabaseError &error) override;
 
 private:
     static QString record();

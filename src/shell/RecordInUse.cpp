@@ -15,21 +15,20 @@ QString RecordInUse::text()
            + QStringLiteral("Verifique, ou tente mais tarde.");
 }
 
-DatabaseError RecordInUse::error(const DatabaseError &engineError, const QString &record,
-                                 bool rowChanged)
+DatabaseError RecordInUse::error(const DatabaseError &engineError, const QString &record)
 {
     QString message = text();
     if (!record.isEmpty())
         message += CR + CR + QStringLiteral("Registro: ") + record;
-    if (rowChanged)
-        message += CR
-                   + QStringLiteral("O registro foi alterado por outro usuário enquanto esta "
-                                    "gravação aguardava; nada foi gravado.");
     return DatabaseError(message, engineError.sqlCode(), engineError.gdsCodes());
 }
 
 bool RecordInUse::isTold(const DatabaseError &error)
 {
-    return (HeldRowRetry::rowHeld(error) || HeldRowRetry::rowChangedMeanwhile(error))
-           && error.message().contains(text());
+    return HeldRowRetry::rowHeld(error) && tells(error.message());
+}
+
+bool RecordInUse::tells(const QString &message)
+{
+    return message.contains(text());
 }

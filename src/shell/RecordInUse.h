@@ -13,12 +13,13 @@ namespace RecordInUse {
 // "Acesso ao registro foi negado." ... "Verifique, ou tente mais tarde."
 QString text();
 
-// The error a write ends with when its record stayed held for the whole wait, or was changed by
-// the other user meanwhile (rowChanged); keeps the engine's codes, so callers still tell the
-// kind.
-DatabaseError error(const DatabaseError &engineError, const QString &record, bool rowChanged);
+// The error a write ends with when its record stayed held for the whole wait; keeps the
+// engine's codes, so callers still tell the kind.
+DatabaseError error(const DatabaseError &engineError, const QString &record);
 
 // An error made by error(), whatever a caller put in front of its text.
 bool isTold(const DatabaseError &error);
+// A message that holds the locked-record text (an error made by error() passed on as text).
+bool tells(const QString &message);
 
 } // namespace RecordInUse

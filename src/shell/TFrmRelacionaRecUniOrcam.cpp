@@ -3,6 +3,7 @@
 #include "ui_TFrmRelacionaRecUniOrcam.h"
 
 #include "pad/TdmPAD.h"
+#include "shell/HeldRowWait.h"
 #include "shell/MappingGrid.h"
 #include "shell/Tdm.h"
 #include "shell/TrataErros.h"
@@ -176,6 +177,8 @@ void TFrmRelacionaRecUniOrcam::replicate(const Replication &replication)
     const QList<PendingCode> pending = pendingCodesOutside(replication.empresa);
     Query update(dm->Conexao, QStringLiteral("update recdis set TIPO_TCE = ? where empresa = ?"));
     update.bindAll({replication.code, replication.empresa});
+    const HeldRowWait::Subject subject(
+            QStringLiteral("receitas da entidade %1").arg(replication.empresa));
     update.execute();
     AbreTabela();
     restorePendingCodes(pending);
@@ -216,6 +219,10 @@ void TFrmRelacionaRecUniOrcam::BtnOKClick()
         || CdsGrid.DataSetState() == ClientDataSet::State::Insert)
         CdsGrid.Post();
     TransactionGuard guard(dm->Conexao);
+    const HeldRowWait::Subject subject([this] {
+        const Value ficha = CdsGrid.AppliedRowValue(QStringLiteral("FICHA"));
+        return ficha.isNull() ? QString() : QStringLiteral("receita ficha ") + ficha.toString();
+    });
     const int errors = CdsGrid.ChangeCount() > 0 ? CdsGrid.ApplyUpdates(-1) : 0;
     if (errors != 0) {
         guard.rollback();

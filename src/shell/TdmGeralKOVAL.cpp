@@ -39,6 +39,13 @@ void postShowingErrors(ClientDataSet &list)
     }
 }
 
+// The tender of the list's current row as a wait for its rows names it.
+QString tenderRecord(const ClientDataSet &tenders)
+{
+    return QStringLiteral("licitação ")
+           + Delphi::Trim(tenders.FieldByName(u"NLICITACAO").AsString());
+}
+
 QString unitFilterCondition(const UnitFilter &filter)
 {
     if (filter.text.isEmpty())
@@ -81,16 +88,26 @@ void TdmGeralKOVAL::setUpSentLists()
     cdsContratos.SetUpdateMode(UpdateMode::KeyFieldsOnly);
 }
 
-void TdmGeralKOVAL::reopenAux(const QString &sql)
+void TdmGeralKOVAL::reopenAux(const QString &sql, AuxRecord record)
 {
     cdsAux.Close();
     cdsAux.SetCommandText(sql);
+    m_auxRecord = std::move(record);
+}
+
+HeldRowWait::Subject TdmGeralKOVAL::auxRowSubject() const
+{
+    return HeldRowWait::Subject([this] {
+        const Value key = cdsAux.AppliedRowValue(m_auxRecord.keyField);
+        return key.isNull() ? QString() : m_auxRecord.kind + u' ' + Delphi::Trim(key.toString());
+    });
 }
 
 void TdmGeralKOVAL::AbreTabela_CadastroMaterial(const UnitFilter &filter)
 {
     reopenAux(QStringLiteral("SELECT SIGLA, DESCRICAO, SIGLA_TCE FROM CADUNIMEDIDA ")
-              + unitFilterCondition(filter) + QStringLiteral(" ORDER BY SIGLA"));
+                      + unitFilterCondition(filter) + QStringLiteral(" ORDER BY SIGLA"),
+              {QStringLiteral("unidade de medida"), QStringLiteral("SIGLA")});
     if (!filter.text.isEmpty())
         cdsAux.SetParam(QStringLiteral("FILTRO"), Value(u'%' + filter.text + u'%'));
     cdsAux.Open();
@@ -101,6 +118,7 @@ bool TdmGeralKOVAL::Grava_CadastroMaterial(const UnitFilter &filter)
     if (cdsAux.DataSetState() == ClientDataSet::State::Edit
         || cdsAux.DataSetState() == ClientDataSet::State::Insert)
         cdsAux.Post();
+    const HeldRowWait::Subject subject = auxRowSubject();
     m_errorCount = cdsAux.ChangeCount() > 0 ? cdsAux.ApplyUpdates(0) : 0;
     if (m_errorCount != 0) {
         cdsAux.CancelUpdates();
@@ -119,7 +137,8 @@ void TdmGeralKOVAL::AbreTabela_RelacionaEntUniOrcam(MappingRows rows)
                                                    "NULL) ) ")
                                   : QStringLiteral(" ");
     reopenAux(QStringLiteral("select a.empresa, a.nome, a.tipo_tce4 from tabempresa a ") + where
-              + QStringLiteral(" order by a.empresa"));
+                      + QStringLiteral(" order by a.empresa"),
+              {QStringLiteral("entidade"), QStringLiteral("EMPRESA")});
     cdsAux.Open();
     cdsAux.First();
 }
@@ -137,7 +156,8 @@ void TdmGeralKOVAL::AbreTabela_RelacionaUniOrcam(MappingRows rows)
                                                    "PODER < 90 )  ")
                                   : QStringLiteral(" WHERE PODER < 90 ");
     reopenAux(QStringLiteral("SELECT * FROM TABUNIDADE ") + where
-              + QStringLiteral(" ORDER BY CODLO "));
+                      + QStringLiteral(" ORDER BY CODLO "),
+              {QStringLiteral("unidade orçamentária"), QStringLiteral("CODLO")});
     cdsAux.Open();
     cdsAux.First();
 }
@@ -148,6 +168,7 @@ bool TdmGeralKOVAL::Grava()
         || cdsAux.DataSetState() == ClientDataSet::State::Insert)
         cdsAux.Post();
     TransactionGuard guard(dm->Conexao);
+    const HeldRowWait::Subject subject = auxRowSubject();
     m_errorCount = cdsAux.ChangeCount() > 0 ? cdsAux.ApplyUpdates(-1) : 0;
     if (m_errorCount != 0) {
         guard.rollback();
@@ -212,6 +233,7 @@ bool TdmGeralKOVAL::desbloqueiaLicitacao()
 // Rows the database refused were shown by the reconcile handler; their transaction is undone.
 void TdmGeralKOVAL::releaseTender()
 {
+    const HeldRowWait::Subject subject(tenderRecord(cdsLic));
     TransactionGuard guard(dm->Conexao);
     cdsLic.Edit();
     cdsLic.FieldByName(sentMark).Clear();
@@ -255,8 +277,9 @@ bool TdmGeralKOVAL::desbloqueiaContrato()
 
 void TdmGeralKOVAL::releaseContract()
 {
-    TransactionGuard guard(dm->Conexao);
     const QString code = Delphi::Trim(cdsContratos.FieldByName(u"CODIGO").AsString());
+    const HeldRowWait::Subject subject(QStringLiteral("contrato ") + code);
+    TransactionGuard guard(dm->Conexao);
     if (!code.isEmpty()) {
         dm->qrAtualiza.setSql(QStringLiteral(
                 "UPDATE CONTRATOS SET ENVIOU_TCE = NULL, DTENVIO_TCE = NULL WHERE CODIGO = ?"));
@@ -274,6 +297,7 @@ void TdmGeralKOVAL::atualizaStatusLicitacao(const QString &Campo)
     const QString mark = cdsLic.FieldByName(sentMark).AsString() == u"X" ? QStringLiteral("N")
                                                                          : QStringLiteral("X");
     const QString numLic = Delphi::Trim(cdsLic.FieldByName(u"NUMLIC").AsString());
+    const HeldRowWait::Subject subject(tenderRecord(cdsLic));
     cdsLic.Edit();
     cdsLic.FieldByName(sentMark).SetAsString(mark);
     if (!numLic.isEmpty())
@@ -292,7 +316,9 @@ void TdmGeralKOVAL::atualizaStatusContrato(const QString &Campo)
     if (cdsContratos.IsEmpty() || Campo != sentMark
         || cdsContratos.FieldByName(sentMark).AsString() == u"S")
         return;
+    const QString code = Delphi::Trim(cdsContratos.FieldByName(u"CODIGO").AsString());
+    const HeldRowWait::Subject subject(QStringLiteral("contrato ") + code);
     dm->qrAtualiza.setSql(QStringLiteral("UPDATE CONTRATOS SET ENVIOU_TCE = 'S' WHERE CODIGO = ?"));
-    dm->qrAtualiza.bind(0, Delphi::Trim(cdsContratos.FieldByName(u"CODIGO").AsString()));
+    dm->qrAtualiza.bind(0, code);
     dm->qrAtualiza.execute();
 }

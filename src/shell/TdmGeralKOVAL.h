@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/BudgetUnitList.h"
+#include "shell/HeldRowWait.h"
 #include "shell/SentContractSearch.h"
 #include "shell/SentTenderSearch.h"
 
@@ -87,7 +88,17 @@ public:
     ClientDataSet cdsContratos;
 
 private:
-    void reopenAux(const QString &sql);
+    // How a wait for a row of cdsAux that another user holds names it: the kind of record and
+    // the field whose value tells which ("entidade" and EMPRESA: "entidade 2").
+    struct AuxRecord
+    {
+        QString kind;
+        QString keyField;
+    };
+
+    void reopenAux(const QString &sql, AuxRecord record);
+    // Names the row of cdsAux being stored, while it lives.
+    HeldRowWait::Subject auxRowSubject() const;
     void setUpSentLists();
     void reopenTenders();
     void reopenContracts();
@@ -96,6 +107,7 @@ private:
 
     // The rows refused by the last save.
     int m_errorCount = 0;
+    AuxRecord m_auxRecord;
     // The units an entity may be given.
     BudgetUnitList m_budgetUnits;
 };

@@ -6,7 +6,10 @@
 #include "controls/TEvGauge.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+
+#include <algorithm>
 
 TfrmAguardeVista *frmAguardeVista = nullptr;
 
@@ -14,6 +17,9 @@ namespace {
 
 constexpr double formOpacity = 220.0 / 255.0;
 constexpr quint32 gaugeBarColour = 65408;
+constexpr int designedWidth = 187;
+// Free space either side of a message that widens the form.
+constexpr int messageMargin = 8;
 
 } // namespace
 
@@ -41,6 +47,23 @@ QLabel *TfrmAguardeVista::lblCaption() const
 QLabel *TfrmAguardeVista::Lmens1() const
 {
     return ui->Lmens1;
+}
+
+void TfrmAguardeVista::showMessage(const QString &text)
+{
+    ui->Lmens1->setText(text);
+    const int needed = ui->Lmens1->fontMetrics().horizontalAdvance(text) + 2 * messageMargin;
+    setWidth(std::max(designedWidth, needed));
+    centreOnScreen();
+}
+
+// Every part spans the form, as drawn.
+void TfrmAguardeVista::setWidth(int width)
+{
+    setFixedWidth(width);
+    for (QWidget *part : {static_cast<QWidget *>(ui->Img), static_cast<QWidget *>(ui->lblCaption),
+                          static_cast<QWidget *>(ui->Lmens1), static_cast<QWidget *>(ui->PROGRESS)})
+        part->resize(width, part->height());
 }
 
 TEvGauge *TfrmAguardeVista::PROGRESS() const

@@ -24,6 +24,9 @@ public:
 
     QLabel *lblCaption() const;
     QLabel *Lmens1() const;
+    // Shows the message beneath the caption, the form widened and centred again when the
+    // message is longer than the form is wide.
+    void showMessage(const QString &text);
     // The gauge: hidden while its MaxValue is 1; callers may set MaxValue and Progress to show
     // progress.
     TEvGauge *PROGRESS() const;
@@ -35,6 +38,7 @@ private:
     void FormShow();
     void setUpGauge();
     void centreOnScreen();
+    void setWidth(int width);
 
     std::unique_ptr<Ui::TfrmAguardeVista> ui;
 };

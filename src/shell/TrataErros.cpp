@@ -4,6 +4,7 @@
 #include "shell/DatabaseOpenMessage.h"
 #include "shell/DiretorioIni.h"
 #include "shell/ProgramTermination.h"
+#include "shell/RecordInUse.h"
 #include "shell/RetornaCaminho.h"
 
 #include "platform/db/Connection.h"
@@ -198,6 +199,11 @@ bool InterpretaErroBanco(const QString &Mensagem)
 {
     const QString &M = Mensagem;
     const QString U = Delphi::UpperCase(M);
+    // The locked-record text is the translation already; none of the markers below is in it.
+    if (RecordInUse::tells(M)) {
+        showError(M);
+        return true;
+    }
     bool tratado = false;
     QString fatal;
 

@@ -3,7 +3,6 @@
 #include "TfrmAguardeVista.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 namespace {
 
@@ -22,7 +21,7 @@ void show(const QString &text)
     }
     if (!frmAguardeVista)
         frmAguardeVista = new TfrmAguardeVista;
-    frmAguardeVista->Lmens1()->setText(text);
+    frmAguardeVista->showMessage(text);
     frmAguardeVista->show();
     repaint();
 }

@@ -2,8 +2,10 @@
 
 #include "DataModuleMainWindowData.h"
 #include "FixtureInstallation.h"
+#include "HeldRows.h"
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
+#include "ShortLockWait.h"
 #include "TestEnvironment.h"
 #include "TextFit.h"
 #include "WaitBound.h"
@@ -20,7 +22,9 @@
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "reports/screens/TFrmRelEnsino.h"
 #include "reports/screens/TFrmRelSaude.h"
+#include "shell/AccountingDatabase.h"
 #include "shell/FirebirdClientLibrary.h"
+#include "shell/KovalParamIni.h"
 #include "shell/ModuleCatalog.h"
 #include "shell/ProgramAppearance.h"
 #include "shell/ProgramFolder.h"
@@ -72,6 +76,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
@@ -402,6 +407,43 @@ TEST_F(LookTest, WaitFormShowsItsMessageAndGauge)
     wait.show();
     wait.PROGRESS()->setProgress(4);
     expectEveryCaptionWhole(wait, QStringLiteral("wait_form"));
+}
+
+// A save that waits for a row another user holds: the wait form over the mapping screen, its
+// message naming the record whole, however much longer than the form was drawn for.
+TEST_F(LookTest, WaitFormShowsAWaitForAHeldRecordWhole)
+{
+    const ShortLockWait shortWait(KovalParamIni::path(), 5);
+    TFrmRelacionaEntUniOrcam entities;
+    entities.show();
+    settle();
+    auto *grid = entities.findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    entities.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&entities, WaitBound::milliseconds));
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    grid->setFocus();
+    // Each key goes to the focus widget: the grid, then the editor its first key opened.
+    QTest::keyClicks(nullptr, QStringLiteral("0101"));
+    const ConnectionParameters colleague = AccountingDatabase::parameters(database);
+    HeldRows holder(colleague, QStringLiteral("UPDATE TABEMPRESA SET TIPO_TCE4 = TIPO_TCE4"));
+    const WaitingWriteWatch watch(colleague, QStringLiteral("TABEMPRESA"));
+    QStringList cut {QStringLiteral("the wait form was never seen")};
+    QTimer duringTheWait;
+    duringTheWait.setInterval(10);
+    QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
+        if (!watch.seen() || !frmAguardeVista || !frmAguardeVista->isVisible())
+            return;
+        duringTheWait.stop();
+        cut = TextFit::cutTexts(*frmAguardeVista);
+        savePicture(*frmAguardeVista, QStringLiteral("wait_form_held_record"));
+    });
+    duringTheWait.start();
+
+    QTest::mouseClick(entities.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+
+    EXPECT_THAT(cut, IsEmpty());
+    EXPECT_EQ(frmAguardeVista, nullptr);
 }
 
 TEST_F(LookTest, EditContextMenuShowsItsItemsWhole)

@@ -1,10 +1,12 @@
 #include "googletest.h"
 
 #include "FixtureInstallation.h"
+#include "HeldRows.h"
 #include "ModalWindows.h"
 #include "PrintedPdfText.h"
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
+#include "ShortLockWait.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "UserActions.h"
@@ -17,7 +19,10 @@
 #include "pad/TdmPAD.h"
 #include "pad/screens/PadErrorLogDialog.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
+#include "shell/AccountingDatabase.h"
+#include "shell/AppException.h"
 #include "shell/FirebirdClientLibrary.h"
+#include "shell/KovalParamIni.h"
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RetornaCaminho.h"
@@ -27,6 +32,8 @@
 
 #include "controls/TEvDateEdit.h"
 #include "controls/TEvGauge.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/TextWrapper.h"
@@ -464,6 +471,68 @@ TEST_F(PadScreenTest, CancelDuringTheRunStopsAfterTheCurrentFile)
     ASSERT_EQ(status->topLevelItemCount(), 1);
     EXPECT_EQ(status->topLevelItem(0)->text(1), QStringLiteral("7"));
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("Operação Cancelada pelo Usuário!")}));
+}
+
+// A colleague's open edit holds the entities' rows while the run lifts entity 1's lock date to
+// fill the court codes. Once the monitoring shows the run waiting, its status label tells what it
+// waits for; the run then ends within its bound in the locked-record text naming the entity,
+// the lock date and the older file as they were, and the screen ready for another run.
+TEST_F(PadScreenTest, ARunOnHeldEntitiesShowsItsWaitAndEndsInTheLockedRecordText)
+{
+    const ShortLockWait shortWait(KovalParamIni::path(), 5);
+    installation->run(
+            database,
+            QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2019-01-31' WHERE EMPRESA = 1"));
+    const QByteArray older("older EMPENHO.txt, kept as it was");
+    QFile olderFile(outputFolder + QStringLiteral("/EMPENHO.txt"));
+    ASSERT_TRUE(olderFile.open(QIODevice::WriteOnly) && olderFile.write(older) == older.size());
+    olderFile.close();
+    const ConnectionParameters colleague = AccountingDatabase::parameters(database);
+    HeldRows holder(colleague, QStringLiteral("UPDATE TABEMPRESA SET TRAVA = TRAVA"));
+    const WaitingWriteWatch watch(colleague, QStringLiteral("TABEMPRESA"));
+    showScreen();
+    prepareMarchRun();
+    QString statusWhileWaiting;
+    QTimer duringTheWait;
+    duringTheWait.setInterval(10);
+    QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
+        if (!watch.seen())
+            return;
+        duringTheWait.stop();
+        statusWhileWaiting = child<QLabel>("lblStatus")->text();
+    });
+    duringTheWait.start();
+
+    try {
+        pressGenerate();
+        ADD_FAILURE() << "the run ended without an error";
+    } catch (const DatabaseError &) {
+        // As the application's event dispatch hands it on.
+        handleUncaughtException(screen.get(), std::current_exception());
+    }
+
+    EXPECT_EQ(statusWhileWaiting, QStringLiteral("Aguardando a liberação do registro (entidade "
+                                                 "1), em uso por outro usuário..."));
+    ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
+    const QString shown = sink->messages().last().text;
+    for (const QString &text :
+         {QStringLiteral("Acesso ao registro foi negado."),
+          QStringLiteral("O mesmo esta em uso por outro usuário."),
+          QStringLiteral("Verifique, ou tente mais tarde."), QStringLiteral("Registro: entidade 1"),
+          QStringLiteral("Nenhuma alteração foi gravada: as datas de trava das entidades "
+                         "continuam como estavam.")})
+        EXPECT_TRUE(shown.contains(text)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("deadlock"))) << shown.toStdString();
+    holder.rollback();
+    EXPECT_EQ(fileBytes(outputFolder + QStringLiteral("/EMPENHO.txt")), older);
+    Query lockDate(dm->Conexao, QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"));
+    lockDate.execute();
+    ASSERT_TRUE(lockDate.next());
+    EXPECT_EQ(lockDate.value(0).toDate(), QDate(2019, 1, 31));
+    lockDate.close();
+    EXPECT_EQ(child<QLabel>("lblStatus")->text(), QString());
+    EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
+    EXPECT_FALSE(RunLock::isHeld());
 }
 
 TEST_F(PadScreenTest, RunWithFindingsShowsTheErrorLogBeforeTheEnd)

@@ -1,21 +1,28 @@
+#include "HeldRows.h"
 #include "ScreenFixture.h"
+#include "ShortLockWait.h"
 
+#include "shell/AccountingDatabase.h"
+#include "shell/KovalParamIni.h"
 #include "shell/TFrmCadastroMaterial.h"
 #include "shell/TFrmRelacionaEntUniOrcam.h"
 #include "shell/TFrmRelacionaRecUniOrcam.h"
 #include "shell/TFrmRelacionaUniOrcam.h"
 #include "shell/Tdm.h"
+#include "shell/TfrmAguardeVista.h"
 
 #include "platform/db/Query.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -317,6 +324,65 @@ TEST_F(MappingScreensTest, PickListScreensTakeNoCodeOutsideTheirList)
     child<QPushButton>("btnOK")->click();
     EXPECT_EQ(stored(QStringLiteral("SELECT CODTCE FROM TABUNIDADE WHERE CODLO = '010101'")),
               QStringLiteral("02"));
+}
+
+// A colleague's open edit holds entity 2's row while the clerk saves its budget unit. Once the
+// monitoring shows the save waiting, the wait form tells what it waits for; the colleague keeps
+// the row: the save ends within its bound in the locked-record text naming the entity, nothing
+// stored, and the change stays pending, so that "&OK" stores it once the row is free. When the
+// colleague commits instead, the save goes through on the committed row.
+TEST_F(MappingScreensTest, ASaveOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
+{
+    const ShortLockWait shortWait(KovalParamIni::path(), 5);
+    const ConnectionParameters colleague = AccountingDatabase::parameters(database);
+    const QString unit = QStringLiteral("SELECT TIPO_TCE4 FROM TABEMPRESA WHERE EMPRESA = 2");
+    for (const bool commitWhileWaiting : {false, true}) {
+        const std::string when = commitWhileWaiting ? "committed while waiting" : "held";
+        open<TFrmRelacionaEntUniOrcam>();
+        typeInCell(rowOf(0, QStringLiteral("2")), 2, QStringLiteral("0101"));
+        HeldRows holder(colleague, QStringLiteral("UPDATE TABEMPRESA SET TIPO_TCE4 = TIPO_TCE4 "
+                                                  "WHERE EMPRESA = 2"));
+        const WaitingWriteWatch watch(colleague, QStringLiteral("TABEMPRESA"));
+        QString shownWhileWaiting;
+        QTimer duringTheWait;
+        duringTheWait.setInterval(10);
+        QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
+            if (!watch.seen())
+                return;
+            duringTheWait.stop();
+            if (frmAguardeVista && frmAguardeVista->isVisible())
+                shownWhileWaiting = frmAguardeVista->Lmens1()->text();
+            if (commitWhileWaiting)
+                holder.commit();
+        });
+        duringTheWait.start();
+        const qsizetype shownBefore = sink->messages().size();
+
+        QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton);
+
+        EXPECT_EQ(shownWhileWaiting, QStringLiteral("Aguardando a liberação do registro "
+                                                    "(entidade 2), em uso por outro usuário..."))
+                << when;
+        EXPECT_EQ(frmAguardeVista, nullptr) << when;
+        const QStringList shown = shownTexts().mid(shownBefore);
+        if (commitWhileWaiting) {
+            EXPECT_EQ(shown, QStringList {QStringLiteral("Salvo com sucesso!")}) << when;
+            EXPECT_EQ(stored(unit), QStringLiteral("0101")) << when;
+            continue;
+        }
+        EXPECT_EQ(shown,
+                  (QStringList {QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo "
+                                               "esta em uso por outro usuário.\r\rVerifique, "
+                                               "ou tente mais tarde.\r\rRegistro: "
+                                               "entidade 2"),
+                                QStringLiteral("Erro ao Gravar o Registro!")}));
+        holder.rollback();
+        EXPECT_EQ(stored(unit), QString());
+        QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton);
+        EXPECT_EQ(shownTexts().last(), QStringLiteral("Salvo com sucesso!"));
+        EXPECT_EQ(stored(unit), QStringLiteral("0101"));
+        run(QStringLiteral("UPDATE TABEMPRESA SET TIPO_TCE4 = '' WHERE EMPRESA = 2"));
+    }
 }
 
 } // namespace

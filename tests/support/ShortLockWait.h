@@ -4,15 +4,13 @@
 
 #include <QString>
 
-// The program's wait for a record another user holds cut to two seconds in the KOVALPARAM.INI
-// given, so that a test that lets the wait run out is quick; put back to the default when the
-// scope ends.
+// The program's wait for a record another user holds cut to a few seconds (two unless given) in
+// the KOVALPARAM.INI given, so that a test that lets the wait run out is quick; put back to the
+// default when the scope ends.
 class ShortLockWait
 {
 public:
-    static constexpr int seconds = 2;
-
-    explicit ShortLockWait(const QString &kovalParamIni)
+    explicit ShortLockWait(const QString &kovalParamIni, int seconds = 2)
         : m_ini(kovalParamIni)
     {
         write(QString::number(seconds));

@@ -3,6 +3,8 @@
 #include "ui_TFrmParametros.h"
 
 #include "pad/TdmPAD.h"
+#include "shell/HeldRowWait.h"
+#include "shell/RecordInUse.h"
 #include "shell/UpperCaseValidator.h"
 #include "shell/funcoes.h"
 
@@ -95,12 +97,16 @@ void TFrmParametros::prepareRow()
 }
 
 // Stores the row in a transaction of its own, rolled back when the database refuses it; the
-// refused change stays in the dataset for another try.
+// refused change stays in the dataset for another try. A row another user held is told with
+// the locked-record text.
 bool TFrmParametros::applyRow()
 {
     try {
+        const HeldRowWait::Subject subject(QStringLiteral("parâmetros do PAD"));
         return cdsParam.ApplyUpdates(-1) == 0;
     } catch (const DatabaseError &error) {
+        if (RecordInUse::isTold(error))
+            MostraMensagem(error.message(), Message::Type::Error);
         qWarning() << "The parameter row was not stored:" << error.message();
     } catch (const DataSetError &error) {
         qWarning() << "The parameter row was not stored:" << error.message();

@@ -787,6 +787,16 @@ int ClientDataSet::ApplyUpdates(int maxErrors)
     return errors;
 }
 
+Value ClientDataSet::AppliedRowValue(const QString &fieldName) const
+{
+    if (!m_appliedRow)
+        return Value();
+    const int field = FieldByName(fieldName).Index();
+    const std::vector<Value> &values
+            = m_appliedRow->original.empty() ? m_appliedRow->values : m_appliedRow->original;
+    return values.at(field);
+}
+
 std::vector<DataSetRow *> ClientDataSet::changedRows() const
 {
     std::vector<DataSetRow *> rows;

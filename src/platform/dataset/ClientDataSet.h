@@ -160,6 +160,9 @@ public:
     // UpdateResolver for maxErrors, transactions and reconcile.
     int ApplyUpdates(int maxErrors);
     void SetOnReconcileError(ReconcileHandler handler) { m_onReconcileError = std::move(handler); }
+    // While ApplyUpdates stores a row: the field's value in that row as read from the table (as
+    // entered, for an inserted row), so that a wait on it can name the record; null otherwise.
+    Value AppliedRowValue(const QString &fieldName) const;
 
     // XML data packets. Loading replaces the definitions and rows and opens the dataset.
     void SaveToFile(const QString &path) const;
@@ -246,5 +249,6 @@ private:
     Hook m_onCalcFields;
     std::vector<std::pair<QString, FieldChangeHook>> m_fieldChangeHooks;
     ReconcileHandler m_onReconcileError;
+    const DataSetRow *m_appliedRow = nullptr;
     std::unique_ptr<DataSetProvider> m_provider;
 };

@@ -9,6 +9,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace {
@@ -166,6 +168,7 @@ void UpdateResolver::execute(const DataSetRow &row)
         return;
     Query query(m_connection, statement.sql);
     query.bindAll(statement.values);
+    const QScopedValueRollback applying(m_dataSet.m_appliedRow, &row);
     query.execute();
     if (kindOf(row) != UpdateKind::Insert && query.rowsAffected() == 0)
         throw DataSetError(QStringLiteral("Record not found or changed by another user"));

@@ -188,7 +188,6 @@ void ConnectionPrivate::startTransaction(const TransactionOptions &options)
         return;
     }
     m_transaction = beginTransaction(options);
-    m_snapshot = options.isolation() == TransactionOptions::Isolation::Snapshot;
 }
 
 void ConnectionPrivate::commit()

@@ -48,7 +48,6 @@ public:
     // The explicit transaction, null when none is active.
     Firebird::ITransaction *explicitTransaction() const { return m_transaction.get(); }
     void startTransaction(const TransactionOptions &options);
-    bool inSnapshotTransaction() const { return m_transaction && m_snapshot; }
     void commit();
     void rollback();
 
@@ -70,7 +69,6 @@ private:
     FbApi::FbRef<Firebird::IAttachment> m_attachment;
     std::mutex m_attachmentMutex;
     FbApi::FbRef<Firebird::ITransaction> m_transaction;
-    bool m_snapshot = false;
     std::vector<AttachmentUser *> m_users;
     std::optional<QSet<QString>> m_procedureNames;
 };

@@ -28,30 +28,20 @@ HeldRowRetry::~HeldRowRetry()
 
 bool HeldRowRetry::rowHeld(const DatabaseError &error)
 {
-    return error.hasGdsCode(DatabaseError::LockTimeoutCode)
-           || error.hasGdsCode(DatabaseError::LockConflictCode);
+    for (const qint64 code : {DatabaseError::LockTimeoutCode, DatabaseError::LockConflictCode,
+                              DatabaseError::UpdateConflictCode, DatabaseError::DeadlockCode}) {
+        if (error.hasGdsCode(code))
+            return true;
+    }
+    return false;
 }
 
-bool HeldRowRetry::rowChangedMeanwhile(const DatabaseError &error)
+void HeldRowRetry::afterFailure(const DatabaseError &error)
 {
-    return !rowHeld(error)
-           && (error.hasGdsCode(DatabaseError::UpdateConflictCode)
-               || error.hasGdsCode(DatabaseError::DeadlockCode));
-}
-
-// A snapshot transaction's wait that runs out says "update conflict" as a row another
-// transaction changed and committed does: there both are tried again until the end of the wait.
-void HeldRowRetry::afterFailure(const DatabaseError &error, bool snapshot)
-{
-    if (!m_wait || error.hasGdsCode(DatabaseError::CancelledCode))
-        throw error;
-    const bool changed = rowChangedMeanwhile(error);
-    if (changed && !snapshot)
-        m_wait->giveUp(error, LockWait::End::RowChanged);
-    if (!rowHeld(error) && !changed)
+    if (!m_wait || error.hasGdsCode(DatabaseError::CancelledCode) || !rowHeld(error))
         throw error;
     if (m_sinceFirstTry.elapsed() >= qint64(m_wait->seconds()) * 1000)
-        m_wait->giveUp(error, LockWait::End::WaitRanOut);
+        m_wait->giveUp(error);
     const qint64 tryLasted = m_thisTry.elapsed();
     if (tryLasted < shortestTryMilliseconds)
         QThread::msleep(unsigned(shortestTryMilliseconds - tryLasted));

@@ -16,12 +16,15 @@ public:
     HeldRowRetry(const HeldRowRetry &) = delete;
     HeldRowRetry &operator=(const HeldRowRetry &) = delete;
 
-    // After a failed try in a transaction of the isolation given: returns when the statement is
-    // to run again; throws the error (or the LockWait's own) when it is not.
-    void afterFailure(const DatabaseError &error, bool snapshot);
+    // After a failed try: returns when the statement is to run again; throws the error (or the
+    // LockWait's own) when it is not.
+    void afterFailure(const DatabaseError &error);
 
+    // The engine's answer to a statement that met a row another transaction held: the wait for
+    // it ran out ("deadlock", "update conflicts with concurrent update", whatever the
+    // isolation), the other transaction committed a change of it meanwhile (the same words), or
+    // the transaction does not wait ("lock conflict on no wait transaction").
     static bool rowHeld(const DatabaseError &error);
-    static bool rowChangedMeanwhile(const DatabaseError &error);
 
 private:
     LockWait *m_wait;

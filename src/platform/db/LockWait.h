@@ -7,9 +7,10 @@ class DatabaseError;
 // connection begins without a lock timeout of its own waits for such a row a second at a time,
 // and a statement that meets one runs again after each second, until it has its rows or seconds()
 // have passed. Between the tries waiting() shows the wait and lets the screen take a stop; it ends
-// the wait by throwing. A statement whose row is still held at the end, or whose row the other
-// transaction changed and committed meanwhile, ends with the exception giveUp() throws. (In a
-// snapshot transaction the engine tells neither apart: such a statement waits to the end.)
+// the wait by throwing. A statement whose row is still held at the end ends with the exception
+// giveUp() throws. A row the other transaction changed and committed meanwhile is written by the
+// next try of a read-committed statement, on the committed row; in a snapshot transaction it
+// stays in conflict to the end of the wait.
 class LockWait
 {
 public:
@@ -21,7 +22,6 @@ public:
     virtual void waiting() = 0;
     // The statement that waited has its rows, or failed.
     virtual void waitOver() = 0;
-    enum class End { WaitRanOut, RowChanged };
     // error is the engine's own.
-    [[noreturn]] virtual void giveUp(const DatabaseError &error, End end) = 0;
+    [[noreturn]] virtual void giveUp(const DatabaseError &error) = 0;
 };

@@ -71,7 +71,7 @@ void Query::Private::execute()
             return;
         } catch (const DatabaseError &error) {
             endOwnTransaction(false);
-            retry.afterFailure(error, connection->inSnapshotTransaction());
+            retry.afterFailure(error);
         } catch (...) {
             endOwnTransaction(false);
             throw;

@@ -1,0 +1,79 @@
+#include "HeldRows.h"
+
+#include "WaitBound.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QThread>
+
+HeldRows::HeldRows(const ConnectionParameters &parameters, const QString &update)
+    : m_connection(parameters)
+{
+    m_connection.startTransaction(TransactionOptions());
+    Query(m_connection, update).execute();
+}
+
+HeldRows::~HeldRows()
+{
+    try {
+        rollback();
+    } catch (const DatabaseError &error) {
+        qWarning() << "The held rows were not rolled back:" << error.message();
+    }
+}
+
+void HeldRows::commit()
+{
+    if (m_connection.inTransaction())
+        m_connection.commit();
+}
+
+void HeldRows::rollback()
+{
+    if (m_connection.inTransaction())
+        m_connection.rollback();
+}
+
+WaitingWriteWatch::WaitingWriteWatch(const ConnectionParameters &parameters, const QString &table,
+                                     std::function<void()> onSeen)
+    : m_onSeen(std::move(onSeen))
+    , m_thread([this, parameters, table] { watch(parameters, table); })
+{ }
+
+WaitingWriteWatch::~WaitingWriteWatch()
+{
+    m_stop = true;
+    m_thread.join();
+}
+
+// Each query runs in a transaction of its own, so that each reads a fresh snapshot of the
+// monitoring tables. A watch that cannot read them sees nothing: the test then fails on it.
+void WaitingWriteWatch::watch(const ConnectionParameters &parameters, const QString &table)
+{
+    try {
+        Connection connection(parameters);
+        const QDeadlineTimer deadline(WaitBound::milliseconds);
+        while (!m_stop && !deadline.hasExpired()) {
+            Query query(connection,
+                        QStringLiteral("select count(*) from MON$STATEMENTS "
+                                       "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                       "and MON$STATE = 1 and MON$SQL_TEXT containing 'UPDATE' "
+                                       "and MON$SQL_TEXT containing ?"));
+            query.bind(0, table);
+            query.execute();
+            const bool waiting = query.next() && query.value(0).toInt() > 0;
+            query.close();
+            if (waiting) {
+                m_seen = true;
+                if (m_onSeen)
+                    m_onSeen();
+            }
+            QThread::msleep(10);
+        }
+    } catch (const DatabaseError &error) {
+        qWarning() << "The watch for a waiting write failed:" << error.message();
+    }
+}
