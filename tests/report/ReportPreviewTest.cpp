@@ -1,5 +1,6 @@
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
+#include "UserActions.h"
 #include "googletest.h"
 
 #include "ModalWindows.h"
@@ -92,8 +93,7 @@ TEST(ReportPreviewTest, savedSpreadsheetThatNoProgramOpensIsNamedToTheUser)
     ModalWindows::whenOpened<QFileDialog>(
             QStringLiteral("the save dialog"), [&fileName](QFileDialog &files) {
                 files.selectNameFilter(QStringLiteral("Planilha (*.xlsx)"));
-                files.selectFile(fileName);
-                static_cast<QDialog &>(files).accept();
+                UserActions::chooseFile(files, fileName);
             });
     auto *toolBar = preview.findChild<QToolBar *>();
     const QList<QAction *> actions = toolBar->actions();
