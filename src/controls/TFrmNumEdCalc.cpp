@@ -12,6 +12,9 @@
 
 namespace {
 
+// The keys' area, under the title.
+const QSize bodySize(124, 166);
+constexpr int titleHeight = 16;
 const QSize buttonSize(27, 19);
 const QSize closingButtonSize(58, 19);
 constexpr int columns[] = {2, 33, 64, 95};
@@ -40,7 +43,8 @@ TFrmNumEdCalc *TFrmNumEdCalc::instance()
 }
 
 // Without a frame, as the calendar: a window manager's title bar is wider than the calculator
-// and would show its caption cut; the calculator is moved by dragging its panel.
+// and would cut its caption, so the window draws its own small title, "Calculadora", above the
+// keys; the calculator is moved by dragging its title or its panels.
 TFrmNumEdCalc::TFrmNumEdCalc()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_engine(FormatSettings::brazilian().decimalSeparator)
@@ -48,19 +52,37 @@ TFrmNumEdCalc::TFrmNumEdCalc()
     setObjectName(QStringLiteral("FrmNumEdCalc"));
     setWindowTitle(QStringLiteral("Calculadora"));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(124, 166);
+    setFixedSize(bodySize.width(), titleHeight + bodySize.height());
+    createTitle();
     auto *back = new QFrame(this); // the window's edge, as it has no frame of its own
     back->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_panBack = back;
     m_panBack->setObjectName(QStringLiteral("PanBack"));
-    m_panBack->setGeometry(rect());
+    m_panBack->setGeometry(QRect(QPoint(0, titleHeight), bodySize));
     createDisplay();
     createDigitButtons();
     createOperationButtons();
     createClosingButtons();
     auto *dragger = new WindowDragger(this);
+    dragger->watch(m_title);
     dragger->watch(m_panBack);
     dragger->watch(m_panDisplay);
+}
+
+void TFrmNumEdCalc::createTitle()
+{
+    m_title = new QLabel(windowTitle(), this);
+    m_title->setObjectName(QStringLiteral("PanTitle"));
+    m_title->setGeometry(0, 0, width(), titleHeight);
+    m_title->setIndent(3);
+    m_title->setAutoFillBackground(true);
+    makeBold(m_title);
+    QPalette titlePalette = m_title->palette();
+    titlePalette.setColor(QPalette::Window,
+                          PlatformColor::toQColor(PlatformColor::clActiveCaption));
+    titlePalette.setColor(QPalette::WindowText,
+                          PlatformColor::toQColor(PlatformColor::clCaptionText));
+    m_title->setPalette(titlePalette);
 }
 
 void TFrmNumEdCalc::createDisplay()

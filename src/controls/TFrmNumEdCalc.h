@@ -9,9 +9,10 @@ class QLabel;
 class QPushButton;
 class TEvNumEdit;
 
-// The pop-up calculator of the numeric edits: one tool window "Calculadora" shared by every
-// numeric edit, created on first use and kept until the program ends. The keys and buttons feed
-// a CalculatorEngine; OK writes the display into the edit (unless it shows "E"), Cancel closes.
+// The pop-up calculator of the numeric edits: one tool window titled "Calculadora" shared by
+// every numeric edit, created on first use and kept until the program ends. The keys and buttons
+// feed a CalculatorEngine; OK writes the display into the edit (unless it shows "E"), Cancel
+// closes.
 class TFrmNumEdCalc : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ protected:
 private:
     TFrmNumEdCalc();
 
+    void createTitle();
     void createDisplay();
     void createDigitButtons();
     void createOperationButtons();
@@ -43,6 +45,7 @@ private:
     void btnOKClick();
 
     CalculatorEngine m_engine;
+    QLabel *m_title;
     QWidget *m_panBack;
     QLabel *m_panDisplay;
     QPointer<TEvNumEdit> m_owner;

@@ -38,6 +38,14 @@ public:
     virtual void setTotalProgress(int /*position*/, int /*maximum*/) { }
     // One more file done.
     virtual void stepTotalProgress() { }
+    // The progress as it stands while nothing runs: no title, no line of the current file and
+    // none of fileCount files done.
+    void showIdleProgress(int fileCount)
+    {
+        setPartProgress(0, 0);
+        setTotalProgress(0, fileCount);
+        setStatusTitle(QString());
+    }
 
     // Lets pending user input through; this is when a stop request can arrive.
     virtual void processEvents() { }

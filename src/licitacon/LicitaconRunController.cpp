@@ -96,9 +96,7 @@ void LicitaconRunController::startRun()
 {
     LicitaconRunObserver &observer = m_parts.observer;
     observer.clearStatusRows();
-    observer.setPartProgress(0, 0);
-    observer.setTotalProgress(0, LicitaconFiles::Count);
-    observer.setStatusTitle(QString());
+    observer.showIdleProgress(LicitaconFiles::Count);
     observer.setRunning(true);
     observer.processEvents();
 }
@@ -182,8 +180,6 @@ void LicitaconRunController::reportOutcome(const Outcome &outcome)
 
 void LicitaconRunController::resetDisplay()
 {
-    m_parts.observer.setPartProgress(0, 0);
-    m_parts.observer.setTotalProgress(0, LicitaconFiles::Count);
-    m_parts.observer.setStatusTitle(QString());
+    m_parts.observer.showIdleProgress(LicitaconFiles::Count);
     m_parts.observer.setRunning(false);
 }

@@ -87,9 +87,7 @@ void PadRunController::startRun()
 {
     PadRunObserver &observer = m_parts.observer;
     PadErrorLog::recreate(m_parts.errorLog, m_parts.programFolder);
-    observer.setPartProgress(0, 0);
-    observer.setTotalProgress(0, PadFileItems::WriterCount);
-    observer.setStatusTitle(QString());
+    observer.showIdleProgress(PadFileItems::WriterCount);
     observer.clearStatusRows();
     observer.setErrorViewVisible(false);
     observer.setRunning(true);
@@ -181,9 +179,7 @@ void PadRunController::finishRun(const Outcome &outcome)
 
 void PadRunController::resetDisplay()
 {
-    m_parts.observer.setPartProgress(0, 0);
-    m_parts.observer.setTotalProgress(0, PadFileItems::WriterCount);
-    m_parts.observer.setStatusTitle(QString());
+    m_parts.observer.showIdleProgress(PadFileItems::WriterCount);
     m_parts.observer.setRunning(false);
 }
 

@@ -38,3 +38,14 @@ FieldChange BudgetUnitList::check(const Field &field) const
                   QStringLiteral("Atenção"), Message::Type::Warning);
     return FieldChange::Reject;
 }
+
+std::optional<FieldChange> BudgetUnitList::storeWithoutBlanks(Field &field)
+{
+    const QString typed = field.AsString();
+    const QString code = Delphi::Trim(typed);
+    if (code == typed)
+        return std::nullopt;
+    // A refusal there puts the typed text back, which differs from the code.
+    field.SetAsString(code);
+    return field.AsString() == code ? FieldChange::Accept : FieldChange::Reject;
+}

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class ClientDataSet;
 
 // The budget units below power 90 (code: organ and unit joined) that the entity and revenue
@@ -21,6 +23,10 @@ public:
     // Accept for a blank or a listed code; otherwise tells the user and rejects, so that the
     // field keeps its earlier code.
     FieldChange check(const Field &field) const;
+    // The code goes to the court as stored, so blanks typed around it must not be: when the
+    // field holds some, sets the code without them, which runs the field's change hook on that
+    // code, and gives the hook's outcome; nothing when there were none to take away.
+    static std::optional<FieldChange> storeWithoutBlanks(Field &field);
 
 private:
     QStringList m_codes;

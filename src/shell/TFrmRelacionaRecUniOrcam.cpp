@@ -145,6 +145,8 @@ FieldChange TFrmRelacionaRecUniOrcam::CdsGridTIPO_TCEChange(Field &field)
 {
     if (m_restoring)
         return FieldChange::Accept;
+    if (const std::optional<FieldChange> outcome = BudgetUnitList::storeWithoutBlanks(field))
+        return *outcome;
     const QString code = field.AsString();
     if (Delphi::Copy(code, 3, 2) == QStringLiteral("00")) {
         Messages::box(QStringLiteral("A Unidade Orçamentária deve ser analítica!"), attention,

@@ -68,6 +68,8 @@ TdmGeralKOVAL::TdmGeralKOVAL(QObject *parent)
     cdsAux.SetUpdateMode(UpdateMode::AllFields);
     cdsAux.SetOnReconcileError(showReconcileError);
     cdsAux.SetOnFieldChange(QStringLiteral("TIPO_TCE4"), [this](Field &field, const Value &) {
+        if (const std::optional<FieldChange> outcome = BudgetUnitList::storeWithoutBlanks(field))
+            return *outcome;
         return m_budgetUnits.check(field);
     });
     cdsRelaciona.SetConnection(&dm->Conexao);

@@ -395,7 +395,17 @@ TEST_F(LookTest, CalculatorShowsItsKeysWhole)
     edit.show();
     TFrmNumEdCalc *calculator = TFrmNumEdCalc::instance();
     calculator->open(&edit);
+    // Its own title, not the window manager's, which would cut the caption.
     EXPECT_TRUE(calculator->windowFlags().testFlag(Qt::FramelessWindowHint));
+    const auto *title = calculator->findChild<QLabel *>(QStringLiteral("PanTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->text(), QStringLiteral("Calculadora"));
+    const QRect titleArea(title->mapTo(calculator, QPoint(0, 0)), title->size());
+    for (const QPushButton *key : calculator->findChildren<QPushButton *>()) {
+        EXPECT_FALSE(QRect(key->mapTo(calculator, QPoint(0, 0)), key->size()).intersects(titleArea))
+                << key->objectName().toStdString();
+    }
     expectEveryCaptionWhole(*calculator, QStringLiteral("calculator"));
     calculator->close();
 }

@@ -280,7 +280,8 @@ TEST_F(BrubAntTest, AbsentSettlementsAndPaymentsSucceed)
                      150.0);
     EXPECT_DOUBLE_EQ(amount(entityOne, QStringLiteral("2018000042"), QStringLiteral("LIQANTBIM1")),
                      0.0);
-    EXPECT_EQ(observer.filesDone, 1);
+    // The folder load that runs the import counts the file, once.
+    EXPECT_EQ(observer.filesDone, 0);
 }
 
 TEST_F(BrubAntTest, ImportFailuresLeaveTheTableAsItWas)

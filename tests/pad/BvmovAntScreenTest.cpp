@@ -5,6 +5,7 @@
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
+#include "UserActions.h"
 #include "WaitBound.h"
 
 #include "pad/screens/TFrmBVMOVANT.h"
@@ -94,8 +95,7 @@ protected:
                         files.reject();
                         return;
                     }
-                    files.selectFile(path);
-                    static_cast<QDialog &>(files).accept();
+                    UserActions::chooseFile(files, path);
                 });
         QComboBox *box = combo(month);
         box->setFocus();

@@ -797,6 +797,42 @@ TEST_F(PadScreenTest, LoadButtonsAskFirstAndRefreshTheCounts)
     EXPECT_EQ(texts.at(5), QStringLiteral("Arquivos auxiliares carregados com sucesso!"));
 }
 
+// After the previous year's files are loaded the status label and both bars are as a run's end
+// leaves them: nothing is running, whatever the last file read was.
+TEST_F(PadScreenTest, PreviousYearLoadEndsWithEmptyBarsAndLabel)
+{
+    const QString folder = TestEnvironment::newFolder();
+    const QString revenueLine = QStringLiteral("1112020000          0201") + QString(26, u'0')
+                                + QStringLiteral("0001") + QString(170, u' ')
+                                + QStringLiteral("A6 000") + QString(13, u'0');
+    writePreviousYearFile(folder + QStringLiteral("/BAL_REC.TXT"), {revenueLine, revenueLine});
+    // One commitment; the settlements and payments files may be absent.
+    // Budget line, element, resource, zeros, number, date, amount and sign.
+    const QString commitment = (QStringLiteral("020104122000100002001033903000000000")
+                                + QStringLiteral("00010000") + QStringLiteral("0002018000042")
+                                + QStringLiteral("15012018") + QStringLiteral("0000000025000+"))
+                                       .leftJustified(725, u' ');
+    writePreviousYearFile(folder + QStringLiteral("/EMPENHO.TXT"), {commitment});
+    showScreen();
+    child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1"));
+    child<QLineEdit>("edCaminhoAnt")->setText(folder);
+    child<QCheckBox>("ckTodos")->click();
+    auto *items = child<QListWidget>("ckItens");
+    for (const PadItem item : {PadItem::BREC_ANT, PadItem::BRUB_ANT})
+        items->item(int(item))->setCheckState(Qt::Checked);
+    QTest::keyClick(child<QLineEdit>("edEmpresa"), Qt::Key_F7);
+    auto *label = child<QLabel>("lblStatus");
+    sink->prepareAnswer(Message::Button::Yes);
+    QTest::mouseClick(child<QPushButton>("btnCarregarArquivoAnoAnt"), Qt::LeftButton);
+
+    EXPECT_EQ(shownTexts().last(),
+              QStringLiteral("Arquivos do ano anterior importados com sucesso!"));
+    EXPECT_EQ(child<QLabel>("BRUB_ANTLabel")->text(), QStringLiteral("BRUB_ANT - 1 Registro(s)"));
+    EXPECT_EQ(label->text(), QString());
+    EXPECT_EQ(child<TEvGauge>("gParte")->progress(), 0);
+    EXPECT_EQ(child<TEvGauge>("GTodos")->progress(), 0);
+}
+
 TEST(PadTextCleaning, CourtCleaningRemovesPunctuationAccentsAndDoubleBlanks)
 {
     EXPECT_EQ(TIRACARACTERTCE(QStringLiteral("Obra - Rua São João, 12/3")),

@@ -1,5 +1,7 @@
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
+#include "UserActions.h"
+#include "WaitBound.h"
 #include "googletest.h"
 
 #include "ModalWindows.h"
@@ -12,11 +14,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +41,31 @@ void fillNumbers(TablePipeline &rows, int count)
 {
     for (int n = 1; n <= count; ++n)
         rows.addRow({QStringLiteral("linha %1").arg(n)});
+}
+
+// The preview shown and active, as the user meets it: keys reach the window that has the focus.
+void showActive(ReportPreview &preview)
+{
+    preview.show();
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview, WaitBound::milliseconds));
+}
+
+// Clicks the toolbar's tool whose action has that text.
+void clickTool(ReportPreview &preview, const QString &text)
+{
+    auto *toolBar = preview.findChild<QToolBar *>();
+    const QList<QAction *> actions = toolBar->actions();
+    const auto tool
+            = std::find_if(actions.cbegin(), actions.cend(),
+                           [&text](const QAction *action) { return action->text() == text; });
+    ASSERT_NE(tool, actions.cend()) << text.toStdString();
+    QTest::mouseClick(toolBar->widgetForAction(*tool), Qt::LeftButton);
+}
+
+QString pageNumber(const ReportPreview &preview)
+{
+    return preview.findChild<QLabel *>(QStringLiteral("pageNumber"))->text();
 }
 
 Report numberedReport(ReportPipeline *rows)
@@ -79,6 +112,132 @@ TEST(ReportPreviewTest, imprimeRelatorioAppliesHouseSettingsAndPausesTheControls
                 && report.settings().openSpreadsheetAfterExport);
 }
 
+// PgUp, PgDn, Home and End, and the page buttons, bring a page's top to the top of the view and
+// say which page it is; a key past either end stays on that end.
+TEST(ReportPreviewTest, pageKeysAndButtonsGoFromPageToPage)
+{
+    TablePipeline rows({QStringLiteral("TEXTO")});
+    fillNumbers(rows, 100); // 28 rows a page: 4 pages
+    ReportPreview preview(numberedReport(&rows));
+    showActive(preview);
+    const QScrollBar *bar = preview.findChild<QScrollArea *>()->verticalScrollBar();
+    const QWidget *pages = preview.findChild<QScrollArea *>()->widget();
+    EXPECT_EQ(pageNumber(preview), QStringLiteral("Página 1 de 4"));
+
+    struct Step
+    {
+        Qt::Key key; // or Qt::Key_unknown for the button
+        const char *button;
+        int page;
+    };
+    const Step steps[] = {
+            {Qt::Key_PageDown, nullptr, 2},
+            {Qt::Key_PageDown, nullptr, 3},
+            {Qt::Key_End, nullptr, 4},
+            {Qt::Key_PageDown, nullptr, 4},
+            {Qt::Key_PageUp, nullptr, 3},
+            {Qt::Key_Home, nullptr, 1},
+            {Qt::Key_PageUp, nullptr, 1},
+            {Qt::Key_unknown, "Próxima página", 2},
+            {Qt::Key_unknown, "Última página", 4},
+            {Qt::Key_unknown, "Página anterior", 3},
+            {Qt::Key_unknown, "Primeira página", 1},
+    };
+    for (const Step &step : steps) {
+        const QString label
+                = step.button ? QString::fromUtf8(step.button) : QKeySequence(step.key).toString();
+        if (step.button)
+            clickTool(preview, QString::fromUtf8(step.button));
+        else
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(pageNumber(preview), QStringLiteral("Página %1 de 4").arg(step.page))
+                << label.toStdString();
+        // The pages are as tall as each other: page n starts n - 1 quarters down, give or take
+        // the gap between two pages.
+        const int pageStart = (step.page - 1) * pages->height() / 4;
+        EXPECT_NEAR(bar->value(), pageStart, 12) << label.toStdString();
+    }
+
+    // Scrolling with the wheel shows the number of the page in the middle of the view.
+    for (int turns = 0; turns < 100 && bar->value() < pages->height() / 4; ++turns) {
+        QWheelEvent wheel(QPointF(10, 10), preview.mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(preview.findChild<QScrollArea *>()->viewport(), &wheel);
+    }
+    EXPECT_EQ(pageNumber(preview), QStringLiteral("Página 2 de 4"));
+}
+
+// "Localizar" goes from hit to hit, its page number shown, and says so when the text is nowhere
+// in the report.
+TEST(ReportPreviewTest, searchShowsTheHitsPageAndSaysWhenNothingIsFound)
+{
+    RecordingMessageSink sink;
+    TablePipeline rows({QStringLiteral("TEXTO")});
+    fillNumbers(rows, 100);
+    ReportPreview preview(numberedReport(&rows));
+    showActive(preview);
+    auto *search = preview.findChild<QLineEdit *>();
+    search->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(search, QStringLiteral("inexistente"));
+    QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sink.messages().at(0).text,
+              QStringLiteral("O texto \"inexistente\" não foi encontrado no relatório."));
+    EXPECT_EQ(sink.messages().at(0).type, Message::Type::Information);
+
+    search->selectAll();
+    QTest::keyClicks(search, QStringLiteral("linha 9"));
+    clickTool(preview, QStringLiteral("Próximo")); // "linha 9", page 1
+    EXPECT_EQ(pageNumber(preview), QStringLiteral("Página 1 de 4"));
+    clickTool(preview, QStringLiteral("Próximo")); // "linha 90", page 4
+    EXPECT_EQ(pageNumber(preview), QStringLiteral("Página 4 de 4"));
+    EXPECT_EQ(sink.messages().size(), 1);
+}
+
+// The save dialog opens in the folder of the last file saved, from this preview or another one,
+// with the report's title as the name.
+TEST(ReportPreviewTest, saveDialogOpensInTheLastFolderUsed)
+{
+    RecordingMessageSink sink;
+    TablePipeline rows({QStringLiteral("TEXTO")});
+    fillNumbers(rows, 3);
+    const QString folder = TestEnvironment::newFolder();
+    const QString fileName = folder + QStringLiteral("/primeiro.pdf");
+    QStringList dialogsShowed;
+    const auto noteAndCancel = [&dialogsShowed](QFileDialog &files) {
+        const auto *name = files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        dialogsShowed << files.directory().absolutePath() + u'|' + name->text();
+        files.reject();
+    };
+    Report first = numberedReport(&rows);
+    first.setTitle(QStringLiteral("Anexo I"));
+    {
+        ReportPreview preview(first);
+        showActive(preview);
+        ModalWindows::whenOpened<QFileDialog>(
+                QStringLiteral("the save dialog"),
+                [&fileName](QFileDialog &files) { UserActions::chooseFile(files, fileName); });
+        clickTool(preview, QStringLiteral("Salvar"));
+        EXPECT_TRUE(QFile::exists(fileName));
+        ModalWindows::whenOpened<QFileDialog>(QStringLiteral("the second save dialog"),
+                                              noteAndCancel);
+        clickTool(preview, QStringLiteral("Salvar"));
+    }
+    Report other = numberedReport(&rows);
+    other.setTitle(QStringLiteral("Anexo III/IV"));
+    ReportPreview preview(other);
+    showActive(preview);
+    ModalWindows::whenOpened<QFileDialog>(QStringLiteral("another preview's save dialog"),
+                                          noteAndCancel);
+    clickTool(preview, QStringLiteral("Salvar"));
+
+    EXPECT_EQ(
+            dialogsShowed,
+            (QStringList {QFileInfo(folder).absoluteFilePath() + QStringLiteral("|Anexo I"),
+                          QFileInfo(folder).absoluteFilePath() + QStringLiteral("|Anexo III_IV")}));
+    EXPECT_TRUE(sink.messages().isEmpty());
+}
+
 // Where no program opens spreadsheets (as on the test platform), saving one from the preview
 // writes it and tells the user where it is and that it could not be opened.
 TEST(ReportPreviewTest, savedSpreadsheetThatNoProgramOpensIsNamedToTheUser)
@@ -92,8 +251,7 @@ TEST(ReportPreviewTest, savedSpreadsheetThatNoProgramOpensIsNamedToTheUser)
     ModalWindows::whenOpened<QFileDialog>(
             QStringLiteral("the save dialog"), [&fileName](QFileDialog &files) {
                 files.selectNameFilter(QStringLiteral("Planilha (*.xlsx)"));
-                files.selectFile(fileName);
-                static_cast<QDialog &>(files).accept();
+                UserActions::chooseFile(files, fileName);
             });
     auto *toolBar = preview.findChild<QToolBar *>();
     const QList<QAction *> actions = toolBar->actions();

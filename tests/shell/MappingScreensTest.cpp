@@ -309,6 +309,58 @@ TEST_F(MappingScreensTest, UnitNotInTheListIsRefusedAndNotStored)
     }
 }
 
+// Blanks typed around a unit are not stored: the court receives the code as stored. A listed
+// unit is stored without them, after one replication question; an unlisted one is refused by its
+// code and nothing changes.
+TEST_F(MappingScreensTest, UnitTypedWithBlanksIsStoredWithoutThem)
+{
+    struct Case
+    {
+        bool revenue; // the revenue screen, else the entity screen
+        const char *key; // EMPRESA or FICHA of the row
+        const char *typed;
+        const char *storedSql;
+        const char *stored;
+        const char *refused; // the code the refusal names, or nullptr
+    };
+    const Case cases[] = {
+            {false, "2", " 0101 ", "SELECT TIPO_TCE4 FROM TABEMPRESA WHERE EMPRESA = 2", "0101",
+             nullptr},
+            {false, "1", "  9901", "SELECT TIPO_TCE4 FROM TABEMPRESA WHERE EMPRESA = 1", "0201",
+             "9901"},
+            {true, "4", "0202  ", "SELECT TIPO_TCE FROM RECDIS WHERE FICHA = 4", "0202", nullptr},
+    };
+    for (const Case &c : cases) {
+        const QString label
+                = QString::fromLatin1(c.key) + u'[' + QString::fromLatin1(c.typed) + u']';
+        if (c.revenue)
+            open<TFrmRelacionaRecUniOrcam>();
+        else
+            open<TFrmRelacionaEntUniOrcam>();
+        // The replication question takes its default answer, No.
+        const qsizetype shownBefore = sink->messages().size();
+        const int codeColumn = c.revenue ? 4 : 2;
+        const int row = rowOf(c.revenue ? 1 : 0, QString::fromLatin1(c.key));
+        typeInCell(row, codeColumn, QString::fromLatin1(c.typed));
+        QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton);
+
+        QStringList expected;
+        if (c.refused) {
+            expected << QStringLiteral("A Unidade Orçamentária %1 não existe!\rInforme uma das "
+                                       "Unidades Orçamentárias da lista ao lado.")
+                                .arg(QString::fromLatin1(c.refused));
+        } else if (c.revenue) {
+            expected << QStringLiteral("Deseja replicar a Unidade Orçamentária para outras "
+                                       "Receitas da mesma entidade?");
+        }
+        expected << (c.revenue ? QStringLiteral("Alteração Salva Com Sucesso!")
+                               : QStringLiteral("Salvo com sucesso!"));
+        EXPECT_EQ(shownTexts().mid(shownBefore), expected) << label.toStdString();
+        EXPECT_EQ(stored(QString::fromLatin1(c.storedSql)), QString::fromLatin1(c.stored))
+                << label.toStdString();
+    }
+}
+
 // The other two screens take their codes from fixed lists: typed letters only find a code of
 // the list, and a code the list does not have finds nothing and changes nothing.
 TEST_F(MappingScreensTest, PickListScreensTakeNoCodeOutsideTheirList)

@@ -113,7 +113,7 @@ PreviousYearResult BrubAntImport::BRUB_ANT_IMPORTAR(Connection &connection, cons
     PreviousYearResult result = load.readFiles();
     if (result.ok)
         result = load.store(connection, owner);
-    observer.stepTotalProgress();
+    // The folder load counts the file done; a "Cancelar" pressed during the read stops it here.
     observer.processEvents();
     if (observer.stopRequested())
         throw PadRunStopped();

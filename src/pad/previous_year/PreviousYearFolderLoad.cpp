@@ -15,6 +15,10 @@
 #include "platform/text/Delphi.h"
 #include "platform/ui/Messages.h"
 
+#include <QScopeGuard>
+
+#include <iterator>
+
 namespace {
 
 // The register files in the order they load.
@@ -115,7 +119,10 @@ PreviousYearFolderLoad::Outcome PreviousYearFolderLoad::CarregaArquivosANT(const
                 = PreviousYearResult::failure(QStringLiteral("Operação cancelada pelo usuário"));
         return outcome;
     }
-    m_observer.setTotalProgress(0, 5);
+    const int fileCount = int(std::size(workTableItems));
+    // However the load ends, the label and the bars are left as a PAD run leaves them.
+    const auto idle = qScopeGuard([this, fileCount] { m_observer.showIdleProgress(fileCount); });
+    m_observer.setTotalProgress(0, fileCount);
     for (const PadItem item : workTableItems) {
         const bool revenue = item == PadItem::BREC_ANT || item == PadItem::REC_ANT;
         if (!isChecked(request, item) || (revenue && type == 2))

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double gapPixels = 12;
@@ -39,6 +41,18 @@ QRect PreviewPagesView::textRect(const TextSearch::Hit &hit) const
     const double scale = pixelsPerMm();
     return QRectF(pageRect(hit.page).topLeft() + rectMm.topLeft() * scale, rectMm.size() * scale)
             .toAlignedRect();
+}
+
+int PreviewPagesView::pageStart(qsizetype page) const
+{
+    return qRound(pageRect(page).top() - gapPixels);
+}
+
+qsizetype PreviewPagesView::pageAt(int y) const
+{
+    const double pageSlot = m_model.pageSizeMm.height() * pixelsPerMm() + gapPixels;
+    const auto page = qsizetype(std::max(0.0, (y - gapPixels / 2) / pageSlot));
+    return std::min(page, std::max<qsizetype>(0, m_model.pages.size() - 1));
 }
 
 QSize PreviewPagesView::sizeHint() const

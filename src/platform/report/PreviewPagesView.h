@@ -20,6 +20,10 @@ public:
     void setHighlight(const std::optional<TextSearch::Hit> &hit);
     // Where a text of a page lies in this widget.
     QRect textRect(const TextSearch::Hit &hit) const;
+    // The height at which a page starts, the gap above it included (0 for the first page).
+    int pageStart(qsizetype page) const;
+    // The page drawn at a height of this widget (the last one below the pages).
+    qsizetype pageAt(int y) const;
     QSize sizeHint() const override;
 
 protected:

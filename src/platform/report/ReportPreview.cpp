@@ -12,24 +12,38 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 QString withSuffix(const QString &fileName, const QString &suffix)
 {
     return fileName.endsWith(suffix, Qt::CaseInsensitive) ? fileName : fileName + suffix;
+}
+
+// The folder of the last file saved from a preview: the next save dialog opens there, for as
+// long as the program runs.
+QString &lastSaveFolder()
+{
+    static QString folder;
+    return folder;
 }
 
 } // namespace
@@ -68,10 +82,13 @@ bool ReportPreview::findNext(const QString &searched)
         return false;
     }
     m_hitIndex = (m_hitIndex + 1) % m_hits.size();
-    m_view->setHighlight(m_hits.at(m_hitIndex));
-    const QRect target = m_view->textRect(m_hits.at(m_hitIndex));
+    const TextSearch::Hit &hit = m_hits.at(m_hitIndex);
+    m_view->setHighlight(hit);
+    const QRect target = m_view->textRect(hit);
     m_scrollArea->ensureVisible(target.center().x(), target.center().y(), 50,
                                 m_scrollArea->viewport()->height() / 3);
+    m_page = hit.page;
+    showPageNumber();
     return true;
 }
 
@@ -103,7 +120,10 @@ void ReportPreview::setupUi()
     toolBar->addWidget(m_zoom);
     connect(m_zoom, &QSpinBox::valueChanged, this,
             [this](int value) { m_view->setZoomPercent(value); });
+    addPageTools(toolBar);
     addSearchTools(toolBar);
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ReportPreview::followScroll);
     resize(900, 700);
     setWindowState(Qt::WindowMaximized);
 }
@@ -117,6 +137,66 @@ void ReportPreview::addFileActions(QToolBar *toolBar)
     toolBar->addAction(QStringLiteral("Fechar"), this, &QDialog::reject);
 }
 
+// Buttons and keys that go through the report a page at a time, around the number of the page
+// shown. In the search field Home and End stay with the text.
+void ReportPreview::addPageTools(QToolBar *toolBar)
+{
+    toolBar->addSeparator();
+    const auto addPageAction = [this, toolBar](QStyle::StandardPixmap icon, const QString &text,
+                                               Qt::Key key, auto target) {
+        QAction *action = toolBar->addAction(style()->standardIcon(icon), text, this,
+                                             [this, target] { goToPage(target()); });
+        action->setShortcut(key);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(
+                text, QKeySequence(key).toString(QKeySequence::NativeText)));
+    };
+    addPageAction(QStyle::SP_MediaSkipBackward, QStringLiteral("Primeira página"), Qt::Key_Home,
+                  [] { return qsizetype(0); });
+    addPageAction(QStyle::SP_MediaSeekBackward, QStringLiteral("Página anterior"), Qt::Key_PageUp,
+                  [this] { return m_page - 1; });
+    m_pageNumber = new QLabel(toolBar);
+    m_pageNumber->setObjectName(QStringLiteral("pageNumber"));
+    m_pageNumber->setAlignment(Qt::AlignCenter);
+    toolBar->addWidget(m_pageNumber);
+    addPageAction(QStyle::SP_MediaSeekForward, QStringLiteral("Próxima página"), Qt::Key_PageDown,
+                  [this] { return m_page + 1; });
+    addPageAction(QStyle::SP_MediaSkipForward, QStringLiteral("Última página"), Qt::Key_End,
+                  [this] { return m_model.pages.size() - 1; });
+    showPageNumber();
+    // The widest number, so that the tools do not move from page to page.
+    m_pageNumber->setMinimumWidth(m_pageNumber->fontMetrics().horizontalAdvance(
+                                          m_pageNumber->text() + QStringLiteral("00"))
+                                  + 8);
+}
+
+void ReportPreview::goToPage(qsizetype page)
+{
+    if (m_model.pages.isEmpty())
+        return;
+    m_page = std::clamp<qsizetype>(page, 0, m_model.pages.size() - 1);
+    const QScopedValueRollback going(m_goingToPage, true);
+    m_scrollArea->verticalScrollBar()->setValue(m_view->pageStart(m_page));
+    showPageNumber();
+}
+
+// The user scrolled: the page in the middle of the view is the one shown.
+void ReportPreview::followScroll()
+{
+    if (m_goingToPage)
+        return;
+    const int middle
+            = m_scrollArea->verticalScrollBar()->value() + m_scrollArea->viewport()->height() / 2;
+    m_page = m_view->pageAt(middle);
+    showPageNumber();
+}
+
+void ReportPreview::showPageNumber()
+{
+    m_pageNumber->setText(QStringLiteral("Página %1 de %2")
+                                  .arg(m_model.pages.isEmpty() ? 0 : m_page + 1)
+                                  .arg(m_model.pages.size()));
+}
+
 void ReportPreview::addSearchTools(QToolBar *toolBar)
 {
     if (!m_settings.textSearchEnabled)
@@ -127,11 +207,17 @@ void ReportPreview::addSearchTools(QToolBar *toolBar)
     m_search->setClearButtonEnabled(true);
     m_search->setMaximumWidth(240);
     toolBar->addWidget(m_search);
-    const auto findFromEdit = [this] {
-        findNext(m_search->text());
-    };
-    connect(m_search, &QLineEdit::returnPressed, this, findFromEdit);
-    toolBar->addAction(QStringLiteral("Próximo"), this, findFromEdit);
+    connect(m_search, &QLineEdit::returnPressed, this, &ReportPreview::searchFromEdit);
+    toolBar->addAction(QStringLiteral("Próximo"), this, &ReportPreview::searchFromEdit);
+}
+
+void ReportPreview::searchFromEdit()
+{
+    const QString searched = m_search->text();
+    if (searched.isEmpty() || findNext(searched))
+        return;
+    Messages::box(QStringLiteral("O texto \"%1\" não foi encontrado no relatório.").arg(searched),
+                  windowTitle(), Message::Type::Information);
 }
 
 void ReportPreview::print()
@@ -160,11 +246,15 @@ void ReportPreview::saveToFile()
     const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
     const QString spreadsheetFilter = QStringLiteral("Planilha (*.xlsx)");
     QString chosenFilter = m_settings.defaultFileDevice == u"PDF" ? pdfFilter : spreadsheetFilter;
+    const QString suggested = lastSaveFolder().isEmpty()
+                                      ? fileBaseName()
+                                      : QDir(lastSaveFolder()).filePath(fileBaseName());
     const QString fileName = QFileDialog::getSaveFileName(
-            this, windowTitle(), m_model.title,
-            pdfFilter + QStringLiteral(";;") + spreadsheetFilter, &chosenFilter);
+            this, windowTitle(), suggested, pdfFilter + QStringLiteral(";;") + spreadsheetFilter,
+            &chosenFilter);
     if (fileName.isEmpty())
         return;
+    lastSaveFolder() = QFileInfo(fileName).absolutePath();
     if (chosenFilter == spreadsheetFilter)
         saveAsSpreadsheet(withSuffix(fileName, QStringLiteral(".xlsx")));
     else
@@ -197,13 +287,18 @@ void ReportPreview::openSpreadsheet(const QString &fileName)
                   windowTitle(), Message::Type::Warning);
 }
 
-void ReportPreview::sendByEmail()
+// The report's title as a file name: characters a file name cannot hold become "_".
+QString ReportPreview::fileBaseName() const
 {
     static const QRegularExpression unsafe(QStringLiteral("[^\\w .-]"));
     QString baseName = m_model.title;
     baseName.replace(unsafe, QStringLiteral("_"));
-    if (baseName.trimmed().isEmpty())
-        baseName = QStringLiteral("relatorio");
+    return baseName.trimmed().isEmpty() ? QStringLiteral("relatorio") : baseName;
+}
+
+void ReportPreview::sendByEmail()
+{
+    const QString baseName = fileBaseName();
     // A folder of our own, so nobody else can place a file or link under the attachment's name;
     // it outlives this call because the mail client reads the attachment later.
     QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("zobria-mail-XXXXXX")));

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QSpinBox;
@@ -30,11 +31,20 @@ public:
     // Marks the next text containing the search text and scrolls to it; false when none.
     bool findNext(const QString &searched);
     std::optional<TextSearch::Hit> currentHit() const;
+    // The page shown (counted from 0): the one last gone to, or the one in the middle of the
+    // view after the user scrolled.
+    qsizetype currentPage() const { return m_page; }
 
 private:
     void setupUi();
     void addFileActions(QToolBar *toolBar);
+    void addPageTools(QToolBar *toolBar);
     void addSearchTools(QToolBar *toolBar);
+    void searchFromEdit();
+    void goToPage(qsizetype page);
+    void followScroll();
+    void showPageNumber();
+    QString fileBaseName() const;
     void print();
     void saveToFile();
     void saveAsPdf(const QString &fileName);
@@ -48,6 +58,10 @@ private:
     PreviewPagesView *m_view = nullptr;
     QScrollArea *m_scrollArea = nullptr;
     QSpinBox *m_zoom = nullptr;
+    QLabel *m_pageNumber = nullptr;
+    qsizetype m_page = 0;
+    // Set while the preview itself scrolls to a page, whose number it already knows.
+    bool m_goingToPage = false;
     QLineEdit *m_search = nullptr;
     QString m_searched;
     QList<TextSearch::Hit> m_hits;
