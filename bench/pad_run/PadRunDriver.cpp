@@ -252,7 +252,7 @@ PadRunDriver::WriterStatements PadRunDriver::bvmovAntStatements(const PadRun &ru
         return {PadItem::BVMOVANT, {}, BvmovAntFile::runFile().fileName};
     const BvmovAntStatements statements(previousYear.toInt(),
                                         BvmovAntFile::entities(run, dm->Conexao));
-    std::vector<NamedStatement> all {statements.accountSums()};
+    std::vector<NamedStatement> all {statements.accountsWithoutChart(), statements.accountSums()};
     for (int level = 1; level <= 10; ++level)
         all.push_back(statements.synthetic(level));
     all.push_back(statements.analytic());

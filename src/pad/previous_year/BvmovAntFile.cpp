@@ -6,6 +6,7 @@
 #include "export/EntityGroup.h"
 #include "pad/PadFileBody.h"
 #include "pad/PadFileItems.h"
+#include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
 #include "pad/expenditure/LineFields.h"
 
@@ -71,6 +72,11 @@ QList<int> BvmovAntFile::entities(const PadRun &run, Connection &connection)
     return members;
 }
 
+PadFileState BvmovAntFile::finishedState() const
+{
+    return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
+}
+
 // The owner's rows of the work table, ordered by account and unit.
 NamedStatement BvmovAntFile::statement()
 {
@@ -100,13 +106,17 @@ void BvmovAntFile::writeBody(PadFileBody &body)
     }
 }
 
-// The synthetic accounts level by level, then the analytic accounts.
+// The findings of the accounts the chart lacks, the synthetic accounts level by level, then the
+// analytic accounts.
 void BvmovAntFile::writeJournal(PadFileBody &body)
 {
     const int year
             = m_routine == Routine::EXPORTA_BVMOVANT ? m_run.year.toInt() : m_run.year.toInt() - 1;
     const BvmovAntStatements statements(year, entities(m_run, m_connection));
     const bool showsLevels = m_routine == Routine::EXPORTA_BVMOVANT;
+    m_leftOut = PadRegisterGaps(QStringLiteral("ANT_07"), QStringLiteral("BVMOVANT"),
+                                QStringLiteral("o lançamento"))
+                        .report(*m_journal, statements.accountsWithoutChart(), m_findings);
     m_levelTotals.read(*m_journal, statements.accountSums(), BvmovAntStatements::amountColumns);
     for (m_level = 1; m_level <= ChartLevelTotals::levelCount; ++m_level) {
         if (showsLevels)

@@ -42,6 +42,7 @@ public:
     // has no entity filter.
     static QList<int> entities(const PadRun &run, Connection &connection);
 
+    PadFileState finishedState() const override;
     NamedStatement statement() override;
     void writeBody(PadFileBody &body) override;
     bool cutShort() const override { return m_cutShort; }
@@ -63,6 +64,8 @@ private:
     Routine m_routine;
     Connection *m_journal;
     bool m_cutShort = false;
+    // Whether journal lines were left out for an account the chart lacks.
+    bool m_leftOut = false;
     // The journal summed per level and code, for the synthetic accounts.
     ChartLevelTotals m_levelTotals;
     // The level of the synthetic accounts being written; 0 for the analytic accounts and the

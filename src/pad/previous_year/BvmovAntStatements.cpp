@@ -1,6 +1,7 @@
 #include "BvmovAntStatements.h"
 
 #include "pad/ChartLevelTotals.h"
+#include "pad/PadRegisterGaps.h"
 
 #include <QDate>
 
@@ -75,6 +76,14 @@ NamedStatement BvmovAntStatements::analytic() const
                                          "INNER JOIN CONPLA_TCE C ON C.BALCO = J.BALCO "
                                          "WHERE C.TIPO = 'A' GROUP BY 1, 2 ORDER BY 2, 1");
     return bound(sql);
+}
+
+NamedStatement BvmovAntStatements::accountsWithoutChart() const
+{
+    QString journal = QStringLiteral("(A.IE <= 1 OR (A.DATAE >= :INI1 AND A.DATAE <= :FIM6))");
+    if (!m_entities.isEmpty())
+        journal += QStringLiteral(" AND ") + entityList(QStringLiteral("A.UG"));
+    return bound(PadRegisterGaps::journalAccountsWithoutChart(journal));
 }
 
 // The entities' journal lines A that meet the condition, summed per the first keyCount columns

@@ -29,6 +29,9 @@ public:
     // The analytic accounts per budget unit of the entities (entities of one unit summed) with
     // their sums; the opening entries of any date.
     NamedStatement analytic() const;
+    // The accounts of the journal lines the sums read (the year's lines and the opening entries
+    // of any date) that the chart lacks: no line holds their amounts (PadRegisterGaps columns).
+    NamedStatement accountsWithoutChart() const;
 
 private:
     QString periodTotals(const QString &keys, int keyCount, bool openingInFirstBimester,

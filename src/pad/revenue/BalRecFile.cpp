@@ -1,5 +1,6 @@
 #include "BalRecFile.h"
 
+#include "DeductionsWithoutChart.h"
 #include "RevenueRowType.h"
 #include "UnusableRevenueCodes.h"
 
@@ -29,6 +30,11 @@ BalRecFile::BalRecFile(const PadRun &run, Connection &connection, PadFindingSink
     , m_statements(run)
 { }
 
+PadFileState BalRecFile::finishedState() const
+{
+    return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
+}
+
 NamedStatement BalRecFile::statement()
 {
     return m_statements.levels();
@@ -37,7 +43,8 @@ NamedStatement BalRecFile::statement()
 std::vector<NamedStatement> BalRecFile::statements() const
 {
     return {m_statements.validCodes(), UnusableRevenueCodes(m_run, m_connection).statement(),
-            m_statements.levels(), m_statements.deductions()};
+            DeductionsWithoutChart(m_run, m_connection).statement(), m_statements.levels(),
+            m_statements.deductions()};
 }
 
 bool BalRecFile::hasValidCodes() const
@@ -56,6 +63,8 @@ void BalRecFile::writeBody(PadFileBody &body)
     body.setHadRecords();
     UnusableRevenueCodes(m_run, m_connection)
             .report(QStringLiteral("BREC_02"), QStringLiteral("BAL_REC"), m_findings);
+    m_leftOut = DeductionsWithoutChart(m_run, m_connection)
+                        .report(QStringLiteral("BREC_03"), QStringLiteral("BAL_REC"), m_findings);
     body.writeRows(m_statements.levels(), *this);
     body.writeRows(m_statements.deductions(), *this);
 }

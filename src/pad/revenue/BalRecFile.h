@@ -15,13 +15,16 @@ struct PadRun;
 // forecast, collection, updated forecast or EXISTE value. Without a valid code in the revenue
 // chart no statement runs and the file has no records; otherwise it counts as written also
 // without a line. A revenue code the chart leaves without a usable row is a finding
-// (UnusableRevenueCodes). Lines are written as the rows arrive; the writer holds nothing but the
-// column positions. An amount or code that does not fit its field is cut and reported.
+// (UnusableRevenueCodes); a deduction whose revenue code the chart lacks has no row and is a
+// finding that ends the file as incorrect (DeductionsWithoutChart). Lines are written as the rows
+// arrive; the writer holds nothing but the column positions. An amount or code that does not fit
+// its field is cut and reported.
 class BalRecFile final : public PadFileWriter
 {
 public:
     BalRecFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
+    PadFileState finishedState() const override;
     // The level statement; the deduction statement follows it in writeBody().
     NamedStatement statement() override;
     void writeBody(PadFileBody &body) override;
@@ -44,5 +47,7 @@ private:
     Connection &m_connection;
     PadFindingSink m_findings;
     BalRecStatements m_statements;
+    // Whether deductions were left out for a revenue code the chart lacks.
+    bool m_leftOut = false;
     Columns m_columns {};
 };

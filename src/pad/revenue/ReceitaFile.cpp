@@ -1,5 +1,6 @@
 #include "ReceitaFile.h"
 
+#include "DeductionsWithoutChart.h"
 #include "ReceitaStatement.h"
 #include "RevenueRowType.h"
 #include "UnusableRevenueCodes.h"
@@ -35,6 +36,11 @@ ReceitaFile::ReceitaFile(const PadRun &run, Connection &connection, PadFindingSi
     , m_month(run.end.month())
 { }
 
+PadFileState ReceitaFile::finishedState() const
+{
+    return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
+}
+
 NamedStatement ReceitaFile::statement()
 {
     return ReceitaStatement(m_run).year();
@@ -44,6 +50,8 @@ void ReceitaFile::writeBody(PadFileBody &body)
 {
     UnusableRevenueCodes(m_run, m_connection)
             .report(QStringLiteral("REC_02"), QStringLiteral("RECEITA"), m_findings);
+    m_leftOut = DeductionsWithoutChart(m_run, m_connection)
+                        .report(QStringLiteral("REC_03"), QStringLiteral("RECEITA"), m_findings);
     PadFileWriter::writeBody(body);
 }
 

@@ -17,14 +17,17 @@ struct PadRun;
 // each of the six bimesters, the deduction reference and the resource. Lines are written as the
 // statement's rows arrive; the writer holds nothing but the column positions. The statement
 // always returns the deduction root, so the file counts as written also without a line. An
-// amount or code that does not fit its field is cut as the formatters cut and reported.
+// amount or code that does not fit its field is cut as the formatters cut and reported. A
+// deduction whose revenue code the chart lacks has no row; the file then ends as incorrect.
 class ReceitaFile final : public PadFileWriter
 {
 public:
     ReceitaFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
+    PadFileState finishedState() const override;
     NamedStatement statement() override;
-    // The findings of the revenue codes the chart leaves without a usable row, then the lines.
+    // The findings of the revenue codes the chart leaves without a usable row and of the
+    // deductions it leaves without their row, then the lines.
     void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
     // Rows that pass the type test and moved up to the reference month.
@@ -48,5 +51,7 @@ private:
     PadFindingSink m_findings;
     // The month of the period's end; the day plays no part.
     int m_month;
+    // Whether deductions were left out for a revenue code the chart lacks.
+    bool m_leftOut = false;
     Columns m_columns {};
 };
