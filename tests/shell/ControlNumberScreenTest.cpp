@@ -1,8 +1,14 @@
+#include "HeldRows.h"
 #include "ScreenFixture.h"
+#include "ShortLockWait.h"
 
+#include "shell/AccountingDatabase.h"
+#include "shell/AppException.h"
+#include "shell/KovalParamIni.h"
 #include "shell/ProgramTermination.h"
 #include "shell/TFrmNumContabil.h"
 #include "shell/Tdm.h"
+#include "shell/TfrmAguardeVista.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -10,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -273,6 +280,54 @@ TEST_F(ControlNumberScreenTest, AnErrorMidwayLeavesTheMonthUnchanged)
     EXPECT_FALSE(child<QPushButton>("BtnOk")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("BtnCancel")->isEnabled());
     EXPECT_EQ(child<QProgressBar>("ProgTotal")->value(), 1);
+}
+
+// A colleague's open edit holds one of January's journal lines of entity 1 while the clerk
+// renumbers the month. Once the monitoring shows the renumbering waiting, the wait form names the
+// month's lines; the colleague keeps the line: the renumbering ends within its bound in the
+// locked-record text naming them, and no number of the month changes.
+TEST_F(ControlNumberScreenTest, ARenumberingOnALineAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
+{
+    const ShortLockWait shortWait(KovalParamIni::path(), 3);
+    const ConnectionParameters colleague = AccountingDatabase::parameters(database);
+    const Journal before = journal();
+    choose(1, "E", QStringLiteral("1"));
+    HeldRows holder(colleague, QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = SEQ_SAGRES "
+                                              "WHERE BALCO = 'L4'"));
+    const WaitingWriteWatch watch(colleague, QStringLiteral("CONDIA_TCE"));
+    QString shownWhileWaiting;
+    QTimer duringTheWait;
+    duringTheWait.setInterval(10);
+    QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
+        if (!watch.seen())
+            return;
+        duringTheWait.stop();
+        if (frmAguardeVista && frmAguardeVista->isVisible())
+            shownWhileWaiting = frmAguardeVista->Lmens1()->text();
+    });
+    duringTheWait.start();
+
+    try {
+        child<QPushButton>("BtnOk")->click();
+        ADD_FAILURE() << "the renumbering ended without an error";
+    } catch (const DatabaseError &) {
+        // As the application's event dispatch hands it on.
+        handleUncaughtException(screen.get(), std::current_exception());
+    }
+
+    EXPECT_EQ(shownWhileWaiting, QStringLiteral("Aguardando a liberação do registro (lançamentos "
+                                                "do mês 1 da entidade 1), em uso por outro "
+                                                "usuário..."));
+    EXPECT_EQ(frmAguardeVista, nullptr);
+    ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
+    const QString shown = sink->messages().last().text;
+    EXPECT_TRUE(shown.contains(QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em "
+                                              "uso por outro usuário.\r\rVerifique, ou tente "
+                                              "mais tarde.\r\rRegistro: lançamentos do mês 1 "
+                                              "da entidade 1")))
+            << shown.toStdString();
+    holder.rollback();
+    EXPECT_EQ(changes(before, journal()), QStringList());
 }
 
 } // namespace
