@@ -1,14 +1,20 @@
+#include "HeldRows.h"
 #include "ScreenFixture.h"
+#include "ShortLockWait.h"
 
 #include "pad/TdmPAD.h"
 #include "pad/screens/TFrmParametros.h"
+#include "shell/AccountingDatabase.h"
+#include "shell/KovalParamIni.h"
 #include "shell/Tdm.h"
+#include "shell/TfrmAguardeVista.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -172,6 +178,46 @@ TEST_F(ParametersScreenTest, WithoutARowConfirmarInsertsOne)
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM KOVAL_PARAM")).toInt64(), 1);
     EXPECT_EQ(stored("CTA_DISP").toString(), QStringLiteral("R"));
     EXPECT_EQ(stored("MUNICIPIO").toString(), QStringLiteral("LUMBERA"));
+}
+
+// A colleague's open edit holds the parameter row while the clerk confirms a new tender year.
+// Once the monitoring shows the save waiting, the wait form names the parameters; the colleague
+// keeps the row: the save ends within its bound in the locked-record text naming them, then the
+// screen's own refusal, nothing stored and the form still open.
+TEST_F(ParametersScreenTest, ConfirmarOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
+{
+    const ShortLockWait shortWait(KovalParamIni::path(), 3);
+    const ConnectionParameters colleague = AccountingDatabase::parameters(database);
+    showScreen();
+    retype("LICANODBEdit", QStringLiteral("2020"));
+    HeldRows holder(colleague, QStringLiteral("UPDATE KOVAL_PARAM SET LICANO = LICANO"));
+    const WaitingWriteWatch watch(colleague, QStringLiteral("KOVAL_PARAM"));
+    QString shownWhileWaiting;
+    QTimer duringTheWait;
+    duringTheWait.setInterval(10);
+    QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
+        if (!watch.seen())
+            return;
+        duringTheWait.stop();
+        if (frmAguardeVista && frmAguardeVista->isVisible())
+            shownWhileWaiting = frmAguardeVista->Lmens1()->text();
+    });
+    duringTheWait.start();
+
+    QTest::mouseClick(child<QPushButton>("BtnOk"), Qt::LeftButton);
+
+    EXPECT_EQ(shownWhileWaiting, QStringLiteral("Aguardando a liberação do registro (parâmetros "
+                                                "do PAD), em uso por outro usuário..."));
+    EXPECT_EQ(frmAguardeVista, nullptr);
+    EXPECT_EQ(shownTexts(),
+              (QStringList {QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso "
+                                           "por outro usuário.\r\rVerifique, ou tente mais "
+                                           "tarde.\r\rRegistro: parâmetros do PAD"),
+                            QStringLiteral("Erro ao Gravar o Regitro!!!")}));
+    EXPECT_TRUE(screen->isVisible());
+    holder.rollback();
+    EXPECT_FALSE(dm->Conexao.inTransaction());
+    EXPECT_EQ(stored("LICANO").toString(), QStringLiteral("2018"));
 }
 
 } // namespace
