@@ -1,8 +1,10 @@
 #include "googletest.h"
 
 #include "FakeLicitaconWriter.h"
+#include "HeldRows.h"
 #include "PrintedPdfText.h"
 #include "ScreenFixture.h"
+#include "ShortLockWait.h"
 #include "TestEnvironment.h"
 #include "UserActions.h"
 #include "WaitBound.h"
@@ -12,12 +14,16 @@
 #include "licitacon/LicitaconFileFrame.h"
 #include "licitacon/TdmLicitacon.h"
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
+#include "shell/AccountingDatabase.h"
+#include "shell/AppException.h"
+#include "shell/KovalParamIni.h"
 #include "shell/RetornaCaminho.h"
 #include "shell/RunLock.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 
 #include "controls/TEvDateEdit.h"
 #include "controls/TEvGauge.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/ini/IniFile.h"
 #include "platform/report/ReportPreview.h"
 
@@ -433,6 +439,63 @@ TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentF
     // Afterwards the screen is live again.
     EXPECT_TRUE(child<QLineEdit>("edCaminho")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btnLiberar")->isEnabled());
+}
+
+// A colleague's open edit holds the closed tender's row while the run marks what it sent. Once
+// the monitoring shows the marking waiting, the status label names the tender; the colleague
+// keeps the row: the run ends within its bound in the locked-record text naming it, nothing
+// marked, and the screen ready for another run.
+TEST_F(LicitaconScreenTest, AMarkingOnAHeldTenderShowsItsWaitAndEndsInTheLockedRecordText)
+{
+    const ShortLockWait shortWait(KovalParamIni::path(), 3);
+    const ConnectionParameters colleague = AccountingDatabase::parameters(database);
+    showScreen();
+    prepareRun();
+    FakeLicitaconWriter::registerSentWriters(dmLicitacon->controller());
+    HeldRows holder(colleague, QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = ENVIOU_TCE "
+                                              "WHERE NUMLIC = 10"));
+    const WaitingWriteWatch watch(colleague, QStringLiteral("CADLICITACAO"));
+    QString statusWhileWaiting;
+    QTimer duringTheWait;
+    duringTheWait.setInterval(10);
+    QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
+        if (!watch.seen())
+            return;
+        duringTheWait.stop();
+        statusWhileWaiting = child<QLabel>("lblStatus")->text();
+    });
+    duringTheWait.start();
+
+    try {
+        child<QPushButton>("btnGeraArq")->click();
+        ADD_FAILURE() << "the run ended without an error";
+    } catch (const DatabaseError &) {
+        // As the application's event dispatch hands it on.
+        handleUncaughtException(screen.data(), std::current_exception());
+    }
+
+    EXPECT_EQ(statusWhileWaiting, QStringLiteral("Aguardando a liberação do registro (licitação "
+                                                 "10), em uso por outro usuário..."));
+    ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
+    const QString shown = sink->messages().last().text;
+    for (const QString &text :
+         {QStringLiteral("nenhuma licitação ou contrato foi marcado como enviado."),
+          QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro "
+                         "usuário.\r\rVerifique, ou tente mais tarde.\r\rRegistro: licitação "
+                         "10")})
+        EXPECT_TRUE(shown.contains(text)) << shown.toStdString();
+    holder.rollback();
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CADLICITACAO WHERE NUMLIC = 10 AND "
+                                    "DTENVIO_TCE IS NULL"))
+                      .toInt64(),
+              1);
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CONTRATOS WHERE CODIGO = 'C001/19' "
+                                    "AND DTENVIO_TCE IS NULL"))
+                      .toInt64(),
+              1);
+    EXPECT_EQ(child<QLabel>("lblStatus")->text(), QString());
+    EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
+    EXPECT_FALSE(RunLock::isHeld());
 }
 
 TEST_F(LicitaconScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)
