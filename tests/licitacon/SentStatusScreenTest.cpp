@@ -1,16 +1,22 @@
 #include "googletest.h"
 
+#include "HeldRows.h"
 #include "ScreenFixture.h"
+#include "ShortLockWait.h"
 #include "WaitBound.h"
 
 #include "licitacon/TFrmSelecaoLicit.h"
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
 #include "licitacon/sent/SentStatusPictures.h"
+#include "shell/AccountingDatabase.h"
+#include "shell/KovalParamIni.h"
 #include "shell/TdmGeralKOVAL.h"
+#include "shell/TfrmAguardeVista.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -199,6 +205,81 @@ TEST_F(SentStatusScreenTest, TheListShowsTheEntitysRowsAndReleasesThemFromThePop
     liberar(0, QStringLiteral("1"));
     EXPECT_TRUE(opened);
     EXPECT_EQ(screen->findChildren<TFrmSelecaoLicit *>().size(), 0);
+}
+
+// A colleague's open edit holds the sent tender's or contract's row while the clerk picks
+// "Desbloquear" on it. Once the monitoring shows the release waiting, the wait form names the
+// record; the colleague keeps the row: the release ends within its bound in the locked-record
+// text naming it, and the row stays sent.
+TEST_F(SentStatusScreenTest, DesbloquearOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
+{
+    struct Case
+    {
+        const char *page;
+        const char *grid;
+        const char *table;
+        const char *hold;
+        const char *record;
+        const char *mark;
+        int rowsListed; // the rows sent, the held one among them
+    };
+    const Case cases[] = {
+            {"tsLicitacao", "DBGridLic", "CADLICITACAO",
+             "UPDATE CADLICITACAO SET ENVIOU_TCE = ENVIOU_TCE WHERE NLICITACAO = 110",
+             "licitação 110", "SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NLICITACAO = 110", 2},
+            {"tsContrato", "DBGridContratos", "CONTRATOS",
+             "UPDATE CONTRATOS SET ENVIOU_TCE = ENVIOU_TCE WHERE CODIGO = 'C001/19'",
+             "contrato C001/19", "SELECT ENVIOU_TCE FROM CONTRATOS WHERE CODIGO = 'C001/19'",
+             1},
+    };
+    const ShortLockWait shortWait(KovalParamIni::path(), 3);
+    const ConnectionParameters colleague = AccountingDatabase::parameters(database);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.record);
+        const qsizetype shownBefore = sink->messages().size();
+        HeldRows holder(colleague, QString::fromUtf8(c.hold));
+        const WaitingWriteWatch watch(colleague, QString::fromLatin1(c.table));
+        QString shownWhileWaiting;
+        QTimer duringTheWait;
+        duringTheWait.setInterval(10);
+        QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
+            if (!watch.seen())
+                return;
+            duringTheWait.stop();
+            if (frmAguardeVista && frmAguardeVista->isVisible())
+                shownWhileWaiting = frmAguardeVista->Lmens1()->text();
+        });
+        duringTheWait.start();
+        int rowsAfter = -1;
+        bool opened = false;
+        onList(
+                [&](TFrmSelecaoLicit &list) {
+                    auto *pages = childOf<QTabWidget>(list, "RzPageControl1");
+                    pages->setCurrentWidget(childOf<QWidget>(list, c.page));
+                    auto *grid = childOf<QTableView>(list, c.grid);
+                    grid->setCurrentIndex(grid->model()->index(0, 2));
+                    desbloquear(*grid);
+                    rowsAfter = rows(list, c.grid);
+                },
+                opened);
+        liberar(0, QStringLiteral("1"));
+
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(shownWhileWaiting, QStringLiteral("Aguardando a liberação do registro (%1), em "
+                                                    "uso por outro usuário...")
+                                             .arg(QString::fromUtf8(c.record)));
+        EXPECT_EQ(frmAguardeVista, nullptr);
+        const QStringList shown = shownTexts().mid(shownBefore);
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
+        EXPECT_TRUE(shown.first().contains(QStringLiteral(
+                "Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\r"
+                "Verifique, ou tente mais tarde.\r\rRegistro: %1")
+                                                   .arg(QString::fromUtf8(c.record))))
+                << shown.first().toStdString();
+        EXPECT_EQ(rowsAfter, c.rowsListed);
+        holder.rollback();
+        EXPECT_EQ(single(QString::fromLatin1(c.mark)).toString(), QStringLiteral("S"));
+    }
 }
 
 // Leaving an edit as the Tab key does.
