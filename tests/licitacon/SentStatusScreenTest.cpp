@@ -211,7 +211,8 @@ TEST_F(SentStatusScreenTest, TheListShowsTheEntitysRowsAndReleasesThemFromThePop
 // "Desbloquear" on it. Once the monitoring shows the release waiting, the wait form names the
 // record; the colleague keeps the row: the release ends within its bound in the locked-record
 // text naming it, and the row stays sent.
-TEST_F(SentStatusScreenTest, DesbloquearOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
+TEST_F(SentStatusScreenTest,
+       DesbloquearOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
 {
     struct Case
     {
@@ -229,8 +230,7 @@ TEST_F(SentStatusScreenTest, DesbloquearOnARowAnotherUserHoldsShowsItsWaitAndEnd
              "licitação 110", "SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NLICITACAO = 110", 2},
             {"tsContrato", "DBGridContratos", "CONTRATOS",
              "UPDATE CONTRATOS SET ENVIOU_TCE = ENVIOU_TCE WHERE CODIGO = 'C001/19'",
-             "contrato C001/19", "SELECT ENVIOU_TCE FROM CONTRATOS WHERE CODIGO = 'C001/19'",
-             1},
+             "contrato C001/19", "SELECT ENVIOU_TCE FROM CONTRATOS WHERE CODIGO = 'C001/19'", 1},
     };
     const ShortLockWait shortWait(KovalParamIni::path(), 3);
     const ConnectionParameters colleague = AccountingDatabase::parameters(database);
@@ -271,10 +271,11 @@ TEST_F(SentStatusScreenTest, DesbloquearOnARowAnotherUserHoldsShowsItsWaitAndEnd
         EXPECT_EQ(frmAguardeVista, nullptr);
         const QStringList shown = shownTexts().mid(shownBefore);
         ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
-        EXPECT_TRUE(shown.first().contains(QStringLiteral(
-                "Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\r"
-                "Verifique, ou tente mais tarde.\r\rRegistro: %1")
-                                                   .arg(QString::fromUtf8(c.record))))
+        EXPECT_TRUE(shown.first().contains(
+                QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro "
+                               "usuário.\r\r"
+                               "Verifique, ou tente mais tarde.\r\rRegistro: %1")
+                        .arg(QString::fromUtf8(c.record))))
                 << shown.first().toStdString();
         EXPECT_EQ(rowsAfter, c.rowsListed);
         holder.rollback();

@@ -184,7 +184,8 @@ TEST_F(ParametersScreenTest, WithoutARowConfirmarInsertsOne)
 // Once the monitoring shows the save waiting, the wait form names the parameters; the colleague
 // keeps the row: the save ends within its bound in the locked-record text naming them, then the
 // screen's own refusal, nothing stored and the form still open.
-TEST_F(ParametersScreenTest, ConfirmarOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
+TEST_F(ParametersScreenTest,
+       ConfirmarOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
 {
     const ShortLockWait shortWait(KovalParamIni::path(), 3);
     const ConnectionParameters colleague = AccountingDatabase::parameters(database);

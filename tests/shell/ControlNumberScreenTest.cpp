@@ -286,7 +286,8 @@ TEST_F(ControlNumberScreenTest, AnErrorMidwayLeavesTheMonthUnchanged)
 // renumbers the month. Once the monitoring shows the renumbering waiting, the wait form names the
 // month's lines; the colleague keeps the line: the renumbering ends within its bound in the
 // locked-record text naming them, and no number of the month changes.
-TEST_F(ControlNumberScreenTest, ARenumberingOnALineAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
+TEST_F(ControlNumberScreenTest,
+       ARenumberingOnALineAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
 {
     const ShortLockWait shortWait(KovalParamIni::path(), 3);
     const ConnectionParameters colleague = AccountingDatabase::parameters(database);
