@@ -1,7 +1,7 @@
 #include "HeadlessRunProcess.h"
-#include "PrivateFirebirdServer.h"
+#include "HeldRows.h"
+#include "ServedSampleTest.h"
 #include "TestEnvironment.h"
-#include "TestFiles.h"
 #include "googletest.h"
 
 #include "SampleMunicipality.h"
@@ -11,20 +11,15 @@
 #include "licitacon/LicitaconFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "platform/db/TransactionGuard.h"
 #include "shell/AccountingDatabase.h"
-#include "shell/DatabaseCredentials.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -162,25 +157,24 @@ protected:
         EXPECT_EQ(marks(), m_marks) << when;
     }
 
-    // True once another attachment's statement that updates the tenders is running: the
-    // marking waits there on the rows a transaction of the test holds.
-    bool waitForTheMarking()
+    // The rows of the tenders held by a colleague's open edit, so that the run's marking waits
+    // on them.
+    std::unique_ptr<HeldRows> holdTheTenders() const
     {
-        const QDeadlineTimer deadline(2 * WaitBound::milliseconds);
-        while (!deadline.hasExpired()) {
-            Query query(*m_database,
-                        QStringLiteral("select count(*) from MON$STATEMENTS "
-                                       "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                                       "and MON$STATE = 1 and MON$SQL_TEXT containing 'UPDATE' "
-                                       "and MON$SQL_TEXT containing 'CADLICITACAO'"));
-            query.execute();
-            const bool waiting = query.next() && query.value(0).toInt() > 0;
-            query.close();
-            if (waiting)
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
+        return std::make_unique<HeldRows>(
+                AccountingDatabase::parameters(databasePath()),
+                QStringLiteral("update CADLICITACAO set ENVIOU_TCE = ENVIOU_TCE"));
+    }
+
+    // Waits until the run opened the database and its marking, once every file is written, is
+    // seen waiting on the held tenders.
+    testing::AssertionResult waitForTheMarking(LicitaconRunProcess &run)
+    {
+        if (run.waitUntilOpen()
+            && waitForAWaitingWrite(*m_database, QStringLiteral("UPDATE"),
+                                    QStringLiteral("CADLICITACAO"), 2 * WaitBound::milliseconds))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << run.said().toStdString();
     }
 
     const QString m_programFolder = TestEnvironment::newFolder() + u'/';
@@ -238,16 +232,13 @@ TEST_F(LicitaconRunSignalTest, ASignalAfterTheLastFileEndsTheMarkingAtOnce)
     ASSERT_TRUE(whole.timeOfWholeRun(LicitaconRunProcess::opened, LicitaconRunProcess::ended))
             << whole.said().toStdString();
     unmark();
-    Connection holder(AccountingDatabase::parameters(databasePath()));
-    TransactionGuard holding(holder);
-    Query(holder, QStringLiteral("update CADLICITACAO set ENVIOU_TCE = ENVIOU_TCE")).execute();
+    const std::unique_ptr<HeldRows> holding = holdTheTenders();
     LicitaconRunProcess run(m_programFolder);
-    ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-    ASSERT_TRUE(waitForTheMarking()) << run.said().toStdString();
+    ASSERT_TRUE(waitForTheMarking(run));
 
     run.signal(SIGINT);
     ASSERT_TRUE(run.finish());
-    holding.rollback();
+    holding->rollback();
 
     expectCleanStop(run, SIGINT, "marking", whole);
     EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count);
@@ -269,32 +260,21 @@ TEST_F(LicitaconRunSignalTest, AMarkingOnHeldTendersEndsInTheLockedRecordTextMar
                                   + QStringLiteral("KOVALPARAM.INI"));
     for (const bool commitWhileWaiting : {false, true}) {
         const std::string when = commitWhileWaiting ? "committed while waiting" : "held";
-        Connection holder(AccountingDatabase::parameters(databasePath()));
-        TransactionGuard holding(holder);
-        Query(holder, QStringLiteral("update CADLICITACAO set ENVIOU_TCE = ENVIOU_TCE")).execute();
+        const std::unique_ptr<HeldRows> holding = holdTheTenders();
         LicitaconRunProcess run(m_programFolder);
-        ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-        ASSERT_TRUE(waitForTheMarking()) << run.said().toStdString();
+        ASSERT_TRUE(waitForTheMarking(run));
         ASSERT_TRUE(run.waitForLine("Aguardando a liberação do registro (licitação "))
                 << run.said().toStdString();
         if (commitWhileWaiting)
-            holding.commit();
+            holding->commit();
 
         ASSERT_TRUE(run.finish()) << when;
-        holding.rollback();
+        holding->rollback();
 
-        const std::string said = run.said().toStdString();
-        EXPECT_FALSE(run.crashed()) << when;
-        EXPECT_EQ(run.exitCode(), 1) << when << said;
-        const std::string errors = run.errors().toStdString();
-        for (const char *text :
-             {"Acesso ao registro foi negado.", "O mesmo esta em uso por outro usuário.",
-              "Verifique, ou tente mais tarde.", "Registro: licitação ",
-              "Os 22 arquivos do LicitaCon foram gravados completos, mas nenhuma licitação ou "
-              "contrato foi marcado como enviado."})
-            EXPECT_THAT(errors, testing::HasSubstr(text)) << when;
-        EXPECT_EQ(errors.find("deadlock"), std::string::npos) << when << errors;
-        EXPECT_EQ(errors.find("lock time-out"), std::string::npos) << when << errors;
+        run.expectEndedOnALockedRecord("licitação ",
+                                       "Os 22 arquivos do LicitaCon foram gravados completos, mas "
+                                       "nenhuma licitação ou contrato foi marcado como enviado.",
+                                       when);
         EXPECT_EQ(marks(), m_marks) << when;
         EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count) << when;
         EXPECT_THAT(run.cutFiles(whole), testing::IsEmpty()) << when;
@@ -355,57 +335,31 @@ TEST_F(LicitaconRunSignalTest, ASignalAsTheRunEndsIsToldWithWhatWasMarked)
     }
 }
 
+class LicitaconServerLossTest : public ServedSampleTest
+{ };
+
 // The server ends, as a crash ends it, while a LicitaCon run writes its files through it. The
 // run says in Portuguese that the connection to the database was lost, names the files it wrote
 // complete (exactly those that replaced the older files of the folder, whose other files stay
 // as they were) and that nothing was marked. The server is killed once the run's first file
 // replaced its older copy; the run cannot end without the server after that, as each later file
 // and the marking ask it.
-TEST(LicitaconServerLossTest, ARunThatLosesTheServerSaysSoAndNamesTheFilesItWrote)
+TEST_F(LicitaconServerLossTest, ARunThatLosesTheServerSaysSoAndNamesTheFilesItWrote)
 {
-    PrivateFirebirdServer server(TestEnvironment::newFolder(), DatabaseCredentials::user(),
-                                 DatabaseCredentials::password());
-    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    SampleMunicipality sample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"),
-                              QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
-                              QStringLiteral(ZOBRIA_DEMO_DIR));
     sample.build({.months = 1, .entities = 3, .rowsPerMonth = 1, .tenders = 40});
-    ASSERT_TRUE(server.grantAccess(sample.dataFolder()));
-    const QString workstation = TestEnvironment::newFolder() + QStringLiteral("/estacao/");
-    ASSERT_TRUE(server.writeWorkstation(workstation, sample.dataFolder(), QStringLiteral("2019")));
-    const QString output = TestEnvironment::newFolder();
-    const QByteArray older = "arquivo anterior\r\n";
-    for (const LicitaconFileInfo &info : LicitaconFiles::all()) {
-        QFile file(output + u'/' + info.fileName());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
-    }
+    ASSERT_TRUE(serveSample());
+    QStringList names;
+    for (const LicitaconFileInfo &info : LicitaconFiles::all())
+        names.append(info.fileName());
+    ASSERT_TRUE(writeOlderFiles(names));
 
     HeadlessRunProcess run(QStringLiteral(ZOBRIA_LICITACON_RUN),
                            {"--folder", workstation, "--group", "1", "--end", "31/12/2019"},
                            output);
-    ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-    const QString firstFile = output + u'/' + LicitaconFiles::all().constFirst().fileName();
-    const QDeadlineTimer deadline(WaitBound::milliseconds);
-    while (QFileInfo(firstFile).size() == older.size() && !deadline.hasExpired())
-        QThread::usleep(500);
-    server.kill();
-    ASSERT_TRUE(run.finish()) << run.said().toStdString();
+    ASSERT_TRUE(killTheServerOnceReplaced(run, names.constFirst()));
 
-    std::printf("%s\n", qPrintable(run.errors()));
-    EXPECT_EQ(run.exitCode(), 1) << run.said().toStdString();
-    EXPECT_THAT(run.errors().toStdString(),
-                testing::HasSubstr("Geração dos arquivos do LicitaCon interrompida porque a "
-                                   "conexão com o banco de dados foi perdida"));
+    expectTheLossTold(run, "Geração dos arquivos do LicitaCon", names.constFirst());
     EXPECT_THAT(run.errors().toStdString(), testing::HasSubstr("nada foi marcado como enviado"));
-    EXPECT_FALSE(run.errors().contains(u"Falha na")) << run.errors().toStdString();
-    QStringList replaced;
-    for (const QString &name : run.outputFiles()) {
-        if (fileBytes(output + u'/' + name) != older)
-            replaced.append(name);
-    }
-    EXPECT_TRUE(replaced.contains(LicitaconFiles::all().constFirst().fileName()))
-            << run.said().toStdString();
-    EXPECT_EQ(run.filesSaidWritten(), replaced) << run.errors().toStdString();
 }
 
 } // namespace

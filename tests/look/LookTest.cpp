@@ -1,6 +1,7 @@
 #include "googletest.h"
 
 #include "DataModuleMainWindowData.h"
+#include "DuringTheWait.h"
 #include "FixtureInstallation.h"
 #include "HeldRows.h"
 #include "ProgramStart.h"
@@ -76,7 +77,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
@@ -439,16 +439,13 @@ TEST_F(LookTest, WaitFormShowsAWaitForAHeldRecordWhole)
     HeldRows holder(colleague, QStringLiteral("UPDATE TABEMPRESA SET TIPO_TCE4 = TIPO_TCE4"));
     const WaitingWriteWatch watch(colleague, QStringLiteral("TABEMPRESA"));
     QStringList cut {QStringLiteral("the wait form was never seen")};
-    QTimer duringTheWait;
-    duringTheWait.setInterval(10);
-    QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
-        if (!watch.seen() || !frmAguardeVista || !frmAguardeVista->isVisible())
-            return;
-        duringTheWait.stop();
+    const DuringTheWait duringTheWait(watch, [&] {
+        if (!frmAguardeVista || !frmAguardeVista->isVisible())
+            return false;
         cut = TextFit::cutTexts(*frmAguardeVista);
         savePicture(*frmAguardeVista, QStringLiteral("wait_form_held_record"));
+        return true;
     });
-    duringTheWait.start();
 
     QTest::mouseClick(entities.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
 

@@ -1,19 +1,17 @@
 #include "HeadlessRunProcess.h"
+#include "HeldRows.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
 
 #include "OneMonthSample.h"
 #include "ShortLockWait.h"
-#include "WaitBound.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "shell/AccountingDatabase.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 
 #include <csignal>
 #include <initializer_list>
@@ -131,28 +129,6 @@ protected:
         }
     }
 
-    // True once another attachment's statement that updates TABEMPRESA is running: the run
-    // waits there on the rows a transaction of the test holds.
-    bool waitForAnUpdateOfTheEntities()
-    {
-        const QDeadlineTimer deadline(WaitBound::milliseconds);
-        while (!deadline.hasExpired()) {
-            // A query of its own transaction: each reads a fresh snapshot of the monitoring.
-            Query query(*m_database,
-                        QStringLiteral("select count(*) from MON$STATEMENTS "
-                                       "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                                       "and MON$STATE = 1 and MON$SQL_TEXT containing 'UPDATE' "
-                                       "and MON$SQL_TEXT containing 'TABEMPRESA'"));
-            query.execute();
-            const bool waiting = query.next() && query.value(0).toInt() > 0;
-            query.close();
-            if (waiting)
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
-    }
-
     static inline QString programFolder;
     static inline std::unique_ptr<SampleMunicipality> sample;
     std::unique_ptr<Connection> m_database;
@@ -192,7 +168,9 @@ TEST_F(PadRunSignalTest, ASignalEndsAWaitOnLockedRowsAtOnce)
     Query(holder, QStringLiteral("update TABEMPRESA set TRAVA = TRAVA")).execute();
     PadRunProcess run(programFolder);
     ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-    ASSERT_TRUE(waitForAnUpdateOfTheEntities()) << run.said().toStdString();
+    ASSERT_TRUE(waitForAWaitingWrite(*m_database, QStringLiteral("UPDATE"),
+                                     QStringLiteral("TABEMPRESA")))
+            << run.said().toStdString();
 
     run.signal(SIGTERM);
     ASSERT_TRUE(run.finish());
@@ -225,7 +203,9 @@ TEST_F(PadRunSignalTest, ARunOnHeldEntitiesEndsInTheLockedRecordTextChangingNoth
         Query(holder, QStringLiteral("update TABEMPRESA set TRAVA = TRAVA")).execute();
         PadRunProcess run(programFolder, expenditureFiles, output);
         ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-        ASSERT_TRUE(waitForAnUpdateOfTheEntities()) << run.said().toStdString();
+        ASSERT_TRUE(waitForAWaitingWrite(*m_database, QStringLiteral("UPDATE"),
+                                         QStringLiteral("TABEMPRESA")))
+                << run.said().toStdString();
         ASSERT_TRUE(run.waitForLine("Aguardando a liberação do registro (entidade 1), em uso por "
                                     "outro usuário..."))
                 << when << run.said().toStdString();
@@ -235,18 +215,10 @@ TEST_F(PadRunSignalTest, ARunOnHeldEntitiesEndsInTheLockedRecordTextChangingNoth
         ASSERT_TRUE(run.finish()) << when;
         holding.rollback();
 
-        const std::string said = run.said().toStdString();
-        EXPECT_FALSE(run.crashed()) << when;
-        EXPECT_EQ(run.exitCode(), 1) << when << said;
-        const std::string errors = run.errors().toStdString();
-        for (const char *text :
-             {"Acesso ao registro foi negado.", "O mesmo esta em uso por outro usuário.",
-              "Verifique, ou tente mais tarde.", "Registro: entidade 1",
-              "Nenhuma alteração foi gravada: as datas de trava das entidades continuam como "
-              "estavam."})
-            EXPECT_THAT(errors, testing::HasSubstr(text)) << when;
-        EXPECT_EQ(errors.find("deadlock"), std::string::npos) << when << errors;
-        EXPECT_EQ(errors.find("lock time-out"), std::string::npos) << when << errors;
+        run.expectEndedOnALockedRecord("entidade 1",
+                                       "Nenhuma alteração foi gravada: as datas de trava das "
+                                       "entidades continuam como estavam.",
+                                       when);
         EXPECT_EQ(lockDates(), m_lockDates) << when;
         Query codes(*m_database,
                     QStringLiteral("select count(*) from TABEMPRESA where CODAUDESP is not null"));

@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "DuringTheWait.h"
 #include "FixtureInstallation.h"
 #include "HeldRows.h"
 #include "ModalWindows.h"
@@ -493,15 +494,10 @@ TEST_F(PadScreenTest, ARunOnHeldEntitiesShowsItsWaitAndEndsInTheLockedRecordText
     showScreen();
     prepareMarchRun();
     QString statusWhileWaiting;
-    QTimer duringTheWait;
-    duringTheWait.setInterval(10);
-    QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
-        if (!watch.seen())
-            return;
-        duringTheWait.stop();
+    const DuringTheWait duringTheWait(watch, [&] {
         statusWhileWaiting = child<QLabel>("lblStatus")->text();
+        return true;
     });
-    duringTheWait.start();
 
     try {
         pressGenerate();

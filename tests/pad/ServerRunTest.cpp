@@ -1,24 +1,19 @@
 #include "HeadlessRunProcess.h"
 #include "PrivateFirebirdServer.h"
+#include "ServedSampleTest.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "googletest.h"
 
 #include "SampleMunicipality.h"
-#include "WaitBound.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/DatabaseCredentials.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QThread>
-
-#include <cstdio>
 
 #include <memory>
 
@@ -33,14 +28,19 @@ const QStringList padFiles
 const QString longHistory = "UPDATE DESPES SET PRODU = 'Reforma' || LPAD('', 4100, '.') || "
                             "' da escola' WHERE PKEMP = (SELECT MIN(PKEMP) FROM DESPES)";
 
-// The sample municipality of the demo, two months, its commitment with a long history.
+// Builds the sample municipality of the demo, two months, its commitment with a long history.
+void buildSample(SampleMunicipality &sample)
+{
+    sample.build({.months = 2, .entities = 3, .rowsPerMonth = 30});
+    Connection connection(AccountingDatabase::parameters(sample.databasePath("2019")));
+    Query(connection, longHistory).execute();
+}
+
 std::unique_ptr<SampleMunicipality> buildSample(const QString &folder)
 {
     auto sample = std::make_unique<SampleMunicipality>(folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
                                                        QStringLiteral(ZOBRIA_DEMO_DIR));
-    sample->build({.months = 2, .entities = 3, .rowsPerMonth = 30});
-    Connection connection(AccountingDatabase::parameters(sample->databasePath("2019")));
-    Query(connection, longHistory).execute();
+    buildSample(*sample);
     return sample;
 }
 
@@ -155,51 +155,26 @@ TEST_F(ServerRunTest, TwoWorkstationsExportAtOnce)
     expectSameFiles(second, embedded);
 }
 
+class ServerConnectionLossTest : public ServedSampleTest
+{ };
+
 // The server ends, as a crash ends it, while a PAD run writes its files through it. The run
 // says in Portuguese that the connection to the database was lost and names the files it wrote
 // complete: exactly those that replaced the older files of the folder, whose other files stay
 // as they were. The server is killed once the run's first file has replaced its older copy; the
 // run cannot end without the server after that, as each later file and the run's end ask it.
-TEST(ServerConnectionLossTest, ARunThatLosesTheServerSaysSoAndNamesTheFilesItWrote)
+TEST_F(ServerConnectionLossTest, ARunThatLosesTheServerSaysSoAndNamesTheFilesItWrote)
 {
-    PrivateFirebirdServer server(TestEnvironment::newFolder(), DatabaseCredentials::user(),
-                                 DatabaseCredentials::password());
-    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    const std::unique_ptr<SampleMunicipality> sample
-            = buildSample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"));
-    ASSERT_TRUE(server.grantAccess(sample->dataFolder()));
-    const QString workstation = TestEnvironment::newFolder() + QStringLiteral("/estacao/");
-    ASSERT_TRUE(server.writeWorkstation(workstation, sample->dataFolder(), QStringLiteral("2019")));
-    const QString output = TestEnvironment::newFolder();
-    const QByteArray older = "arquivo anterior\r\n";
-    for (const QString &name : padFiles) {
-        QFile file(output + u'/' + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
-    }
+    buildSample(sample);
+    ASSERT_TRUE(serveSample());
+    ASSERT_TRUE(writeOlderFiles(padFiles));
 
     HeadlessRunProcess run(QStringLiteral(ZOBRIA_PAD_RUN),
                            {"--folder", workstation, "--group", "1", "--month", "2"}, output);
-    ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-    const QString firstFile = output + QStringLiteral("/EMPENHO.txt");
-    const QDeadlineTimer deadline(WaitBound::milliseconds);
-    while (QFileInfo(firstFile).size() == older.size() && !deadline.hasExpired())
-        QThread::usleep(500);
-    server.kill();
-    ASSERT_TRUE(run.finish()) << run.said().toStdString();
+    ASSERT_TRUE(killTheServerOnceReplaced(run, QStringLiteral("EMPENHO.txt")));
 
-    std::printf("%s\n", qPrintable(run.errors()));
-    EXPECT_EQ(run.exitCode(), 1) << run.said().toStdString();
-    EXPECT_THAT(run.errors().toStdString(),
-                testing::HasSubstr("Geração dos arquivos do PAD interrompida porque a conexão "
-                                   "com o banco de dados foi perdida"));
-    EXPECT_FALSE(run.errors().contains(u"Falha na")) << run.errors().toStdString();
-    QStringList replaced;
-    QStringList kept;
-    for (const QString &name : run.outputFiles())
-        (fileBytes(output + u'/' + name) == older ? kept : replaced).append(name);
-    EXPECT_TRUE(replaced.contains(QStringLiteral("EMPENHO.txt"))) << run.said().toStdString();
-    EXPECT_EQ(run.filesSaidWritten(), replaced) << run.errors().toStdString();
-    EXPECT_FALSE(kept.isEmpty()) << run.said().toStdString();
+    expectTheLossTold(run, "Geração dos arquivos do PAD", QStringLiteral("EMPENHO.txt"));
+    EXPECT_FALSE(olderFilesLeft(run).isEmpty()) << run.said().toStdString();
 }
 
 } // namespace

@@ -1,10 +1,4 @@
-#include "PrivateFirebirdServer.h"
-#include "TestEnvironment.h"
-#include "googletest.h"
-
-#include "SampleMunicipality.h"
-
-#include "shell/DatabaseCredentials.h"
+#include "ServedSampleTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,28 +14,16 @@ constexpr rlim_t diskRoom = 16 * 1024;
 
 const QByteArray olderAnnex = "%PDF-1.4 anexo do mês anterior";
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+class ReportRunFullDiskTest : public ServedSampleTest
+{ };
 
 // The headless annex run of a workstation on the demo's sample municipality, in a process whose
 // files may not grow past a few kilobytes: every write beyond fails as on a full disk. The
 // database is a server's, so that only the run's own files meet the limit.
-TEST(ReportRunFullDiskTest, TheRunFailsNamingTheFileAndKeepsTheOlderOne)
+TEST_F(ReportRunFullDiskTest, TheRunFailsNamingTheFileAndKeepsTheOlderOne)
 {
-    PrivateFirebirdServer server(TestEnvironment::newFolder(), DatabaseCredentials::user(),
-                                 DatabaseCredentials::password());
-    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    SampleMunicipality sample(TestEnvironment::newFolder() + QStringLiteral("/servidor/"),
-                              QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
-                              QStringLiteral(ZOBRIA_DEMO_DIR));
     sample.build({.months = 1, .entities = 2, .rowsPerMonth = 10});
-    ASSERT_TRUE(server.grantAccess(sample.dataFolder()));
-    const QString workstation = TestEnvironment::newFolder() + QStringLiteral("/estacao/");
-    ASSERT_TRUE(server.writeWorkstation(workstation, sample.dataFolder(), QStringLiteral("2019")));
-    const QString output = TestEnvironment::newFolder();
+    ASSERT_TRUE(serveSample());
     const QString annex = output + QStringLiteral("/anexo1.pdf");
     {
         QFile older(annex);
@@ -66,7 +48,7 @@ TEST(ReportRunFullDiskTest, TheRunFailsNamingTheFileAndKeepsTheOlderOne)
     EXPECT_THAT(errors,
                 testing::HasSubstr("Não foi possível gravar o arquivo " + annex.toStdString()
                                    + ": o arquivo excede o tamanho permitido"));
-    EXPECT_EQ(bytesOf(annex), olderAnnex);
+    EXPECT_EQ(fileBytes(annex), olderAnnex);
     // No annex came out whole, so none was put in place, and no temporary file was left.
     EXPECT_EQ(QDir(output).entryList(QDir::Files | QDir::Hidden), QStringList {"anexo1.pdf"});
 }

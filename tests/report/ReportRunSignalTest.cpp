@@ -1,18 +1,16 @@
 #include "HeadlessRunProcess.h"
+#include "HeldRows.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
 
 #include "OneMonthSample.h"
-#include "WaitBound.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "shell/AccountingDatabase.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 
 #include <csignal>
 #include <memory>
@@ -119,28 +117,6 @@ TEST_F(ReportRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDi
     }
 }
 
-// True once a statement of another attachment that deletes from the table is running: a run
-// waits there on the rows a transaction of the test holds.
-bool waitForADeleteFrom(Connection &database, const QString &table)
-{
-    const QDeadlineTimer deadline(WaitBound::milliseconds);
-    while (!deadline.hasExpired()) {
-        // A query of its own transaction: each reads a fresh snapshot of the monitoring.
-        Query query(database, QStringLiteral("select count(*) from MON$STATEMENTS "
-                                             "where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                                             "and MON$STATE = 1 and MON$SQL_TEXT containing "
-                                             "'DELETE' and MON$SQL_TEXT containing ?"));
-        query.bindAll({Value(table)});
-        query.execute();
-        const bool waiting = query.next() && query.value(0).toInt() > 0;
-        query.close();
-        if (waiting)
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
 // The statements that store a month compute it first and then replace its stored rows. A
 // transaction of the test holds those rows, so that the run is seen waiting on them in the
 // middle of its calculation when the signal comes: the run says that it stopped, and no error of
@@ -179,8 +155,9 @@ TEST_F(ReportRunSignalTest, ASignalDuringACalculationSaysOnlyThatTheRunStopped)
                 .execute();
         ReportRunProcess run(programFolder, testCase.report);
         ASSERT_TRUE(run.waitUntilOpen()) << what << '\n' << run.said().toStdString();
-        ASSERT_TRUE(waitForADeleteFrom(monitor, testCase.table)) << what << '\n'
-                                                                 << run.said().toStdString();
+        ASSERT_TRUE(waitForAWaitingWrite(monitor, QStringLiteral("DELETE"), testCase.table))
+                << what << '\n'
+                << run.said().toStdString();
 
         run.signal(testCase.signalNumber);
         ASSERT_TRUE(run.finish()) << what;

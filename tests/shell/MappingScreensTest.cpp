@@ -1,3 +1,4 @@
+#include "DuringTheWait.h"
 #include "HeldRows.h"
 #include "ScreenFixture.h"
 #include "ShortLockWait.h"
@@ -22,12 +23,29 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
 const QColor filledCode(192, 220, 192);
 const QColor emptyCode(255, 128, 128);
+
+// A budget unit typed into a row of the entity or the revenue screen, and what is stored after.
+struct UnitTyped
+{
+    bool revenue; // the revenue screen, else the entity screen
+    const char *key; // EMPRESA or FICHA of the row
+    const char *typed;
+    const char *storedSql;
+    const char *stored;
+    const char *refused = nullptr; // the code the refusal names, if any
+};
+
+// A cell of the grid.
+struct Cell
+{
+    int row;
+    int section;
+};
 
 // The mapping screens over the half-filled mappings of mapping.sql, shown and active.
 class MappingScreensTest : public ScreenFixture
@@ -105,6 +123,30 @@ protected:
     }
 
     QString stored(const QString &sql) const { return single(sql).toString(); }
+
+    // Opens the screen the unit is typed into and finds the cell of its row's unit code.
+    Cell openAtUnitCode(const UnitTyped &unit)
+    {
+        if (unit.revenue)
+            open<TFrmRelacionaRecUniOrcam>();
+        else
+            open<TFrmRelacionaEntUniOrcam>();
+        return {rowOf(unit.revenue ? 1 : 0, QString::fromLatin1(unit.key)), unit.revenue ? 4 : 2};
+    }
+
+    static QString refusalOf(const char *code)
+    {
+        return QStringLiteral("A Unidade Orçamentária %1 não existe!\rInforme uma das Unidades "
+                              "Orçamentárias da lista ao lado.")
+                .arg(QString::fromLatin1(code));
+    }
+
+    // What the screen the unit is typed into says once it saved.
+    static QString savedText(const UnitTyped &unit)
+    {
+        return unit.revenue ? QStringLiteral("Alteração Salva Com Sucesso!")
+                            : QStringLiteral("Salvo com sucesso!");
+    }
 
     std::unique_ptr<QDialog> screen;
     std::unique_ptr<QAbstractItemModelTester> tester;
@@ -266,44 +308,26 @@ TEST_F(MappingScreensTest, ReplicationKeepsAnotherEntitysPendingCode)
 // user goes on to "&OK", the old code comes back and nothing of it is stored.
 TEST_F(MappingScreensTest, UnitNotInTheListIsRefusedAndNotStored)
 {
-    struct Case
-    {
-        bool revenue; // the revenue screen, else the entity screen
-        const char *key; // EMPRESA or FICHA of the row
-        const char *typed;
-        const char *storedSql;
-        const char *stored;
-    };
-    const Case cases[] = {
+    const UnitTyped cases[] = {
             {false, "2", "9999", "SELECT TIPO_TCE4 FROM TABEMPRESA WHERE EMPRESA = 2", ""},
             {false, "1", "9901", "SELECT TIPO_TCE4 FROM TABEMPRESA WHERE EMPRESA = 1", "0201"},
             {true, "1", "9999", "SELECT TIPO_TCE FROM RECDIS WHERE FICHA = 1", "0201"},
             {true, "3", "0102", "SELECT TIPO_TCE FROM RECDIS WHERE FICHA = 3", ""},
     };
-    for (const Case &c : cases) {
+    for (const UnitTyped &c : cases) {
         const QString label = QString::fromLatin1(c.key) + u' ' + QString::fromLatin1(c.typed);
-        if (c.revenue)
-            open<TFrmRelacionaRecUniOrcam>();
-        else
-            open<TFrmRelacionaEntUniOrcam>();
-        const int row = rowOf(c.revenue ? 1 : 0, QString::fromLatin1(c.key));
-        const int codeColumn = c.revenue ? 4 : 2;
-        const QString before = column(codeColumn).at(row);
+        const Cell code = openAtUnitCode(c);
+        const QString before = column(code.section).at(code.row);
         QTableView *view = grid();
-        view->setCurrentIndex(view->model()->index(row, codeColumn));
+        view->setCurrentIndex(view->model()->index(code.row, code.section));
         view->setFocus();
         // Each key goes to the focus widget: the grid, then the editor its first key opened.
         QTest::keyClicks(nullptr, QString::fromLatin1(c.typed));
         const qsizetype shownBefore = sink->messages().size();
         QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton);
-        const QString refusal = QStringLiteral("A Unidade Orçamentária %1 não existe!\rInforme uma "
-                                               "das Unidades Orçamentárias da lista ao lado.")
-                                        .arg(QString::fromLatin1(c.typed));
-        EXPECT_EQ(shownTexts().mid(shownBefore),
-                  (QStringList {refusal, c.revenue ? QStringLiteral("Alteração Salva Com Sucesso!")
-                                                   : QStringLiteral("Salvo com sucesso!")}))
+        EXPECT_EQ(shownTexts().mid(shownBefore), (QStringList {refusalOf(c.typed), savedText(c)}))
                 << label.toStdString();
-        EXPECT_EQ(column(codeColumn).at(row), before) << label.toStdString();
+        EXPECT_EQ(column(code.section).at(code.row), before) << label.toStdString();
         EXPECT_EQ(stored(QString::fromLatin1(c.storedSql)), QString::fromLatin1(c.stored))
                 << label.toStdString();
     }
@@ -314,47 +338,30 @@ TEST_F(MappingScreensTest, UnitNotInTheListIsRefusedAndNotStored)
 // code and nothing changes.
 TEST_F(MappingScreensTest, UnitTypedWithBlanksIsStoredWithoutThem)
 {
-    struct Case
-    {
-        bool revenue; // the revenue screen, else the entity screen
-        const char *key; // EMPRESA or FICHA of the row
-        const char *typed;
-        const char *storedSql;
-        const char *stored;
-        const char *refused; // the code the refusal names, or nullptr
-    };
-    const Case cases[] = {
+    const UnitTyped cases[] = {
             {false, "2", " 0101 ", "SELECT TIPO_TCE4 FROM TABEMPRESA WHERE EMPRESA = 2", "0101",
              nullptr},
             {false, "1", "  9901", "SELECT TIPO_TCE4 FROM TABEMPRESA WHERE EMPRESA = 1", "0201",
              "9901"},
             {true, "4", "0202  ", "SELECT TIPO_TCE FROM RECDIS WHERE FICHA = 4", "0202", nullptr},
     };
-    for (const Case &c : cases) {
+    for (const UnitTyped &c : cases) {
         const QString label
                 = QString::fromLatin1(c.key) + u'[' + QString::fromLatin1(c.typed) + u']';
-        if (c.revenue)
-            open<TFrmRelacionaRecUniOrcam>();
-        else
-            open<TFrmRelacionaEntUniOrcam>();
+        const Cell code = openAtUnitCode(c);
         // The replication question takes its default answer, No.
         const qsizetype shownBefore = sink->messages().size();
-        const int codeColumn = c.revenue ? 4 : 2;
-        const int row = rowOf(c.revenue ? 1 : 0, QString::fromLatin1(c.key));
-        typeInCell(row, codeColumn, QString::fromLatin1(c.typed));
+        typeInCell(code.row, code.section, QString::fromLatin1(c.typed));
         QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton);
 
         QStringList expected;
         if (c.refused) {
-            expected << QStringLiteral("A Unidade Orçamentária %1 não existe!\rInforme uma das "
-                                       "Unidades Orçamentárias da lista ao lado.")
-                                .arg(QString::fromLatin1(c.refused));
+            expected << refusalOf(c.refused);
         } else if (c.revenue) {
             expected << QStringLiteral("Deseja replicar a Unidade Orçamentária para outras "
                                        "Receitas da mesma entidade?");
         }
-        expected << (c.revenue ? QStringLiteral("Alteração Salva Com Sucesso!")
-                               : QStringLiteral("Salvo com sucesso!"));
+        expected << savedText(c);
         EXPECT_EQ(shownTexts().mid(shownBefore), expected) << label.toStdString();
         EXPECT_EQ(stored(QString::fromLatin1(c.storedSql)), QString::fromLatin1(c.stored))
                 << label.toStdString();
@@ -396,18 +403,13 @@ TEST_F(MappingScreensTest, ASaveOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLo
                                                   "WHERE EMPRESA = 2"));
         const WaitingWriteWatch watch(colleague, QStringLiteral("TABEMPRESA"));
         QString shownWhileWaiting;
-        QTimer duringTheWait;
-        duringTheWait.setInterval(10);
-        QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
-            if (!watch.seen())
-                return;
-            duringTheWait.stop();
+        const DuringTheWait duringTheWait(watch, [&] {
             if (frmAguardeVista && frmAguardeVista->isVisible())
                 shownWhileWaiting = frmAguardeVista->Lmens1()->text();
             if (commitWhileWaiting)
                 holder.commit();
+            return true;
         });
-        duringTheWait.start();
         const qsizetype shownBefore = sink->messages().size();
 
         QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton);

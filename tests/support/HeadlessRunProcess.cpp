@@ -179,6 +179,22 @@ void HeadlessRunProcess::expectFilesLeftSaid(int filesToWrite, const std::string
             << m_errors.toStdString();
 }
 
+void HeadlessRunProcess::expectEndedOnALockedRecord(const std::string &record,
+                                                    const std::string &note,
+                                                    const std::string &when)
+{
+    EXPECT_FALSE(crashed()) << when;
+    EXPECT_EQ(exitCode(), 1) << when << said().toStdString();
+    const std::string errors = m_errors.toStdString();
+    for (const std::string &text :
+         {std::string("Acesso ao registro foi negado."),
+          std::string("O mesmo esta em uso por outro usuário."),
+          std::string("Verifique, ou tente mais tarde."), "Registro: " + record, note})
+        EXPECT_THAT(errors, testing::HasSubstr(text)) << when;
+    EXPECT_EQ(errors.find("deadlock"), std::string::npos) << when << errors;
+    EXPECT_EQ(errors.find("lock time-out"), std::string::npos) << when << errors;
+}
+
 QStringList HeadlessRunProcess::filesNotWhole(
         const std::function<bool(const QString &name, const QByteArray &bytes)> &whole) const
 {

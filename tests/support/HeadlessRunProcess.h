@@ -91,6 +91,13 @@ public:
     // was generated exactly when a file was left: neither written nor the one discarded.
     void expectFilesLeftSaid(int filesToWrite, const std::string &when) const;
 
+    // Expects of a finished run that rows another user held ended: it did not crash, exited 1
+    // and said the locked-record text naming the record ("Registro: <record>") with the note of
+    // what the run left as it was, and none of the engine's words for a deadlock or a lock
+    // time-out.
+    void expectEndedOnALockedRecord(const std::string &record, const std::string &note,
+                                    const std::string &when);
+
     // The run's files in the output folder that whole(name, bytes) finds not whole.
     QStringList filesNotWhole(
             const std::function<bool(const QString &name, const QByteArray &bytes)> &whole) const;

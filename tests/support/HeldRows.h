@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WaitBound.h"
+
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -25,6 +27,12 @@ public:
 private:
     Connection m_connection;
 };
+
+// True once a running statement of another attachment writes the table with the verb (UPDATE,
+// DELETE), as the monitoring tables read on the connection show it: a write that waits for rows
+// another transaction holds. False when none is seen within the milliseconds.
+bool waitForAWaitingWrite(Connection &monitor, const QString &verb, const QString &table,
+                          int milliseconds = WaitBound::milliseconds);
 
 // Watches, from a thread and a connection of its own, for a running statement of another
 // attachment that updates the table: a write that waits for rows another transaction holds.
