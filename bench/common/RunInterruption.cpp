@@ -29,8 +29,8 @@ RunInterruption::RunInterruption()
     m_signals->setOnArrival([this](int) { m_cancellation.cancelAll(); });
 }
 
-// The signals' handlers are put back as the watcher goes; after the last check they are
-// ignored again at once, for the rest of the process's exit.
+// After the last check the signals stay ignored (the watcher leaves a disposition set since it
+// began) for the rest of the process's exit.
 RunInterruption::~RunInterruption()
 {
     forgetConnections();

@@ -53,10 +53,17 @@ void installHandlers()
     }
 }
 
+// Only our own handler is replaced by the one before it: a disposition set since the watch began
+// (a run that ignores the signals while it says its last words and exits) stays, so that no
+// signal finds the default action in between and kills the process.
 void restoreHandlers()
 {
-    for (std::size_t i = 0; i < handledSignals.size(); ++i)
-        sigaction(handledSignals[i], &s_previousActions[i], nullptr);
+    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+        struct sigaction current = {};
+        sigaction(handledSignals[i], nullptr, &current);
+        if (current.sa_handler == recordSignal)
+            sigaction(handledSignals[i], &s_previousActions[i], nullptr);
+    }
 }
 
 sigset_t handledSet()
