@@ -29,7 +29,11 @@ AppExceptionMessages::Reply replyFor(const std::exception_ptr &exception)
     } catch (const DatabaseError &error) {
         if (RecordInUse::isTold(error))
             return AppExceptionMessages::recordInUse(error.message());
-        return AppExceptionMessages::otherError(error.message());
+        // A connection lost in the engine's other words ("Error reading data from the
+        // connection") is opened again too, so that the next action finds it.
+        AppExceptionMessages::Reply reply = AppExceptionMessages::otherError(error.message());
+        reply.reconnect = reply.reconnect || error.isConnectionLost();
+        return reply;
     } catch (const std::exception &error) {
         return AppExceptionMessages::otherError(QString::fromStdString(error.what()));
     } catch (...) {

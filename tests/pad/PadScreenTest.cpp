@@ -5,6 +5,7 @@
 #include "HeldRows.h"
 #include "ModalWindows.h"
 #include "PrintedPdfText.h"
+#include "PrivateFirebirdServer.h"
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
 #include "ShortLockWait.h"
@@ -22,6 +23,7 @@
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/AppException.h"
+#include "shell/DatabaseCredentials.h"
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/KovalParamIni.h"
 #include "shell/ProgramFolder.h"
@@ -51,6 +53,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -101,6 +104,9 @@ protected:
                 {QStringLiteral("basic.sql"), QStringLiteral("expenditure.sql")});
         ProgramFolder::setPath(installation->programFolder());
         sink = std::make_unique<RecordingMessageSink>();
+        beforeTheStart();
+        if (HasFatalFailure())
+            return;
         start = std::make_unique<ProgramStart>();
         outputFolder = TestEnvironment::newFolder() + QStringLiteral("/saida pad");
         QDir().mkpath(outputFolder);
@@ -115,6 +121,9 @@ protected:
         ProgramFolder::reset();
         FirebirdClientLibrary::resetDefaultName();
     }
+
+    // What a test's installation needs before the program starts on it.
+    virtual void beforeTheStart() { }
 
     void showScreen()
     {
@@ -827,6 +836,105 @@ TEST_F(PadScreenTest, PreviousYearLoadEndsWithEmptyBarsAndLabel)
     EXPECT_EQ(label->text(), QString());
     EXPECT_EQ(child<TEvGauge>("gParte")->progress(), 0);
     EXPECT_EQ(child<TEvGauge>("GTodos")->progress(), 0);
+}
+
+// The PAD screen of a workstation whose year's database a private server serves.
+class PadScreenServerTest : public PadScreenTest
+{
+protected:
+    void beforeTheStart() override
+    {
+        server = std::make_unique<PrivateFirebirdServer>(TestEnvironment::newFolder(),
+                                                         DatabaseCredentials::user(),
+                                                         DatabaseCredentials::password());
+        ASSERT_TRUE(server->start()) << server->errorString().toStdString();
+        ASSERT_TRUE(server->grantAccess(installation->dataFolder()));
+        installation->setIniValue(QStringLiteral("Servidor"), server->address());
+        installation->setIniValue(QStringLiteral("SO_Servidor"), QStringLiteral("LINUX"));
+        installation->setIniValue(QStringLiteral("Diretorio_Servidor"), installation->dataFolder());
+    }
+
+    // The program lets the database go before the server ends and the installation drops it.
+    void TearDown() override
+    {
+        screen.reset();
+        start.reset();
+        server.reset();
+        PadScreenTest::TearDown();
+    }
+
+    std::unique_ptr<PrivateFirebirdServer> server;
+};
+
+// The server ends, as a crash ends it, once the run's first file has replaced its older copy on
+// the disk: the run cannot end without it, as each later file and the run's end ask it. The
+// server comes back before the clerk reads the message, as after a restart. The message says in
+// Portuguese that the connection was lost and names exactly the files that replaced their older
+// copies; the others stay as they were, and the screen is ready for another run.
+TEST_F(PadScreenServerTest, ARunThatLosesTheServerNamesTheFilesItWroteInPortuguese)
+{
+    const QStringList files = {QStringLiteral("EMPENHO.txt"), QStringLiteral("LIQUIDAC.txt"),
+                               QStringLiteral("PAGAMENT.txt")};
+    const QByteArray older = "arquivo anterior\r\n";
+    for (const QString &name : files) {
+        QFile file(outputFolder + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+    }
+    showScreen();
+    prepareMarchRun();
+    const QString firstFile = outputFolder + u'/' + files.first();
+    bool killed = false;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (fileBytes(firstFile) == older)
+            return;
+        watcher.stop();
+        server->kill();
+        killed = true;
+    });
+    watcher.start();
+
+    try {
+        pressGenerate();
+        ADD_FAILURE() << "the run ended without an error";
+    } catch (const DatabaseError &) {
+        ASSERT_TRUE(killed);
+        ASSERT_TRUE(server->startAgain()) << server->errorString().toStdString();
+        // As the application's event dispatch hands it on.
+        EXPECT_FALSE(handleUncaughtException(screen.get(), std::current_exception()));
+    }
+
+    QStringList replaced;
+    QStringList kept;
+    for (const QString &name : files)
+        (fileBytes(outputFolder + u'/' + name) == older ? kept : replaced).append(name);
+    ASSERT_TRUE(replaced.contains(files.first()));
+    EXPECT_FALSE(kept.isEmpty());
+    ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
+    const QString shown = sink->messages().first().text;
+    const QString account = QStringLiteral("Geração dos arquivos do PAD interrompida porque a "
+                                           "conexão com o banco de dados foi perdida: ");
+    const qsizetype accountAt = shown.indexOf(account);
+    ASSERT_GE(accountAt, 0) << shown.toStdString();
+    EXPECT_LT(accountAt, shown.indexOf(QStringLiteral("Mensagem do banco de dados: ")))
+            << shown.toStdString();
+    const QRegularExpression writtenFiles(
+            QStringLiteral("^(\\d+) arquivos? gravados? completos? \\(([^)]*)\\) nesta execução"));
+    const QRegularExpressionMatch written
+            = writtenFiles.match(shown.mid(accountAt + account.size()));
+    ASSERT_TRUE(written.hasMatch()) << shown.toStdString();
+    EXPECT_EQ(written.captured(2).split(QStringLiteral(", ")), replaced) << shown.toStdString();
+    EXPECT_EQ(written.captured(1).toInt(), replaced.size());
+
+    EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
+    EXPECT_FALSE(RunLock::isHeld());
+    // The connection was opened again: the clerk's next run writes every file.
+    runAndExpectTheEnd();
+    for (const QString &name : files)
+        EXPECT_TRUE(fileBytes(outputFolder + u'/' + name).contains("FINALIZADOR"))
+                << name.toStdString();
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("Arquivos Gerados Com Sucesso!"));
 }
 
 TEST(PadTextCleaning, CourtCleaningRemovesPunctuationAccentsAndDoubleBlanks)

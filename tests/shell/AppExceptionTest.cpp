@@ -254,6 +254,24 @@ TEST_F(AppExceptionTest, ALostConnectionReopensTheCurrentYearConnection)
     EXPECT_TRUE(dm->Conexao.parameters().database.endsWith(u"/VESKA2020.FDB"));
 }
 
+// The engine tells a connection lost in the middle of a statement in other words; it is
+// opened again all the same, and its text is shown as any other error's.
+TEST_F(AppExceptionTest, AConnectionLostInOtherWordsIsReopenedToo)
+{
+    installation->createYearDatabase(QStringLiteral("2019"));
+    installation->createYearDatabase(QStringLiteral("2020"));
+    dm->Conexao.open();
+    installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2020"));
+    handle(std::make_exception_ptr(DatabaseError(
+            QStringLiteral("Error reading data from the connection."), -902, {335544726})));
+    ASSERT_EQ(sink->messages().size(), 1);
+    EXPECT_EQ(sink->messages().front().text,
+              QStringLiteral("O seguinte erro ocorreu...\rErro: Error reading data from the "
+                             "connection."));
+    EXPECT_TRUE(dm->Conexao.parameters().database.endsWith(u"/VESKA2020.FDB"));
+    EXPECT_TRUE(dm->Conexao.isConnected());
+}
+
 TEST_F(AppExceptionTest, AReconnectionThatFindsNoDatabaseEndsTheProgram)
 {
     installation->createYearDatabase(QStringLiteral("2019"));

@@ -169,6 +169,7 @@ bool PrivateFirebirdServer::start()
         const Listening listening = waitUntilListening(port);
         if (listening == Listening::Yes) {
             m_port = port;
+            m_lastPort = port;
             return true;
         }
         stop();
@@ -201,6 +202,24 @@ void PrivateFirebirdServer::kill()
     m_process->waitForFinished(5000);
     m_process.reset();
     m_port = 0;
+}
+
+bool PrivateFirebirdServer::startAgain()
+{
+    if (isRunning())
+        return true;
+    if (m_lastPort == 0)
+        return fail(QStringLiteral("the server was never started"));
+    if (!launch())
+        return false;
+    if (waitUntilListening(m_lastPort) == Listening::Yes) {
+        m_port = m_lastPort;
+        return true;
+    }
+    stop();
+    return fail(QStringLiteral("the server did not come back on port %1; see %2/server.log")
+                        .arg(m_lastPort)
+                        .arg(m_root));
 }
 
 bool PrivateFirebirdServer::isRunning() const

@@ -34,6 +34,10 @@ public:
     // Ends the server at once, as a crash or a power cut ends it: its clients' connections are
     // lost in the middle of what they do.
     void kill();
+    // Starts the server again on the port it listened on before a kill() or stop(), as a server
+    // that comes back after a crash: its clients reach it at the same address. False, with
+    // errorString() saying why, when it does not come back there.
+    bool startAgain();
     bool isRunning() const;
     QString errorString() const { return m_error; }
 
@@ -75,6 +79,7 @@ private:
     QList<std::pair<QString, QString>> m_otherAccounts;
     QString m_error;
     int m_port = 0;
+    int m_lastPort = 0;
     Account m_account;
     std::unique_ptr<QProcess> m_process;
 };
