@@ -125,10 +125,10 @@ bool waitForAStatement(Connection &database, const QStringList &fragments)
 {
     QString sql = QStringLiteral("select count(*) from MON$STATEMENTS where MON$ATTACHMENT_ID "
                                  "<> CURRENT_CONNECTION and MON$STATE = 1");
-    QList<Value> values;
+    std::vector<Value> values;
     for (const QString &fragment : fragments) {
         sql += QStringLiteral(" and MON$SQL_TEXT containing ?");
-        values << Value(fragment);
+        values.emplace_back(fragment);
     }
     const QDeadlineTimer deadline(WaitBound::milliseconds);
     while (!deadline.hasExpired()) {
@@ -160,9 +160,10 @@ TEST_F(ReportRunSignalTest, ASignalDuringACalculationSaysOnlyThatTheRunStopped)
         QString heldTable;
         // What the text of the statement the run is seen running holds.
         QStringList running;
-        // The start of the lines the run prints once a scope's file is written: none may come
-        // once the signal came in the first scope's calculation.
-        QString scopeWritten;
+        // The start of the lines the run prints only once past the calculation of its first
+        // scope (a scope written, the whole run's peak memory): none may come after a signal
+        // in it.
+        QString laterLines;
         int signalNumber;
     };
     const QStringList revenueStatement {QStringLiteral("PREVISAO_RECEITA")};
@@ -201,10 +202,11 @@ TEST_F(ReportRunSignalTest, ASignalDuringACalculationSaysOnlyThatTheRunStopped)
                     << whole.said().toStdString();
         }
         TransactionGuard holding(holder);
-        if (!testCase.heldTable.isEmpty())
+        if (!testCase.heldTable.isEmpty()) {
             Query(holder, QStringLiteral("update %1 set MES = MES where MES = '12'")
                                   .arg(testCase.heldTable))
                     .execute();
+        }
         ReportRunProcess run(programFolder, testCase.report);
         ASSERT_TRUE(run.waitUntilOpen()) << what << '\n' << run.said().toStdString();
         ASSERT_TRUE(waitForAStatement(monitor, testCase.running)) << what << '\n'
@@ -215,9 +217,10 @@ TEST_F(ReportRunSignalTest, ASignalDuringACalculationSaysOnlyThatTheRunStopped)
         holding.rollback();
         run.expectStoppedBy(testCase.signalNumber, "Geração dos relatórios", run.cutFiles(), what);
         run.expectOnlyTheStopMessage(testCase.signalNumber, what);
-        if (!testCase.scopeWritten.isEmpty())
-            EXPECT_FALSE(run.said().contains(testCase.scopeWritten)) << what << '\n'
-                                                                     << run.said().toStdString();
+        if (!testCase.laterLines.isEmpty()) {
+            EXPECT_FALSE(run.said().contains(testCase.laterLines)) << what << '\n'
+                                                                   << run.said().toStdString();
+        }
     }
 }
 
