@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "DuringTheWait.h"
 #include "FakeLicitaconWriter.h"
 #include "HeldRows.h"
 #include "PrintedPdfText.h"
@@ -456,15 +457,10 @@ TEST_F(LicitaconScreenTest, AMarkingOnAHeldTenderShowsItsWaitAndEndsInTheLockedR
                                               "WHERE NUMLIC = 10"));
     const WaitingWriteWatch watch(colleague, QStringLiteral("CADLICITACAO"));
     QString statusWhileWaiting;
-    QTimer duringTheWait;
-    duringTheWait.setInterval(10);
-    QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
-        if (!watch.seen())
-            return;
-        duringTheWait.stop();
+    const DuringTheWait duringTheWait(watch, [&] {
         statusWhileWaiting = child<QLabel>("lblStatus")->text();
+        return true;
     });
-    duringTheWait.start();
 
     try {
         child<QPushButton>("btnGeraArq")->click();

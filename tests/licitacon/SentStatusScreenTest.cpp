@@ -4,6 +4,7 @@
 #include "ScreenFixture.h"
 #include "ShortLockWait.h"
 #include "WaitBound.h"
+#include "WaitFormText.h"
 
 #include "licitacon/TFrmSelecaoLicit.h"
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
@@ -239,17 +240,7 @@ TEST_F(SentStatusScreenTest,
         const qsizetype shownBefore = sink->messages().size();
         HeldRows holder(colleague, QString::fromUtf8(c.hold));
         const WaitingWriteWatch watch(colleague, QString::fromLatin1(c.table));
-        QString shownWhileWaiting;
-        QTimer duringTheWait;
-        duringTheWait.setInterval(10);
-        QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
-            if (!watch.seen())
-                return;
-            duringTheWait.stop();
-            if (frmAguardeVista && frmAguardeVista->isVisible())
-                shownWhileWaiting = frmAguardeVista->Lmens1()->text();
-        });
-        duringTheWait.start();
+        const WaitFormText shownWhileWaiting(watch);
         int rowsAfter = -1;
         bool opened = false;
         onList(
@@ -265,9 +256,10 @@ TEST_F(SentStatusScreenTest,
         liberar(0, QStringLiteral("1"));
 
         EXPECT_TRUE(opened);
-        EXPECT_EQ(shownWhileWaiting, QStringLiteral("Aguardando a liberação do registro (%1), em "
-                                                    "uso por outro usuário...")
-                                             .arg(QString::fromUtf8(c.record)));
+        EXPECT_EQ(shownWhileWaiting.text(),
+                  QStringLiteral("Aguardando a liberação do registro (%1), em "
+                                 "uso por outro usuário...")
+                          .arg(QString::fromUtf8(c.record)));
         EXPECT_EQ(frmAguardeVista, nullptr);
         const QStringList shown = shownTexts().mid(shownBefore);
         ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();

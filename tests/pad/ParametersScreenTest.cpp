@@ -1,6 +1,7 @@
 #include "HeldRows.h"
 #include "ScreenFixture.h"
 #include "ShortLockWait.h"
+#include "WaitFormText.h"
 
 #include "pad/TdmPAD.h"
 #include "pad/screens/TFrmParametros.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -193,22 +193,13 @@ TEST_F(ParametersScreenTest,
     retype("LICANODBEdit", QStringLiteral("2020"));
     HeldRows holder(colleague, QStringLiteral("UPDATE KOVAL_PARAM SET LICANO = LICANO"));
     const WaitingWriteWatch watch(colleague, QStringLiteral("KOVAL_PARAM"));
-    QString shownWhileWaiting;
-    QTimer duringTheWait;
-    duringTheWait.setInterval(10);
-    QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
-        if (!watch.seen())
-            return;
-        duringTheWait.stop();
-        if (frmAguardeVista && frmAguardeVista->isVisible())
-            shownWhileWaiting = frmAguardeVista->Lmens1()->text();
-    });
-    duringTheWait.start();
+    const WaitFormText shownWhileWaiting(watch);
 
     QTest::mouseClick(child<QPushButton>("BtnOk"), Qt::LeftButton);
 
-    EXPECT_EQ(shownWhileWaiting, QStringLiteral("Aguardando a liberação do registro (parâmetros "
-                                                "do PAD), em uso por outro usuário..."));
+    EXPECT_EQ(shownWhileWaiting.text(),
+              QStringLiteral("Aguardando a liberação do registro (parâmetros "
+                             "do PAD), em uso por outro usuário..."));
     EXPECT_EQ(frmAguardeVista, nullptr);
     EXPECT_EQ(shownTexts(),
               (QStringList {QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso "

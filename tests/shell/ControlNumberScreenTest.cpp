@@ -1,6 +1,7 @@
 #include "HeldRows.h"
 #include "ScreenFixture.h"
 #include "ShortLockWait.h"
+#include "WaitFormText.h"
 
 #include "shell/AccountingDatabase.h"
 #include "shell/AppException.h"
@@ -296,17 +297,7 @@ TEST_F(ControlNumberScreenTest,
     HeldRows holder(colleague, QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = SEQ_SAGRES "
                                               "WHERE BALCO = 'L4'"));
     const WaitingWriteWatch watch(colleague, QStringLiteral("CONDIA_TCE"));
-    QString shownWhileWaiting;
-    QTimer duringTheWait;
-    duringTheWait.setInterval(10);
-    QObject::connect(&duringTheWait, &QTimer::timeout, [&] {
-        if (!watch.seen())
-            return;
-        duringTheWait.stop();
-        if (frmAguardeVista && frmAguardeVista->isVisible())
-            shownWhileWaiting = frmAguardeVista->Lmens1()->text();
-    });
-    duringTheWait.start();
+    const WaitFormText shownWhileWaiting(watch);
 
     try {
         child<QPushButton>("BtnOk")->click();
@@ -316,9 +307,10 @@ TEST_F(ControlNumberScreenTest,
         handleUncaughtException(screen.get(), std::current_exception());
     }
 
-    EXPECT_EQ(shownWhileWaiting, QStringLiteral("Aguardando a liberação do registro (lançamentos "
-                                                "do mês 1 da entidade 1), em uso por outro "
-                                                "usuário..."));
+    EXPECT_EQ(shownWhileWaiting.text(),
+              QStringLiteral("Aguardando a liberação do registro (lançamentos "
+                             "do mês 1 da entidade 1), em uso por outro "
+                             "usuário..."));
     EXPECT_EQ(frmAguardeVista, nullptr);
     ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
     const QString shown = sink->messages().last().text;

@@ -1,7 +1,7 @@
-#include "DuringTheWait.h"
 #include "HeldRows.h"
 #include "ScreenFixture.h"
 #include "ShortLockWait.h"
+#include "WaitFormText.h"
 
 #include "shell/AccountingDatabase.h"
 #include "shell/KovalParamIni.h"
@@ -402,20 +402,17 @@ TEST_F(MappingScreensTest, ASaveOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLo
         HeldRows holder(colleague, QStringLiteral("UPDATE TABEMPRESA SET TIPO_TCE4 = TIPO_TCE4 "
                                                   "WHERE EMPRESA = 2"));
         const WaitingWriteWatch watch(colleague, QStringLiteral("TABEMPRESA"));
-        QString shownWhileWaiting;
-        const DuringTheWait duringTheWait(watch, [&] {
-            if (frmAguardeVista && frmAguardeVista->isVisible())
-                shownWhileWaiting = frmAguardeVista->Lmens1()->text();
+        const WaitFormText shownWhileWaiting(watch, [&] {
             if (commitWhileWaiting)
                 holder.commit();
-            return true;
         });
         const qsizetype shownBefore = sink->messages().size();
 
         QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton);
 
-        EXPECT_EQ(shownWhileWaiting, QStringLiteral("Aguardando a liberação do registro "
-                                                    "(entidade 2), em uso por outro usuário..."))
+        EXPECT_EQ(shownWhileWaiting.text(),
+                  QStringLiteral("Aguardando a liberação do registro "
+                                 "(entidade 2), em uso por outro usuário..."))
                 << when;
         EXPECT_EQ(frmAguardeVista, nullptr) << when;
         const QStringList shown = shownTexts().mid(shownBefore);
