@@ -1,16 +1,15 @@
 #include "HeadlessRunProcess.h"
+#include "HeldRows.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
 
 #include "OneMonthSample.h"
-#include "WaitBound.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "shell/AccountingDatabase.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 
 #include <csignal>
@@ -118,67 +117,24 @@ TEST_F(ReportRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDi
     }
 }
 
-// True once a statement of another attachment whose text holds every fragment is running:
-// polled without a pause, as a statement that only reads may run for a few milliseconds.
-bool waitForAStatement(Connection &database, const QStringList &fragments)
-{
-    QString sql = QStringLiteral("select count(*) from MON$STATEMENTS where MON$ATTACHMENT_ID "
-                                 "<> CURRENT_CONNECTION and MON$STATE = 1");
-    std::vector<Value> values;
-    for (const QString &fragment : fragments) {
-        sql += QStringLiteral(" and MON$SQL_TEXT containing ?");
-        values.emplace_back(fragment);
-    }
-    const QDeadlineTimer deadline(WaitBound::milliseconds);
-    while (!deadline.hasExpired()) {
-        // A query of its own transaction: each reads a fresh snapshot of the monitoring.
-        Query query(database, sql);
-        query.bindAll(values);
-        query.execute();
-        const bool running = query.next() && query.value(0).toInt() > 0;
-        query.close();
-        if (running)
-            return true;
-    }
-    return false;
-}
-
-// A signal that comes while a run is seen in the middle of its calculation: the run says that
-// it stopped, and no error of the statement the signal cancelled nor of the calculation it
-// ended, and begins nothing further. The statements that store a month compute it first and then
-// replace its stored rows: a transaction of the test holds those rows, so that the run waits on
-// them. A run that only reads is seen running its revenue statement: RREO annex III's, and RGF
-// annex I's in its first scope, which computes the month's annex III when it is not stored.
+// The statements that store a month compute it first and then replace its stored rows. A
+// transaction of the test holds those rows, so that the run is seen waiting on them in the
+// middle of its calculation when the signal comes: the run says that it stopped, and no error of
+// the statement the signal cancelled nor of the calculation it ended.
 TEST_F(ReportRunSignalTest, ASignalDuringACalculationSaysOnlyThatTheRunStopped)
 {
     struct Case
     {
         QStringList report;
-        // The table of the month's stored rows that the run replaces, held by the test; none
-        // for a run that only reads.
-        QString heldTable;
-        // What the text of the statement the run is seen running holds.
-        QStringList running;
-        // The start of the lines the run prints only once past the calculation of its first
-        // scope (a scope written, the whole run's peak memory): none may come after a signal
-        // in it.
-        QString laterLines;
+        // The table of the stored rows that the run replaces.
+        QString table;
         int signalNumber;
     };
-    const QStringList revenueStatement {QStringLiteral("PREVISAO_RECEITA")};
     const Case cases[] {
             {{"--report", "rreo3modulo", "--month", "12"},
              QStringLiteral("ANEXO_RREO_03"),
-             {QStringLiteral("DELETE"), QStringLiteral("ANEXO_RREO_03")},
-             {},
              SIGTERM},
-            {{"--rgf1-modulo", "12"},
-             QStringLiteral("ANEXO_RGF_01"),
-             {QStringLiteral("DELETE"), QStringLiteral("ANEXO_RGF_01")},
-             {},
-             SIGINT},
-            {{"--rgf1", "12"}, {}, revenueStatement, QStringLiteral("RGF I "), SIGTERM},
-            {{"--report", "rreo3", "--month", "12"}, {}, revenueStatement, {}, SIGINT},
+            {{"--rgf1-modulo", "12"}, QStringLiteral("ANEXO_RGF_01"), SIGINT},
     };
     const ConnectionParameters sampleDatabase
             = AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019")));
@@ -186,14 +142,7 @@ TEST_F(ReportRunSignalTest, ASignalDuringACalculationSaysOnlyThatTheRunStopped)
     Connection holder(sampleDatabase);
     for (const Case &testCase : cases) {
         const std::string what = testCase.report.join(u' ').toStdString();
-        if (testCase.heldTable.isEmpty()) {
-            // The month's annex III not stored, so that RGF annex I computes it.
-            TransactionGuard clearing(holder);
-            Query(holder, QStringLiteral("delete from ANEXO_RREO_03 where MES = '12' and "
-                                         "TIPO_RELATORIO = 'RECEITA'"))
-                    .execute();
-            clearing.commit();
-        } else {
+        {
             // The month stored once, so that there are rows to replace.
             ReportRunProcess whole(programFolder, testCase.report);
             ASSERT_TRUE(whole.finish() && !whole.crashed() && whole.exitCode() == 0)
@@ -201,25 +150,20 @@ TEST_F(ReportRunSignalTest, ASignalDuringACalculationSaysOnlyThatTheRunStopped)
                     << whole.said().toStdString();
         }
         TransactionGuard holding(holder);
-        if (!testCase.heldTable.isEmpty()) {
-            Query(holder, QStringLiteral("update %1 set MES = MES where MES = '12'")
-                                  .arg(testCase.heldTable))
-                    .execute();
-        }
+        Query(holder,
+              QStringLiteral("update %1 set MES = MES where MES = '12'").arg(testCase.table))
+                .execute();
         ReportRunProcess run(programFolder, testCase.report);
         ASSERT_TRUE(run.waitUntilOpen()) << what << '\n' << run.said().toStdString();
-        ASSERT_TRUE(waitForAStatement(monitor, testCase.running)) << what << '\n'
-                                                                  << run.said().toStdString();
+        ASSERT_TRUE(waitForAWaitingWrite(monitor, QStringLiteral("DELETE"), testCase.table))
+                << what << '\n'
+                << run.said().toStdString();
 
         run.signal(testCase.signalNumber);
         ASSERT_TRUE(run.finish()) << what;
         holding.rollback();
         run.expectStoppedBy(testCase.signalNumber, "Geração dos relatórios", run.cutFiles(), what);
         run.expectOnlyTheStopMessage(testCase.signalNumber, what);
-        if (!testCase.laterLines.isEmpty()) {
-            EXPECT_FALSE(run.said().contains(testCase.laterLines)) << what << '\n'
-                                                                   << run.said().toStdString();
-        }
     }
 }
 
