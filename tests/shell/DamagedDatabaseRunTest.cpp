@@ -20,9 +20,9 @@ const QString reportRun = QStringLiteral(ZOBRIA_REPORT_RUN);
 
 const QString damageCause = QStringLiteral("danificado ou incompleto");
 // The engine's words for a file it cannot read whole.
-const QRegularExpression engineText(
-        QStringLiteral("I/O error|Error while trying to read|appears corrupt|checksum"),
-        QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression
+        engineText(QStringLiteral("I/O error|Error while trying to read|appears corrupt|checksum"),
+                   QRegularExpression::CaseInsensitiveOption);
 
 struct DriverRun
 {
@@ -79,11 +79,8 @@ TEST_P(DamagedDatabaseRunTest, SaysTheFileIsDamagedBeforeTheEnginesText)
 INSTANTIATE_TEST_SUITE_P(
         Drivers, DamagedDatabaseRunTest,
         testing::Values(
-                DriverRun {"Pad",
-                           padRun,
-                           {"--entity", "1", "--month", "1"},
-                           "--folder",
-                           "--output"},
+                DriverRun {
+                        "Pad", padRun, {"--entity", "1", "--month", "1"}, "--folder", "--output"},
                 DriverRun {"Licitacon",
                            licitaconRun,
                            {"--entity", "1", "--end", "31/12/2019"},
