@@ -72,8 +72,9 @@ TEST_P(DamagedDatabaseRunTest, SaysTheFileIsDamagedBeforeTheEnginesText)
     const qsizetype cause = errors.indexOf(damageCause);
     EXPECT_GE(cause, 0) << said.toStdString();
     const QRegularExpressionMatch english = engineText.match(errors);
-    if (english.hasMatch())
+    if (english.hasMatch()) {
         EXPECT_LT(cause, english.capturedStart()) << said.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
