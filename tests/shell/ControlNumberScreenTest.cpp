@@ -87,11 +87,20 @@ protected:
         return changed;
     }
 
+    // Presses "Confirmar" as the clerk does: a hidden or disabled button does nothing.
+    void pressConfirmar()
+    {
+        QPushButton *ok = child<QPushButton>("BtnOk");
+        EXPECT_TRUE(ok->isVisible());
+        if (ok->isVisible())
+            ok->click();
+    }
+
     // The end of the program leaves every event loop until the application's own loop has run;
     // it is run once here so the next cases can open dialogs.
     void confirmExpectingTheEnd()
     {
-        EXPECT_THROW(screen->BtnOkClick(), ProgramTermination);
+        EXPECT_THROW(pressConfirmar(), ProgramTermination);
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
     }
@@ -198,7 +207,7 @@ TEST_F(ControlNumberScreenTest, RenumbersTheMonthOrRefusesIt)
         const Journal before = journal();
         choose(c.month, c.mode, QString::fromUtf8(c.code));
         if (*c.refusal) {
-            screen->BtnOkClick();
+            pressConfirmar();
             EXPECT_EQ(shownTexts(), QStringList {QString::fromUtf8(c.refusal)});
             EXPECT_TRUE(child<QPushButton>("BtnOk")->isEnabled());
         } else {
@@ -236,7 +245,7 @@ TEST_F(ControlNumberScreenTest, EveryLineOfTheMonthGetsANumberWithoutGaps)
     ASSERT_EQ(month->currentText(), QStringLiteral("02 - FEVEREIRO"));
     ASSERT_EQ(mode->currentText(), QStringLiteral("ENTIDADE"));
 
-    EXPECT_THROW(child<QPushButton>("BtnOk")->click(), ProgramTermination);
+    EXPECT_THROW(pressConfirmar(), ProgramTermination);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
     EXPECT_EQ(shownTexts(), QStringList {success});
@@ -253,11 +262,11 @@ TEST_F(ControlNumberScreenTest, EveryLineOfTheMonthGetsANumberWithoutGaps)
 
 TEST_F(ControlNumberScreenTest, ChecksMonthAndOwnerFirst)
 {
-    screen->BtnOkClick();
+    pressConfirmar();
     child<QComboBox>("ComboMes")->setCurrentIndex(0);
-    screen->BtnOkClick();
+    pressConfirmar();
     child<QComboBox>("cbSeqPadPor")->setCurrentIndex(1);
-    screen->BtnOkClick();
+    pressConfirmar();
     EXPECT_EQ(shownTexts(),
               (QStringList {QStringLiteral("Informe o Mês!!!"),
                             QStringLiteral("Informe a Entidade Contábil!"),
@@ -276,7 +285,7 @@ TEST_F(ControlNumberScreenTest, AnErrorMidwayLeavesTheMonthUnchanged)
             .execute();
     const Journal before = journal();
     choose(1, "E", QStringLiteral("1"));
-    EXPECT_THROW(screen->BtnOkClick(), DatabaseError);
+    EXPECT_THROW(pressConfirmar(), DatabaseError);
     EXPECT_EQ(changes(before, journal()), QStringList());
     EXPECT_FALSE(child<QPushButton>("BtnOk")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("BtnCancel")->isEnabled());
@@ -300,7 +309,7 @@ TEST_F(ControlNumberScreenTest,
     const WaitFormText shownWhileWaiting(watch);
 
     try {
-        child<QPushButton>("BtnOk")->click();
+        pressConfirmar();
         ADD_FAILURE() << "the renumbering ended without an error";
     } catch (const DatabaseError &) {
         // As the application's event dispatch hands it on.
