@@ -1,3 +1,4 @@
+#include "DriverRun.h"
 #include "HeadlessRunProcess.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
@@ -23,18 +24,6 @@ const QString damageCause = QStringLiteral("danificado ou incompleto");
 const QRegularExpression
         engineText(QStringLiteral("I/O error|Error while trying to read|appears corrupt|checksum"),
                    QRegularExpression::CaseInsensitiveOption);
-
-struct DriverRun
-{
-    const char *name;
-    QString program;
-    // The workstation folder follows.
-    QStringList arguments;
-    QString programOption;
-    QString outputOption;
-
-    friend void PrintTo(const DriverRun &run, std::ostream *os) { *os << run.name; }
-};
 
 class DamagedDatabaseRunTest : public testing::TestWithParam<DriverRun>
 {

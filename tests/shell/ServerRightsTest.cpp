@@ -1,3 +1,4 @@
+#include "DriverRun.h"
 #include "PrivateFirebirdServer.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
@@ -24,19 +25,6 @@ const QString scripts = QStringLiteral(ZOBRIA_SERVER_SCRIPTS) + u'/';
 const QString padRun = QStringLiteral(ZOBRIA_PAD_RUN);
 const QString licitaconRun = QStringLiteral(ZOBRIA_LICITACON_RUN);
 const QString reportRun = QStringLiteral(ZOBRIA_REPORT_RUN);
-
-// A headless run of one of the drivers, as the account of the set-up.
-struct DriverRun
-{
-    const char *name;
-    QString program;
-    // The workstation folder and an empty output folder follow.
-    QStringList arguments;
-    QString programOption;
-    QString outputOption;
-
-    friend void PrintTo(const DriverRun &run, std::ostream *os) { *os << run.name; }
-};
 
 struct Outcome
 {
