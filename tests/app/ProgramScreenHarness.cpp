@@ -2,15 +2,19 @@
 // the moments a signal may meet it, as a user gets there: "relatorio" opens a report screen from
 // the side bar, "visualizacao" opens that screen and the preview of its first report, "pad" opens
 // the PAD screen and starts a run of the expenditure files of entity 1 for January into the
-// folder given.
+// folder given, "parametros" opens CONFIGURAÇÃO → Parâmetros, changes "Máscara da rubrica" to
+// "00" and presses "Confirmar", with the wait for a held record set to its longest.
 // It prints "pronto" on its output once the moment is reached, then waits for its end like the
-// program. For "pad" that is as "Gerar Arquivos" is pressed: the run then holds the program's
-// thread, so where it waits is for the caller to see from outside (the database's monitoring).
+// program. For "pad" and "parametros" that is as the button is pressed: what it started then
+// holds the program's thread, so where it waits is for the caller to see from outside (the
+// database's monitoring).
 // Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder>]
 
 #include "ProgramMain.h"
 
 #include "platform/report/ReportPreview.h"
+#include "shell/KovalParamIni.h"
+#include "shell/LockWaitSeconds.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
 
@@ -110,6 +114,29 @@ void startPadRun(TFrmPrincipalRS &window, const QString &outputFolder)
     });
 }
 
+void confirmParameters(TFrmPrincipalRS &window)
+{
+    KovalParamIni::write(QStringLiteral("TEMPO_ESPERA_REGISTRO"),
+                         QString::number(LockWaitSeconds::ceiling));
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, [watcher] {
+        auto *screen = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!screen || screen->objectName() != QLatin1String("TFrmParametros"))
+            return;
+        watcher->stop();
+        auto *mask = child<QLineEdit>(*screen, "edMascOrcamentaria");
+        mask->setFocus();
+        mask->selectAll();
+        QTest::keyClicks(mask, QStringLiteral("00"));
+        sayReady();
+        QTest::mouseClick(child<QPushButton>(*screen, "BtnOk"), Qt::LeftButton);
+    });
+    watcher->start();
+    QTimer::singleShot(0, &window,
+                       [&window] { child<QToolButton>(window, "SpeedButton4")->click(); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -127,6 +154,8 @@ int main(int argc, char *argv[])
             openPreview(window);
         } else if (moment == "pad") {
             startPadRun(window, outputFolder);
+        } else if (moment == "parametros") {
+            confirmParameters(window);
         }
     });
 }
