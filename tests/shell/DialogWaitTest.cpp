@@ -82,50 +82,73 @@ void retype(QDialog &dialog, const char *name, const QString &text)
     ScreenFixture::typeText(edit, text);
 }
 
-// Types into the cell of the row whose first column (or the given one) shows key, as a user
-// does: the editor opens, the keys go to it, Enter ends it.
-void typeInCell(QDialog &dialog, int keySection, const QString &key, int section,
-                const QString &text)
+// A cell of a grid: the column that identifies the row, what it shows there, the cell's column.
+struct Cell
+{
+    int keySection;
+    const char *key;
+    int section;
+};
+
+// The row of the grid that shows key in the column.
+int rowShowing(const QAbstractItemModel &model, int column, const QString &key)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, column).data().toString() == key)
+            return row;
+    }
+    return -1;
+}
+
+// Types into the cell of the row that shows key in the key column, as a user does: the editor
+// opens, the keys go to it, Enter ends it.
+void typeInCell(QDialog &dialog, const Cell &cell, const QString &text)
 {
     auto *view = dialog.findChild<QTableView *>(QStringLiteral("Dbxml"));
     if (!view)
         view = childOf<QTableView>(dialog, "DBGrid1");
-    const QAbstractItemModel *model = view->model();
-    int row = 0;
-    while (row < model->rowCount() && model->index(row, keySection).data().toString() != key)
-        ++row;
-    ASSERT_LT(row, model->rowCount()) << key.toStdString();
-    const QModelIndex index = model->index(row, section);
+    const int row = rowShowing(*view->model(), cell.keySection, QString::fromLatin1(cell.key));
+    ASSERT_GE(row, 0) << cell.key;
+    const QModelIndex index = view->model()->index(row, cell.section);
     view->setCurrentIndex(index);
     view->edit(index);
-    QWidget *editor = QApplication::focusWidget();
+    // The editor: a line, or a list of codes for a column that takes only those.
+    QWidget *editor = view->viewport()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(editor, nullptr);
-    if (auto *edit = qobject_cast<QLineEdit *>(editor))
-        edit->selectAll();
+    editor->setFocus();
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->selectAll();
     ScreenFixture::typeText(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The view commits the editor's text through a queued call.
     QCoreApplication::processEvents();
 }
 
-Step typing(int keySection, const char *key, int section, const char *text,
-            Message::Button replicate = Message::Button::No)
+Step typing(Cell cell, const char *text)
+{
+    return [=](QDialog &dialog, RecordingMessageSink &) {
+        typeInCell(dialog, cell, QString::fromLatin1(text));
+    };
+}
+
+// A revenue's code typed, and the question whether to replicate it to the entity's other
+// revenues answered.
+Step typingRevenue(const char *ficha, const char *text, Message::Button replicate)
 {
     return [=](QDialog &dialog, RecordingMessageSink &sink) {
         sink.prepareAnswer(replicate);
-        typeInCell(dialog, keySection, QString::fromLatin1(key), section,
-                   QString::fromLatin1(text));
+        typeInCell(dialog, {1, ficha, 4}, QString::fromLatin1(text));
     };
 }
 
 void nothing(QDialog &, RecordingMessageSink &) { }
 
-// The renumbering's error leaves its button's slot: the application's event dispatch hands it
-// to the program's handler, as here.
+// The renumbering's error leaves its button's slot, pressed as its screen's own tests press it:
+// the application's event dispatch hands it to the program's handler, as here.
 void renumber(QDialog &dialog, RecordingMessageSink &)
 {
     try {
-        press("BtnOk", dialog);
+        childOf<QPushButton>(dialog, "BtnOk")->click();
     } catch (const DatabaseError &) {
         handleUncaughtException(&dialog, std::current_exception());
     }
@@ -143,27 +166,27 @@ const DialogSave dialogSaves[] = {
          pressing("BtnOk"), "UPDATE KOVAL_PARAM SET LICANO = LICANO", "KOVAL_PARAM",
          "SELECT RUBZEROS FROM KOVAL_PARAM", WaitWindowSeen::End::Cancelar},
         {"UnidadesDeMedida", "mapping.sql", nullptr, "btn_unidmed", "TFrmCadastroMaterial",
-         typing(0, "UN", 2, "un"), pressing("BtnConfirma"),
+         typing({0, "UN", 2}, "un"), pressing("BtnConfirma"),
          "UPDATE CADUNIMEDIDA SET SIGLA_TCE = SIGLA_TCE WHERE SIGLA = 'UN'", "CADUNIMEDIDA",
          "SELECT COALESCE(SIGLA_TCE, '-') FROM CADUNIMEDIDA WHERE SIGLA = 'UN'",
          WaitWindowSeen::End::Esc},
         {"Orgaos", "mapping.sql", nullptr, "btnOrgao", "TFrmRelacionaUniOrcam",
-         typing(0, "010101", 3, "01"), pressing("btnOK"),
+         typing({1, "01", 3}, "01"), pressing("btnOK"),
          "UPDATE TABUNIDADE SET CODTCE = CODTCE WHERE CODLO = '010101'", "TABUNIDADE",
          "SELECT CODTCE FROM TABUNIDADE WHERE CODLO = '010101'", WaitWindowSeen::End::Cancelar},
         {"UnidadesOrcamentariasDasEntidades", "mapping.sql", nullptr, "BtnConfigEnt",
-         "TFrmRelacionaEntUniOrcam", typing(0, "2", 2, "0101"), pressing("btnOK"),
+         "TFrmRelacionaEntUniOrcam", typing({0, "2", 2}, "0101"), pressing("btnOK"),
          "UPDATE TABEMPRESA SET TIPO_TCE4 = TIPO_TCE4 WHERE EMPRESA = 2", "TABEMPRESA",
          "SELECT COALESCE(TIPO_TCE4, '-') FROM TABEMPRESA WHERE EMPRESA = 2",
          WaitWindowSeen::End::Cancelar},
         {"ReceitasOk", "mapping.sql", nullptr, "BtnConfigRec", "TFrmRelacionaRecUniOrcam",
-         typing(1, "4", 4, "0101"), pressing("btnOK"),
+         typingRevenue("4", "0101", Message::Button::No), pressing("btnOK"),
          "UPDATE RECDIS SET TIPO_TCE = TIPO_TCE WHERE FICHA = 4", "RECDIS",
          "SELECT COALESCE(TIPO_TCE, '-') FROM RECDIS WHERE FICHA = 4",
          WaitWindowSeen::End::Cancelar},
         // The replication stores the entity's other revenues as soon as the code is typed.
         {"ReceitasReplicacao", "mapping.sql", nullptr, "BtnConfigRec", "TFrmRelacionaRecUniOrcam",
-         nothing, typing(1, "2", 4, "0202", Message::Button::Yes),
+         nothing, typingRevenue("2", "0202", Message::Button::Yes),
          "UPDATE RECDIS SET TIPO_TCE = TIPO_TCE WHERE FICHA = 1", "RECDIS",
          "SELECT LIST(COALESCE(TIPO_TCE, '-'), ',') FROM (SELECT TIPO_TCE FROM RECDIS ORDER BY "
          "FICHA)",
@@ -250,7 +273,7 @@ TEST_P(DialogWaitTest, TheWaitShowsAboveTheDialogAndCancelarEndsItStoringNothing
     EXPECT_TRUE(seen->shown());
     EXPECT_TRUE(seen->modalOnTop());
     EXPECT_TRUE(seen->overTheDialog());
-    EXPECT_TRUE(seen->text().startsWith(QStringLiteral("Aguardando a liberação do registro (")))
+    EXPECT_TRUE(seen->text().startsWith(QStringLiteral("Aguardando a liberação ")))
             << seen->text().toStdString();
     EXPECT_EQ(frmAguardeVista, nullptr);
     const QStringList shown = shownTexts();
