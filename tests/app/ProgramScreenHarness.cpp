@@ -3,9 +3,9 @@
 // the side bar, "visualizacao" opens that screen and the preview of its first report, "pad" opens
 // the PAD screen and starts a run of the expenditure files of entity 1 for January into the
 // folder given, "parametros" opens CONFIGURAÇÃO → Parâmetros, changes "Máscara da rubrica" to
-// "00" and presses "Confirmar", with the wait for a held record set to its longest.
+// "00" and presses "Confirmar" once the file "confirmar" is in the folder given.
 // It prints "pronto" on its output once the moment is reached, then waits for its end like the
-// program. For "pad" and "parametros" that is as the button is pressed: what it started then
+// program. For "pad" that is as the button is pressed, for "parametros" before: what it starts
 // holds the program's thread, so where it waits is for the caller to see from outside (the
 // database's monitoring).
 // Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder>]
@@ -13,14 +13,13 @@
 #include "ProgramMain.h"
 
 #include "platform/report/ReportPreview.h"
-#include "shell/KovalParamIni.h"
-#include "shell/LockWaitSeconds.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -114,22 +113,26 @@ void startPadRun(TFrmPrincipalRS &window, const QString &outputFolder)
     });
 }
 
-void confirmParameters(TFrmPrincipalRS &window)
+// The parameters screen is opened and changed first; "Confirmar" is pressed once the caller has
+// put a file named "confirmar" into the folder given (it holds the row in between).
+void confirmParameters(TFrmPrincipalRS &window, const QString &folder)
 {
-    KovalParamIni::write(QStringLiteral("TEMPO_ESPERA_REGISTRO"),
-                         QString::number(LockWaitSeconds::ceiling));
     auto *watcher = new QTimer(qApp);
     watcher->setInterval(20);
-    QObject::connect(watcher, &QTimer::timeout, [watcher] {
+    QObject::connect(watcher, &QTimer::timeout, [watcher, folder] {
         auto *screen = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!screen || screen->objectName() != QLatin1String("TFrmParametros"))
             return;
-        watcher->stop();
         auto *mask = child<QLineEdit>(*screen, "edMascOrcamentaria");
-        mask->setFocus();
-        mask->selectAll();
-        QTest::keyClicks(mask, QStringLiteral("00"));
-        sayReady();
+        if (mask->text() != QLatin1String("00")) {
+            mask->setFocus();
+            mask->selectAll();
+            QTest::keyClicks(mask, QStringLiteral("00"));
+            sayReady();
+        }
+        if (!QFile::exists(folder + QStringLiteral("/confirmar")))
+            return;
+        watcher->stop();
         QTest::mouseClick(child<QPushButton>(*screen, "BtnOk"), Qt::LeftButton);
     });
     watcher->start();
@@ -155,7 +158,7 @@ int main(int argc, char *argv[])
         } else if (moment == "pad") {
             startPadRun(window, outputFolder);
         } else if (moment == "parametros") {
-            confirmParameters(window);
+            confirmParameters(window, outputFolder);
         }
     });
 }

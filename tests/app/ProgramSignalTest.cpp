@@ -10,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -227,9 +228,9 @@ TEST_F(ProgramSignalTest, APadRunWaitingOnLockedRowsEndsAtOnceOnSigterm)
 }
 
 // A save from a dialog that waits on a row a transaction of the test holds: "Confirmar" of the
-// parameters screen with the parameter row held and the wait set to its longest. SIGTERM, sent
-// once the save's update is seen waiting, ends the wait and the program at once, and the save
-// stores nothing: once the test lets the row go, the mask is still the one before.
+// parameters screen, pressed once the parameter row is held, with the wait set to its longest.
+// SIGTERM, sent once the save's update is seen waiting, ends the wait and the program at once, and
+// the save stores nothing: once the test lets the row go, the mask is still the one before.
 TEST_F(ProgramSignalTest, ADialogsSaveWaitingOnAHeldRowEndsAtOnceOnSigtermStoringNothing)
 {
     const QString mask = QStringLiteral("select RUBZEROS from KOVAL_PARAM");
@@ -239,11 +240,15 @@ TEST_F(ProgramSignalTest, ADialogsSaveWaitingOnAHeldRowEndsAtOnceOnSigtermStorin
         query.execute();
         return query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
     }();
+    const QStringList arguments = harnessArguments("parametros");
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), arguments);
+    ASSERT_TRUE(program.waitForLine("pronto")) << "the parameters not changed within a minute\n"
+                                               << program.said().toStdString();
     auto holding = std::make_unique<TransactionGuard>(holder);
     Query(holder, QStringLiteral("update KOVAL_PARAM set LICANO = LICANO")).execute();
-    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), harnessArguments("parametros"));
-    ASSERT_TRUE(program.waitForLine("pronto")) << "the parameters not confirmed within a minute\n"
-                                               << program.said().toStdString();
+    QFile confirm(arguments.last() + QStringLiteral("/confirmar"));
+    ASSERT_TRUE(confirm.open(QIODevice::WriteOnly));
+    confirm.close();
     ASSERT_TRUE(waitForStatement(program, {QStringLiteral("UPDATE"), QStringLiteral("KOVAL_PARAM")},
                                  true))
             << "the save did not wait on the row\n"
