@@ -436,7 +436,8 @@ TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentF
                                           "usuário: 1 arquivo gravado completo (PESSOAS.txt) "
                                           "nesta execução; 2 documentos foram gravados "
                                           "completos na pasta; nenhum arquivo seguinte foi "
-                                          "gerado; nada foi marcado como enviado.")}));
+                                          "gerado; os demais arquivos da pasta ficaram como "
+                                          "estavam; nada foi marcado como enviado.")}));
     // Afterwards the screen is live again.
     EXPECT_TRUE(child<QLineEdit>("edCaminho")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btnLiberar")->isEnabled());
