@@ -73,8 +73,9 @@ protected:
         for (const QString &name : runFiles + otherFiles) {
             QFile file(folder + u'/' + name);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            if (otherFiles.contains(name))
+            if (otherFiles.contains(name)) {
                 ASSERT_EQ(file.write(olderBystander), olderBystander.size());
+            }
         }
     }
 

@@ -37,6 +37,8 @@ protected:
     static void SetUpTestSuite() { sample = buildOneMonthSample(programFolder); }
     static void TearDownTestSuite() { sample.reset(); }
 
+    // The log an earlier run left goes first.
+    void SetUp() override { TearDown(); }
     void TearDown() override
     {
         QDir(log()).removeRecursively();
@@ -65,9 +67,11 @@ TEST_P(ErrorLogFaultRunTest, StopsNamingTheLogAndTheReasonBeforeWritingAnything)
     EXPECT_EQ(run.exitCode(), 1) << run.said().toStdString();
     const QString runName
             = driver.program == padRun ? QStringLiteral("PAD") : QStringLiteral("LicitaCon");
-    EXPECT_EQ(run.errors(), QStringLiteral("Falha na geração dos arquivos do %1: Não foi possível "
-                                           "gravar o log de erros %2: %3.\n")
-                                    .arg(runName, log(), QString::fromUtf8(fault.reason)));
+    // The first line; a sanitized build's leak check may add its own after it.
+    EXPECT_EQ(run.errors().section(u'\n', 0, 0),
+              QStringLiteral("Falha na geração dos arquivos do %1: Não foi possível gravar o log "
+                             "de erros %2: %3.")
+                      .arg(runName, log(), QString::fromUtf8(fault.reason)));
     EXPECT_TRUE(QDir(output).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_TRUE(QFileInfo(log()).isDir() || QFileInfo(log()).isSymLink());
 }
