@@ -132,6 +132,18 @@ protected:
         });
     }
 
+    // Presses "Gerar Arquivos" for a run that fails, and hands the error to the program's handler
+    // as the application's event dispatch does.
+    void pressGenerateForAFailure()
+    {
+        try {
+            child<QPushButton>("btnGeraArq")->click();
+            ADD_FAILURE() << "the run ended without an error";
+        } catch (...) {
+            EXPECT_FALSE(handleUncaughtException(screen.data(), std::current_exception()));
+        }
+    }
+
     QString kovalParam(const QString &key) const
     {
         const IniFile ini(RetornaCaminho(QStringLiteral("D")) + QStringLiteral("KOVALPARAM.INI"));
@@ -695,12 +707,7 @@ TEST_P(LicitaconRunFailureTest, TellsTheFailureAndThenWhatTheRunLeft)
     registerWriter(LicitaconFile::MEMBROCONS, oneRow("M"), failure.atRow);
     registerWriter(LicitaconFile::COMISSAO, oneRow("C"));
 
-    try {
-        child<QPushButton>("btnGeraArq")->click();
-        ADD_FAILURE() << "the run ended without an error";
-    } catch (...) {
-        EXPECT_FALSE(handleUncaughtException(screen.data(), std::current_exception()));
-    }
+    pressGenerateForAFailure();
 
     ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
     EXPECT_EQ(shownTexts().first(),
@@ -760,12 +767,7 @@ TEST_F(LicitaconScreenTest, AnErrorLogThatCannotBeWrittenIsNamedWithItsReason)
     prepareRun();
     registerWriter(LicitaconFile::PESSOAS, oneRow("P"));
 
-    try {
-        child<QPushButton>("btnGeraArq")->click();
-        ADD_FAILURE() << "the run ended without an error";
-    } catch (...) {
-        EXPECT_FALSE(handleUncaughtException(screen.data(), std::current_exception()));
-    }
+    pressGenerateForAFailure();
 
     ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
     EXPECT_EQ(sink->messages().first().text,

@@ -48,8 +48,7 @@ public:
 };
 
 // The headless PAD run on the demo's sample municipality, one month, failing half-way as a
-// user's disk or folder makes it fail. The entities' court codes are emptied before each run,
-// so that every run lifts and restores their lock dates before its files.
+// user's disk or folder makes it fail.
 class PadRunFailureTest : public testing::Test
 {
 protected:
@@ -59,13 +58,6 @@ protected:
         sample = buildOneMonthSample(programFolder);
     }
     static void TearDownTestSuite() { sample.reset(); }
-
-    void SetUp() override
-    {
-        m_database = std::make_unique<Connection>(
-                AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
-        Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
-    }
 
     // The folder holds the older files of an earlier run: the run's own empty, the others not.
     static void putOlderFiles(const QString &folder)
@@ -86,7 +78,6 @@ protected:
 
     static inline QString programFolder;
     static inline std::unique_ptr<SampleMunicipality> sample;
-    std::unique_ptr<Connection> m_database;
 };
 
 // The output folder on a small disk holding the older files, with room for the run's first two
@@ -100,7 +91,6 @@ TEST_F(PadRunFailureTest, AFullDiskStopsTheRunSayingWhatItWroteAndWhatItKept)
         PadRun whole(programFolder, measured);
         ASSERT_TRUE(whole.finish());
         ASSERT_EQ(whole.exitCode(), 0) << whole.said().toStdString();
-        Query(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     }
     const QString output = TestEnvironment::newFolder();
     // The lock file, the bystanders and the first two files.
@@ -151,6 +141,8 @@ TEST_F(PadRunFailureTest, AFolderRemovedDuringTheRunIsSaidGone)
 {
     const QString output = TestEnvironment::newFolder();
     Connection holder(AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
+    // Without their court codes the run fills them, lifting the entities' lock dates.
+    Query(holder, QStringLiteral("update TABEMPRESA set CODAUDESP = null")).execute();
     TransactionGuard holding(holder);
     Query(holder, QStringLiteral("update TABEMPRESA set TRAVA = TRAVA")).execute();
     PadRun run(programFolder, output);

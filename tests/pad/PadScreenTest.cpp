@@ -178,6 +178,18 @@ protected:
         generate->click();
     }
 
+    // Presses "Gerar Arquivos" for a run that fails on a file it cannot write, and hands the
+    // error to the program's handler as the application's event dispatch does.
+    void pressGenerateForAFailure()
+    {
+        try {
+            pressGenerate();
+            ADD_FAILURE() << "the run ended without an error";
+        } catch (const InOutError &) {
+            EXPECT_FALSE(handleUncaughtException(screen.get(), std::current_exception()));
+        }
+    }
+
     // The end of the program leaves every event loop, and loops started later too, until the
     // application's own loop has run; it is run once here so the next tests can open dialogs.
     void runAndExpectTheEnd()
@@ -671,12 +683,7 @@ TEST_F(PadScreenTest, AFullDiskShowsWhatTheRunWroteAndWhatItKept)
     showScreen();
     prepareMarchRun();
 
-    try {
-        pressGenerate();
-        ADD_FAILURE() << "the run ended without an error";
-    } catch (const InOutError &) {
-        EXPECT_FALSE(handleUncaughtException(screen.get(), std::current_exception()));
-    }
+    pressGenerateForAFailure();
 
     ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
     const QString failure = QStringLiteral("Não foi possível gravar o arquivo ") + outputFolder
@@ -706,12 +713,7 @@ TEST_F(PadScreenTest, AnErrorLogThatCannotBeWrittenIsNamedWithItsReason)
     showScreen();
     prepareMarchRun();
 
-    try {
-        pressGenerate();
-        ADD_FAILURE() << "the run ended without an error";
-    } catch (const InOutError &) {
-        EXPECT_FALSE(handleUncaughtException(screen.get(), std::current_exception()));
-    }
+    pressGenerateForAFailure();
 
     const QString said = QStringLiteral("Não foi possível gravar o log de erros ") + log
                          + QStringLiteral(": o nome é de uma pasta.");
