@@ -40,6 +40,15 @@ int writeRecord(int fd)
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
+// True while path names the file open as fd.
+bool isNamed(int fd, const QByteArray &path)
+{
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0
+           && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+}
+
 // How long ago the lock file was written: its two largest units ("2 horas e 5 minutos").
 QString ageText(qint64 seconds)
 {
@@ -75,10 +84,13 @@ OutputFolderLock::OutputFolderLock(const QString &outputFolder, const QString &l
     removeLeftovers(runFiles);
 }
 
-// A lock file already gone (its folder removed during the run) leaves nothing to free.
+// A lock file already gone (its folder removed during the run) leaves nothing to free, and one
+// put there since by another run is that run's.
 OutputFolderLock::~OutputFolderLock()
 {
-    ::unlink(QFile::encodeName(m_path).constData());
+    const QByteArray path = QFile::encodeName(m_path);
+    if (isNamed(m_fd, path))
+        ::unlink(path.constData());
     ::close(m_fd);
 }
 
@@ -115,13 +127,8 @@ bool OutputFolderLock::takeOverStale() const
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT;
-    struct stat locked
-    { };
-    struct stat named
-    { };
-    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0
-                         && ::stat(path.constData(), &named) == 0 && locked.st_ino == named.st_ino
-                         && locked.st_dev == named.st_dev && ::unlink(path.constData()) == 0;
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && isNamed(fd, path)
+                         && ::unlink(path.constData()) == 0;
     ::close(fd);
     return removed;
 }
