@@ -8,6 +8,7 @@
 #include "platform/dataset/DataSetError.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/text/ConversionError.h"
+#include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,8 @@ AppExceptionMessages::Reply replyFor(const std::exception_ptr &exception)
         AppExceptionMessages::Reply reply = AppExceptionMessages::otherError(error.message());
         reply.reconnect = reply.reconnect || error.isConnectionLost();
         return reply;
+    } catch (const InOutError &error) {
+        return AppExceptionMessages::fileError(error.message());
     } catch (const std::exception &error) {
         return AppExceptionMessages::otherError(QString::fromStdString(error.what()));
     } catch (...) {
