@@ -6,7 +6,7 @@
 #include "LicitaconSelection.h"
 #include "LicitaconValues.h"
 
-#include "export/AccountingYear.h"
+#include "shell/AccountingYear.h"
 #include "export/EntityGroup.h"
 #include "export/OutputFolder.h"
 #include "shell/AccountingPeriod.h"

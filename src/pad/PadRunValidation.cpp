@@ -4,7 +4,7 @@
 #include "PadRunObserver.h"
 #include "PadRunSettings.h"
 
-#include "export/AccountingYear.h"
+#include "shell/AccountingYear.h"
 #include "export/OutputFolder.h"
 #include "shell/AccountingPeriod.h"
 
