@@ -134,11 +134,11 @@ void Tdm::ConexaoAfterConnect()
     const QString configured = programYear();
     if (configured.trimmed().isEmpty())
         return;
-    const QString setting = QStringLiteral("chave Ano da seção [VESKA] de ")
-                            + QDir::toNativeSeparators(ProgramFolder::path()
-                                                       + QStringLiteral("VESKA.INI"));
-    const QString refusal = AccountingYearCheck::mismatch(
-            AccountingYear::read(Conexao), configured, Conexao.parameters().database, setting);
+    const QString setting
+            = QStringLiteral("chave Ano da seção [VESKA] de ")
+              + QDir::toNativeSeparators(ProgramFolder::path() + QStringLiteral("VESKA.INI"));
+    const QString refusal = AccountingYearCheck::mismatch(AccountingYear::read(Conexao), configured,
+                                                          Conexao.parameters().database, setting);
     if (!refusal.isEmpty())
         endWithDatabaseError(refusal + QStringLiteral("O Sistema será finalizado."));
 }

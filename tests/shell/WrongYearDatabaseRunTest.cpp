@@ -1,0 +1,91 @@
+#include "DriverRun.h"
+#include "HeadlessRunProcess.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "googletest.h"
+
+#include "OneMonthSample.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+// Every headless run on a workstation whose 2019 database was overwritten with the 2018 one (the
+// year folders' files copied over each other) while its VESKA.INI still says Ano=2019: the run is
+// refused before it reads or writes anything, naming both years and the database file.
+namespace {
+
+const QString padRun = QStringLiteral(ZOBRIA_PAD_RUN);
+const QString licitaconRun = QStringLiteral(ZOBRIA_LICITACON_RUN);
+const QString reportRun = QStringLiteral(ZOBRIA_REPORT_RUN);
+
+const QString olderFile = QStringLiteral("EMPENHO.TXT");
+const QByteArray olderContent = "arquivo de uma geracao anterior\r\n";
+
+class WrongYearDatabaseRunTest : public testing::TestWithParam<DriverRun>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sample = buildOneMonthSample(programFolder);
+        const QString current = sample->databasePath(QStringLiteral("2019"));
+        copied = QFile::remove(current)
+                 && QFile::copy(sample->databasePath(QStringLiteral("2018")), current);
+    }
+    static void TearDownTestSuite() { sample.reset(); }
+
+    static inline QString programFolder;
+    static inline std::unique_ptr<SampleMunicipality> sample;
+    static inline bool copied = false;
+};
+
+TEST_P(WrongYearDatabaseRunTest, IsRefusedNamingBothYearsAndTheDatabase)
+{
+    ASSERT_TRUE(copied);
+    const DriverRun &driver = GetParam();
+    QStringList arguments = QStringList {driver.programOption, programFolder} + driver.arguments;
+    if (driver.program == padRun)
+        arguments << QStringLiteral("--previous") << sample->previousYearFolder();
+    const QString output = TestEnvironment::newFolder();
+    QFile older(output + u'/' + olderFile);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write(olderContent) > 0);
+    older.close();
+    HeadlessRunProcess run(driver.program, arguments, output, driver.outputOption);
+    ASSERT_TRUE(run.finish());
+    const QString said = run.said();
+    const QString errors = run.errors();
+
+    EXPECT_FALSE(run.crashed()) << said.toStdString();
+    EXPECT_EQ(run.exitCode(), 1) << said.toStdString();
+    const QString database = QDir::toNativeSeparators(sample->databasePath(QStringLiteral("2019")));
+    EXPECT_TRUE(errors.contains(QStringLiteral("A Base de Dados %1 é do exercício 2018, mas o "
+                                               "sistema está configurado para o exercício 2019")
+                                        .arg(database)))
+            << said.toStdString();
+    // Nothing was written: the folder holds the older file alone, as it was.
+    EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList {olderFile});
+    EXPECT_EQ(fileBytes(output + u'/' + olderFile), olderContent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Drivers, WrongYearDatabaseRunTest,
+        testing::Values(
+                DriverRun {
+                        "Pad", padRun, {"--entity", "1", "--month", "6"}, "--folder", "--output"},
+                DriverRun {"PadLoadingPreviousYear",
+                           padRun,
+                           {"--entity", "1", "--month", "6", "--load-previous"},
+                           "--folder",
+                           "--output"},
+                DriverRun {"Licitacon",
+                           licitaconRun,
+                           {"--entity", "1", "--end", "31/12/2019"},
+                           "--folder",
+                           "--output"},
+                DriverRun {"EducationAndHealthAnnexes", reportRun, {}, "--program", "--folder"},
+                DriverRun {"Rreo3", reportRun, {"--report", "rreo3"}, "--program", "--folder"},
+                DriverRun {"Rgf1", reportRun, {"--rgf1", "01"}, "--program", "--folder"}),
+        [](const testing::TestParamInfo<DriverRun> &info) { return info.param.name; });
+
+} // namespace
