@@ -3,11 +3,11 @@
 #include "shell/AccountingDatabase.h"
 #include "shell/AccountingYear.h"
 #include "shell/AccountingYearCheck.h"
+#include "shell/DatabaseErrorExplanation.h"
 #include "shell/DatabaseFileProbe.h"
 #include "shell/DatabaseOpenMessage.h"
 #include "shell/DiretorioIni.h"
 #include "shell/FirebirdClientLibrary.h"
-#include "shell/MissingRightMessage.h"
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RetornaCaminho.h"
@@ -81,7 +81,7 @@ Tdm::Tdm(QObject *parent)
     , ppLogo(cdsLogo)
     , CdsTravaEntidade(QStringLiteral("CdsTravaEntidade"))
 {
-    MissingRightMessage::install();
+    DatabaseErrorExplanation::install();
     for (Connection *connection : {&Conexao, &ConexaoAnt, &ConexaoPCASP})
         connection->setLockWait(&heldRowWait);
     Conexao.setBeforeConnect([this] { ConexaoBeforeConnect(); });
