@@ -5,7 +5,6 @@
 namespace {
 
 // The engine's codes of a database that cannot be used as it is.
-constexpr qint64 bugcheckCode = 335544333;
 constexpr qint64 corruptCode = 335544335;
 constexpr qint64 wrongStructureCode = 335544379;
 constexpr qint64 wrongPageTypeCode = 335544403;
@@ -39,8 +38,8 @@ DamagedDatabaseMessage::Kind DamagedDatabaseMessage::kindOf(const DatabaseError 
 {
     if (error.hasGdsCode(wrongStructureCode))
         return Kind::OtherVersion;
-    for (const qint64 code :
-         {bugcheckCode, wrongPageTypeCode, badChecksumCode, pageTypeCode, encryptedPageCode}) {
+    for (const qint64 code : {DatabaseError::BugcheckCode, wrongPageTypeCode, badChecksumCode,
+                              pageTypeCode, encryptedPageCode}) {
         if (error.hasGdsCode(code))
             return Kind::DamagedPages;
     }
@@ -97,7 +96,7 @@ QString DamagedDatabaseMessage::withCause(const QString &engineText)
 
 bool DamagedDatabaseMessage::isBugcheck(const DatabaseError &error)
 {
-    return error.hasGdsCode(bugcheckCode)
+    return error.isAfterBugcheck()
            || error.message().toUpper().contains(u"INTERNAL FIREBIRD CONSISTENCY CHECK");
 }
 

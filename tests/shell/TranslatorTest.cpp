@@ -73,8 +73,7 @@ const QString wrongRecordLength = QStringLiteral("internal Firebird consistency 
                                                  "record length (183), file: vio.cpp line: 1466)");
 const QString afterBugcheck
         = QStringLiteral("internal Firebird consistency check (can't continue after bugcheck)");
-const QString wrongPageType
-        = QStringLiteral("page 120 is of wrong type (expected 5, found 0)");
+const QString wrongPageType = QStringLiteral("page 120 is of wrong type (expected 5, found 0)");
 const QString pageChecksum = QStringLiteral("checksum error on database page 77");
 const QString otherStructure = QStringLiteral("unsupported on-disk structure for file "
                                               "/dados/2019.FDB; found 11.0, support 12.2");

@@ -154,7 +154,8 @@ void ConnectionPrivate::close()
     try {
         rollback();
     } catch (const DatabaseError &error) {
-        qWarning() << "Rollback on close failed:" << error.message();
+        if (!error.isAfterBugcheck())
+            qWarning() << "Rollback on close failed:" << error.message();
     }
     for (AttachmentUser *user : std::vector(m_users))
         user->attachmentClosing();
@@ -165,7 +166,8 @@ void ConnectionPrivate::close()
         m_attachment->detach(&status);
         m_attachment.forget();
     } catch (const DatabaseError &error) {
-        qWarning() << "Detach failed:" << error.message();
+        if (!error.isAfterBugcheck())
+            qWarning() << "Detach failed:" << error.message();
         m_attachment.reset();
     }
 }

@@ -264,7 +264,7 @@ void Query::Private::endOwnTransaction(bool commit)
         m_ownTransaction.reset();
         if (commit)
             throw;
-        if (!error.hasGdsCode(DatabaseError::CancelledCode))
+        if (!error.hasGdsCode(DatabaseError::CancelledCode) && !error.isAfterBugcheck())
             qWarning() << "Rollback failed:" << error.message();
     }
 }
