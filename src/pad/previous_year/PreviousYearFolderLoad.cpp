@@ -12,6 +12,7 @@
 #include "pad/PadParameters.h"
 #include "pad/PadRunObserver.h"
 #include "pad/PadRunStopped.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/text/Delphi.h"
@@ -163,7 +164,7 @@ PreviousYearFolderLoad::replaceWorkTables(const QList<PadItem> &items, const Req
     if (!outcome.result.ok) {
         // The guard undoes every table replaced so far.
         outcome.loaded.clear();
-        outcome.result.message += CR + CR + tablesKept(items);
+        outcome.result.message += QString(CR) + CR + tablesKept(items);
         return outcome;
     }
     transaction.commit();
