@@ -121,27 +121,8 @@ TEST_P(DamagedDatabaseRunTest, SaysTheCauseBeforeTheEnginesText)
 
 INSTANTIATE_TEST_SUITE_P(
         DriversAndDamages, DamagedDatabaseRunTest,
-        testing::Combine(
-                testing::Values(
-                        DriverRun {"Pad",
-                                   padRun,
-                                   {"--entity", "1", "--month", "1"},
-                                   "--folder",
-                                   "--output"},
-                        DriverRun {"Licitacon",
-                                   licitaconRun,
-                                   {"--entity", "1", "--end", "31/12/2019"},
-                                   "--folder",
-                                   "--output"},
-                        DriverRun {"EducationAndHealthAnnexes",
-                                   reportRun,
-                                   {},
-                                   "--program",
-                                   "--folder"},
-                        DriverRun {
-                                "Rreo3", reportRun, {"--report", "rreo3"}, "--program", "--folder"},
-                        DriverRun {"Rgf1", reportRun, {"--rgf1", "01"}, "--program", "--folder"}),
-                testing::ValuesIn(damages)),
+        testing::Combine(testing::ValuesIn(oneRunOfEachDriver(padRun, licitaconRun, reportRun)),
+                         testing::ValuesIn(damages)),
         [](const testing::TestParamInfo<std::tuple<DriverRun, Damage>> &info) {
             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
         });

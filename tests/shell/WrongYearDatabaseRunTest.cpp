@@ -68,24 +68,21 @@ TEST_P(WrongYearDatabaseRunTest, IsRefusedNamingBothYearsAndTheDatabase)
     EXPECT_EQ(fileBytes(output + u'/' + olderFile), olderContent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Drivers, WrongYearDatabaseRunTest,
-        testing::Values(
-                DriverRun {
-                        "Pad", padRun, {"--entity", "1", "--month", "6"}, "--folder", "--output"},
-                DriverRun {"PadLoadingPreviousYear",
-                           padRun,
-                           {"--entity", "1", "--month", "6", "--load-previous"},
-                           "--folder",
-                           "--output"},
-                DriverRun {"Licitacon",
-                           licitaconRun,
-                           {"--entity", "1", "--end", "31/12/2019"},
-                           "--folder",
-                           "--output"},
-                DriverRun {"EducationAndHealthAnnexes", reportRun, {}, "--program", "--folder"},
-                DriverRun {"Rreo3", reportRun, {"--report", "rreo3"}, "--program", "--folder"},
-                DriverRun {"Rgf1", reportRun, {"--rgf1", "01"}, "--program", "--folder"}),
-        [](const testing::TestParamInfo<DriverRun> &info) { return info.param.name; });
+// Every driver, and the PAD run that first loads the previous year's files into the work tables.
+std::vector<DriverRun> drivers()
+{
+    std::vector<DriverRun> all = oneRunOfEachDriver(padRun, licitaconRun, reportRun);
+    all.push_back(DriverRun {"PadLoadingPreviousYear",
+                             padRun,
+                             {"--entity", "1", "--month", "1", "--load-previous"},
+                             "--folder",
+                             "--output"});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WrongYearDatabaseRunTest, testing::ValuesIn(drivers()),
+                         [](const testing::TestParamInfo<DriverRun> &info) {
+                             return info.param.name;
+                         });
 
 } // namespace
