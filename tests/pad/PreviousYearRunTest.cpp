@@ -270,6 +270,8 @@ struct LoadEnd
 {
     const char *name;
     int signalNumber;
+    // The bound of the wait: short when it is to run out, long enough for the signal otherwise.
+    int waitSeconds;
 };
 
 class PreviousYearLoadEndTest : public PreviousYearRunTest,
@@ -294,7 +296,8 @@ TEST_P(PreviousYearLoadEndTest, LeavesEveryWorkTableAsItWas)
     ASSERT_EQ(before.at(1), 0);
     ASSERT_GT(before.at(0), 0);
     const ShortLockWait shortWait(sample->yearFolder(QStringLiteral("2019"))
-                                  + QStringLiteral("KOVALPARAM.INI"));
+                                          + QStringLiteral("KOVALPARAM.INI"),
+                                  end.waitSeconds);
     HeldRows held(monitor.parameters(), QStringLiteral("update KOVAL_BVER_ANT set TIPO = TIPO "
                                                        "where TIPO = 'E' and CODENTGRP = 1"));
 
@@ -323,11 +326,10 @@ TEST_P(PreviousYearLoadEndTest, LeavesEveryWorkTableAsItWas)
             << said.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, PreviousYearLoadEndTest,
-                         testing::Values(LoadEnd {"WaitRunsOut", 0}, LoadEnd {"Sigterm", SIGTERM},
-                                         LoadEnd {"Sigint", SIGINT}, LoadEnd {"Kill", SIGKILL}),
-                         [](const testing::TestParamInfo<LoadEnd> &info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+        Ends, PreviousYearLoadEndTest,
+        testing::Values(LoadEnd {"WaitRunsOut", 0, 2}, LoadEnd {"Sigterm", SIGTERM, 50},
+                        LoadEnd {"Sigint", SIGINT, 50}, LoadEnd {"Kill", SIGKILL, 50}),
+        [](const testing::TestParamInfo<LoadEnd> &info) { return info.param.name; });
 
 } // namespace

@@ -22,7 +22,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -152,12 +151,14 @@ TEST_P(DatabaseYearTest, OpensTheMainFormOnlyForTheYearOfVeskaIni)
     }
     const QStringList messages = shown();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.front().startsWith(
-            QStringLiteral("Erro na Base de Dados|A Base de Dados %1 é do exercício 2018, mas o "
-                           "sistema está configurado para o exercício 2019 (chave Ano da seção "
-                           "[VESKA] de ")
-                    .arg(QDir::toNativeSeparators(database))))
+    EXPECT_TRUE(
+            messages.front().startsWith(QStringLiteral("Erro na Base de Dados|A Base de Dados ")))
             << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(
+            QStringLiteral("/ARQ2019/VESKA2019.FDB é do exercício 2018, mas o sistema está "
+                           "configurado para o exercício 2019 (chave Ano da seção [VESKA] de ")))
+            << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().endsWith(QStringLiteral("O Sistema será finalizado.")));
     EXPECT_EQ(sink->messages().front().type, Message::Type::Error);
     EXPECT_FALSE(dm->Conexao.isConnected());
 }

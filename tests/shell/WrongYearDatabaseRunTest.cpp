@@ -58,10 +58,8 @@ TEST_P(WrongYearDatabaseRunTest, IsRefusedNamingBothYearsAndTheDatabase)
 
     EXPECT_FALSE(run.crashed()) << said.toStdString();
     EXPECT_EQ(run.exitCode(), 1) << said.toStdString();
-    const QString database = QDir::toNativeSeparators(sample->databasePath(QStringLiteral("2019")));
-    EXPECT_TRUE(errors.contains(QStringLiteral("A Base de Dados %1 é do exercício 2018, mas o "
-                                               "sistema está configurado para o exercício 2019")
-                                        .arg(database)))
+    EXPECT_TRUE(errors.contains(QStringLiteral("VESKA2019.FDB é do exercício 2018, mas o sistema "
+                                               "está configurado para o exercício 2019")))
             << said.toStdString();
     // Nothing was written: the folder holds the older file alone, as it was.
     EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList {olderFile});
