@@ -112,7 +112,10 @@ TEST_P(DamagedDatabaseRunTest, SaysTheCauseBeforeTheEnginesText)
     EXPECT_NE(run.exitCode(), 0) << said.toStdString();
     const qsizetype cause = errors.indexOf(QString::fromUtf8(kind.cause));
     EXPECT_GE(cause, 0) << said.toStdString();
-    EXPECT_EQ(errors.count(engineLabel), 1) << said.toStdString();
+    // One label for each time the cause is said (a fatal error at the open is said as its box
+    // and as the run's end).
+    EXPECT_EQ(errors.count(engineLabel), errors.count(QString::fromUtf8(kind.cause)))
+            << said.toStdString();
     const QRegularExpressionMatch english = engineText.match(errors);
     EXPECT_TRUE(english.hasMatch()) << said.toStdString();
     EXPECT_LT(cause, errors.indexOf(engineLabel)) << said.toStdString();
