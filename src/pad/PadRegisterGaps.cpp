@@ -20,15 +20,27 @@ PadFinding PadRegisterGaps::finding(const QString &rowKey, const QString &missin
 bool PadRegisterGaps::report(Connection &connection, const NamedStatement &check,
                              const PadFindingSink &findings) const
 {
+    return reportRows(
+            connection, check, u"MISSING",
+            [this](const QString &rowKey, const QString &missing) {
+                return finding(rowKey, missing);
+            },
+            findings);
+}
+
+bool PadRegisterGaps::reportRows(Connection &connection, const NamedStatement &check,
+                                 QStringView missingColumn, const FindingOf &findingOf,
+                                 const PadFindingSink &findings)
+{
     RowCursor cursor(connection, check);
     cursor.open();
     const int rowKey = cursor.column(u"ROW_KEY");
-    const int missing = cursor.column(u"MISSING");
+    const int missing = cursor.column(missingColumn);
     bool any = false;
     while (cursor.next()) {
         any = true;
         if (findings)
-            findings(finding(cursor.text(rowKey).trimmed(), cursor.text(missing).trimmed()));
+            findings(findingOf(cursor.text(rowKey).trimmed(), cursor.text(missing).trimmed()));
     }
     return any;
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Connection;
 
 // Rows a file leaves out because a register row its statement joins is missing: each is a
@@ -24,6 +26,14 @@ public:
     // Logs one finding per row of the check; true when there was any.
     bool report(Connection &connection, const NamedStatement &check,
                 const PadFindingSink &findings) const;
+
+    // The finding of a check's row from its two columns.
+    using FindingOf = std::function<PadFinding(const QString &rowKey, const QString &missing)>;
+    // Logs findingOf's finding for each row of a check whose columns are ROW_KEY and the one
+    // named missingColumn; true when there was any.
+    static bool reportRows(Connection &connection, const NamedStatement &check,
+                           QStringView missingColumn, const FindingOf &findingOf,
+                           const PadFindingSink &findings);
 
     // The journal's accounts that the court chart (CONPLA_TCE) does not hold, per entity: the
     // journal lines are those of journalWhere, a condition on CONDIA_TCE under the alias A.

@@ -280,7 +280,8 @@ TEST_F(BalanceRunTest, MarchRunWritesBothFilesAndLogsTheDecreeFindings)
     EXPECT_EQ(run.outputBytes("BAL_DESP.txt"), file(BalanceGolden::balDespWithResourceCodes()));
     EXPECT_EQ(run.outputBytes("DECRETO.txt"), file(BalanceGolden::decreto()));
     ASSERT_EQ(run.observer.fileNames(), QStringList({"BAL_DESP.txt", "DECRETO.txt"}));
-    EXPECT_EQ(row("BAL_DESP.txt")->state, PadFileState::Written);
+    // Ficha 8 has no appropriation: its key's line sums the others' and the file reports it.
+    EXPECT_EQ(row("BAL_DESP.txt")->state, PadFileState::Incorrect);
     EXPECT_EQ(row("DECRETO.txt")->state, PadFileState::Incorrect);
     EXPECT_EQ(row("DECRETO.txt")->status.lines, 12);
     ASSERT_EQ(sink.messages().size(), 1);
@@ -302,8 +303,9 @@ TEST_F(BalanceRunTest, MarchRunWritesBothFilesAndLogsTheDecreeFindings)
     }
     EXPECT_EQ(
             records,
-            QStringList({"DEC_04 DECRETO: 010/2019, FICHA: 1", "DEC_10 DECRETO: 020/2019, FICHA: 1",
-                         "DEC_10 DECRETO: 020/2019, FICHA: 2", "DEC_05 DECRETO: 030/2019"}));
+            QStringList({"BAL_03 FICHA: 8, DESDIS.DOTAC", "DEC_04 DECRETO: 010/2019, FICHA: 1",
+                         "DEC_10 DECRETO: 020/2019, FICHA: 1", "DEC_10 DECRETO: 020/2019, FICHA: 2",
+                         "DEC_05 DECRETO: 030/2019"}));
     EXPECT_EQ(lawRecord,
               QStringList({"E", "DECRETO", "Campo Número da Lei não pode estar em branco.",
                            "INFORME NO MODULO CONTAS MENU DESPESA > 06 - MANUTENÇÃO DE DOTAÇÃO > "
@@ -312,7 +314,8 @@ TEST_F(BalanceRunTest, MarchRunWritesBothFilesAndLogsTheDecreeFindings)
 
 TEST_F(BalanceRunTest, DecreesAfterThePeriodAreLeftOut)
 {
-    run.database.run("DELETE FROM DESALD WHERE DECRETO <> '040/2019'");
+    run.database.run("DELETE FROM DESALD WHERE DECRETO <> '040/2019';"
+                     "UPDATE DESDIS SET DOTAC = 0.00 WHERE FICHA = 8");
     generate();
     EXPECT_EQ(run.outputBytes("DECRETO.txt"), file({}));
     EXPECT_EQ(row("DECRETO.txt")->state, PadFileState::NoRecords);

@@ -4,6 +4,7 @@
 #include "LineFields.h"
 #include "PadFields.h"
 
+#include "pad/PadNullValues.h"
 #include "pad/PadRegisterGaps.h"
 #include "pad/PadRow.h"
 #include "pad/PadRun.h"
@@ -31,12 +32,29 @@ void ExpenditureFileWriter::appendMovement(LineFields &fields, const Commitment 
 }
 
 bool ExpenditureFileWriter::acceptsRegistered(const PadRow &row, int unregistered,
-                                              const Commitment &commitment, const QString &code,
+                                              const QString &rowKey, const QString &code,
                                               const QString &file) const
 {
     if (row.isNull(unregistered))
         return true;
     m_findings(PadRegisterGaps(code, file, QStringLiteral("o empenho"))
-                       .finding(commitmentId(commitment), row.text(unregistered)));
+                       .finding(rowKey, row.text(unregistered)));
     return false;
+}
+
+bool ExpenditureFileWriter::acceptsValued(const PadRow &row, int empty, const QString &rowKey,
+                                          const QString &code, const QString &file) const
+{
+    if (row.isNull(empty))
+        return true;
+    m_findings(PadNullValues(code, file, QStringLiteral("o empenho"))
+                       .finding(rowKey, row.text(empty)));
+    return false;
+}
+
+QString ExpenditureFileWriter::commitmentWithoutValue(const QString &alias)
+{
+    return QStringLiteral("WHEN %1.VADEM IS NULL THEN 'DESPES.VADEM' "
+                          "WHEN %1.DATAE IS NULL THEN 'DESPES.DATAE' ")
+            .arg(alias);
 }

@@ -58,6 +58,11 @@ public:
     // The key of a commitment's findings: "EMPENHO: " + entity/year/number.
     static QString commitmentId(const Commitment &commitment);
 
+    // The WHEN branches that name the empty column of a commitment (alias of DESPES) that
+    // EMPENHO leaves out for a null amount or date: its settlements and payments are left out
+    // with it, so that no line refers to a commitment the file does not list.
+    static QString commitmentWithoutValue(const QString &alias);
+
 protected:
     // The commitment's 13-character number; one that does not fit goes to the findings.
     QString numberOf(const Commitment &commitment) const;
@@ -69,9 +74,16 @@ protected:
     // (creditor, resource, bank account, budget unit) as outer joins and name the key of the
     // one that is missing in the column `unregistered` (null when none is): such a row gets no
     // line, as an inner join would have left it out, and is a finding under code and the file's
-    // name that names the commitment and that key.
-    bool acceptsRegistered(const PadRow &row, int unregistered, const Commitment &commitment,
+    // name that names the row (rowKey) and that key.
+    bool acceptsRegistered(const PadRow &row, int unregistered, const QString &rowKey,
                            const QString &code, const QString &file) const;
+    // Whether a row has every value its line and its selection need. The statements let the
+    // rows with a null amount or date through and name the empty column in the column `empty`
+    // (null when none is): such a row gets no line and is a finding under code and the file's
+    // name that names the row (rowKey) and that column.
+    bool acceptsValued(const PadRow &row, int empty, const QString &rowKey, const QString &code,
+                       const QString &file) const;
+
     // Reports the line's cut fields, if any, under code, the file's name and the id idOf()
     // gives: a line without cuts builds no id.
     template<typename IdOf>
