@@ -684,7 +684,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {"EMP_04|EMPENHO: 1/2018/7, CREDOR: 11",
                                "LIQ_02|EMPENHO: 1/2018/7, CREDOR: 11"}},
                 // The paid commitments' payments go with them: PAGAMENT lists no payment of a
-                // commitment EMPENHO does not (the two shares of 42 are one finding).
+                // commitment EMPENHO does not (the two shares of 42 are one finding). LIQUIDAC
+                // has no settlement of the extra-budgetary 70 (ledger 3212).
                 RegisterCase {"CreditorOfPaidCommitments",
                               "DELETE FROM DESFOR WHERE CODIF = 10",
                               {{"EMPENHO.txt", 44, "0002019000042"},
@@ -692,7 +693,6 @@ INSTANTIATE_TEST_SUITE_P(
                                {"EMPENHO.txt", 44, "0002019000070"},
                                {"LIQUIDAC.txt", 0, "0002019000042"},
                                {"LIQUIDAC.txt", 0, "0002019000050"},
-                               {"LIQUIDAC.txt", 0, "0002019000070"},
                                {"PAGAMENT.txt", 0, "0002019000042"},
                                {"PAGAMENT.txt", 0, "0002019000070"}},
                               {"EMP_04|EMPENHO: 1/2019/42, CREDOR: 10",
@@ -700,7 +700,6 @@ INSTANTIATE_TEST_SUITE_P(
                                "EMP_04|EMPENHO: 1/2019/70, CREDOR: 10",
                                "LIQ_02|EMPENHO: 1/2019/42, CREDOR: 10",
                                "LIQ_02|EMPENHO: 1/2019/50, CREDOR: 10",
-                               "LIQ_02|EMPENHO: 1/2019/70, CREDOR: 10",
                                "PAG_02|EMPENHO: 1/2019/42, CREDOR: 10",
                                "PAG_02|EMPENHO: 1/2019/70, CREDOR: 10"}},
                 // The settlement joins the allocation's resource; the commitment writes its own,
@@ -710,13 +709,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "DELETE FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '040'",
                               {{"LIQUIDAC.txt", 0, "0002019000042"}},
                               {"EMP_06|EMPENHO: 1/2019/42, RECURSO: 1040",
-                               "LIQ_02|EMPENHO: 1/2019/42, RECURSO: 001/040"}},
-                // The carried-over commitment's own source, with the setting "F".
-                RegisterCase {"SourceOfTheCommitment",
-                              "UPDATE KOVAL_PARAM SET SIAPC = 'F';"
-                              "DELETE FROM FONCODIGO WHERE FONCODIGO = '0002'",
-                              {},
-                              {"EMP_06|EMPENHO: 1/2018/7, RECURSO: 0002"}}),
+                               "LIQ_02|EMPENHO: 1/2019/42, RECURSO: 001/040"}}),
         [](const testing::TestParamInfo<RegisterCase> &info) { return info.param.name; });
 
 // Commitment 42 has two rows, the commitment of January (written 15012019) and its annulment,

@@ -85,11 +85,10 @@ NamedStatement DecretoFile::statement()
 
 void DecretoFile::writeBody(PadFileBody &body)
 {
-    const NamedStatement check {withoutAppropriation + sources
-                                        + QStringLiteral("AND C.DOTAC IS NULL ") + upToTheEnd
-                                        + m_run.entity.filterAs(QStringLiteral("C"))
-                                        + QStringLiteral(" ORDER BY 1"),
-                                {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+    const NamedStatement check {
+            withoutAppropriation + sources + QStringLiteral("AND C.DOTAC IS NULL ") + upToTheEnd
+                    + m_run.entity.filterAs(QStringLiteral("C")) + QStringLiteral(" ORDER BY 1"),
+            {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
     if (PadNullValues(QStringLiteral("DEC_13"), QStringLiteral("DECRETO"),
                       QStringLiteral("a dotação"))
                 .report(body.connection(), check, m_findings))

@@ -103,8 +103,8 @@ NamedStatement EmpenhoFile::statement()
     const QString select = columns + modalidadeExpression() + QStringLiteral(" AS MODALIDADE, ")
                            + legislacao + QStringLiteral("CASE ")
                            + commitmentWithoutValue(QStringLiteral("A"))
-                           + QStringLiteral("END AS SEM_VALOR, ") + unregisteredResource()
-                           + sources + conditions + m_run.entity.filterAs(QStringLiteral("B"))
+                           + QStringLiteral("END AS SEM_VALOR, ") + unregisteredResource() + sources
+                           + conditions + m_run.entity.filterAs(QStringLiteral("B"))
                            + QStringLiteral(" AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL) ");
     return {HistoryField::selectWithPrefix(select, order),
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
@@ -114,10 +114,9 @@ NamedStatement EmpenhoFile::statement()
 QString EmpenhoFile::unregisteredResource() const
 {
     return QStringLiteral("CASE WHEN ")
-           + ResourceRegister::unregistered(m_run.parameters.vSIAPC,
-                                            QStringLiteral("COALESCE(A.FRC, B.FONCODIGO)"),
-                                            QStringLiteral("A.VINGRUPO"),
-                                            QStringLiteral("A.VINCODIGO"))
+           + ResourceRegister::unregistered(
+                   m_run.parameters.vSIAPC, QStringLiteral("COALESCE(A.FRC, B.FONCODIGO)"),
+                   QStringLiteral("A.VINGRUPO"), QStringLiteral("A.VINCODIGO"))
            + QStringLiteral(" THEN 1 END AS RECURSO_SEM_CADASTRO ");
 }
 

@@ -135,7 +135,6 @@ void LiquidacFile::format(const PadRow &row, QString &line)
     fields.code(u"NOTA", row.text(c.nota), 9);
     fields.padded(row.text(c.serie), 3);
     fields.padded(row.text(c.tpInstrumento), 1);
-    reportCuts(fields, QStringLiteral("LIQ_01"), QStringLiteral("LIQUIDAC"), [&] {
-        return settlementId(commitmentId(commitment), row.text(c.numsub));
-    });
+    reportCuts(fields, QStringLiteral("LIQ_01"), QStringLiteral("LIQUIDAC"),
+               [&] { return settlementId(commitmentId(commitment), row.text(c.numsub)); });
 }

@@ -85,10 +85,10 @@ void PagamentFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"EMPRESA"), column(u"NEMPG"),  column(u"ORDPGSEQ"),    column(u"NUMLIQ"),
-                 column(u"DTLAN"),   column(u"VALOR"),  column(u"CODLO"),       column(u"CREDITO"),
-                 column(u"ANO"),     column(u"DEBITO"), column(u"SEM_CADASTRO"),
-                 column(u"SEM_VALOR")};
+    m_columns = {column(u"EMPRESA"), column(u"NEMPG"),        column(u"ORDPGSEQ"),
+                 column(u"NUMLIQ"),  column(u"DTLAN"),        column(u"VALOR"),
+                 column(u"CODLO"),   column(u"CREDITO"),      column(u"ANO"),
+                 column(u"DEBITO"),  column(u"SEM_CADASTRO"), column(u"SEM_VALOR")};
     m_history.prepare(cursor);
 }
 
@@ -125,7 +125,6 @@ void PagamentFile::format(const PadRow &row, QString &line)
     fields.literal(FormataCodigoTXT(codlo, 4));
     m_history.append(row, fields);
     fields.code(u"NUMLIQ", row.text(c.numliq), 20);
-    reportCuts(fields, QStringLiteral("PAG_01"), QStringLiteral("PAGAMENT"), [&] {
-        return paymentId(commitmentId(commitment), row.text(c.ordpgseq));
-    });
+    reportCuts(fields, QStringLiteral("PAG_01"), QStringLiteral("PAGAMENT"),
+               [&] { return paymentId(commitmentId(commitment), row.text(c.ordpgseq)); });
 }

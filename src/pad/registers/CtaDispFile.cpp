@@ -58,8 +58,8 @@ NamedStatement CtaDispFile::statement()
                         + ResourceRegister::unregistered(
                                 m_run.parameters.vSIAPC, QStringLiteral("c.FONCODIGO"),
                                 QStringLiteral("c.VINGRUPO"), QStringLiteral("c.VINCODIGO"))
-                        + QStringLiteral(" then 1 end as RECURSO_SEM_CADASTRO, ") + kinds + sources + whereClause(m_run.entity.filterAs(QStringLiteral("b")))
-                        + balanceRecord
+                        + QStringLiteral(" then 1 end as RECURSO_SEM_CADASTRO, ") + kinds + sources
+                        + whereClause(m_run.entity.filterAs(QStringLiteral("b"))) + balanceRecord
                         + QStringLiteral(" and c.BALCO_TCE not like '11351%' order by c.BALCO_TCE");
     return {sql, {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
 }
@@ -89,8 +89,8 @@ void CtaDispFile::writeBody(PadFileBody &body)
                     + filter + QStringLiteral(" ORDER BY 1, 2"),
             {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
     m_incorrect = PadRegisterGaps(QStringLiteral("CTA_02"), QStringLiteral("CTA_DISP"),
-                                QStringLiteral("a conta bancária"))
-                        .report(body.connection(), check, m_findings);
+                                  QStringLiteral("a conta bancária"))
+                          .report(body.connection(), check, m_findings);
     PadFileWriter::writeBody(body);
 }
 
@@ -99,10 +99,17 @@ void CtaDispFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns
-            = {column(u"BALCO_TCE"), column(u"BANCO"),     column(u"AGENCIA"), column(u"CONTA"),
-               column(u"VINGRUPO"),  column(u"VINCODIGO"), column(u"FONTE"),   column(u"UNIORCAM"),
-               column(u"TIPO"),      column(u"CLASSIF"),   column(u"RECURSO_SEM_CADASTRO")};
+    m_columns = {column(u"BALCO_TCE"),
+                 column(u"BANCO"),
+                 column(u"AGENCIA"),
+                 column(u"CONTA"),
+                 column(u"VINGRUPO"),
+                 column(u"VINCODIGO"),
+                 column(u"FONTE"),
+                 column(u"UNIORCAM"),
+                 column(u"TIPO"),
+                 column(u"CLASSIF"),
+                 column(u"RECURSO_SEM_CADASTRO")};
 }
 
 void CtaDispFile::format(const PadRow &row, QString &line)
