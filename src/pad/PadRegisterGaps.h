@@ -6,34 +6,28 @@
 
 #include <QString>
 
-#include <functional>
-
 class Connection;
 
-// Rows a file leaves out because a register row its statement joins is missing: each is a
-// finding of the file, so that nothing goes missing unsaid. A check statement with the file's
-// own filters lists them, in two text columns: ROW_KEY names the row left out (its entity,
-// account, commitment...), MISSING the register key that is not registered.
+// Rows a file leaves out because a register row its statement joins is missing, or because a
+// value its line or its selection needs is null (an amount, a date): each is a finding of the
+// file, so that nothing goes missing unsaid. A check statement with the file's own filters lists
+// them, in two text columns: ROW_KEY names the row left out (its entity, account,
+// commitment...), MISSING the register key that is not registered or the empty column
+// ("TABLE.COLUMN").
 class PadRegisterGaps
 {
 public:
+    enum class Gap { Register, Value };
+
     // code and file: the file's finding code and name; correction: what else the user may
-    // correct instead of registering what is missing ("o lançamento").
-    PadRegisterGaps(QString code, QString file, QString correction);
+    // correct instead of registering or filling in what is missing ("o lançamento").
+    PadRegisterGaps(QString code, QString file, QString correction, Gap gap = Gap::Register);
 
     // The finding of one row left out.
     PadFinding finding(const QString &rowKey, const QString &missing) const;
     // Logs one finding per row of the check; true when there was any.
     bool report(Connection &connection, const NamedStatement &check,
                 const PadFindingSink &findings) const;
-
-    // The finding of a check's row from its two columns.
-    using FindingOf = std::function<PadFinding(const QString &rowKey, const QString &missing)>;
-    // Logs findingOf's finding for each row of a check whose columns are ROW_KEY and the one
-    // named missingColumn; true when there was any.
-    static bool reportRows(Connection &connection, const NamedStatement &check,
-                           QStringView missingColumn, const FindingOf &findingOf,
-                           const PadFindingSink &findings);
 
     // The journal's accounts that the court chart (CONPLA_TCE) does not hold, per entity: the
     // journal lines are those of journalWhere, a condition on CONDIA_TCE under the alias A.
@@ -43,4 +37,5 @@ private:
     QString m_code;
     QString m_file;
     QString m_correction;
+    Gap m_gap;
 };

@@ -48,7 +48,7 @@ TEST_P(UndatedRecordsTest, TheRecordIsLeftOutAndReported)
     EXPECT_LT(records.size(), cleanRecords.size());
     for (const QByteArray &record : records)
         EXPECT_TRUE(cleanRecords.contains(record)) << record.toStdString();
-    EXPECT_TRUE(files.findings().contains(QString::fromLatin1(undated.finding)))
+    EXPECT_TRUE(files.findings().contains(QString::fromUtf8(undated.finding)))
             << files.findings().join(u'\n').toStdString();
     ASSERT_EQ(files.run.observer.rows.size(), 1);
     EXPECT_EQ(files.run.observer.rows.value(0).state, ExportFileState::Incorrect);

@@ -1,6 +1,6 @@
 #include "BalDespFile.h"
 
-#include "pad/PadNullValues.h"
+#include "pad/PadRegisterGaps.h"
 #include "pad/expenditure/LineFields.h"
 #include "pad/expenditure/ResourceRegister.h"
 
@@ -59,7 +59,8 @@ void BalDespFile::readMovements()
 void BalDespFile::writeBody(PadFileBody &body)
 {
     readMovements();
-    PadNullValues(QStringLiteral("BAL_03"), QStringLiteral("BAL_DESP"), QStringLiteral("a dotação"))
+    PadRegisterGaps(QStringLiteral("BAL_03"), QStringLiteral("BAL_DESP"),
+                    QStringLiteral("a dotação"), PadRegisterGaps::Gap::Value)
             .report(m_connection, m_statements.allocationsWithoutAppropriation(), m_findings);
     body.writeRows(statement(), *this);
 }

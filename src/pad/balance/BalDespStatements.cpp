@@ -126,7 +126,7 @@ NamedStatement BalDespStatements::allocations() const
 
 NamedStatement BalDespStatements::allocationsWithoutAppropriation() const
 {
-    return {QStringLiteral("select 'FICHA: ' || y.FICHA as ROW_KEY, 'DESDIS.DOTAC' as EMPTY "
+    return {QStringLiteral("select 'FICHA: ' || y.FICHA as ROW_KEY, 'DESDIS.DOTAC' as MISSING "
                            "from DESDIS y where y.DOTAC is null and not y.EXTRA = 'S'")
                     + entityFilter() + QStringLiteral(" order by y.FICHA"),
             {}};

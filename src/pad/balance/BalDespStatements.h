@@ -50,8 +50,8 @@ public:
     // order; RECURSO_SEM_CADASTRO is 1 when the register RECURSO lists does not hold the key's
     // resource.
     NamedStatement allocations() const;
-    // The same allocations whose appropriation is null: ROW_KEY names each allocation, EMPTY
-    // the empty column.
+    // The same allocations whose appropriation is null: ROW_KEY names each allocation,
+    // MISSING the empty column.
     NamedStatement allocationsWithoutAppropriation() const;
 
 private:

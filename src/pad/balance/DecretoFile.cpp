@@ -3,7 +3,7 @@
 #include "DecreeChecks.h"
 
 #include "pad/PadFileBody.h"
-#include "pad/PadNullValues.h"
+#include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
 #include "pad/expenditure/LineFields.h"
 #include "shell/funcoes.h"
@@ -53,7 +53,7 @@ const QString allocationKinds[] = {
 // tells no kind of allocation: each is reported, not left out in silence.
 const QString withoutAppropriation = QStringLiteral(
         "SELECT DISTINCT 'DECRETO: ' || A.DECRETO || ', FICHA: ' || A.FICHA AS ROW_KEY, "
-        "'DESDIS.DOTAC' AS EMPTY ");
+        "'DESDIS.DOTAC' AS MISSING ");
 
 // By decree, then allocation and date, then every written column, so that a run is repeatable.
 const QString order = QStringLiteral("ORDER BY 3, 6, 4, 1, 2, 10, 5, 9, 7, 8");
@@ -89,8 +89,8 @@ void DecretoFile::writeBody(PadFileBody &body)
             withoutAppropriation + sources + QStringLiteral("AND C.DOTAC IS NULL ") + upToTheEnd
                     + m_run.entity.filterAs(QStringLiteral("C")) + QStringLiteral(" ORDER BY 1"),
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
-    if (PadNullValues(QStringLiteral("DEC_13"), QStringLiteral("DECRETO"),
-                      QStringLiteral("a dotação"))
+    if (PadRegisterGaps(QStringLiteral("DEC_13"), QStringLiteral("DECRETO"),
+                        QStringLiteral("a dotação"), PadRegisterGaps::Gap::Value)
                 .report(body.connection(), check, m_findings))
         m_hadFinding = true;
     PadFileWriter::writeBody(body);

@@ -159,9 +159,7 @@ bool EmpenhoFile::accepts(const PadRow &row) const
 {
     const Columns &c = m_columns;
     const QString id = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
-    const QString file = QStringLiteral("EMPENHO");
-    return acceptsRegistered(row, c.semCadastro, id, QStringLiteral("EMP_04"), file)
-           && acceptsValued(row, c.semValor, id, QStringLiteral("EMP_05"), file);
+    return acceptsComplete(row, {c.semCadastro, c.semValor, "EMPENHO", "EMP_04", "EMP_05"}, id, id);
 }
 
 void EmpenhoFile::appendBudgetClassification(const PadRow &row, LineFields &fields) const

@@ -4,7 +4,6 @@
 #include "LineFields.h"
 #include "PadFields.h"
 
-#include "pad/PadNullValues.h"
 #include "pad/PadRegisterGaps.h"
 #include "pad/PadRow.h"
 #include "pad/PadRun.h"
@@ -31,25 +30,20 @@ void ExpenditureFileWriter::appendMovement(LineFields &fields, const Commitment 
     fields.literal(PadFields::sign(movement.value));
 }
 
-bool ExpenditureFileWriter::acceptsRegistered(const PadRow &row, int unregistered,
-                                              const QString &rowKey, const QString &code,
-                                              const QString &file) const
+bool ExpenditureFileWriter::acceptsComplete(const PadRow &row, const LeftOutColumns &columns,
+                                            const QString &commitment, const QString &rowKey) const
 {
-    if (row.isNull(unregistered))
-        return true;
-    m_findings(PadRegisterGaps(code, file, QStringLiteral("o empenho"))
-                       .finding(rowKey, row.text(unregistered)));
-    return false;
-}
-
-bool ExpenditureFileWriter::acceptsValued(const PadRow &row, int empty, const QString &rowKey,
-                                          const QString &code, const QString &file) const
-{
-    if (row.isNull(empty))
-        return true;
-    m_findings(PadNullValues(code, file, QStringLiteral("o empenho"))
-                       .finding(rowKey, row.text(empty)));
-    return false;
+    const auto reported
+            = [&](int column, const QString &key, const QString &code, PadRegisterGaps::Gap gap) {
+                  if (row.isNull(column))
+                      return false;
+                  m_findings(PadRegisterGaps(code, columns.file, QStringLiteral("o empenho"), gap)
+                                     .finding(key, row.text(column)));
+                  return true;
+              };
+    return !reported(columns.unregistered, commitment, columns.registerCode,
+                     PadRegisterGaps::Gap::Register)
+           && !reported(columns.empty, rowKey, columns.valueCode, PadRegisterGaps::Gap::Value);
 }
 
 QString ExpenditureFileWriter::commitmentWithoutValue(const QString &alias)

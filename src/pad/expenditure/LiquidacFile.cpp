@@ -105,10 +105,8 @@ bool LiquidacFile::accepts(const PadRow &row) const
     const Columns &c = m_columns;
     const QString commitment
             = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
-    const QString file = QStringLiteral("LIQUIDAC");
-    return acceptsRegistered(row, c.semCadastro, commitment, QStringLiteral("LIQ_02"), file)
-           && acceptsValued(row, c.semValor, settlementId(commitment, row.text(c.numsub)),
-                            QStringLiteral("LIQ_03"), file);
+    return acceptsComplete(row, {c.semCadastro, c.semValor, "LIQUIDAC", "LIQ_02", "LIQ_03"},
+                           commitment, settlementId(commitment, row.text(c.numsub)));
 }
 
 QString LiquidacFile::settlementId(const QString &commitment, const QString &numsub)

@@ -97,10 +97,8 @@ bool PagamentFile::accepts(const PadRow &row) const
     const Columns &c = m_columns;
     const QString commitment
             = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
-    const QString file = QStringLiteral("PAGAMENT");
-    return acceptsRegistered(row, c.semCadastro, commitment, QStringLiteral("PAG_02"), file)
-           && acceptsValued(row, c.semValor, paymentId(commitment, row.text(c.ordpgseq)),
-                            QStringLiteral("PAG_03"), file);
+    return acceptsComplete(row, {c.semCadastro, c.semValor, "PAGAMENT", "PAG_02", "PAG_03"},
+                           commitment, paymentId(commitment, row.text(c.ordpgseq)));
 }
 
 QString PagamentFile::paymentId(const QString &commitment, const QString &ordpgseq)
