@@ -7,6 +7,7 @@
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
 #include "licitacon/LicitaconSentCandidates.h"
+#include "licitacon/LicitaconUndatedRecords.h"
 #include "licitacon/LicitaconValues.h"
 
 #include "shell/funcoes.h"
@@ -31,6 +32,12 @@ ContratoFile::ContratoFile(const LicitaconFileContext &context)
     : m_context(context)
     , m_key(context, QStringLiteral("CONTRATO"))
 { }
+
+void ContratoFile::writeBody(ExportFileBody &body)
+{
+    LicitaconUndatedRecords::reportContracts(m_context);
+    LicitaconFileWriter::writeBody(body);
+}
 
 NamedStatement ContratoFile::statement()
 {
