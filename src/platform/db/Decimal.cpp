@@ -83,6 +83,30 @@ Decimal Decimal::dividedBy(const Decimal &divisor, int scale) const
     return Decimal(qint64(result), scale);
 }
 
+Decimal Decimal::multipliedBy(const Decimal &factor, int scale) const
+{
+    // product * 10^scale = units * factor's units * 10^(scale - m_scale - factor.m_scale)
+    const int exponent = scale - m_scale - factor.m_scale;
+    if (std::abs(exponent) > MaxScale + 1)
+        throw std::overflow_error("decimal scale out of range");
+    const Int128 numerator = Int128(m_scaledValue) * factor.m_scaledValue;
+    if (exponent >= 0) {
+        // A product that does not fit before it is scaled up does not fit after.
+        const Int128 result = fitsInt64(numerator) ? numerator * powerOfTen(exponent) : numerator;
+        if (!fitsInt64(result))
+            throw std::overflow_error("decimal value out of range");
+        return Decimal(qint64(result), scale);
+    }
+    const Int128 divisor = powerOfTen(-exponent);
+    Int128 result = numerator / divisor;
+    const Int128 remainder = numerator % divisor;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= divisor)
+        result += remainder < 0 ? -1 : 1;
+    if (!fitsInt64(result))
+        throw std::overflow_error("decimal value out of range");
+    return Decimal(qint64(result), scale);
+}
+
 double Decimal::toDouble() const
 {
     return double(m_scaledValue) / double(powerOfTen(std::clamp(m_scale, 0, MaxScale)));
