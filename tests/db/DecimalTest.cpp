@@ -124,18 +124,18 @@ TEST_P(DecimalProductTest, MultipliesExactlyAndRoundsHalfAwayFromZero)
 // 27.904.332,33 x 0,50 is 13.952.166,165: the upper cent, which a binary product misses.
 INSTANTIATE_TEST_SUITE_P(
         Cases, DecimalProductTest,
-        testing::Values(
-                ProductCase {"HalfCentUp", Decimal(2790433233, 2), Decimal(50, 2),
-                             Decimal(1395216617, 2)},
-                ProductCase {"HalfCentNegative", Decimal(-2790433233, 2), Decimal(5, 1),
-                             Decimal(-1395216617, 2)},
-                ProductCase {"ByANegativeFactor", Decimal(2790433233, 2), Decimal(-5, 1),
-                             Decimal(-1395216617, 2)},
-                ProductCase {"JustBelowHalf", Decimal(100005, 2), Decimal(486, 3),
-                             Decimal(48602, 2)},
-                ProductCase {"WholeFactor", Decimal(12345, 2), Decimal(3, 0), Decimal(37035, 2)},
-                ProductCase {"ScaledUp", Decimal(7, 0), Decimal(3, 0), Decimal(2100, 2)},
-                ProductCase {"Zero", Decimal(0, 2), Decimal(54, 0), Decimal(0, 2)}),
+        testing::Values(ProductCase {"HalfCentUp", Decimal(2790433233, 2), Decimal(50, 2),
+                                     Decimal(1395216617, 2)},
+                        ProductCase {"HalfCentNegative", Decimal(-2790433233, 2), Decimal(5, 1),
+                                     Decimal(-1395216617, 2)},
+                        ProductCase {"ByANegativeFactor", Decimal(2790433233, 2), Decimal(-5, 1),
+                                     Decimal(-1395216617, 2)},
+                        ProductCase {"JustBelowHalf", Decimal(100005, 2), Decimal(486, 3),
+                                     Decimal(48602, 2)},
+                        ProductCase {"WholeFactor", Decimal(12345, 2), Decimal(3, 0),
+                                     Decimal(37035, 2)},
+                        ProductCase {"ScaledUp", Decimal(7, 0), Decimal(3, 0), Decimal(2100, 2)},
+                        ProductCase {"Zero", Decimal(0, 2), Decimal(54, 0), Decimal(0, 2)}),
         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DecimalTest, ProductOutOfRangeThrows)

@@ -327,8 +327,9 @@ TEST_F(LicitaconItemFilesTest, DescriptionsJoinTheirLines)
                                     "|| ASCII_CHAR(13) || ASCII_CHAR(10) || 'FINA' where CADPRO = "
                                     "'P001'"));
 
-    EXPECT_EQ(lineStarting(write(LicitaconFile::LOTE), QStringLiteral("54|")),
-              QStringLiteral("54|2019|CNV|1|CANETA AZULFINA UN|20,00|19,00||J|12345678000190|||||"));
+    EXPECT_EQ(
+            lineStarting(write(LicitaconFile::LOTE), QStringLiteral("54|")),
+            QStringLiteral("54|2019|CNV|1|CANETA AZULFINA UN|20,00|19,00||J|12345678000190|||||"));
     EXPECT_EQ(lineStarting(write(LicitaconFile::ITEM), QStringLiteral("54|")),
               QStringLiteral("54|2019|CNV|1|1|1|CANETA AZULFINA|5,00|UN|4,00|20,00||||||A|3,80|"
                              "19,00|||M|||J|12345678000190|||N||"));
@@ -360,7 +361,8 @@ TEST_F(LicitaconItemFilesTest, AnItemWithoutTheWinnersFinalResultHasNoHomologate
 {
     run.database.run(QStringLiteral("update CADLIC set COMP = '1' where NUMLIC = 50"));
     run.database.run(QStringLiteral("delete from CADPRO_FINAL where NUMLIC = 50 and ITEMP = 1"));
-    const QString loteWithout = lineStarting(write(LicitaconFile::LOTE), QStringLiteral("50|2019|PRE|1|"));
+    const QString loteWithout
+            = lineStarting(write(LicitaconFile::LOTE), QStringLiteral("50|2019|PRE|1|"));
     const QString itemWithout
             = lineStarting(write(LicitaconFile::ITEM), QStringLiteral("50|2019|PRE|1|1|1|"));
     ASSERT_NE(loteWithout, lote.at(4));
@@ -370,7 +372,8 @@ TEST_F(LicitaconItemFilesTest, AnItemWithoutTheWinnersFinalResultHasNoHomologate
             "insert into CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, VAUNF) "
             "values (50, 1, 101, 1, 2, 110.00, 11)"));
 
-    EXPECT_EQ(lineStarting(write(LicitaconFile::LOTE), QStringLiteral("50|2019|PRE|1|")), loteWithout);
+    EXPECT_EQ(lineStarting(write(LicitaconFile::LOTE), QStringLiteral("50|2019|PRE|1|")),
+              loteWithout);
     EXPECT_EQ(lineStarting(write(LicitaconFile::ITEM), QStringLiteral("50|2019|PRE|1|1|1|")),
               itemWithout);
 }

@@ -40,10 +40,9 @@ protected:
 
 TEST_F(ReportRunBlankAnnexTest, AnEntityWithoutRowsGetsTheBlankAnnex)
 {
-    HeadlessRunProcess run(QStringLiteral(ZOBRIA_REPORT_RUN),
-                           {"--program", programFolder, "--entity", "3"},
-                           TestEnvironment::newFolder(), QStringLiteral("--folder"),
-                           {QStringLiteral("*")});
+    HeadlessRunProcess run(
+            QStringLiteral(ZOBRIA_REPORT_RUN), {"--program", programFolder, "--entity", "3"},
+            TestEnvironment::newFolder(), QStringLiteral("--folder"), {QStringLiteral("*")});
     ASSERT_TRUE(run.finish());
     const QString said = run.said();
     ASSERT_EQ(run.exitCode(), 0) << said.toStdString();
@@ -57,14 +56,12 @@ TEST_F(ReportRunBlankAnnexTest, AnEntityWithoutRowsGetsTheBlankAnnex)
     const QString printed
             = runTool(QStringLiteral("pdftotext"), {folder + QStringLiteral("anexo2.pdf"), "-"})
                       .simplified();
-    for (const char *block :
-         {"TOTAL I - BASE DA RECEITA DO FUNDEB - 20% DA RECEITA AJUSTADA",
-          "CÁLCULO DA DESPESA CONSTITUCIONAL COM FUNDEB, POR RECURSO VINCULADO",
-          "TOTAL III - GASTOS CONSTITUCIONAIS COM O FUNDEB", "TOTAL IV", "TOTAL V", "TOTAL VI",
-          "TOTAL VII"})
-        EXPECT_TRUE(printedInOrder(printed, QString::fromUtf8(block)))
-                << block << '\n'
-                << printed.toStdString();
+    for (const char *block : {"TOTAL I - BASE DA RECEITA DO FUNDEB - 20% DA RECEITA AJUSTADA",
+                              "CÁLCULO DA DESPESA CONSTITUCIONAL COM FUNDEB, POR RECURSO VINCULADO",
+                              "TOTAL III - GASTOS CONSTITUCIONAIS COM O FUNDEB", "TOTAL IV",
+                              "TOTAL V", "TOTAL VI", "TOTAL VII"})
+        EXPECT_TRUE(printedInOrder(printed, QString::fromUtf8(block))) << block << '\n'
+                                                                       << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("0,00"))) << printed.toStdString();
 
     const SpreadsheetGrid sheet(folder + QStringLiteral("anexo2.xlsx"));

@@ -196,8 +196,12 @@ TEST_F(Rgf1CalculationTest, HalfCentLimitsRoundUp)
     auto anexo = computed(u"02"_s, u"E"_s);
     ClientDataSet &lines = anexo->cdsGeral;
     const ExpectedLimit limits[] = {
-            {17, 100001.75, std::nullopt}, {20, 98401.75, std::nullopt}, {21, 4880, 4.96},
-            {22, 53136.95, 54},            {23, 50480.10, 51.3},         {24, 47823.26, 48.6},
+            {17, 100001.75, std::nullopt},
+            {20, 98401.75, std::nullopt},
+            {21, 4880, 4.96},
+            {22, 53136.95, 54},
+            {23, 50480.10, 51.3},
+            {24, 47823.26, 48.6},
     };
     for (const ExpectedLimit &limit : limits)
         expectLimit(lines, limit);

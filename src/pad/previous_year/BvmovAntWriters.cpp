@@ -23,8 +23,7 @@ Connection *previousYearJournal(const PadItemContext &context,
     const QString notFound = QStringLiteral("Base de dados : ") + journal.displayPath
                              + QStringLiteral(", não foi encontrada");
     if (context.findings) {
-        context.findings({QStringLiteral("ANT_01"), QStringLiteral("BVMOVANT"),
-                          journal.displayPath,
+        context.findings({QStringLiteral("ANT_01"), QStringLiteral("BVMOVANT"), journal.displayPath,
                           notFound + QStringLiteral("; o arquivo BVMOVANT.TXT não foi gerado."),
                           QStringLiteral("Carregue o arquivo BVMOVANT do exercício anterior "
                                          "ou informe a base de dados desse exercício.")});
