@@ -190,15 +190,13 @@ TEST_F(BvmovAntFileTest, TheWorkTableSignsNegativeAmounts)
     EXPECT_EQ(empty.state, PadFileState::Written);
 }
 
-TEST_F(BvmovAntFileTest, WithoutThePreviousYearsDatabaseHeaderAndTrailerOnly)
+// Without the previous year's database the file fails: no file of header and trailer stands
+// in for the previous year's movements.
+TEST_F(BvmovAntFileTest, WithoutThePreviousYearsDatabaseTheFileFails)
 {
     const WrittenPadFile file = write(BvmovAntFile::Routine::GERA_BVMOVANT_CONEXAO, nullptr);
-    const QString date = QStringLiteral("31122021");
-    EXPECT_EQ(file.bytes, (QStringLiteral("876128260001900101") + QStringLiteral("2021") + date
-                           + date + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80)
-                           + QStringLiteral("\r\nFINALIZADOR0000000000"))
-                                  .toLatin1());
-    EXPECT_EQ(file.state, PadFileState::NoRecords);
+    EXPECT_FALSE(file.onDisk);
+    EXPECT_EQ(file.state, PadFileState::Failed);
 }
 
 // A failing source is logged and fails the file: the older file of its name stays as it was.
