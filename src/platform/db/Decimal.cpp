@@ -35,7 +35,7 @@ std::optional<Int128> exactlyAtScale(const Decimal &value, int scale)
     return Int128(value.scaledValue()) * powerOfTen(scale - value.scale());
 }
 
-// numerator / denominator (positive), rounded half away from zero.
+// numerator / denominator, the denominator above zero, rounded half away from zero.
 Int128 roundedQuotient(Int128 numerator, Int128 denominator)
 {
     Int128 result = numerator / denominator;
