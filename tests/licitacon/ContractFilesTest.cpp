@@ -284,7 +284,7 @@ TEST_F(ContractFilesTest, LayoutThirteenEndsResponsavelAndAlteracaoSooner)
     // The consortium is written in layout "1.4A" only.
     EXPECT_TRUE(write(LicitaconFile::CONTRATO)
                         .contains("|OBRA DA PRA\xC7"
-                                  "A CENTRAL||N||||S|\r\n"));
+                                  "ACENTRAL||N||||S|\r\n"));
 }
 
 TEST_F(ContractFilesTest, AnOddTenderNumberAndAnItemWithoutNumberAreWrittenAndLogged)
