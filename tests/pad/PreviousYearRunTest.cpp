@@ -197,8 +197,7 @@ TEST_F(PreviousYearRunTest, AMissingPreviousYearDatabaseKeepsTheOlderMovementsFi
     ASSERT_TRUE(whole->finish());
     ASSERT_EQ(whole->exitCode(), 0) << whole->said().toStdString();
     const QByteArray older = fileBytes(written);
-    ASSERT_TRUE(older.contains("
-FINALIZADOR")) << whole->said().toStdString();
+    ASSERT_TRUE(older.contains("\r\nFINALIZADOR")) << whole->said().toStdString();
     ASSERT_FALSE(older.endsWith("FINALIZADOR0000000000")) << whole->said().toStdString();
 
     const QString database = sample->databasePath(QStringLiteral("2018"));
