@@ -56,13 +56,16 @@ TEST_F(ReportRunBlankAnnexTest, AnEntityWithoutRowsGetsTheBlankAnnex)
     const QString printed
             = runTool(QStringLiteral("pdftotext"), {folder + QStringLiteral("anexo2.pdf"), "-"})
                       .simplified();
-    for (const char *block : {"TOTAL I - BASE DA RECEITA DO FUNDEB - 20% DA RECEITA AJUSTADA",
-                              "CÁLCULO DA DESPESA CONSTITUCIONAL COM FUNDEB, POR RECURSO VINCULADO",
-                              "TOTAL III - GASTOS CONSTITUCIONAIS COM O FUNDEB", "TOTAL IV",
-                              "TOTAL V", "TOTAL VI", "TOTAL VII"})
+    // The heading, then each block with its total at zero.
+    for (const char *block :
+         {"Anexo II - ÍNDICES CONSTITUCIONAIS REFERENTES AO FUNDEB",
+          "BASE DE CÁLCULO CONSTITUCIONAL DA RECEITA DO FUNDEB A PARTIR DOS RECURSOS VINCULADOS",
+          "TOTAL II 0,00", "CÁLCULO DA DESPESA CONSTITUCIONAL COM FUNDEB, POR RECURSO VINCULADO",
+          "SUBTOTAL I 0,00", "TOTAL III - GASTOS CONSTITUCIONAIS COM O FUNDEB",
+          "BASE DE CÁLCULO PARA APLICAÇÃO DOS 60% DOS RECURSOS DO FUNDEB", "TOTAL IV 0,00",
+          "TOTAL V 0,00", "TOTAL VI 0,00", "TOTAL VII"})
         EXPECT_TRUE(printedInOrder(printed, QString::fromUtf8(block))) << block << '\n'
                                                                        << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("0,00"))) << printed.toStdString();
 
     const SpreadsheetGrid sheet(folder + QStringLiteral("anexo2.xlsx"));
     for (const char *total : {"TOTAL IV", "TOTAL V", "TOTAL VII"}) {
