@@ -333,7 +333,19 @@ INSTANTIATE_TEST_SUITE_P(
                         HistoryCase {"RemovedUpToThePrefixWidth", "LPAD('', 4000, '_') || 'fim'",
                                      QString("FIM").leftJustified(400)},
                         HistoryCase {"LongAndAllRemoved", "LPAD('', 4500, '-')",
-                                     QString("NADA INFORMADO").leftJustified(400)}),
+                                     QString("NADA INFORMADO").leftJustified(400)},
+                        // Line breaks are removed, the other control characters become blanks.
+                        HistoryCase {"LineBreakJoinsTheLines",
+                                     "'HIST' || ASCII_CHAR(7) || 'ORICO' || ASCII_CHAR(10) || "
+                                     "'LINHA2'",
+                                     QString("HIST ORICOLINHA2").leftJustified(400)},
+                        HistoryCase {"CarriageReturnAndLineFeed",
+                                     "'Linha 1' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'linha 2'",
+                                     QString("LINHA 1LINHA 2").leftJustified(400)},
+                        // Read whole from the history itself.
+                        HistoryCase {"LongWithALineBreak",
+                                     "LPAD('', 4100, '.') || 'fim' || ASCII_CHAR(10) || 'da obra'",
+                                     QString("FIMDA OBRA").leftJustified(400)}),
         [](const testing::TestParamInfo<HistoryCase> &info) { return info.param.name; });
 
 // Whole runs through the run controller and the file frame.

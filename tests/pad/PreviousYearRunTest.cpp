@@ -187,6 +187,44 @@ TEST_F(PreviousYearRunTest, ADamagedSourceKeepsTheOlderFileAndFailsTheRun)
     }
 }
 
+// BVMOVANT first written from the previous year's database; then, with that database moved
+// away, the run fails as for any other previous-year file whose source is missing: the file
+// of the first run stays byte for byte, the status row reads "Com Erro", the finding and the
+// message name the database and the driver exits with 1.
+TEST_F(PreviousYearRunTest, AMissingPreviousYearDatabaseKeepsTheOlderMovementsFile)
+{
+    const QString output = TestEnvironment::newFolder();
+    const QString written = output + QStringLiteral("/BVMOVANT.TXT");
+    const QStringList arguments {"--files", "BVMOVANT"};
+    const std::unique_ptr<HeadlessRunProcess> whole = run(arguments, output);
+    ASSERT_TRUE(whole->finish());
+    ASSERT_EQ(whole->exitCode(), 0) << whole->said().toStdString();
+    const QByteArray older = fileBytes(written);
+    ASSERT_TRUE(older.contains("\r\nFINALIZADOR")) << whole->said().toStdString();
+    ASSERT_FALSE(older.endsWith("FINALIZADOR0000000000")) << whole->said().toStdString();
+
+    const QString database = sample->databasePath(QStringLiteral("2018"));
+    const QString movedAway = database + QStringLiteral(".movido");
+    ASSERT_TRUE(QFile::rename(database, movedAway));
+    const std::unique_ptr<HeadlessRunProcess> missing = run(arguments, output);
+    const bool finished = missing->finish();
+    EXPECT_TRUE(QFile::rename(movedAway, database));
+    ASSERT_TRUE(finished);
+    const QString said = missing->said();
+    EXPECT_EQ(missing->exitCode(), 1) << said.toStdString();
+    EXPECT_EQ(fileBytes(written), older);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^BVMOVANT\\.TXT +Com Erro "),
+                                   QRegularExpression::MultilineOption)
+                        .match(said)
+                        .hasMatch())
+            << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("VESKA2018.FDB, não foi encontrada")))
+            << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("apenas o cabeçalho"))) << said.toStdString();
+    EXPECT_EQ(QDir(output).entryList(QDir::Files | QDir::Hidden),
+              QStringList {QStringLiteral("BVMOVANT.TXT")});
+}
+
 // The register files' load of a folder whose ORGAO.TXT is cut in the middle of its third line
 // is refused with the reason, leaves the empty code list empty (the whole second line is not
 // kept either) and fails the run.
