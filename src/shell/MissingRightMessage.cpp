@@ -8,11 +8,6 @@
 
 #include <QRegularExpression>
 
-void MissingRightMessage::install()
-{
-    DatabaseError::setExplainer(&MissingRightMessage::explain);
-}
-
 QString MissingRightMessage::explain(const DatabaseError &error, const QString &database)
 {
     if (!error.hasGdsCode(DatabaseError::NoPermissionCode))
