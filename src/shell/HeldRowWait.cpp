@@ -7,6 +7,7 @@
 
 HeldRowWait::Shown *HeldRowWait::s_shown = nullptr;
 HeldRowWait::Subject *HeldRowWait::s_subject = nullptr;
+int HeldRowWait::s_noWaits = 0;
 
 HeldRowWait::Shown::Shown(Display display)
     : m_display(std::move(display))
@@ -36,6 +37,16 @@ HeldRowWait::Subject::~Subject()
     s_subject = m_outer;
 }
 
+HeldRowWait::NoWait::NoWait()
+{
+    ++s_noWaits;
+}
+
+HeldRowWait::NoWait::~NoWait()
+{
+    --s_noWaits;
+}
+
 QString HeldRowWait::record()
 {
     return s_subject ? s_subject->m_record() : QString();
@@ -52,6 +63,8 @@ QString HeldRowWait::waitingText()
 // cannot be read leaves the default.
 int HeldRowWait::seconds() const
 {
+    if (s_noWaits > 0)
+        return 0;
     try {
         bool number = false;
         const int seconds = KovalParamIni::read(QStringLiteral("TEMPO_ESPERA_REGISTRO"))
