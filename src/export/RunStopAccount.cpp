@@ -1,5 +1,7 @@
 #include "RunStopAccount.h"
 
+#include "shell/EngineText.h"
+
 #include "platform/db/DatabaseError.h"
 
 QString RunStopAccount::stopped(const QString &run, const QString &cause, const Progress &progress)
@@ -18,7 +20,7 @@ QString RunStopAccount::connectionLost(const QString &run, const Progress &progr
 
 QString RunStopAccount::engineText(const QString &reason)
 {
-    return QStringLiteral("Mensagem do banco de dados: ") + reason;
+    return EngineText::labelled(reason);
 }
 
 // The message's own line breaks are the program's (CR); the account begins on a line of its own
