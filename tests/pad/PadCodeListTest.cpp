@@ -468,9 +468,9 @@ TEST_F(PadCodeListTest, RefusedIncludeKeepsThePanelOpenAndStoresNothing)
 // save error, and the row stays as stored.
 TEST_F(PadCodeListTest, AChangeOfARowAnotherUserHoldsNamesItInTheLockedRecordText)
 {
-    const ShortLockWait shortWait(KovalParamIni::path(), 2);
     showScreen();
     chooseEntity(QStringLiteral("1"));
+    const ShortLockWait shortWait(KovalParamIni::path(), 2);
     const ListControls &list = controlsOf(PadCodeList::Orgao);
     showTab(list);
     const QStringList before = storedOrgans();
