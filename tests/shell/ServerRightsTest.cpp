@@ -232,12 +232,16 @@ TEST_P(MissingRightTest, IsToldOnceInPortugueseNamingTheObjectAndTheDatabase)
 
     EXPECT_NE(outcome.exitCode, 0) << outcome.said.toStdString();
     const QString label = QStringLiteral("Mensagem do banco de dados: ");
-    const QString told = right.cause + QStringLiteral(" (") + database(right)
-                         + QStringLiteral("). Peça ao administrador do servidor de banco de dados "
-                                          "que conceda a essa conta os direitos do programa.\n")
-                         + label + right.engine;
-    EXPECT_EQ(outcome.said.count(told), 1) << outcome.said.toStdString();
+    const QString cause = right.cause + QStringLiteral(" (") + database(right)
+                          + QStringLiteral("). Peça ao administrador do servidor de banco de dados "
+                                           "que conceda a essa conta os direitos do programa.");
+    EXPECT_EQ(outcome.said.count(cause), 1) << outcome.said.toStdString();
     EXPECT_EQ(outcome.said.count(label), 1) << outcome.said.toStdString();
+    // Right after the cause, on a line of its own (a driver that prints a message box on one
+    // line puts "; " in place of the line break).
+    const qsizetype causeEnd = outcome.said.indexOf(cause) + cause.size();
+    const qsizetype engineAt = outcome.said.indexOf(label + right.engine);
+    EXPECT_TRUE(engineAt == causeEnd + 1 || engineAt == causeEnd + 2) << outcome.said.toStdString();
     for (const QString &said : right.alsoSaid)
         EXPECT_EQ(outcome.said.count(said), 1) << said.toStdString();
 }
