@@ -50,8 +50,11 @@ bool Rgf1ModuloRun::run()
                          false, m_options.rclDetalhada, m_options.escopo,
                          ug ? tipoUG(m_dm, m_options.entidade) : QString(),
                          ug ? m_options.entidade : QString());
-    if (!anexo.CALCULA_ANEXO_RGF1(false))
+    if (!anexo.CALCULA_ANEXO_RGF1(false)) {
+        std::fprintf(stderr, "RGF I module %s %-2s not stored, nothing printed\n",
+                     qPrintable(m_options.layout), qPrintable(m_options.escopo));
         return false;
+    }
     const qint64 calculado = clock.elapsed();
     int paginas = 0;
     bool written = true;

@@ -2,6 +2,8 @@
 
 #include "OutputFolder.h"
 
+#include "shell/EngineText.h"
+
 #include "platform/dataset/DataSetError.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/text/InOutError.h"
@@ -24,7 +26,7 @@ QString RunStopAccount::connectionLost(const QString &run, const Progress &progr
 
 QString RunStopAccount::engineText(const QString &reason)
 {
-    return QStringLiteral("Mensagem do banco de dados: ") + reason;
+    return EngineText::labelled(reason);
 }
 
 // The message's own line breaks are the program's (CR); the account begins on a line of its own

@@ -1,5 +1,7 @@
 #include "LicitaconLockTable.h"
 
+#include "shell/EngineText.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -78,7 +80,6 @@ QString LicitaconLockTable::cannotCreate(const QString &reason)
                    "para que duas gerações não corram ao mesmo tempo. A tabela ainda não existe "
                    "e a conta com que o programa entra no banco de dados não pode criá-la: gere "
                    "os arquivos uma vez com a conta dona do banco de dados, ou peça ao "
-                   "administrador que crie a tabela como diz o roteiro do servidor.\r"
-                   "Mensagem do banco de dados: ")
-           + reason;
+                   "administrador que crie a tabela como diz o roteiro do servidor.\r")
+           + EngineText::labelled(reason);
 }

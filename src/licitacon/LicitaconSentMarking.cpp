@@ -4,10 +4,13 @@
 #include "LicitaconSentCandidates.h"
 
 #include "shell/HeldRowWait.h"
+#include "shell/RecordNames.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+
+#include <map>
 
 namespace {
 
@@ -57,16 +60,30 @@ Keys selectEach(Connection &connection, const QString &sql, const QDate &end, co
     return found;
 }
 
-// Runs the update once per key, a wait for a held row naming the record by record.arg(key); the
+// The tenders' process numbers, as the clerk knows them, by their keys.
+std::map<qint64, QString> processNumbers(Connection &connection, const std::set<qint64> &tenders)
+{
+    Query select(connection, QStringLiteral("select PROCLIC from CADLIC where NUMLIC = ?"));
+    std::map<qint64, QString> numbers;
+    for (const qint64 tender : tenders) {
+        select.bind(0, tender);
+        select.execute();
+        numbers[tender] = select.next() ? select.value(0).toString() : QString::number(tender);
+        select.close();
+    }
+    return numbers;
+}
+
+// Runs the update once per key, a wait for a held row naming the record by recordOf(key); the
 // rows it changed.
-template<typename Keys>
+template<typename Keys, typename RecordOf>
 qint64 markEach(Connection &connection, const QString &sql, const QDate &end, const Keys &keys,
-                const QString &record)
+                const RecordOf &recordOf)
 {
     Query update(connection, sql);
     qint64 marked = 0;
     for (const auto &key : keys) {
-        const HeldRowWait::Subject subject(record.arg(key));
+        const HeldRowWait::Subject subject(recordOf(key));
         update.bindAll({end, key, end});
         update.execute();
         marked += update.rowsAffected();
@@ -97,10 +114,13 @@ LicitaconSentMarking::MarcaEnviados(Connection &connection, const LicitaconRun &
     TransactionGuard guard(
             connection, TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot));
     Marked marked;
+    const std::map<qint64, QString> tenderNumbers = processNumbers(connection, closed.tenders);
     marked.tenders = markEach(connection, tenderUpdate + tenderCondition(run), run.end,
-                              closed.tenders, QStringLiteral("licitação %1"));
+                              closed.tenders, [&tenderNumbers](qint64 tender) {
+                                  return RecordNames::tender(tenderNumbers.at(tender));
+                              });
     marked.contracts = markEach(connection, contractUpdate + contractCondition(run), run.end,
-                                closed.contracts, QStringLiteral("contrato %1"));
+                                closed.contracts, &RecordNames::contract);
     guard.commit();
     return marked;
 }

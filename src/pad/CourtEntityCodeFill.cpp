@@ -1,5 +1,6 @@
 #include "CourtEntityCodeFill.h"
 
+#include "shell/EngineText.h"
 #include "shell/HeldRowWait.h"
 #include "shell/TravaEntidade.h"
 
@@ -96,8 +97,7 @@ void runStep(const QString &failure, Step step)
                                     + QStringLiteral("Nenhuma alteração foi gravada: as datas de "
                                                      "trava das entidades continuam como "
                                                      "estavam.")
-                                    + u'\r' + QStringLiteral("Mensagem do banco de dados: ")
-                                    + error.message(),
+                                    + u'\r' + EngineText::labelled(error.message()),
                             error.sqlCode(), error.gdsCodes());
     }
 }

@@ -1,21 +1,20 @@
 #include "StoredStatement.h"
 
+#include "RefusedRows.h"
+
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
-#include "shell/TrataErros.h"
 
-void StoredStatement::prepareRows(ClientDataSet &rows, Connection &connection, const QString &table)
+void StoredStatement::prepareRows(ClientDataSet &rows, Connection &connection, const QString &table,
+                                  RefusedRows &refused)
 {
     rows.SetConnection(&connection);
     rows.SetCommandText(QStringLiteral("select * from ") + table
                         + QStringLiteral(" where MES = '-1'"));
     rows.SetTableName(table);
-    rows.SetOnReconcileError([](FailedUpdate &update) {
-        InterpretaErroBanco(update.message);
-        return ReconcileAction::Skip;
-    });
+    rows.SetOnReconcileError([&refused](FailedUpdate &update) { return refused.refuse(update); });
 }
 
 StoredStatement::Client StoredStatement::readClient(Connection &connection)

@@ -4,13 +4,15 @@
 
 class ClientDataSet;
 class Connection;
+class RefusedRows;
 
 // What the twelve-month statements kept in the database share: the dataset of their stored rows,
-// opened on no row and with each row the database refuses reported, and the client's year,
-// state and name read once.
+// opened on no row and with each row the database refuses kept in refused, and the client's
+// year, state and name read once.
 namespace StoredStatement {
 
-void prepareRows(ClientDataSet &rows, Connection &connection, const QString &table);
+void prepareRows(ClientDataSet &rows, Connection &connection, const QString &table,
+                 RefusedRows &refused);
 
 struct Client
 {

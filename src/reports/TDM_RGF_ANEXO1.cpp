@@ -63,7 +63,7 @@ TDM_RGF_ANEXO1::TDM_RGF_ANEXO1(Connection &Conn, Connection &ConnAnt, Connection
     , _ConexaoAnt(ConnAnt)
     , _ConexaoPCASP(ConnPcasp)
 {
-    StoredStatement::prepareRows(cdsGeral, Conn, QStringLiteral("ANEXO_RGF_01"));
+    StoredStatement::prepareRows(cdsGeral, Conn, QStringLiteral("ANEXO_RGF_01"), m_refusedRows);
     const StoredStatement::Client client = StoredStatement::readClient(Conn);
     Ano = client.year;
     UF = client.state;
@@ -479,8 +479,10 @@ bool TDM_RGF_ANEXO1::Grava()
         apaga.bindAll({Value(MES), rows.value, Value(QString::number(Ano)), Value(LAYOUT_STN)});
         apaga.execute();
     }
-    if (cdsGeral.ChangeCount() > 0 && cdsGeral.ApplyUpdates(-1) != 0) {
+    const int applied = cdsGeral.ChangeCount();
+    if (const int refused = applied > 0 ? cdsGeral.ApplyUpdates(-1) : 0; refused != 0) {
         transaction.rollback();
+        m_refusedRows.tell(QStringLiteral("ANEXO_RGF_01"), refused, applied);
         return false;
     }
     transaction.commit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/RefusedRows.h"
 #include "reports/ReportFileStore.h"
 #include "reports/Rgf1CategoriasStn.h"
 #include "reports/TDmMontaAnexoRgf1.h"
@@ -179,6 +180,7 @@ private:
 
     Connection &_Conexao;
     Connection &_ConexaoAnt;
+    RefusedRows m_refusedRows;
     Connection &_ConexaoPCASP;
     AnexoRgf1Settings m_settings;
     bool _temAnoAnterior = false;

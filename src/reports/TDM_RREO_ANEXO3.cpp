@@ -40,7 +40,7 @@ TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(Connection &Conn, Connection &ConnAnt, const QS
     , _Conexao(Conn)
     , _ConexaoAnt(ConnAnt)
 {
-    StoredStatement::prepareRows(cdsGeral, Conn, QStringLiteral("ANEXO_RREO_03"));
+    StoredStatement::prepareRows(cdsGeral, Conn, QStringLiteral("ANEXO_RREO_03"), m_refusedRows);
     const StoredStatement::Client client = StoredStatement::readClient(Conn);
     Ano = client.year;
     UF = client.state;
@@ -261,8 +261,10 @@ bool TDM_RREO_ANEXO3::Grava()
         apaga.bindAll({Value(MES), Value(LAYOUT_STN), Value(ano)});
         apaga.execute();
     }
-    if (cdsGeral.ChangeCount() > 0 && cdsGeral.ApplyUpdates(-1) != 0) {
+    const int applied = cdsGeral.ChangeCount();
+    if (const int refused = applied > 0 ? cdsGeral.ApplyUpdates(-1) : 0; refused != 0) {
         transaction.rollback();
+        m_refusedRows.tell(QStringLiteral("ANEXO_RREO_03"), refused, applied);
         return false;
     }
     transaction.commit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/RefusedRows.h"
 #include "reports/ReportFileStore.h"
 #include "reports/Rreo3ModuloAjustes.h"
 #include "reports/TDmMontaAnexo3.h"
@@ -92,6 +93,7 @@ private:
 
     Connection &_Conexao;
     Connection &_ConexaoAnt;
+    RefusedRows m_refusedRows;
     Anexo3Settings m_settings;
     bool _temAnoAnterior = false;
     int INDICE_RESTOS = 28;

@@ -1,5 +1,7 @@
 #include "DamagedDatabaseMessage.h"
 
+#include "shell/EngineText.h"
+
 #include "platform/db/DatabaseError.h"
 
 namespace {
@@ -102,5 +104,5 @@ bool DamagedDatabaseMessage::isBugcheck(const DatabaseError &error)
 
 QString DamagedDatabaseMessage::engineTextLabel()
 {
-    return QStringLiteral("Mensagem do banco de dados: ");
+    return EngineText::label();
 }

@@ -5,6 +5,7 @@
 
 HeldRowWait::Shown *HeldRowWait::s_shown = nullptr;
 HeldRowWait::Subject *HeldRowWait::s_subject = nullptr;
+int HeldRowWait::s_noWaits = 0;
 
 HeldRowWait::Shown::Shown(Display display)
     : m_display(std::move(display))
@@ -34,6 +35,16 @@ HeldRowWait::Subject::~Subject()
     s_subject = m_outer;
 }
 
+HeldRowWait::NoWait::NoWait()
+{
+    ++s_noWaits;
+}
+
+HeldRowWait::NoWait::~NoWait()
+{
+    --s_noWaits;
+}
+
 QString HeldRowWait::record()
 {
     return s_subject ? s_subject->m_record() : QString();
@@ -48,6 +59,8 @@ QString HeldRowWait::waitingText()
 
 int HeldRowWait::seconds() const
 {
+    if (s_noWaits > 0)
+        return 0;
     return LockWaitSeconds::read();
 }
 

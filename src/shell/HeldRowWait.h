@@ -61,6 +61,18 @@ public:
         Subject *m_outer;
     };
 
+    // While it lives, a write that meets a held row does not wait for it and ends at once as a
+    // wait that ran out ends: for a write the caller can do without, such as a run's rows of a
+    // work table that it reads from memory anyway.
+    class NoWait
+    {
+    public:
+        NoWait();
+        ~NoWait();
+        NoWait(const NoWait &) = delete;
+        NoWait &operator=(const NoWait &) = delete;
+    };
+
     // The text a display shows while a write waits.
     static QString waitingText();
 
@@ -74,4 +86,5 @@ private:
 
     static Shown *s_shown;
     static Subject *s_subject;
+    static int s_noWaits;
 };

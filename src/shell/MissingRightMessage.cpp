@@ -2,11 +2,18 @@
 
 #include "shell/AccountingDatabase.h"
 #include "shell/DiretorioIni.h"
+#include "shell/EngineText.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
 
+#include <QDebug>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 QString MissingRightMessage::explain(const DatabaseError &error, const QString &database)
 {
@@ -21,8 +28,10 @@ QString MissingRightMessage::explain(const DatabaseError &error, const QString &
                           "%1 %2 da %3. Peça ao administrador do servidor de banco de dados que "
                           "conceda a essa conta os direitos do programa.")
                    .arg(rightName(match.captured(1)),
-                        objectName(match.captured(2), match.captured(3)), databaseName(database))
-           + u'\n' + QStringLiteral("Mensagem do banco de dados: ");
+                        objectName(objectKind(match.captured(2), match.captured(3), database),
+                                   match.captured(3)),
+                        databaseName(database))
+           + u'\n' + EngineText::label();
 }
 
 QString MissingRightMessage::rightName(const QString &access)
@@ -36,6 +45,47 @@ QString MissingRightMessage::rightName(const QString &access)
             return QString::fromUtf8(portuguese);
     }
     return access;
+}
+
+// The engine says TABLE for a view too: the database's catalogue tells them apart, once per
+// object. A catalogue that cannot be read (a refusal met while reading it among them) leaves the
+// engine's word.
+QString MissingRightMessage::objectKind(const QString &kind, const QString &name,
+                                        const QString &database)
+{
+    static QMutex mutex;
+    static QHash<QString, bool> views;
+    thread_local bool readingCatalogue = false;
+    if (kind.compare(u"TABLE", Qt::CaseInsensitive) != 0 || readingCatalogue)
+        return kind;
+    const QString key = database + u'|' + name;
+    {
+        const QMutexLocker locker(&mutex);
+        if (const auto known = views.constFind(key); known != views.constEnd())
+            return *known ? QStringLiteral("VIEW") : kind;
+    }
+    const QScopedValueRollback reading(readingCatalogue, true);
+    try {
+        const bool view = isView(database, name);
+        const QMutexLocker locker(&mutex);
+        views.insert(key, view);
+        return view ? QStringLiteral("VIEW") : kind;
+    } catch (const std::exception &error) {
+        qWarning() << "The kind of" << name << "was not read:" << error.what();
+        return kind;
+    }
+}
+
+// On a connection of its own: the statement that met the refusal may be in a transaction that
+// can no longer run statements.
+bool MissingRightMessage::isView(const QString &database, const QString &name)
+{
+    Connection catalogue(AccountingDatabase::parameters(database));
+    Query query(catalogue, QStringLiteral("select count(*) from RDB$RELATIONS where "
+                                          "RDB$RELATION_NAME = ? and RDB$VIEW_BLR is not null"));
+    query.bind(0, name);
+    query.execute();
+    return query.next() && query.value(0).toInt() > 0;
 }
 
 QString MissingRightMessage::objectName(const QString &kind, const QString &name)

@@ -18,6 +18,8 @@ public:
 
 private:
     static QString rightName(const QString &access);
+    static QString objectKind(const QString &kind, const QString &name, const QString &database);
+    static bool isView(const QString &database, const QString &name);
     static QString objectName(const QString &kind, const QString &name);
     static QString databaseName(const QString &database);
 };

@@ -1,5 +1,6 @@
 #include "TdmGeralKOVAL.h"
 
+#include "shell/RecordNames.h"
 #include "shell/SentLists.h"
 #include "shell/Tdm.h"
 #include "shell/TrataErros.h"
@@ -39,11 +40,10 @@ void postShowingErrors(ClientDataSet &list)
     }
 }
 
-// The tender of the list's current row as a wait for its rows names it.
+// The tender of the list's current row by its process number, as the list shows it.
 QString tenderRecord(const ClientDataSet &tenders)
 {
-    return QStringLiteral("licitação ")
-           + Delphi::Trim(tenders.FieldByName(u"NLICITACAO").AsString());
+    return RecordNames::tender(tenders.FieldByName(u"PROCLIC").AsString());
 }
 
 QString unitFilterCondition(const UnitFilter &filter)
@@ -276,7 +276,7 @@ bool TdmGeralKOVAL::desbloqueiaContrato()
 void TdmGeralKOVAL::releaseContract()
 {
     const QString code = Delphi::Trim(cdsContratos.FieldByName(u"CODIGO").AsString());
-    const HeldRowWait::Subject subject(QStringLiteral("contrato ") + code);
+    const HeldRowWait::Subject subject(RecordNames::contract(code));
     TransactionGuard guard(dm->Conexao);
     if (!code.isEmpty()) {
         dm->qrAtualiza.setSql(QStringLiteral(
@@ -315,7 +315,7 @@ void TdmGeralKOVAL::atualizaStatusContrato(const QString &Campo)
         || cdsContratos.FieldByName(sentMark).AsString() == u"S")
         return;
     const QString code = Delphi::Trim(cdsContratos.FieldByName(u"CODIGO").AsString());
-    const HeldRowWait::Subject subject(QStringLiteral("contrato ") + code);
+    const HeldRowWait::Subject subject(RecordNames::contract(code));
     dm->qrAtualiza.setSql(QStringLiteral("UPDATE CONTRATOS SET ENVIOU_TCE = 'S' WHERE CODIGO = ?"));
     dm->qrAtualiza.bind(0, code);
     dm->qrAtualiza.execute();

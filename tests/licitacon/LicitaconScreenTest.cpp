@@ -461,7 +461,8 @@ TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentF
 }
 
 // A colleague's open edit holds the closed tender's row while the run marks what it sent. Once
-// the monitoring shows the marking waiting, the status label names the tender; the colleague
+// the monitoring shows the marking waiting, the status label names the tender by its process
+// number; the colleague
 // keeps the row: the run ends within its bound in the locked-record text naming it, nothing
 // marked, and the screen ready for another run.
 TEST_F(LicitaconScreenTest, AMarkingOnAHeldTenderShowsItsWaitAndEndsInTheLockedRecordText)
@@ -489,14 +490,14 @@ TEST_F(LicitaconScreenTest, AMarkingOnAHeldTenderShowsItsWaitAndEndsInTheLockedR
     }
 
     EXPECT_EQ(statusWhileWaiting, QStringLiteral("Aguardando a liberação do registro (licitação "
-                                                 "10), em uso por outro usuário..."));
+                                                 "000012/19), em uso por outro usuário..."));
     ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
     const QString shown = sink->messages().last().text;
     for (const QString &text :
          {QStringLiteral("nenhuma licitação ou contrato foi marcado como enviado."),
           QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro "
                          "usuário.\r\rVerifique, ou tente mais tarde.\r\rRegistro: licitação "
-                         "10")})
+                         "000012/19")})
         EXPECT_TRUE(shown.contains(text)) << shown.toStdString();
     holder.rollback();
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM CADLICITACAO WHERE NUMLIC = 10 AND "

@@ -220,8 +220,9 @@ TEST_F(SentStatusScreenTest, TheListShowsTheEntitysRowsAndReleasesThemFromThePop
 
 // A colleague's open edit holds the sent tender's or contract's row while the clerk picks
 // "Desbloquear" on it. Once the monitoring shows the release waiting, the wait form names the
-// record and the list still shows the row as it was (sent, with its date); the colleague keeps
-// the row: the release ends within its bound in the locked-record text naming it, and the row
+// record as the list shows it (the tender's process number, the contract's number) and the list
+// still shows the row as it was (sent, with its date); the colleague keeps the row: the release
+// ends within its bound in the locked-record text naming it, and the row
 // stays sent.
 TEST_F(SentStatusScreenTest,
        DesbloquearOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
@@ -239,7 +240,8 @@ TEST_F(SentStatusScreenTest,
     const Case cases[] = {
             {"tsLicitacao", "DBGridLic", "CADLICITACAO",
              "UPDATE CADLICITACAO SET ENVIOU_TCE = ENVIOU_TCE WHERE NLICITACAO = 110",
-             "licitação 110", "SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NLICITACAO = 110", 2},
+             "licitação 000012/19", "SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NLICITACAO = 110",
+             2},
             {"tsContrato", "DBGridContratos", "CONTRATOS",
              "UPDATE CONTRATOS SET ENVIOU_TCE = ENVIOU_TCE WHERE CODIGO = 'C001/19'",
              "contrato C001/19", "SELECT ENVIOU_TCE FROM CONTRATOS WHERE CODIGO = 'C001/19'", 1},

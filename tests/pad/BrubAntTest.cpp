@@ -1,4 +1,5 @@
 #include "FixtureDatabase.h"
+#include "HeldRows.h"
 #include "PadFileText.h"
 #include "RecordingPadObserver.h"
 #include "TestEnvironment.h"
@@ -13,6 +14,8 @@
 #include "pad/previous_year/BrubAntTable.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
+#include "shell/HeldRowWait.h"
 
 #include <QFile>
 
@@ -209,6 +212,45 @@ TEST_F(BrubAntTest, TheFileVariantSumsThePreviousYearsFiles)
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
     EXPECT_EQ(rows(fileOwner), 2);
     EXPECT_EQ(rows(entityOne), 0);
+}
+
+// A colleague holds the work table's rows of the file variant while a run in its no-wait
+// snapshot writes the file: the run does not wait for them, as the file's sums come from the
+// rows it read, and writes the whole file; the held rows stay as they were.
+TEST_F(BrubAntTest, TheFileVariantDoesNotWaitForItsWorkTableRowsAnotherUserHolds)
+{
+    writeSources();
+    write();
+    HeldRowWait wait;
+    database->connection().setLockWait(&wait);
+    QStringList waitsShown;
+    const HeldRowWait::Shown shown({.show =
+                                            [&waitsShown](const QString &text) {
+                                                if (!text.isEmpty())
+                                                    waitsShown << text;
+                                            },
+                                    .keepWaiting = {}});
+    HeldRows holder(database->parameters(),
+                    QStringLiteral("UPDATE KOVAL_BRUB_ANT SET TIPO = TIPO WHERE TIPO = 'E' AND "
+                                   "CODENTGRP = 0"));
+
+    WrittenPadFile written;
+    {
+        TransactionGuard snapshot(database->connection(),
+                                  TransactionOptions()
+                                          .setIsolation(TransactionOptions::Isolation::Snapshot)
+                                          .setLockTimeout(0));
+        written = write();
+        snapshot.commit();
+    }
+    holder.rollback();
+    database->connection().setLockWait(nullptr);
+
+    EXPECT_THAT(waitsShown, testing::IsEmpty());
+    EXPECT_EQ(written.bytes, PadFileText::file(december, expectedLines()));
+    EXPECT_EQ(written.state, PadFileState::Written);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+    EXPECT_EQ(rows(fileOwner), 2);
 }
 
 TEST_F(BrubAntTest, ImportThenTableGivesTheFileVariantsFile)

@@ -1,4 +1,6 @@
+#include "HeldRows.h"
 #include "ScreenFixture.h"
+#include "ShortLockWait.h"
 
 #include "DataModuleMainWindowData.h"
 #include "ProgramScreens.h"
@@ -7,6 +9,8 @@
 #include "pad/screens/TFrmCadastro.h"
 #include "pad/screens/TFrmParametros.h"
 #include "pad/screens/TFrmpesqFor.h"
+#include "shell/AccountingDatabase.h"
+#include "shell/KovalParamIni.h"
 #include "shell/ModuleCatalog.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 #include "shell/TFrmPrincipalRS.h"
@@ -370,6 +374,56 @@ TEST_F(CadastroScreenTest, ExcluirDeletesTheRecordOnlyWhenAnsweredYes)
     }
     EXPECT_EQ(sink->messages().size(), 2);
     EXPECT_EQ(edit("edSequencia")->text(), QString());
+}
+
+// A colleague's open edit holds the record while the clerk stores a change of it or deletes it:
+// the save ends within its bound in the locked-record text naming the record as the list shows
+// it, and the record stays as stored.
+TEST_F(CadastroScreenTest, ASaveOnARecordAnotherUserHoldsNamesItInTheLockedRecordText)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> save;
+    };
+    const Case cases[] = {
+            {"Alterar and Confirmar",
+             [this] {
+                 button("BtnAlterar")->click();
+                 retype(edit("edtObs30"), QStringLiteral("ALTERADO"));
+                 QTest::mouseClick(button("BtnOk"), Qt::LeftButton);
+             }},
+            {"Excluir",
+             [this] {
+                 sink->prepareAnswer(Message::Button::Yes);
+                 QTest::mouseClick(button("BtnExcluir"), Qt::LeftButton);
+             }},
+    };
+    const ShortLockWait shortWait(KovalParamIni::path(), 2);
+    const ConnectionParameters colleague = AccountingDatabase::parameters(database);
+    showScreen();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype shownBefore = sink->messages().size();
+        HeldRows holder(
+                colleague,
+                QStringLiteral("UPDATE KOVAL_CADASTRO SET OBS30 = OBS30 WHERE SEQUENCIA = 1"));
+        c.save();
+        holder.rollback();
+
+        const QString shown = shownTexts().mid(shownBefore).join(u'|');
+        EXPECT_TRUE(shown.contains(
+                QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro "
+                               "usuário.\r\rVerifique, ou tente mais tarde.\r\rRegistro: "
+                               "responsáveis da entidade 1 (sequência 1)")))
+                << shown.toStdString();
+        EXPECT_EQ(storedRows(), 1);
+        EXPECT_EQ(single(QStringLiteral("SELECT OBS30 FROM KOVAL_CADASTRO WHERE SEQUENCIA = 1"))
+                          .toString(),
+                  QStringLiteral("SEM PENDENCIAS"));
+        EXPECT_FALSE(dm->Conexao.inTransaction());
+        button("BtnCancel")->click();
+    }
 }
 
 TEST_F(CadastroScreenTest, CancelarAndClosingDropTheChanges)

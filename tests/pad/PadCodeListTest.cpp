@@ -1,8 +1,10 @@
 #include "googletest.h"
 
 #include "FixtureInstallation.h"
+#include "HeldRows.h"
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
+#include "ShortLockWait.h"
 #include "TestEnvironment.h"
 #include "WaitBound.h"
 
@@ -11,6 +13,7 @@
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/FirebirdClientLibrary.h"
+#include "shell/KovalParamIni.h"
 #include "shell/ProgramFolder.h"
 
 #include "platform/db/Connection.h"
@@ -458,6 +461,35 @@ TEST_F(PadCodeListTest, RefusedIncludeKeepsThePanelOpenAndStoresNothing)
     EXPECT_FALSE(panelOpen(list));
     EXPECT_EQ(storedCount(QStringLiteral("KOVAL_ORGAO WHERE ORGCOD = '08'")), 1);
     EXPECT_EQ(storedCount(QStringLiteral("KOVAL_ORGAO")), before.size() + 1);
+}
+
+// A colleague's open edit holds the organ's row while the clerk stores a change of it: the save
+// ends within its bound in the locked-record text naming the row as the grid shows it, then the
+// save error, and the row stays as stored.
+TEST_F(PadCodeListTest, AChangeOfARowAnotherUserHoldsNamesItInTheLockedRecordText)
+{
+    showScreen();
+    chooseEntity(QStringLiteral("1"));
+    const ShortLockWait shortWait(KovalParamIni::path(), 2);
+    const ListControls &list = controlsOf(PadCodeList::Orgao);
+    showTab(list);
+    const QStringList before = storedOrgans();
+    selectRow(list, {QStringLiteral("2019"), QStringLiteral("01")});
+    button("BtnAlterar", list)->click();
+    child<QLineEdit>("edORGNOME")->setText(QStringLiteral("GABINETE DO PREFEITO MUNICIPAL"));
+    HeldRows holder(AccountingDatabase::parameters(database),
+                    QStringLiteral("UPDATE KOVAL_ORGAO SET ORGNOME = ORGNOME WHERE ORGANO = 2019 "
+                                   "AND ORGCOD = '01' AND ORGTIPO = 'E' AND ORGCODENTGRP = 1"));
+
+    QTest::mouseClick(child<QPushButton>(list.confirm), Qt::LeftButton);
+    holder.rollback();
+
+    EXPECT_EQ(shownTexts(),
+              (QStringList {QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso "
+                                           "por outro usuário.\r\rVerifique, ou tente mais "
+                                           "tarde.\r\rRegistro: Orgão Ano 2019, Código 01"),
+                            saveError}));
+    EXPECT_EQ(storedOrgans(), before);
 }
 
 // Cancel after a refused change drops it: the row shows its stored values and nothing of the

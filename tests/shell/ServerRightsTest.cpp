@@ -138,6 +138,16 @@ DriverRun padRunOfJanuary()
     return {"Pad", padRun, {"--entity", "1", "--month", "1"}, "--folder", "--output"};
 }
 
+// The LicitaCon run of entity 1 up to the end of the year.
+DriverRun licitaconRunOf2019()
+{
+    return {"Licitacon",
+            licitaconRun,
+            {"--entity", "1", "--end", "31/12/2019"},
+            "--folder",
+            "--output"};
+}
+
 class EveryDriver : public ServerRightsTest, public testing::WithParamInterface<DriverRun>
 { };
 
@@ -163,11 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"--entity", "1", "--month", "1", "--import-brub-ant"},
                            "--folder",
                            "--output"},
-                DriverRun {"Licitacon",
-                           licitaconRun,
-                           {"--entity", "1", "--end", "31/12/2019"},
-                           "--folder",
-                           "--output"},
+                licitaconRunOf2019(),
                 DriverRun {"EducationAndHealthAnnexes", reportRun, {}, "--program", "--folder"},
                 DriverRun {"Rreo3", reportRun, {"--report", "rreo3"}, "--program", "--folder"},
                 DriverRun {"Rreo3Module",
@@ -180,14 +186,25 @@ INSTANTIATE_TEST_SUITE_P(
                         "Rgf1Module", reportRun, {"--rgf1-modulo", "01"}, "--program", "--folder"}),
         [](const testing::TestParamInfo<DriverRun> &info) { return info.param.name; });
 
-// A right taken from the account: the run stops, saying in Portuguese which right on which
-// object of which database is missing, before the server's own text.
+// A right taken from the account: the run fails, saying in Portuguese which right on which
+// object (a view named as a view, though the engine says TABLE) of which database is missing, then
+// the one label and the server's own text after it; every other word of the program before that
+// label.
 struct MissingRight
 {
     const char *name;
     bool previousYear;
-    QString object;
+    // Run as the database's owner before the run, and after it to give the right back.
+    QString revoke;
+    QString grant;
+    DriverRun driver;
+    // The explanation up to the database's path, and the server's text.
     QString cause;
+    QString engine;
+    // What else the run says, once.
+    QStringList alsoSaid = {};
+    // Run as the owner before the right is taken (the state the run must meet).
+    QString prepare = {};
 
     friend void PrintTo(const MissingRight &right, std::ostream *os) { *os << right.name; }
 };
@@ -198,9 +215,7 @@ protected:
     void TearDown() override
     {
         const MissingRight &right = GetParam();
-        executeAsOwner(
-                database(right),
-                QStringLiteral("GRANT SELECT ON %1 TO USER %2").arg(right.object, programAccount));
+        executeAsOwner(database(right), right.grant);
     }
 
     static QString database(const MissingRight &right)
@@ -209,34 +224,112 @@ protected:
     }
 };
 
-TEST_P(MissingRightTest, IsToldInPortugueseNamingTheObjectAndTheDatabase)
+TEST_P(MissingRightTest, IsToldOnceInPortugueseNamingTheObjectAndTheDatabase)
 {
     const MissingRight &right = GetParam();
-    executeAsOwner(
-            database(right),
-            QStringLiteral("REVOKE SELECT ON %1 FROM USER %2").arg(right.object, programAccount));
-    const Outcome outcome = run(padRunOfJanuary());
+    if (!right.prepare.isEmpty())
+        executeAsOwner(database(right), right.prepare);
+    executeAsOwner(database(right), right.revoke);
+    const Outcome outcome = run(right.driver);
 
     EXPECT_NE(outcome.exitCode, 0) << outcome.said.toStdString();
-    const QString told = right.cause + QStringLiteral(" (") + database(right)
-                         + QStringLiteral("). Peça ao administrador do servidor de banco de dados "
-                                          "que conceda a essa conta os direitos do programa.\n"
-                                          "Mensagem do banco de dados: no permission for SELECT "
-                                          "access to TABLE ")
-                         + right.object;
-    EXPECT_TRUE(outcome.said.contains(told)) << outcome.said.toStdString();
+    const QString label = QStringLiteral("Mensagem do banco de dados: ");
+    const QString cause = right.cause + QStringLiteral(" (") + database(right)
+                          + QStringLiteral("). Peça ao administrador do servidor de banco de dados "
+                                           "que conceda a essa conta os direitos do programa.");
+    EXPECT_EQ(outcome.said.count(cause), 1) << outcome.said.toStdString();
+    EXPECT_EQ(outcome.said.count(label), 1) << outcome.said.toStdString();
+    // Right after the cause, on a line of its own (a driver that prints a message box on one
+    // line puts "; " in place of the line break).
+    const qsizetype causeEnd = outcome.said.indexOf(cause) + cause.size();
+    const qsizetype engineAt = outcome.said.indexOf(label + right.engine);
+    EXPECT_TRUE(engineAt == causeEnd + 1 || engineAt == causeEnd + 2) << outcome.said.toStdString();
+    for (const QString &said : right.alsoSaid)
+        EXPECT_EQ(outcome.said.count(said), 1) << said.toStdString();
+}
+
+QString revokeFromProgram(const char *right, const char *object)
+{
+    return QStringLiteral("REVOKE %1 ON %2 FROM USER %3")
+            .arg(QString::fromLatin1(right), QString::fromLatin1(object), programAccount);
+}
+
+QString grantToProgram(const char *right, const char *object)
+{
+    return QStringLiteral("GRANT %1 ON %2 TO USER %3")
+            .arg(QString::fromLatin1(right), QString::fromLatin1(object), programAccount);
+}
+
+QString cause(const char *right, const char *object, const char *database)
+{
+    return QStringLiteral("A conta com que o programa entra no banco de dados não tem o direito "
+                          "%1 sobre %2 da Base de Dados %3")
+            .arg(QString::fromUtf8(right), QString::fromUtf8(object), QString::fromUtf8(database));
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Rights, MissingRightTest,
-        testing::Values(MissingRight {"EntitiesOfTheYear", false, "TABEMPRESA",
-                                      "A conta com que o programa entra no banco de dados não "
-                                      "tem o direito de leitura (SELECT) sobre a tabela "
-                                      "TABEMPRESA da Base de Dados do exercício 2019"},
-                        MissingRight {"ChartOfThePreviousYear", true, "CONPLA_TCE",
-                                      "A conta com que o programa entra no banco de dados não "
-                                      "tem o direito de leitura (SELECT) sobre a tabela "
-                                      "CONPLA_TCE da Base de Dados do exercício anterior 2018"}),
+        testing::Values(
+                MissingRight {
+                        "EntitiesOfTheYear", false, revokeFromProgram("SELECT", "TABEMPRESA"),
+                        grantToProgram("SELECT", "TABEMPRESA"), padRunOfJanuary(),
+                        cause("de leitura (SELECT)", "a tabela TABEMPRESA", "do exercício 2019"),
+                        QStringLiteral("no permission for SELECT access to TABLE "
+                                       "TABEMPRESA")},
+                MissingRight {"ChartOfThePreviousYear", true,
+                              revokeFromProgram("SELECT", "CONPLA_TCE"),
+                              grantToProgram("SELECT", "CONPLA_TCE"), padRunOfJanuary(),
+                              cause("de leitura (SELECT)", "a tabela CONPLA_TCE",
+                                    "do exercício anterior 2018"),
+                              QStringLiteral("no permission for SELECT access to TABLE "
+                                             "CONPLA_TCE")},
+                // The court codes are empty, so the run fills them and changes the lock dates:
+                // it stops before its files, saying what it could not do and that nothing was
+                // stored.
+                MissingRight {
+                        "EntitiesUpdatedByThePadRun",
+                        false,
+                        revokeFromProgram("UPDATE", "TABEMPRESA"),
+                        grantToProgram("UPDATE", "TABEMPRESA"),
+                        padRunOfJanuary(),
+                        cause("de alteração (UPDATE)", "a tabela TABEMPRESA", "do exercício 2019"),
+                        QStringLiteral("no permission for UPDATE access to TABLE "
+                                       "TABEMPRESA"),
+                        {QStringLiteral("Nenhuma alteração foi gravada")},
+                        QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = NULL")},
+                // The row lock that keeps two LicitaCon runs apart needs the right to update the
+                // lock table's row; the scripts grant it to everyone.
+                MissingRight {"LicitaconRunLock", false,
+                              QStringLiteral("REVOKE UPDATE ON KOVAL_TRAVA_LICITACON FROM PUBLIC"),
+                              QStringLiteral("GRANT UPDATE ON KOVAL_TRAVA_LICITACON TO PUBLIC"),
+                              licitaconRunOf2019(),
+                              cause("de alteração (UPDATE)", "a tabela KOVAL_TRAVA_LICITACON",
+                                    "do exercício 2019"),
+                              QStringLiteral("no permission for UPDATE access to TABLE "
+                                             "KOVAL_TRAVA_LICITACON")},
+                MissingRight {"QuotationsView", false, revokeFromProgram("SELECT", "VCADORC"),
+                              grantToProgram("SELECT", "VCADORC"), licitaconRunOf2019(),
+                              cause("de leitura (SELECT)", "a visão VCADORC", "do exercício 2019"),
+                              QStringLiteral("no permission for SELECT access to TABLE VCADORC")},
+                // Every row of the month is refused: one message counts them and says nothing
+                // was stored, and the run ends saying so.
+                MissingRight {
+                        "StoredRgfAnnexRows",
+                        false,
+                        revokeFromProgram("INSERT", "ANEXO_RGF_01"),
+                        grantToProgram("INSERT", "ANEXO_RGF_01"),
+                        DriverRun {"Rgf1Module",
+                                   reportRun,
+                                   {"--rgf1-modulo", "11", "--scope", "C"},
+                                   "--program",
+                                   "--folder"},
+                        cause("de inclusão (INSERT)", "a tabela ANEXO_RGF_01", "do exercício 2019"),
+                        QStringLiteral("no permission for INSERT access to TABLE "
+                                       "ANEXO_RGF_01"),
+                        {QStringLiteral("registros da tabela ANEXO_RGF_01: nenhuma "
+                                        "alteração foi gravada nessa tabela."),
+                         QStringLiteral("Ocorreram Problemas"),
+                         QStringLiteral("RGF I module S C  not stored, nothing printed")}}),
         [](const testing::TestParamInfo<MissingRight> &info) { return info.param.name; });
 
 // The LicitaCon files in the order of the run.

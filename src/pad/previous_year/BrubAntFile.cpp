@@ -8,6 +8,7 @@
 #include "pad/PadRow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "shell/HeldRowWait.h"
 
 namespace {
 
@@ -163,9 +164,11 @@ bool BrubAntFile::readStage(const BrubAntSource &source, BrubAntSource::Stage st
     return false;
 }
 
-// The rows of another run stand in place of these: the file's sums need no stored row.
+// The rows of another run stand in place of these: the file's sums need no stored row. For the
+// same reason a row another user or run holds is not waited for.
 bool BrubAntFile::storeRows(const BrubAntTable &table)
 {
+    const HeldRowWait::NoWait noWait;
     try {
         table.store(m_connection, fileOwner());
     } catch (const DatabaseError &error) {

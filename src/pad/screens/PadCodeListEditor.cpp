@@ -1,11 +1,13 @@
 #include "PadCodeListEditor.h"
 
 #include "pad/TdmPAD.h"
+#include "shell/HeldRowWait.h"
 #include "shell/funcoes.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetGrid.h"
 #include "platform/dataset/DataSetTableModel.h"
+#include "platform/text/Delphi.h"
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
@@ -21,6 +23,21 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Names the row being stored as the grid shows it: the list, then the title and value of each
+// column that locates the row ("Orgão Ano 2019, Código 02").
+HeldRowWait::Subject appliedRowSubject(const PadCodeList &list, const ClientDataSet &rows)
+{
+    return HeldRowWait::Subject([&list, &rows] {
+        QStringList key;
+        for (const PadCodeListField &field : list.fields) {
+            const Value value = field.key ? rows.AppliedRowValue(field.name) : Value();
+            if (!value.isNull())
+                key.append(field.title + u' ' + Delphi::Trim(value.toString()));
+        }
+        return key.isEmpty() ? QString() : list.panelName + u' ' + key.join(QStringLiteral(", "));
+    });
+}
 
 const QString saveError = QStringLiteral("Erro ao Gravar o Regitro!!!");
 // The widest a grid column or an edit of a long name grows, in characters.
@@ -287,6 +304,7 @@ void PadCodeListEditor::BtnConfirmarClick()
     if (!failures.isEmpty())
         return;
     storeRow(values);
+    const HeldRowWait::Subject subject = appliedRowSubject(m_list, m_dataSet);
     if (m_module.applyCodeList(m_dataSet) != 0) {
         showSaveError();
         return;
@@ -337,6 +355,7 @@ void PadCodeListEditor::BtnExcluirClick()
         != Message::Button::Yes)
         return;
     m_dataSet.Delete();
+    const HeldRowWait::Subject subject = appliedRowSubject(m_list, m_dataSet);
     if (m_module.applyCodeList(m_dataSet) != 0) {
         showSaveError();
         return;

@@ -7,6 +7,7 @@
 
 #include "pad/TdmPAD.h"
 #include "shell/FormMode.h"
+#include "shell/HeldRowWait.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 #include "shell/Tdm.h"
 
@@ -75,6 +76,20 @@ const GridColumn gridColumns[] = {
         {"NOME_CONTRINT", "Nome do Responsável pelo Controle Interno", 260},
         {"CARGO_CONTRINT", "Cargo", 180},
 };
+
+// Names the row being stored, as the list shows it: the responsible persons of an entity, by
+// the entity and the row's sequence.
+HeldRowWait::Subject appliedRowSubject(const ClientDataSet &rows)
+{
+    return HeldRowWait::Subject([&rows] {
+        const Value sequence = rows.AppliedRowValue(QStringLiteral("SEQUENCIA"));
+        if (sequence.isNull())
+            return QString();
+        return QStringLiteral("responsáveis da entidade %1 (sequência %2)")
+                .arg(rows.AppliedRowValue(QStringLiteral("EMPRESA")).toString(),
+                     sequence.toString());
+    });
+}
 
 bool isEditing(const ClientDataSet &dataSet)
 {
@@ -268,6 +283,7 @@ void TFrmCadastro::BtnOkClick()
         return;
     if (isEditing(cdsCadastro))
         cdsCadastro.Post();
+    const HeldRowWait::Subject subject = appliedRowSubject(cdsCadastro);
     const int ErroApply = cdsCadastro.ApplyUpdates(0);
     if (ErroApply == 0)
         browseMode();
@@ -312,6 +328,7 @@ void TFrmCadastro::BtnExcluirClick()
             Message::Type::Confirmation, Message::Button::Yes | Message::Button::No);
     if (answer == Message::Button::Yes) {
         cdsCadastro.Delete();
+        const HeldRowWait::Subject subject = appliedRowSubject(cdsCadastro);
         if (cdsCadastro.ApplyUpdates(0) != 0)
             cdsCadastro.CancelUpdates();
     }

@@ -74,7 +74,7 @@ bool RowLock::Private::tryLock()
         release();
         if (isHeldByAnother(error))
             return false;
-        throw;
+        throw error.explainedOn(m_connection->parameters().database);
     }
     return true;
 }
