@@ -72,6 +72,7 @@ public:
     void setRunning(bool running) override;
     void setErrorViewVisible(bool visible) override;
     void errorLogged() override;
+    QString stopAccount() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,8 +87,6 @@ private:
     void readSettings();
     void readParameters();
     void showErrorTab();
-    // After "Cancelar": what the stopped run left on the disk.
-    void tellStop();
     RunStopAccount::Progress runProgress() const;
     void setSplitterPercent(int percent);
     void setInputsEnabled(bool enabled);
