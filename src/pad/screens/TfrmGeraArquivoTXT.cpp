@@ -701,7 +701,7 @@ Message::Button TfrmGeraArquivoTXT::escolheOpcaoBVMOVANT()
             pushButton->setCursor(Qt::PointingHandCursor);
     }
     MessageBoxSink::widen(*box, 450);
-    const int answer = box->exec();
+    const int answer = MessageBoxSink::exec(*box);
     if (answer == QMessageBox::Yes)
         return Message::Button::Yes;
     return answer == QMessageBox::No ? Message::Button::No : Message::Button::Cancel;
