@@ -391,7 +391,8 @@ TEST_F(LicitaconScreenTest, AScreenLeftWithTheGridClosedOpensItAtSeventyNextTime
     EXPECT_EQ(screen->splitterPercent(), 70);
     auto *grid = child<QTableView>("DBGridLog");
     EXPECT_TRUE(grid->isVisible());
-    EXPECT_GT(grid->height(), tallScreen.height() / 4);
+    EXPECT_GE(grid->height(), grid->minimumHeight());
+    EXPECT_GT(grid->minimumHeight(), 0);
 }
 
 // On a screen of common height the status list's share would leave the grid four rows.

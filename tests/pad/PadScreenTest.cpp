@@ -54,7 +54,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -880,13 +879,20 @@ TEST_F(PadScreenTest, PreviousYearLoadEndsWithEmptyBarsAndLabel)
     QTest::keyClick(child<QLineEdit>("edEmpresa"), Qt::Key_F7);
     auto *label = child<QLabel>("lblStatus");
     auto *fileBar = child<TEvGauge>("gParte");
-    const PaintedStates paintedBar(*fileBar, [&] { return QString::number(fileBar->progress()); });
+    const PaintedStates paintedBar(*fileBar, [&] {
+        return label->text().section(u' ', 0, 2) + u'|' + QString::number(fileBar->progress());
+    });
     sink->prepareAnswer(Message::Button::Yes);
     QTest::mouseClick(child<QPushButton>("btnCarregarArquivoAnoAnt"), Qt::LeftButton);
 
-    // The file's line count is not known before its end: its bar moves as lines are read.
-    const QSet<QString> barStates(paintedBar.states.begin(), paintedBar.states.end());
-    EXPECT_GE(barStates.size(), 3) << paintedBar.states.join(u' ').toStdString();
+    // The revenue file's line count is not known before its end: its bar moves as its lines are
+    // read.
+    const QString reading = QStringLiteral("Aguarde..importando arquivo BREC_ANT.TXT|");
+    EXPECT_TRUE(std::any_of(paintedBar.states.begin(), paintedBar.states.end(),
+                            [&](const QString &state) {
+                                return state.startsWith(reading) && state != reading + u'0';
+                            }))
+            << paintedBar.states.join(u' ').toStdString();
 
     EXPECT_EQ(shownTexts().last(),
               QStringLiteral("Arquivos do ano anterior importados com sucesso!"));

@@ -242,12 +242,14 @@ TEST(MessageBoxSink, TheKeysGoBackToTheScreenAfterTheMessage)
     program.second->setFocus();
     ModalWindows::whenShown(QStringLiteral("the error"), [](QDialog &box) { box.accept(); });
     sink.show(error);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window, WaitBound::milliseconds));
     EXPECT_EQ(QApplication::focusWidget(), program.second);
 
     program.second->clearFocus();
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     ModalWindows::whenShown(QStringLiteral("the error"), [](QDialog &box) { box.accept(); });
     sink.show(error);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window, WaitBound::milliseconds));
     EXPECT_EQ(QApplication::focusWidget(), program.first);
     QTest::keyClicks(QApplication::focusWidget(), u"F"_s);
     EXPECT_EQ(program.first->text(), u"F"_s);
