@@ -29,4 +29,9 @@ void reserve(QLabel &label)
     label.setContentsMargins(margins);
 }
 
+void leaveOut(QLabel &label)
+{
+    label.setProperty(reservedProperty, true);
+}
+
 } // namespace AccentRoom

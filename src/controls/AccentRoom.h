@@ -13,5 +13,8 @@ namespace AccentRoom {
 int above(const QFontMetrics &metrics);
 // Moves the label's text down by that room, once.
 void reserve(QLabel &label);
+// For a label that never shows an accented capital, in a stack too tight for the room: it keeps
+// its text where it is.
+void leaveOut(QLabel &label);
 
 } // namespace AccentRoom

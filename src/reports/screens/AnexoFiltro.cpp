@@ -52,7 +52,11 @@ QWidget *AnexoFiltro::entityGroup()
     lblNome->setObjectName(QStringLiteral("lblNome"));
     lblNome->setWordWrap(true);
     lblNome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblNome->setMinimumHeight(namedLines * lblNome->fontMetrics().lineSpacing());
+    // Polished, the label has the style's margins it needs room for.
+    lblNome->ensurePolished();
+    const QMargins margins = lblNome->contentsMargins();
+    lblNome->setMinimumHeight(namedLines * lblNome->fontMetrics().lineSpacing() + margins.top()
+                              + margins.bottom());
     auto *layout = new QGridLayout(group);
     layout->addWidget(edEmpresa, 0, 0);
     layout->addWidget(btnEntidade, 0, 1);
