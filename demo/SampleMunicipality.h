@@ -30,7 +30,10 @@ public:
     enum class Result { Built, UpToDate, OlderKept };
 
     // Builds the sample unless an identical build stands; true when it built.
-    bool build(const SampleScale &scale) { return build(scale, OlderBuild::Replace) == Result::Built; }
+    bool build(const SampleScale &scale)
+    {
+        return build(scale, OlderBuild::Replace) == Result::Built;
+    }
     Result build(const SampleScale &scale, OlderBuild older);
     // Hard-links (or copies) the program into the folder, where it reads its VESKA.INI, and links
     // the embedded engine's folder that stands beside the program.

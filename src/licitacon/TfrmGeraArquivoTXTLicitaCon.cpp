@@ -269,8 +269,8 @@ void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
 // marks are told in the stop's message.
 QString TfrmGeraArquivoTXTLicitaCon::stopAccount() const
 {
-    return RunStopAccount::stopped(LicitaconRunController::runTitle(), QStringLiteral("pelo usuário"),
-                                   runProgress());
+    return RunStopAccount::stopped(LicitaconRunController::runTitle(),
+                                   QStringLiteral("pelo usuário"), runProgress());
 }
 
 // Nothing is marked before every file is written, and a run that stopped never marks.

@@ -605,8 +605,9 @@ TEST_F(LookTest, SentListShowsItsSearchesAndColumnsWholeOnBothTabs)
 TEST_F(LookTest, AnnexDialogShowsALongEntityNameWhole)
 {
     const QString name = QStringLiteral("PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO");
-    installation->run(database,
-                      QStringLiteral("UPDATE TABEMPRESA SET NOME = '%1' WHERE EMPRESA = 1").arg(name));
+    installation->run(
+            database,
+            QStringLiteral("UPDATE TABEMPRESA SET NOME = '%1' WHERE EMPRESA = 1").arg(name));
     TFrmAnexo4 dialog(*dm, [](Report &) {});
     dialog.show();
     dialog.activateWindow();

@@ -495,10 +495,9 @@ TEST_F(PadScreenTest, TheStatusLabelNamesEachFileFromItsStart)
     const PadItem items[] = {PadItem::EMPENHO, PadItem::LIQUIDAC, PadItem::PAGAMENT};
     for (int row = 1; row <= 3; ++row) {
         const QString prefix = QString::number(row) + u'|';
-        const auto first = std::find_if(painted.states.begin(), painted.states.end(),
-                                        [&](const QString &state) {
-                                            return state.startsWith(prefix);
-                                        });
+        const auto first
+                = std::find_if(painted.states.begin(), painted.states.end(),
+                               [&](const QString &state) { return state.startsWith(prefix); });
         ASSERT_NE(first, painted.states.end()) << row;
         EXPECT_EQ(*first, prefix + PadFileItems::file(items[row - 1]).title)
                 << painted.states.join(u'\n').toStdString();

@@ -229,8 +229,8 @@ TEST_F(RevenueReportTest, aCaptionOverNoRowsGoesWithTheSummaryUnderIt)
     const PageModel model = ReportLayout::layout(m_report);
 
     ASSERT_EQ(model.pages.size(), 2);
-    EXPECT_EQ(model.pages.at(1).textList(),
-              QStringList({"RESTOS A PAGAR", "Especificação", "TOTAL III", "Limite", "Percentual"}));
+    EXPECT_EQ(model.pages.at(1).textList(), QStringList({"RESTOS A PAGAR", "Especificação",
+                                                         "TOTAL III", "Limite", "Percentual"}));
 }
 
 TEST(ReportLayoutTest, pageHeaderRepeatsWithPageNumberOfCount)

@@ -80,8 +80,8 @@ void TfrmGeraArquivoTXT::setUpControls()
     ui->btnAbrir->setIcon(folder);
     ui->btnAbrirAnt->setIcon(folder);
     // The counts of the previous year's tables ("BREC_ANT - 5 Registro(s)") stand close together.
-    for (QLabel *count : {ui->BREC_ANTLabel, ui->REC_ANTLabel, ui->BRUB_ANTLabel,
-                          ui->BVER_ANTLabel, ui->BVMOVANTLabel})
+    for (QLabel *count : {ui->BREC_ANTLabel, ui->REC_ANTLabel, ui->BRUB_ANTLabel, ui->BVER_ANTLabel,
+                          ui->BVMOVANTLabel})
         AccentRoom::leaveOut(*count);
     m_statusView = std::make_unique<ExportStatusView>(
             ExportStatusView::Widgets {*ui->lstStatus, *ui->lblStatus, *ui->gParte, *ui->GTodos},
