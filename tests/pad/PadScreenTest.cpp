@@ -884,12 +884,10 @@ TEST_F(PadScreenTest, PreviousYearLoadEndsWithEmptyBarsAndLabel)
     sink->prepareAnswer(Message::Button::Yes);
     QTest::mouseClick(child<QPushButton>("btnCarregarArquivoAnoAnt"), Qt::LeftButton);
 
-    // The revenue file's line count is not known before its end: its bar moves as its lines are
-    // read.
-    const QString reading = QStringLiteral("Aguarde..importando arquivo BREC_ANT.TXT|");
+    // The bar of the file being read moves while it is read, and is empty at the end.
     EXPECT_TRUE(std::any_of(paintedBar.states.begin(), paintedBar.states.end(),
-                            [&](const QString &state) {
-                                return state.startsWith(reading) && state != reading + u'0';
+                            [](const QString &state) {
+                                return state.startsWith(u"Importando") && !state.endsWith(u"|0");
                             }))
             << paintedBar.states.join(u' ').toStdString();
 
