@@ -20,7 +20,7 @@ namespace {
 
 constexpr int dateEditWidth = 100;
 // The entity's name shows whole on up to this many lines under its number.
-constexpr int namedLines = 2;
+constexpr int namedLines = 3;
 
 } // namespace
 
