@@ -256,12 +256,19 @@ void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
     }
     const RunLock runLock([this] { BitPararClick(); });
     try {
+        m_runFolder = run->outputFolder;
         dmLicitacon->GERA_LICITACON(*run);
     } catch (const DatabaseError &error) {
         if (!error.isConnectionLost())
-            throw;
-        throw RunStopAccount::connectionLostError(LicitaconRunController::runTitle(), runProgress(),
-                                                  error);
+            std::rethrow_exception(RunStopAccount::failed(std::current_exception(),
+                                                          LicitaconRunController::runTitle(),
+                                                          runProgress(run->outputFolder)));
+        throw RunStopAccount::connectionLostError(LicitaconRunController::runTitle(),
+                                                  runProgress(run->outputFolder), error);
+    } catch (...) {
+        std::rethrow_exception(RunStopAccount::failed(std::current_exception(),
+                                                      LicitaconRunController::runTitle(),
+                                                      runProgress(run->outputFolder)));
     }
 }
 
@@ -270,13 +277,14 @@ void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
 QString TfrmGeraArquivoTXTLicitaCon::stopAccount() const
 {
     return RunStopAccount::stopped(LicitaconRunController::runTitle(),
-                                   QStringLiteral("pelo usuário"), runProgress());
+                                   QStringLiteral("pelo usuário"), runProgress(m_runFolder));
 }
 
 // Nothing is marked before every file is written, and a run that stopped never marks.
-RunStopAccount::Progress TfrmGeraArquivoTXTLicitaCon::runProgress() const
+RunStopAccount::Progress TfrmGeraArquivoTXTLicitaCon::runProgress(const QString &outputFolder) const
 {
     RunStopAccount::Progress progress = m_statusView->progress();
+    progress.outputFolder = outputFolder;
     progress.note = LicitaconRunController::nothingMarked();
     return progress;
 }

@@ -13,6 +13,7 @@
 
 class DataSetTableModel;
 class ExportStatusView;
+struct LicitaconRun;
 
 namespace Ui {
 class TfrmGeraArquivoTXTLicitaCon;
@@ -87,7 +88,7 @@ private:
     void readSettings();
     void readParameters();
     void showErrorTab();
-    RunStopAccount::Progress runProgress() const;
+    RunStopAccount::Progress runProgress(const QString &outputFolder) const;
     void setSplitterPercent(int percent);
     void setInputsEnabled(bool enabled);
     std::optional<QList<int>> releaseEntities();
@@ -102,6 +103,8 @@ private:
     bool m_running = false;
     // Set by "Cancelar", cleared when a run starts.
     bool m_stopRequested = false;
+    // The output folder of the run under way, for the account of a stop.
+    QString m_runFolder;
     // Set by the first finding of a run.
     bool m_errorGridOpened = false;
 };

@@ -46,6 +46,6 @@ void HeldRowRetry::afterFailure(const DatabaseError &error)
     if (tryLasted < shortestTryMilliseconds)
         QThread::msleep(unsigned(shortestTryMilliseconds - tryLasted));
     m_waited = true;
-    m_wait->waiting();
+    m_wait->waiting(error);
     m_thisTry.restart();
 }
