@@ -70,11 +70,13 @@ SampleMunicipality::SampleMunicipality(const QString &folder, const QString &sch
     , m_database(schemaScript, demoFolder)
 { }
 
-bool SampleMunicipality::build(const SampleScale &scale)
+SampleMunicipality::Result SampleMunicipality::build(const SampleScale &scale, OlderBuild older)
 {
     const QString stamp = buildStamp(scale);
     if (isBuilt(stamp))
-        return false;
+        return Result::UpToDate;
+    if (older == OlderBuild::Keep && QFile::exists(stampFile()))
+        return Result::OlderKept;
     removeOldBuild();
     makeFolder(dataFolder());
     const QString year = createYear(scale, 0);
@@ -91,7 +93,7 @@ bool SampleMunicipality::build(const SampleScale &scale)
     if (!stampOut.open(QIODevice::WriteOnly) || stampOut.write(stamp.toUtf8()) < 0
         || !stampOut.flush())
         throw std::runtime_error("Cannot write " + stampFile().toStdString());
-    return true;
+    return Result::Built;
 }
 
 // The year comes from the data script, so the file is named once it is known.

@@ -24,8 +24,17 @@ public:
     SampleMunicipality(const QString &folder, const QString &schemaScript,
                        const QString &demoFolder);
 
+    // What to do with a sample that an earlier builder, or another scale, built: the edits made
+    // in it go with it when it is replaced.
+    enum class OlderBuild { Replace, Keep };
+    enum class Result { Built, UpToDate, OlderKept };
+
     // Builds the sample unless an identical build stands; true when it built.
-    bool build(const SampleScale &scale);
+    bool build(const SampleScale &scale)
+    {
+        return build(scale, OlderBuild::Replace) == Result::Built;
+    }
+    Result build(const SampleScale &scale, OlderBuild older);
     // Hard-links (or copies) the program into the folder, where it reads its VESKA.INI, and links
     // the embedded engine's folder that stands beside the program.
     bool placeProgram(const QString &programFile) const;

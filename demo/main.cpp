@@ -2,7 +2,7 @@
 // that the program started from that folder opens the sample's accounting year.
 //
 //   zobria_demo <folder> [--months N] [--entities N] [--rows-per-month N] [--tenders N]
-//               [--collections-per-month N] [--program FILE]
+//               [--collections-per-month N] [--program FILE] [--keep-older]
 
 #include "SampleMunicipality.h"
 
@@ -20,6 +20,7 @@ struct Options
     QString folder;
     SampleScale scale;
     QString program;
+    SampleMunicipality::OlderBuild older = SampleMunicipality::OlderBuild::Replace;
 };
 
 int positiveNumber(const QCommandLineParser &parser, const QCommandLineOption &option,
@@ -60,7 +61,11 @@ Options readOptions(const QCoreApplication &application)
             QStringLiteral("collections-per-month"),
             QStringLiteral("Revenue collections per entity and month (default: rows per month)."),
             QStringLiteral("N"));
-    parser.addOptions({months, entities, rows, tenders, collections, program});
+    const QCommandLineOption keepOlder(
+            QStringLiteral("keep-older"),
+            QStringLiteral("Keep a sample that an earlier builder or another scale built, with the "
+                           "changes made in it."));
+    parser.addOptions({months, entities, rows, tenders, collections, program, keepOlder});
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -74,7 +79,27 @@ Options readOptions(const QCoreApplication &application)
     options.scale.tenders = positiveNumber(parser, tenders, defaults.tenders, 0);
     options.scale.collectionsPerMonth = positiveNumber(parser, collections, -1, 0);
     options.program = parser.value(program);
+    if (parser.isSet(keepOlder))
+        options.older = SampleMunicipality::OlderBuild::Keep;
     return options;
+}
+
+void tell(SampleMunicipality::Result result, const QString &folder)
+{
+    switch (result) {
+    case SampleMunicipality::Result::Built:
+        std::printf("Built the sample municipality in %s\n", qPrintable(folder));
+        return;
+    case SampleMunicipality::Result::UpToDate:
+        std::printf("Sample up to date in %s\n", qPrintable(folder));
+        return;
+    case SampleMunicipality::Result::OlderKept:
+        std::printf("Kept the sample municipality in %s with the changes made in it, although the "
+                    "sample builder changed since it was built. To build it anew, losing those "
+                    "changes, remove the folder and run again.\n",
+                    qPrintable(folder));
+        return;
+    }
 }
 
 } // namespace
@@ -86,9 +111,7 @@ int main(int argc, char *argv[])
     try {
         SampleMunicipality sample(options.folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
                                   QStringLiteral(ZOBRIA_DEMO_DIR));
-        const bool built = sample.build(options.scale);
-        std::printf("%s %s\n", built ? "Built the sample municipality in" : "Sample up to date in",
-                    qPrintable(options.folder));
+        tell(sample.build(options.scale, options.older), options.folder);
         if (!sample.placeProgram(options.program)) {
             std::fprintf(stderr, "Cannot place %s in %s\n", qPrintable(options.program),
                          qPrintable(options.folder));

@@ -1,5 +1,6 @@
 #include "controls/TEvXPStyle.h"
 
+#include "controls/AccentRoom.h"
 #include "controls/FlatLookHints.h"
 #include "controls/XPBackground.h"
 #include "controls/XPBoxPainter.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -114,10 +116,12 @@ bool TEvXPStyle::restyles(const QWidget *widget) const
 }
 
 // Hot tracking: the controls whose parts light up under the mouse repaint on entering and
-// leaving.
+// leaving. Labels keep room for the accents of capitals in any look.
 void TEvXPStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        AccentRoom::reserve(*label);
     if (restyles(widget)
         && (qobject_cast<QTabBar *>(widget) || qobject_cast<QHeaderView *>(widget)
             || qobject_cast<QToolButton *>(widget)))
@@ -404,6 +408,9 @@ QSize TEvXPStyle::sizeFromContents(ContentsType type, const QStyleOption *option
     const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type == CT_MenuItem && qobject_cast<const QMenu *>(widget) && restyles(widget))
         return XP::MeasureMenuItem(base, XP::MenuItemKind::Popup);
+    // A list's row holds the accents of its capitals, in any look.
+    if (type == CT_ItemViewItem && option)
+        return base + QSize(0, AccentRoom::above(option->fontMetrics));
     return base;
 }
 

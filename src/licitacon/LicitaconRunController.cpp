@@ -78,8 +78,7 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
         // A run that the end of the process stopped was cancelled by no one: whoever ends the
         // process says so.
         if (!m_parts.observer.endRequested())
-            Messages::dialog(QStringLiteral("Operação Cancelada pelo Usuário!"),
-                             Message::Type::Information);
+            tellStop();
     } catch (const InOutError &error) {
         m_parts.observer.addError(error.message());
         resetDisplay();
@@ -90,6 +89,16 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
     }
     resetDisplay();
     return outcome;
+}
+
+// One message says both that the run was cancelled and what it left on the disk.
+void LicitaconRunController::tellStop()
+{
+    QString text = QStringLiteral("Operação Cancelada pelo Usuário!");
+    const QString account = m_parts.observer.stopAccount();
+    if (!account.isEmpty())
+        text += QStringLiteral("\r\r") + account;
+    Messages::dialog(text, Message::Type::Information);
 }
 
 void LicitaconRunController::startRun()

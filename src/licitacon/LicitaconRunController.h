@@ -74,6 +74,7 @@ private:
     LicitaconSentCandidates writeEachFile(const LicitaconRun &run,
                                           const QList<LicitaconFile> &files, Outcome &outcome);
     void startRun();
+    void tellStop();
     void reportOutcome(const Outcome &outcome);
     void resetDisplay();
 

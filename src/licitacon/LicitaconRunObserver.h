@@ -10,4 +10,7 @@ class LicitaconRunObserver : public ExportRunObserver
 {
 public:
     virtual void errorLogged() { }
+    // What a run stopped by the user left on the disk, said in the one message of the stop
+    // after "Operação Cancelada pelo Usuário!"; empty says nothing more.
+    virtual QString stopAccount() const { return QString(); }
 };

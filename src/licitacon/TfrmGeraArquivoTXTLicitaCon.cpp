@@ -14,7 +14,6 @@
 #include "shell/TFLocalizaEmpGrupo.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 #include "shell/Tdm.h"
-#include "shell/TerminationSignals.h"
 
 #include "export/EntityGroup.h"
 #include "export/RunStopAccount.h"
@@ -53,6 +52,9 @@ void warn(const QString &text)
 
 // The splitter gives the error grid this share when the settings name none.
 constexpr int defaultSplitterPercent = 70;
+// The share saved for a closed error grid: read back, it opens the grid at the default share, so
+// that a finding is always seen.
+constexpr int collapsedPercent = 99;
 // The findings the error grid shows at least once it is open, whatever share it is given.
 constexpr int findingsShown = 8;
 
@@ -254,8 +256,8 @@ void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
     }
     const RunLock runLock([this] { BitPararClick(); });
     try {
-        if (dmLicitacon->GERA_LICITACON(*run).stopped)
-            tellStop(*run);
+        m_runFolder = run->outputFolder;
+        dmLicitacon->GERA_LICITACON(*run);
     } catch (const DatabaseError &error) {
         if (!error.isConnectionLost())
             std::rethrow_exception(RunStopAccount::failed(std::current_exception(),
@@ -270,16 +272,12 @@ void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
     }
 }
 
-// The files are on the status list; the documents saved beside them and the marks are told
-// here. A signal ends the program instead.
-void TfrmGeraArquivoTXTLicitaCon::tellStop(const LicitaconRun &run)
+// After "Cancelar": the files are on the status list; the documents saved beside them and the
+// marks are told in the stop's message.
+QString TfrmGeraArquivoTXTLicitaCon::stopAccount() const
 {
-    if (TerminationSignals::firstSignal() != 0)
-        return;
-    Messages::box(RunStopAccount::stopped(LicitaconRunController::runTitle(),
-                                          QStringLiteral("pelo usuário"),
-                                          runProgress(run.outputFolder)),
-                  atencao, Message::Type::Information);
+    return RunStopAccount::stopped(LicitaconRunController::runTitle(),
+                                   QStringLiteral("pelo usuário"), runProgress(m_runFolder));
 }
 
 // Nothing is marked before every file is written, and a run that stopped never marks.
@@ -413,7 +411,7 @@ void TfrmGeraArquivoTXTLicitaCon::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    KovalParamIni::write(chaveSplitter, QString::number(splitterPercent()));
+    KovalParamIni::write(chaveSplitter, QString::number(qMin(splitterPercent(), collapsedPercent)));
     KovalParamIni::write(chaveModo, ui->cbGeraLicitaconPor->currentText());
     QWidget::closeEvent(event);
 }
@@ -545,6 +543,6 @@ void TfrmGeraArquivoTXTLicitaCon::errorLogged()
     const QString saved = KovalParamIni::read(chaveSplitter);
     bool isNumber = false;
     const int percent = saved.toInt(&isNumber);
-    const bool unset = !isNumber || saved == u"99";
+    const bool unset = !isNumber || percent >= collapsedPercent;
     setSplitterPercent(unset ? defaultSplitterPercent : percent);
 }

@@ -73,6 +73,7 @@ public:
     void setRunning(bool running) override;
     void setErrorViewVisible(bool visible) override;
     void errorLogged() override;
+    QString stopAccount() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -87,8 +88,6 @@ private:
     void readSettings();
     void readParameters();
     void showErrorTab();
-    // After "Cancelar": what the stopped run left on the disk.
-    void tellStop(const LicitaconRun &run);
     RunStopAccount::Progress runProgress(const QString &outputFolder) const;
     void setSplitterPercent(int percent);
     void setInputsEnabled(bool enabled);
@@ -104,6 +103,8 @@ private:
     bool m_running = false;
     // Set by "Cancelar", cleared when a run starts.
     bool m_stopRequested = false;
+    // The output folder of the run under way, for the account of a stop.
+    QString m_runFolder;
     // Set by the first finding of a run.
     bool m_errorGridOpened = false;
 };

@@ -29,12 +29,13 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
 {
     checkEnd();
     const int row = m_observer.addStatusRow(item.fileName);
+    // The file's title shows from its start, before its first statement runs.
+    m_observer.setStatusTitle(item.title);
     m_observer.processEvents();
     const QString path = m_run.outputFolder + item.fileName;
     AnsiTextWriter file(WindowsPath::toLocal(path));
     if (!file.open())
         throw padWriteError(path, file.errorString());
-    m_observer.setStatusTitle(item.title);
     if (!file.writeLine(CabecalhoPAD(m_run, writer.header())))
         throw padWriteError(path, file.errorString());
     PadFileBody body(m_connection, file, path, m_observer);

@@ -293,6 +293,29 @@ TEST_F(SampleMunicipalityTest, AnUnchangedBuildIsKeptAndANewScaleRebuilds)
     EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt(), 3);
 }
 
+// A sample built by an earlier builder (here: of another scale) keeps what was changed in it
+// when asked to, and is built anew otherwise.
+TEST_F(SampleMunicipalityTest, AnOlderBuildIsKeptWithItsChangesWhenAsked)
+{
+    using Result = SampleMunicipality::Result;
+    using Older = SampleMunicipality::OlderBuild;
+    ASSERT_TRUE(m_sample.build({.months = 1, .entities = 2, .rowsPerMonth = 0}));
+    const QString change = m_sample.dataFolder() + QStringLiteral("changed by the clerk.txt");
+    QFile changed(change);
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.close();
+
+    EXPECT_EQ(m_sample.build({.months = 1, .entities = 3, .rowsPerMonth = 0}, Older::Keep),
+              Result::OlderKept);
+    EXPECT_TRUE(QFile::exists(change));
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt(), 2);
+
+    EXPECT_EQ(m_sample.build({.months = 1, .entities = 3, .rowsPerMonth = 0}, Older::Replace),
+              Result::Built);
+    EXPECT_FALSE(QFile::exists(change));
+    EXPECT_EQ(single(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt(), 3);
+}
+
 TEST_F(SampleMunicipalityTest, ProcurementYearHasSentAndOpenTendersAndContracts)
 {
     ASSERT_TRUE(m_sample.build({.months = 1, .entities = 5, .rowsPerMonth = 1, .tenders = 20}));

@@ -380,9 +380,10 @@ TEST_F(LicitaconScreenTest, RunFillsTheStatusListTheBarsAndOpensTheErrorGrid)
     EXPECT_FALSE(RunLock::isHeld());
 }
 
-TEST_F(LicitaconScreenTest, AnEmptyOrNinetyNineShareOpensTheGridAtSeventy)
+TEST_F(LicitaconScreenTest, AnEmptyOrClosedGridShareOpensTheGridAtSeventy)
 {
-    for (const QString &saved : {QString(), QStringLiteral("99")}) {
+    // "100" is what a closed grid saved before.
+    for (const QString &saved : {QString(), QStringLiteral("99"), QStringLiteral("100")}) {
         writeKovalParam(QStringLiteral("PNLERRO"), saved);
         showScreen(tallScreen);
         prepareRun();
@@ -390,6 +391,25 @@ TEST_F(LicitaconScreenTest, AnEmptyOrNinetyNineShareOpensTheGridAtSeventy)
         child<QPushButton>("btnGeraArq")->click();
         EXPECT_EQ(screen->splitterPercent(), 70) << saved.toStdString();
     }
+}
+
+// A screen left with the error grid closed, then opened again for a run with a finding: the grid
+// opens at 70 and can be seen.
+TEST_F(LicitaconScreenTest, AScreenLeftWithTheGridClosedOpensItAtSeventyNextTime)
+{
+    writeKovalParam(QStringLiteral("PNLERRO"), QStringLiteral("40"));
+    showScreen(tallScreen);
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    showScreen(tallScreen);
+    prepareRun();
+    registerWriter(LicitaconFile::PESSOAS, oneRow("ERRO"));
+    QTest::mouseClick(child<QPushButton>("btnGeraArq"), Qt::LeftButton);
+    EXPECT_EQ(screen->splitterPercent(), 70);
+    auto *grid = child<QTableView>("DBGridLog");
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_GE(grid->height(), grid->minimumHeight());
+    EXPECT_GT(grid->minimumHeight(), 0);
 }
 
 // On a screen of common height the status list's share would leave the grid four rows.
@@ -447,9 +467,10 @@ TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentF
     EXPECT_TRUE(QFile::exists(outputFolder + QStringLiteral("Comissao_2_2-2019.pdf")));
     EXPECT_FALSE(QFile::exists(outputFolder + QStringLiteral("MEMBROCONS.txt")));
     EXPECT_EQ(child<QTreeWidget>("lstStatus")->topLevelItemCount(), 1);
+    // One box says both.
     EXPECT_EQ(shownTexts(),
-              QStringList({QStringLiteral("Operação Cancelada pelo Usuário!"),
-                           QStringLiteral("Geração dos arquivos do LicitaCon interrompida pelo "
+              QStringList({QStringLiteral("Operação Cancelada pelo Usuário!\r\r"
+                                          "Geração dos arquivos do LicitaCon interrompida pelo "
                                           "usuário: 1 arquivo gravado completo (PESSOAS.txt) "
                                           "nesta execução; 2 documentos foram gravados "
                                           "completos na pasta; nenhum arquivo seguinte foi "
@@ -661,7 +682,8 @@ TEST_F(LicitaconScreenTest, CloseSavesTheShareAndTheModeAndFreesTheScreen)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.isNull());
     EXPECT_EQ(frmGeraArquivoTXTLicitaCon, nullptr);
-    EXPECT_EQ(kovalParam(QStringLiteral("PNLERRO")), QStringLiteral("100"));
+    // The grid was never opened: the closed grid's share, which opens it at 70 next time.
+    EXPECT_EQ(kovalParam(QStringLiteral("PNLERRO")), QStringLiteral("99"));
     EXPECT_EQ(kovalParam(QStringLiteral("GERALICITACONPOR")), QStringLiteral("GRUPO DE ENTIDADE"));
 }
 

@@ -448,6 +448,50 @@ TEST_F(SentStatusScreenTest, EmptyDatesTabbedThroughOrClearedSearchEveryRow)
     EXPECT_TRUE(opened);
 }
 
+// Pixels of a colour in the picture of a cell, the cell's edges left out.
+int pixelsOf(const QImage &picture, const QRect &cell, const QColor &colour)
+{
+    int count = 0;
+    for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
+        for (int x = cell.left() + 2; x < cell.right() - 1; ++x)
+            count += picture.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+// The selected tender keeps the text colour of its situation on the selection's background.
+TEST_F(SentStatusScreenTest, TheSelectedTenderKeepsItsSituationColour)
+{
+    struct Case
+    {
+        const char *comp;
+        QColor text;
+    };
+    const Case cases[] = {{"3", QColor(0, 0, 128)}, {"4", QColor(255, 0, 0)}};
+    for (const Case &c : cases) {
+        run(QStringLiteral("UPDATE CADLIC SET COMP = '%1'").arg(QString::fromLatin1(c.comp)));
+        bool opened = false;
+        onList(
+                [&c](TFrmSelecaoLicit &list) {
+                    auto *tenders = childOf<QTableView>(list, "DBGridLic");
+                    ASSERT_GE(tenders->model()->rowCount(), 2);
+                    tenders->setCurrentIndex(tenders->model()->index(0, 3));
+                    QApplication::processEvents();
+                    const QImage picture = tenders->viewport()->grab().toImage();
+                    for (int row = 0; row < 2; ++row) {
+                        const QRect cell = tenders->visualRect(tenders->model()->index(row, 3));
+                        EXPECT_GT(pixelsOf(picture, cell, c.text), 0) << c.comp << row;
+                        EXPECT_EQ(pixelsOf(picture, cell, Qt::black), 0) << c.comp << row;
+                    }
+                    const QRect selected = tenders->visualRect(tenders->model()->index(0, 3));
+                    EXPECT_EQ(picture.pixelColor(selected.left() + 1, selected.center().y()),
+                              QColor(247, 222, 156));
+                },
+                opened);
+        liberar(0, QStringLiteral("1"));
+        EXPECT_TRUE(opened);
+    }
+}
+
 TEST(SentStatusPictures, EachMarkHasItsPicture)
 {
     struct Case

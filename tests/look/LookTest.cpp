@@ -16,11 +16,14 @@
 #include "licitacon/TdmLicitacon.h"
 #include "licitacon/TfrmGeraArquivoTXTLicitaCon.h"
 #include "pad/PadErrorLog.h"
+#include "pad/PadFileItems.h"
 #include "pad/screens/PadErrorLogDialog.h"
 #include "pad/screens/TFrmCadastro.h"
 #include "pad/screens/TFrmParametros.h"
 #include "pad/screens/TFrmpesqFor.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
+#include "reports/screens/AnexoFiltro.h"
+#include "reports/screens/TFrmAnexo4.h"
 #include "reports/screens/TFrmRelEnsino.h"
 #include "reports/screens/TFrmRelSaude.h"
 #include "shell/AccountingDatabase.h"
@@ -268,6 +271,22 @@ TEST_F(LookTest, PadScreenFitsTheMainWindowWithAndWithoutThePreviousYearTools)
     expectEveryCaptionWhole(screen, QStringLiteral("pad_screen_files"));
     QTest::keyClick(screen.findChild<QLineEdit *>(QStringLiteral("edEmpresa")), Qt::Key_F7);
     expectEveryCaptionWhole(screen, QStringLiteral("pad_screen_previous_year"));
+}
+
+// The status label names every file a run writes with the accents of its capitals whole
+// ("1.2. LIQUIDAÇÃO").
+TEST_F(LookTest, PadStatusLabelShowsEveryFileTitleWhole)
+{
+    TfrmGeraArquivoTXT &screen = openPadScreen();
+    for (const PadItemInfo &item : PadFileItems::all()) {
+        for (const PadItemFile &file : item.files) {
+            screen.setStatusTitle(file.title);
+            settle();
+            EXPECT_THAT(TextFit::cutTexts(screen), IsEmpty()) << file.title.toStdString();
+        }
+    }
+    screen.setStatusTitle(PadFileItems::file(PadItem::LIQUIDAC).title);
+    savePicture(screen, QStringLiteral("pad_screen_status_title"));
 }
 
 // The budget units' list of entity 1 in edit: every field close to its label, whatever the
@@ -580,6 +599,23 @@ TEST_F(LookTest, SentListShowsItsSearchesAndColumnsWholeOnBothTabs)
     expectEveryCaptionWhole(list, QStringLiteral("sent_tenders"));
     list.findChild<QTabWidget *>(QStringLiteral("RzPageControl1"))->setCurrentIndex(1);
     expectEveryCaptionWhole(list, QStringLiteral("sent_contracts"));
+}
+
+// A municipality's entity name is long: the annex dialogs show it whole under its number.
+TEST_F(LookTest, AnnexDialogShowsALongEntityNameWhole)
+{
+    const QString name = QStringLiteral("PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO");
+    installation->run(
+            database,
+            QStringLiteral("UPDATE TABEMPRESA SET NOME = '%1' WHERE EMPRESA = 1").arg(name));
+    TFrmAnexo4 dialog(*dm, [](Report &) {});
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, WaitBound::milliseconds));
+    QTest::keyClicks(dialog.filtro->edEmpresa, QStringLiteral("1"));
+    QTest::keyClick(dialog.filtro->edEmpresa, Qt::Key_Tab);
+    ASSERT_EQ(dialog.filtro->lblNome->text(), name);
+    expectEveryCaptionWhole(dialog, QStringLiteral("annex_iv_long_entity"));
 }
 
 TEST_F(LookTest, ControlNumberScreenShowsItsCaptionsWholeInBothModes)

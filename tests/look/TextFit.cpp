@@ -2,11 +2,17 @@
 
 #include "TextPaintRecorder.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,9 +30,56 @@ QStringList TextFit::cutTexts(QWidget &window)
             continue;
         if (const auto *header = qobject_cast<const QHeaderView *>(widget))
             cut += cutSections(*header);
+        else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+            cut += cutRows(*view);
         else if (holdsCaptions(*widget))
             cut += cutDrawnTexts(*widget);
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            cut += cutDropDownRows(*combo);
     }
+    return cut;
+}
+
+// Every row, a page at a time.
+QStringList TextFit::cutRows(QAbstractItemView &view)
+{
+    QScrollBar &scrollBar = *view.verticalScrollBar();
+    const int shownAt = scrollBar.value();
+    QStringList cut;
+    for (int value = scrollBar.minimum();; value += std::max(1, scrollBar.pageStep())) {
+        scrollBar.setValue(value);
+        cut += cutRowsShown(view);
+        if (value >= scrollBar.maximum())
+            break;
+    }
+    scrollBar.setValue(shownAt);
+    cut.removeDuplicates();
+    return cut;
+}
+
+// A row the view's end cuts is scrolled, not cut.
+QStringList TextFit::cutRowsShown(QAbstractItemView &view)
+{
+    QWidget &viewport = *view.viewport();
+    TextPaintRecorder recorder(viewport.size());
+    viewport.render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+    QStringList cut;
+    for (const TextPaintRecorder::DrawnText &drawn : recorder.texts()) {
+        if (!drawn.wholeHeightShown && drawn.rect.bottom() <= viewport.height())
+            cut.append(describe(view, drawn.text, drawn.rect));
+    }
+    return cut;
+}
+
+QStringList TextFit::cutDropDownRows(QComboBox &combo)
+{
+    if (combo.count() == 0)
+        return {};
+    combo.showPopup();
+    QCoreApplication::processEvents();
+    QStringList cut = cutRows(*combo.view());
+    combo.hidePopup();
+    QCoreApplication::processEvents();
     return cut;
 }
 
@@ -48,15 +101,7 @@ QStringList TextFit::cutDrawnTexts(QWidget &widget)
     for (const TextPaintRecorder::DrawnText &drawn : recorder.texts()) {
         if (drawn.wholeShown && !drawn.text.contains(ellipsis))
             continue;
-        const QRect where = drawn.rect.toAlignedRect();
-        cut.append(QStringLiteral("%1: \"%2\" drawn at %3,%4 %5x%6 in %7x%8")
-                           .arg(describe(widget), drawn.text)
-                           .arg(where.x())
-                           .arg(where.y())
-                           .arg(where.width())
-                           .arg(where.height())
-                           .arg(widget.width())
-                           .arg(widget.height()));
+        cut.append(describe(widget, drawn.text, drawn.rect));
     }
     return cut;
 }
@@ -87,6 +132,19 @@ QStringList TextFit::cutSections(const QHeaderView &header)
                                .arg(room.height()));
     }
     return cut;
+}
+
+QString TextFit::describe(const QWidget &widget, const QString &text, const QRectF &rect)
+{
+    const QRect where = rect.toAlignedRect();
+    return QStringLiteral("%1: \"%2\" drawn at %3,%4 %5x%6 in %7x%8")
+            .arg(describe(widget), text)
+            .arg(where.x())
+            .arg(where.y())
+            .arg(where.width())
+            .arg(where.height())
+            .arg(widget.width())
+            .arg(widget.height());
 }
 
 QString TextFit::describe(const QWidget &widget)

@@ -1,5 +1,6 @@
 #include "TextPaintRecorder.h"
 
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -12,6 +13,11 @@ constexpr qreal tolerance = 1.0;
 bool contains(const QRectF &room, const QRectF &text)
 {
     return room.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(text);
+}
+
+bool containsHeight(const QRectF &room, const QRectF &text)
+{
+    return text.top() >= room.top() - tolerance && text.bottom() <= room.bottom() + tolerance;
 }
 
 class RecordingEngine : public QPaintEngine
@@ -32,15 +38,25 @@ public:
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
     Type type() const override { return User; }
 
+    // The text's room is its line (ascent and descent) and the ink of its glyphs, which for the
+    // accents of capitals (Ã, Ç, Ê) reaches past the line in some faces.
     void drawTextItem(const QPointF &origin, const QTextItem &item) override
     {
         const QRectF logical(origin.x(), origin.y() - item.ascent(), item.width(),
                              item.ascent() + item.descent());
-        const QRectF onDevice = painter()->deviceTransform().mapRect(logical);
+        const QRectF ink = QFontMetricsF(item.font(), painter()->device())
+                                   .tightBoundingRect(item.text())
+                                   .translated(origin);
+        const QRectF drawn = logical.united(ink);
+        const QRectF onDevice = painter()->deviceTransform().mapRect(drawn);
         bool wholeShown = contains(m_device, onDevice);
-        if (painter()->hasClipping())
-            wholeShown = wholeShown && contains(painter()->clipBoundingRect(), logical);
-        m_texts.append({item.text(), onDevice, wholeShown});
+        bool wholeHeightShown = containsHeight(m_device, onDevice);
+        if (painter()->hasClipping()) {
+            const QRectF clip = painter()->clipBoundingRect();
+            wholeShown = wholeShown && contains(clip, drawn);
+            wholeHeightShown = wholeHeightShown && containsHeight(clip, drawn);
+        }
+        m_texts.append({item.text(), onDevice, wholeShown, wholeHeightShown});
     }
 
 private:

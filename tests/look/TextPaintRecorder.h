@@ -11,8 +11,8 @@ class QPaintEngine;
 
 // A paint device that draws nothing and keeps every text painted on it: the text, where it
 // lies in the device, and whether all of it was visible, that is inside the device and inside
-// the clip the painter had while drawing it. A widget rendered onto it shows which of its texts
-// are cut.
+// the clip the painter had while drawing it, both its line and the ink of its glyphs. A widget
+// rendered onto it shows which of its texts are cut.
 class TextPaintRecorder : public QPaintDevice
 {
 public:
@@ -21,6 +21,8 @@ public:
         QString text;
         QRectF rect;
         bool wholeShown = true;
+        // From the top of its accents to the bottom of its descenders, whatever its width.
+        bool wholeHeightShown = true;
     };
 
     explicit TextPaintRecorder(const QSize &size);

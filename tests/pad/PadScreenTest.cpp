@@ -62,6 +62,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -87,6 +88,30 @@ void expectWithinTheirBoxesOnALandscapePage(const QList<PageText> &texts)
         EXPECT_LE(text.rectMm.right(), 297 - 6.35) << text.text.toStdString();
     }
 }
+
+// What a widget showed each time it was painted, as read by a probe at the paint.
+class PaintedStates : public QObject
+{
+public:
+    PaintedStates(QWidget &widget, std::function<QString()> probe)
+        : m_probe(std::move(probe))
+    {
+        widget.installEventFilter(this);
+    }
+
+    QStringList states;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            states.append(m_probe());
+        return false;
+    }
+
+private:
+    std::function<QString()> m_probe;
+};
 
 // The sample year 2019 of the fixture with the expenditure data (entity 1 has commitments,
 // settlements and payments up to March), the data modules of the program's start and the PAD
@@ -466,6 +491,31 @@ TEST_F(PadScreenTest, RunWritesTheCheckedFilesFillsTheStatusListAndEndsTheProgra
     EXPECT_FALSE(RunLock::isHeld());
     EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("btnVisualizar")->isVisible());
+}
+
+// The label names a file from the first time it is painted with the file's row on the list, so
+// that while the file's statements run the clerk reads the file that is being written.
+TEST_F(PadScreenTest, TheStatusLabelNamesEachFileFromItsStart)
+{
+    showScreen();
+    prepareMarchRun();
+    auto *status = child<QTreeWidget>("lstStatus");
+    auto *label = child<QLabel>("lblStatus");
+    const PaintedStates painted(*label, [&] {
+        return QString::number(status->topLevelItemCount()) + u'|' + label->text();
+    });
+    runAndExpectTheEnd();
+
+    const PadItem items[] = {PadItem::EMPENHO, PadItem::LIQUIDAC, PadItem::PAGAMENT};
+    for (int row = 1; row <= 3; ++row) {
+        const QString prefix = QString::number(row) + u'|';
+        const auto first
+                = std::find_if(painted.states.begin(), painted.states.end(),
+                               [&](const QString &state) { return state.startsWith(prefix); });
+        ASSERT_NE(first, painted.states.end()) << row;
+        EXPECT_EQ(*first, prefix + PadFileItems::file(items[row - 1]).title)
+                << painted.states.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(PadScreenTest, CancelDuringTheRunStopsAfterTheCurrentFile)
@@ -899,8 +949,19 @@ TEST_F(PadScreenTest, PreviousYearLoadEndsWithEmptyBarsAndLabel)
         items->item(int(item))->setCheckState(Qt::Checked);
     QTest::keyClick(child<QLineEdit>("edEmpresa"), Qt::Key_F7);
     auto *label = child<QLabel>("lblStatus");
+    auto *fileBar = child<TEvGauge>("gParte");
+    const PaintedStates paintedBar(*fileBar, [&] {
+        return label->text().section(u' ', 0, 2) + u'|' + QString::number(fileBar->progress());
+    });
     sink->prepareAnswer(Message::Button::Yes);
     QTest::mouseClick(child<QPushButton>("btnCarregarArquivoAnoAnt"), Qt::LeftButton);
+
+    // The bar of the file being read moves while it is read, and is empty at the end.
+    EXPECT_TRUE(std::any_of(paintedBar.states.begin(), paintedBar.states.end(),
+                            [](const QString &state) {
+                                return state.startsWith(u"Importando") && !state.endsWith(u"|0");
+                            }))
+            << paintedBar.states.join(u' ').toStdString();
 
     EXPECT_EQ(shownTexts().last(),
               QStringLiteral("Arquivos do ano anterior importados com sucesso!"));

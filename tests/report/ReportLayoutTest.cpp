@@ -202,6 +202,37 @@ TEST_F(RevenueReportTest, aHeadingNeverEndsAPageWithoutARowUnderIt)
     }
 }
 
+// A caption over no rows, with room under it at the foot of page 1 but not for the total and the
+// lines kept together with it: the caption goes to page 2 with them.
+TEST_F(RevenueReportTest, aCaptionOverNoRowsGoesWithTheSummaryUnderIt)
+{
+    TablePipeline none({QStringLiteral("NOME")});
+    SubReport captioned(QStringLiteral("restos"), &none);
+    captioned.section().title().setHeightMm(8);
+    captioned.section().title().add(Label(QStringLiteral("RESTOS A PAGAR"), at(0)));
+    captioned.section().title().add(Label(QStringLiteral("Especificação"), at(0, 4)));
+    captioned.section().detail().setHeightMm(5);
+    captioned.section().detail().add(DataField(QStringLiteral("NOME"), at(0)));
+    Band &total = captioned.section().summary();
+    total.setHeightMm(5);
+    total.add(Label(QStringLiteral("TOTAL III"), at(0)));
+    for (const char *line : {"Limite", "Percentual"}) {
+        Region region(QString(), 5);
+        region.add(Label(QString::fromUtf8(line), at(0)));
+        total.addRegion(region);
+    }
+    total.setKeepTogether(true);
+    m_report.section().summary().addSubReport(captioned);
+    // 10 mm are left under the three rows: the caption fits, the total and its lines do not.
+    m_report.section().title().setHeightMm(m_report.pageSetup().printableHeightMm() - 3 * 5 - 10);
+
+    const PageModel model = ReportLayout::layout(m_report);
+
+    ASSERT_EQ(model.pages.size(), 2);
+    EXPECT_EQ(model.pages.at(1).textList(), QStringList({"RESTOS A PAGAR", "Especificação",
+                                                         "TOTAL III", "Limite", "Percentual"}));
+}
+
 TEST(ReportLayoutTest, pageHeaderRepeatsWithPageNumberOfCount)
 {
     TablePipeline rows({QStringLiteral("N")});

@@ -234,7 +234,46 @@ TEST(ReportPreviewTest, saveDialogOpensInTheLastFolderUsed)
     EXPECT_EQ(
             dialogsShowed,
             (QStringList {QFileInfo(folder).absoluteFilePath() + QStringLiteral("|Anexo I"),
-                          QFileInfo(folder).absoluteFilePath() + QStringLiteral("|Anexo III_IV")}));
+                          QFileInfo(folder).absoluteFilePath() + QStringLiteral("|Anexo III IV")}));
+    EXPECT_TRUE(sink.messages().isEmpty());
+}
+
+// The name the save dialog proposes keeps the title's accents and brackets; only what a file
+// name cannot hold goes.
+TEST(ReportPreviewTest, saveDialogProposesTheTitleWithItsAccents)
+{
+    RecordingMessageSink sink;
+    TablePipeline rows({QStringLiteral("TEXTO")});
+    fillNumbers(rows, 1);
+    struct Case
+    {
+        QString title;
+        QString proposed;
+    };
+    const Case cases[] = {
+            {QStringLiteral("Anexo III - RECEITA CORRENTE LÍQUIDA"),
+             QStringLiteral("Anexo III - RECEITA CORRENTE LÍQUIDA")},
+            {QStringLiteral("Anexo I - ÍNDICES CONSTITUCIONAIS REFERENTES À EDUCAÇÃO "
+                            "(MDE/FUNDEB)"),
+             QStringLiteral("Anexo I - ÍNDICES CONSTITUCIONAIS REFERENTES À EDUCAÇÃO "
+                            "(MDE FUNDEB)")},
+            {QStringLiteral("a:b*c?\"d\" <e>|f\\g..."), QStringLiteral("a b c d e f g")},
+            {QStringLiteral("//"), QStringLiteral("relatorio")},
+    };
+    for (const Case &c : cases) {
+        Report report = numberedReport(&rows);
+        report.setTitle(c.title);
+        ReportPreview preview(report);
+        showActive(preview);
+        QString proposed;
+        ModalWindows::whenOpened<QFileDialog>(
+                QStringLiteral("the save dialog"), [&proposed](QFileDialog &files) {
+                    proposed = files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                    files.reject();
+                });
+        clickTool(preview, QStringLiteral("Salvar"));
+        EXPECT_EQ(proposed, c.proposed) << c.title.toStdString();
+    }
     EXPECT_TRUE(sink.messages().isEmpty());
 }
 

@@ -9,7 +9,6 @@
 #include "controls/TEvDateEdit.h"
 #include "platform/report/ReportPreview.h"
 #include "reports/screens/AnexoFiltro.h"
-#include "reports/screens/ElidedLabel.h"
 #include "reports/screens/TFrmAnexosLC101.h"
 #include "reports/screens/TFrmRelEnsino.h"
 #include "reports/screens/TFrmRelSaude.h"

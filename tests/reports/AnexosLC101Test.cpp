@@ -7,7 +7,6 @@
 #include "controls/TEvDateEdit.h"
 #include "reports/screens/AnexoDialogsLC101.h"
 #include "reports/screens/AnexoFiltro.h"
-#include "reports/screens/ElidedLabel.h"
 #include "reports/screens/GradientTitle.h"
 #include "reports/screens/TFrmAnexo4.h"
 #include "reports/screens/TFrmAnexosLC101.h"
@@ -249,7 +248,7 @@ TEST_F(Anexo4DialogTest, AltIWithTheFocusInAnEditPrintsWhatWasTyped)
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
 }
 
-// A name wider than the dialog is cut short and whole in its tool tip; the dates keep the width
+// A name wider than the dialog shows whole on the lines under the number; the dates keep the width
 // of the other screens' date edits, with their calendar buttons, and the period typed in them is
 // the one printed.
 TEST_F(Anexo4DialogTest, ALongEntityNameLeavesTheDatesTheirWidth)
@@ -262,10 +261,11 @@ TEST_F(Anexo4DialogTest, ALongEntityNameLeavesTheDatesTheirWidth)
     QTest::keyClick(edEmpresa, Qt::Key_Tab);
     QCoreApplication::processEvents();
 
-    ElidedLabel *nome = dialog.filtro->lblNome;
+    QLabel *nome = dialog.filtro->lblNome;
     EXPECT_EQ(nome->text(), longName);
     EXPECT_EQ(nome->toolTip(), longName);
-    EXPECT_TRUE(nome->shownText().endsWith(u'…')) << nome->shownText().toStdString();
+    EXPECT_TRUE(nome->wordWrap());
+    EXPECT_GE(nome->height(), nome->heightForWidth(nome->width()));
     EXPECT_EQ(dialog.width(), 560);
     for (TEvDateEdit *date : {dialog.filtro->dtIni, dialog.filtro->dtFim}) {
         EXPECT_EQ(date->width(), 100) << date->objectName().toStdString();

@@ -3,11 +3,18 @@
 #include "ModalWindows.h"
 #include "platform/ui/MessageBoxSink.h"
 
+#include "WaitBound.h"
+
 #include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -167,4 +174,84 @@ TEST(MessageBoxSink, ShowReturnsTheButtonPressed)
         QTest::keyClick(&box, Qt::Key_Escape);
     });
     EXPECT_EQ(sink.show(question), Button::No);
+}
+
+namespace {
+
+// A main window with a document area and one screen of two edits in it, shown and active.
+struct ProgramWindow
+{
+    ProgramWindow()
+    {
+        auto *area = new QMdiArea;
+        window.setCentralWidget(area);
+        auto *screen = new QWidget;
+        auto *layout = new QVBoxLayout(screen);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        area->addSubWindow(screen)->showMaximized();
+        window.resize(400, 300);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, WaitBound::milliseconds));
+    }
+
+    QMainWindow window;
+    QLineEdit *first = new QLineEdit;
+    QLineEdit *second = new QLineEdit;
+};
+
+void answerYes()
+{
+    ModalWindows::whenOpened<QMessageBox>(QStringLiteral("the question"), [](QMessageBox &box) {
+        box.button(QMessageBox::Yes)->click();
+    });
+}
+
+} // namespace
+
+// The work a "Sim" starts runs with the box off the screen and a busy cursor, which ends once the
+// program waits for the user again.
+TEST(MessageBoxSink, TheWorkAnAnswerStartsRunsWithoutTheBoxAndWithABusyCursor)
+{
+    ProgramWindow program;
+    MessageBoxSink sink;
+    answerYes();
+    ASSERT_EQ(sink.show(message(Type::Confirmation, u"Atenção"_s, Button::Yes | Button::No)),
+              Button::Yes);
+
+    QStringList windowsShown;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            windowsShown << QString::fromLatin1(window->metaObject()->className());
+    EXPECT_EQ(windowsShown, QStringList {u"QMainWindow"_s});
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// After a message the keys go back to the control that had them, or, when none had, to the first
+// control of the open screen.
+TEST(MessageBoxSink, TheKeysGoBackToTheScreenAfterTheMessage)
+{
+    ProgramWindow program;
+    MessageBoxSink sink;
+    const Message error = message(Type::Error, u"Erro"_s, Button::Ok);
+
+    program.second->setFocus();
+    ModalWindows::whenShown(QStringLiteral("the error"), [](QDialog &box) { box.accept(); });
+    sink.show(error);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window, WaitBound::milliseconds));
+    EXPECT_EQ(QApplication::focusWidget(), program.second);
+
+    program.second->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    ModalWindows::whenShown(QStringLiteral("the error"), [](QDialog &box) { box.accept(); });
+    sink.show(error);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window, WaitBound::milliseconds));
+    EXPECT_EQ(QApplication::focusWidget(), program.first);
+    QTest::keyClicks(QApplication::focusWidget(), u"F"_s);
+    EXPECT_EQ(program.first->text(), u"F"_s);
+    QCoreApplication::processEvents();
 }

@@ -43,6 +43,7 @@ int ExportStatusView::addStatusRow(const QString &fileName)
     const int number = list.indexOfTopLevelItem(row);
     m_tally.begin(fileName);
     setStatusState(number, ExportFileState::Filling);
+    setPartProgress(0, 0);
     return number;
 }
 
@@ -80,6 +81,7 @@ void ExportStatusView::setStatusTitle(const QString &title)
 {
     m_statusTitle = title;
     m_widgets.lblStatus.setText(title);
+    m_widgets.lblStatus.repaint();
 }
 
 // The statement's row count is not known before its last row: the label shows the lines
@@ -91,12 +93,28 @@ void ExportStatusView::setLinesWritten(int lines)
                     .arg(m_statusTitle,
                          DecimalFormat::grouped(lines, 0, 0, FormatSettings::brazilian())));
     m_widgets.lblStatus.repaint();
+    if (!m_partCountKnown)
+        stepBusyBar();
+}
+
+// The bar fills box by box and starts again empty.
+void ExportStatusView::stepBusyBar()
+{
+    TEvGauge &bar = m_widgets.gParte;
+    const int steps = bar.boxNumber();
+    m_busyStep = (m_busyStep + 1) % (steps + 1);
+    bar.setMaxValue(steps);
+    bar.setProgress(m_busyStep);
+    bar.repaint();
 }
 
 void ExportStatusView::setPartProgress(int position, int maximum)
 {
+    m_partCountKnown = maximum > 0;
+    m_busyStep = 0;
     m_widgets.gParte.setMaxValue(maximum);
     m_widgets.gParte.setProgress(position);
+    m_widgets.gParte.repaint();
 }
 
 void ExportStatusView::setTotalProgress(int position, int maximum)

@@ -42,8 +42,10 @@ public:
     void documentSaved() { m_tally.documentSaved(); }
     // What the run put on the disk, as the rows show it.
     RunStopAccount::Progress progress() const { return m_tally.progress(); }
+    // Shown at once: the run does not return to the event loop before its next file.
     void setStatusTitle(const QString &title);
-    // The title followed by the lines written so far.
+    // The title followed by the lines written so far; the current file's bar, whose end is not
+    // known, moves one step at each count.
     void setLinesWritten(int lines);
     void setPartProgress(int position, int maximum);
     void setTotalProgress(int position, int maximum);
@@ -53,8 +55,12 @@ public:
 
 private:
     QTreeWidgetItem *statusRow(int row) const;
+    void stepBusyBar();
 
     Widgets m_widgets;
     QString m_statusTitle;
+    // The current file's bar shows a count the writer gave, or else moves as a busy bar.
+    bool m_partCountKnown = false;
+    int m_busyStep = 0;
     ExportRunTally m_tally;
 };

@@ -20,3 +20,10 @@ void SentStatusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         painter->drawPixmap(option.rect.left() + 5, option.rect.top() + 1,
                             SentStatusPictures::pixmap(*image));
 }
+
+void SentStatusDelegate::initStyleOption(QStyleOptionViewItem *option,
+                                         const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->palette.setBrush(QPalette::HighlightedText, option->palette.brush(QPalette::Text));
+}

@@ -11,6 +11,7 @@
 #include "PadOwnerLookup.h"
 #include "TFrmBVMOVANT.h"
 
+#include "controls/AccentRoom.h"
 #include "export/RunStopAccount.h"
 #include "export/screens/ExportStatusView.h"
 #include "pad/PadFileItems.h"
@@ -78,6 +79,10 @@ void TfrmGeraArquivoTXT::setUpControls()
     const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
     ui->btnAbrir->setIcon(folder);
     ui->btnAbrirAnt->setIcon(folder);
+    // The counts of the previous year's tables ("BREC_ANT - 5 Registro(s)") stand close together.
+    for (QLabel *count : {ui->BREC_ANTLabel, ui->REC_ANTLabel, ui->BRUB_ANTLabel, ui->BVER_ANTLabel,
+                          ui->BVMOVANTLabel})
+        AccentRoom::leaveOut(*count);
     m_statusView = std::make_unique<ExportStatusView>(
             ExportStatusView::Widgets {*ui->lstStatus, *ui->lblStatus, *ui->gParte, *ui->GTodos},
             ExportStatusView::Legend {ui->imgLegendaIncorreto, ui->imgLegendaSucesso,
@@ -711,7 +716,7 @@ Message::Button TfrmGeraArquivoTXT::escolheOpcaoBVMOVANT()
             pushButton->setCursor(Qt::PointingHandCursor);
     }
     MessageBoxSink::widen(*box, 450);
-    const int answer = box->exec();
+    const int answer = MessageBoxSink::exec(*box);
     if (answer == QMessageBox::Yes)
         return Message::Button::Yes;
     return answer == QMessageBox::No ? Message::Button::No : Message::Button::Cancel;

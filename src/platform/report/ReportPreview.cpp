@@ -287,13 +287,18 @@ void ReportPreview::openSpreadsheet(const QString &fileName)
                   windowTitle(), Message::Type::Warning);
 }
 
-// The report's title as a file name: characters a file name cannot hold become "_".
+// The report's title as a file name, accents and brackets kept: a run of characters that no file
+// name of Windows or Linux can hold parts the words around it as a blank. A name cannot end in a
+// dot either.
 QString ReportPreview::fileBaseName() const
 {
-    static const QRegularExpression unsafe(QStringLiteral("[^\\w .-]"));
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]+"));
     QString baseName = m_model.title;
-    baseName.replace(unsafe, QStringLiteral("_"));
-    return baseName.trimmed().isEmpty() ? QStringLiteral("relatorio") : baseName;
+    baseName.replace(unsafe, QStringLiteral(" "));
+    baseName = baseName.simplified();
+    while (baseName.endsWith(u'.'))
+        baseName.chop(1);
+    return baseName.trimmed().isEmpty() ? QStringLiteral("relatorio") : baseName.trimmed();
 }
 
 void ReportPreview::sendByEmail()

@@ -22,7 +22,8 @@ SectionLayout::SectionLayout(const ReportSection &section, const Report &report,
     m_groupValues.resize(section.groups().size());
 }
 
-// A title over records is their heading: it starts a page with the first of them.
+// A title is the heading of what follows it: it starts a page with the first record or, over
+// no records, with the summary.
 void SectionLayout::run()
 {
     ReportPipeline *pipeline = m_section.pipeline();
@@ -31,7 +32,7 @@ void SectionLayout::run()
         pipeline->first();
         records = !pipeline->eof();
     }
-    emitBand(m_section.title(), records);
+    emitBand(m_section.title(), true);
     if (records) {
         pipeline->first();
         printRecords();

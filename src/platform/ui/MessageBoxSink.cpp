@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -79,13 +83,64 @@ int captionRoom(const QString &caption)
     return QFontMetrics(titleFont).horizontalAdvance(caption) + iconAndButtons;
 }
 
+bool takesKeys(const QWidget &widget)
+{
+    return widget.isVisible() && widget.isEnabled() && (widget.focusPolicy() & Qt::TabFocus);
+}
+
+// The screen open in the window: the current one of its document area, else none.
+QWidget *openScreen(QWidget &window)
+{
+    const auto *area = window.findChild<QMdiArea *>();
+    const QMdiSubWindow *current = area ? area->currentSubWindow() : nullptr;
+    return current ? current->widget() : nullptr;
+}
+
+QWidget *firstControl(QWidget &screen)
+{
+    for (QWidget *widget = screen.nextInFocusChain(); widget != &screen;
+         widget = widget->nextInFocusChain()) {
+        if (screen.isAncestorOf(widget) && takesKeys(*widget))
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Message::Button MessageBoxSink::show(const Message &message)
 {
     const std::unique_ptr<QMessageBox> box = build(message, QApplication::activeWindow());
-    box->exec();
+    exec(*box);
     return messageButton(box->standardButton(box->clickedButton()));
+}
+
+int MessageBoxSink::exec(QMessageBox &box)
+{
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const int answer = box.exec();
+    box.hide();
+    if (QWidget *parent = box.parentWidget())
+        handBack(*parent->window(), focused.data());
+    // The busy cursor ends once the work is over, or when the work asks the user again.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, qApp, [] { QApplication::restoreOverrideCursor(); });
+    return answer;
+}
+
+// The exits of the screen's controls do not run: the keys come back from another window.
+void MessageBoxSink::handBack(QWidget &window, QWidget *focused)
+{
+    window.activateWindow();
+    window.repaint();
+    if (focused && focused->window() == &window && focused->isVisible() && focused->isEnabled()) {
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    QWidget *screen = openScreen(window);
+    QWidget *control = screen ? firstControl(*screen) : nullptr;
+    if (control)
+        control->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 std::unique_ptr<QMessageBox> MessageBoxSink::build(const Message &message, QWidget *parent)

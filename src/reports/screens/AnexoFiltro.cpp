@@ -4,10 +4,10 @@
 #include "platform/db/RowCursor.h"
 #include "platform/ui/Messages.h"
 #include "reports/AnexoModulo.h"
-#include "reports/screens/ElidedLabel.h"
 #include "shell/CodeEditExit.h"
 #include "shell/TFrmPesquisaEmpresa.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int dateEditWidth = 100;
+// The entity's name shows whole on up to this many lines under its number.
+constexpr int namedLines = 3;
 
 } // namespace
 
@@ -46,12 +48,20 @@ QWidget *AnexoFiltro::entityGroup()
     btnEntidade->setFixedWidth(28);
     btnEntidade->setAutoDefault(false);
     connect(btnEntidade, &QPushButton::clicked, this, [this] { btnEntidadeClick(); });
-    lblNome = new ElidedLabel(group);
+    lblNome = new QLabel(group);
     lblNome->setObjectName(QStringLiteral("lblNome"));
-    auto *layout = new QHBoxLayout(group);
-    layout->addWidget(edEmpresa);
-    layout->addWidget(btnEntidade);
-    layout->addWidget(lblNome, 1);
+    lblNome->setWordWrap(true);
+    lblNome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Polished, the label has the style's margins it needs room for.
+    lblNome->ensurePolished();
+    const QMargins margins = lblNome->contentsMargins();
+    lblNome->setMinimumHeight(namedLines * lblNome->fontMetrics().lineSpacing() + margins.top()
+                              + margins.bottom());
+    auto *layout = new QGridLayout(group);
+    layout->addWidget(edEmpresa, 0, 0);
+    layout->addWidget(btnEntidade, 0, 1);
+    layout->setColumnStretch(2, 1);
+    layout->addWidget(lblNome, 1, 0, 1, 3);
     return group;
 }
 

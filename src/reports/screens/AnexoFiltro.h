@@ -5,15 +5,15 @@
 
 class AnexoModulo;
 class Connection;
-class ElidedLabel;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TEvDateEdit;
 
 // The entity and period of a report screen: the entity number (digits only) with its picker
 // "..." and its name, and the dates "De:" and "Até:" with their calendar buttons. Leaving the
-// number looks the entity up; an unknown number opens the picker. A long name is cut short
-// (whole in its tool tip) so that the dates keep their width in any dialog.
+// number looks the entity up; an unknown number opens the picker. The name shows whole under the
+// number, on a second line when long, so that the dates keep their width in any dialog.
 class AnexoFiltro : public QWidget
 {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
 
     QLineEdit *edEmpresa;
     QPushButton *btnEntidade;
-    ElidedLabel *lblNome;
+    QLabel *lblNome;
     TEvDateEdit *dtIni;
     TEvDateEdit *dtFim;
 

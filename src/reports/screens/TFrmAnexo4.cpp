@@ -29,6 +29,8 @@ TFrmAnexo4::TFrmAnexo4(Tdm &dataModule, AnexoModulo::Impressao impressao, QWidge
     connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
     // "Fechar" is the cancel button: Esc closes the dialog too.
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    // Sized once the style has given the controls their margins.
+    ensurePolished();
     setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
 }
 
