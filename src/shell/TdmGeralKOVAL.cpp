@@ -1,5 +1,6 @@
 #include "TdmGeralKOVAL.h"
 
+#include "shell/RecordInUse.h"
 #include "shell/RecordNames.h"
 #include "shell/SentLists.h"
 #include "shell/Tdm.h"
@@ -233,18 +234,22 @@ bool TdmGeralKOVAL::desbloqueiaLicitacao()
 }
 
 // Written by statements, not through the list: the row the clerk sees stays sent until the
-// release is stored, and the list is read again afterwards.
+// release is stored, and the list is read again afterwards. A tender row the database refuses is
+// shown as the list's refusals are, and nothing is written; a row another user held ends the
+// release with the locked-record text.
 void TdmGeralKOVAL::releaseTender()
 {
     const HeldRowWait::Subject subject(tenderRecord(cdsLic));
     const QString numLic = Delphi::Trim(cdsLic.FieldByName(u"NUMLIC").AsString());
     TransactionGuard guard(dm->Conexao);
-    dm->qrAtualiza.setSql(
-            QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = NULL, "
-                           "DTENVIO_TCE = NULL%1 WHERE NLICITACAO = ?")
-                    .arg(numLic.isEmpty() ? QString() : QStringLiteral(", CADLIC = 'S'")));
-    dm->qrAtualiza.bind(0, cdsLic.FieldByName(u"NLICITACAO").AsValue());
-    dm->qrAtualiza.execute();
+    try {
+        clearTenderMark(!numLic.isEmpty());
+    } catch (const DatabaseError &error) {
+        if (RecordInUse::isTold(error))
+            throw;
+        InterpretaErroBanco(error.message());
+        return;
+    }
     if (!numLic.isEmpty()) {
         dm->qrAtualiza.setSql(QStringLiteral(
                 "UPDATE CADLIC SET ENVIOTCE = NULL, DTENVIO_TCE = NULL WHERE NUMLIC = ?"));
@@ -252,6 +257,17 @@ void TdmGeralKOVAL::releaseTender()
         dm->qrAtualiza.execute();
     }
     guard.commit();
+}
+
+// The tender row of the list's current row: no longer sent, and its CADLIC changed when it has
+// one.
+void TdmGeralKOVAL::clearTenderMark(bool withCadLic)
+{
+    dm->qrAtualiza.setSql(QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = NULL, "
+                                         "DTENVIO_TCE = NULL%1 WHERE NLICITACAO = ?")
+                                  .arg(withCadLic ? QStringLiteral(", CADLIC = 'S'") : QString()));
+    dm->qrAtualiza.bind(0, cdsLic.FieldByName(u"NLICITACAO").AsValue());
+    dm->qrAtualiza.execute();
 }
 
 bool TdmGeralKOVAL::desbloqueiaContrato()

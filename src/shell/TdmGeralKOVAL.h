@@ -103,6 +103,7 @@ private:
     void reopenTenders();
     void reopenContracts();
     void releaseTender();
+    void clearTenderMark(bool withCadLic);
     void releaseContract();
 
     // The rows refused by the last save.
