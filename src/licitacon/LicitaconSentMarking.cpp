@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/db/TransactionRetry.h"
 
 namespace {
 
@@ -93,14 +94,18 @@ LicitaconSentMarking::MarcaEnviados(Connection &connection, const LicitaconRun &
                                     const LicitaconSentCandidates &closed)
 {
     // A snapshot: a row another user changed and committed while the marking waited for it
-    // stops the marking on every try, not only when the commit falls inside an engine wait.
-    TransactionGuard guard(
-            connection, TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot));
+    // stops that try, not only when the commit falls inside an engine wait; the next try reads
+    // every row again and marks what still qualifies.
     Marked marked;
-    marked.tenders = markEach(connection, tenderUpdate + tenderCondition(run), run.end,
-                              closed.tenders, QStringLiteral("licitação %1"));
-    marked.contracts = markEach(connection, contractUpdate + contractCondition(run), run.end,
-                                closed.contracts, QStringLiteral("contrato %1"));
-    guard.commit();
+    TransactionRetry::run(
+            connection, TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot),
+            [&](TransactionGuard &transaction) {
+                marked.tenders = markEach(connection, tenderUpdate + tenderCondition(run), run.end,
+                                          closed.tenders, QStringLiteral("licitação %1"));
+                marked.contracts
+                        = markEach(connection, contractUpdate + contractCondition(run), run.end,
+                                   closed.contracts, QStringLiteral("contrato %1"));
+                transaction.commit();
+            });
     return marked;
 }

@@ -9,8 +9,9 @@ class DatabaseError;
 // have passed. Between the tries waiting() shows the wait and lets the screen take a stop; it ends
 // the wait by throwing. A statement whose row is still held at the end ends with the exception
 // giveUp() throws. A row the other transaction changed and committed meanwhile is written by the
-// next try of a read-committed statement, on the committed row; in a snapshot transaction it
-// stays in conflict to the end of the wait.
+// next try of a read-committed statement, on the committed row; a snapshot transaction that
+// began before that commit stays in conflict with it, so its work is run by a TransactionRetry,
+// which begins it again in a new transaction.
 class LockWait
 {
 public:
