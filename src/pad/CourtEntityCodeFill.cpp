@@ -112,29 +112,31 @@ void runStep(const QString &failure, const QString &storedBefore, Step step)
     }
 }
 
-// After a rollback the dataset still shows the lifted dates it read inside the transaction.
-void showStoredState(ClientDataSet &lockDates)
+// Drops the dates the dataset lifted and reads the rows as the connection sees them now.
+void readAgain(ClientDataSet &lockDates)
 {
     if (!lockDates.Active())
         return;
+    lockDates.CancelUpdates();
+    lockDates.Refresh();
+}
+
+// After a rollback the dataset still shows the lifted dates it read inside the transaction.
+void showStoredState(ClientDataSet &lockDates)
+{
     try {
-        lockDates.CancelUpdates();
-        lockDates.Refresh();
+        readAgain(lockDates);
     } catch (const std::exception &error) {
         lockDates.Close();
         qWarning() << "Lock dates not read again:" << error.what();
     }
 }
 
-// Each try reads the lock dates anew in its own transaction: the dataset drops what an earlier
-// try lifted and reads the rows as this try sees them.
+// Each try reads the lock dates anew in its own transaction, the dataset's rows too.
 void fillInTransaction(Connection &connection, ClientDataSet &lockDates,
                        TransactionGuard &transaction, const QString &storedBefore)
 {
-    if (lockDates.Active()) {
-        lockDates.CancelUpdates();
-        lockDates.Refresh();
-    }
+    readAgain(lockDates);
     const std::vector<StoredLocks> stored = readStoredLocks(connection);
     runStep(QStringLiteral("Não foi possível liberar as travas das entidades para preencher o "
                            "código das entidades no Tribunal (CODAUDESP)."),
