@@ -158,6 +158,18 @@ protected:
         EXPECT_EQ(marks(), m_marks) << when;
     }
 
+    // The keys (NUMLIC) of the tenders that meet the condition.
+    QStringList tenders(const QString &condition)
+    {
+        Query query(*m_database,
+                    QStringLiteral("select NUMLIC from CADLICITACAO where ") + condition);
+        query.execute();
+        QStringList keys;
+        while (query.next())
+            keys.append(query.value(0).toString());
+        return keys;
+    }
+
     // The rows of the tenders held by a colleague's open edit, so that the run's marking waits
     // on them.
     std::unique_ptr<HeldRows> holdTheTenders() const
@@ -285,16 +297,15 @@ TEST_F(LicitaconRunSignalTest, AMarkingOnTendersHeldToTheBoundEndsInTheLockedRec
 // transaction, what still qualifies, leaving the colleague's own mark, and the run exits 0.
 TEST_F(LicitaconRunSignalTest, AMarkingOnRowsReleasedDuringTheWaitMarksWhatStillQualifies)
 {
+    const QStringList unsent = tenders(QStringLiteral("DTENVIO_TCE is null"));
     LicitaconRunProcess whole(m_programFolder);
     ASSERT_TRUE(whole.timeOfWholeRun(LicitaconRunProcess::opened, LicitaconRunProcess::ended))
             << whole.said().toStdString();
     const QStringList allMarked = marks();
-    Query marked(*m_database, QStringLiteral("select first 1 NUMLIC from CADLICITACAO where "
-                                             "DTENVIO_TCE is not null order by NUMLIC"));
-    marked.execute();
-    ASSERT_TRUE(marked.next()) << "the run marked no tender";
-    const QString tender = marked.value(0).toString();
-    marked.close();
+    QStringList markedByTheRun = tenders(QStringLiteral("DTENVIO_TCE is not null"));
+    markedByTheRun.removeIf([&unsent](const QString &key) { return !unsent.contains(key); });
+    ASSERT_FALSE(markedByTheRun.isEmpty()) << "the run marked no tender";
+    const QString tender = markedByTheRun.first();
     ASSERT_TRUE(allMarked.filter(QRegularExpression(QStringLiteral("^C\\|S\\|"))).size() > 0)
             << "the run marked no contract";
     // The colleague marks the tender as sent on a date of their own.
