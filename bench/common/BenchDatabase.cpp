@@ -1,6 +1,7 @@
 #include "BenchDatabase.h"
 
 #include "shell/AccountingDatabase.h"
+#include "shell/AccountingYear.h"
 #include "shell/DatabaseFileProbe.h"
 #include "shell/DatabaseOpenMessage.h"
 #include "shell/ProgramFolder.h"
@@ -8,7 +9,7 @@
 #include "shell/RetornaCaminho.h"
 #include "shell/Tdm.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Connection.h"
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
@@ -17,31 +18,36 @@
 #include <stdexcept>
 
 // A database file replaces what VESKA.INI would name; a server replaces the embedded engine.
+// The folder made around a given file names the file's own year, read before the run's
+// connection attaches, so that its year check compares like with like.
 void BenchDatabase::open(const QString &databaseFile, const QString &server)
 {
     if (!databaseFile.isEmpty() || !server.isEmpty()) {
         const QString database = path(databaseFile, server);
         checkOpens(database, databaseFile.isEmpty() ? DatabaseOpenMessage::yearSetting()
                                                     : QStringLiteral("opção --database"));
+        if (!databaseFile.isEmpty())
+            useFolderAround(databaseFile, yearOf(database));
         dm->Conexao.setBeforeConnect([database] {
             dm->Conexao.setParameters(AccountingDatabase::parameters(database));
         });
     }
-    Query year(dm->Conexao, QStringLiteral("select MEXER from CADCLI"));
-    year.execute();
-    dm->MEXER = year.next() ? year.value(0).toString() : QString();
-    year.close();
-    if (!databaseFile.isEmpty())
-        useFolderAround(databaseFile);
+    dm->MEXER = AccountingYear::read(dm->Conexao);
 }
 
-void BenchDatabase::useFolderAround(const QString &databaseFile)
+QString BenchDatabase::yearOf(const QString &database)
+{
+    Connection connection(AccountingDatabase::parameters(database));
+    return AccountingYear::read(connection);
+}
+
+void BenchDatabase::useFolderAround(const QString &databaseFile, const QString &year)
 {
     m_programFolder.emplace();
     QDir root = QFileInfo(databaseFile).absoluteDir();
     root.cdUp();
     IniFile ini(m_programFolder->filePath(QStringLiteral("VESKA.INI")));
-    if (!ini.WriteString(QStringLiteral("VESKA"), QStringLiteral("Ano"), dm->MEXER)
+    if (!ini.WriteString(QStringLiteral("VESKA"), QStringLiteral("Ano"), year)
         || !ini.WriteString(QStringLiteral("VESKA"), QStringLiteral("Caminho_Base_Dados"),
                             root.absolutePath() + u'/'))
         throw std::runtime_error(qPrintable(ini.errorString()));

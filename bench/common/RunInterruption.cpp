@@ -45,14 +45,15 @@ std::optional<int> RunInterruption::runPhases(const std::function<int()> &phases
     try {
         status = phases();
     } catch (const DatabaseError &error) {
-        if (!arrived() && !error.isConnectionLost())
-            throw;
-        m_connectionLost = error.message();
+        if (arrived() || error.isConnectionLost())
+            m_connectionLost = error.message();
+        else
+            m_failure = std::current_exception();
     } catch (...) {
         if (!arrived())
-            throw;
+            m_failure = std::current_exception();
     }
-    if (arrived() || m_connectionLost)
+    if (arrived() || m_connectionLost || m_failure)
         return std::nullopt;
     return status;
 }
@@ -87,6 +88,8 @@ int RunInterruption::conclude(std::optional<int> status, const QString &run,
                      qPrintable(connectionLostMessage(run, progress, *m_connectionLost)));
         return 1;
     }
+    if (m_failure)
+        std::rethrow_exception(RunStopAccount::failed(m_failure, run, progress));
     return status.value_or(1);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -41,11 +42,12 @@ public:
     // True once a signal arrived; safe from any thread.
     bool arrived() const { return TerminationSignals::firstSignal() != 0; }
 
-    // Runs the phases and returns their exit status, or nothing once a signal arrived or the
-    // connection to the database was lost. A phase that a signal ended fails with the error of
-    // its cancelled statement, and one that lost its connection with the engine's error of the
-    // connection: the stop is what the run reports then (conclude()), so that error is not
-    // passed on.
+    // Runs the phases and returns their exit status, or nothing once a signal arrived, the
+    // connection to the database was lost or a phase failed. A phase that a signal ended fails
+    // with the error of its cancelled statement, and one that lost its connection with the
+    // engine's error of the connection: the stop is what the run reports then (conclude()), so
+    // that error is not passed on. Any other error is kept for conclude(), which passes it on
+    // with what the run left on the disk.
     std::optional<int> runPhases(const std::function<int()> &phases);
 
     // What the run had done when the signal came.
@@ -64,8 +66,9 @@ public:
     // the work was committed is told the same way, the message saying that every file was written
     // and what was marked, and the process still ends with 128 + its number: it was asked to stop.
     // A run that lost its connection says so the same way, naming what is on the disk, and ends
-    // with status 1. From here to the process's exit SIGTERM and SIGINT are ignored, so that the
-    // last words said stand.
+    // with status 1. A run that failed raises its error again, with the account of what is on
+    // the disk after its text once the run had begun its files. From here to the process's exit
+    // SIGTERM and SIGINT are ignored, so that the last words said stand.
     int conclude(std::optional<int> status, const QString &run, const Progress &progress);
 
 private:
@@ -81,4 +84,6 @@ private:
     bool m_concluded = false;
     // The engine's text of the error with which the connection was lost, if it was.
     std::optional<QString> m_connectionLost;
+    // The error with which a phase failed, if one did.
+    std::exception_ptr m_failure;
 };

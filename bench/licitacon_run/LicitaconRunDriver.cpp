@@ -51,6 +51,7 @@ int LicitaconRunDriver::run()
     closeDatabase();
     RunStopAccount::Progress progress = m_observer.progress();
     progress.filesEnded = m_filesEnded;
+    progress.outputFolder = QDir(m_options.outputFolder).absolutePath();
     progress.note = m_marked ? QStringLiteral("%1 licitação(ões) e %2 contrato(s) foram "
                                               "marcados como enviados")
                                        .arg(m_marked->tenders)

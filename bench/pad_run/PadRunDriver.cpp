@@ -7,6 +7,7 @@
 #include "RunInterruption.h"
 #include "StatementFloor.h"
 
+#include "pad/PadErrorLog.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadOwner.h"
 #include "pad/PadRunController.h"
@@ -80,6 +81,7 @@ int PadRunDriver::run()
     closeDatabase();
     RunStopAccount::Progress progress = m_observer.progress();
     progress.filesEnded = m_filesEnded;
+    progress.outputFolder = QDir(m_options.outputFolder).absolutePath();
     return m_interruption.conclude(status, PadRunController::runTitle(), progress);
 }
 
@@ -131,8 +133,9 @@ int PadRunDriver::failedFilesStatus() const
         return 0;
     std::fprintf(stderr,
                  "Arquivos com erro, não gravados: %s. Um arquivo anterior de mesmo nome na "
-                 "pasta ficou como estava; veja o motivo no log de erros.\n",
-                 qPrintable(failed.join(QStringLiteral(", "))));
+                 "pasta ficou como estava; veja o motivo no log de erros %s.\n",
+                 qPrintable(failed.join(QStringLiteral(", "))),
+                 qPrintable(ProgramFolder::path() + PadErrorLog::fileName()));
     return 1;
 }
 

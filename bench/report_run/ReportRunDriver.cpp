@@ -6,6 +6,7 @@
 #include "Rreo3ModuloRun.h"
 #include "RunInterruption.h"
 
+#include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
 #include "reports/TdmRelEnsino.h"
@@ -34,7 +35,9 @@ public:
         return [this, name](Report &report) {
             if (m_interruption.arrived())
                 return;
-            report.settings().pdfA = true;
+            // The screen's settings: an entity without rows gets the blank report, heading,
+            // blocks and zero totals, not an empty page.
+            report.settings() = houseReportSettings();
             const PageModel pages = ReportLayout::layout(report);
             m_pages = int(pages.pages.size());
             if (!m_files.write(pages, report.settings(), name))

@@ -9,6 +9,7 @@
 #include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"
 #include "platform/report/ClientDataSetPipeline.h"
+#include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/ReportLayout.h"
 #include "reports/Rgf1EnteLinhas.h"
 #include "reports/Rgf1EnteReport.h"
@@ -127,9 +128,8 @@ bool Rgf1Run::runScope(const QString &escopo)
     ClientDataSetPipeline pLimites(limites);
     Rgf1EnteReport relatorio(rel, {&pRel, &pRcl, &pLimites, &m_dm.ppLogo}, false, anexo.NomeCliente,
                              QStringLiteral("Mês de Referência ") + mes());
-    // As the print's house settings: PDF/A, and the page printed though no table has rows.
-    relatorio.report().settings().pdfA = true;
-    relatorio.report().settings().noDataBehaviour = ReportSettings::NoDataBehaviour::BlankReport;
+    // The print's house settings: PDF/A, and the page printed though no table has rows.
+    relatorio.report().settings() = houseReportSettings();
     const PageModel pages = ReportLayout::layout(relatorio.report());
     if (!m_files.write(pages, relatorio.report().settings(), QStringLiteral("rgf1_") + escopo))
         return false;

@@ -1,6 +1,9 @@
 #include "ExportErrorLog.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/fs/WindowsPath.h"
+#include "platform/text/AnsiTextWriter.h"
+#include "platform/text/InOutError.h"
 
 namespace {
 
@@ -26,7 +29,21 @@ void ExportErrorLog::recreate(ClientDataSet &log, const Widths &widths, const QS
     log.AddFieldDef(corrigir);
     log.SetOnCalcFields(&ExportErrorLog::cdsXML_ErrosCalcFields);
     log.CreateDataSet();
-    log.SaveToFile(path);
+    try {
+        save(log, path);
+    } catch (const InOutError &) {
+        // A run whose log could not be begun saves none at its end either.
+        log.Close();
+        throw;
+    }
+}
+
+void ExportErrorLog::save(const ClientDataSet &log, const QString &path)
+{
+    QString reason;
+    if (!AnsiTextWriter::writeWhole(WindowsPath::toLocal(path), log.SaveToBytes(), &reason))
+        throw InOutError(
+                QStringLiteral("Não foi possível gravar o log de erros %1: %2.").arg(path, reason));
 }
 
 bool ExportErrorLog::GravaErroXML(ClientDataSet &log, const QString &seq, const QString &tipo,

@@ -22,8 +22,12 @@ public:
     static constexpr int SolutionShown = 250;
 
     // Defines SEQ, STATUS, TIPO, ID, ERRO, SOLUCAO and the computed CORRIGIR, opens the
-    // dataset empty and saves it to path.
+    // dataset empty and saves it to path; a log that cannot be saved is closed again, and
+    // InOutError says so.
     static void recreate(ClientDataSet &log, const Widths &widths, const QString &path);
+    // Saves the log's records to path, complete or not at all (an older log then stays). Raises
+    // InOutError naming the file and the reason in Portuguese when it cannot.
+    static void save(const ClientDataSet &log, const QString &path);
     // Appends a finding unless one with the same TIPO and ID stands; true when it appended.
     static bool GravaErroXML(ClientDataSet &log, const QString &seq, const QString &tipo,
                              const QString &id, const QString &erro, const QString &solucao);

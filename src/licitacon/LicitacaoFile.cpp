@@ -5,6 +5,7 @@
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
 #include "LicitaconSentCandidates.h"
+#include "LicitaconUndatedRecords.h"
 #include "LicitaconValues.h"
 #include "TenderJudgingLevel.h"
 #include "TipoFundamentacao.h"
@@ -92,6 +93,12 @@ struct LicitacaoFile::Tender
 LicitacaoFile::LicitacaoFile(const LicitaconFileContext &context)
     : m_context(context)
 { }
+
+void LicitacaoFile::writeBody(ExportFileBody &body)
+{
+    LicitaconUndatedRecords::reportTenders(m_context);
+    LicitaconFileWriter::writeBody(body);
+}
 
 NamedStatement LicitacaoFile::statement()
 {

@@ -16,6 +16,8 @@ public:
     explicit LicitacaoFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // Reports the records the run leaves out for a null date, then writes the lines.
+    void writeBody(ExportFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

@@ -6,10 +6,10 @@
 #include "LicitaconSelection.h"
 #include "LicitaconValues.h"
 
-#include "export/AccountingYear.h"
 #include "export/EntityGroup.h"
 #include "export/OutputFolder.h"
 #include "shell/AccountingPeriod.h"
+#include "shell/AccountingYear.h"
 
 #include "platform/db/NamedStatement.h"
 #include "platform/db/Query.h"

@@ -106,7 +106,7 @@ void MemcomissaoFile::format(const RowCursor &row, QString &line)
     LicitaconRefusedValues::writeDocument(
             fields, m_context.findings, tipo,
             {member.codif, member.nome, row.text(c.tpDocumento), SoNumeros(member.cpf)});
-    fields.text(TiraQuebraLinha(member.cargo))
+    fields.text(row.textWithoutLineBreaks(c.cargo))
             .text(member.tpCargo)
             .text(member.tpAtribuicao)
             .date(designacao)

@@ -255,30 +255,38 @@ void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
     const RunLock runLock([this] { BitPararClick(); });
     try {
         if (dmLicitacon->GERA_LICITACON(*run).stopped)
-            tellStop();
+            tellStop(*run);
     } catch (const DatabaseError &error) {
         if (!error.isConnectionLost())
-            throw;
-        throw RunStopAccount::connectionLostError(LicitaconRunController::runTitle(), runProgress(),
-                                                  error);
+            std::rethrow_exception(RunStopAccount::failed(std::current_exception(),
+                                                          LicitaconRunController::runTitle(),
+                                                          runProgress(run->outputFolder)));
+        throw RunStopAccount::connectionLostError(LicitaconRunController::runTitle(),
+                                                  runProgress(run->outputFolder), error);
+    } catch (...) {
+        std::rethrow_exception(RunStopAccount::failed(std::current_exception(),
+                                                      LicitaconRunController::runTitle(),
+                                                      runProgress(run->outputFolder)));
     }
 }
 
 // The files are on the status list; the documents saved beside them and the marks are told
 // here. A signal ends the program instead.
-void TfrmGeraArquivoTXTLicitaCon::tellStop()
+void TfrmGeraArquivoTXTLicitaCon::tellStop(const LicitaconRun &run)
 {
     if (TerminationSignals::firstSignal() != 0)
         return;
     Messages::box(RunStopAccount::stopped(LicitaconRunController::runTitle(),
-                                          QStringLiteral("pelo usuário"), runProgress()),
+                                          QStringLiteral("pelo usuário"),
+                                          runProgress(run.outputFolder)),
                   atencao, Message::Type::Information);
 }
 
 // Nothing is marked before every file is written, and a run that stopped never marks.
-RunStopAccount::Progress TfrmGeraArquivoTXTLicitaCon::runProgress() const
+RunStopAccount::Progress TfrmGeraArquivoTXTLicitaCon::runProgress(const QString &outputFolder) const
 {
     RunStopAccount::Progress progress = m_statusView->progress();
+    progress.outputFolder = outputFolder;
     progress.note = LicitaconRunController::nothingMarked();
     return progress;
 }

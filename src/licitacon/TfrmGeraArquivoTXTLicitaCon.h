@@ -13,6 +13,7 @@
 
 class DataSetTableModel;
 class ExportStatusView;
+struct LicitaconRun;
 
 namespace Ui {
 class TfrmGeraArquivoTXTLicitaCon;
@@ -87,8 +88,8 @@ private:
     void readParameters();
     void showErrorTab();
     // After "Cancelar": what the stopped run left on the disk.
-    void tellStop();
-    RunStopAccount::Progress runProgress() const;
+    void tellStop(const LicitaconRun &run);
+    RunStopAccount::Progress runProgress(const QString &outputFolder) const;
     void setSplitterPercent(int percent);
     void setInputsEnabled(bool enabled);
     std::optional<QList<int>> releaseEntities();

@@ -29,5 +29,5 @@ void PadErrorLog::cdsXML_ErrosCalcFields(ClientDataSet &log)
 
 void PadErrorLog::save(const ClientDataSet &log, const QString &folder)
 {
-    log.SaveToFile(folder + fileName());
+    ExportErrorLog::save(log, folder + fileName());
 }

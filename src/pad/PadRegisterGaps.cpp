@@ -2,14 +2,22 @@
 
 #include "platform/db/RowCursor.h"
 
-PadRegisterGaps::PadRegisterGaps(QString code, QString file, QString correction)
+PadRegisterGaps::PadRegisterGaps(QString code, QString file, QString correction, Gap gap)
     : m_code(std::move(code))
     , m_file(std::move(file))
     , m_correction(std::move(correction))
+    , m_gap(gap)
 { }
 
 PadFinding PadRegisterGaps::finding(const QString &rowKey, const QString &missing) const
 {
+    if (m_gap == Gap::Value) {
+        return {m_code, m_file, rowKey + QStringLiteral(", ") + missing,
+                QStringLiteral("Registro deixado fora do arquivo %1: o campo %2 está vazio.")
+                        .arg(m_file, missing),
+                QStringLiteral("Informe o campo %1 (ou corrija %2) e gere o arquivo novamente.")
+                        .arg(missing, m_correction)};
+    }
     return {m_code, m_file, rowKey + QStringLiteral(", ") + missing,
             QStringLiteral("Registro deixado fora do arquivo %1: falta o cadastro de %2.")
                     .arg(m_file, missing),

@@ -17,6 +17,11 @@ QString PadRow::text(int column) const
     return m_cursor.text(column);
 }
 
+QString PadRow::textWithoutLineBreaks(int column) const
+{
+    return m_cursor.textWithoutLineBreaks(column);
+}
+
 Decimal PadRow::decimal(int column) const
 {
     return m_cursor.decimal(column);

@@ -22,6 +22,8 @@ public:
     bool isNull(int column) const;
     // The column's text, each run of control characters as one blank.
     QString text(int column) const;
+    // The column's text with its line breaks removed, the other control characters as text().
+    QString textWithoutLineBreaks(int column) const;
     Decimal decimal(int column) const;
     QDate date(int column) const;
     qint64 integer(int column) const;

@@ -79,7 +79,7 @@ void PadRunController::failRun()
     try {
         PadErrorLog::save(m_parts.errorLog, m_parts.programFolder);
     } catch (const std::exception &error) {
-        qWarning() << "Error log not saved:" << error.what();
+        qWarning().noquote() << QString::fromUtf8(error.what());
     }
 }
 

@@ -4,9 +4,9 @@
 #include "PadRunObserver.h"
 #include "PadRunSettings.h"
 
-#include "export/AccountingYear.h"
 #include "export/OutputFolder.h"
 #include "shell/AccountingPeriod.h"
+#include "shell/AccountingYear.h"
 
 #include "platform/db/Query.h"
 #include "platform/text/FormatSettings.h"

@@ -79,8 +79,9 @@ Decimal percentual(const Decimal &valor, const Decimal &base)
 {
     if (scaled(base) == 0)
         return Decimal(0, amountScale);
-    const double percent = valor.toDouble() / base.toDouble() * 100;
-    return Decimal(qRound64(percent * 10000), amountScale);
+    // valor x 100 / base, rounded to the hundredth as the page prints it.
+    const Decimal hundredTimes(valor.scaledValue(), valor.scale() - 2);
+    return hundredTimes.dividedBy(base, printedScale).rescaled(amountScale);
 }
 
 Decimal parte(const Decimal &value, int percent)

@@ -1,5 +1,6 @@
 #include "Rgf1RclDetalhada.h"
 
+#include "reports/ExactAmounts.h"
 #include "reports/LineSums.h"
 #include "reports/LineTableMonths.h"
 
@@ -81,9 +82,9 @@ void Rgf1RclDetalhada::escreve(const Contexto &contexto, const Linhas &linhas, C
     Meses alerta {};
     for (std::size_t k = 0; k < 12; ++k) {
         base[k] = LineSums::rounded(receita[k] - transferencias[k] - bancada[k]);
-        maximo[k] = LineSums::rounded(receita[k] * contexto.lmtMax / 100);
-        prudencial[k] = LineSums::rounded(receita[k] * contexto.lmtPru / 100);
-        alerta[k] = LineSums::rounded(receita[k] * contexto.lmtAlert / 100);
+        maximo[k] = ExactAmounts::percentOf(receita[k], contexto.lmtMax);
+        prudencial[k] = ExactAmounts::percentOf(receita[k], contexto.lmtPru);
+        alerta[k] = ExactAmounts::percentOf(receita[k], contexto.lmtAlert);
     }
     Meses arredondada {};
     for (std::size_t k = 0; k < 12; ++k)
@@ -120,7 +121,7 @@ Rgf1RclDetalhada::Meses Rgf1RclDetalhada::transferenciasPorMes(const Contexto &c
                                                                const Transferencia &transferencia)
 {
     const auto dividido = [&contexto](double value) {
-        return LineSums::rounded(value / contexto.divisor);
+        return ExactAmounts::dividedBy(value, contexto.divisor);
     };
     Meses result {};
     const int mesReferencia = contexto.mes.toInt();
@@ -198,7 +199,7 @@ void Rgf1RclDetalhada::escrevePercentual(const Contexto &contexto, const Meses &
             continue;
         const double gasto = despesa.FieldByName(LineTableMonths::column(coluna)).AsFloat();
         dtpDetail.FieldByName(LineTableMonths::column(coluna))
-                .SetAsFloat(LineSums::rounded(gasto / divisor * 100));
+                .SetAsFloat(ExactAmounts::percentage(gasto, divisor));
     }
     dtpDetail.Post();
 }

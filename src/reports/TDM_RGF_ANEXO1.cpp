@@ -1,6 +1,7 @@
 #include "TDM_RGF_ANEXO1.h"
 
 #include "reports/AnexoRgf1Agrupamento.h"
+#include "reports/ExactAmounts.h"
 #include "reports/LineSums.h"
 #include "reports/LineTableMonths.h"
 #include "reports/Rgf1Impressao.h"
@@ -461,7 +462,7 @@ Rgf1Liquidacoes &TDM_RGF_ANEXO1::liquidacoes(Connection &connection,
 // Divided by the divisor and rounded to 2 decimals.
 double TDM_RGF_ANEXO1::scaled(double value) const
 {
-    return LineSums::rounded(value / DIVISOR);
+    return ExactAmounts::dividedBy(value, DIVISOR);
 }
 
 // Stores the computed rows in one transaction, after deleting the stored rows of the month and

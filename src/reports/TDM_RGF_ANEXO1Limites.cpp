@@ -2,6 +2,7 @@
 // it, the expense total and the limits.
 #include "TDM_RGF_ANEXO1.h"
 
+#include "reports/ExactAmounts.h"
 #include "reports/LineSums.h"
 #include "reports/Rgf1TransferenciaCondicao.h"
 #include "reports/TDM_RREO_ANEXO3.h"
@@ -168,7 +169,7 @@ void TDM_RGF_ANEXO1::escreveLimites(double rclMes, const QString &mes)
 void TDM_RGF_ANEXO1::escreveDtp(int linha, double base, double dtp)
 {
     if (base != 0)
-        escreveLinha(linha, dtp, dtp / base * 100);
+        escreveLinha(linha, dtp, ExactAmounts::percentage(dtp, base));
     else
         escreveLinha(linha, 0, std::nullopt);
 }
@@ -178,10 +179,10 @@ void TDM_RGF_ANEXO1::escreveDtpELimites(double base, double dtp, const std::arra
 {
     const auto [linhaDtp, maximo, prudencial, alerta] = linhas;
     escreveDtp(linhaDtp, base, dtp);
-    escreveLinha(maximo, base * LMT_MAX / 100, LMT_MAX);
+    escreveLinha(maximo, ExactAmounts::percentOf(base, LMT_MAX), LMT_MAX);
     const double max = valorLinha(maximo, u"VALOR");
-    escreveLinha(prudencial, max * 95 / 100, LMT_PRU);
-    escreveLinha(alerta, max * 90 / 100, LMT_ALERT);
+    escreveLinha(prudencial, ExactAmounts::percentOf(max, 95), LMT_PRU);
+    escreveLinha(alerta, ExactAmounts::percentOf(max, 90), LMT_ALERT);
 }
 
 void TDM_RGF_ANEXO1::escreveLimitesGO(double rclMes, bool y2020)
@@ -223,10 +224,11 @@ void TDM_RGF_ANEXO1::escreveLimitesRS(double rclMes, const QString &mes)
     const double dtp = (valorLinha(35, u"TOTAL") + valorLinha(52, u"TOTAL"))
                        - (valorLinha(41, u"TOTAL") + valorLinha(35, u"RNPROC"));
     escreveDtp(61, rcl, dtp);
-    const double maximo = rcl * LMT_MAX / 100;
-    escreveLinha(62, maximo * 90 / 100, LMT_ALERT);
-    escreveLinha(63, maximo * 95 / 100, LMT_PRU);
-    escreveLinha(64, maximo, LMT_MAX);
+    // The alert and prudential lines are shares of the maximum before it is rounded.
+    const Decimal maximo = ExactAmounts::percentOf(ExactAmounts::cents(rcl), LMT_MAX);
+    escreveLinha(62, ExactAmounts::inCents(ExactAmounts::percentOf(maximo, 90)), LMT_ALERT);
+    escreveLinha(63, ExactAmounts::inCents(ExactAmounts::percentOf(maximo, 95)), LMT_PRU);
+    escreveLinha(64, ExactAmounts::inCents(maximo), LMT_MAX);
 }
 
 // The standard rule (standard, RO, MA and PI layouts).

@@ -1,6 +1,7 @@
 #include "TDM_RREO_ANEXO3.h"
 
 #include "reports/Anexo3StateSettings.h"
+#include "reports/ExactAmounts.h"
 #include "reports/LineSums.h"
 #include "reports/LineTableMonths.h"
 #include "reports/Rreo3ModuloImpressao.h"
@@ -244,7 +245,7 @@ TDM_RREO_ANEXO3::LineAmounts TDM_RREO_ANEXO3::amounts(Connection &connection, in
 // Divided by the divisor and rounded to 2 decimals, with the line's sign.
 double TDM_RREO_ANEXO3::scaled(double value, int sinal) const
 {
-    return LineSums::rounded(sinal * value / DIVISOR);
+    return ExactAmounts::dividedBy(sinal * value, DIVISOR);
 }
 
 // Stores the computed rows in one transaction, after deleting the month's previous ones when

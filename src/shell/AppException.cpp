@@ -1,6 +1,7 @@
 #include "AppException.h"
 
 #include "shell/AppExceptionMessages.h"
+#include "shell/DamagedDatabaseMessage.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RecordInUse.h"
 #include "shell/Tdm.h"
@@ -8,6 +9,7 @@
 #include "platform/dataset/DataSetError.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/text/ConversionError.h"
+#include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
 
 #include <QCoreApplication>
@@ -30,10 +32,15 @@ AppExceptionMessages::Reply replyFor(const std::exception_ptr &exception)
         if (RecordInUse::isTold(error))
             return AppExceptionMessages::recordInUse(error.message());
         // A connection lost in the engine's other words ("Error reading data from the
-        // connection") is opened again too, so that the next action finds it.
+        // connection") is opened again too, so that the next action finds it; so is one the
+        // engine gave up after a consistency check of a damaged database, which refuses every
+        // later statement.
         AppExceptionMessages::Reply reply = AppExceptionMessages::otherError(error.message());
-        reply.reconnect = reply.reconnect || error.isConnectionLost();
+        reply.reconnect = reply.reconnect || error.isConnectionLost()
+                          || DamagedDatabaseMessage::isBugcheck(error);
         return reply;
+    } catch (const InOutError &error) {
+        return AppExceptionMessages::fileError(error.message());
     } catch (const std::exception &error) {
         return AppExceptionMessages::otherError(QString::fromStdString(error.what()));
     } catch (...) {

@@ -247,6 +247,11 @@ AppExceptionMessages::Reply AppExceptionMessages::recordInUse(const QString &M)
     return reply(box(M));
 }
 
+AppExceptionMessages::Reply AppExceptionMessages::fileError(const QString &M)
+{
+    return reply(box(M, attention, Message::Type::Warning));
+}
+
 AppExceptionMessages::Reply AppExceptionMessages::otherError(const QString &M)
 {
     const QString U = Delphi::UpperCase(M);

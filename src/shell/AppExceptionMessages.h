@@ -25,6 +25,9 @@ public:
     // A write that waited in vain for a record another user holds: its text as it stands, the
     // locked-record text naming the record (RecordInUse).
     static Reply recordInUse(const QString &M);
+    // A file or folder the program could not write or read: its Portuguese text, which names the
+    // file and the reason, as a warning.
+    static Reply fileError(const QString &M);
     // Every other exception, the database server's errors among them.
     static Reply otherError(const QString &M);
 };

@@ -1,6 +1,7 @@
 #include "DatabaseFileProbe.h"
 
 #include "shell/AccountingDatabase.h"
+#include "shell/DamagedDatabaseMessage.h"
 #include "shell/RetornaCaminho.h"
 
 #include "platform/db/Connection.h"
@@ -80,6 +81,15 @@ DatabaseFileProbe::Cause DatabaseFileProbe::causeOf(const DatabaseError &error,
         return Cause::InUse;
     if (error.hasGdsCode(DatabaseError::BadDatabaseFormatCode))
         return Cause::NotADatabase;
+    switch (DamagedDatabaseMessage::kindOf(error)) {
+    case DamagedDatabaseMessage::Kind::DamagedPages:
+        return Cause::DamagedPages;
+    case DamagedDatabaseMessage::Kind::OtherVersion:
+        return Cause::OtherVersion;
+    case DamagedDatabaseMessage::Kind::IncompleteFile:
+    case DamagedDatabaseMessage::Kind::None:
+        break;
+    }
     if (AccountingDatabase::isOnServer(database))
         return Cause::Other;
     const QFileInfo file(database);

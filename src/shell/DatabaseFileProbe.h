@@ -21,6 +21,8 @@ public:
         LoginRefused,
         ServerUnreachable,
         NotADatabase,
+        DamagedPages,
+        OtherVersion,
         InUse,
         NoPermission,
         Folder

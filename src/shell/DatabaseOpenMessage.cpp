@@ -1,6 +1,7 @@
 #include "DatabaseOpenMessage.h"
 
 #include "shell/AccountingDatabase.h"
+#include "shell/DamagedDatabaseMessage.h"
 #include "shell/DatabaseFileProbe.h"
 #include "shell/DiretorioIni.h"
 #include "shell/VeskaSettings.h"
@@ -33,8 +34,7 @@ QString DatabaseOpenMessage::notOpened(const QString &what, const DatabaseFilePr
     if (!cause.isEmpty())
         text += cause + messageLineBreak;
     text += QStringLiteral("Definido por: ") + setting + messageLineBreak;
-    return text + QStringLiteral("Mensagem do banco de dados: ") + probe.reason()
-           + messageLineBreak;
+    return text + DamagedDatabaseMessage::engineTextLabel() + probe.reason() + messageLineBreak;
 }
 
 QString DatabaseOpenMessage::yearSetting()
@@ -101,20 +101,9 @@ QString DatabaseOpenMessage::setting(const QString &localKeys, const QString &se
                  QDir::toNativeSeparators(WindowsPath::toLocal(ini)));
 }
 
-QString DatabaseOpenMessage::damagedFile()
-{
-    return QStringLiteral("O arquivo não é uma Base de Dados, ou está danificado ou incompleto.");
-}
-
-// A file cut short reads past its end only when a statement reaches the missing pages, long
-// after it opened; a damaged page fails its check the same way.
 QString DatabaseOpenMessage::withDamageCause(const QString &engineText)
 {
-    const QString upper = engineText.toUpper();
-    const bool damaged = upper.contains(u"I/O ERROR DURING \"READ\" OPERATION")
-                         || upper.contains(u"DATABASE FILE APPEARS CORRUPT")
-                         || upper.contains(u"BAD CHECKSUM");
-    return damaged ? damagedFile() + messageLineBreak + engineText : engineText;
+    return DamagedDatabaseMessage::withCause(engineText);
 }
 
 // Why a database that is there did not open, as far as the engine's error or the file tells;
@@ -129,7 +118,11 @@ QString DatabaseOpenMessage::causeText(const DatabaseFileProbe &probe)
         return QStringLiteral("O servidor de banco de dados não respondeu: verifique se ele está "
                               "ligado e aceita conexões pela rede.");
     case DatabaseFileProbe::Cause::NotADatabase:
-        return damagedFile();
+        return DamagedDatabaseMessage::cause(DamagedDatabaseMessage::Kind::IncompleteFile);
+    case DatabaseFileProbe::Cause::DamagedPages:
+        return DamagedDatabaseMessage::cause(DamagedDatabaseMessage::Kind::DamagedPages);
+    case DatabaseFileProbe::Cause::OtherVersion:
+        return DamagedDatabaseMessage::cause(DamagedDatabaseMessage::Kind::OtherVersion);
     case DatabaseFileProbe::Cause::InUse:
         return QStringLiteral("A Base de Dados está em uso por outro programa.");
     case DatabaseFileProbe::Cause::NoPermission:

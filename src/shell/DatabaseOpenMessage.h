@@ -25,13 +25,12 @@ public:
     // a server path of a Linux server was joined with Windows separators (no SO_Servidor=LINUX).
     static QString pcaspSetting();
     // The engine's text of an error met after the database opened, with the Portuguese cause
-    // first, on a line of its own, when the text tells a damaged or incomplete file (a page it
-    // cannot read, a page that fails its check); otherwise the text unchanged.
+    // first, on a line of its own, when the text tells a damaged or incomplete file, or one of
+    // another engine version (DamagedDatabaseMessage); otherwise the text unchanged.
     static QString withDamageCause(const QString &engineText);
 
 private:
     static QString causeText(const DatabaseFileProbe &probe);
-    static QString damagedFile();
     static QString iniInForce();
     static QString yearSettingFault();
     static QString serverSystemFault();

@@ -1,9 +1,7 @@
 #include "HeldRowWait.h"
 
-#include "KovalParamIni.h"
+#include "LockWaitSeconds.h"
 #include "RecordInUse.h"
-
-#include <QDebug>
 
 HeldRowWait::Shown *HeldRowWait::s_shown = nullptr;
 HeldRowWait::Subject *HeldRowWait::s_subject = nullptr;
@@ -48,30 +46,22 @@ QString HeldRowWait::waitingText()
     return QStringLiteral("Aguardando a liberação %1, em uso por outro usuário...").arg(held);
 }
 
-// Read at each wait, so that a changed setting holds from the next write on; a setting that
-// cannot be read leaves the default.
 int HeldRowWait::seconds() const
 {
-    try {
-        bool number = false;
-        const int seconds = KovalParamIni::read(QStringLiteral("TEMPO_ESPERA_REGISTRO"))
-                                    .trimmed()
-                                    .toInt(&number);
-        return number && seconds > 0 ? seconds : defaultSeconds;
-    } catch (const std::exception &error) {
-        qWarning() << "Lock wait setting not read:" << error.what();
-        return defaultSeconds;
-    }
+    return LockWaitSeconds::read();
 }
 
-void HeldRowWait::waiting()
+void HeldRowWait::waiting(const DatabaseError &error)
 {
     if (!s_shown)
         return;
-    if (s_shown->m_display.show)
-        s_shown->m_display.show(waitingText());
-    if (s_shown->m_display.keepWaiting)
-        s_shown->m_display.keepWaiting();
+    const Display &display = s_shown->m_display;
+    if (display.show)
+        display.show(waitingText());
+    if (display.keepWaiting)
+        display.keepWaiting();
+    if (display.cancelled && display.cancelled())
+        giveUp(error);
 }
 
 void HeldRowWait::waitOver()

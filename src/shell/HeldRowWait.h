@@ -6,10 +6,10 @@
 
 #include <functional>
 
-// How the program's writes wait for a record another user holds open: a bounded time, the
-// seconds of key TEMPO_ESPERA_REGISTRO of KOVALPARAM.INI (10 when missing), while the screen in
-// charge shows what is awaited and may stop the wait; then the error translator's locked-record
-// text, naming the record. Set on every connection of the main data module, so no write of the
+// How the program's writes wait for a record another user holds open: a bounded time (see
+// LockWaitSeconds), while the screen in charge shows what is awaited and may stop the wait; then,
+// or at once when the user ends the wait, the error translator's locked-record text, naming the
+// record. Set on every connection of the main data module, so no write of the
 // program waits otherwise.
 //
 //     const HeldRowWait::Subject subject(QStringLiteral("licitação %1").arg(key));
@@ -17,15 +17,15 @@
 class HeldRowWait final : public LockWait
 {
 public:
-    static constexpr int defaultSeconds = 10;
-
     // What shows a wait: show() receives the text while the write waits and an empty text once
     // it is over; keepWaiting() lets the screen repaint and take a "Cancelar", and throws to
-    // end the wait.
+    // end the wait; cancelled(), when given, tells that the user ended the wait, which then ends
+    // as at its bound.
     struct Display
     {
         std::function<void(const QString &text)> show;
         std::function<void()> keepWaiting;
+        std::function<bool()> cancelled = {};
     };
 
     // The display of the writes made while it lives (the innermost one wins).
@@ -65,7 +65,7 @@ public:
     static QString waitingText();
 
     int seconds() const override;
-    void waiting() override;
+    void waiting(const DatabaseError &error) override;
     void waitOver() override;
     [[noreturn]] void giveUp(const DatabaseError &error) override;
 

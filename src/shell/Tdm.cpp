@@ -1,11 +1,13 @@
 #include "Tdm.h"
 
 #include "shell/AccountingDatabase.h"
+#include "shell/AccountingYear.h"
+#include "shell/AccountingYearCheck.h"
+#include "shell/DatabaseErrorExplanation.h"
 #include "shell/DatabaseFileProbe.h"
 #include "shell/DatabaseOpenMessage.h"
 #include "shell/DiretorioIni.h"
 #include "shell/FirebirdClientLibrary.h"
-#include "shell/MissingRightMessage.h"
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RetornaCaminho.h"
@@ -16,6 +18,7 @@
 #include "platform/text/IntegerText.h"
 #include "platform/ui/Messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 Tdm *dm = nullptr;
@@ -78,10 +81,11 @@ Tdm::Tdm(QObject *parent)
     , ppLogo(cdsLogo)
     , CdsTravaEntidade(QStringLiteral("CdsTravaEntidade"))
 {
-    MissingRightMessage::install();
+    DatabaseErrorExplanation::install();
     for (Connection *connection : {&Conexao, &ConexaoAnt, &ConexaoPCASP})
         connection->setLockWait(&heldRowWait);
     Conexao.setBeforeConnect([this] { ConexaoBeforeConnect(); });
+    Conexao.setAfterConnect([this] { ConexaoAfterConnect(); });
     ConexaoAnt.setBeforeConnect([this] { ConexaoAntBeforeConnect(); });
     ConexaoPCASP.setBeforeConnect([this] { ConexaoPCASPBeforeConnect(); });
     setUpDataSets();
@@ -120,6 +124,23 @@ void Tdm::ConexaoBeforeConnect()
                     DatabaseOpenMessage::yearSetting());
     Conexao.setParameters(
             AccountingDatabase::parameters(RetornaCaminho(QStringLiteral("B")) + arquivo));
+}
+
+// Every use of the current year's database attaches through here, whoever replaced the path
+// (the headless runs, a reconnection): a database of another year is refused before any
+// statement of the program runs on it.
+void Tdm::ConexaoAfterConnect()
+{
+    const QString configured = programYear();
+    if (configured.trimmed().isEmpty())
+        return;
+    const QString setting
+            = QStringLiteral("chave Ano da seção [VESKA] de ")
+              + QDir::toNativeSeparators(ProgramFolder::path() + QStringLiteral("VESKA.INI"));
+    const QString refusal = AccountingYearCheck::mismatch(AccountingYear::read(Conexao), configured,
+                                                          Conexao.parameters().database, setting);
+    if (!refusal.isEmpty())
+        endWithDatabaseError(refusal + QStringLiteral("O Sistema será finalizado."));
 }
 
 void Tdm::ConexaoAntBeforeConnect()

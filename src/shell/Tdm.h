@@ -56,6 +56,8 @@ public:
     bool AbreConexaoAnoAnterior(const QString &AnoANT, const QString &PathAnoANT, bool MostraMSG);
 
     void ConexaoBeforeConnect();
+    // Refuses a current-year database that holds another accounting year than VESKA.INI names.
+    void ConexaoAfterConnect();
     void ConexaoAntBeforeConnect();
     void ConexaoPCASPBeforeConnect();
 

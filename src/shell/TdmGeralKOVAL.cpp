@@ -232,23 +232,19 @@ bool TdmGeralKOVAL::desbloqueiaLicitacao()
     return released;
 }
 
-// Rows the database refused were shown by the reconcile handler; their transaction is undone.
+// Written by statements, not through the list: the row the clerk sees stays sent until the
+// release is stored, and the list is read again afterwards.
 void TdmGeralKOVAL::releaseTender()
 {
     const HeldRowWait::Subject subject(tenderRecord(cdsLic));
-    TransactionGuard guard(dm->Conexao);
-    cdsLic.Edit();
-    cdsLic.FieldByName(sentMark).Clear();
-    cdsLic.FieldByName(u"DTENVIO_TCE").Clear();
     const QString numLic = Delphi::Trim(cdsLic.FieldByName(u"NUMLIC").AsString());
-    if (!numLic.isEmpty())
-        cdsLic.FieldByName(u"CADLIC").SetAsString(QStringLiteral("S"));
-    postShowingErrors(cdsLic);
-    const int failed = cdsLic.ChangeCount() > 0 ? cdsLic.ApplyUpdates(-1) : 0;
-    if (failed > 0) {
-        guard.rollback();
-        return;
-    }
+    TransactionGuard guard(dm->Conexao);
+    dm->qrAtualiza.setSql(
+            QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = NULL, "
+                           "DTENVIO_TCE = NULL%1 WHERE NLICITACAO = ?")
+                    .arg(numLic.isEmpty() ? QString() : QStringLiteral(", CADLIC = 'S'")));
+    dm->qrAtualiza.bind(0, cdsLic.FieldByName(u"NLICITACAO").AsValue());
+    dm->qrAtualiza.execute();
     if (!numLic.isEmpty()) {
         dm->qrAtualiza.setSql(QStringLiteral(
                 "UPDATE CADLIC SET ENVIOTCE = NULL, DTENVIO_TCE = NULL WHERE NUMLIC = ?"));

@@ -5,8 +5,10 @@
 #include "controls/PlatformColor.h"
 #include "controls/TEvGauge.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -20,6 +22,11 @@ constexpr quint32 gaugeBarColour = 65408;
 constexpr int designedWidth = 187;
 // Free space either side of a message that widens the form.
 constexpr int messageMargin = 8;
+// The "Cancelar" of a wait that may be ended: a standard button beneath the message.
+constexpr int cancelWidth = 75;
+constexpr int cancelHeight = 25;
+constexpr int cancelTop = 44;
+constexpr int cancelBottomMargin = 8;
 
 } // namespace
 
@@ -57,13 +64,52 @@ void TfrmAguardeVista::showMessage(const QString &text)
     centreOnScreen();
 }
 
-// Every part spans the form, as drawn.
+// Every part spans the form, as drawn; the "Cancelar" stays in the middle.
 void TfrmAguardeVista::setWidth(int width)
 {
     setFixedWidth(width);
     for (QWidget *part : {static_cast<QWidget *>(ui->Img), static_cast<QWidget *>(ui->lblCaption),
                           static_cast<QWidget *>(ui->Lmens1), static_cast<QWidget *>(ui->PROGRESS)})
         part->resize(width, part->height());
+    if (m_cancel)
+        m_cancel->move((width - cancelWidth) / 2, cancelTop);
+}
+
+// The form grows beneath the message to hold the button; the gauge keeps the bottom edge.
+void TfrmAguardeVista::offerCancel()
+{
+    if (m_cancel)
+        return;
+    m_cancel = new QPushButton(QStringLiteral("Cancelar"), this);
+    m_cancel->setObjectName(QStringLiteral("btnCancelar"));
+    m_cancel->setGeometry((width() - cancelWidth) / 2, cancelTop, cancelWidth, cancelHeight);
+    connect(m_cancel, &QPushButton::clicked, this, &TfrmAguardeVista::reject);
+    const int height = cancelTop + cancelHeight + cancelBottomMargin;
+    setFixedHeight(height);
+    ui->Img->resize(ui->Img->width(), height);
+    ui->PROGRESS->move(0, height - ui->PROGRESS->height());
+    m_cancel->show();
+    m_cancel->setFocus();
+    centreOnScreen();
+}
+
+void TfrmAguardeVista::reject()
+{
+    if (m_cancel)
+        m_cancelled = true;
+    else
+        QDialog::reject();
+}
+
+// A form that offers "Cancelar" closes (the program's end closes every window) as it cancels.
+void TfrmAguardeVista::closeEvent(QCloseEvent *event)
+{
+    if (!m_cancel) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    m_cancelled = true;
+    event->accept();
 }
 
 TEvGauge *TfrmAguardeVista::PROGRESS() const

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QLabel;
+class QPushButton;
 class TEvGauge;
 
 namespace Ui {
@@ -31,8 +32,18 @@ public:
     // progress.
     TEvGauge *PROGRESS() const;
 
+    // Adds a "Cancelar" beneath the message: from then on that button, Esc and a close of the
+    // form ask the caller to end what it waits for, instead of closing the form.
+    void offerCancel();
+    // Whether that was asked.
+    bool cancelled() const { return m_cancelled; }
+
+public slots:
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormShow();
@@ -41,6 +52,8 @@ private:
     void setWidth(int width);
 
     std::unique_ptr<Ui::TfrmAguardeVista> ui;
+    QPushButton *m_cancel = nullptr;
+    bool m_cancelled = false;
 };
 
 extern TfrmAguardeVista *frmAguardeVista;

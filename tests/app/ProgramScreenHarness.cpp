@@ -2,10 +2,12 @@
 // the moments a signal may meet it, as a user gets there: "relatorio" opens a report screen from
 // the side bar, "visualizacao" opens that screen and the preview of its first report, "pad" opens
 // the PAD screen and starts a run of the expenditure files of entity 1 for January into the
-// folder given.
+// folder given, "parametros" opens CONFIGURAÇÃO → Parâmetros, changes "Máscara da rubrica" to
+// "00" and presses "Confirmar" once the file "confirmar" is in the folder given.
 // It prints "pronto" on its output once the moment is reached, then waits for its end like the
-// program. For "pad" that is as "Gerar Arquivos" is pressed: the run then holds the program's
-// thread, so where it waits is for the caller to see from outside (the database's monitoring).
+// program. For "pad" that is as the button is pressed, for "parametros" before: what it starts
+// holds the program's thread, so where it waits is for the caller to see from outside (the
+// database's monitoring).
 // Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder>]
 
 #include "ProgramMain.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -110,6 +113,33 @@ void startPadRun(TFrmPrincipalRS &window, const QString &outputFolder)
     });
 }
 
+// The parameters screen is opened and changed first; "Confirmar" is pressed once the caller has
+// put a file named "confirmar" into the folder given (it holds the row in between).
+void confirmParameters(TFrmPrincipalRS &window, const QString &folder)
+{
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, [watcher, folder] {
+        auto *screen = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!screen || screen->objectName() != QLatin1String("TFrmParametros"))
+            return;
+        auto *mask = child<QLineEdit>(*screen, "edMascOrcamentaria");
+        if (mask->text() != QLatin1String("00")) {
+            mask->setFocus();
+            mask->selectAll();
+            QTest::keyClicks(mask, QStringLiteral("00"));
+            sayReady();
+        }
+        if (!QFile::exists(folder + QStringLiteral("/confirmar")))
+            return;
+        watcher->stop();
+        QTest::mouseClick(child<QPushButton>(*screen, "BtnOk"), Qt::LeftButton);
+    });
+    watcher->start();
+    QTimer::singleShot(0, &window,
+                       [&window] { child<QToolButton>(window, "SpeedButton4")->click(); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -127,6 +157,8 @@ int main(int argc, char *argv[])
             openPreview(window);
         } else if (moment == "pad") {
             startPadRun(window, outputFolder);
+        } else if (moment == "parametros") {
+            confirmParameters(window, outputFolder);
         }
     });
 }

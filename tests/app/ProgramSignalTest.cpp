@@ -10,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -224,6 +225,46 @@ TEST_F(ProgramSignalTest, APadRunWaitingOnLockedRowsEndsAtOnceOnSigterm)
     std::printf("PAD run: ended %lld ms after SIGTERM\n", static_cast<long long>(milliseconds));
     EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << program.said().toStdString();
     expectTheDatabaseOpensAtOnce("PAD run");
+}
+
+// A save from a dialog that waits on a row a transaction of the test holds: "Confirmar" of the
+// parameters screen, pressed once the parameter row is held, with the wait set to its longest.
+// SIGTERM, sent once the save's update is seen waiting, ends the wait and the program at once, and
+// the save stores nothing: once the test lets the row go, the mask is still the one before.
+TEST_F(ProgramSignalTest, ADialogsSaveWaitingOnAHeldRowEndsAtOnceOnSigtermStoringNothing)
+{
+    const QString mask = QStringLiteral("select RUBZEROS from KOVAL_PARAM");
+    Connection holder(AccountingDatabase::parameters(yearDatabase()));
+    const QString before = [&] {
+        Query query(holder, mask);
+        query.execute();
+        return query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
+    }();
+    const QStringList arguments = harnessArguments("parametros");
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), arguments);
+    ASSERT_TRUE(program.waitForLine("pronto")) << "the parameters not changed within a minute\n"
+                                               << program.said().toStdString();
+    auto holding = std::make_unique<TransactionGuard>(holder);
+    Query(holder, QStringLiteral("update KOVAL_PARAM set LICANO = LICANO")).execute();
+    QFile confirm(arguments.last() + QStringLiteral("/confirmar"));
+    ASSERT_TRUE(confirm.open(QIODevice::WriteOnly));
+    confirm.close();
+    ASSERT_TRUE(waitForStatement(program, {QStringLiteral("UPDATE"), QStringLiteral("KOVAL_PARAM")},
+                                 true))
+            << "the save did not wait on the row\n"
+            << program.said().toStdString();
+    const qint64 milliseconds = program.signalAndWait(SIGTERM);
+    holding.reset();
+    ASSERT_GE(milliseconds, 0) << "still running 10 s after SIGTERM\n"
+                               << program.said().toStdString();
+    EXPECT_LT(milliseconds, endMilliseconds);
+    std::printf("parameters' save: ended %lld ms after SIGTERM\n",
+                static_cast<long long>(milliseconds));
+    EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << program.said().toStdString();
+    Query after(holder, mask);
+    after.execute();
+    ASSERT_TRUE(after.next());
+    EXPECT_EQ(after.value(0).toString(), before);
 }
 
 } // namespace

@@ -102,6 +102,50 @@ TEST(DecimalTest, DivisionByZeroOrOutOfRangeThrows)
                  std::overflow_error);
 }
 
+struct ProductCase
+{
+    const char *name;
+    Decimal amount;
+    Decimal factor;
+    Decimal product;
+};
+
+class DecimalProductTest : public testing::TestWithParam<ProductCase>
+{ };
+
+TEST_P(DecimalProductTest, MultipliesExactlyAndRoundsHalfAwayFromZero)
+{
+    const ProductCase &c = GetParam();
+    const Decimal product = c.amount.multipliedBy(c.factor, 2);
+    EXPECT_EQ(product.scale(), 2);
+    EXPECT_EQ(product.toString(), c.product.toString());
+}
+
+// 27.904.332,33 x 0,50 is 13.952.166,165: the upper cent, which a binary product misses.
+INSTANTIATE_TEST_SUITE_P(
+        Cases, DecimalProductTest,
+        testing::Values(ProductCase {"HalfCentUp", Decimal(2790433233, 2), Decimal(50, 2),
+                                     Decimal(1395216617, 2)},
+                        ProductCase {"HalfCentNegative", Decimal(-2790433233, 2), Decimal(5, 1),
+                                     Decimal(-1395216617, 2)},
+                        ProductCase {"ByANegativeFactor", Decimal(2790433233, 2), Decimal(-5, 1),
+                                     Decimal(-1395216617, 2)},
+                        ProductCase {"JustBelowHalf", Decimal(100005, 2), Decimal(486, 3),
+                                     Decimal(48602, 2)},
+                        ProductCase {"WholeFactor", Decimal(12345, 2), Decimal(3, 0),
+                                     Decimal(37035, 2)},
+                        ProductCase {"ScaledUp", Decimal(7, 0), Decimal(3, 0), Decimal(2100, 2)},
+                        ProductCase {"Zero", Decimal(0, 2), Decimal(54, 0), Decimal(0, 2)}),
+        [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DecimalTest, ProductOutOfRangeThrows)
+{
+    EXPECT_THROW(Decimal(9223372036854775807LL, 0).multipliedBy(Decimal(2, 0), 0),
+                 std::overflow_error);
+    EXPECT_THROW(Decimal(9223372036854775807LL, 0).multipliedBy(Decimal(1, 0), 2),
+                 std::overflow_error);
+}
+
 TEST(DecimalTest, ComparesByValueAcrossScales)
 {
     EXPECT_EQ(Decimal(150, 2), Decimal(15, 1));

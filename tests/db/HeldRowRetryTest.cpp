@@ -28,7 +28,7 @@ class CountingLockWait final : public LockWait
 {
 public:
     int seconds() const override { return m_seconds; }
-    void waiting() override
+    void waiting(const DatabaseError &) override
     {
         ++waits;
         if (onWaiting)

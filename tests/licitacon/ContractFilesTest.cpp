@@ -38,9 +38,10 @@ QByteArray lines(const QList<QByteArray> &records)
 QByteArray contrato()
 {
     return TenderFilesHarness::header(6)
+           // The object's and the readjustment's line breaks are removed: their lines joined.
            + lines({"8|2019|CNC|100|2019|C|000008|2019|J|12345678000190|01/03/2019|"
                     "31/12/2021|1234,50|01/03/2019|S|305|OBRA DA PRA\xC7"
-                    "A CENTRAL||N||"
+                    "ACENTRAL||N||"
                     "33444555000166||S|",
                     "8|2019|CNC|400|2015|E|000008|2019|F|12345678909|01/06/2015|"
                     "31/12/2019|70,00|01/06/2015|N|1674|||N||||S|",
@@ -111,7 +112,7 @@ QByteArray alteracao()
 {
     return TenderFilesHarness::header(6)
            + lines({"123|2019|PRE|200|2019| |2|REN||212|500,00||||||||||",
-                    "8|2019|CNC|100|2019|C|4|REF||||100,00|||||REAJUSTE NEGATIVO||||",
+                    "8|2019|CNC|100|2019|C|4|REF||||100,00|||||REAJUSTENEGATIVO||||",
                     "8|2019|CNC|100|2019|C|5|REN||365|1357,95||10,00||||||||",
                     "8|2019|CNC|100|2019|C|2|REN||365|1357,95||10,00||||||||",
                     "8|2019|CNC|100|2019|C|3|REN||364|1222,16|||10,00|||||||"});
@@ -283,7 +284,7 @@ TEST_F(ContractFilesTest, LayoutThirteenEndsResponsavelAndAlteracaoSooner)
     // The consortium is written in layout "1.4A" only.
     EXPECT_TRUE(write(LicitaconFile::CONTRATO)
                         .contains("|OBRA DA PRA\xC7"
-                                  "A CENTRAL||N||||S|\r\n"));
+                                  "ACENTRAL||N||||S|\r\n"));
 }
 
 TEST_F(ContractFilesTest, AnOddTenderNumberAndAnItemWithoutNumberAreWrittenAndLogged)

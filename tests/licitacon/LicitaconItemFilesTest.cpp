@@ -309,6 +309,75 @@ TEST_F(LicitaconItemFilesTest, SharesOfAGlobalTotalAreWithinACentAndAddUpToIt)
     }
 }
 
+// The first line of a file that starts so.
+QString lineStarting(const QByteArray &file, const QString &start)
+{
+    for (const QString &line : Windows1252::decode(file).split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(start))
+            return line;
+    }
+    return QStringLiteral("no line starting with ") + start;
+}
+
+// A product description typed over two lines with a bell in it: LOTE and ITEM join its lines
+// and write the bell as a blank.
+TEST_F(LicitaconItemFilesTest, DescriptionsJoinTheirLines)
+{
+    run.database.run(QStringLiteral("update CADEST set DISC1 = 'CANETA' || ASCII_CHAR(7) || 'AZUL' "
+                                    "|| ASCII_CHAR(13) || ASCII_CHAR(10) || 'FINA' where CADPRO = "
+                                    "'P001'"));
+
+    EXPECT_EQ(
+            lineStarting(write(LicitaconFile::LOTE), QStringLiteral("54|")),
+            QStringLiteral("54|2019|CNV|1|CANETA AZULFINA UN|20,00|19,00||J|12345678000190|||||"));
+    EXPECT_EQ(lineStarting(write(LicitaconFile::ITEM), QStringLiteral("54|")),
+              QStringLiteral("54|2019|CNV|1|1|1|CANETA AZULFINA|5,00|UN|4,00|20,00||||||A|3,80|"
+                             "19,00|||M|||J|12345678000190|||N||"));
+}
+
+// A losing bidder's final result of tender 50, item 1 (137,00, 13,70 a unit) beside the
+// winner's (110,00): whatever the tender's situation, LOTE and ITEM carry the winner's amounts
+// and the estimates once.
+TEST_F(LicitaconItemFilesTest, BatchAndItemCarryTheWinnersFinalResultOnly)
+{
+    run.database.run(QStringLiteral("insert into CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, "
+                                    "SUBEM, VATOF, VAUNF) values (50, 1, 102, 1, 0, 137.00, "
+                                    "13.70)"));
+    // Closed ("3") and still open ("1").
+    for (const char *situation : {"3", "1"}) {
+        SCOPED_TRACE(situation);
+        run.database.run(QStringLiteral("update CADLIC set COMP = '%1' where NUMLIC = 50")
+                                 .arg(QString::fromLatin1(situation)));
+        EXPECT_EQ(lineStarting(write(LicitaconFile::LOTE), QStringLiteral("50|2019|PRE|1|")),
+                  lote.at(4));
+        EXPECT_EQ(lineStarting(write(LicitaconFile::ITEM), QStringLiteral("50|2019|PRE|1|1|1|")),
+                  item.at(4));
+    }
+}
+
+// A tender not closed whose item has no winner's final result: no homologated amount, as an
+// item without any final result.
+TEST_F(LicitaconItemFilesTest, AnItemWithoutTheWinnersFinalResultHasNoHomologatedAmount)
+{
+    run.database.run(QStringLiteral("update CADLIC set COMP = '1' where NUMLIC = 50"));
+    run.database.run(QStringLiteral("delete from CADPRO_FINAL where NUMLIC = 50 and ITEMP = 1"));
+    const QString loteWithout
+            = lineStarting(write(LicitaconFile::LOTE), QStringLiteral("50|2019|PRE|1|"));
+    const QString itemWithout
+            = lineStarting(write(LicitaconFile::ITEM), QStringLiteral("50|2019|PRE|1|1|1|"));
+    ASSERT_NE(loteWithout, lote.at(4));
+    run.database.run(QStringLiteral(
+            "insert into CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, VAUNF) "
+            "values (50, 1, 102, 1, 0, 137.00, 13.70);"
+            "insert into CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, VAUNF) "
+            "values (50, 1, 101, 1, 2, 110.00, 11)"));
+
+    EXPECT_EQ(lineStarting(write(LicitaconFile::LOTE), QStringLiteral("50|2019|PRE|1|")),
+              loteWithout);
+    EXPECT_EQ(lineStarting(write(LicitaconFile::ITEM), QStringLiteral("50|2019|PRE|1|1|1|")),
+              itemWithout);
+}
+
 TEST_F(LicitaconItemFilesTest, ItemOfLayout13Has28Fields)
 {
     run.runValue.Layout = QStringLiteral("1.3");

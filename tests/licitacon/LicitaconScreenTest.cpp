@@ -6,6 +6,7 @@
 #include "PrintedPdfText.h"
 #include "ScreenFixture.h"
 #include "ShortLockWait.h"
+#include "SmallTmpfs.h"
 #include "TestEnvironment.h"
 #include "UserActions.h"
 #include "WaitBound.h"
@@ -32,6 +33,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,6 +47,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -125,6 +130,18 @@ protected:
                 };
             return context.frame.write(file, writer);
         });
+    }
+
+    // Presses "Gerar Arquivos" for a run that fails, and hands the error to the program's handler
+    // as the application's event dispatch does.
+    void pressGenerateForAFailure()
+    {
+        try {
+            child<QPushButton>("btnGeraArq")->click();
+            ADD_FAILURE() << "the run ended without an error";
+        } catch (...) {
+            EXPECT_FALSE(handleUncaughtException(screen.data(), std::current_exception()));
+        }
     }
 
     QString kovalParam(const QString &key) const
@@ -436,7 +453,8 @@ TEST_F(LicitaconScreenTest, DuringARunOnlyCancelIsLiveAndItStopsAfterTheCurrentF
                                           "usuário: 1 arquivo gravado completo (PESSOAS.txt) "
                                           "nesta execução; 2 documentos foram gravados "
                                           "completos na pasta; nenhum arquivo seguinte foi "
-                                          "gerado; nada foi marcado como enviado.")}));
+                                          "gerado; os demais arquivos da pasta ficaram como "
+                                          "estavam; nada foi marcado como enviado.")}));
     // Afterwards the screen is live again.
     EXPECT_TRUE(child<QLineEdit>("edCaminho")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btnLiberar")->isEnabled());
@@ -644,6 +662,119 @@ TEST_F(LicitaconScreenTest, CloseSavesTheShareAndTheModeAndFreesTheScreen)
     EXPECT_EQ(frmGeraArquivoTXTLicitaCon, nullptr);
     EXPECT_EQ(kovalParam(QStringLiteral("PNLERRO")), QStringLiteral("100"));
     EXPECT_EQ(kovalParam(QStringLiteral("GERALICITACONPOR")), QStringLiteral("GRUPO DE ENTIDADE"));
+}
+
+// A run that fails in its second file, after the first file and two commission documents: the
+// one box gives the failure and then what the run left, as the clerk finds it in the folder.
+struct MidRunFailure
+{
+    const char *name;
+    // Room of the output folder's disk in pages (a small memory disk), none for the folder as is.
+    int diskPages;
+    // What the second file's writer meets at its row; nothing for the disk's own failure.
+    std::function<void()> atRow;
+    // The failure's text in the box, given the output folder.
+    std::function<QString(const QString &folder)> failure;
+};
+
+class LicitaconRunFailureTest : public LicitaconScreenTest,
+                                public testing::WithParamInterface<MidRunFailure>
+{ };
+
+TEST_P(LicitaconRunFailureTest, TellsTheFailureAndThenWhatTheRunLeft)
+{
+    const MidRunFailure &failure = GetParam();
+    std::optional<SmallTmpfs> disk;
+    if (failure.diskPages > 0) {
+        disk.emplace(outputFolder, failure.diskPages * 4096);
+        if (!disk->mounted())
+            GTEST_SKIP() << "this user may not mount a file system";
+    }
+    ASSERT_TRUE(QFile(outputFolder + QStringLiteral("MEMBROCONS.txt")).open(QIODevice::WriteOnly));
+    showScreen();
+    prepareRun();
+    dmLicitacon->controller().setFileRun(
+            LicitaconFile::PESSOAS, [](const LicitaconFileContext &context) {
+                FakeLicitaconWriter writer(oneRow("P"), QStringLiteral("PESSOAS"),
+                                           context.findings);
+                writer.onRow = [&context](const RowCursor &) {
+                    for (const char *act : {"Comissao_1_1-2019.pdf", "Comissao_2_2-2019.pdf"})
+                        context.documents.save(QStringLiteral("COMISSAO"), QStringLiteral("1"),
+                                               QString::fromLatin1(act), "%PDF-1.4 ato");
+                };
+                return context.frame.write(LicitaconFile::PESSOAS, writer);
+            });
+    registerWriter(LicitaconFile::MEMBROCONS, oneRow("M"), failure.atRow);
+    registerWriter(LicitaconFile::COMISSAO, oneRow("C"));
+
+    pressGenerateForAFailure();
+
+    ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(shownTexts().first(),
+              failure.failure(outputFolder)
+                      + QStringLiteral("\r\rGeração dos arquivos do LicitaCon interrompida por "
+                                       "esse erro: 1 arquivo gravado completo (PESSOAS.txt) nesta "
+                                       "execução; 2 documentos foram gravados completos na pasta; "
+                                       "o arquivo MEMBROCONS.txt, em andamento, foi descartado; "
+                                       "nenhum arquivo seguinte foi gerado; os demais arquivos da "
+                                       "pasta ficaram como estavam; nada foi marcado como "
+                                       "enviado."));
+    EXPECT_EQ(QDir(outputFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral("Comissao_1_1-2019.pdf"),
+                           QStringLiteral("Comissao_2_2-2019.pdf"),
+                           QStringLiteral("MEMBROCONS.txt"), QStringLiteral("PESSOAS.txt")}));
+    EXPECT_EQ(QFileInfo(outputFolder + QStringLiteral("MEMBROCONS.txt")).size(), 0);
+    EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Failures, LicitaconRunFailureTest,
+        testing::Values(
+                // Room for the lock file, the first file and the two documents alone.
+                MidRunFailure {"AFullDisk",
+                               4,
+                               {},
+                               [](const QString &folder) {
+                                   return QStringLiteral("Não foi possível gravar o arquivo ")
+                                          + folder
+                                          + QStringLiteral("MEMBROCONS.txt: não há espaço livre "
+                                                           "no disco.");
+                               }},
+                MidRunFailure {"AValueTheDatabaseRefuses", 0,
+                               [] {
+                                   throw DatabaseError(
+                                           QStringLiteral("arithmetic exception, numeric "
+                                                          "overflow, or string truncation"),
+                                           -802, {335544321});
+                               },
+                               [](const QString &) {
+                                   return QStringLiteral("O seguinte erro ocorreu...\rErro: "
+                                                         "arithmetic exception, numeric "
+                                                         "overflow, or string truncation");
+                               }}),
+        [](const testing::TestParamInfo<MidRunFailure> &info) {
+            return std::string(info.param.name);
+        });
+
+// A folder where the run's error log goes: the check stops before anything is written, with one
+// warning naming the log and the reason.
+TEST_F(LicitaconScreenTest, AnErrorLogThatCannotBeWrittenIsNamedWithItsReason)
+{
+    const QString log = installation->programFolder() + QStringLiteral("LOG_ERROS_KROVAL.XML");
+    QFile::remove(log);
+    ASSERT_TRUE(QDir().mkdir(log));
+    showScreen();
+    prepareRun();
+    registerWriter(LicitaconFile::PESSOAS, oneRow("P"));
+
+    pressGenerateForAFailure();
+
+    ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(sink->messages().first().text,
+              QStringLiteral("Não foi possível gravar o log de erros ") + log
+                      + QStringLiteral(": o nome é de uma pasta."));
+    EXPECT_EQ(sink->messages().first().type, Message::Type::Warning);
+    EXPECT_TRUE(QDir(outputFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 } // namespace

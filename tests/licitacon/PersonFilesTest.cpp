@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray zeros30(30, '0');
@@ -194,6 +196,21 @@ TEST_F(PersonFilesTest, ComissaoSavesTheActsThatHaveANameAndContent)
               QStringLiteral("COM00|Comissão sem Documento informado.|RELACIONE UM DOCUMENTO COM "
                              "A COMISSÃO QUE ESTÁ SENDO GERADA. MODULO COMPRAS MENU "
                              "04.LICITAÇÕES > 04.03.CADASTRO DE COMISSÕES / PORTARIAS."));
+}
+
+// A function typed over two lines with a tab in it: its lines are joined, the tab is a blank.
+TEST_F(PersonFilesTest, MemcomissaoJoinsTheLinesOfAFunction)
+{
+    files.run.database.run(QStringLiteral(
+            "update MEMBROS set CARGO = 'Equipe de' || ASCII_CHAR(13) || ASCII_CHAR(10) || "
+            "'Apoio' || ASCII_CHAR(9) || 'Local' where CODCOMISS = 9 and CODIGO = 2"));
+    QList<QByteArray> functions;
+    for (const QByteArray &line : files.write(LicitaconFile::MEMCOMISSAO).split('\n')) {
+        if (line.startsWith("9|"))
+            functions.append(line.split('|').value(5));
+    }
+    std::sort(functions.begin(), functions.end());
+    EXPECT_EQ(functions, (QList<QByteArray> {"Equipe deApoio Local", "Pregoeiro"}));
 }
 
 TEST_F(PersonFilesTest, MemcomissaoWritesTheLinkedMembersWithTheirCodesAndActs)

@@ -124,6 +124,16 @@ protected:
         emit grid.customContextMenuRequested(grid.visualRect(grid.currentIndex()).center());
     }
 
+    // What a row of the grid shows, column by column.
+    static QStringList rowTexts(const QTableView &grid, int row)
+    {
+        QStringList texts;
+        const QAbstractItemModel *model = grid.model();
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts.append(model->index(row, column).data().toString());
+        return texts;
+    }
+
     static int rows(TFrmSelecaoLicit &list, const char *grid)
     {
         return childOf<QTableView>(list, grid)->model()->rowCount();
@@ -210,8 +220,9 @@ TEST_F(SentStatusScreenTest, TheListShowsTheEntitysRowsAndReleasesThemFromThePop
 
 // A colleague's open edit holds the sent tender's or contract's row while the clerk picks
 // "Desbloquear" on it. Once the monitoring shows the release waiting, the wait form names the
-// record; the colleague keeps the row: the release ends within its bound in the locked-record
-// text naming it, and the row stays sent.
+// record and the list still shows the row as it was (sent, with its date); the colleague keeps
+// the row: the release ends within its bound in the locked-record text naming it, and the row
+// stays sent.
 TEST_F(SentStatusScreenTest,
        DesbloquearOnARowAnotherUserHoldsShowsItsWaitAndEndsInTheLockedRecordText)
 {
@@ -240,7 +251,13 @@ TEST_F(SentStatusScreenTest,
         const qsizetype shownBefore = sink->messages().size();
         HeldRows holder(colleague, QString::fromUtf8(c.hold));
         const WaitingWriteWatch watch(colleague, QString::fromLatin1(c.table));
-        const WaitFormText shownWhileWaiting(watch);
+        QPointer<QTableView> listed;
+        QStringList rowBefore;
+        QStringList rowWhileWaiting;
+        const WaitFormText shownWhileWaiting(watch, [&] {
+            if (listed)
+                rowWhileWaiting = rowTexts(*listed, 0);
+        });
         int rowsAfter = -1;
         bool opened = false;
         onList(
@@ -249,6 +266,8 @@ TEST_F(SentStatusScreenTest,
                     pages->setCurrentWidget(childOf<QWidget>(list, c.page));
                     auto *grid = childOf<QTableView>(list, c.grid);
                     grid->setCurrentIndex(grid->model()->index(0, 2));
+                    listed = grid;
+                    rowBefore = rowTexts(*grid, 0);
                     desbloquear(*grid);
                     rowsAfter = rows(list, c.grid);
                 },
@@ -260,6 +279,7 @@ TEST_F(SentStatusScreenTest,
                   QStringLiteral("Aguardando a liberação do registro (%1), em "
                                  "uso por outro usuário...")
                           .arg(QString::fromUtf8(c.record)));
+        EXPECT_EQ(rowWhileWaiting, rowBefore);
         EXPECT_EQ(frmAguardeVista, nullptr);
         const QStringList shown = shownTexts().mid(shownBefore);
         ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();

@@ -12,12 +12,15 @@
 #include "pad/balance/BalanceWriters.h"
 #include "pad/balance/DecretoFile.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/db/Query.h"
 #include "platform/db/RowCursor.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -280,7 +283,8 @@ TEST_F(BalanceRunTest, MarchRunWritesBothFilesAndLogsTheDecreeFindings)
     EXPECT_EQ(run.outputBytes("BAL_DESP.txt"), file(BalanceGolden::balDespWithResourceCodes()));
     EXPECT_EQ(run.outputBytes("DECRETO.txt"), file(BalanceGolden::decreto()));
     ASSERT_EQ(run.observer.fileNames(), QStringList({"BAL_DESP.txt", "DECRETO.txt"}));
-    EXPECT_EQ(row("BAL_DESP.txt")->state, PadFileState::Written);
+    // Ficha 8 has no appropriation: its key's line sums the others' and the file reports it.
+    EXPECT_EQ(row("BAL_DESP.txt")->state, PadFileState::Incorrect);
     EXPECT_EQ(row("DECRETO.txt")->state, PadFileState::Incorrect);
     EXPECT_EQ(row("DECRETO.txt")->status.lines, 12);
     ASSERT_EQ(sink.messages().size(), 1);
@@ -300,10 +304,10 @@ TEST_F(BalanceRunTest, MarchRunWritesBothFilesAndLogsTheDecreeFindings)
                 lawRecord << saved.FieldByName(field).AsString().trimmed();
         }
     }
-    EXPECT_EQ(
-            records,
-            QStringList({"DEC_04 DECRETO: 010/2019, FICHA: 1", "DEC_10 DECRETO: 020/2019, FICHA: 1",
-                         "DEC_10 DECRETO: 020/2019, FICHA: 2", "DEC_05 DECRETO: 030/2019"}));
+    EXPECT_EQ(records,
+              QStringList({"BAL_03 FICHA: 8, DESDIS.DOTAC", "DEC_04 DECRETO: 010/2019, FICHA: 1",
+                           "DEC_10 DECRETO: 020/2019, FICHA: 1",
+                           "DEC_10 DECRETO: 020/2019, FICHA: 2", "DEC_05 DECRETO: 030/2019"}));
     EXPECT_EQ(lawRecord,
               QStringList({"E", "DECRETO", "Campo Número da Lei não pode estar em branco.",
                            "INFORME NO MODULO CONTAS MENU DESPESA > 06 - MANUTENÇÃO DE DOTAÇÃO > "
@@ -312,12 +316,134 @@ TEST_F(BalanceRunTest, MarchRunWritesBothFilesAndLogsTheDecreeFindings)
 
 TEST_F(BalanceRunTest, DecreesAfterThePeriodAreLeftOut)
 {
-    run.database.run("DELETE FROM DESALD WHERE DECRETO <> '040/2019'");
+    run.database.run("DELETE FROM DESALD WHERE DECRETO <> '040/2019';"
+                     "UPDATE DESDIS SET DOTAC = 0.00 WHERE FICHA = 8");
     generate();
     EXPECT_EQ(run.outputBytes("DECRETO.txt"), file({}));
     EXPECT_EQ(row("DECRETO.txt")->state, PadFileState::NoRecords);
     ASSERT_EQ(sink.messages().size(), 1);
     EXPECT_EQ(sink.messages()[0].text, "Arquivos Gerados Com Sucesso!");
 }
+
+// An allocation whose appropriation is null: its alterations tell no kind of allocation and
+// leave DECRETO, each decree of the allocation a finding; BAL_DESP writes its key with the
+// appropriation of the key's other allocations and reports it. Both files end as incorrect. The
+// expected lines are the clean run's, recomputed from the allocation's stored rows.
+struct AppropriationCase
+{
+    const char *name;
+    int ficha;
+};
+
+class BalanceAppropriationRunTest : public BalanceRunTest,
+                                    public testing::WithParamInterface<AppropriationCase>
+{
+protected:
+    QStringList rowsOf(const QString &sql, int ficha)
+    {
+        Query query(run.database.connection(), sql);
+        query.bind(0, Value(qint64(ficha)));
+        query.execute();
+        QStringList rows;
+        while (query.next())
+            rows << query.value(0).toString();
+        return rows;
+    }
+
+    // Decree number (20), credit and debit (13 each) of the allocation's DECRETO lines.
+    QStringList decreeLinesOf(int ficha)
+    {
+        return rowsOf("SELECT RPAD(A.DECRETO, 20) || LPAD(CASE WHEN A.VALOR >= 0 THEN "
+                      "CAST(A.VALOR * 100 AS BIGINT) ELSE 0 END, 13, '0') || LPAD(CASE WHEN "
+                      "A.VALOR < 0 THEN CAST(-A.VALOR * 100 AS BIGINT) ELSE 0 END, 13, '0') "
+                      "FROM DESALD A INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO "
+                      "WHERE A.FICHA = ? AND A.IE <= 4 AND B.DTLAN <= '2019-03-31'",
+                      ficha);
+    }
+
+    // The key of the allocation's BAL_DESP line (31 characters, the project or activity in five
+    // digits), then the appropriation of
+    // the key's other allocations in cents (13).
+    QStringList balanceKeyOf(int ficha)
+    {
+        return rowsOf(
+                "SELECT K.ORGAO || K.UNIDADE || K.FUNCAO || K.SUBFUNCAO || K.PROGRAMA || "
+                "'000' || LPAD(K.PROJATIV, 5, '0') || K.CATEGORIA || K.GRUPO || K.MODALIDADE || "
+                "K.ELEMENTO || SUBSTRING(K.VINGRUPO FROM 3 FOR 1) || K.VINCODIGO || "
+                "LPAD(CAST(COALESCE(SUM(Y.DOTAC), 0) * 100 AS BIGINT), 13, '0') "
+                "FROM DESDIS K LEFT JOIN DESDIS Y ON Y.EMPRESA = K.EMPRESA AND "
+                "NOT Y.EXTRA = 'S' AND Y.FICHA <> K.FICHA AND Y.ORGAO = K.ORGAO AND "
+                "Y.UNIDADE = K.UNIDADE AND Y.FUNCAO = K.FUNCAO AND Y.SUBFUNCAO = "
+                "K.SUBFUNCAO AND Y.PROGRAMA = K.PROGRAMA AND Y.PROJATIV = K.PROJATIV AND "
+                "Y.CATEGORIA = K.CATEGORIA AND Y.GRUPO = K.GRUPO AND Y.MODALIDADE = "
+                "K.MODALIDADE AND Y.ELEMENTO = K.ELEMENTO AND SUBSTRING(Y.VINGRUPO FROM 3 "
+                "FOR 1) = SUBSTRING(K.VINGRUPO FROM 3 FOR 1) AND Y.VINCODIGO = K.VINCODIGO "
+                "WHERE K.FICHA = ? "
+                "GROUP BY K.ORGAO, K.UNIDADE, K.FUNCAO, K.SUBFUNCAO, K.PROGRAMA, "
+                "K.PROJATIV, K.CATEGORIA, K.GRUPO, K.MODALIDADE, K.ELEMENTO, K.VINGRUPO, "
+                "K.VINCODIGO",
+                ficha);
+    }
+
+    std::set<QString> logged()
+    {
+        std::set<QString> records;
+        ClientDataSet &log = run.cdsXML_Erros;
+        for (log.First(); !log.Eof(); log.Next()) {
+            const QString seq = log.FieldByName(u"SEQ").AsString().trimmed();
+            if (seq == u"BAL_03" || seq == u"DEC_13")
+                records.insert(seq + u' ' + log.FieldByName(u"ID").AsString().trimmed());
+        }
+        return records;
+    }
+};
+
+TEST_P(BalanceAppropriationRunTest, TheAllocationsAlterationsAndAppropriationAreReported)
+{
+    const int ficha = GetParam().ficha;
+    const QStringList decrees = decreeLinesOf(ficha);
+    ASSERT_FALSE(decrees.isEmpty());
+    const QStringList key = balanceKeyOf(ficha);
+    ASSERT_EQ(key.size(), 1);
+    run.database.run(QStringLiteral("UPDATE DESDIS SET DOTAC = NULL WHERE FICHA = %1").arg(ficha));
+    generate();
+
+    QStringList decreto = BalanceGolden::decreto();
+    std::set<QString> expected {"BAL_03 FICHA: 8, DESDIS.DOTAC",
+                                QStringLiteral("BAL_03 FICHA: %1, DESDIS.DOTAC").arg(ficha)};
+    for (const QString &decree : decrees) {
+        const qsizetype at = decreto.indexOf(
+                QRegularExpression(QStringLiteral(".{28}%1.{8}%2.*")
+                                           .arg(QRegularExpression::escape(decree.left(20)),
+                                                QRegularExpression::escape(decree.mid(20)))));
+        ASSERT_GE(at, 0) << decree.toStdString();
+        decreto.removeAt(at);
+        expected.insert(QStringLiteral("DEC_13 DECRETO: %1, FICHA: %2, DESDIS.DOTAC")
+                                .arg(decree.left(20).trimmed())
+                                .arg(ficha));
+    }
+    QStringList balDesp = BalanceGolden::balDespWithResourceCodes();
+    const QString prefix = key.at(0).left(31);
+    for (QString &line : balDesp) {
+        if (line.startsWith(prefix))
+            line.replace(31, 13, key.at(0).mid(31));
+    }
+
+    EXPECT_EQ(run.outputBytes("DECRETO.txt"), file(decreto));
+    EXPECT_EQ(run.outputBytes("BAL_DESP.txt"), file(balDesp));
+    EXPECT_EQ(logged(), expected);
+    EXPECT_EQ(row("BAL_DESP.txt")->state, PadFileState::Incorrect);
+    EXPECT_EQ(row("DECRETO.txt")->state, PadFileState::Incorrect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Allocations, BalanceAppropriationRunTest,
+        testing::Values(
+                // Ordinary, its key shared with ficha 2, altered by three decrees.
+                AppropriationCase {"Ordinary", 1},
+                // A special credit and an extraordinary credit, each alone in its key.
+                AppropriationCase {"SpecialCredit", 5},
+                AppropriationCase {"ExtraordinaryCredit", 9}),
+        [](const testing::TestParamInfo<AppropriationCase> &info) { return info.param.name; });
 
 } // namespace

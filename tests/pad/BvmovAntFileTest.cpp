@@ -190,15 +190,13 @@ TEST_F(BvmovAntFileTest, TheWorkTableSignsNegativeAmounts)
     EXPECT_EQ(empty.state, PadFileState::Written);
 }
 
-TEST_F(BvmovAntFileTest, WithoutThePreviousYearsDatabaseHeaderAndTrailerOnly)
+// Without the previous year's database the file fails: no file of header and trailer stands
+// in for the previous year's movements.
+TEST_F(BvmovAntFileTest, WithoutThePreviousYearsDatabaseTheFileFails)
 {
     const WrittenPadFile file = write(BvmovAntFile::Routine::GERA_BVMOVANT_CONEXAO, nullptr);
-    const QString date = QStringLiteral("31122021");
-    EXPECT_EQ(file.bytes, (QStringLiteral("876128260001900101") + QStringLiteral("2021") + date
-                           + date + QStringLiteral("PREFEITURA MUNICIPAL").leftJustified(80)
-                           + QStringLiteral("\r\nFINALIZADOR0000000000"))
-                                  .toLatin1());
-    EXPECT_EQ(file.state, PadFileState::NoRecords);
+    EXPECT_FALSE(file.onDisk);
+    EXPECT_EQ(file.state, PadFileState::Failed);
 }
 
 // A failing source is logged and fails the file: the older file of its name stays as it was.
@@ -218,8 +216,9 @@ TEST_F(BvmovAntFileTest, AFailingRoutineIsLoggedAndKeepsTheOlderFile)
 }
 
 // The run's file with the work tables chosen: an owner without rows there reads the previous
-// year's database, as the other previous-year files read their other source; without that
-// database the missing source is a finding.
+// year's database, as the other previous-year files read their other source. Without that
+// database the missing source is a finding and the file fails: the file of the first run stays
+// on disk as it was.
 TEST_F(BvmovAntFileTest, AnOwnerWithoutWorkTableRowsFallsBackToThePreviousYearsDatabase)
 {
     database->run(QStringLiteral("DELETE FROM KOVAL_BVMOVANT WHERE TIPO = 'E' AND CODENTGRP = 1"));
@@ -245,11 +244,13 @@ TEST_F(BvmovAntFileTest, AnOwnerWithoutWorkTableRowsFallsBackToThePreviousYearsD
     EXPECT_EQ(observer.rows.last().state, PadFileState::Written);
     EXPECT_TRUE(findings.isEmpty());
 
-    EXPECT_EQ(runFile(nullptr), QStringList());
-    EXPECT_EQ(observer.rows.last().state, PadFileState::NoRecords);
-    ASSERT_EQ(findings.size(), 1);
-    EXPECT_TRUE(findings.at(0).startsWith(
-            QStringLiteral("ANT_01 Base de dados : VESKA2020.FDB, não foi encontrada")));
+    EXPECT_EQ(runFile(nullptr), entityLines);
+    EXPECT_EQ(observer.rows.last().state, PadFileState::Failed);
+    EXPECT_EQ(findings, QStringList {QStringLiteral("ANT_01 Base de dados : VESKA2020.FDB, não "
+                                                    "foi encontrada; o arquivo BVMOVANT.TXT não "
+                                                    "foi gerado.")});
+    EXPECT_EQ(sink.texts(), QStringList {QStringLiteral("Base de dados : VESKA2020.FDB, não foi "
+                                                        "encontrada")});
 }
 
 } // namespace

@@ -16,9 +16,11 @@
 #include "platform/db/RowCursor.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -194,10 +196,12 @@ TEST_F(ExpenditureFilesTest, NumberOfATwoDigitEntityThatDoesNotFitIsCutAndReport
                   "INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, CATEGORIA, GRUPO, "
                   "MODALIDADE, ELEMENTO, EXTRA) VALUES (12, 12, '05', '01', '3', '3', '90', "
                   "'30', 'N');"
-                  "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO) "
-                  "VALUES (120, 12345, 12, '2019-03-01', 1.00, 10, '00');"
-                  "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO) "
-                  "VALUES (121, 345, 12, '2019-03-02', 2.00, 10, '00');");
+                  "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO, "
+                  "VINGRUPO, VINCODIGO) VALUES (120, 12345, 12, '2019-03-01', 1.00, 10, '00', "
+                  "'001', '001');"
+                  "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO, "
+                  "VINGRUPO, VINCODIGO) VALUES (121, 345, 12, '2019-03-02', 2.00, 10, '00', "
+                  "'001', '001');");
     PadRun settings = marchOfEntityOne();
     settings.parameters.vMunicipio = "CANTAREL";
     settings.entity.filter = " AND (TABEMPRESA.EMPRESA = '12') ";
@@ -329,7 +333,19 @@ INSTANTIATE_TEST_SUITE_P(
                         HistoryCase {"RemovedUpToThePrefixWidth", "LPAD('', 4000, '_') || 'fim'",
                                      QString("FIM").leftJustified(400)},
                         HistoryCase {"LongAndAllRemoved", "LPAD('', 4500, '-')",
-                                     QString("NADA INFORMADO").leftJustified(400)}),
+                                     QString("NADA INFORMADO").leftJustified(400)},
+                        // Line breaks are removed, the other control characters become blanks.
+                        HistoryCase {"LineBreakJoinsTheLines",
+                                     "'HIST' || ASCII_CHAR(7) || 'ORICO' || ASCII_CHAR(10) || "
+                                     "'LINHA2'",
+                                     QString("HIST ORICOLINHA2").leftJustified(400)},
+                        HistoryCase {"CarriageReturnAndLineFeed",
+                                     "'Linha 1' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'linha 2'",
+                                     QString("LINHA 1LINHA 2").leftJustified(400)},
+                        // Read whole from the history itself.
+                        HistoryCase {"LongWithALineBreak",
+                                     "LPAD('', 4100, '.') || 'fim' || ASCII_CHAR(10) || 'da obra'",
+                                     QString("FIMDA OBRA").leftJustified(400)}),
         [](const testing::TestParamInfo<HistoryCase> &info) { return info.param.name; });
 
 // Whole runs through the run controller and the file frame.
@@ -390,8 +406,9 @@ TEST_F(ExpenditureRunTest, MarchRunWritesTheThreeCumulativeFiles)
 
 TEST_F(ExpenditureRunTest, NumberThatDoesNotFitGoesToTheErrorLog)
 {
-    run.database.run("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO) "
-                     "VALUES (100, 123456, 1, '2019-03-30', 5.00, 10, '00')");
+    run.database.run("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO, "
+                     "VINGRUPO, VINCODIGO) "
+                     "VALUES (100, 123456, 1, '2019-03-30', 5.00, 10, '00', '001', '040')");
     setCustomerKey("VALDORA");
     generate();
     EXPECT_EQ(run.observer.errorLogShown, 1);
@@ -582,9 +599,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"EMP_03", "EMPENHO: 1/2018/7, UNIDADE: 999999", "999999"}}),
         [](const testing::TestParamInfo<CutCase> &info) { return info.param.name; });
 
-// A register row that a line needs and that is missing: the row gets no line, as the layout's
-// inner join leaves it out, and every file that leaves it out logs a finding naming the
-// commitment and the missing key. Every other line of the three files is the clean run's.
+// A register row that a line needs and that is missing, or a null amount or date: the row gets
+// no line, and every file that leaves it out logs a finding naming the row and the missing key or
+// the empty column; a settlement or payment of a commitment EMPENHO leaves out is left out with
+// it. A resource that is not registered leaves the commitment's line as it is, with a finding.
+// Every other line of the three files is the clean run's; a file with a finding is incorrect.
 struct LeftOut
 {
     const char *fileName;
@@ -625,14 +644,15 @@ TEST_P(ExpenditureRegisterRunTest, ARowLeftOutIsAFindingOfEachFileThatLeavesItOu
     run.database.run(QString::fromLatin1(damage.damage));
     generate();
 
-    const std::pair<QString, QStringList> files[]
-            = {{"EMPENHO.txt", ExpenditureGolden::empenho()},
-               {"LIQUIDAC.txt", ExpenditureGolden::liquidac()},
-               {"PAGAMENT.txt", ExpenditureGolden::pagament()}};
-    for (const auto &[fileName, clean] : files) {
+    // Each file with the clean run's lines and the code prefix of its findings.
+    const std::tuple<QString, QStringList, QString> files[]
+            = {{"EMPENHO.txt", ExpenditureGolden::empenho(), "EMP_"},
+               {"LIQUIDAC.txt", ExpenditureGolden::liquidac(), "LIQ_"},
+               {"PAGAMENT.txt", ExpenditureGolden::pagament(), "PAG_"}};
+    for (const auto &[fileName, clean, codes] : files) {
         SCOPED_TRACE(fileName.toStdString());
         QStringList expected = clean;
-        bool leavesOut = false;
+        const bool reported = !damage.findings.filter(QRegularExpression(u'^' + codes)).isEmpty();
         for (const LeftOut &left : damage.leftOut) {
             if (fileName != QLatin1String(left.fileName))
                 continue;
@@ -642,12 +662,12 @@ TEST_P(ExpenditureRegisterRunTest, ARowLeftOutIsAFindingOfEachFileThatLeavesItOu
                 return line.mid(left.position, text.size()) == text;
             });
             EXPECT_LT(expected.size(), before);
-            leavesOut = true;
+            EXPECT_TRUE(reported);
         }
         EXPECT_EQ(run.outputBytes(fileName), file(expected));
         for (const RecordingPadObserver::Row &row : run.observer.rows) {
             if (row.fileName == fileName) {
-                EXPECT_EQ(row.state, leavesOut ? PadFileState::Incorrect : PadFileState::Written);
+                EXPECT_EQ(row.state, reported ? PadFileState::Incorrect : PadFileState::Written);
             }
         }
     }
@@ -675,10 +695,75 @@ INSTANTIATE_TEST_SUITE_P(
                                {"LIQUIDAC.txt", 0, "0002018000007"}},
                               {"EMP_04|EMPENHO: 1/2018/7, CREDOR: 11",
                                "LIQ_02|EMPENHO: 1/2018/7, CREDOR: 11"}},
+                // The paid commitments' payments go with them: PAGAMENT lists no payment of a
+                // commitment EMPENHO does not (the two shares of 42 are one finding). LIQUIDAC
+                // has no settlement of the extra-budgetary 70 (ledger 3212).
+                RegisterCase {"CreditorOfPaidCommitments",
+                              "DELETE FROM DESFOR WHERE CODIF = 10",
+                              {{"EMPENHO.txt", 44, "0002019000042"},
+                               {"EMPENHO.txt", 44, "0002019000050"},
+                               {"EMPENHO.txt", 44, "0002019000070"},
+                               {"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"LIQUIDAC.txt", 0, "0002019000050"},
+                               {"PAGAMENT.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000070"}},
+                              {"EMP_04|EMPENHO: 1/2019/42, CREDOR: 10",
+                               "EMP_04|EMPENHO: 1/2019/50, CREDOR: 10",
+                               "EMP_04|EMPENHO: 1/2019/70, CREDOR: 10",
+                               "LIQ_02|EMPENHO: 1/2019/42, CREDOR: 10",
+                               "LIQ_02|EMPENHO: 1/2019/50, CREDOR: 10",
+                               "PAG_02|EMPENHO: 1/2019/42, CREDOR: 10",
+                               "PAG_02|EMPENHO: 1/2019/70, CREDOR: 10"}},
+                // The settlement joins the allocation's resource; the commitment writes its own,
+                // which RECURSO no longer lists either: written, and reported once for both of
+                // its rows.
                 RegisterCase {"ResourceOfTheAllocation",
                               "DELETE FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '040'",
                               {{"LIQUIDAC.txt", 0, "0002019000042"}},
-                              {"LIQ_02|EMPENHO: 1/2019/42, RECURSO: 001/040"}}),
+                              {"EMP_06|EMPENHO: 1/2019/42, RECURSO: 1040",
+                               "LIQ_02|EMPENHO: 1/2019/42, RECURSO: 001/040"}}),
+        [](const testing::TestParamInfo<RegisterCase> &info) { return info.param.name; });
+
+// Commitment 42 has two rows, the commitment of January (written 15012019) and its annulment,
+// one settlement up to March and one payment shared between two bank accounts; a type-1 entity's
+// file has no payment of the carried-over 7 nor of 50.
+INSTANTIATE_TEST_SUITE_P(
+        NullValues, ExpenditureRegisterRunTest,
+        testing::Values(
+                RegisterCase {"CommitmentAmount",
+                              "UPDATE DESPES SET VADEM = NULL WHERE PKEMP = 1",
+                              {{"EMPENHO.txt", 44, "000201900004215012019"},
+                               {"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000042"}},
+                              {"EMP_05|EMPENHO: 1/2019/42, DESPES.VADEM",
+                               "LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, DESPES.VADEM",
+                               "PAG_03|EMPENHO: 1/2019/42, PAGAMENTO: 1, DESPES.VADEM"}},
+                // Without a date the commitment has no year: no line of any file makes one up.
+                RegisterCase {"CommitmentDate",
+                              "UPDATE DESPES SET DATAE = NULL WHERE PKEMP = 1",
+                              {{"EMPENHO.txt", 44, "000201900004215012019"},
+                               {"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000042"}},
+                              {"EMP_05|EMPENHO: 1//42, DESPES.DATAE",
+                               "LIQ_03|EMPENHO: 1//42, LIQUIDAÇÃO: 1, DESPES.DATAE",
+                               "PAG_03|EMPENHO: 1//42, PAGAMENTO: 1, DESPES.DATAE"}},
+                // A carried-over commitment keeps its year of origin, and is left out all the
+                // same: a date is needed to tell whether it is of the period.
+                RegisterCase {"CarriedOverCommitmentDate",
+                              "UPDATE DESPES SET DATAE = NULL WHERE PKEMP = 3",
+                              {{"EMPENHO.txt", 44, "0002018000007"},
+                               {"LIQUIDAC.txt", 0, "0002018000007"}},
+                              {"EMP_05|EMPENHO: 1/2018/7, DESPES.DATAE",
+                               "LIQ_03|EMPENHO: 1/2018/7, LIQUIDAÇÃO: 1, DESPES.DATAE"}},
+                // The settlement alone: its commitment and payment stay.
+                RegisterCase {"SettlementAmount",
+                              "UPDATE VIEWLIQ SET VADEM = NULL WHERE PKEMP = 1 AND NUMSUB = 1",
+                              {{"LIQUIDAC.txt", 0, "0002019000042"}},
+                              {"LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, VIEWLIQ.VADEM"}},
+                RegisterCase {"SettlementDate",
+                              "UPDATE VIEWLIQ SET DATAE = NULL WHERE PKEMP = 4",
+                              {{"LIQUIDAC.txt", 0, "0002019000050"}},
+                              {"LIQ_03|EMPENHO: 1/2019/50, LIQUIDAÇÃO: 1, VIEWLIQ.DATAE"}}),
         [](const testing::TestParamInfo<RegisterCase> &info) { return info.param.name; });
 
 } // namespace

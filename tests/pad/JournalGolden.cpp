@@ -9,7 +9,8 @@ using GoldenLayout::zeros;
 
 namespace {
 
-const QString commitmentHistory = QStringLiteral("EMPENHO 42 AQUISICAO DE MATERIAL DE EXPEDIENTE");
+// The history's CR LF is removed: its two lines joined.
+const QString commitmentHistory = QStringLiteral("EMPENHO 42 AQUISICAO DE MATERIALDE EXPEDIENTE");
 const QString paymentHistory = QStringLiteral("PAGAMENTO PARCELA A");
 const QString bank = QStringLiteral("00000000000111111901");
 const QString payroll = QStringLiteral("00000000000211110000");

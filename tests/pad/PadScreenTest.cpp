@@ -9,6 +9,7 @@
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
 #include "ShortLockWait.h"
+#include "SmallTmpfs.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "UserActions.h"
@@ -41,6 +42,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/report/TextWrapper.h"
 #include "platform/text/ConversionError.h"
+#include "platform/text/InOutError.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -174,6 +176,18 @@ protected:
         ASSERT_TRUE(generate->isVisible());
         ASSERT_TRUE(generate->isEnabled());
         generate->click();
+    }
+
+    // Presses "Gerar Arquivos" for a run that fails on a file it cannot write, and hands the
+    // error to the program's handler as the application's event dispatch does.
+    void pressGenerateForAFailure()
+    {
+        try {
+            pressGenerate();
+            ADD_FAILURE() << "the run ended without an error";
+        } catch (const InOutError &) {
+            EXPECT_FALSE(handleUncaughtException(screen.get(), std::current_exception()));
+        }
     }
 
     // The end of the program leaves every event loop, and loops started later too, until the
@@ -651,6 +665,64 @@ TEST_F(PadScreenTest, AFileThatCannotBeFinishedKeepsTheOlderOneAndItsRowSaysComE
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral(
                                     "Arquivos Gerados Com Erro, Clique em Visualizar Erros para "
                                     "Conferir!")}));
+}
+
+// The output folder on a small disk with room for the lock file and two files alone: the run
+// fails on the third with the disk's reason, and the one box, a warning, says after it which
+// files replaced their older copies, that the third was discarded and that the older files
+// stayed; and so they are on the disk.
+TEST_F(PadScreenTest, AFullDiskShowsWhatTheRunWroteAndWhatItKept)
+{
+    const SmallTmpfs disk(outputFolder, 3 * 4096);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this user may not mount a file system";
+    const QStringList files = {QStringLiteral("EMPENHO.txt"), QStringLiteral("LIQUIDAC.txt"),
+                               QStringLiteral("PAGAMENT.txt")};
+    for (const QString &name : files)
+        ASSERT_TRUE(QFile(outputFolder + u'/' + name).open(QIODevice::WriteOnly));
+    showScreen();
+    prepareMarchRun();
+
+    pressGenerateForAFailure();
+
+    ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
+    const QString failure = QStringLiteral("Não foi possível gravar o arquivo ") + outputFolder
+                            + QStringLiteral("/PAGAMENT.txt: não há espaço livre no disco.");
+    EXPECT_EQ(sink->messages().first().text,
+              failure
+                      + QStringLiteral("\r\rGeração dos arquivos do PAD interrompida por esse "
+                                       "erro: 2 arquivos gravados completos (EMPENHO.txt, "
+                                       "LIQUIDAC.txt) nesta execução; o arquivo PAGAMENT.txt, em "
+                                       "andamento, foi descartado; os demais arquivos da pasta "
+                                       "ficaram como estavam."));
+    EXPECT_EQ(sink->messages().first().type, Message::Type::Warning);
+    EXPECT_EQ(child<QPlainTextEdit>("mErro")->toPlainText(), failure);
+    EXPECT_TRUE(fileBytes(outputFolder + QStringLiteral("/EMPENHO.txt")).contains("FINALIZADOR"));
+    EXPECT_TRUE(fileBytes(outputFolder + QStringLiteral("/LIQUIDAC.txt")).contains("FINALIZADOR"));
+    EXPECT_TRUE(fileBytes(outputFolder + QStringLiteral("/PAGAMENT.txt")).isEmpty());
+    EXPECT_EQ(QDir(outputFolder).entryList(QDir::Files | QDir::Hidden), files);
+    EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
+}
+
+// A folder where the run's error log goes: the run stops before it writes anything, with one
+// warning naming the log and the reason, the same line on the Erros tab.
+TEST_F(PadScreenTest, AnErrorLogThatCannotBeWrittenIsNamedWithItsReason)
+{
+    const QString log = installation->programFolder() + PadErrorLog::startFileName();
+    ASSERT_TRUE(QDir().mkdir(log));
+    showScreen();
+    prepareMarchRun();
+
+    pressGenerateForAFailure();
+
+    const QString said = QStringLiteral("Não foi possível gravar o log de erros ") + log
+                         + QStringLiteral(": o nome é de uma pasta.");
+    ASSERT_EQ(sink->messages().size(), 1) << shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(sink->messages().first().text, said);
+    EXPECT_EQ(sink->messages().first().type, Message::Type::Warning);
+    EXPECT_EQ(child<QPlainTextEdit>("mErro")->toPlainText(), said);
+    EXPECT_TRUE(child<QTabWidget>("pgPrincipal")->currentWidget()->objectName() == u"tsErro");
+    EXPECT_TRUE(QDir(outputFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 TEST_F(PadScreenTest, DoubleClickOpensTheFileInTheConfiguredEditor)

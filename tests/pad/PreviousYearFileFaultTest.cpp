@@ -117,7 +117,19 @@ struct Load
     std::function<QString(const QString &named, int line, const QString &field)> badValue;
     // The load's whole message from the file as named and the reason.
     std::function<QString(const QString &named, const QString &reason)> message;
+    // The work table a load of the previous year's files leaves as it was, which its message
+    // names last; none for the other loads.
+    const char *keptTable = nullptr;
 };
+
+QString keptNote(const Load &load)
+{
+    if (!load.keptTable)
+        return QString();
+    return QStringLiteral("\r\rNenhuma tabela do ano anterior foi alterada: %1 continuam com os "
+                          "registros que tinham antes da importação.")
+            .arg(QLatin1String(load.keptTable));
+}
 
 QString loadMessage(const QString &named, const QString &reason)
 {
@@ -390,15 +402,18 @@ std::function<PreviousYearResult(PreviousYearFileTest &)> previousYearLoad(PadIt
 
 const std::vector<Load> loads {
         {"BrecAnt", "BAL_REC.TXT", balRecLine, 243, true, workTables,
-         previousYearLoad(PadItem::BREC_ANT), 25, 13, invalid("valor"), loadMessage},
+         previousYearLoad(PadItem::BREC_ANT), 25, 13, invalid("valor"), loadMessage,
+         "KOVAL_BREC_ANT"},
         {"RecAnt", "RECEITA.TXT", receitaLine, 259, false, workTables,
-         previousYearLoad(PadItem::REC_ANT), 25, 13, invalid("valor"), loadMessage},
+         previousYearLoad(PadItem::REC_ANT), 25, 13, invalid("valor"), loadMessage,
+         "KOVAL_REC_ANT"},
         {"BrubAnt", "EMPENHO.TXT", commitmentLine, 725, true, workTables,
-         previousYearLoad(PadItem::BRUB_ANT), 66, 13, badLine, loadMessage},
+         previousYearLoad(PadItem::BRUB_ANT), 66, 13, badLine, loadMessage, "KOVAL_BRUB_ANT"},
         {"BverAnt", "BVER_ENC.TXT", trialBalanceLine, 261, true, workTables,
-         previousYearLoad(PadItem::BVER_ANT), 25, 13, badLine, loadMessage},
+         previousYearLoad(PadItem::BVER_ANT), 25, 13, badLine, loadMessage, "KOVAL_BVER_ANT"},
         {"BvmovAnt", "BVMOVANT_2018.TXT", movementsLine, 180, false, workTables,
-         previousYearLoad(PadItem::BVMOVANT), 25, 13, invalid("valor"), loadMessage},
+         previousYearLoad(PadItem::BVMOVANT), 25, 13, invalid("valor"), loadMessage,
+         "KOVAL_BVMOVANT"},
         {"Orgao",
          "ORGAO.TXT",
          orgaoLine,
@@ -450,7 +465,7 @@ TEST_P(PreviousYearFileFaultTest, IsRefusedWithItsReasonAndTheTablesStayAsTheyWe
 
     EXPECT_FALSE(result.ok);
     const QString reason = fault.reason(named(fileName), load.width);
-    EXPECT_TRUE(result.message.endsWith(u'\r' + reason))
+    EXPECT_TRUE(result.message.endsWith(u'\r' + reason + keptNote(load)))
             << result.message.toStdString() << "\nexpected to end with\n"
             << reason.toStdString();
     for (qsizetype i = 0; i < load.tables.size(); ++i)
@@ -508,7 +523,7 @@ TEST_P(WholePreviousYearFileTest, NamesTheFileReadAndTheLineAtFault)
         file(fileName, fault.bytes);
         const PreviousYearResult result = load.run(*this);
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message, load.message(path, fault.reason));
+        EXPECT_EQ(result.message, load.message(path, fault.reason) + keptNote(load));
     }
 }
 

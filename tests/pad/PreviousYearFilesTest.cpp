@@ -265,7 +265,7 @@ TEST_F(PreviousYearFilesTest, BverAntFromTheWorkTable)
             QStringLiteral("000000011111020000000201") + zeros13 + zeros13
                     + QStringLiteral("-000000001234") + zeros13 + zeros13
                     + QStringLiteral("0000000007000")
-                    + blanks(QStringLiteral("CAIXA EM MOEDA NACIONAL"), 148)
+                    + blanks(QStringLiteral("CAIXA EM MOEDANACIONAL"), 148)
                     + QStringLiteral("A6  SPF"),
     };
     EXPECT_EQ(write<BverAntFile>(PadItem::BVER_ANT), PadFileText::file(december, expected));

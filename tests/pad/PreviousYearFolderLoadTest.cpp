@@ -128,7 +128,7 @@ const QStringList newBrec {QStringLiteral("1112020000          "),
                            QStringLiteral("1112020000          ")};
 const QStringList newRec {QStringLiteral("1112020000          ")};
 
-TEST_P(WorkTableLoadTest, LoadsTheCheckedFilesEachInATransactionOfItsOwn)
+TEST_P(WorkTableLoadTest, LoadsTheCheckedFilesOrNone)
 {
     const WorkTableCase &c = GetParam();
     QStringList balRecLines {balRec(QStringLiteral("1112020000"), QStringLiteral("0000000100000"),
@@ -208,11 +208,45 @@ TEST_F(PreviousYearFolderLoadTest, AMissingRevenueFileNamesTheFileRead)
     check({Item::BREC_ANT});
     const auto outcome = loadPreviousYear();
     EXPECT_FALSE(outcome.result.ok);
-    EXPECT_EQ(outcome.result.message, QStringLiteral("Arquivo ") + folder
-                                              + QStringLiteral("/BAL_REC.TXT não encontrado no "
-                                                               "diretório especificado"));
+    EXPECT_EQ(
+            outcome.result.message,
+            QStringLiteral("Arquivo ") + folder
+                    + QStringLiteral("/BAL_REC.TXT não encontrado no diretório especificado\r\r"
+                                     "Nenhuma tabela do ano anterior foi alterada: KOVAL_BREC_ANT "
+                                     "continuam com os registros que tinham antes da "
+                                     "importação."));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from KOVAL_BREC_ANT where CODENTGRP = 1")),
               QStringList {QStringLiteral("2")});
+}
+
+// BREC_ANT loads whole, then a line of RECEITA.TXT fails: the BREC_ANT rows it had replaced are
+// undone with it, and the message says which tables are as they were.
+TEST_F(PreviousYearFolderLoadTest, ALaterFileThatFailsLeavesEveryWorkTableAsItWas)
+{
+    file(QStringLiteral("BAL_REC.TXT"),
+         pad(prefeitura, {balRec(QStringLiteral("1112020000"), QStringLiteral("0000000100000"),
+                                 QStringLiteral("0001"))}));
+    file(QStringLiteral("BREC_ANT.TXT"), pad(prefeitura, {}));
+    QString badAmount = receita(QStringLiteral("1112020000"));
+    badAmount.replace(24, 13, QStringLiteral("00000000001,0"));
+    file(QStringLiteral("RECEITA.TXT"), pad(prefeitura, {badAmount}));
+    check({Item::BREC_ANT, Item::REC_ANT});
+    const auto outcome = loadPreviousYear();
+    EXPECT_FALSE(outcome.result.ok);
+    EXPECT_TRUE(outcome.loaded.isEmpty());
+    EXPECT_TRUE(outcome.result.message.startsWith(u"Ocorreu erro na carga do arquivo"))
+            << outcome.result.message.toStdString();
+    EXPECT_TRUE(outcome.result.message.endsWith(
+            QStringLiteral("\r\rNenhuma tabela do ano anterior foi alterada: KOVAL_BREC_ANT, "
+                           "KOVAL_REC_ANT continuam com os registros que tinham antes da "
+                           "importação.")))
+            << outcome.result.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select trim(CODRECEITA) from KOVAL_BREC_ANT where TIPO = 'E' "
+                                  "and CODENTGRP = 1 order by 1")),
+              oldBrec);
+    EXPECT_EQ(rows(QStringLiteral("select CODRECEITA from KOVAL_REC_ANT where TIPO = 'E' and "
+                                  "CODENTGRP = 1 order by 1")),
+              oldRec);
 }
 
 TEST_F(PreviousYearFolderLoadTest, ATypeTwoEntityLeavesTheRevenueTablesAndListsThreeFiles)

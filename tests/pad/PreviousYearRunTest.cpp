@@ -1,4 +1,6 @@
 #include "HeadlessRunProcess.h"
+#include "HeldRows.h"
+#include "ShortLockWait.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "googletest.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -184,6 +187,44 @@ TEST_F(PreviousYearRunTest, ADamagedSourceKeepsTheOlderFileAndFailsTheRun)
     }
 }
 
+// BVMOVANT first written from the previous year's database; then, with that database moved
+// away, the run fails as for any other previous-year file whose source is missing: the file
+// of the first run stays byte for byte, the status row reads "Com Erro", the finding and the
+// message name the database and the driver exits with 1.
+TEST_F(PreviousYearRunTest, AMissingPreviousYearDatabaseKeepsTheOlderMovementsFile)
+{
+    const QString output = TestEnvironment::newFolder();
+    const QString written = output + QStringLiteral("/BVMOVANT.TXT");
+    const QStringList arguments {"--files", "BVMOVANT"};
+    const std::unique_ptr<HeadlessRunProcess> whole = run(arguments, output);
+    ASSERT_TRUE(whole->finish());
+    ASSERT_EQ(whole->exitCode(), 0) << whole->said().toStdString();
+    const QByteArray older = fileBytes(written);
+    ASSERT_TRUE(older.contains("\r\nFINALIZADOR")) << whole->said().toStdString();
+    ASSERT_FALSE(older.endsWith("FINALIZADOR0000000000")) << whole->said().toStdString();
+
+    const QString database = sample->databasePath(QStringLiteral("2018"));
+    const QString movedAway = database + QStringLiteral(".movido");
+    ASSERT_TRUE(QFile::rename(database, movedAway));
+    const std::unique_ptr<HeadlessRunProcess> missing = run(arguments, output);
+    const bool finished = missing->finish();
+    EXPECT_TRUE(QFile::rename(movedAway, database));
+    ASSERT_TRUE(finished);
+    const QString said = missing->said();
+    EXPECT_EQ(missing->exitCode(), 1) << said.toStdString();
+    EXPECT_EQ(fileBytes(written), older);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^BVMOVANT\\.TXT +Com Erro "),
+                                   QRegularExpression::MultilineOption)
+                        .match(said)
+                        .hasMatch())
+            << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("VESKA2018.FDB, não foi encontrada")))
+            << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("apenas o cabeçalho"))) << said.toStdString();
+    EXPECT_EQ(QDir(output).entryList(QDir::Files | QDir::Hidden),
+              QStringList {QStringLiteral("BVMOVANT.TXT")});
+}
+
 // The register files' load of a folder whose ORGAO.TXT is cut in the middle of its third line
 // is refused with the reason, leaves the empty code list empty (the whole second line is not
 // kept either) and fails the run.
@@ -242,5 +283,91 @@ TEST_F(PreviousYearRunTest, TwoRunsOfOneEntityAtOnceBothWriteTheirFiles)
         EXPECT_EQ(fileOwnerRows(), storedRows) << round;
     }
 }
+
+// The work tables of entity 1 that the previous-year load replaces, and their row counts.
+const char *const workTables[]
+        = {"KOVAL_BREC_ANT", "KOVAL_REC_ANT", "KOVAL_BRUB_ANT", "KOVAL_BVER_ANT", "KOVAL_BVMOVANT"};
+
+QList<qint64> workTableCounts(Connection &connection)
+{
+    QList<qint64> counts;
+    for (const char *table : workTables) {
+        Query query(connection, QStringLiteral("select count(*) from %1 where TIPO = 'E' and "
+                                               "CODENTGRP = 1")
+                                        .arg(QLatin1String(table)));
+        query.execute();
+        counts << (query.next() ? query.value(0).toInt64() : -1);
+        query.close();
+    }
+    return counts;
+}
+
+// How the load is ended while it waits for the held rows of KOVAL_BVER_ANT: its own bound runs
+// out (0), or a signal from another process.
+struct LoadEnd
+{
+    const char *name;
+    int signalNumber;
+    // The bound of the wait: short when it is to run out, long enough for the signal otherwise.
+    int waitSeconds;
+};
+
+class PreviousYearLoadEndTest : public PreviousYearRunTest,
+                                public testing::WithParamInterface<LoadEnd>
+{ };
+
+// A full load first; then REC_ANT is emptied, a colleague holds the BVER_ANT rows, and a second
+// load replaces BREC_ANT, REC_ANT and BRUB_ANT before it waits on them, showing its wait. However
+// it ends there, every table holds what it held before it: REC_ANT stays empty.
+TEST_P(PreviousYearLoadEndTest, LeavesEveryWorkTableAsItWas)
+{
+    const LoadEnd &end = GetParam();
+    const QStringList load {"--files", "EMPENHO", "--load-previous", "--previous",
+                            sample->previousYearFolder()};
+    const std::unique_ptr<HeadlessRunProcess> full = run(load, TestEnvironment::newFolder());
+    ASSERT_TRUE(full->finish());
+    ASSERT_EQ(full->exitCode(), 0) << full->said().toStdString();
+    Connection monitor = database();
+    Query(monitor, QStringLiteral("delete from KOVAL_REC_ANT where TIPO = 'E' and CODENTGRP = 1"))
+            .execute();
+    const QList<qint64> before = workTableCounts(monitor);
+    ASSERT_EQ(before.at(1), 0);
+    ASSERT_GT(before.at(0), 0);
+    const ShortLockWait shortWait(sample->yearFolder(QStringLiteral("2019"))
+                                          + QStringLiteral("KOVALPARAM.INI"),
+                                  end.waitSeconds);
+    HeldRows held(monitor.parameters(), QStringLiteral("update KOVAL_BVER_ANT set TIPO = TIPO "
+                                                       "where TIPO = 'E' and CODENTGRP = 1"));
+
+    const std::unique_ptr<HeadlessRunProcess> stopped = run(load, TestEnvironment::newFolder());
+    ASSERT_TRUE(waitForAWaitingWrite(monitor, QStringLiteral("DELETE"),
+                                     QStringLiteral("KOVAL_BVER_ANT")))
+            << stopped->said().toStdString();
+    ASSERT_TRUE(stopped->waitForLine("Aguardando a liberação do registro (tabela KOVAL_BVER_ANT), "
+                                     "em uso por outro usuário..."))
+            << stopped->said().toStdString();
+    if (end.signalNumber != 0)
+        stopped->signal(end.signalNumber);
+    ASSERT_TRUE(stopped->finish());
+    held.rollback();
+
+    const QString said = stopped->said();
+    EXPECT_EQ(workTableCounts(monitor), before) << said.toStdString();
+    if (end.signalNumber == SIGKILL)
+        return;
+    EXPECT_EQ(stopped->exitCode(), end.signalNumber == 0 ? 1 : 128 + end.signalNumber)
+            << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral(
+            "Nenhuma tabela do ano anterior foi alterada: KOVAL_BREC_ANT, KOVAL_REC_ANT, "
+            "KOVAL_BRUB_ANT, KOVAL_BVER_ANT, KOVAL_BVMOVANT continuam com os registros que "
+            "tinham antes da importação.")))
+            << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Ends, PreviousYearLoadEndTest,
+        testing::Values(LoadEnd {"WaitRunsOut", 0, 2}, LoadEnd {"Sigterm", SIGTERM, 50},
+                        LoadEnd {"Sigint", SIGINT, 50}, LoadEnd {"Kill", SIGKILL, 50}),
+        [](const testing::TestParamInfo<LoadEnd> &info) { return info.param.name; });
 
 } // namespace

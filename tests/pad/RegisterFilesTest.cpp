@@ -488,8 +488,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RegisterFilesTest, EmpenhoAndRubricaCutAnElementAlike)
 {
     database->run("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, CATEC, "
-                  "DESDOBRO, SUBDESDOBRO) VALUES (3, 6, 2, '2019-01-20', 10.00, 10, "
-                  "'3.3.90.39.00', '72', '010203.04')");
+                  "DESDOBRO, SUBDESDOBRO, VINGRUPO, VINCODIGO) VALUES (3, 6, 2, '2019-01-20', "
+                  "10.00, 10, '3.3.90.39.00', '72', '010203.04', '001', '001')");
     const PadRun run = januaryOfEntity(1);
     const WrittenFile rubrica = budgetRegister(PadItem::RUBRICA, run);
     EmpenhoFile empenhoWriter(run, recordFindings());

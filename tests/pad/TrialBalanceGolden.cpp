@@ -65,7 +65,7 @@ const Account investimentos {"1140000000000", "INVESTIMENTOS E APLICAÇÕES TEMP
                              "P"};
 const Account destinacao {"8210000000000", "DISPONIBILIDADE POR DESTINAÇÃO", "S", "03", "C"};
 // The title's CR LF is removed.
-const Account moedaNacional {"1111000000000", "CAIXA EM MOEDA NACIONAL", "S", "04", "P"};
+const Account moedaNacional {"1111000000000", "CAIXA EM MOEDANACIONAL", "S", "04", "P"};
 const Account destinacaoRecursos {"8211000000000", "DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS",
                                   "S", "04", "C"};
 const Account consignacoes {"2188101000000", "CONSIGNAÇÕES", "S", "06", "P"};

@@ -185,6 +185,28 @@ TEST_P(Rgf1ScopeTest, Lines17To24)
 INSTANTIATE_TEST_SUITE_P(Scopes, Rgf1ScopeTest, testing::ValuesIn(scopeCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// An adjusted RCL of 98.401,75 (RCL 100.001,75 less the transfers of 1.600): the executive's
+// maximum of 54 % is 53.136,945 and its alert, 90 % of the maximum, 47.823,255; both are
+// stored with the upper cent, as a clerk rounds them by hand.
+TEST_F(Rgf1CalculationTest, HalfCentLimitsRoundUp)
+{
+    open(u"2020"_s);
+    databases->current().run(u"update ANEXO_RREO_03 set TOTAL = 100001.75 where CODIGO = 29 and "
+                             u"MES = '02' and TIPO_RELATORIO = 'RCL'"_s);
+    auto anexo = computed(u"02"_s, u"E"_s);
+    ClientDataSet &lines = anexo->cdsGeral;
+    const ExpectedLimit limits[] = {
+            {17, 100001.75, std::nullopt},
+            {20, 98401.75, std::nullopt},
+            {21, 4880, 4.96},
+            {22, 53136.95, 54},
+            {23, 50480.10, 51.3},
+            {24, 47823.26, 48.6},
+    };
+    for (const ExpectedLimit &limit : limits)
+        expectLimit(lines, limit);
+}
+
 // Standard layout 2019, May: line 15 of the previous year reads the pension fund's inactive
 // staff for the scopes that include it, whatever their entity condition; nothing for the others.
 TEST_F(Rgf1CalculationTest, Standard2019Line15ScopeRule)

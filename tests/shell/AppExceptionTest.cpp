@@ -1,3 +1,4 @@
+#include "DatabaseFileDamage.h"
 #include "StartFixture.h"
 
 #include "shell/AppException.h"
@@ -6,6 +7,7 @@
 
 #include "platform/dataset/DataSetError.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/text/ConversionError.h"
 
 #include "controls/TEvXPStyle.h"
@@ -270,6 +272,44 @@ TEST_F(AppExceptionTest, AConnectionLostInOtherWordsIsReopenedToo)
                              "connection."));
     EXPECT_TRUE(dm->Conexao.parameters().database.endsWith(u"/VESKA2020.FDB"));
     EXPECT_TRUE(dm->Conexao.isConnected());
+}
+
+// A row of the year database fails the engine's consistency check: the user is told that the
+// database is damaged before the engine's text, and the connection the engine gave up is opened
+// again, so that the next action reads the intact tables instead of meeting "can't continue
+// after bugcheck".
+TEST_F(AppExceptionTest, AConsistencyCheckIsToldAsDamageAndTheConnectionIsOpenedAgain)
+{
+    const QString database = installation->createYearDatabase(QStringLiteral("2019"),
+                                                              {QStringLiteral("basic.sql")});
+    {
+        DatabaseFileDamage file(database);
+        file.scrambleRows(file.dataPagesOf(QStringLiteral("TABEMPRESA")));
+        ASSERT_TRUE(file.save());
+    }
+    Query entities(dm->Conexao, QStringLiteral("select * from TABEMPRESA"));
+    try {
+        entities.execute();
+        while (entities.next()) { }
+        FAIL() << "the damaged rows were read";
+    } catch (const DatabaseError &) {
+        handle(std::current_exception());
+    }
+
+    ASSERT_EQ(sink->messages().size(), 1);
+    const QString text = sink->messages().front().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("O seguinte erro ocorreu...\rErro: A Base de Dados "
+                                               "está danificada: há páginas do arquivo com "
+                                               "conteúdo inválido.")))
+            << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nMensagem do banco de dados: internal Firebird "
+                                             "consistency check")))
+            << text.toStdString();
+    EXPECT_TRUE(dm->Conexao.isConnected());
+    Query client(dm->Conexao, QStringLiteral("select MEXER from CADCLI"));
+    client.execute();
+    ASSERT_TRUE(client.next());
+    EXPECT_EQ(client.value(0).toString(), QStringLiteral("2019"));
 }
 
 TEST_F(AppExceptionTest, AReconnectionThatFindsNoDatabaseEndsTheProgram)

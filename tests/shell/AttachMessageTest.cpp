@@ -1,3 +1,4 @@
+#include "DatabaseFileDamage.h"
 #include "StartFixture.h"
 
 #include "ProgramStart.h"
@@ -134,6 +135,19 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             "is not a valid database", false,
                             "O arquivo não é uma Base de Dados, ou está danificado ou incompleto."},
+                // The header page of a file of another on-disk structure (patched to 11.0).
+                AttachCase {"OtherStructureVersion",
+                            [](FixtureInstallation &installation, const QString &database) {
+                                installation.createYearDatabase(QStringLiteral("2019"));
+                                DatabaseFileDamage file(database);
+                                file.setStructureVersion(11);
+                                ASSERT_TRUE(file.save());
+                            },
+                            "unsupported on-disk structure", false,
+                            "A Base de Dados foi gravada com a estrutura de outra versão do "
+                            "Firebird, que esta versão não abre, ou o arquivo está danificado. "
+                            "Converta a base para a versão em uso (cópia de segurança e "
+                            "restauração) ou restaure a última cópia de segurança."},
                 AttachCase {"Folder",
                             [](FixtureInstallation &, const QString &database) {
                                 ASSERT_TRUE(QDir().mkpath(database));

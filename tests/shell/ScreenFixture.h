@@ -27,6 +27,11 @@ protected:
         : m_dataScripts(std::move(dataScripts))
     { }
 
+public:
+    // Types the text into the widget key by key, letters with accents included.
+    static void typeText(QWidget *widget, const QString &text);
+
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -37,8 +42,6 @@ protected:
     QStringList shownTexts() const;
     // Shows the window and waits until it is the active one, so that focus moves as a user's.
     static void showActive(QWidget &window);
-    // Types the text into the widget key by key, letters with accents included.
-    static void typeText(QWidget *widget, const QString &text);
 
     std::unique_ptr<FixtureInstallation> installation;
     QString database;

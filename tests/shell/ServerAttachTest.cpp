@@ -110,7 +110,8 @@ TEST_P(ServerAttachTest, TheMessageNamesTheCauseAndTheEnginesReason)
         return;
     }
     if (attach.fault == Fault::NoRight) {
-        // The schema gate's read of the start is refused; the handler tells why.
+        // The start's first read, the year of the client record, is refused; the handler tells
+        // why.
         EXPECT_NE(start->run([] {}), 0);
         EXPECT_EQ(shown(),
                   QStringList {"Atenção|O seguinte erro ocorreu...\rErro: " + attach.cause + " ("
@@ -168,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "SO_Servidor=LINUX.\r"},
                 AttachCase {"NoRight", Fault::NoRight,
                             "A conta com que o programa entra no banco de dados não tem o direito "
-                            "de leitura (SELECT) sobre a tabela VERSAO da Base de Dados do "
+                            "de leitura (SELECT) sobre a tabela CADCLI da Base de Dados do "
                             "exercício 2019",
-                            "no permission for SELECT access to TABLE VERSAO",
+                            "no permission for SELECT access to TABLE CADCLI",
                             ". Peça ao administrador do servidor de banco de dados que conceda a "
                             "essa conta os direitos do programa.\nMensagem do banco de dados: "}),
         [](const testing::TestParamInfo<AttachCase> &info) { return info.param.name; });

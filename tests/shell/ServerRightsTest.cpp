@@ -1,6 +1,7 @@
 #include "DriverRun.h"
 #include "PrivateFirebirdServer.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "googletest.h"
 
 #include "SampleMunicipality.h"
@@ -11,7 +12,9 @@
 #include "shell/AccountingDatabase.h"
 #include "shell/DatabaseCredentials.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -96,7 +99,7 @@ protected:
     }
 
     // A PAD run is given the sample's folder of the previous year's files.
-    static Outcome run(DriverRun driver)
+    static Outcome run(DriverRun driver, const QString &output = TestEnvironment::newFolder())
     {
         if (driver.program == padRun)
             driver.arguments << QStringLiteral("--previous") << sample->previousYearFolder();
@@ -106,10 +109,9 @@ protected:
         environment.insert(QStringLiteral("ZOBRIA_DB_PASSWORD"), programPassword);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(driver.program,
-                      driver.arguments
-                              + QStringList {driver.programOption, workstation, driver.outputOption,
-                                             TestEnvironment::newFolder()});
+        process.start(driver.program, driver.arguments
+                                              + QStringList {driver.programOption, workstation,
+                                                             driver.outputOption, output});
         Outcome outcome;
         if (!process.waitForFinished(300'000)) {
             process.kill();
@@ -236,5 +238,80 @@ INSTANTIATE_TEST_SUITE_P(
                                       "tem o direito de leitura (SELECT) sobre a tabela "
                                       "CONPLA_TCE da Base de Dados do exercício anterior 2018"}),
         [](const testing::TestParamInfo<MissingRight> &info) { return info.param.name; });
+
+// The LicitaCon files in the order of the run.
+const QStringList licitaconFiles = {"PESSOAS.txt",
+                                    "MEMBROCONS.txt",
+                                    "COMISSAO.txt",
+                                    "MEMCOMISSAO.txt",
+                                    "LICITACAO.txt",
+                                    "LICITANTE.txt",
+                                    "DOTACAO_LIC.txt",
+                                    "EVENTO_LIC.txt",
+                                    "DOCUMENTO_LIC.txt",
+                                    "LOTE.txt",
+                                    "ITEM.txt",
+                                    "PROPOSTA.txt",
+                                    "LOTE_PROP.txt",
+                                    "ITEM_PROP.txt",
+                                    "CONTRATO.txt",
+                                    "DOTACAO_CON.txt",
+                                    "EVENTO_CON.txt",
+                                    "DOCUMENTO_CON.txt",
+                                    "RESPONSAVEL_CON.txt",
+                                    "LOTE_CON.txt",
+                                    "ITEM_CON.txt",
+                                    "ALTERACAO.txt"};
+
+// The right to read VCADORC, which only the bidders' file reads, taken from the account: the
+// LicitaCon run fails on that file, after the files and the commission documents before it. It
+// says, after the missing right, which files replaced their older copies, that the bidders' file
+// was discarded, that the older files stayed and that nothing was marked; and so the folder
+// holds them.
+TEST_F(ServerRightsTest, ALicitaconRunThatLosesARightSaysWhatItWroteAndWhatItKept)
+{
+    const QString output = TestEnvironment::newFolder();
+    const QByteArray older = "arquivo de uma geração anterior\r\n";
+    for (const QString &name : licitaconFiles) {
+        QFile file(output + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+    }
+    executeAsOwner(currentYear(),
+                   QStringLiteral("REVOKE SELECT ON VCADORC FROM USER ") + programAccount);
+    const Outcome outcome = run(DriverRun {"Licitacon",
+                                           licitaconRun,
+                                           {"--entity", "1", "--end", "31/12/2019"},
+                                           "--folder",
+                                           "--output"},
+                                output);
+    executeAsOwner(currentYear(),
+                   QStringLiteral("GRANT SELECT ON VCADORC TO USER ") + programAccount);
+
+    const std::string said = outcome.said.toStdString();
+    EXPECT_EQ(outcome.exitCode, 1) << said;
+    const qsizetype cause = outcome.said.indexOf(QStringLiteral("sobre a tabela VCADORC"));
+    const QRegularExpressionMatch account
+            = QRegularExpression(
+                      QStringLiteral(
+                              "Geração dos arquivos do LicitaCon interrompida por esse erro: "
+                              "\\d+ arquivos? gravados? completos? \\(([^)]*)\\) nesta "
+                              "execução(?:; (\\d+) documentos? (?:foi|foram) gravados? "
+                              "completos? na pasta)?; o arquivo LICITANTE\\.txt, em "
+                              "andamento, foi descartado; nenhum arquivo seguinte foi "
+                              "gerado; os demais arquivos da pasta ficaram como estavam; "
+                              "nada foi marcado como enviado\\."))
+                      .match(outcome.said);
+    ASSERT_TRUE(account.hasMatch()) << said;
+    EXPECT_GE(cause, 0) << said;
+    EXPECT_LT(cause, account.capturedStart()) << said;
+    const QStringList saidWritten = account.captured(1).split(QStringLiteral(", "));
+    EXPECT_EQ(saidWritten, licitaconFiles.first(licitaconFiles.indexOf("LICITANTE.txt")));
+    for (const QString &name : licitaconFiles)
+        EXPECT_EQ(fileBytes(output + u'/' + name) == older, !saidWritten.contains(name))
+                << name.toStdString();
+    const qsizetype documents
+            = QDir(output).entryList({QStringLiteral("*.pdf")}, QDir::Files).size();
+    EXPECT_EQ(account.captured(2).toInt(), documents) << said;
+}
 
 } // namespace

@@ -119,6 +119,72 @@ TEST_F(StartTest, MissingCurrentYearDatabaseEndsTheProgramBeforeTheMainForm)
     EXPECT_FALSE(dm->Conexao.isConnected());
 }
 
+struct YearCase
+{
+    const char *name;
+    // CADCLI.MEXER of the 2019 database; VESKA.INI says Ano=2019.
+    const char *databaseYear;
+    bool mainForm;
+};
+
+class DatabaseYearTest : public StartFixture, public testing::WithParamInterface<YearCase>
+{ };
+
+// A 2018 database copied into the 2019 folder is refused before the main form, naming both years
+// and the file; a database without a year cannot be compared and opens.
+TEST_P(DatabaseYearTest, OpensTheMainFormOnlyForTheYearOfVeskaIni)
+{
+    const QString database = installation->createYearDatabase(QStringLiteral("2019"),
+                                                              {QStringLiteral("basic.sql")});
+    installation->run(database,
+                      QStringLiteral("UPDATE CADCLI SET MEXER = %1").arg(GetParam().databaseYear));
+    bool mainFormCreated = false;
+    const int exitCode = start->run([this, &mainFormCreated] {
+        mainFormCreated = true;
+        quitWhenLoopRuns(&timers);
+    });
+    EXPECT_EQ(mainFormCreated, GetParam().mainForm);
+    EXPECT_EQ(exitCode == 0, GetParam().mainForm);
+    if (GetParam().mainForm) {
+        EXPECT_TRUE(shown().isEmpty());
+        return;
+    }
+    const QStringList messages = shown();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(
+            messages.front().startsWith(QStringLiteral("Erro na Base de Dados|A Base de Dados ")))
+            << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(
+            QStringLiteral("/ARQ2019/VESKA2019.FDB é do exercício 2018, mas o sistema está "
+                           "configurado para o exercício 2019 (chave Ano da seção [VESKA] de ")))
+            << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().endsWith(QStringLiteral("O Sistema será finalizado.")));
+    EXPECT_EQ(sink->messages().front().type, Message::Type::Error);
+    EXPECT_FALSE(dm->Conexao.isConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, DatabaseYearTest,
+                         testing::Values(YearCase {"SameYear", "'2019'", true},
+                                         YearCase {"PreviousYearsCopy", "'2018'", false},
+                                         YearCase {"NoYear", "NULL", true}),
+                         [](const testing::TestParamInfo<YearCase> &info) {
+                             return info.param.name;
+                         });
+
+// A reconnection (after a lost connection) attaches again, and is checked again.
+TEST_F(StartTest, EveryAttachOfTheYearDatabaseChecksItsYear)
+{
+    const QString database = installation->createYearDatabase(QStringLiteral("2019"),
+                                                              {QStringLiteral("basic.sql")});
+    dm->Conexao.open();
+    dm->Conexao.close();
+    installation->run(database, QStringLiteral("UPDATE CADCLI SET MEXER = '2020'"));
+    EXPECT_THROW(dm->Conexao.open(), ProgramTermination);
+    EXPECT_FALSE(dm->Conexao.isConnected());
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().front().contains(u"é do exercício 2020")) << shown().front().toStdString();
+}
+
 TEST_F(StartTest, AnErrorOfTheStartGoesToTheHandlerAndEndsTheProgram)
 {
     // A database without table VERSAO.

@@ -60,6 +60,23 @@ const QString detailKey = QStringLiteral("violation of UNQ1_DESCON_DETALHE on "
 const QString damagedRead = QStringLiteral("I/O error during \"read\" operation for file "
                                            "\"/dados/2019.FDB\"\nError while trying to read from "
                                            "file\nSuccess");
+const QString engineLabel = QStringLiteral("\nMensagem do banco de dados: ");
+const QString damagedPages = QStringLiteral(
+        "A Base de Dados está danificada: há páginas do arquivo com conteúdo inválido. Restaure a "
+        "última cópia de segurança da base ou peça ao suporte técnico que a corrija.");
+const QString otherVersion = QStringLiteral(
+        "A Base de Dados foi gravada com a estrutura de outra versão do Firebird, que esta versão "
+        "não abre, ou o arquivo está danificado. Converta a base para a versão em uso (cópia de "
+        "segurança e restauração) ou restaure a última cópia de segurança.");
+const QString encryptedPage = QStringLiteral("Missing crypt plugin, but page appears encrypted");
+const QString wrongRecordLength = QStringLiteral("internal Firebird consistency check (wrong "
+                                                 "record length (183), file: vio.cpp line: 1466)");
+const QString afterBugcheck
+        = QStringLiteral("internal Firebird consistency check (can't continue after bugcheck)");
+const QString wrongPageType = QStringLiteral("page 120 is of wrong type (expected 5, found 0)");
+const QString pageChecksum = QStringLiteral("checksum error on database page 77");
+const QString otherStructure = QStringLiteral("unsupported on-disk structure for file "
+                                              "/dados/2019.FDB; found 11.0, support 12.2");
 const QString blocked = QStringLiteral("Operação não permitida, banco de dados bloqueado!");
 
 struct TranslatorCase
@@ -128,8 +145,33 @@ INSTANTIATE_TEST_SUITE_P(
                 TranslatorCase {"DamagedDatabase",
                                 damagedRead,
                                 {catchAll(QStringLiteral("O arquivo não é uma Base de Dados, ou "
-                                                         "está danificado ou incompleto.\r")
-                                          + damagedRead)}},
+                                                         "está danificado ou incompleto.")
+                                          + engineLabel + damagedRead)}},
+                // Pages overwritten in the middle of the file: the engine takes the page header
+                // for an encrypted page's (the database is not encrypted).
+                TranslatorCase {"PageReadAsEncrypted",
+                                encryptedPage,
+                                {catchAll(damagedPages + engineLabel + encryptedPage)}},
+                TranslatorCase {"ConsistencyCheck",
+                                wrongRecordLength,
+                                {catchAll(damagedPages + engineLabel + wrongRecordLength)}},
+                // Every later statement of the attachment, until it is opened again.
+                TranslatorCase {"AfterABugcheck",
+                                afterBugcheck,
+                                {catchAll(damagedPages + engineLabel + afterBugcheck)}},
+                TranslatorCase {"WrongPageType",
+                                wrongPageType,
+                                {catchAll(damagedPages + engineLabel + wrongPageType)}},
+                TranslatorCase {"PageChecksum",
+                                pageChecksum,
+                                {catchAll(damagedPages + engineLabel + pageChecksum)}},
+                TranslatorCase {"OtherOnDiskStructure",
+                                otherStructure,
+                                {catchAll(otherVersion + engineLabel + otherStructure)}},
+                // Explained by the database layer already: the cause is not said twice.
+                TranslatorCase {"ExplainedAlready",
+                                damagedPages + engineLabel + wrongRecordLength,
+                                {catchAll(damagedPages + engineLabel + wrongRecordLength)}},
                 TranslatorCase {"CatchAll",
                                 "lock conflict on no wait transaction",
                                 {catchAll("lock conflict on no wait transaction")}},

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/ini/IniFile.h"
+#include "shell/LockWaitSeconds.h"
 
 #include <QString>
 
 // The program's wait for a record another user holds cut to a few seconds (two unless given) in
 // the KOVALPARAM.INI given, so that a test that lets the wait run out is quick; put back to the
-// default when the scope ends.
+// default's value when the scope ends (an empty value would be named in the log as out of range).
 class ShortLockWait
 {
 public:
@@ -15,7 +16,7 @@ public:
     {
         write(QString::number(seconds));
     }
-    ~ShortLockWait() { write(QString()); }
+    ~ShortLockWait() { write(QString::number(LockWaitSeconds::defaultSeconds)); }
     ShortLockWait(const ShortLockWait &) = delete;
     ShortLockWait &operator=(const ShortLockWait &) = delete;
 

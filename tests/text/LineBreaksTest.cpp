@@ -50,6 +50,23 @@ TEST(LineBreaks, TurnsEachRunOfControlCharactersIntoOneBlank)
         EXPECT_EQ(LineBreaks::controlsAsBlank(text), oneLine) << text.toStdString();
 }
 
+// The fields typed over several lines (histories, titles, descriptions) join their lines as
+// typed; the other control characters still become blanks, one per run.
+TEST(LineBreaks, RemovesLineBreaksBeforeTheOtherControlCharacters)
+{
+    const std::pair<QString, QString> cases[]
+            = {{QStringLiteral("HIST\aORICO\nLINHA2"), QStringLiteral("HIST ORICOLINHA2")},
+               {QStringLiteral("LINHA 1\r\nLINHA 2\rLINHA 3"),
+                QStringLiteral("LINHA 1LINHA 2LINHA 3")},
+               // A break between two other controls leaves them one run.
+               {QStringLiteral("A\t\r\n\tB"), QStringLiteral("A B")},
+               {QStringLiteral("\r\nA\n"), QStringLiteral("A")},
+               {QStringLiteral("Ação|ª º"), QStringLiteral("Ação|ª º")},
+               {QString(), QString()}};
+    for (const auto &[text, joined] : cases)
+        EXPECT_EQ(LineBreaks::withoutLineBreaks(text), joined) << text.toStdString();
+}
+
 // A text is searched several characters at a time: a control character is found wherever it
 // stands, and the characters on either side of the control ranges are left as they are.
 TEST(LineBreaks, FindsControlsAtEveryPlaceOfALongerText)

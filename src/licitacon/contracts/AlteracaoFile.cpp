@@ -103,7 +103,7 @@ void AlteracaoFile::format(const RowCursor &row, QString &line)
 {
     const Columns &c = m_columns;
     const QString operation = operationCode(row.text(c.operacao));
-    const QString description = TiraQuebraLinha(row.text(c.descricao));
+    const QString description = row.textWithoutLineBreaks(c.descricao);
     const QDate opening = row.date(c.abertura);
     const QDate closing = row.date(c.encerramento);
     const bool hasTerm = LicitaconValues::occursIn(operation, QStringLiteral("PPC,REN"))

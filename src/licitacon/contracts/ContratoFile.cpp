@@ -7,6 +7,7 @@
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
 #include "licitacon/LicitaconSentCandidates.h"
+#include "licitacon/LicitaconUndatedRecords.h"
 #include "licitacon/LicitaconValues.h"
 
 #include "shell/funcoes.h"
@@ -31,6 +32,12 @@ ContratoFile::ContratoFile(const LicitaconFileContext &context)
     : m_context(context)
     , m_key(context, QStringLiteral("CONTRATO"))
 { }
+
+void ContratoFile::writeBody(ExportFileBody &body)
+{
+    LicitaconUndatedRecords::reportContracts(m_context);
+    LicitaconFileWriter::writeBody(body);
+}
 
 NamedStatement ContratoFile::statement()
 {
@@ -127,7 +134,7 @@ void ContratoFile::format(const RowCursor &row, QString &line)
             .date(row.date(c.dtAssi))
             .text(Delphi::Trim(row.text(c.garantia)))
             .text(duration)
-            .text(Delphi::Trim(TiraQuebraLinha(row.text(c.objeto))))
+            .text(Delphi::Trim(row.textWithoutLineBreaks(c.objeto)))
             .empty()
             .text(QStringLiteral("N"))
             .empty()

@@ -174,7 +174,7 @@ void ItemFile::format(const RowCursor &row, QString &line)
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
     const QString item = LicitaconValues::wholeNumber(row.text(c.item));
     fields.text(LicitaconValues::wholeNumber(row.text(c.lote))).text(item).text(item);
-    fields.text(LicitaconValues::text(row.text(c.descricao)).left(500));
+    fields.text(LicitaconValues::text(row.textWithoutLineBreaks(c.descricao)).left(500));
     fields.amount(row.decimal(c.quantidade)).text(row.text(c.unidade));
     fields.amount(row.decimal(c.unitarioEstimado)).amount(row.decimal(c.totalEstimado));
     writeWorks(row, fields);

@@ -31,13 +31,15 @@ QString outcome(Branch branch, Use use)
     return join;
 }
 
+// The award takes the winner's final result (SUBEM = 1) whatever the tender's situation: the
+// losing bidders' final rows would each add their total to the batch or item. A tender without
+// a winner's row has no homologated amount, as one without final rows.
 QString finalResult(Use use)
 {
     if (use == Use::Award)
         return QStringLiteral(
                 " left join CADPRO_FINAL CFIM on CFIM.NUMLIC = S.NUMLIC and CFIM.ULT_SESSAO = "
-                "S.SESSAO and CFIM.ITEMP = S.ITEMP and ((L.COMP = '3' and CFIM.SUBEM = 1) or "
-                "(L.COMP <> '3'))");
+                "S.SESSAO and CFIM.ITEMP = S.ITEMP and CFIM.SUBEM = 1");
     return QStringLiteral(
             " inner join CADPRO_PROPOSTA cpro on cpro.NUMLIC = S.NUMLIC and cpro.SESSAO = "
             "S.SESSAO and cpro.ITEMP = S.ITEMP left join CADPRO_FINAL CPROF on CPROF.NUMLIC = "

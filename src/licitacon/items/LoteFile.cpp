@@ -118,7 +118,7 @@ void LoteFile::format(const RowCursor &row, QString &line)
     LicitaconLine fields(line);
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
     fields.text(LicitaconValues::wholeNumber(batch));
-    fields.text(LicitaconValues::text(row.text(c.descricao)).left(500));
+    fields.text(LicitaconValues::text(row.textWithoutLineBreaks(c.descricao)).left(500));
     fields.amount(row.decimal(c.estimado));
     if (LicitaconAwardRules::showsHomologation(phase, modality))
         fields.amount(row.decimal(c.homologado));

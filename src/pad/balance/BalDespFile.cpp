@@ -1,6 +1,8 @@
 #include "BalDespFile.h"
 
+#include "pad/PadRegisterGaps.h"
 #include "pad/expenditure/LineFields.h"
+#include "pad/expenditure/ResourceRegister.h"
 
 #include "pad/PadFileBody.h"
 
@@ -12,6 +14,8 @@ namespace {
 constexpr int keyWidths[AllocationKey::size] = {2, 2, 2, 3, 4, 5, 6, 4};
 // The programme is followed by three zeros before the project or activity.
 constexpr int programa = 4;
+// The resource is the key's last column.
+constexpr int resource = AllocationKey::size - 1;
 
 const QString zeros13 = QStringLiteral("0000000000000");
 
@@ -19,9 +23,18 @@ const QString zeros13 = QStringLiteral("0000000000000");
 
 BalDespFile::BalDespFile(const PadRun &run, Connection &connection, PadFindingSink findings)
     : m_connection(connection)
-    , m_findings(std::move(findings))
+    , m_findings([this, sink = std::move(findings)](const PadFinding &finding) {
+        m_hadFinding = true;
+        if (sink)
+            sink(finding);
+    })
     , m_statements(run)
 { }
+
+PadFileState BalDespFile::finishedState() const
+{
+    return m_hadFinding ? PadFileState::Incorrect : PadFileState::Written;
+}
 
 NamedStatement BalDespFile::statement()
 {
@@ -46,6 +59,9 @@ void BalDespFile::readMovements()
 void BalDespFile::writeBody(PadFileBody &body)
 {
     readMovements();
+    PadRegisterGaps(QStringLiteral("BAL_03"), QStringLiteral("BAL_DESP"),
+                    QStringLiteral("a dotação"), PadRegisterGaps::Gap::Value)
+            .report(m_connection, m_statements.allocationsWithoutAppropriation(), m_findings);
     body.writeRows(statement(), *this);
 }
 
@@ -53,9 +69,11 @@ void BalDespFile::prepare(const PadRow &cursor)
 {
     m_key = AllocationKey::columnsOf(cursor);
     m_dotac = cursor.column(u"DOTAC");
+    m_unregisteredResource = cursor.column(u"RECURSO_SEM_CADASTRO");
 }
 
-// A null appropriation sum is written as zeros, like a movement the key does not have.
+// A null appropriation sum is written as zeros, like a movement the key does not have; the
+// allocations without one are reported before the lines.
 void BalDespFile::format(const PadRow &row, QString &line)
 {
     const AllocationKey key = AllocationKey::of(row, m_key);
@@ -71,6 +89,18 @@ void BalDespFile::format(const PadRow &row, QString &line)
         m_findings(fields.cutFinding(QStringLiteral("BAL_01"), QStringLiteral("BAL_DESP"),
                                      QStringLiteral("DOTAÇÃO: ") + key.display()));
     }
+    reportUnregisteredResource(row, key);
+}
+
+// A key whose resource the register RECURSO lists does not hold is written all the same, and
+// reported.
+void BalDespFile::reportUnregisteredResource(const PadRow &row, const AllocationKey &key) const
+{
+    if (row.isNull(m_unregisteredResource))
+        return;
+    m_findings(ResourceRegister::finding(QStringLiteral("BAL_02"), QStringLiteral("BAL_DESP"),
+                                         QStringLiteral("DOTAÇÃO: ") + key.display(),
+                                         key.text(resource), QStringLiteral("a dotação")));
 }
 
 void BalDespFile::appendKey(const AllocationKey &key, LineFields &fields) const

@@ -22,10 +22,17 @@ class BalDespFile final : public PadFileWriter
 {
 public:
     BalDespFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
+    BalDespFile(const BalDespFile &) = delete;
+    BalDespFile &operator=(const BalDespFile &) = delete;
+
+    // Incorrect after any finding: an allocation whose appropriation is null, a resource that is
+    // not registered, a value cut to its field.
+    PadFileState finishedState() const override;
 
     // The allocations grouped by key.
     NamedStatement statement() override;
-    // Reads the movement sums, then writes one line per allocation key.
+    // Reads the movement sums, reports the allocations whose appropriation is null (their key's
+    // line sums the others), then writes one line per allocation key.
     void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
     void format(const PadRow &row, QString &line) override;
@@ -37,6 +44,7 @@ public:
 
 private:
     void appendKey(const AllocationKey &key, LineFields &fields) const;
+    void reportUnregisteredResource(const PadRow &row, const AllocationKey &key) const;
 
     Connection &m_connection;
     PadFindingSink m_findings;
@@ -44,4 +52,6 @@ private:
     MovementSums m_sums;
     AllocationKey::Columns m_key {};
     int m_dotac = 0;
+    int m_unregisteredResource = 0;
+    bool m_hadFinding = false;
 };

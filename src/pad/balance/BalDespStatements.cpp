@@ -1,6 +1,7 @@
 #include "BalDespStatements.h"
 
 #include "pad/PadRun.h"
+#include "pad/expenditure/ResourceRegister.h"
 
 #include <QDate>
 
@@ -110,11 +111,25 @@ NamedStatement BalDespStatements::movement(const char *sum, const char *sources,
 
 NamedStatement BalDespStatements::allocations() const
 {
+    const QString unregistered = ResourceRegister::unregistered(
+            m_run.parameters.vSIAPC, QStringLiteral("y.FONCODIGO"), QStringLiteral("y.VINGRUPO"),
+            QStringLiteral("y.VINCODIGO"));
     const QString sql = keyColumns()
-                        + QStringLiteral("sum(y.DOTAC) as DOTAC, sum(y.ALTDO) as ALTDO "
+                        + QStringLiteral("sum(y.DOTAC) as DOTAC, sum(y.ALTDO) as ALTDO, "
+                                         "max(case when ")
+                        + unregistered
+                        + QStringLiteral(" then 1 end) as RECURSO_SEM_CADASTRO "
                                          "from DESDIS y where not y.EXTRA = 'S'")
                         + entityFilter() + grouping + QStringLiteral(" order by 1,2,3,4,5,6,7,8");
     return {sql, {}};
+}
+
+NamedStatement BalDespStatements::allocationsWithoutAppropriation() const
+{
+    return {QStringLiteral("select 'FICHA: ' || y.FICHA as ROW_KEY, 'DESDIS.DOTAC' as MISSING "
+                           "from DESDIS y where y.DOTAC is null and not y.EXTRA = 'S'")
+                    + entityFilter() + QStringLiteral(" order by y.FICHA"),
+            {}};
 }
 
 QString BalDespStatements::keyColumns() const

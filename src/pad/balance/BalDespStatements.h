@@ -47,8 +47,12 @@ public:
     static QString columnOf(Movement movement);
 
     // The entity's allocations other than extra-budgetary ones, with their appropriation, in key
-    // order.
+    // order; RECURSO_SEM_CADASTRO is 1 when the register RECURSO lists does not hold the key's
+    // resource.
     NamedStatement allocations() const;
+    // The same allocations whose appropriation is null: ROW_KEY names each allocation,
+    // MISSING the empty column.
+    NamedStatement allocationsWithoutAppropriation() const;
 
 private:
     NamedStatement movement(const char *sum, const char *sources, const char *date,

@@ -2,6 +2,8 @@
 
 #include "DecreeChecks.h"
 
+#include "pad/PadFileBody.h"
+#include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
 #include "pad/expenditure/LineFields.h"
 #include "shell/funcoes.h"
@@ -47,6 +49,12 @@ const QString allocationKinds[] = {
         QStringLiteral("AND (C.DOTAC = 0 AND C.CREDITO = 'EX') "),
 };
 
+// The alterations the file would list but for their allocation's null appropriation, which
+// tells no kind of allocation: each is reported, not left out in silence.
+const QString withoutAppropriation = QStringLiteral(
+        "SELECT DISTINCT 'DECRETO: ' || A.DECRETO || ', FICHA: ' || A.FICHA AS ROW_KEY, "
+        "'DESDIS.DOTAC' AS MISSING ");
+
 // By decree, then allocation and date, then every written column, so that a run is repeatable.
 const QString order = QStringLiteral("ORDER BY 3, 6, 4, 1, 2, 10, 5, 9, 7, 8");
 
@@ -73,6 +81,19 @@ NamedStatement DecretoFile::statement()
                + m_run.entity.filterAs(QStringLiteral("C")) + u' ';
     }
     return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+}
+
+void DecretoFile::writeBody(PadFileBody &body)
+{
+    const NamedStatement check {
+            withoutAppropriation + sources + QStringLiteral("AND C.DOTAC IS NULL ") + upToTheEnd
+                    + m_run.entity.filterAs(QStringLiteral("C")) + QStringLiteral(" ORDER BY 1"),
+            {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+    if (PadRegisterGaps(QStringLiteral("DEC_13"), QStringLiteral("DECRETO"),
+                        QStringLiteral("a dotação"), PadRegisterGaps::Gap::Value)
+                .report(body.connection(), check, m_findings))
+        m_hadFinding = true;
+    PadFileWriter::writeBody(body);
 }
 
 void DecretoFile::prepare(const PadRow &cursor)

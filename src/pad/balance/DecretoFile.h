@@ -18,6 +18,8 @@ public:
 
     PadFileState finishedState() const override;
     NamedStatement statement() override;
+    // Reports the alterations of allocations whose appropriation is null, then writes the lines.
+    void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
     // An alteration whose decree is not registered gets no line and is a finding.
     bool accepts(const PadRow &row) const override;

@@ -2,6 +2,7 @@
 
 #include "LineFields.h"
 #include "PadFields.h"
+#include "ResourceRegister.h"
 
 #include "pad/PadRun.h"
 
@@ -60,7 +61,7 @@ const QString legislacao
                          // commitment without one is reported, not left out in silence.
                          "CASE WHEN C.CODIF IS NULL THEN 'CREDOR: ' || "
                          "COALESCE(CAST(A.CODIF AS VARCHAR(11)), '') END "
-                         "AS SEM_CADASTRO ");
+                         "AS SEM_CADASTRO, ");
 
 // The run's allocations lead ("+ 0" on their key): their commitments are read through the
 // allocation index, not every commitment of the group.
@@ -71,7 +72,8 @@ const QString sources = QStringLiteral("FROM DESPES A "
                                        "LEFT JOIN CADLIC E ON E.NUMLIC = D.NUMLIC "
                                        "LEFT JOIN CADCONV CNV ON CNV.CONVENIO = A.CONVENIO ");
 
-const QString conditions = QStringLiteral("WHERE (A.VADEM <> 0.00) "
+// A zero amount is left out; a null amount or date is let through to be reported.
+const QString conditions = QStringLiteral("WHERE (A.VADEM <> 0.00 OR A.VADEM IS NULL) "
                                           "AND (A.REFORCO <> 'S' OR A.REFORCO IS NULL) "
                                           "AND ((B.EXTRA = 'N') OR ((B.EXTRA = 'S') AND "
                                           "(B.BALCO LIKE '3211%' OR B.BALCO LIKE '3212%'))) ");
@@ -99,11 +101,23 @@ QString EmpenhoFile::modalidadeExpression()
 NamedStatement EmpenhoFile::statement()
 {
     const QString select = columns + modalidadeExpression() + QStringLiteral(" AS MODALIDADE, ")
-                           + legislacao + sources + conditions
-                           + m_run.entity.filterAs(QStringLiteral("B"))
-                           + QStringLiteral(" AND (A.DATAE <= :DTFIM) ");
+                           + legislacao + QStringLiteral("CASE ")
+                           + commitmentWithoutValue(QStringLiteral("A"))
+                           + QStringLiteral("END AS SEM_VALOR, ") + unregisteredResource() + sources
+                           + conditions + m_run.entity.filterAs(QStringLiteral("B"))
+                           + QStringLiteral(" AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL) ");
     return {HistoryField::selectWithPrefix(select, order),
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+}
+
+// 1 when the register RECURSO lists does not hold the resource the line writes.
+QString EmpenhoFile::unregisteredResource() const
+{
+    return QStringLiteral("CASE WHEN ")
+           + ResourceRegister::unregistered(
+                   m_run.parameters.vSIAPC, QStringLiteral("COALESCE(A.FRC, B.FONCODIGO)"),
+                   QStringLiteral("A.VINGRUPO"), QStringLiteral("A.VINCODIGO"))
+           + QStringLiteral(" THEN 1 END AS RECURSO_SEM_CADASTRO ");
 }
 
 void EmpenhoFile::prepare(const PadRow &cursor)
@@ -135,16 +149,17 @@ void EmpenhoFile::prepare(const PadRow &cursor)
                  column(u"LEGISLACAONUM"),
                  column(u"CODTIP"),
                  column(u"UNIDADE_DESCONHECIDA"),
-                 column(u"SEM_CADASTRO")};
+                 column(u"SEM_CADASTRO"),
+                 column(u"SEM_VALOR"),
+                 column(u"RECURSO_SEM_CADASTRO")};
     m_history.prepare(cursor);
 }
 
 bool EmpenhoFile::accepts(const PadRow &row) const
 {
     const Columns &c = m_columns;
-    return acceptsRegistered(row, c.semCadastro,
-                             {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)},
-                             QStringLiteral("EMP_04"), QStringLiteral("EMPENHO"));
+    const QString id = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
+    return acceptsComplete(row, {c.semCadastro, c.semValor, "EMPENHO", "EMP_04", "EMP_05"}, id, id);
 }
 
 void EmpenhoFile::appendBudgetClassification(const PadRow &row, LineFields &fields) const
@@ -170,6 +185,7 @@ void EmpenhoFile::format(const PadRow &row, QString &line)
     reportCuts(fields, QStringLiteral("EMP_02"), QStringLiteral("EMPENHO"),
                [&commitment] { return commitmentId(commitment); });
     reportUnknownUnit(row, commitment);
+    reportUnregisteredResource(row, commitment);
 }
 
 // Fields 8 to 15: element, resource, number, date, amount and sign, creditor.
@@ -178,12 +194,8 @@ void EmpenhoFile::appendCommitment(const PadRow &row, const Commitment &commitme
 {
     const Columns &c = m_columns;
     const Decimal vadem = row.decimal(c.vadem);
-    const PadParameters &parameters = m_run.parameters;
     fields.element(u"RUBRICA", row.text(c.rubrica));
-    fields.code(u"RECURSO",
-                PadFields::resourceCode(parameters.vSIAPC, row.text(c.vingrupo),
-                                        row.text(c.vincodigo), row.text(c.fonte)),
-                PadFields::resourceWidth);
+    fields.code(u"RECURSO", resourceOf(row), PadFields::resourceWidth);
     fields.literal(u"0000");
     fields.literal(numberOf(commitment));
     fields.date(row.date(c.datae));
@@ -225,6 +237,25 @@ void EmpenhoFile::reportUnknownUnit(const PadRow &row, const Commitment &commitm
                         .arg(codlo),
                 QStringLiteral("Informe no empenho (restos a pagar) uma unidade orçamentária de "
                                "origem cadastrada.")});
+}
+
+QString EmpenhoFile::resourceOf(const PadRow &row) const
+{
+    const Columns &c = m_columns;
+    return PadFields::resourceCode(m_run.parameters.vSIAPC, row.text(c.vingrupo),
+                                   row.text(c.vincodigo), row.text(c.fonte));
+}
+
+// A line whose resource the register RECURSO lists does not hold is written all the same, and
+// reported.
+void EmpenhoFile::reportUnregisteredResource(const PadRow &row, const Commitment &commitment) const
+{
+    const Columns &c = m_columns;
+    if (row.isNull(c.recursoSemCadastro))
+        return;
+    m_findings(ResourceRegister::finding(QStringLiteral("EMP_06"), QStringLiteral("EMPENHO"),
+                                         commitmentId(commitment), resourceOf(row),
+                                         QStringLiteral("o empenho")));
 }
 
 QString EmpenhoFile::elementMark(const QString &rubrica, const QString &codTip)

@@ -18,10 +18,11 @@ public:
 
     NamedStatement statement() override;
     void prepare(const PadRow &cursor) override;
-    // A commitment whose creditor is not registered gets no line and is a finding.
+    // A commitment whose creditor is not registered, or whose amount or date is null, gets no
+    // line and is a finding.
     bool accepts(const PadRow &row) const override;
-    // A commitment number, code or amount that does not fit its field, and an old budget unit
-    // that is not registered, go to the findings; the line is written all the same.
+    // A commitment number, code or amount that does not fit its field, an old budget unit and a
+    // resource that are not registered, go to the findings; the line is written all the same.
     void format(const PadRow &row, QString &line) override;
 
     // The element mark from the element code (without the leading "0") and the creditor type.
@@ -35,7 +36,7 @@ private:
         int empresa, orgao, unidade, funcao, subfuncao, programa, projativ, rubrica, vingrupo,
                 vincodigo, fonte, nempg, datae, vadem, codif, registroPreco, nrLicitacao,
                 anoLicitacao, ano, modalidade, caracteristica, legislacao, codtip,
-                unidadeDesconhecida, semCadastro;
+                unidadeDesconhecida, semCadastro, semValor, recursoSemCadastro;
     };
 
     void appendBudgetClassification(const PadRow &row, LineFields &fields) const;
@@ -43,6 +44,10 @@ private:
                           LineFields &fields) const;
     void appendTender(const PadRow &row, LineFields &fields) const;
     void reportUnknownUnit(const PadRow &row, const Commitment &commitment) const;
+    void reportUnregisteredResource(const PadRow &row, const Commitment &commitment) const;
+    QString unregisteredResource() const;
+    // The resource code the line writes, before it is formatted to its field.
+    QString resourceOf(const PadRow &row) const;
 
     Columns m_columns {};
     HistoryField m_history;

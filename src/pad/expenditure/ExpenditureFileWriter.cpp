@@ -30,13 +30,25 @@ void ExpenditureFileWriter::appendMovement(LineFields &fields, const Commitment 
     fields.literal(PadFields::sign(movement.value));
 }
 
-bool ExpenditureFileWriter::acceptsRegistered(const PadRow &row, int unregistered,
-                                              const Commitment &commitment, const QString &code,
-                                              const QString &file) const
+bool ExpenditureFileWriter::acceptsComplete(const PadRow &row, const LeftOutColumns &columns,
+                                            const QString &commitment, const QString &rowKey) const
 {
-    if (row.isNull(unregistered))
-        return true;
-    m_findings(PadRegisterGaps(code, file, QStringLiteral("o empenho"))
-                       .finding(commitmentId(commitment), row.text(unregistered)));
-    return false;
+    const auto reported
+            = [&](int column, const QString &key, const QString &code, PadRegisterGaps::Gap gap) {
+                  if (row.isNull(column))
+                      return false;
+                  m_findings(PadRegisterGaps(code, columns.file, QStringLiteral("o empenho"), gap)
+                                     .finding(key, row.text(column)));
+                  return true;
+              };
+    return !reported(columns.unregistered, commitment, columns.registerCode,
+                     PadRegisterGaps::Gap::Register)
+           && !reported(columns.empty, rowKey, columns.valueCode, PadRegisterGaps::Gap::Value);
+}
+
+QString ExpenditureFileWriter::commitmentWithoutValue(const QString &alias)
+{
+    return QStringLiteral("WHEN %1.VADEM IS NULL THEN 'DESPES.VADEM' "
+                          "WHEN %1.DATAE IS NULL THEN 'DESPES.DATAE' ")
+            .arg(alias);
 }

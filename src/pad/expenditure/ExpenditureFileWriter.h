@@ -58,6 +58,11 @@ public:
     // The key of a commitment's findings: "EMPENHO: " + entity/year/number.
     static QString commitmentId(const Commitment &commitment);
 
+    // The WHEN branches that name the empty column of a commitment (alias of DESPES) that
+    // EMPENHO leaves out for a null amount or date: its settlements and payments are left out
+    // with it, so that no line refers to a commitment the file does not list.
+    static QString commitmentWithoutValue(const QString &alias);
+
 protected:
     // The commitment's 13-character number; one that does not fit goes to the findings.
     QString numberOf(const Commitment &commitment) const;
@@ -65,13 +70,25 @@ protected:
     // sequence (20 digits), its date and its signed amount.
     void appendMovement(LineFields &fields, const Commitment &commitment,
                         const Movement &movement) const;
-    // Whether a row has every register row its line needs. The statements join the registers
-    // (creditor, resource, bank account, budget unit) as outer joins and name the key of the
-    // one that is missing in the column `unregistered` (null when none is): such a row gets no
-    // line, as an inner join would have left it out, and is a finding under code and the file's
-    // name that names the commitment and that key.
-    bool acceptsRegistered(const PadRow &row, int unregistered, const Commitment &commitment,
-                           const QString &code, const QString &file) const;
+    // The columns that name why a row is left out, the file and its finding codes.
+    struct LeftOutColumns
+    {
+        // The key of the register row that is missing (creditor, resource, bank account,
+        // budget unit), null when none is: the statements join the registers as outer joins.
+        int unregistered;
+        // The empty column ("TABLE.COLUMN"), null when none is: the statements let the rows with
+        // a null amount or date through.
+        int empty;
+        QString file;
+        QString registerCode;
+        QString valueCode;
+    };
+    // Whether a row has every register row and value its line needs. A row without gets no
+    // line, as an inner join or a comparison with null would have left it out, and is a finding
+    // under the file's code: a missing register row names the commitment and the key, an empty
+    // value names the row (rowKey) and the column.
+    bool acceptsComplete(const PadRow &row, const LeftOutColumns &columns,
+                         const QString &commitment, const QString &rowKey) const;
     // Reports the line's cut fields, if any, under code, the file's name and the id idOf()
     // gives: a line without cuts builds no id.
     template<typename IdOf>

@@ -26,5 +26,6 @@ void HistoryField::prepare(const PadRow &cursor)
 
 void HistoryField::append(const PadRow &row, LineFields &fields) const
 {
-    fields.history(row.isNull(m_prefix) ? row.text(m_blob) : row.text(m_prefix));
+    const int column = row.isNull(m_prefix) ? m_blob : m_prefix;
+    fields.history(row.textWithoutLineBreaks(column));
 }

@@ -36,8 +36,13 @@ QString columns(const QString &contract)
                    "CASE WHEN C.CODIF IS NULL THEN 'CREDOR: ' || "
                    "COALESCE(CAST(P.CODIF AS VARCHAR(11)), '') "
                    "WHEN V.VINGRUPO IS NULL THEN 'RECURSO: ' || COALESCE(B.VINGRUPO, '') || "
-                   "'/' || COALESCE(B.VINCODIGO, '') END AS SEM_CADASTRO ")
-            .arg(hasContract, contract);
+                   "'/' || COALESCE(B.VINCODIGO, '') END AS SEM_CADASTRO, "
+                   // A settlement without a date or an amount, and one of a commitment that
+                   // EMPENHO leaves out for a null, is reported, not left out in silence.
+                   "CASE WHEN A.DATAE IS NULL THEN 'VIEWLIQ.DATAE' "
+                   "WHEN A.VADEM IS NULL THEN 'VIEWLIQ.VADEM' %3END AS SEM_VALOR ")
+            .arg(hasContract, contract,
+                 ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("P")));
 }
 
 // The run's allocations lead ("+ 0" on the keys they hand on): their commitments, then the
@@ -53,14 +58,15 @@ const QString sources = QStringLiteral(
         "LEFT JOIN CADCONV CNV ON CNV.CONVENIO = P.CONVENIO ");
 
 // Only extra-budgetary allocations of ledger accounts 3211 are settlements of this file.
-const QString conditions = QStringLiteral("WHERE  (A.DATAE <= :DTFIM)"
+const QString conditions = QStringLiteral("WHERE  (A.DATAE <= :DTFIM OR A.DATAE IS NULL)"
                                           "AND ((B.EXTRA = 'N') "
                                           "OR ((B.EXTRA = 'S') AND (B.BALCO LIKE '3211%')))"
                                           " AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) "
-                                          " AND (A.VADEM <> 0.00) ");
+                                          " AND (A.VADEM <> 0.00 OR A.VADEM IS NULL) ");
 
-// The sum's rows by the line's fields and by the missing register row, if any.
-const QString grouping = QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,17");
+// The sum's rows by the line's fields, by the missing register row and by the empty column, if
+// any: a settlement row without an amount is reported on its own.
+const QString grouping = QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,17,18");
 
 // Entity, commitment, settlement, year of the commitment, invoice: a repeatable order.
 const QString order = QStringLiteral("ORDER BY 1,2,3,10,7,8");
@@ -89,16 +95,23 @@ void LiquidacFile::prepare(const PadRow &cursor)
                  column(u"DATAE"),          column(u"NOTA"),   column(u"SERIE"),
                  column(u"EXISTE_NOTA"),    column(u"ANO"),    column(u"EXISTECT"),
                  column(u"NUMERO_TCE"),     column(u"NUMERO"), column(u"ANOC"),
-                 column(u"TP_INSTRUMENTO"), column(u"VAPAG"),  column(u"SEM_CADASTRO")};
+                 column(u"TP_INSTRUMENTO"), column(u"VAPAG"),  column(u"SEM_CADASTRO"),
+                 column(u"SEM_VALOR")};
     m_history.prepare(cursor);
 }
 
 bool LiquidacFile::accepts(const PadRow &row) const
 {
     const Columns &c = m_columns;
-    return acceptsRegistered(row, c.semCadastro,
-                             {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)},
-                             QStringLiteral("LIQ_02"), QStringLiteral("LIQUIDAC"));
+    const QString commitment
+            = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
+    return acceptsComplete(row, {c.semCadastro, c.semValor, "LIQUIDAC", "LIQ_02", "LIQ_03"},
+                           commitment, settlementId(commitment, row.text(c.numsub)));
+}
+
+QString LiquidacFile::settlementId(const QString &commitment, const QString &numsub)
+{
+    return commitment + QStringLiteral(", LIQUIDAÇÃO: ") + numsub;
 }
 
 void LiquidacFile::format(const PadRow &row, QString &line)
@@ -120,7 +133,6 @@ void LiquidacFile::format(const PadRow &row, QString &line)
     fields.code(u"NOTA", row.text(c.nota), 9);
     fields.padded(row.text(c.serie), 3);
     fields.padded(row.text(c.tpInstrumento), 1);
-    reportCuts(fields, QStringLiteral("LIQ_01"), QStringLiteral("LIQUIDAC"), [&] {
-        return commitmentId(commitment) + QStringLiteral(", LIQUIDAÇÃO: ") + row.text(c.numsub);
-    });
+    reportCuts(fields, QStringLiteral("LIQ_01"), QStringLiteral("LIQUIDAC"),
+               [&] { return settlementId(commitmentId(commitment), row.text(c.numsub)); });
 }

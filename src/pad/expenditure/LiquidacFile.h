@@ -16,7 +16,8 @@ public:
 
     NamedStatement statement() override;
     void prepare(const PadRow &cursor) override;
-    // A settlement whose creditor or resource is not registered gets no line and is a finding.
+    // A settlement whose creditor or resource is not registered, whose amount or date is null,
+    // or whose commitment EMPENHO leaves out for a null, gets no line and is a finding.
     bool accepts(const PadRow &row) const override;
     void format(const PadRow &row, QString &line) override;
 
@@ -28,8 +29,11 @@ private:
     struct Columns
     {
         int empresa, nempg, numsub, datae, nota, serie, existeNota, ano, existeCt, numeroTce,
-                numero, anoc, tpInstrumento, vapag, semCadastro;
+                numero, anoc, tpInstrumento, vapag, semCadastro, semValor;
     };
+
+    // The key of a settlement's findings: the commitment's, then the settlement number.
+    static QString settlementId(const QString &commitment, const QString &numsub);
 
     Columns m_columns {};
     HistoryField m_history;

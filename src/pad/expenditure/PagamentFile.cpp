@@ -19,14 +19,20 @@ const QString columns = QStringLiteral(
 
 // The bank account is joined as an outer join, and a type-1 entity's file also takes the
 // payments of units that are not registered: each such payment is reported, not left out in
-// silence. The payments of other entities keep an unregistered unit's code.
+// silence. The payments of other entities keep an unregistered unit's code. A payment of a
+// commitment that EMPENHO leaves out, for a creditor that is not registered or a null amount or
+// date, is left out with it and reported.
 QString unregistered(bool typeOneEntity)
 {
     QString missing = QStringLiteral("CASE WHEN D.CONTA IS NULL THEN 'CONTA: ' || A.CONTA ");
     if (typeOneEntity)
         missing += QStringLiteral("WHEN T.CODLO IS NULL THEN 'UNIDADE: ' || "
                                   "COALESCE(B.CODLO_ANT, C.CODLO, '') ");
-    return missing + QStringLiteral("END AS SEM_CADASTRO, ");
+    return missing
+           + QStringLiteral("WHEN F.CODIF IS NULL THEN 'CREDOR: ' || "
+                            "COALESCE(CAST(B.CODIF AS VARCHAR(11)), '') END AS SEM_CADASTRO, CASE ")
+           + ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("B"))
+           + QStringLiteral("END AS SEM_VALOR, ");
 }
 
 // The history's text comes last, so that the order's column numbers stay; a plain ORDER BY sorts
@@ -38,6 +44,7 @@ const QString history = HistoryField::prefixColumn(QStringLiteral("B.PRODU")) + 
 const QString sources = QStringLiteral(
         "FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
         "INNER JOIN DESDIS C ON B.FICHA = C.FICHA + 0 LEFT JOIN DESCON D ON D.CONTA = A.CONTA "
+        "LEFT JOIN DESFOR F ON F.CODIF = B.CODIF "
         "LEFT JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB "
         "LEFT  JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, C.CODLO)");
 
@@ -46,7 +53,7 @@ const QString conditions
                          "AND ((C.EXTRA = 'N') "
                          "OR ((C.EXTRA = 'S') AND (C.BALCO LIKE '3211%' OR C.BALCO LIKE '3212%')))"
                          " AND (B.REFORCO <> 'S' OR B.REFORCO IS NULL) "
-                         " AND (B.VADEM <> 0.00) ");
+                         " AND (B.VADEM <> 0.00 OR B.VADEM IS NULL) ");
 
 // A type-1 entity's payments of budget units of court code "02" stay out, and so do those of
 // registered units with no court code (null or empty): the comparison with null is not true.
@@ -78,18 +85,25 @@ void PagamentFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"EMPRESA"), column(u"NEMPG"),  column(u"ORDPGSEQ"),    column(u"NUMLIQ"),
-                 column(u"DTLAN"),   column(u"VALOR"),  column(u"CODLO"),       column(u"CREDITO"),
-                 column(u"ANO"),     column(u"DEBITO"), column(u"SEM_CADASTRO")};
+    m_columns = {column(u"EMPRESA"), column(u"NEMPG"),        column(u"ORDPGSEQ"),
+                 column(u"NUMLIQ"),  column(u"DTLAN"),        column(u"VALOR"),
+                 column(u"CODLO"),   column(u"CREDITO"),      column(u"ANO"),
+                 column(u"DEBITO"),  column(u"SEM_CADASTRO"), column(u"SEM_VALOR")};
     m_history.prepare(cursor);
 }
 
 bool PagamentFile::accepts(const PadRow &row) const
 {
     const Columns &c = m_columns;
-    return acceptsRegistered(row, c.semCadastro,
-                             {row.text(c.empresa), row.text(c.ano), row.text(c.nempg)},
-                             QStringLiteral("PAG_02"), QStringLiteral("PAGAMENT"));
+    const QString commitment
+            = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
+    return acceptsComplete(row, {c.semCadastro, c.semValor, "PAGAMENT", "PAG_02", "PAG_03"},
+                           commitment, paymentId(commitment, row.text(c.ordpgseq)));
+}
+
+QString PagamentFile::paymentId(const QString &commitment, const QString &ordpgseq)
+{
+    return commitment + QStringLiteral(", PAGAMENTO: ") + ordpgseq;
 }
 
 void PagamentFile::format(const PadRow &row, QString &line)
@@ -109,7 +123,6 @@ void PagamentFile::format(const PadRow &row, QString &line)
     fields.literal(FormataCodigoTXT(codlo, 4));
     m_history.append(row, fields);
     fields.code(u"NUMLIQ", row.text(c.numliq), 20);
-    reportCuts(fields, QStringLiteral("PAG_01"), QStringLiteral("PAGAMENT"), [&] {
-        return commitmentId(commitment) + QStringLiteral(", PAGAMENTO: ") + row.text(c.ordpgseq);
-    });
+    reportCuts(fields, QStringLiteral("PAG_01"), QStringLiteral("PAGAMENT"),
+               [&] { return paymentId(commitmentId(commitment), row.text(c.ordpgseq)); });
 }

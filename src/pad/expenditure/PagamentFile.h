@@ -9,8 +9,9 @@ class Connection;
 
 // The payments file PAGAMENT: every payment share of the accounting year up to the end of the
 // period, one 673-character line each. A type-1 entity's file leaves out the payments of budget
-// units whose court code is "02" or that have none; a payment left out because its bank account
-// or (for a type-1 entity) its budget unit is not registered is a finding.
+// units whose court code is "02" or that have none; a payment left out because its bank account,
+// its commitment's creditor or (for a type-1 entity) its budget unit is not registered, or because
+// its commitment's amount or date is null, is a finding.
 class PagamentFile final : public ExpenditureFileWriter
 {
 public:
@@ -34,8 +35,11 @@ private:
     struct Columns
     {
         int empresa, nempg, ordpgseq, numliq, dtlan, valor, codlo, credito, ano, debito,
-                semCadastro;
+                semCadastro, semValor;
     };
+
+    // The key of a payment's findings: the commitment's, then the payment sequence.
+    static QString paymentId(const QString &commitment, const QString &ordpgseq);
 
     Connection &m_connection;
     Columns m_columns {};

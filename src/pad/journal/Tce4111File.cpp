@@ -66,7 +66,7 @@ void Tce4111File::format(const PadRow &row, QString &line)
     fields.amount(u"VALOR", row.decimal(c.valor), 17);
     fields.text(row.text(c.dC), 1);
     fields.literal(u"000000000000");
-    fields.literal(historyField(row.text(c.historico)));
+    fields.literal(historyField(row.textWithoutLineBreaks(c.historico)));
     fields.text(row.text(c.tipoDoc), 1);
     fields.text(row.text(c.grupo), 1);
     fields.text(row.text(c.isf), 1);

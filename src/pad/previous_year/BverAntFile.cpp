@@ -70,7 +70,7 @@ void BverAntFile::format(const PadRow &row, QString &line)
     account.unit = row.text(m_unit);
     for (std::size_t amount = 0; amount < m_amounts.size(); ++amount)
         account.amounts.at(amount) = row.decimal(m_amounts.at(amount));
-    account.title = row.text(m_title);
+    account.title = row.textWithoutLineBreaks(m_title);
     account.type = row.text(m_type);
     account.level = row.text(m_level);
     account.takesEntries = row.text(m_takesEntries);

@@ -88,11 +88,15 @@ NamedStatement BvmovAntFile::statement()
              {QStringLiteral("CODENTGRP"), Value(m_run.entity.code)}}};
 }
 
-// A source without rows still gives a complete file; only a missing database gives none.
+// A source without rows still gives a complete file. Without the previous year's database the
+// file is not written: a file of header and trailer would replace the older one as if that year
+// had no movements.
 void BvmovAntFile::writeBody(PadFileBody &body)
 {
-    if (!readsTable() && m_journal == nullptr)
+    if (!readsTable() && m_journal == nullptr) {
+        m_cutShort = true;
         return;
+    }
     body.setHadRecords();
     try {
         if (readsTable())

@@ -20,8 +20,8 @@ struct PadRun;
 // The bimonthly movements of the ledger accounts, one 180-character line per account and unit:
 // the account, the unit and the debits and credits of the six bimesters. Written from the
 // journal of an accounting year (the previous year's database for the run, the current one for
-// the export) or from the owner's rows of KOVAL_BVMOVANT. A failing source is logged as a
-// finding and leaves the file without trailer.
+// the export) or from the owner's rows of KOVAL_BVMOVANT. A failing or missing source is logged
+// as a finding and fails the file: nothing of it is put in place, an older file stays.
 class BvmovAntFile final : public PadFileWriter
 {
 public:
@@ -30,7 +30,7 @@ public:
 
     // connection: the current year's database (entity groups, work table). journal: the
     // database whose journal the two database routines read; nullptr when the previous year's
-    // database was not found, which gives a file with header and trailer only and no data.
+    // database was not found, which fails the file.
     BvmovAntFile(const PadRun &run, Connection &connection, PadFindingSink findings,
                  Routine routine, Connection *journal = nullptr);
 

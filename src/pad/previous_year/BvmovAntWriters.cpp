@@ -12,30 +12,24 @@
 
 namespace {
 
-// Without the previous year's database the file gets its header and trailer only, and the
-// missing source is a finding.
+// Without the previous year's database the file is not written and the missing source is a
+// finding.
 Connection *previousYearJournal(const PadItemContext &context,
                                 const PreviousYearJournalSource &source)
 {
     const PreviousYearJournal journal = source(QString::number(context.run.year.toInt() - 1));
-    if (journal.connection == nullptr) {
-        if (context.findings) {
-            context.findings({QStringLiteral("ANT_01"), QStringLiteral("BVMOVANT"),
-                              journal.displayPath,
-                              QStringLiteral("Base de dados : ") + journal.displayPath
-                                      + QStringLiteral(", não foi encontrada; o arquivo não tem "
-                                                       "os movimentos do exercício anterior."),
-                              QStringLiteral("Carregue o arquivo BVMOVANT do exercício anterior "
-                                             "ou informe a base de dados desse exercício.")});
-        }
-        MostraMensagem(QStringLiteral("Base de dados : ") + journal.displayPath
-                               + QStringLiteral(", não foi encontrada"),
-                       Message::Type::Information);
-        MostraMensagem(QStringLiteral("O arquivo será gerado apenas o cabeçalho e o finalizador "
-                                      "da linha"),
-                       Message::Type::Information);
+    if (journal.connection != nullptr)
+        return journal.connection;
+    const QString notFound = QStringLiteral("Base de dados : ") + journal.displayPath
+                             + QStringLiteral(", não foi encontrada");
+    if (context.findings) {
+        context.findings({QStringLiteral("ANT_01"), QStringLiteral("BVMOVANT"), journal.displayPath,
+                          notFound + QStringLiteral("; o arquivo BVMOVANT.TXT não foi gerado."),
+                          QStringLiteral("Carregue o arquivo BVMOVANT do exercício anterior "
+                                         "ou informe a base de dados desse exercício.")});
     }
-    return journal.connection;
+    MostraMensagem(notFound, Message::Type::Information);
+    return nullptr;
 }
 
 } // namespace

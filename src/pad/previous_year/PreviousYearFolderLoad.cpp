@@ -6,14 +6,18 @@
 #include "PadLoadLayout.h"
 #include "PreviousYearMessages.h"
 
+#include "export/ExportRunWait.h"
 #include "export/OutputFolder.h"
 #include "pad/PadOwner.h"
 #include "pad/PadParameters.h"
 #include "pad/PadRunObserver.h"
 #include "pad/PadRunStopped.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/text/Delphi.h"
 #include "platform/ui/Messages.h"
+#include "shell/HeldRowWait.h"
 
 #include <QScopeGuard>
 
@@ -68,6 +72,29 @@ QString workTableQuestion(const QString &folder, int entityType, int previousYea
            + QStringLiteral("do diretório : ") + folder + CR + CR;
 }
 
+QString tableOf(PadItem item)
+{
+    return QStringLiteral("KOVAL_") + itemName(item);
+}
+
+QString cancelled()
+{
+    return QStringLiteral("Operação cancelada pelo usuário");
+}
+
+// What the work tables hold after a load that did not end: what they held before it.
+QString tablesKept(const QList<PadItem> &items)
+{
+    QStringList tables;
+    for (const PadItem item : items)
+        tables << tableOf(item);
+    if (tables.isEmpty())
+        return QStringLiteral("Nenhuma tabela do ano anterior foi alterada.");
+    return QStringLiteral("Nenhuma tabela do ano anterior foi alterada: %1 continuam com os "
+                          "registros que tinham antes da importação.")
+            .arg(tables.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 PreviousYearFolderLoad::PreviousYearFolderLoad(Connection &connection, PadRunObserver &observer)
@@ -83,8 +110,7 @@ PreviousYearFolderLoad::CarregaArquivosAuxiliares(const Request &request)
     if (!folder)
         return outcome;
     if (!confirmed(registerQuestion(folder->shown), request)) {
-        outcome.result
-                = PreviousYearResult::failure(QStringLiteral("Operação cancelada pelo usuário"));
+        outcome.result = PreviousYearResult::failure(cancelled());
         return outcome;
     }
     const PadOwner owner {request.entity.tipoEntidade(), request.entity.code};
@@ -115,25 +141,67 @@ PreviousYearFolderLoad::Outcome PreviousYearFolderLoad::CarregaArquivosANT(const
     const int type = entityType(request.entity);
     const int previousYear = request.accountingYear.toInt() - 1;
     if (!confirmed(workTableQuestion(folder->shown, type, previousYear), request)) {
-        outcome.result
-                = PreviousYearResult::failure(QStringLiteral("Operação cancelada pelo usuário"));
+        outcome.result = PreviousYearResult::failure(cancelled());
         return outcome;
     }
+    return replaceWorkTables(workTablesToLoad(request, type), request, *folder);
+}
+
+// The work tables are replaced in one transaction: one file that fails (a line, a record another
+// user holds, a stop) leaves every table as it was.
+PreviousYearFolderLoad::Outcome
+PreviousYearFolderLoad::replaceWorkTables(const QList<PadItem> &items, const Request &request,
+                                          const Folder &folder)
+{
     const int fileCount = int(std::size(workTableItems));
     // However the load ends, the label and the bars are left as a PAD run leaves them.
     const auto idle = qScopeGuard([this, fileCount] { m_observer.showIdleProgress(fileCount); });
     m_observer.setTotalProgress(0, fileCount);
-    for (const PadItem item : workTableItems) {
-        const bool revenue = item == PadItem::BREC_ANT || item == PadItem::REC_ANT;
-        if (!isChecked(request, item) || (revenue && type == 2))
-            continue;
-        outcome.result = loadWorkTable(item, request, *folder);
-        if (!outcome.result.ok)
-            break;
-        outcome.loaded << item;
-        m_observer.stepTotalProgress();
+    const HeldRowWait::Shown waitShown(
+            {ExportRunWait::show(m_observer), ExportRunWait::keepWaiting(m_observer)});
+    TransactionGuard transaction(m_connection);
+    Outcome outcome = loadWorkTables(items, request, folder);
+    if (!outcome.result.ok) {
+        // The guard undoes every table replaced so far.
+        outcome.loaded.clear();
+        outcome.result.message += QString(CR) + CR + tablesKept(items);
+        return outcome;
+    }
+    transaction.commit();
+    return outcome;
+}
+
+PreviousYearFolderLoad::Outcome PreviousYearFolderLoad::loadWorkTables(const QList<PadItem> &items,
+                                                                       const Request &request,
+                                                                       const Folder &folder)
+{
+    Outcome outcome;
+    try {
+        for (const PadItem item : items) {
+            const HeldRowWait::Subject subject(QStringLiteral("tabela ") + tableOf(item));
+            outcome.result = loadWorkTable(item, request, folder);
+            if (!outcome.result.ok)
+                return outcome;
+            outcome.loaded << item;
+            m_observer.stepTotalProgress();
+            if (m_observer.stopRequested())
+                throw ExportRunStopped();
+        }
+    } catch (const ExportRunStopped &) {
+        outcome.result = PreviousYearResult::failure(cancelled());
     }
     return outcome;
+}
+
+QList<PadItem> PreviousYearFolderLoad::workTablesToLoad(const Request &request, int entityType)
+{
+    QList<PadItem> items;
+    for (const PadItem item : workTableItems) {
+        const bool revenue = item == PadItem::BREC_ANT || item == PadItem::REC_ANT;
+        if (isChecked(request, item) && !(revenue && entityType == 2))
+            items << item;
+    }
+    return items;
 }
 
 std::optional<PreviousYearFolderLoad::Folder>
@@ -195,8 +263,8 @@ PreviousYearResult PreviousYearFolderLoad::loadWorkTable(PadItem item, const Req
                     {folder.withSeparator, cnpj, year, PadParameters::read(m_connection)},
                     m_observer);
         } catch (const PadRunStopped &) {
-            // The rows are stored; the loads after it do not start.
-            return PreviousYearResult::failure(QStringLiteral("Operação cancelada pelo usuário"));
+            // The loads after it do not start, and the rows already stored are undone.
+            return PreviousYearResult::failure(cancelled());
         }
     case PadItem::BVER_ANT:
         return BverAntImport::BVER_ANT_IMPORTAR(m_connection, owner,

@@ -16,8 +16,10 @@ class PadRunObserver;
 
 // The PAD screen's two loads from the previous year's folder: the court's register files into
 // the code lists (CarregaArquivosAuxiliares) and the previous year's files into the work tables
-// (CarregaArquivosANT). Each asks the user first, loads only the checked files, and loads each
-// file in a transaction of its own. They read no widget: the screen hands over what it holds.
+// (CarregaArquivosANT). Each asks the user first and loads only the checked files. The register
+// files load each in a transaction of its own; the work tables are replaced all together or not
+// at all, the waits for a record another user holds shown as a run shows them. They read no
+// widget: the screen hands over what it holds.
 class PreviousYearFolderLoad
 {
 public:
@@ -37,7 +39,8 @@ public:
     struct Outcome
     {
         PreviousYearResult result;
-        // The files loaded, in the order loaded.
+        // The files loaded, in the order loaded; for the work tables, none unless all of them
+        // were (they are replaced together).
         QList<PadItem> loaded;
     };
 
@@ -58,6 +61,11 @@ private:
     std::optional<Folder> folderOf(const Request &request, PreviousYearResult &refusal);
     bool confirmed(const QString &question, const Request &request);
     int entityType(const PadRunEntity &entity);
+    static QList<PadItem> workTablesToLoad(const Request &request, int entityType);
+    Outcome replaceWorkTables(const QList<PadItem> &items, const Request &request,
+                              const Folder &folder);
+    Outcome loadWorkTables(const QList<PadItem> &items, const Request &request,
+                           const Folder &folder);
     PreviousYearResult loadWorkTable(PadItem item, const Request &request, const Folder &folder);
 
     Connection &m_connection;

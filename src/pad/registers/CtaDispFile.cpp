@@ -5,6 +5,7 @@
 #include "pad/PadRun.h"
 #include "pad/expenditure/LineFields.h"
 #include "pad/expenditure/PadFields.h"
+#include "pad/expenditure/ResourceRegister.h"
 
 #include "pad/PadRow.h"
 #include "platform/text/Delphi.h"
@@ -52,16 +53,20 @@ NamedStatement CtaDispFile::statement()
     const QString sql = QStringLiteral("select distinct   c.BALCO_TCE, a.BANCO, a.AGENCIA, ")
                         + m_run.parameters.vCampoConta
                         + QStringLiteral("  a.ORGAO_TCE, a.UNIDADE_TCE, c.VINGRUPO, c.VINCODIGO, "
-                                         "c.FONCODIGO as FONTE, b.TIPO_TCE4 as UNIORCAM, ")
-                        + kinds + sources + whereClause(m_run.entity.filterAs(QStringLiteral("b")))
-                        + balanceRecord
+                                         "c.FONCODIGO as FONTE, b.TIPO_TCE4 as UNIORCAM, "
+                                         "case when ")
+                        + ResourceRegister::unregistered(
+                                m_run.parameters.vSIAPC, QStringLiteral("c.FONCODIGO"),
+                                QStringLiteral("c.VINGRUPO"), QStringLiteral("c.VINCODIGO"))
+                        + QStringLiteral(" then 1 end as RECURSO_SEM_CADASTRO, ") + kinds + sources
+                        + whereClause(m_run.entity.filterAs(QStringLiteral("b"))) + balanceRecord
                         + QStringLiteral(" and c.BALCO_TCE not like '11351%' order by c.BALCO_TCE");
     return {sql, {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
 }
 
 PadFileState CtaDispFile::finishedState() const
 {
-    return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
+    return m_incorrect ? PadFileState::Incorrect : PadFileState::Written;
 }
 
 void CtaDispFile::writeBody(PadFileBody &body)
@@ -83,9 +88,9 @@ void CtaDispFile::writeBody(PadFileBody &body)
                             "AND c.BALCO_TCE NOT LIKE '11351%'")
                     + filter + QStringLiteral(" ORDER BY 1, 2"),
             {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
-    m_leftOut = PadRegisterGaps(QStringLiteral("CTA_02"), QStringLiteral("CTA_DISP"),
-                                QStringLiteral("a conta bancária"))
-                        .report(body.connection(), check, m_findings);
+    m_incorrect = PadRegisterGaps(QStringLiteral("CTA_02"), QStringLiteral("CTA_DISP"),
+                                  QStringLiteral("a conta bancária"))
+                          .report(body.connection(), check, m_findings);
     PadFileWriter::writeBody(body);
 }
 
@@ -94,10 +99,17 @@ void CtaDispFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns
-            = {column(u"BALCO_TCE"), column(u"BANCO"),     column(u"AGENCIA"), column(u"CONTA"),
-               column(u"VINGRUPO"),  column(u"VINCODIGO"), column(u"FONTE"),   column(u"UNIORCAM"),
-               column(u"TIPO"),      column(u"CLASSIF")};
+    m_columns = {column(u"BALCO_TCE"),
+                 column(u"BANCO"),
+                 column(u"AGENCIA"),
+                 column(u"CONTA"),
+                 column(u"VINGRUPO"),
+                 column(u"VINCODIGO"),
+                 column(u"FONTE"),
+                 column(u"UNIORCAM"),
+                 column(u"TIPO"),
+                 column(u"CLASSIF"),
+                 column(u"RECURSO_SEM_CADASTRO")};
 }
 
 void CtaDispFile::format(const PadRow &row, QString &line)
@@ -105,13 +117,12 @@ void CtaDispFile::format(const PadRow &row, QString &line)
     const Columns &c = m_columns;
     const QString banco = row.text(c.banco);
     const QString conta = row.text(c.conta);
+    const QString resource = PadFields::resourceCode(m_run.parameters.vSIAPC, row.text(c.vingrupo),
+                                                     row.text(c.vincodigo), row.text(c.fonte));
     LineFields fields(line);
     fields.code(u"BALCO_TCE", row.text(c.balcoTce), 20);
     fields.code(u"UNIORCAM", row.text(c.uniorcam), 4);
-    fields.code(u"RECURSO",
-                PadFields::resourceCode(m_run.parameters.vSIAPC, row.text(c.vingrupo),
-                                        row.text(c.vincodigo), row.text(c.fonte)),
-                PadFields::resourceWidth);
+    fields.code(u"RECURSO", resource, PadFields::resourceWidth);
     fields.code(u"BANCO", banco, 5);
     fields.code(u"AGENCIA", row.text(c.agencia), 5);
     if (Delphi::Trim(banco) == u"104") {
@@ -122,9 +133,22 @@ void CtaDispFile::format(const PadRow &row, QString &line)
     }
     fields.code(u"TIPO", row.text(c.tipo), 1);
     fields.code(u"CLASSIF", row.text(c.classif), 1);
-    if (fields.hasCuts() && m_findings) {
-        m_findings(fields.cutFinding(
-                QStringLiteral("CTA_01"), QStringLiteral("CTA_DISP"),
-                QStringLiteral("CONTA: %1, CONTA TCE: %2").arg(conta, row.text(c.balcoTce))));
+    const QString id = QStringLiteral("CONTA: %1, CONTA TCE: %2").arg(conta, row.text(c.balcoTce));
+    if (fields.hasCuts() && m_findings)
+        m_findings(fields.cutFinding(QStringLiteral("CTA_01"), QStringLiteral("CTA_DISP"), id));
+    reportUnregisteredResource(row, id, resource);
+}
+
+// An account whose resource the register RECURSO lists does not hold is written all the same,
+// and reported.
+void CtaDispFile::reportUnregisteredResource(const PadRow &row, const QString &id,
+                                             const QString &resource)
+{
+    if (row.isNull(m_columns.recursoSemCadastro))
+        return;
+    m_incorrect = true;
+    if (m_findings) {
+        m_findings(ResourceRegister::finding(QStringLiteral("CTA_03"), QStringLiteral("CTA_DISP"),
+                                             id, resource, QStringLiteral("a conta bancária")));
     }
 }

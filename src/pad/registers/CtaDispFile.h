@@ -10,7 +10,8 @@ struct PadRun;
 // with a monthly balance record of the account's entity from month 1 to the period's last
 // month; accounts of ledger 11351 are left out. The account column follows vCampoConta. An
 // account of the entities without a detail, or whose court ledger account with balances is not
-// in the court chart, is left out and reported.
+// in the court chart, is left out and reported; one whose resource is not registered is written
+// and reported.
 class CtaDispFile final : public PadFileWriter
 {
 public:
@@ -30,11 +31,14 @@ public:
 private:
     struct Columns
     {
-        int balcoTce, banco, agencia, conta, vingrupo, vincodigo, fonte, uniorcam, tipo, classif;
+        int balcoTce, banco, agencia, conta, vingrupo, vincodigo, fonte, uniorcam, tipo, classif,
+                recursoSemCadastro;
     };
+
+    void reportUnregisteredResource(const PadRow &row, const QString &id, const QString &resource);
 
     const PadRun &m_run;
     PadFindingSink m_findings;
     Columns m_columns {};
-    bool m_leftOut = false;
+    bool m_incorrect = false;
 };

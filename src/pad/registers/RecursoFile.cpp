@@ -3,16 +3,11 @@
 #include "pad/PadRun.h"
 #include "pad/expenditure/LineFields.h"
 #include "pad/expenditure/PadFields.h"
+#include "pad/expenditure/ResourceRegister.h"
 
 #include "pad/PadRow.h"
 
 namespace {
-
-// The resource group is text: compared as a number only when it holds digits alone, so that any
-// other value leaves its row out instead of failing the file.
-const QString groupNumber = QStringLiteral(
-        "CASE WHEN TRIM(A.VINGRUPO) SIMILAR TO '[0-9]{1,9}' THEN CAST(TRIM(A.VINGRUPO) AS INTEGER) "
-        "END");
 
 QString textOf(const PadRow &row, int column)
 {
@@ -37,7 +32,8 @@ NamedStatement RecursoFile::statement()
         return {QStringLiteral(" SELECT A.VINGRUPO, A.VINCODIGO, A.VINCODIGONOME, "
                                "COALESCE(A.DETALHAMENTO, A.VINCODIGONOME) AS DETALHAMENTO  "
                                "FROM VINCODIGO A  WHERE ")
-                        + groupNumber + QStringLiteral(" < 10 ORDER BY A.VINGRUPO, A.VINCODIGO"),
+                        + ResourceRegister::listedGroups(QStringLiteral("A"))
+                        + QStringLiteral(" ORDER BY A.VINGRUPO, A.VINCODIGO"),
                 {}};
     }
     return {QStringLiteral("SELECT A.FONCODIGO, A.FONCODIGODESC FROM FONCODIGO A  "

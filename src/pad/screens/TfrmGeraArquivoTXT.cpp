@@ -366,15 +366,25 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
         dmPAD->GERA_PAD(*validation.run);
     } catch (const DatabaseError &error) {
         showErrorTab();
+        const RunStopAccount::Progress progress = runProgress(validation.run->outputFolder);
         if (!error.isConnectionLost())
-            throw;
-        throw RunStopAccount::connectionLostError(PadRunController::runTitle(),
-                                                  m_statusView->progress(), error);
+            std::rethrow_exception(RunStopAccount::failed(std::current_exception(),
+                                                          PadRunController::runTitle(), progress));
+        throw RunStopAccount::connectionLostError(PadRunController::runTitle(), progress, error);
     } catch (...) {
         showErrorTab();
-        throw;
+        std::rethrow_exception(RunStopAccount::failed(std::current_exception(),
+                                                      PadRunController::runTitle(),
+                                                      runProgress(validation.run->outputFolder)));
     }
     EncerraPrograma();
+}
+
+RunStopAccount::Progress TfrmGeraArquivoTXT::runProgress(const QString &outputFolder) const
+{
+    RunStopAccount::Progress progress = m_statusView->progress();
+    progress.outputFolder = outputFolder;
+    return progress;
 }
 
 PadRunSettings TfrmGeraArquivoTXT::runSettings() const

@@ -5,6 +5,8 @@
 #include "pad/previous_year/PreviousYearCounts.h"
 #include "pad/previous_year/PreviousYearResult.h"
 
+#include "export/RunStopAccount.h"
+
 #include "platform/ui/Message.h"
 
 #include <QWidget>
@@ -99,6 +101,8 @@ private:
     void applyMode();
     void showAccountingYear();
     void showErrorTab();
+    // What the run into the folder had put on the disk, for a run that ended before its end.
+    RunStopAccount::Progress runProgress(const QString &outputFolder) const;
     void setPreviousYearToolsVisible(bool visible);
     void edIniKeyDown(int key);
     void abreArquivosAuxiliares();

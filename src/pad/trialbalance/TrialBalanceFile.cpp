@@ -120,7 +120,7 @@ void TrialBalanceFile::format(const PadRow &row, QString &line)
     fields.amount(u"CREDITO", amounts.credito);
     fields.amount(u"SALDO_ATUAL_DEVEDOR", amounts.atualDevedor);
     fields.amount(u"SALDO_ATUAL_CREDOR", amounts.atualCredor);
-    fields.text(row.text(c.titco), titleWidth);
+    fields.text(row.textWithoutLineBreaks(c.titco), titleWidth);
     fields.text(tipo, 1);
     fields.code(u"NIVEL", AccountLevel::NivelConta(balco), levelWidth);
     fields.literal(u" ");

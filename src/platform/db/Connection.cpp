@@ -27,6 +27,11 @@ void Connection::setBeforeConnect(std::function<void()> handler)
     d->setBeforeConnect(std::move(handler));
 }
 
+void Connection::setAfterConnect(std::function<void()> handler)
+{
+    d->setAfterConnect(std::move(handler));
+}
+
 void Connection::setLockWait(LockWait *wait)
 {
     d->setLockWait(wait);

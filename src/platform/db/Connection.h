@@ -30,6 +30,10 @@ public:
     // Runs before every attach (the first use after construction or close). It may change the
     // parameters, or throw to stop the attach; the exception reaches whoever used the connection.
     void setBeforeConnect(std::function<void()> handler);
+    // Runs after every attach, on the new attachment (it may run statements on the connection).
+    // It may throw to refuse the database: the connection closes again and the exception
+    // reaches whoever used the connection.
+    void setAfterConnect(std::function<void()> handler);
 
     // How the connection's statements wait for rows other transactions hold (see LockWait);
     // none: as long as the other transaction lasts. The wait must outlive the connection's use.

@@ -95,10 +95,27 @@ IAttachment *ConnectionPrivate::attachment()
         const QByteArray path = encodedDatabasePath();
         IAttachment *attached = provider()->attachDatabase(
                 &status, path.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
-        const std::lock_guard lock(m_attachmentMutex);
-        m_attachment.reset(attached);
+        {
+            const std::lock_guard lock(m_attachmentMutex);
+            m_attachment.reset(attached);
+        }
+        checkAttachment();
     }
     return m_attachment.get();
+}
+
+// The after-connect handler works on the new attachment; when it refuses it, the connection
+// closes, so that the next use attaches (and checks) again.
+void ConnectionPrivate::checkAttachment()
+{
+    if (!m_afterConnect)
+        return;
+    try {
+        m_afterConnect();
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 void ConnectionPrivate::createDatabase(const DatabaseCreateOptions &options)
@@ -137,7 +154,8 @@ void ConnectionPrivate::close()
     try {
         rollback();
     } catch (const DatabaseError &error) {
-        qWarning() << "Rollback on close failed:" << error.message();
+        if (!error.isAfterBugcheck())
+            qWarning() << "Rollback on close failed:" << error.message();
     }
     for (AttachmentUser *user : std::vector(m_users))
         user->attachmentClosing();
@@ -148,7 +166,8 @@ void ConnectionPrivate::close()
         m_attachment->detach(&status);
         m_attachment.forget();
     } catch (const DatabaseError &error) {
-        qWarning() << "Detach failed:" << error.message();
+        if (!error.isAfterBugcheck())
+            qWarning() << "Detach failed:" << error.message();
         m_attachment.reset();
     }
 }

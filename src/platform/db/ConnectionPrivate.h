@@ -28,6 +28,7 @@ public:
     const ConnectionParameters &parameters() const { return m_parameters; }
     void setParameters(const ConnectionParameters &parameters);
     void setBeforeConnect(std::function<void()> handler) { m_beforeConnect = std::move(handler); }
+    void setAfterConnect(std::function<void()> handler) { m_afterConnect = std::move(handler); }
     LockWait *lockWait() const { return m_lockWait; }
     void setLockWait(LockWait *wait) { m_lockWait = wait; }
 
@@ -59,11 +60,13 @@ public:
     void removeUser(AttachmentUser *user);
 
 private:
+    void checkAttachment();
     void notifyTransactionEnding();
     QByteArray encodedDatabasePath() const;
 
     ConnectionParameters m_parameters;
     std::function<void()> m_beforeConnect;
+    std::function<void()> m_afterConnect;
     LockWait *m_lockWait = nullptr;
     // Set and ended by the connection's thread; held while another thread cancels through it.
     FbApi::FbRef<Firebird::IAttachment> m_attachment;

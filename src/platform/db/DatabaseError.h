@@ -33,6 +33,9 @@ public:
     // The file is no database of this engine, or shorter than a database's first page.
     static constexpr qint64 BadDatabaseFormatCode = 335544323;
     static constexpr qint64 IoErrorCode = 335544344;
+    // The engine's internal consistency check failed on a damaged database ("bugcheck"): the
+    // attachment refuses every later call, its rollback and detach included.
+    static constexpr qint64 BugcheckCode = 335544333;
     // The account lacks a right on a table, view or procedure ("no permission for SELECT access
     // to TABLE X").
     static constexpr qint64 NoPermissionCode = 335544352;
@@ -58,6 +61,9 @@ public:
     // The connection to the database is gone (the server ended or the network failed): nothing
     // more can be read or written through it.
     bool isConnectionLost() const;
+    // The attachment is given up after a consistency check (BugcheckCode): its rollback fails
+    // as a consequence of the error already reported, and is not told again.
+    bool isAfterBugcheck() const { return hasGdsCode(BugcheckCode); }
 
     // This error as met on the database (a path as the connection was given it): with the
     // explainer's text first, once; as it is when there is nothing to add.

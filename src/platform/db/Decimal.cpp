@@ -35,6 +35,16 @@ std::optional<Int128> exactlyAtScale(const Decimal &value, int scale)
     return Int128(value.scaledValue()) * powerOfTen(scale - value.scale());
 }
 
+// numerator / denominator, the denominator above zero, rounded half away from zero.
+Int128 roundedQuotient(Int128 numerator, Int128 denominator)
+{
+    Int128 result = numerator / denominator;
+    const Int128 remainder = numerator % denominator;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= denominator)
+        result += remainder < 0 ? -1 : 1;
+    return result;
+}
+
 } // namespace
 
 Decimal Decimal::rescaled(int scale) const
@@ -45,11 +55,7 @@ Decimal Decimal::rescaled(int scale) const
             throw std::overflow_error("decimal scale out of range");
         result *= powerOfTen(scale - m_scale);
     } else {
-        const Int128 divisor = powerOfTen(std::min(m_scale - scale, MaxScale + 1));
-        const Int128 remainder = result % divisor;
-        result /= divisor;
-        if (2 * (remainder < 0 ? -remainder : remainder) >= divisor)
-            result += remainder < 0 ? -1 : 1;
+        result = roundedQuotient(result, powerOfTen(std::min(m_scale - scale, MaxScale + 1)));
     }
     if (!fitsInt64(result))
         throw std::overflow_error("decimal value out of range");
@@ -74,10 +80,24 @@ Decimal Decimal::dividedBy(const Decimal &divisor, int scale) const
         numerator = -numerator;
         denominator = -denominator;
     }
-    Int128 result = numerator / denominator;
-    const Int128 remainder = numerator % denominator;
-    if (2 * (remainder < 0 ? -remainder : remainder) >= denominator)
-        result += remainder < 0 ? -1 : 1;
+    const Int128 result = roundedQuotient(numerator, denominator);
+    if (!fitsInt64(result))
+        throw std::overflow_error("decimal value out of range");
+    return Decimal(qint64(result), scale);
+}
+
+Decimal Decimal::multipliedBy(const Decimal &factor, int scale) const
+{
+    // product * 10^scale = units * factor's units * 10^(scale - m_scale - factor.m_scale)
+    const int exponent = scale - m_scale - factor.m_scale;
+    if (std::abs(exponent) > MaxScale + 1)
+        throw std::overflow_error("decimal scale out of range");
+    const Int128 product = Int128(m_scaledValue) * factor.m_scaledValue;
+    Int128 result = product;
+    if (exponent < 0)
+        result = roundedQuotient(product, powerOfTen(-exponent));
+    else if (fitsInt64(product)) // one that does not fit before it is scaled up, does not after
+        result = product * powerOfTen(exponent);
     if (!fitsInt64(result))
         throw std::overflow_error("decimal value out of range");
     return Decimal(qint64(result), scale);

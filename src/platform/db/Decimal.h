@@ -27,6 +27,10 @@ public:
     // rescaled() rounds: 156.85 / 10 at scale 2 is 15.69. Throws std::domain_error for a zero
     // divisor and std::overflow_error when the result does not fit in 64 bits.
     Decimal dividedBy(const Decimal &divisor, int scale) const;
+    // The exact product by factor with scale decimals, rounded half away from zero as
+    // rescaled() rounds: 27904332.33 * 0.5 at scale 2 is 13952166.17. Throws
+    // std::overflow_error when the result does not fit in 64 bits.
+    Decimal multipliedBy(const Decimal &factor, int scale) const;
     double toDouble() const;
 
     // Plain text with a "." separator and every decimal of the scale: "-0.01", "12.00", "7".

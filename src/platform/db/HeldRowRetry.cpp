@@ -51,7 +51,7 @@ void HeldRowRetry::afterFailure(const DatabaseError &error)
     m_waited = true;
     if (m_unit)
         m_unit->markWaited();
-    m_wait->waiting();
+    m_wait->waiting(error);
     m_thisTry.restart();
     // In a unit of work the row may have been released by a commit, which only a transaction
     // begun after it can write on: the whole unit runs again.

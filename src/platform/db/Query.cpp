@@ -139,15 +139,24 @@ bool Query::Private::next()
             onRow = true;
             return true;
         }
+    } catch (const DatabaseError &error) {
+        abandonCursor();
+        // A page that fails the engine's check is mostly met here, reading the rows.
+        throw error.explainedOn(connection->parameters().database);
     } catch (...) {
-        closeCursor();
-        endOwnTransaction(false);
-        rowSource = RowSource::None;
-        onRow = false;
+        abandonCursor();
         throw;
     }
     close();
     return false;
+}
+
+void Query::Private::abandonCursor()
+{
+    closeCursor();
+    endOwnTransaction(false);
+    rowSource = RowSource::None;
+    onRow = false;
 }
 
 void Query::Private::close()
@@ -255,7 +264,7 @@ void Query::Private::endOwnTransaction(bool commit)
         m_ownTransaction.reset();
         if (commit)
             throw;
-        if (!error.hasGdsCode(DatabaseError::CancelledCode))
+        if (!error.hasGdsCode(DatabaseError::CancelledCode) && !error.isAfterBugcheck())
             qWarning() << "Rollback failed:" << error.message();
     }
 }

@@ -57,6 +57,8 @@ private:
     void start(Firebird::ITransaction *transaction);
     void keepSingleRow(Firebird::ITransaction *transaction);
     void closeCursor();
+    // After a failed fetch: the cursor closed and its own transaction rolled back.
+    void abandonCursor();
     void endOwnTransaction(bool commit);
     void rollbackOwnTransaction();
     bool isSelect() const;

@@ -84,6 +84,11 @@ QString RowCursor::text(int column) const
     return LineBreaks::controlsAsBlank(storedText(column));
 }
 
+QString RowCursor::textWithoutLineBreaks(int column) const
+{
+    return LineBreaks::withoutLineBreaks(storedText(column));
+}
+
 QString RowCursor::storedText(int column) const
 {
     const unsigned char *row = currentRow();

@@ -56,6 +56,9 @@ public:
     bool isNull(int column) const;
     // The value as text on one line: each run of control characters as one blank.
     QString text(int column) const;
+    // The value as text on one line with its line breaks removed, the other control characters
+    // as text() gives them (LineBreaks::withoutLineBreaks).
+    QString textWithoutLineBreaks(int column) const;
     Decimal decimal(int column) const;
     QDate date(int column) const;
     qint64 integer(int column) const;

@@ -1,5 +1,7 @@
 #include "platform/db/TransactionGuard.h"
 
+#include "platform/db/DatabaseError.h"
+
 #include <QDebug>
 
 #include <exception>
@@ -19,6 +21,9 @@ TransactionGuard::~TransactionGuard() noexcept
         return;
     try {
         m_control->rollback();
+    } catch (const DatabaseError &error) {
+        if (!error.isAfterBugcheck())
+            qWarning() << "Rollback failed:" << error.what();
     } catch (const std::exception &error) {
         qWarning() << "Rollback failed:" << error.what();
     } catch (...) {

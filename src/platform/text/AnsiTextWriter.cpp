@@ -3,6 +3,8 @@
 #include "SystemErrorText.h"
 #include "Windows1252.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -145,5 +147,8 @@ bool AnsiTextWriter::writeBuffer()
 void AnsiTextWriter::fail()
 {
     m_failed = true;
+    // The file is refused before any system call when a folder has its name.
+    if (errno == 0 && QFileInfo(m_file.fileName()).isDir())
+        errno = EISDIR;
     m_errorString = errno != 0 ? SystemErrorText::describe(errno) : m_file.errorString();
 }

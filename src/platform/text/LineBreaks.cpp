@@ -75,4 +75,9 @@ QString controlsAsBlank(QString text)
     return oneLine;
 }
 
+QString withoutLineBreaks(QString text)
+{
+    return controlsAsBlank(text.remove(u'\r').remove(u'\n'));
+}
+
 } // namespace LineBreaks

@@ -19,4 +19,9 @@ QString onOneLine(const QString &text);
 // them comes back as it is.
 QString controlsAsBlank(QString text);
 
+// The text with every CR and LF removed and then each run of the other control characters as
+// one blank: the lines of a history joined as typed ("HIST" BEL "ORICO" LF "LINHA2" gives
+// "HIST ORICOLINHA2"), for the fields whose line breaks are dropped rather than made blanks.
+QString withoutLineBreaks(QString text);
+
 } // namespace LineBreaks
