@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/db/TransactionRetry.h"
 
 #include <map>
 
@@ -110,17 +111,21 @@ LicitaconSentMarking::MarcaEnviados(Connection &connection, const LicitaconRun &
                                     const LicitaconSentCandidates &closed)
 {
     // A snapshot: a row another user changed and committed while the marking waited for it
-    // stops the marking on every try, not only when the commit falls inside an engine wait.
-    TransactionGuard guard(
-            connection, TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot));
+    // stops that try, not only when the commit falls inside an engine wait; the next try reads
+    // every row again and marks what still qualifies.
     Marked marked;
-    const std::map<qint64, QString> tenderNumbers = processNumbers(connection, closed.tenders);
-    marked.tenders = markEach(connection, tenderUpdate + tenderCondition(run), run.end,
-                              closed.tenders, [&tenderNumbers](qint64 tender) {
-                                  return RecordNames::tender(tenderNumbers.at(tender));
-                              });
-    marked.contracts = markEach(connection, contractUpdate + contractCondition(run), run.end,
-                                closed.contracts, &RecordNames::contract);
-    guard.commit();
+    TransactionRetry::run(
+            connection, TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot),
+            [&](TransactionGuard &transaction) {
+                const std::map<qint64, QString> tenderNumbers
+                        = processNumbers(connection, closed.tenders);
+                marked.tenders = markEach(connection, tenderUpdate + tenderCondition(run), run.end,
+                                          closed.tenders, [&tenderNumbers](qint64 tender) {
+                                              return RecordNames::tender(tenderNumbers.at(tender));
+                                          });
+                marked.contracts = markEach(connection, contractUpdate + contractCondition(run),
+                                            run.end, closed.contracts, &RecordNames::contract);
+                transaction.commit();
+            });
     return marked;
 }

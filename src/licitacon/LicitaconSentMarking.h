@@ -26,7 +26,9 @@ public:
     static LicitaconSentCandidates closedAmong(Connection &connection, const LicitaconRun &run,
                                                const LicitaconSentCandidates &written);
 
-    // Marks those that still qualify in one transaction of its own.
+    // Marks those that still qualify in one transaction of its own. A row another user holds is
+    // waited for within the connection's wait bound; released, by a commit or a rollback, the
+    // marking begins again in a new transaction.
     static Marked MarcaEnviados(Connection &connection, const LicitaconRun &run,
                                 const LicitaconSentCandidates &closed);
 };

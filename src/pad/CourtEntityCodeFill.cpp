@@ -10,6 +10,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/db/TransactionRetry.h"
 
 #include <QDebug>
 
@@ -85,79 +86,89 @@ void restoreLocks(ClientDataSet &lockDates, const std::vector<StoredLocks> &stor
     }
 }
 
-// Runs one step of the fill; a database error becomes one that says which step failed and that
-// nothing was stored, keeping the engine's reason and codes.
+// What a failure of the fill leaves stored: storedBefore, what the caller stored on its own
+// before the fill, and nothing of the fill.
+QString storedState(const QString &storedBefore)
+{
+    if (storedBefore.isEmpty())
+        return QStringLiteral("Nenhuma alteração foi gravada: as datas de trava das entidades "
+                              "continuam como estavam.");
+    return QStringLiteral("Foi gravado apenas %1; as datas de trava e o código das entidades no "
+                          "Tribunal continuam como estavam.")
+            .arg(storedBefore);
+}
+
+// Runs one step of the fill; a database error becomes one that says which step failed and what
+// is stored, keeping the engine's reason and codes.
 template<typename Step>
-void runStep(const QString &failure, Step step)
+void runStep(const QString &failure, const QString &storedBefore, Step step)
 {
     try {
         step();
     } catch (const DatabaseError &error) {
-        throw DatabaseError(failure + u'\r'
-                                    + QStringLiteral("Nenhuma alteração foi gravada: as datas de "
-                                                     "trava das entidades continuam como "
-                                                     "estavam.")
-                                    + u'\r' + EngineText::labelled(error.message()),
+        throw DatabaseError(failure + u'\r' + storedState(storedBefore) + u'\r'
+                                    + EngineText::labelled(error.message()),
                             error.sqlCode(), error.gdsCodes());
     }
 }
 
-void rollBack(TransactionGuard &transaction)
+// Drops the dates the dataset lifted and reads the rows as the connection sees them now.
+void readAgain(ClientDataSet &lockDates)
 {
-    try {
-        transaction.rollback();
-    } catch (const std::exception &error) {
-        // The engine discards the transaction of a lost connection on its own.
-        qWarning() << "Rollback of the court entity code fill failed:" << error.what();
-    }
+    if (!lockDates.Active())
+        return;
+    lockDates.CancelUpdates();
+    lockDates.Refresh();
 }
 
 // After a rollback the dataset still shows the lifted dates it read inside the transaction.
 void showStoredState(ClientDataSet &lockDates)
 {
-    if (!lockDates.Active())
-        return;
     try {
-        lockDates.CancelUpdates();
-        lockDates.Refresh();
+        readAgain(lockDates);
     } catch (const std::exception &error) {
         lockDates.Close();
         qWarning() << "Lock dates not read again:" << error.what();
     }
 }
 
+// Each try reads the lock dates anew in its own transaction, the dataset's rows too.
 void fillInTransaction(Connection &connection, ClientDataSet &lockDates,
-                       TransactionGuard &transaction)
+                       TransactionGuard &transaction, const QString &storedBefore)
 {
+    readAgain(lockDates);
     const std::vector<StoredLocks> stored = readStoredLocks(connection);
     runStep(QStringLiteral("Não foi possível liberar as travas das entidades para preencher o "
                            "código das entidades no Tribunal (CODAUDESP)."),
-            [&] { liftLocks(lockDates, stored); });
+            storedBefore, [&] { liftLocks(lockDates, stored); });
     runStep(QStringLiteral("Não foi possível preencher o código das entidades no Tribunal "
                            "(CODAUDESP)."),
-            [&] { updateCodes(connection); });
+            storedBefore, [&] { updateCodes(connection); });
     runStep(QStringLiteral("Não foi possível restaurar as datas de trava das entidades."),
-            [&] { restoreLocks(lockDates, stored); });
+            storedBefore, [&] { restoreLocks(lockDates, stored); });
     runStep(QStringLiteral("Não foi possível gravar o código das entidades no Tribunal "
                            "(CODAUDESP)."),
-            [&] { transaction.commit(); });
+            storedBefore, [&] { transaction.commit(); });
 }
 
 } // namespace
 
-void CourtEntityCodeFill::fill(Connection &connection, ClientDataSet &lockDates)
+void CourtEntityCodeFill::fill(Connection &connection, ClientDataSet &lockDates,
+                               const QString &storedBefore)
 {
     if (!codesMissing(connection))
         return;
     // A snapshot: an entity another user changed and committed while the fill waited for its
-    // row stops the fill, whenever the commit came, so that no lock date of theirs is
-    // overwritten with the one read before.
-    TransactionGuard transaction(
-            connection, TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot));
+    // row stops that try, whenever the commit came, and the next one reads the entities again,
+    // so that no lock date of theirs is overwritten with the one read before.
     try {
-        fillInTransaction(connection, lockDates, transaction);
+        TransactionRetry::run(
+                connection,
+                TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot),
+                [&](TransactionGuard &transaction) {
+                    fillInTransaction(connection, lockDates, transaction, storedBefore);
+                });
     } catch (...) {
-        rollBack(transaction);
         showStoredState(lockDates);
         throw;
     }

@@ -100,8 +100,9 @@ void PadRunController::startRun()
 // committed at the end, also after a stop, as it was stored whole.
 void PadRunController::runItems(const PadRun &run, Outcome &outcome)
 {
-    fillDeductionCodes();
-    CourtEntityCodeFill::fill(m_parts.connection, m_parts.lockDates);
+    const qint64 deductionCodes = fillDeductionCodes();
+    CourtEntityCodeFill::fill(m_parts.connection, m_parts.lockDates,
+                              deductionCodesStored(deductionCodes));
     TransactionGuard snapshot(m_parts.connection,
                               TransactionOptions()
                                       .setIsolation(TransactionOptions::Isolation::Snapshot)
@@ -183,15 +184,31 @@ void PadRunController::resetDisplay()
     m_parts.observer.setRunning(false);
 }
 
-void PadRunController::fillDeductionCodes()
+// Committed on its own, before the court entity codes: the rows it filled.
+qint64 PadRunController::fillDeductionCodes()
 {
     if (!hasRows(QStringLiteral("select CODRE from RECORC_DEDUCOES where COD_TCE IS NULL")))
-        return;
+        return 0;
     const HeldRowWait::Subject subject(
             QStringLiteral("deduções da receita sem código no Tribunal"));
-    Query(m_parts.connection,
-          QStringLiteral("update RECORC_DEDUCOES set COD_TCE = '9'||CODRE  where COD_TCE IS NULL"))
-            .execute();
+    Query update(m_parts.connection,
+                 QStringLiteral(
+                         "update RECORC_DEDUCOES set COD_TCE = '9'||CODRE  where COD_TCE IS NULL"));
+    update.execute();
+    return update.rowsAffected();
+}
+
+// What the deduction codes' fill stored, as a failure of the run's next step tells it; empty
+// when it stored nothing.
+QString PadRunController::deductionCodesStored(qint64 rows)
+{
+    if (rows == 0)
+        return {};
+    return rows == 1 ? QStringLiteral("o código no Tribunal de 1 dedução da receita "
+                                      "(RECORC_DEDUCOES.COD_TCE)")
+                     : QStringLiteral("o código no Tribunal de %1 deduções da receita "
+                                      "(RECORC_DEDUCOES.COD_TCE)")
+                               .arg(rows);
 }
 
 bool PadRunController::hasRows(const QString &select)

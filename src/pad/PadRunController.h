@@ -62,7 +62,8 @@ private:
     void finishRun(const Outcome &outcome);
     void failRun();
     void resetDisplay();
-    void fillDeductionCodes();
+    qint64 fillDeductionCodes();
+    static QString deductionCodesStored(qint64 rows);
     bool hasRows(const QString &select);
     int readEntityType(const PadRun &run);
     static bool itemApplies(const PadItemInfo &info, const PadRun &run, int entityType);

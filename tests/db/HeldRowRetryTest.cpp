@@ -5,6 +5,8 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/LockWait.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/db/TransactionRetry.h"
 
 #include <QElapsedTimer>
 
@@ -49,6 +51,7 @@ protected:
     HeldRowRetryTest()
     {
         database.run(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'A')"));
+        database.run(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'A')"));
         writer.setLockWait(&wait);
     }
 
@@ -71,6 +74,18 @@ protected:
         query.execute();
         EXPECT_TRUE(query.next());
         return query.value(0).toString();
+    }
+
+    // The names of entities 1 and 2, joined by "|".
+    QString storedNames()
+    {
+        Query query(database.connection(),
+                    QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+        query.execute();
+        QStringList names;
+        while (query.next())
+            names.append(query.value(0).toString());
+        return names.join(u'|');
     }
 
     std::unique_ptr<HeldRows> holdTheEntity()
@@ -146,6 +161,76 @@ TEST_F(HeldRowRetryTest, ARowReleasedDuringTheWaitIsWrittenUnlessASnapshotPredat
         Query(database.connection(),
               QStringLiteral("UPDATE TABEMPRESA SET NOME = 'A' WHERE EMPRESA = 1"))
                 .execute();
+    }
+}
+
+// A unit of work in a snapshot reads entity 1's name and writes it back with a mark, then marks
+// entity 2 the same way, while a colleague holds entity 2. Released by a commit (of a change or
+// of nothing) or a rollback during the wait, the unit is begun again in a new transaction and
+// writes both rows on what the colleague left; held past the bound, it ends in the give-up and
+// stores neither row.
+TEST_F(HeldRowRetryTest, AUnitOfWorkIsBegunAgainUntilItsHeldRowIsReleased)
+{
+    struct Case
+    {
+        const char *label;
+        const char *holdersUpdate;
+        std::optional<bool> holderCommits;
+        const char *stored;
+    };
+    const Case cases[] = {
+            {"committed a change", "UPDATE TABEMPRESA SET NOME = 'C' WHERE EMPRESA = 2", true,
+             "A!|C!"},
+            {"committed nothing", "UPDATE TABEMPRESA SET NOME = NOME WHERE EMPRESA = 2", true,
+             "A!|A!"},
+            {"rolled back", "UPDATE TABEMPRESA SET NOME = 'C' WHERE EMPRESA = 2", false, "A!|A!"},
+            {"held to the end", "UPDATE TABEMPRESA SET NOME = 'C' WHERE EMPRESA = 2", std::nullopt,
+             "A|A"},
+    };
+    for (const Case &c : cases) {
+        wait = CountingLockWait();
+        HeldRows holder(database.parameters(), QString::fromUtf8(c.holdersUpdate));
+        wait.onWaiting = [&holder, &c] {
+            if (c.holderCommits == true)
+                holder.commit();
+            else if (c.holderCommits == false)
+                holder.rollback();
+        };
+        int tries = 0;
+        const auto markBoth = [this, &tries](TransactionGuard &transaction) {
+            ++tries;
+            for (const int entity : {1, 2}) {
+                Query read(writer, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?"));
+                read.bind(0, entity);
+                read.execute();
+                EXPECT_TRUE(read.next());
+                const QString name = read.value(0).toString();
+                read.close();
+                Query write(writer,
+                            QStringLiteral("UPDATE TABEMPRESA SET NOME = ? WHERE EMPRESA = ?"));
+                write.bindAll({name + u'!', entity});
+                write.execute();
+            }
+            transaction.commit();
+        };
+        bool gaveUp = false;
+        try {
+            TransactionRetry::run(
+                    writer,
+                    TransactionOptions().setIsolation(TransactionOptions::Isolation::Snapshot),
+                    markBoth);
+        } catch (const GaveUp &) {
+            gaveUp = true;
+        }
+        holder.rollback();
+
+        EXPECT_EQ(gaveUp, !c.holderCommits.has_value()) << c.label;
+        EXPECT_GE(tries, 2) << c.label;
+        EXPECT_GE(wait.waits, 1) << c.label;
+        EXPECT_EQ(wait.overs, 1) << c.label;
+        EXPECT_FALSE(writer.inTransaction()) << c.label;
+        EXPECT_EQ(storedNames(), QString::fromUtf8(c.stored)) << c.label;
+        database.run(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'A'"));
     }
 }
 

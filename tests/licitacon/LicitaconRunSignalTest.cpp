@@ -133,7 +133,8 @@ protected:
         QStringList rows;
         while (query.next())
             rows.append(QStringList {query.value(0).toString(), query.value(1).toString(),
-                                     query.value(2).toString(), query.value(3).toString()}
+                                     query.value(2).toDate().toString(Qt::ISODate),
+                                     query.value(3).toString()}
                                 .join(u'|'));
         rows.sort();
         return rows;
@@ -157,6 +158,18 @@ protected:
         EXPECT_EQ(marks(), m_marks) << when;
     }
 
+    // The keys (NUMLIC) of the tenders that meet the condition.
+    QStringList tenders(const QString &condition)
+    {
+        Query query(*m_database,
+                    QStringLiteral("select NUMLIC from CADLICITACAO where ") + condition);
+        query.execute();
+        QStringList keys;
+        while (query.next())
+            keys.append(query.value(0).toString());
+        return keys;
+    }
+
     // The rows of the tenders held by a colleague's open edit, so that the run's marking waits
     // on them.
     std::unique_ptr<HeldRows> holdTheTenders() const
@@ -167,12 +180,14 @@ protected:
     }
 
     // Waits until the run opened the database and its marking, once every file is written, is
-    // seen waiting on the held tenders.
-    testing::AssertionResult waitForTheMarking(LicitaconRunProcess &run)
+    // seen waiting on the held rows of the table.
+    testing::AssertionResult waitForTheMarking(LicitaconRunProcess &run,
+                                               const QString &table
+                                               = QStringLiteral("CADLICITACAO"))
     {
         if (run.waitUntilOpen()
-            && waitForAWaitingWrite(*m_database, QStringLiteral("UPDATE"),
-                                    QStringLiteral("CADLICITACAO"), 2 * WaitBound::milliseconds))
+            && waitForAWaitingWrite(*m_database, QStringLiteral("UPDATE"), table,
+                                    2 * WaitBound::milliseconds))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << run.said().toStdString();
     }
@@ -245,12 +260,12 @@ TEST_F(LicitaconRunSignalTest, ASignalAfterTheLastFileEndsTheMarkingAtOnce)
     EXPECT_GT(run.documentsOnDisk(), 0);
 }
 
-// A colleague's open edit holds the tenders' rows while the run marks what it sent. The marking
-// waits its bound, showing what it waits for, and the run ends with the locked-record text
-// naming a tender, says that its files are whole and nothing was marked, exits 1, and nothing
-// is marked; the same when the colleague commits once the wait is shown (the row changed under
-// it). The run ends while the rows are still held: the wait has its bound.
-TEST_F(LicitaconRunSignalTest, AMarkingOnHeldTendersEndsInTheLockedRecordTextMarkingNothing)
+// A colleague's open edit holds the tenders' rows while the run marks what it sent, and stays
+// open. The marking waits its bound, showing what it waits for, and the run ends with the
+// locked-record text naming a tender, says that its files are whole and nothing was marked,
+// exits 1, and nothing is marked. The run ends while the rows are still held: the wait has its
+// bound.
+TEST_F(LicitaconRunSignalTest, AMarkingOnTendersHeldToTheBoundEndsInTheLockedRecordText)
 {
     LicitaconRunProcess whole(m_programFolder);
     ASSERT_TRUE(whole.timeOfWholeRun(LicitaconRunProcess::opened, LicitaconRunProcess::ended))
@@ -258,26 +273,84 @@ TEST_F(LicitaconRunSignalTest, AMarkingOnHeldTendersEndsInTheLockedRecordTextMar
     unmark();
     const ShortLockWait shortWait(m_sample.yearFolder(QStringLiteral("2019"))
                                   + QStringLiteral("KOVALPARAM.INI"));
-    for (const bool commitWhileWaiting : {false, true}) {
-        const std::string when = commitWhileWaiting ? "committed while waiting" : "held";
-        const std::unique_ptr<HeldRows> holding = holdTheTenders();
+    const std::unique_ptr<HeldRows> holding = holdTheTenders();
+    LicitaconRunProcess run(m_programFolder);
+    ASSERT_TRUE(waitForTheMarking(run));
+    ASSERT_TRUE(run.waitForLine("Aguardando a liberação do registro (licitação "))
+            << run.said().toStdString();
+
+    ASSERT_TRUE(run.finish());
+    holding->rollback();
+
+    run.expectEndedOnALockedRecord("licitação ",
+                                   "Os 22 arquivos do LicitaCon foram gravados completos, mas "
+                                   "nenhuma licitação ou contrato foi marcado como enviado.",
+                                   "held");
+    EXPECT_EQ(marks(), m_marks);
+    EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count);
+    EXPECT_THAT(run.cutFiles(whole), testing::IsEmpty());
+}
+
+// A colleague's open edit holds tenders' or contracts' rows while the run marks what it sent,
+// and ends once the run shows its wait: a commit of a change, a commit that changed nothing, or
+// a rollback. The rows are free: the marking reads them again and marks, all in one
+// transaction, what still qualifies, leaving the colleague's own mark, and the run exits 0.
+TEST_F(LicitaconRunSignalTest, AMarkingOnRowsReleasedDuringTheWaitMarksWhatStillQualifies)
+{
+    const QStringList unsent = tenders(QStringLiteral("DTENVIO_TCE is null"));
+    LicitaconRunProcess whole(m_programFolder);
+    ASSERT_TRUE(whole.timeOfWholeRun(LicitaconRunProcess::opened, LicitaconRunProcess::ended))
+            << whole.said().toStdString();
+    const QStringList allMarked = marks();
+    QStringList markedByTheRun = tenders(QStringLiteral("DTENVIO_TCE is not null"));
+    markedByTheRun.removeIf([&unsent](const QString &key) { return !unsent.contains(key); });
+    ASSERT_FALSE(markedByTheRun.isEmpty()) << "the run marked no tender";
+    const QString tender = markedByTheRun.first();
+    ASSERT_TRUE(allMarked.filter(QRegularExpression(QStringLiteral("^C\\|S\\|"))).size() > 0)
+            << "the run marked no contract";
+    // The colleague marks the tender as sent on a date of their own.
+    const QString colleagueMarks
+            = QStringLiteral("update CADLICITACAO set ENVIOU_TCE = 'S', DTENVIO_TCE = "
+                             "'2019-12-15' where NUMLIC = %1")
+                      .arg(tender);
+    Query(*m_database, colleagueMarks).execute();
+    const QStringList allButTheColleagues = marks();
+    unmark();
+    struct Case
+    {
+        const char *label;
+        QString colleaguesEdit;
+        QString table;
+        bool commits;
+        QStringList marksAfter;
+    };
+    const QString tenders = QStringLiteral("CADLICITACAO");
+    const QString contracts = QStringLiteral("CONTRATOS");
+    const Case cases[] = {
+            {"a tender marked by the colleague", colleagueMarks, tenders, true,
+             allButTheColleagues},
+            {"tenders, nothing changed", QStringLiteral("update CADLICITACAO set CADLIC = CADLIC"),
+             tenders, true, allMarked},
+            {"contracts, nothing changed",
+             QStringLiteral("update CONTRATOS set ENVIOU_TCE = ENVIOU_TCE"), contracts, true,
+             allMarked},
+            {"tenders, rolled back", QStringLiteral("update CADLICITACAO set ENVIOU_TCE = 'S'"),
+             tenders, false, allMarked},
+    };
+    for (const Case &c : cases) {
+        HeldRows holding(AccountingDatabase::parameters(databasePath()), c.colleaguesEdit);
         LicitaconRunProcess run(m_programFolder);
-        ASSERT_TRUE(waitForTheMarking(run));
-        ASSERT_TRUE(run.waitForLine("Aguardando a liberação do registro (licitação "))
-                << run.said().toStdString();
-        if (commitWhileWaiting)
-            holding->commit();
+        ASSERT_TRUE(waitForTheMarking(run, c.table)) << c.label;
+        ASSERT_TRUE(run.waitForLine("Aguardando a liberação do registro ("))
+                << c.label << run.said().toStdString();
+        holding.end(c.commits);
 
-        ASSERT_TRUE(run.finish()) << when;
-        holding->rollback();
+        ASSERT_TRUE(run.finish()) << c.label;
 
-        run.expectEndedOnALockedRecord("licitação ",
-                                       "Os 22 arquivos do LicitaCon foram gravados completos, mas "
-                                       "nenhuma licitação ou contrato foi marcado como enviado.",
-                                       when);
-        EXPECT_EQ(marks(), m_marks) << when;
-        EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count) << when;
-        EXPECT_THAT(run.cutFiles(whole), testing::IsEmpty()) << when;
+        EXPECT_EQ(run.exitCode(), 0) << c.label << run.said().toStdString();
+        EXPECT_EQ(marks(), c.marksAfter) << c.label;
+        EXPECT_EQ(run.outputFiles().size(), LicitaconFiles::Count) << c.label;
+        unmark();
     }
 }
 

@@ -84,9 +84,39 @@ protected:
         query.execute();
         QStringList rows;
         while (query.next())
-            rows.append(query.value(0).toString() + u' ' + query.value(1).toString() + u' '
-                        + query.value(2).toString());
+            rows.append(query.value(0).toString() + u' '
+                        + query.value(1).toDate().toString(Qt::ISODate) + u' '
+                        + query.value(2).toDate().toString(Qt::ISODate));
         return rows;
+    }
+
+    // The entities that have a court code.
+    int entitiesWithACode()
+    {
+        return count(QStringLiteral("select count(*) from TABEMPRESA where CODAUDESP is not null"));
+    }
+
+    int count(const QString &select)
+    {
+        Query query(*m_database, select);
+        query.execute();
+        EXPECT_TRUE(query.next());
+        const int counted = query.value(0).toInt();
+        query.close();
+        return counted;
+    }
+
+    // Starts a run once the colleague's edit holds the entities' rows; true once the run shows
+    // its wait for entity 1.
+    testing::AssertionResult waitForTheLift(PadRunProcess &run)
+    {
+        if (run.waitUntilOpen()
+            && waitForAWaitingWrite(*m_database, QStringLiteral("UPDATE"),
+                                    QStringLiteral("TABEMPRESA"))
+            && run.waitForLine("Aguardando a liberação do registro (entidade 1), em uso por "
+                               "outro usuário..."))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << run.said().toStdString();
     }
 
     // The run stopped within the time allowed, with the status and the message of the signal
@@ -179,57 +209,108 @@ TEST_F(PadRunSignalTest, ASignalEndsAWaitOnLockedRowsAtOnce)
     expectCleanStop(run, SIGTERM, "lock-date phase");
 }
 
-// A colleague's open edit holds the entities' rows while the run lifts their lock dates. The
-// run waits its bound, showing what it waits for, and ends with the locked-record text naming
-// the entity and saying that nothing was stored, exits 1, and leaves the lock dates, the court
-// codes and the older file of its folder as they were; the same when the colleague commits
-// once the run shows its wait (the row changed under it). The run ends while the rows are still
-// held: the wait has its bound.
-TEST_F(PadRunSignalTest, ARunOnHeldEntitiesEndsInTheLockedRecordTextChangingNothing)
+// A colleague's open edit holds the entities' rows while the run lifts their lock dates, and
+// stays open. The run waits its bound and ends with the locked-record text naming the entity,
+// exits 1, and leaves the lock dates, the court codes and the older file of its folder as they
+// were. The deduction codes, filled on their own before, are stored, and the message says so
+// instead of saying that nothing was. The run ends while the rows are still held: the wait has
+// its bound.
+TEST_F(PadRunSignalTest, ARunOnEntitiesHeldToTheBoundEndsInTheLockedRecordTextSayingWhatIsStored)
 {
     const ShortLockWait shortWait(sample->yearFolder(QStringLiteral("2019"))
                                   + QStringLiteral("KOVALPARAM.INI"));
-    for (const bool commitWhileWaiting : {false, true}) {
-        const std::string when = commitWhileWaiting ? "committed while waiting" : "held";
-        const QString output = TestEnvironment::newFolder();
-        const QByteArray olderFile = "older EMPENHO of an earlier run\r\n";
-        {
-            QFile older(output + QStringLiteral("/EMPENHO.txt"));
-            ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write(olderFile) > 0);
-        }
-        Connection holder(
-                AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))));
-        TransactionGuard holding(holder);
-        Query(holder, QStringLiteral("update TABEMPRESA set TRAVA = TRAVA")).execute();
-        PadRunProcess run(programFolder, expenditureFiles, output);
-        ASSERT_TRUE(run.waitUntilOpen()) << run.said().toStdString();
-        ASSERT_TRUE(waitForAWaitingWrite(*m_database, QStringLiteral("UPDATE"),
-                                         QStringLiteral("TABEMPRESA")))
-                << run.said().toStdString();
-        ASSERT_TRUE(run.waitForLine("Aguardando a liberação do registro (entidade 1), em uso por "
-                                    "outro usuário..."))
-                << when << run.said().toStdString();
-        if (commitWhileWaiting)
-            holding.commit();
-
-        ASSERT_TRUE(run.finish()) << when;
-        holding.rollback();
-
-        run.expectEndedOnALockedRecord("entidade 1",
-                                       "Nenhuma alteração foi gravada: as datas de trava das "
-                                       "entidades continuam como estavam.",
-                                       when);
-        EXPECT_EQ(lockDates(), m_lockDates) << when;
-        Query codes(*m_database,
-                    QStringLiteral("select count(*) from TABEMPRESA where CODAUDESP is not null"));
-        codes.execute();
-        ASSERT_TRUE(codes.next());
-        EXPECT_EQ(codes.value(0).toInt(), 0) << when;
-        codes.close();
-        EXPECT_EQ(run.outputFiles(), QStringList {QStringLiteral("EMPENHO.txt")}) << when;
+    Query(*m_database, QStringLiteral("update RECORC_DEDUCOES set COD_TCE = null")).execute();
+    const int deductions = count(QStringLiteral("select count(*) from RECORC_DEDUCOES"));
+    ASSERT_GT(deductions, 1) << "the sample has no deductions to fill";
+    const QString output = TestEnvironment::newFolder();
+    const QByteArray olderFile = "older EMPENHO of an earlier run\r\n";
+    {
         QFile older(output + QStringLiteral("/EMPENHO.txt"));
-        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
-        EXPECT_EQ(older.readAll(), olderFile) << when;
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write(olderFile) > 0);
+    }
+    HeldRows holding(AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))),
+                     QStringLiteral("update TABEMPRESA set TRAVA = TRAVA"));
+    PadRunProcess run(programFolder, expenditureFiles, output);
+    ASSERT_TRUE(waitForTheLift(run));
+
+    ASSERT_TRUE(run.finish());
+    holding.rollback();
+
+    run.expectEndedOnALockedRecord(
+            "entidade 1",
+            QStringLiteral("Foi gravado apenas o código no Tribunal de %1 deduções da receita "
+                           "(RECORC_DEDUCOES.COD_TCE); as datas de trava e o código das entidades "
+                           "no Tribunal continuam como estavam.")
+                    .arg(deductions)
+                    .toStdString(),
+            "held");
+    EXPECT_THAT(run.errors().toStdString(),
+                testing::Not(testing::HasSubstr("Nenhuma alteração foi gravada")));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from RECORC_DEDUCOES where COD_TCE = "
+                                   "'9' || CODRE")),
+              deductions);
+    EXPECT_EQ(lockDates(), m_lockDates);
+    EXPECT_EQ(entitiesWithACode(), 0);
+    EXPECT_EQ(run.outputFiles(), QStringList {QStringLiteral("EMPENHO.txt")});
+    QFile older(output + QStringLiteral("/EMPENHO.txt"));
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), olderFile);
+}
+
+// A colleague's open edit holds the entities' rows while the run lifts their lock dates, and
+// ends once the run shows its wait: a commit of a new lock date of entity 1, a commit that
+// changed nothing, or a rollback. The row is free: the run lifts and restores the lock dates as
+// the colleague left them, fills the court codes, writes its files and exits 0.
+TEST_F(PadRunSignalTest, ARunOnEntitiesReleasedDuringTheWaitKeepsTheirLocksAndWritesItsFiles)
+{
+    struct Case
+    {
+        const char *label;
+        const char *colleaguesEdit;
+        bool commits;
+        // Entity 1's general lock date afterwards; none: as it was.
+        std::optional<QDate> generalLock;
+    };
+    const Case cases[] = {
+            {"a change committed",
+             "update TABEMPRESA set TRAVA = iif(EMPRESA = 1, cast('2019-06-30' as date), TRAVA)",
+             true, QDate(2019, 6, 30)},
+            {"nothing changed, committed", "update TABEMPRESA set TRAVA = TRAVA", true,
+             std::nullopt},
+            {"rolled back", "update TABEMPRESA set TRAVA = '2019-06-30'", false, std::nullopt},
+    };
+    const ShortLockWait shortWait(
+            sample->yearFolder(QStringLiteral("2019")) + QStringLiteral("KOVALPARAM.INI"), 20);
+    Query read(*m_database, QStringLiteral("select TRAVA from TABEMPRESA where EMPRESA = 1"));
+    read.execute();
+    ASSERT_TRUE(read.next());
+    const Value generalLockOfEntityOne = read.value(0);
+    read.close();
+    for (const Case &c : cases) {
+        QStringList expectedLocks = m_lockDates;
+        if (c.generalLock) {
+            QStringList entityOne = expectedLocks.first().split(u' ');
+            entityOne[1] = c.generalLock->toString(Qt::ISODate);
+            expectedLocks.first() = entityOne.join(u' ');
+        }
+        HeldRows holding(
+                AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019"))),
+                QString::fromUtf8(c.colleaguesEdit));
+        PadRunProcess run(programFolder);
+        ASSERT_TRUE(waitForTheLift(run)) << c.label;
+        holding.end(c.commits);
+
+        ASSERT_TRUE(run.finish()) << c.label;
+
+        EXPECT_EQ(run.exitCode(), 0) << c.label << run.said().toStdString();
+        EXPECT_EQ(lockDates(), expectedLocks) << c.label;
+        EXPECT_EQ(entitiesWithACode(), m_lockDates.size()) << c.label;
+        EXPECT_EQ(run.outputFiles().size(), filesWritten(expenditureFiles)) << c.label;
+        EXPECT_THAT(run.cutFiles(), testing::IsEmpty()) << c.label;
+        Query putBack(*m_database, QStringLiteral("update TABEMPRESA set CODAUDESP = null, "
+                                                  "TRAVA = iif(EMPRESA = 1, ?, TRAVA)"));
+        putBack.bind(0, generalLockOfEntityOne);
+        putBack.execute();
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     void commit();
     void rollback();
+    // Ends the edit one way or the other, as a test's case says.
+    void end(bool commits) { commits ? commit() : rollback(); }
 
 private:
     Connection m_connection;

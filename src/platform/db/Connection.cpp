@@ -37,6 +37,11 @@ void Connection::setLockWait(LockWait *wait)
     d->setLockWait(wait);
 }
 
+LockWait *Connection::lockWait() const
+{
+    return d->lockWait();
+}
+
 void Connection::open()
 {
     d->attachment();

@@ -38,6 +38,7 @@ public:
     // How the connection's statements wait for rows other transactions hold (see LockWait);
     // none: as long as the other transaction lasts. The wait must outlive the connection's use.
     void setLockWait(LockWait *wait);
+    LockWait *lockWait() const;
 
     void open();
     void close();

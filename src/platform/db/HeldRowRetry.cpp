@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/TransactionRetry.h"
 
 #include <QThread>
 
@@ -15,6 +16,7 @@ constexpr int shortestTryMilliseconds = 250;
 
 HeldRowRetry::HeldRowRetry(LockWait *wait)
     : m_wait(wait)
+    , m_unit(TransactionRetry::active(wait))
 {
     m_sinceFirstTry.start();
     m_thisTry.start();
@@ -22,7 +24,7 @@ HeldRowRetry::HeldRowRetry(LockWait *wait)
 
 HeldRowRetry::~HeldRowRetry()
 {
-    if (m_waited)
+    if (m_waited && !m_unit)
         m_wait->waitOver();
 }
 
@@ -40,12 +42,19 @@ void HeldRowRetry::afterFailure(const DatabaseError &error)
 {
     if (!m_wait || error.hasGdsCode(DatabaseError::CancelledCode) || !rowHeld(error))
         throw error;
-    if (m_sinceFirstTry.elapsed() >= qint64(m_wait->seconds()) * 1000)
+    const qint64 waited = m_unit ? m_unit->elapsed() : m_sinceFirstTry.elapsed();
+    if (waited >= qint64(m_wait->seconds()) * 1000)
         m_wait->giveUp(error);
     const qint64 tryLasted = m_thisTry.elapsed();
     if (tryLasted < shortestTryMilliseconds)
         QThread::msleep(unsigned(shortestTryMilliseconds - tryLasted));
     m_waited = true;
+    if (m_unit)
+        m_unit->markWaited();
     m_wait->waiting(error);
     m_thisTry.restart();
+    // In a unit of work the row may have been released by a commit, which only a transaction
+    // begun after it can write on: the whole unit runs again.
+    if (m_unit)
+        throw TransactionRetry::Again();
 }

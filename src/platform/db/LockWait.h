@@ -10,8 +10,9 @@ class DatabaseError;
 // the wait by throwing (giveUp() with the try's error when the user ends the wait himself). A
 // statement whose row is still held at the end ends with the exception giveUp() throws. A row the
 // other transaction changed and committed meanwhile is written by the next try of a read-committed
-// statement, on the committed row; in a snapshot transaction it stays in conflict to the end of the
-// wait.
+// statement, on the committed row; a snapshot transaction that began before that commit stays in
+// conflict with it, so its work is run by a TransactionRetry, which begins it again in a new
+// transaction.
 class LockWait
 {
 public:

@@ -98,13 +98,21 @@ void RowLock::Private::release()
 {
     if (!m_transaction)
         return;
-    try {
-        StatusWrapper status;
-        m_transaction->rollback(&status);
-        m_transaction.forget();
-    } catch (const DatabaseError &error) {
-        qWarning() << "Releasing a row lock failed:" << error.message();
-        m_transaction.reset();
+    // A stop's cancellation of the connection may land on the rollback itself, which then
+    // holds no more than the cancellation: it is run once more.
+    for (bool retried = false;; retried = true) {
+        try {
+            StatusWrapper status;
+            m_transaction->rollback(&status);
+            m_transaction.forget();
+            return;
+        } catch (const DatabaseError &error) {
+            if (!retried && error.hasGdsCode(DatabaseError::CancelledCode))
+                continue;
+            qWarning() << "Releasing a row lock failed:" << error.message();
+            m_transaction.reset();
+            return;
+        }
     }
 }
 
