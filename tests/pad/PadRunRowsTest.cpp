@@ -63,7 +63,7 @@ TEST_F(PadRunRowsTest, AFileWrittenWithFindingsCountsThemOnItsRow)
 
     HeadlessRunProcess run(QStringLiteral(ZOBRIA_PAD_RUN),
                            {"--folder", programFolder, "--entity", "1", "--month", "1", "--files",
-                            "EMPENHO,TCE_4111"},
+                            "LIQUIDAC,TCE_4111"},
                            TestEnvironment::newFolder());
     ASSERT_TRUE(run.finish());
     const QString said = run.said();
@@ -75,10 +75,10 @@ TEST_F(PadRunRowsTest, AFileWrittenWithFindingsCountsThemOnItsRow)
             = withFindings.match(rowOf(said, QStringLiteral("TCE_4111.txt")));
     ASSERT_TRUE(journal.hasMatch()) << said.toStdString();
     EXPECT_GE(journal.captured(1).toInt(), 1);
-    const QString commitments = rowOf(said, QStringLiteral("EMPENHO.txt"));
-    EXPECT_TRUE(commitments.contains(QRegularExpression(QStringLiteral("\\d+ lines"))))
+    const QString settlements = rowOf(said, QStringLiteral("LIQUIDAC.txt"));
+    EXPECT_TRUE(settlements.contains(QRegularExpression(QStringLiteral("\\d+ lines"))))
             << said.toStdString();
-    EXPECT_FALSE(commitments.contains(u"finding")) << said.toStdString();
+    EXPECT_FALSE(settlements.contains(u"finding")) << said.toStdString();
 }
 
 } // namespace

@@ -653,9 +653,11 @@ TEST_F(PadScreenTest, RunWithFindingsShowsTheErrorLogBeforeTheEnd)
     });
     watcher.start();
     runAndExpectTheEnd();
-    EXPECT_EQ(logRows, 2);
+    // The run's two findings (the number too long, the commitment's unregistered resource), then
+    // the long one.
+    EXPECT_EQ(logRows, 3);
     EXPECT_TRUE(previewOpened);
-    EXPECT_EQ(fixes.value(1), longFix.left(250));
+    EXPECT_EQ(fixes.value(logRows - 1), longFix.left(250));
     for (const QString &fix : fixes)
         EXPECT_TRUE(printedInOrder(printed, fix)) << fix.toStdString();
     EXPECT_TRUE(printed.contains(longIdentifier.left(20))) << printed.toStdString();

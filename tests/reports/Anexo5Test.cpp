@@ -154,34 +154,34 @@ class Anexo5TotaisTest : public Anexo5Test, public testing::WithParamInterface<T
 INSTANTIATE_TEST_SUITE_P(
         Casos, Anexo5TotaisTest,
         testing::Values(
-                // 7.160 / 14.000 = 51,142857 %.
+                // 7.160 / 14.000 = 51,142857 %, kept as the page prints it: 51,14.
                 TotaisCase {"FundebLoss",
                             {},
                             {},
                             {},
                             {u"13.500,00"_s, u"500,00"_s, u"14.000,00"_s, u"6.760,00"_s,
-                             u"400,00"_s, u"7.160,00"_s, u"700,00"_s, u"51,1429"_s}},
+                             u"400,00"_s, u"7.160,00"_s, u"700,00"_s, u"51,1400"_s}},
                 // The return 0: no loss; the deductions fall to 3.000.
                 TotaisCase {"FundebZero",
                             {},
                             {},
                             u"500"_s,
                             {u"14.000,00"_s, u"0,00"_s, u"14.000,00"_s, u"6.760,00"_s, u"400,00"_s,
-                             u"7.160,00"_s, u"700,00"_s, u"51,1429"_s}},
+                             u"7.160,00"_s, u"700,00"_s, u"51,1400"_s}},
                 // The return +500: still no loss. 7.160 / 14.500 = 49,37931 %.
                 TotaisCase {"FundebGain",
                             {},
                             {},
                             u"1000"_s,
                             {u"14.500,00"_s, u"0,00"_s, u"14.500,00"_s, u"6.760,00"_s, u"400,00"_s,
-                             u"7.160,00"_s, u"725,00"_s, u"49,3793"_s}},
+                             u"7.160,00"_s, u"725,00"_s, u"49,3800"_s}},
                 // The pay is entity 2's, the revenue stays the municipality's. 7.060 / 14.000.
                 TotaisCase {"Entity2",
                             u"2"_s,
                             {},
                             {},
                             {u"13.500,00"_s, u"500,00"_s, u"14.000,00"_s, u"6.660,00"_s,
-                             u"400,00"_s, u"7.060,00"_s, u"700,00"_s, u"50,4286"_s}},
+                             u"400,00"_s, u"7.060,00"_s, u"700,00"_s, u"50,4300"_s}},
                 // January: pay but no revenue, so the percentage is 0.
                 TotaisCase {"NoRevenue",
                             {},

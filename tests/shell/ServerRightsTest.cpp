@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                         cause("de alteração (UPDATE)", "a tabela TABEMPRESA", "do exercício 2019"),
                         QStringLiteral("no permission for UPDATE access to TABLE "
                                        "TABEMPRESA"),
-                        {QStringLiteral("Nenhuma alteração foi gravada")},
+                        {QStringLiteral("Foi gravado apenas o código no Tribunal de ")},
                         QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = NULL")},
                 // The row lock that keeps two LicitaCon runs apart needs the right to update the
                 // lock table's row; the scripts grant it to everyone.
@@ -382,7 +382,7 @@ TEST_F(ServerRightsTest, ALicitaconRunThatLosesARightSaysWhatItWroteAndWhatItKep
 
     const std::string said = outcome.said.toStdString();
     EXPECT_EQ(outcome.exitCode, 1) << said;
-    const qsizetype cause = outcome.said.indexOf(QStringLiteral("sobre a tabela VCADORC"));
+    const qsizetype cause = outcome.said.indexOf(QStringLiteral("sobre a visão VCADORC"));
     const QRegularExpressionMatch account
             = QRegularExpression(
                       QStringLiteral(
