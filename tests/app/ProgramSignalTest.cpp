@@ -88,6 +88,20 @@ private:
     QProcess m_process;
 };
 
+// Sends SIGTERM to a program that waits on rows a transaction of the test holds, lets the rows go
+// once it has ended, and checks that it ended within the bound with the signal's status.
+void expectEndsAtOnceOnSigterm(ProgramProcess &program, std::unique_ptr<TransactionGuard> &holding,
+                               const char *what)
+{
+    const qint64 milliseconds = program.signalAndWait(SIGTERM);
+    holding.reset();
+    ASSERT_GE(milliseconds, 0) << "still running 10 s after SIGTERM\n"
+                               << program.said().toStdString();
+    EXPECT_LT(milliseconds, endMilliseconds);
+    std::printf("%s: ended %lld ms after SIGTERM\n", what, static_cast<long long>(milliseconds));
+    EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << program.said().toStdString();
+}
+
 // The demo's sample municipality with the program in its folder, as ./run lays it out.
 class ProgramSignalTest : public testing::Test
 {
@@ -217,13 +231,7 @@ TEST_F(ProgramSignalTest, APadRunWaitingOnLockedRowsEndsAtOnceOnSigterm)
                                  true))
             << "the run did not wait on the rows\n"
             << program.said().toStdString();
-    const qint64 milliseconds = program.signalAndWait(SIGTERM);
-    holding.reset();
-    ASSERT_GE(milliseconds, 0) << "still running 10 s after SIGTERM\n"
-                               << program.said().toStdString();
-    EXPECT_LT(milliseconds, endMilliseconds);
-    std::printf("PAD run: ended %lld ms after SIGTERM\n", static_cast<long long>(milliseconds));
-    EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << program.said().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectEndsAtOnceOnSigterm(program, holding, "PAD run"));
     expectTheDatabaseOpensAtOnce("PAD run");
 }
 
@@ -253,14 +261,7 @@ TEST_F(ProgramSignalTest, ADialogsSaveWaitingOnAHeldRowEndsAtOnceOnSigtermStorin
                                  true))
             << "the save did not wait on the row\n"
             << program.said().toStdString();
-    const qint64 milliseconds = program.signalAndWait(SIGTERM);
-    holding.reset();
-    ASSERT_GE(milliseconds, 0) << "still running 10 s after SIGTERM\n"
-                               << program.said().toStdString();
-    EXPECT_LT(milliseconds, endMilliseconds);
-    std::printf("parameters' save: ended %lld ms after SIGTERM\n",
-                static_cast<long long>(milliseconds));
-    EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << program.said().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectEndsAtOnceOnSigterm(program, holding, "parameters' save"));
     Query after(holder, mask);
     after.execute();
     ASSERT_TRUE(after.next());
