@@ -12,10 +12,12 @@ using Branch = LicitaconTenderItems::Branch;
 using Use = LicitaconTenderItems::Use;
 using Unit = LicitaconTenderItems::Unit;
 
-QString lastSession()
+// The tender's last session, joined on the tender's key as given.
+QString lastSession(const QString &tenderKey)
 {
-    return QStringLiteral(" inner join CADLIC_SESSAO SS on SS.NUMLIC = L.NUMLIC and SS.SESSAO = "
-                          "(select max(x.SESSAO) from CADLIC_SESSAO x where x.NUMLIC = L.NUMLIC)");
+    return QStringLiteral(" inner join CADLIC_SESSAO SS on SS.NUMLIC = %1 and SS.SESSAO = (select "
+                          "max(x.SESSAO) from CADLIC_SESSAO x where x.NUMLIC = L.NUMLIC)")
+            .arg(tenderKey);
 }
 
 // The outcome of the last session that belongs to the branch's rows.
@@ -132,6 +134,24 @@ QString productDescription()
     return QStringLiteral("trim(coalesce(P.DISC1, '') || ' ' || coalesce(P.UNID1, ''))");
 }
 
+// The tender and its items. The award reaches the tender from each item. The bids start from
+// the tenders, which the entity filter narrows, and reach their items, sessions and bids by
+// their keys.
+QString tenderAndItems(Use use, Branch branch)
+{
+    if (use == Use::Bids) {
+        const QString key = LicitaconTenderItems::tenderKeyFirst(QStringLiteral("L"));
+        return QStringLiteral(" from CADLIC L inner join CADLICITACAO Z on Z.NUMLIC = %1 inner "
+                              "join CADPROLIC I on I.NUMLIC = %1")
+                       .arg(key)
+               + lastSession(key);
+    }
+    return QStringLiteral(" from CADPROLIC I") + (branch != Branch::C ? sharingRanks() : QString())
+           + QStringLiteral(" inner join CADLIC L on L.NUMLIC = I.NUMLIC inner join CADLICITACAO "
+                            "Z on Z.NUMLIC = L.NUMLIC")
+           + lastSession(QStringLiteral("L.NUMLIC"));
+}
+
 } // namespace
 
 QString LicitaconTenderItems::unionOfBranches(const std::function<QString(Branch)> &select)
@@ -142,11 +162,7 @@ QString LicitaconTenderItems::unionOfBranches(const std::function<QString(Branch
 
 QString LicitaconTenderItems::fromWhere(const LicitaconRun &run, Branch branch, Use use, Unit unit)
 {
-    QString sql = QStringLiteral(" from CADPROLIC I")
-                  + (use == Use::Award && branch != Branch::C ? sharingRanks() : QString())
-                  + QStringLiteral(" inner join CADLIC L on L.NUMLIC = I.NUMLIC inner join "
-                                   "CADLICITACAO Z on Z.NUMLIC = L.NUMLIC")
-                  + lastSession() + outcome(branch, use) + finalResult(use)
+    QString sql = tenderAndItems(use, branch) + outcome(branch, use) + finalResult(use)
                   + QStringLiteral(" inner join CADEST P on P.CADPRO = I.CADPRO")
                   + unitOfMeasure(unit)
                   + QStringLiteral(" left join CADLOTELIC LO on LO.NUMLIC = I.NUMLIC and "
@@ -327,6 +343,11 @@ void LicitaconTenderItems::bind(NamedStatement &statement, const LicitaconRun &r
     LicitaconSelection::bind(statement, run);
     statement.setParam(QStringLiteral("NAO_PARTICIPANTE"),
                        QStringLiteral("CONVIDADO E NÃO PARTICIPANTE"));
+}
+
+QString LicitaconTenderItems::tenderKeyFirst(const QString &tender)
+{
+    return tender + QStringLiteral(".NUMLIC + 0");
 }
 
 QString LicitaconTenderItems::proposalTenders(const LicitaconRun &run, const QString &tender,

@@ -12,6 +12,21 @@ namespace {
 
 using Items = LicitaconTenderItems;
 
+// The entity's tenders first, then each one's header, last session, bidders and their bids by
+// their keys.
+QString tendersAndBids()
+{
+    return QStringLiteral(
+                   " from CADLIC b inner join CADLICITACAO z on z.NUMLIC = %1 inner join "
+                   "CADLIC_SESSAO SS on SS.NUMLIC = %1 and SS.SESSAO = (select max(x.SESSAO) from "
+                   "CADLIC_SESSAO x where x.NUMLIC = b.NUMLIC) inner join PROLIC A on A.NUMLIC = "
+                   "%1 inner join CADPRO_PROPOSTA E on E.NUMLIC = A.NUMLIC and E.CODIF = A.CODIF "
+                   "left join CADPRO_FINAL CPROF on CPROF.NUMLIC = E.NUMLIC and CPROF.ULT_SESSAO "
+                   "= E.SESSAO and CPROF.CODIF = E.CODIF and CPROF.ITEMP = E.ITEMP left join "
+                   "DESFOR f on f.CODIF = E.CODIF")
+            .arg(Items::tenderKeyFirst(QStringLiteral("b")));
+}
+
 // The bids of one judging kind: globally judged tenders only count the bidders in good
 // standing.
 QString branch(const LicitaconRun &run, bool global)
@@ -28,14 +43,8 @@ QString branch(const LicitaconRun &run, bool global)
            + QStringLiteral(
                    " as TP_DOCUMENTO_LICITANTE, f.INSMF as NR_DOCUMENTO_LICITANTE, b.DTENV as "
                    "DT_PROPOSTA, f.CODIF, f.NOME, b.DTHOM, coalesce(sum(CPROF.VATOF), "
-                   "sum(E.VATO1)) as VL_TOTAL_PROPOSTA from CADPRO_PROPOSTA E inner join PROLIC "
-                   "A on A.NUMLIC = E.NUMLIC and A.CODIF = E.CODIF inner join CADLIC b on "
-                   "b.NUMLIC = A.NUMLIC inner join CADLICITACAO z on z.NUMLIC = b.NUMLIC inner "
-                   "join CADLIC_SESSAO SS on SS.NUMLIC = E.NUMLIC and SS.SESSAO = (select "
-                   "max(x.SESSAO) from CADLIC_SESSAO x where x.NUMLIC = E.NUMLIC) left join "
-                   "CADPRO_FINAL CPROF on CPROF.NUMLIC = E.NUMLIC and CPROF.ULT_SESSAO = "
-                   "E.SESSAO and CPROF.CODIF = E.CODIF and CPROF.ITEMP = E.ITEMP left join "
-                   "DESFOR f on f.CODIF = E.CODIF where 1 = 1")
+                   "sum(E.VATO1)) as VL_TOTAL_PROPOSTA")
+           + tendersAndBids() + QStringLiteral(" where 1 = 1")
            + Items::proposalTenders(run, QStringLiteral("b"), QStringLiteral("z"))
            + Items::bidderConditions(QStringLiteral("b"), QStringLiteral("E.CODIF"))
            // A bidder row that passes the test, without repeating the bids once a row.
