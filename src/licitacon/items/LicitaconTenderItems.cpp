@@ -12,14 +12,6 @@ using Branch = LicitaconTenderItems::Branch;
 using Use = LicitaconTenderItems::Use;
 using Unit = LicitaconTenderItems::Unit;
 
-// The tender's last session, joined on the tender's key as given.
-QString lastSession(const QString &tenderKey)
-{
-    return QStringLiteral(" inner join CADLIC_SESSAO SS on SS.NUMLIC = %1 and SS.SESSAO = (select "
-                          "max(x.SESSAO) from CADLIC_SESSAO x where x.NUMLIC = L.NUMLIC)")
-            .arg(tenderKey);
-}
-
 // The outcome of the last session that belongs to the branch's rows.
 QString outcome(Branch branch, Use use)
 {
@@ -144,12 +136,12 @@ QString tenderAndItems(Use use, Branch branch)
         return QStringLiteral(" from CADLIC L inner join CADLICITACAO Z on Z.NUMLIC = %1 inner "
                               "join CADPROLIC I on I.NUMLIC = %1")
                        .arg(key)
-               + lastSession(key);
+               + LicitaconTenderItems::lastSession(QStringLiteral("L"), key);
     }
     return QStringLiteral(" from CADPROLIC I") + (branch != Branch::C ? sharingRanks() : QString())
            + QStringLiteral(" inner join CADLIC L on L.NUMLIC = I.NUMLIC inner join CADLICITACAO "
                             "Z on Z.NUMLIC = L.NUMLIC")
-           + lastSession(QStringLiteral("L.NUMLIC"));
+           + LicitaconTenderItems::lastSession(QStringLiteral("L"), QStringLiteral("L.NUMLIC"));
 }
 
 } // namespace
@@ -343,6 +335,13 @@ void LicitaconTenderItems::bind(NamedStatement &statement, const LicitaconRun &r
     LicitaconSelection::bind(statement, run);
     statement.setParam(QStringLiteral("NAO_PARTICIPANTE"),
                        QStringLiteral("CONVIDADO E NÃO PARTICIPANTE"));
+}
+
+QString LicitaconTenderItems::lastSession(const QString &tender, const QString &tenderKey)
+{
+    return QStringLiteral(" inner join CADLIC_SESSAO SS on SS.NUMLIC = %2 and SS.SESSAO = (select "
+                          "max(x.SESSAO) from CADLIC_SESSAO x where x.NUMLIC = %1.NUMLIC)")
+            .arg(tender, tenderKey);
 }
 
 QString LicitaconTenderItems::tenderKeyFirst(const QString &tender)

@@ -80,6 +80,8 @@ public:
     static QString proposalTenders(const LicitaconRun &run, const QString &tender,
                                    const QString &header);
 
+    // " inner join" of the tender's last session SS, on the tender's key as given.
+    static QString lastSession(const QString &tender, const QString &tenderKey);
     // The tender's key for the joins of a statement that reads the tenders first: an
     // expression, not the column, so that the engine cannot look the tender up from the rows
     // joined to it and starts from the tenders that the entity filter narrows; a plan that

@@ -16,15 +16,15 @@ using Items = LicitaconTenderItems;
 // their keys.
 QString tendersAndBids()
 {
-    return QStringLiteral(
-                   " from CADLIC b inner join CADLICITACAO z on z.NUMLIC = %1 inner join "
-                   "CADLIC_SESSAO SS on SS.NUMLIC = %1 and SS.SESSAO = (select max(x.SESSAO) from "
-                   "CADLIC_SESSAO x where x.NUMLIC = b.NUMLIC) inner join PROLIC A on A.NUMLIC = "
-                   "%1 inner join CADPRO_PROPOSTA E on E.NUMLIC = A.NUMLIC and E.CODIF = A.CODIF "
-                   "left join CADPRO_FINAL CPROF on CPROF.NUMLIC = E.NUMLIC and CPROF.ULT_SESSAO "
-                   "= E.SESSAO and CPROF.CODIF = E.CODIF and CPROF.ITEMP = E.ITEMP left join "
-                   "DESFOR f on f.CODIF = E.CODIF")
-            .arg(Items::tenderKeyFirst(QStringLiteral("b")));
+    const QString key = Items::tenderKeyFirst(QStringLiteral("b"));
+    return QStringLiteral(" from CADLIC b inner join CADLICITACAO z on z.NUMLIC = %1").arg(key)
+           + Items::lastSession(QStringLiteral("b"), key)
+           + QStringLiteral(" inner join PROLIC A on A.NUMLIC = %1 inner join CADPRO_PROPOSTA E "
+                            "on E.NUMLIC = A.NUMLIC and E.CODIF = A.CODIF left join CADPRO_FINAL "
+                            "CPROF on CPROF.NUMLIC = E.NUMLIC and CPROF.ULT_SESSAO = E.SESSAO and "
+                            "CPROF.CODIF = E.CODIF and CPROF.ITEMP = E.ITEMP left join DESFOR f on "
+                            "f.CODIF = E.CODIF")
+                     .arg(key);
 }
 
 // The bids of one judging kind: globally judged tenders only count the bidders in good
