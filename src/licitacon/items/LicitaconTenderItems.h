@@ -84,8 +84,9 @@ public:
     static QString lastSession(const QString &tender, const QString &tenderKey);
     // The tender's key for the joins of a statement that reads the tenders first: an
     // expression, not the column, so that the engine cannot look the tender up from the rows
-    // joined to it and starts from the tenders that the entity filter narrows; a plan that
-    // starts from all entities' bids costs more per tender the more tenders there are.
+    // joined to it and starts from the tenders that the entity filter narrows, whatever its
+    // index statistics say; a plan that starts from all entities' bids costs more per tender
+    // the more tenders there are.
     static QString tenderKeyFirst(const QString &tender);
 
     // Binds the end date, the first tender year and the identification of invited
