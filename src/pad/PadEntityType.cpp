@@ -27,7 +27,7 @@ bool readFirst(Connection &connection, const NamedStatement &statement, PadEntit
 NamedStatement firstStatement(const PadRunEntity &entity)
 {
     if (entity.isGroup())
-        return {columns + QStringLiteral("WHERE tipo = 1 ") + entity.filter, {}};
+        return {columns + entity.join + QStringLiteral(" WHERE tipo = 1 ") + entity.filter, {}};
     return {columns + QStringLiteral("WHERE EMPRESA = :EMPRESA "),
             {{QStringLiteral("EMPRESA"), Value(entity.code)}}};
 }
@@ -40,6 +40,8 @@ PadEntityType PadEntityType::lookUp(Connection &connection, const PadRunEntity &
     PadEntityType type;
     if (readFirst(connection, firstStatement(entity), type) || fallback == Fallback::None)
         return type;
-    readFirst(connection, {columns + QStringLiteral("WHERE tipo <> 1 ") + entity.filter, {}}, type);
+    readFirst(connection,
+              {columns + entity.join + QStringLiteral(" WHERE tipo <> 1 ") + entity.filter, {}},
+              type);
     return type;
 }

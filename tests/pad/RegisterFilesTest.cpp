@@ -64,12 +64,10 @@ PadRun januaryOfEntity(int empresa)
     return run;
 }
 
-PadRun januaryOfGroup(int grupo, const QString &members)
+PadRun januaryOfGroup(int grupo)
 {
     PadRun run = januaryOfEntity(0);
-    run.entity.mode = GeraPadPor::GrupoDeEntidade;
-    run.entity.code = grupo;
-    run.entity.filter = " AND " + members;
+    run.entity.setGroup(grupo);
     return run;
 }
 
@@ -271,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {uniorcam("2019", "10", "01", "CÂMARA MUNICIPAL", "02", "01612826000110")}},
                 // Group 3's only member is of type 3: no unit condition, its CNPJ.
                 OwnerCase {"GroupWithoutTypeOne",
-                           withAllOrgans(januaryOfGroup(3, "(TABEMPRESA.EMPRESA=3)")),
+                           withAllOrgans(januaryOfGroup(3)),
                            {uniorcam("2019", "01", "01", "GABINETE DO PREFEITO", "01", cnpj3),
                             uniorcam("2019", "02", "01", "SECRETARIA DA FAZENDA", "01", cnpj3),
                             uniorcam("2019", "02", "02", "TESOURARIA", "01", cnpj3),
@@ -413,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                 CtaDispCase {"June", inJune(januaryOfEntity(1)),
                              RegisterGolden::ctaDisp() << juneAccount},
                 CtaDispCase {"Group",
-                             januaryOfGroup(1, "(TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)"),
+                             januaryOfGroup(1),
                              RegisterGolden::ctaDisp() << councilAccount}),
         [](const testing::TestParamInfo<CtaDispCase> &info) { return info.param.name; });
 

@@ -34,7 +34,8 @@ void Tce4111File::writeBody(PadFileBody &body)
             PadRegisterGaps::journalAccountsWithoutChart(
                     QStringLiteral("A.SEQ_SAGRES IS NOT NULL AND A.IE >= 2 AND A.IE <= 34 AND "
                                    "A.DATAE <= :DTFIM")
-                    + m_run.entity.filterOn(QStringLiteral("A.UG"))),
+                            + m_run.entity.filterOn(QStringLiteral("A.UG")),
+                    m_run.entity.joinOn(QStringLiteral("A.UG"))),
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
     m_leftOut = PadRegisterGaps(QStringLiteral("DIA_02"), QStringLiteral("TCE_4111"),
                                 QStringLiteral("o lançamento"))

@@ -240,7 +240,8 @@ int PreviousYearFolderLoad::entityType(const PadRunEntity &entity)
 {
     Query query(m_connection);
     if (entity.isGroup()) {
-        query.setSql(QStringLiteral("select TIPO from TABEMPRESA where tipo = 1 ") + entity.filter);
+        query.setSql(QStringLiteral("select TIPO from TABEMPRESA") + entity.join
+                     + QStringLiteral(" where tipo = 1 ") + entity.filter);
     } else {
         query.setSql(QStringLiteral("select TIPO from TABEMPRESA where EMPRESA = ?"));
         query.bindAll({Value(entity.code)});

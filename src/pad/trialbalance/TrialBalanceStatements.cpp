@@ -124,7 +124,8 @@ QString TrialBalanceStatements::journalTotals(const QString &keys, int keyCount)
                             "SUM(CASE WHEN %3 THEN A.DEBIT END) AS ATUAL_DEBITO, "
                             "SUM(CASE WHEN %3 THEN A.CREDI END) AS ATUAL_CREDITO ")
                      .arg(opening, movement, closing)
-           + QStringLiteral("FROM CONDIA_TCE A WHERE ") + entriesUpTo(u"A")
+           + QStringLiteral("FROM CONDIA_TCE A ") + m_run.entity.joinOn(QStringLiteral("A.UG"))
+           + QStringLiteral("WHERE ") + entriesUpTo(u"A")
            + QStringLiteral("AND (%1 OR %2) ").arg(opening, closing)
            + m_run.entity.filterOn(QStringLiteral("A.UG")) + QStringLiteral(" GROUP BY ")
            + groups.join(QStringLiteral(", "));
@@ -168,7 +169,8 @@ NamedStatement TrialBalanceStatements::accountsWithoutChart() const
 {
     const QString sql = PadRegisterGaps::journalAccountsWithoutChart(
             entriesUpTo(u"A") + QStringLiteral("AND (A.IE <= 1 OR A.DATAE <= :DTFIM)")
-            + m_run.entity.filterOn(QStringLiteral("A.UG")));
+                    + m_run.entity.filterOn(QStringLiteral("A.UG")),
+            m_run.entity.joinOn(QStringLiteral("A.UG")));
     const QDate end = m_kind.syntheticToYearEnd ? QDate(m_firstDay.year(), 12, 31) : m_run.end;
     return {sql, {{QStringLiteral("DTFIM"), Value(std::max(end, m_run.end))}}};
 }
