@@ -60,11 +60,19 @@ std::optional<EntityGroup::Identity> EntityGroup::entity(Connection &connection,
 
 std::optional<EntityGroup::Identity> EntityGroup::groupEntity(Connection &connection, int GRUPO)
 {
-    const QString members = entityColumns + groupJoin() + QStringLiteral(" where tipo ");
-    const QString filter = groupFilter(GRUPO);
-    if (auto identity = firstEntity(connection, {members + QStringLiteral("= 1 ") + filter, {}}))
+    const QString members = memberCondition(GRUPO);
+    if (auto identity = firstEntity(
+                connection, {entityColumns + QStringLiteral("where tipo = 1 ") + members, {}}))
         return identity;
-    return firstEntity(connection, {members + QStringLiteral("<> 1 ") + filter, {}});
+    return firstEntity(connection,
+                       {entityColumns + QStringLiteral("where tipo <> 1 ") + members, {}});
+}
+
+QString EntityGroup::memberCondition(int GRUPO)
+{
+    return QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPREL M WHERE M.GRUPO = %1 "
+                          "AND M.EMPRESA = TABEMPRESA.EMPRESA)")
+            .arg(GRUPO);
 }
 
 QString EntityGroup::entityFilter(int code)

@@ -38,6 +38,10 @@ public:
     static std::optional<Identity> entity(Connection &connection, int code);
     // The group's member of type 1, else its first member of another type.
     static std::optional<Identity> groupEntity(Connection &connection, int GRUPO);
+    // The condition on TABEMPRESA itself that keeps group GRUPO's members:
+    // " AND EXISTS (SELECT ...)". The entities are read in their table's order, as the first
+    // member found names the group.
+    static QString memberCondition(int GRUPO);
     // The filter of one entity under the alias TABEMPRESA: " AND (TABEMPRESA.EMPRESA = 'code') ".
     static QString entityFilter(int code);
     // The join of group GRUPO's members under the alias TABEMPRESA:

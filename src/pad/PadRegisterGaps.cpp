@@ -42,7 +42,7 @@ bool PadRegisterGaps::report(Connection &connection, const NamedStatement &check
 }
 
 QString PadRegisterGaps::journalAccountsWithoutChart(const QString &journalWhere,
-                                                    const QString &journalJoin)
+                                                     const QString &journalJoin)
 {
     return QStringLiteral("SELECT DISTINCT 'UG: ' || A.UG AS ROW_KEY, 'CONTA: ' || A.BALCO AS "
                           "MISSING FROM CONDIA_TCE A ")

@@ -225,8 +225,8 @@ int PadRunController::readEntityType(const PadRun &run)
 {
     const bool group = run.entity.isGroup();
     Query query(m_parts.connection,
-                group ? QStringLiteral("select TIPO from TABEMPRESA") + run.entity.join
-                                + QStringLiteral(" where tipo = 1 ") + run.entity.filter
+                group ? QStringLiteral("select TIPO from TABEMPRESA where tipo = 1 ")
+                                + EntityGroup::memberCondition(run.entity.code)
                       : QStringLiteral("select TIPO, EMPRESA from TABEMPRESA where EMPRESA = ? "));
     if (!group)
         query.bind(0, run.entity.code);

@@ -30,7 +30,8 @@ const QString settlementAllocations = QStringLiteral(
         "SELECT   p.NEMPG, a.PKEMP, a.NUMSUB, COUNT(*) as QTD FROM VIEWLIQ A   INNER JOIN DESPES P"
         "    ON A.PKEMP = P.PKEMP + 0   INNER JOIN DESDIS B    ON P.FICHA = B.FICHA + 0 ");
 const QString settlementsWithSeveralInvoices = QStringLiteral(
-        "  INNER JOIN DESFOR C    ON C.CODIF = P.CODIF   INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND "
+        "  INNER JOIN DESFOR C    ON C.CODIF = P.CODIF   INNER JOIN VINCODIGO V ON V.VINGRUPO = "
+        "B.VINGRUPO AND "
         "V.VINCODIGO = B.VINCODIGO   LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB = "
         "A.NUMSUB WHERE  (A.DATAE <= ?)AND ((B.EXTRA = 'N') OR ((B.EXTRA = 'S') AND (B.BALCO "
         "LIKE '3211%' OR B.BALCO LIKE '3212%'))) AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL)  "

@@ -138,7 +138,8 @@ TEST(PadFieldsTest, EntityFilterTakesTheQueryAlias)
             {group.filterAs("C"), " AND (GRUPO_C.GRUPO = 7)"},
             {group.joinAs("C"), " INNER JOIN TABEMPREL GRUPO_C ON GRUPO_C.EMPRESA = C.EMPRESA "},
             {group.filterOn("h.UG + 0"), " AND (GRUPO_h.GRUPO = 7)"},
-            {group.joinOn("h.UG + 0"), " INNER JOIN TABEMPREL GRUPO_h ON GRUPO_h.EMPRESA = h.UG + 0 "},
+            {group.joinOn("h.UG + 0"),
+             " INNER JOIN TABEMPREL GRUPO_h ON GRUPO_h.EMPRESA = h.UG + 0 "},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.written, c.expected);

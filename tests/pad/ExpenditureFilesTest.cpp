@@ -106,8 +106,7 @@ TEST_F(ExpenditureFilesTest, EntityTypeLookUp)
     EXPECT_FALSE(typeOne(run));
     run.entity.setGroup(1);
     EXPECT_TRUE(typeOne(run));
-    run.entity.join.clear();
-    run.entity.filter = " AND (TABEMPRESA.EMPRESA=2)";
+    run.entity.setGroup(5);
     EXPECT_FALSE(typeOne(run));
 }
 

@@ -38,7 +38,8 @@ TEST_F(PadGroupRunTest, FilesAreThoseOfTheMembersNamedOneByOne)
     const QString listed = sample->runDecemberOfEveryFile(
             listedObserver, QStringLiteral("2"), [](PadRunEntity &entity) {
                 entity.join.clear();
-                entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=3)");
+                entity.filter
+                        = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=3)");
             });
     ASSERT_FALSE(listed.isEmpty());
 

@@ -393,26 +393,25 @@ const QString councilAccount = ctaDisp("00000000000111111905", "0101", "1001", "
 
 INSTANTIATE_TEST_SUITE_P(
         Settings, CtaDispTest,
-        testing::Values(
-                CtaDispCase {"Contac", januaryOfEntity(1), RegisterGolden::ctaDisp()},
-                CtaDispCase {"Conta", withAccountColumn("a.CONTA, ", januaryOfEntity(1)),
-                             accountNumbers},
-                // Without a parameter row.
-                CtaDispCase {"ContaWithoutParameterRow",
-                             withAccountColumn("a.CONTA,", januaryOfEntity(1)), accountNumbers},
-                CtaDispCase {"SourceCodes",
-                             withSourceCodes(januaryOfEntity(1)),
-                             {ctaDisp("00000000000111111901", "0201", "0001", "00104", "00412",
-                                      "00000000006000012345", "1", "1"),
-                              ctaDisp("00000000000111111902", "0201", "0040", "00041", "00100",
-                                      "0000000000061234560X", "2", "1"),
-                              ctaDisp("00000000000111111903", "0201", "0001", "00001", "03456",
-                                      "00000000000000055551", "3", "1")}},
-                CtaDispCase {"June", inJune(januaryOfEntity(1)),
-                             RegisterGolden::ctaDisp() << juneAccount},
-                CtaDispCase {"Group",
-                             januaryOfGroup(1),
-                             RegisterGolden::ctaDisp() << councilAccount}),
+        testing::Values(CtaDispCase {"Contac", januaryOfEntity(1), RegisterGolden::ctaDisp()},
+                        CtaDispCase {"Conta", withAccountColumn("a.CONTA, ", januaryOfEntity(1)),
+                                     accountNumbers},
+                        // Without a parameter row.
+                        CtaDispCase {"ContaWithoutParameterRow",
+                                     withAccountColumn("a.CONTA,", januaryOfEntity(1)),
+                                     accountNumbers},
+                        CtaDispCase {"SourceCodes",
+                                     withSourceCodes(januaryOfEntity(1)),
+                                     {ctaDisp("00000000000111111901", "0201", "0001", "00104",
+                                              "00412", "00000000006000012345", "1", "1"),
+                                      ctaDisp("00000000000111111902", "0201", "0040", "00041",
+                                              "00100", "0000000000061234560X", "2", "1"),
+                                      ctaDisp("00000000000111111903", "0201", "0001", "00001",
+                                              "03456", "00000000000000055551", "3", "1")}},
+                        CtaDispCase {"June", inJune(januaryOfEntity(1)),
+                                     RegisterGolden::ctaDisp() << juneAccount},
+                        CtaDispCase {"Group", januaryOfGroup(1),
+                                     RegisterGolden::ctaDisp() << councilAccount}),
         [](const testing::TestParamInfo<CtaDispCase> &info) { return info.param.name; });
 
 TEST(CtaDispFilterTest, TheEntityFilterOpensTheWhereClause)

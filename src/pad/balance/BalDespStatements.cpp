@@ -101,9 +101,9 @@ NamedStatement BalDespStatements::movement(const char *sum, const char *sources,
     const QString column = QString::fromLatin1(date);
     const QString sql = keyColumns() + QString::fromLatin1(sum) + u' '
                         + QString::fromLatin1(sources) + entityJoin() + QStringLiteral("where ")
-                        + column
-                        + QStringLiteral(" >= :DTINI and ") + column + QStringLiteral(" <= :DTFIM ")
-                        + QString::fromLatin1(conditions) + entityFilter() + grouping;
+                        + column + QStringLiteral(" >= :DTINI and ") + column
+                        + QStringLiteral(" <= :DTFIM ") + QString::fromLatin1(conditions)
+                        + entityFilter() + grouping;
     const QDate firstDay(m_run.year.toInt(), 1, 1);
     return {sql,
             {{QStringLiteral("DTINI"), Value(firstDay)},
@@ -121,8 +121,8 @@ NamedStatement BalDespStatements::allocations() const
                         + unregistered
                         + QStringLiteral(" then 1 end) as RECURSO_SEM_CADASTRO "
                                          "from DESDIS y ")
-                        + entityJoin() + QStringLiteral("where not y.EXTRA = 'S'")
-                        + entityFilter() + grouping + QStringLiteral(" order by 1,2,3,4,5,6,7,8");
+                        + entityJoin() + QStringLiteral("where not y.EXTRA = 'S'") + entityFilter()
+                        + grouping + QStringLiteral(" order by 1,2,3,4,5,6,7,8");
     return {sql, {}};
 }
 
@@ -130,8 +130,7 @@ NamedStatement BalDespStatements::allocationsWithoutAppropriation() const
 {
     return {QStringLiteral("select 'FICHA: ' || y.FICHA as ROW_KEY, 'DESDIS.DOTAC' as MISSING "
                            "from DESDIS y ")
-                    + entityJoin()
-                    + QStringLiteral("where y.DOTAC is null and not y.EXTRA = 'S'")
+                    + entityJoin() + QStringLiteral("where y.DOTAC is null and not y.EXTRA = 'S'")
                     + entityFilter() + QStringLiteral(" order by y.FICHA"),
             {}};
 }

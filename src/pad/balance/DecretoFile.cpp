@@ -89,10 +89,11 @@ NamedStatement DecretoFile::statement()
 
 void DecretoFile::writeBody(PadFileBody &body)
 {
-    const NamedStatement check {
-            withoutAppropriation + sources(m_run.entity) + QStringLiteral("AND C.DOTAC IS NULL ") + upToTheEnd
-                    + m_run.entity.filterAs(QStringLiteral("C")) + QStringLiteral(" ORDER BY 1"),
-            {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+    const NamedStatement check {withoutAppropriation + sources(m_run.entity)
+                                        + QStringLiteral("AND C.DOTAC IS NULL ") + upToTheEnd
+                                        + m_run.entity.filterAs(QStringLiteral("C"))
+                                        + QStringLiteral(" ORDER BY 1"),
+                                {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
     if (PadRegisterGaps(QStringLiteral("DEC_13"), QStringLiteral("DECRETO"),
                         QStringLiteral("a dotação"), PadRegisterGaps::Gap::Value)
                 .report(body.connection(), check, m_findings))

@@ -68,9 +68,9 @@ const QString legislacao
 const QString allocations = QStringLiteral("FROM DESPES A "
                                            "INNER JOIN DESDIS B ON A.FICHA = B.FICHA + 0 ");
 const QString registers = QStringLiteral("LEFT JOIN DESFOR C ON C.CODIF = A.CODIF "
-                                       "LEFT JOIN CADLICITACAO D ON D.NLICITACAO = A.NUMLIC "
-                                       "LEFT JOIN CADLIC E ON E.NUMLIC = D.NUMLIC "
-                                       "LEFT JOIN CADCONV CNV ON CNV.CONVENIO = A.CONVENIO ");
+                                         "LEFT JOIN CADLICITACAO D ON D.NLICITACAO = A.NUMLIC "
+                                         "LEFT JOIN CADLIC E ON E.NUMLIC = D.NUMLIC "
+                                         "LEFT JOIN CADCONV CNV ON CNV.CONVENIO = A.CONVENIO ");
 
 // A zero amount is left out; a null amount or date is let through to be reported.
 const QString conditions = QStringLiteral("WHERE (A.VADEM <> 0.00 OR A.VADEM IS NULL) "
@@ -103,8 +103,9 @@ NamedStatement EmpenhoFile::statement()
     const QString select = columns + modalidadeExpression() + QStringLiteral(" AS MODALIDADE, ")
                            + legislacao + QStringLiteral("CASE ")
                            + commitmentWithoutValue(QStringLiteral("A"))
-                           + QStringLiteral("END AS SEM_VALOR, ") + unregisteredResource() + allocations
-                           + m_run.entity.joinAs(QStringLiteral("B")) + registers + conditions + m_run.entity.filterAs(QStringLiteral("B"))
+                           + QStringLiteral("END AS SEM_VALOR, ") + unregisteredResource()
+                           + allocations + m_run.entity.joinAs(QStringLiteral("B")) + registers
+                           + conditions + m_run.entity.filterAs(QStringLiteral("B"))
                            + QStringLiteral(" AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL) ");
     return {HistoryField::selectWithPrefix(select, order),
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};

@@ -80,9 +80,9 @@ QString LiquidacFile::contractColumn(const QString &vCampoContrato)
 
 NamedStatement LiquidacFile::statement()
 {
-    const QString select = columns(contractColumn(m_run.parameters.vCampoContrato))
-                           + allocations + m_run.entity.joinAs(QStringLiteral("B")) + registers
-                           + conditions + m_run.entity.filterAs(QStringLiteral("B")) + grouping;
+    const QString select = columns(contractColumn(m_run.parameters.vCampoContrato)) + allocations
+                           + m_run.entity.joinAs(QStringLiteral("B")) + registers + conditions
+                           + m_run.entity.filterAs(QStringLiteral("B")) + grouping;
     return {HistoryField::selectWithPrefix(select, order),
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }

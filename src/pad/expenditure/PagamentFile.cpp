@@ -44,11 +44,11 @@ const QString history = HistoryField::prefixColumn(QStringLiteral("B.PRODU")) + 
 const QString allocations
         = QStringLiteral("FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
                          "INNER JOIN DESDIS C ON B.FICHA = C.FICHA + 0 ");
-const QString registers = QStringLiteral(
-        "LEFT JOIN DESCON D ON D.CONTA = A.CONTA "
-        "LEFT JOIN DESFOR F ON F.CODIF = B.CODIF "
-        "LEFT JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB "
-        "LEFT  JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, C.CODLO)");
+const QString registers
+        = QStringLiteral("LEFT JOIN DESCON D ON D.CONTA = A.CONTA "
+                         "LEFT JOIN DESFOR F ON F.CODIF = B.CODIF "
+                         "LEFT JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB "
+                         "LEFT  JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, C.CODLO)");
 
 const QString conditions
         = QStringLiteral(" WHERE  (A.DTLAN <= :DTFIM) "

@@ -36,15 +36,14 @@ const QString columnsAndRecords
                          "g.NOME as NOME_CONTABILISTA, g.CRCINSC as CRCINSC_CONTABILISTA, "
                          "h.NOME as NOME_CONTRINT, h.CARGO as CARGO_CONTRINT "
                          "from KOVAL_CADASTRO a ");
-const QString persons
-        = QStringLiteral("left join DESFOR b on b.CODIF = a.CODIF_RESPENTE "
-                         "left join DESFOR c on c.CODIF = a.CODIF_RESPENTE_EPOCA "
-                         "left join DESFOR d on d.CODIF = a.CODIF_EMPRESA_PREST "
-                         "left join DESFOR e on e.CODIF = a.CODIF_RESPEMP_PREST "
-                         "left join DESFOR f on f.CODIF = a.CODIF_RESPGERADADOS "
-                         "left join DESFOR g on g.CODIF = a.CODIF_CONTABILISTA "
-                         "left join DESFOR h on h.CODIF = a.CODIF_CONTRINT "
-                         "where a.SEQUENCIA is not null ");
+const QString persons = QStringLiteral("left join DESFOR b on b.CODIF = a.CODIF_RESPENTE "
+                                       "left join DESFOR c on c.CODIF = a.CODIF_RESPENTE_EPOCA "
+                                       "left join DESFOR d on d.CODIF = a.CODIF_EMPRESA_PREST "
+                                       "left join DESFOR e on e.CODIF = a.CODIF_RESPEMP_PREST "
+                                       "left join DESFOR f on f.CODIF = a.CODIF_RESPGERADADOS "
+                                       "left join DESFOR g on g.CODIF = a.CODIF_CONTABILISTA "
+                                       "left join DESFOR h on h.CODIF = a.CODIF_CONTRINT "
+                                       "where a.SEQUENCIA is not null ");
 
 // In record order, so that the last record, whose notes the read-me file takes, is always the
 // same.

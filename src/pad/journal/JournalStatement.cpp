@@ -100,7 +100,7 @@ QString JournalStatement::groups(const PadRunEntity &entity)
 // Every line of the run's entities with the control number counts, whatever its date or kind.
 QString JournalStatement::historyColumn(const PadRunEntity &entity)
 {
-    return QStringLiteral("(select min(h.DISCRI) from CONDIA_TCE h ")
-           + entity.joinOn(historyEntity) + QStringLiteral("where h.SEQ_SAGRES = R.SEQ_SAGRES")
-           + entity.filterOn(historyEntity) + QStringLiteral(") as HISTORICO");
+    return QStringLiteral("(select min(h.DISCRI) from CONDIA_TCE h ") + entity.joinOn(historyEntity)
+           + QStringLiteral("where h.SEQ_SAGRES = R.SEQ_SAGRES") + entity.filterOn(historyEntity)
+           + QStringLiteral(") as HISTORICO");
 }

@@ -144,8 +144,8 @@ QString ReceitaStatement::rootSelect() const
     return QStringLiteral("SELECT ") + rootKey + QStringLiteral(", R.MES_ANO, ")
            + monthAmounts(false)
            + QStringLiteral(" FROM DEDUCOES R INNER JOIN RECDIS B ON B.FICHA = R.FICHA ")
-           + entityJoin() + QStringLiteral("WHERE R.N1 IS NOT NULL")
-           + entityFilter() + QStringLiteral(" GROUP BY R.MES_ANO UNION ALL SELECT ") + rootKey
+           + entityJoin() + QStringLiteral("WHERE R.N1 IS NOT NULL") + entityFilter()
+           + QStringLiteral(" GROUP BY R.MES_ANO UNION ALL SELECT ") + rootKey
            + QStringLiteral(", 1, ") + amount(QStringLiteral("0")) + QStringLiteral(", ")
            + amount(QStringLiteral("0")) + QStringLiteral(", ") + amount(QStringLiteral("0"))
            + QStringLiteral(", ") + amount(QStringLiteral("0"))
@@ -163,8 +163,7 @@ QString ReceitaStatement::deductionSelect() const
            + monthAmounts(false) + QStringLiteral(" FROM DEDUCOES R INNER JOIN RECTAB A ON ")
            + RevenueCodeLevels::countsFor(QStringLiteral("R.N11"), QStringLiteral("A"), 2)
            + QStringLiteral(" INNER JOIN RECDIS B ON B.FICHA = R.FICHA ") + entityJoin()
-           + QStringLiteral("WHERE R.N1 IS NOT NULL")
-           + entityFilter() + keyAndMonthGrouping;
+           + QStringLiteral("WHERE R.N1 IS NOT NULL") + entityFilter() + keyAndMonthGrouping;
 }
 
 QString ReceitaStatement::entityJoin() const
