@@ -91,10 +91,10 @@ QString EntityGroup::groupFilter(int GRUPO)
     return QStringLiteral(" AND (GRUPO_TABEMPRESA.GRUPO = %1)").arg(GRUPO);
 }
 
-// "GRUPO_TABEMPRESA." becomes "GRUPO_" and the alias, so that each table's join has its own.
+// "GRUPO_TABEMPRESA" becomes "GRUPO_" and the alias, so that each table's join has its own.
 QString EntityGroup::filterAs(const QString &text, const QString &alias)
 {
-    return QString(text).replace(QStringLiteral("TABEMPRESA."), alias + u'.');
+    return QString(text).replace(QStringLiteral("TABEMPRESA"), alias);
 }
 
 QString EntityGroup::filterOn(const QString &text, const QString &column)
