@@ -136,7 +136,7 @@ QString BvmovAntStatements::entityJoin() const
             "UNION ALL SELECT CAST(SUBSTRING(L.REST FROM 2 FOR POSITION(',', L.REST, 2) - 2) "
             "AS INTEGER), SUBSTRING(L.REST FROM POSITION(',', L.REST, 2)) FROM L "
             "WHERE CHAR_LENGTH(L.REST) > 1) SELECT UG FROM L WHERE UG IS NOT NULL) M "
-            "ON A.UG = M.UG");
+            "ON A.UG = M.UG ");
 }
 
 // Bimester k runs from the first day of month 2k - 1 to the last day of month 2k.
