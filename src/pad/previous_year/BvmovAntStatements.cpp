@@ -81,7 +81,9 @@ NamedStatement BvmovAntStatements::analytic() const
 NamedStatement BvmovAntStatements::accountsWithoutChart() const
 {
     QString journal = QStringLiteral("(A.IE <= 1 OR (A.DATAE >= :INI1 AND A.DATAE <= :FIM6))");
-    return bound(PadRegisterGaps::journalAccountsWithoutChart(journal, entityJoin()));
+    if (!m_entities.isEmpty())
+        journal += QStringLiteral(" AND ") + entityList(QStringLiteral("A.UG"));
+    return bound(PadRegisterGaps::journalAccountsWithoutChart(journal));
 }
 
 // The entities' journal lines A that meet the condition, summed per the first keyCount columns
@@ -101,14 +103,20 @@ QString BvmovAntStatements::periodTotals(const QString &keys, int keyCount,
                           .arg(window(bimester))
                           .arg(bimester);
     period += QStringLiteral(" ELSE 7 END");
+    QStringList conditions;
+    if (!condition.isEmpty())
+        conditions << condition;
+    if (!m_entities.isEmpty())
+        conditions << entityList(QStringLiteral("A.UG"));
     QStringList groups;
     for (int key = 1; key <= keyCount + 1; ++key)
         groups << QString::number(key);
     return QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + period
            + QStringLiteral(" AS PERIODO, SUM(A.DEBIT) AS DEBIT, SUM(A.CREDI) AS CREDI "
                             "FROM CONDIA_TCE A")
-           + entityJoin()
-           + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition)
+           + (conditions.isEmpty()
+                      ? QString()
+                      : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")))
            + QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
 }
 
@@ -121,22 +129,12 @@ QString BvmovAntStatements::periodAmount(int column)
             .arg(column % 2 == 0 ? QStringLiteral("DEBIT") : QStringLiteral("CREDI"));
 }
 
-// The journal A joined to the table M of the entities' codes, which the engine makes of the bound
-// text :UGS (",1,5,7,"), one code per step of its recursion: it reads the journal through the
-// entity index, entity after entity, at the same cost per line whatever the number of entities.
-// The journal is another year's database, whose entity groups need not be this year's, so the
-// codes are bound rather than looked up there. The engine recurses at most 1024 times.
-QString BvmovAntStatements::entityJoin() const
+QString BvmovAntStatements::entityList(const QString &column) const
 {
-    if (m_entities.isEmpty())
-        return QString();
-    return QStringLiteral(
-            " INNER JOIN (WITH RECURSIVE L (UG, REST) AS ("
-            "SELECT CAST(NULL AS INTEGER), CAST(:UGS AS VARCHAR(12000)) FROM RDB$DATABASE "
-            "UNION ALL SELECT CAST(SUBSTRING(L.REST FROM 2 FOR POSITION(',', L.REST, 2) - 2) "
-            "AS INTEGER), SUBSTRING(L.REST FROM POSITION(',', L.REST, 2)) FROM L "
-            "WHERE CHAR_LENGTH(L.REST) > 1) SELECT UG FROM L WHERE UG IS NOT NULL) M "
-            "ON A.UG = M.UG ");
+    QStringList names;
+    for (int entity = 0; entity < m_entities.size(); ++entity)
+        names << QStringLiteral(":UG%1").arg(entity);
+    return QStringLiteral("%1 IN (%2)").arg(column, names.join(QStringLiteral(", ")));
 }
 
 // Bimester k runs from the first day of month 2k - 1 to the last day of month 2k.
@@ -150,11 +148,7 @@ NamedStatement BvmovAntStatements::bound(const QString &sql) const
         statement.setParam(QStringLiteral("FIM%1").arg(bimester),
                            Value(QDate(m_year, 2 * bimester, second.daysInMonth())));
     }
-    if (!m_entities.isEmpty()) {
-        QString codes = QStringLiteral(",");
-        for (const int entity : m_entities)
-            codes += QString::number(entity) + u',';
-        statement.setParam(QStringLiteral("UGS"), Value(codes));
-    }
+    for (int entity = 0; entity < m_entities.size(); ++entity)
+        statement.setParam(QStringLiteral("UG%1").arg(entity), Value(m_entities.at(entity)));
     return statement;
 }

@@ -49,13 +49,15 @@ TrialBalanceStatements::TrialBalanceStatements(const PadRun &run, const TrialBal
 { }
 
 // The journal totals per account joined to the chart, for the synthetic accounts above them: the
-// journal is summed before the join, so that only one row per account meets the chart. The
-// entity's or the group members' lines are read through the entity index and sorted, the account
-// grouped as an expression ("|| ''") so that the engine does not walk every entity's lines in
-// account order.
+// journal is summed before the join, so that only one row per account meets the chart. A group's
+// lines, much of the journal, can be summed in the account index's order without a sort, each
+// line's entity looked up among the members; an entity's few lines are read through the entity
+// index and sorted, the account grouped as an expression ("|| ''") so that the engine does not
+// walk every entity's lines in account order.
 NamedStatement TrialBalanceStatements::journalSums() const
 {
-    const QString account = QStringLiteral("A.BALCO || '' AS BALCO");
+    const QString account = m_run.entity.isGroup() ? QStringLiteral("A.BALCO")
+                                                   : QStringLiteral("A.BALCO || '' AS BALCO");
     QStringList levels;
     for (int level = 1; level <= LevelSums::levelCount; ++level)
         levels << QStringLiteral("Y.N%1").arg(level);
