@@ -599,7 +599,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"EMP_03", "EMPENHO: 1/2018/7, UNIDADE: 999999", "999999"}}),
         [](const testing::TestParamInfo<CutCase> &info) { return info.param.name; });
 
-// A register row that a line needs and that is missing, or a null amount or date: the row gets
+// A register row that a line needs and that is missing, or a null amount, date or kind of
+// allocation: the row gets
 // no line, and every file that leaves it out logs a finding naming the row and the missing key or
 // the empty column; a settlement or payment of a commitment EMPENHO leaves out is left out with
 // it. A resource that is not registered leaves the commitment's line as it is, with a finding.
@@ -717,11 +718,31 @@ INSTANTIATE_TEST_SUITE_P(
                 // The settlement joins the allocation's resource; the commitment writes its own,
                 // which RECURSO no longer lists either: written, and reported once for both of
                 // its rows.
+                // PAGAMENT leaves out the payments of the settlements LIQUIDAC leaves out.
                 RegisterCase {"ResourceOfTheAllocation",
                               "DELETE FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '040'",
-                              {{"LIQUIDAC.txt", 0, "0002019000042"}},
+                              {{"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000042"}},
                               {"EMP_06|EMPENHO: 1/2019/42, RECURSO: 1040",
-                               "LIQ_02|EMPENHO: 1/2019/42, RECURSO: 001/040"}}),
+                               "LIQ_02|EMPENHO: 1/2019/42, RECURSO: 001/040",
+                               "PAG_02|EMPENHO: 1/2019/42, RECURSO: 001/040"}},
+                // The resource of three allocations: the carried-over 7 (whose payment a type-1
+                // entity's file does not list), 50 (two payments, one finding) and the
+                // extra-budgetary 70 of ledger 3212, which LIQUIDAC does not list whatever its
+                // resource.
+                RegisterCase {"ResourceOfPaidAllocations",
+                              "DELETE FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '001'",
+                              {{"LIQUIDAC.txt", 0, "0002018000007"},
+                               {"LIQUIDAC.txt", 0, "0002019000050"},
+                               {"PAGAMENT.txt", 0, "0002019000050"},
+                               {"PAGAMENT.txt", 0, "0002019000070"}},
+                              {"EMP_06|EMPENHO: 1/2018/7, RECURSO: 1001",
+                               "EMP_06|EMPENHO: 1/2019/50, RECURSO: 1001",
+                               "EMP_06|EMPENHO: 1/2019/70, RECURSO: 1001",
+                               "LIQ_02|EMPENHO: 1/2018/7, RECURSO: 001/001",
+                               "LIQ_02|EMPENHO: 1/2019/50, RECURSO: 001/001",
+                               "PAG_02|EMPENHO: 1/2019/50, RECURSO: 001/001",
+                               "PAG_02|EMPENHO: 1/2019/70, RECURSO: 001/001"}}),
         [](const testing::TestParamInfo<RegisterCase> &info) { return info.param.name; });
 
 // Commitment 42 has two rows, the commitment of January (written 15012019) and its annulment,
@@ -763,7 +784,27 @@ INSTANTIATE_TEST_SUITE_P(
                 RegisterCase {"SettlementDate",
                               "UPDATE VIEWLIQ SET DATAE = NULL WHERE PKEMP = 4",
                               {{"LIQUIDAC.txt", 0, "0002019000050"}},
-                              {"LIQ_03|EMPENHO: 1/2019/50, LIQUIDAÇÃO: 1, VIEWLIQ.DATAE"}}),
+                              {"LIQ_03|EMPENHO: 1/2019/50, LIQUIDAÇÃO: 1, VIEWLIQ.DATAE"}},
+                // An allocation neither budgetary nor extra-budgetary: whether its rows belong
+                // in the files cannot be told, so every file leaves them out and names it.
+                RegisterCase {"KindOfTheAllocation",
+                              "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 1",
+                              {{"EMPENHO.txt", 44, "0002019000042"},
+                               {"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000042"}},
+                              {"EMP_05|EMPENHO: 1/2019/42, DESDIS.EXTRA da FICHA 1",
+                               "LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, DESDIS.EXTRA da FICHA 1",
+                               "PAG_03|EMPENHO: 1/2019/42, PAGAMENTO: 1, DESDIS.EXTRA da FICHA 1"}},
+                // Of ledger 3212, whose settlements LIQUIDAC would leave out if it were
+                // extra-budgetary and list if it were not: reported there too.
+                RegisterCase {
+                        "KindOfALedgerAllocation",
+                        "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 3",
+                        {{"EMPENHO.txt", 44, "0002019000070"},
+                         {"PAGAMENT.txt", 0, "0002019000070"}},
+                        {"EMP_05|EMPENHO: 1/2019/70, DESDIS.EXTRA da FICHA 3",
+                         "LIQ_03|EMPENHO: 1/2019/70, LIQUIDAÇÃO: 1, DESDIS.EXTRA da FICHA 3",
+                         "PAG_03|EMPENHO: 1/2019/70, PAGAMENTO: 1, DESDIS.EXTRA da FICHA 3"}}),
         [](const testing::TestParamInfo<RegisterCase> &info) { return info.param.name; });
 
 } // namespace

@@ -20,8 +20,9 @@ const QString columns = QStringLiteral(
 // The bank account is joined as an outer join, and a type-1 entity's file also takes the
 // payments of units that are not registered: each such payment is reported, not left out in
 // silence. The payments of other entities keep an unregistered unit's code. A payment of a
-// commitment that EMPENHO leaves out, for a creditor that is not registered or a null amount or
-// date, is left out with it and reported.
+// commitment that EMPENHO leaves out, for a creditor that is not registered, a null amount or
+// date or an allocation of no kind, is left out with it and reported; so is a payment of a
+// settlement that LIQUIDAC leaves out because the allocation's resource code is not registered.
 QString unregistered(bool typeOneEntity)
 {
     QString missing = QStringLiteral("CASE WHEN D.CONTA IS NULL THEN 'CONTA: ' || A.CONTA ");
@@ -30,8 +31,10 @@ QString unregistered(bool typeOneEntity)
                                   "COALESCE(B.CODLO_ANT, C.CODLO, '') ");
     return missing
            + QStringLiteral("WHEN F.CODIF IS NULL THEN 'CREDOR: ' || "
-                            "COALESCE(CAST(B.CODIF AS VARCHAR(11)), '') END AS SEM_CADASTRO, CASE ")
-           + ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("B"))
+                            "COALESCE(CAST(B.CODIF AS VARCHAR(11)), '') "
+                            "WHEN V.VINGRUPO IS NULL THEN 'RECURSO: ' || COALESCE(C.VINGRUPO, '') "
+                            "|| '/' || COALESCE(C.VINCODIGO, '') END AS SEM_CADASTRO, CASE ")
+           + ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("B"), QStringLiteral("C"))
            + QStringLiteral("END AS SEM_VALOR, ");
 }
 
@@ -45,13 +48,15 @@ const QString sources = QStringLiteral(
         "FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
         "INNER JOIN DESDIS C ON B.FICHA = C.FICHA + 0 LEFT JOIN DESCON D ON D.CONTA = A.CONTA "
         "LEFT JOIN DESFOR F ON F.CODIF = B.CODIF "
+        "LEFT JOIN VINCODIGO V ON V.VINGRUPO = C.VINGRUPO AND V.VINCODIGO = C.VINCODIGO "
         "LEFT JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB "
         "LEFT  JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, C.CODLO)");
 
 const QString conditions
         = QStringLiteral(" WHERE  (A.DTLAN <= :DTFIM) "
                          "AND ((C.EXTRA = 'N') "
-                         "OR ((C.EXTRA = 'S') AND (C.BALCO LIKE '3211%' OR C.BALCO LIKE '3212%')))"
+                         "OR ((C.EXTRA = 'S') AND (C.BALCO LIKE '3211%' OR C.BALCO LIKE '3212%')) "
+                         "OR (C.EXTRA IS NULL))"
                          " AND (B.REFORCO <> 'S' OR B.REFORCO IS NULL) "
                          " AND (B.VADEM <> 0.00 OR B.VADEM IS NULL) ");
 
