@@ -726,22 +726,19 @@ INSTANTIATE_TEST_SUITE_P(
                               {"EMP_06|EMPENHO: 1/2019/42, RECURSO: 1040",
                                "LIQ_02|EMPENHO: 1/2019/42, RECURSO: 001/040",
                                "PAG_02|EMPENHO: 1/2019/42, RECURSO: 001/040"}},
-                // The resource of three allocations: the carried-over 7 (whose payment a type-1
-                // entity's file does not list), 50 (two payments, one finding) and the
-                // extra-budgetary 70 of ledger 3212, which LIQUIDAC does not list whatever its
-                // resource.
+                // The resource of three allocations: the carried-over 7 and 50 (whose payments a
+                // type-1 entity's file does not list) and the extra-budgetary 70 of ledger 3212,
+                // which LIQUIDAC does not list whatever its resource.
                 RegisterCase {"ResourceOfPaidAllocations",
                               "DELETE FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '001'",
                               {{"LIQUIDAC.txt", 0, "0002018000007"},
                                {"LIQUIDAC.txt", 0, "0002019000050"},
-                               {"PAGAMENT.txt", 0, "0002019000050"},
                                {"PAGAMENT.txt", 0, "0002019000070"}},
                               {"EMP_06|EMPENHO: 1/2018/7, RECURSO: 1001",
                                "EMP_06|EMPENHO: 1/2019/50, RECURSO: 1001",
                                "EMP_06|EMPENHO: 1/2019/70, RECURSO: 1001",
                                "LIQ_02|EMPENHO: 1/2018/7, RECURSO: 001/001",
                                "LIQ_02|EMPENHO: 1/2019/50, RECURSO: 001/001",
-                               "PAG_02|EMPENHO: 1/2019/50, RECURSO: 001/001",
                                "PAG_02|EMPENHO: 1/2019/70, RECURSO: 001/001"}}),
         [](const testing::TestParamInfo<RegisterCase> &info) { return info.param.name; });
 
@@ -776,12 +773,24 @@ INSTANTIATE_TEST_SUITE_P(
                                {"LIQUIDAC.txt", 0, "0002018000007"}},
                               {"EMP_05|EMPENHO: 1/2018/7, DESPES.DATAE",
                                "LIQ_03|EMPENHO: 1/2018/7, LIQUIDAÇÃO: 1, DESPES.DATAE"}},
-                // The settlement alone: its commitment and payment stay.
+                // The settlement and its payments: the commitment stays.
                 RegisterCase {"SettlementAmount",
                               "UPDATE VIEWLIQ SET VADEM = NULL WHERE PKEMP = 1 AND NUMSUB = 1",
-                              {{"LIQUIDAC.txt", 0, "0002019000042"}},
-                              {"LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, VIEWLIQ.VADEM"}},
+                              {{"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000042"}},
+                              {"LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, VIEWLIQ.VADEM",
+                               "PAG_03|EMPENHO: 1/2019/42, PAGAMENTO: 1, VIEWLIQ.VADEM (NUMSUB "
+                               "1)"}},
                 RegisterCase {"SettlementDate",
+                              "UPDATE VIEWLIQ SET DATAE = NULL WHERE PKEMP = 1 AND NUMSUB = 1",
+                              {{"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000042"}},
+                              {"LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, VIEWLIQ.DATAE",
+                               "PAG_03|EMPENHO: 1/2019/42, PAGAMENTO: 1, VIEWLIQ.DATAE (NUMSUB "
+                               "1)"}},
+                // A settlement of a commitment whose payments a type-1 entity's file does not
+                // list.
+                RegisterCase {"UnpaidSettlementDate",
                               "UPDATE VIEWLIQ SET DATAE = NULL WHERE PKEMP = 4",
                               {{"LIQUIDAC.txt", 0, "0002019000050"}},
                               {"LIQ_03|EMPENHO: 1/2019/50, LIQUIDAÇÃO: 1, VIEWLIQ.DATAE"}},
@@ -792,19 +801,18 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"EMPENHO.txt", 44, "0002019000042"},
                                {"LIQUIDAC.txt", 0, "0002019000042"},
                                {"PAGAMENT.txt", 0, "0002019000042"}},
-                              {"EMP_05|EMPENHO: 1/2019/42, DESDIS.EXTRA da FICHA 1",
-                               "LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, DESDIS.EXTRA da FICHA 1",
-                               "PAG_03|EMPENHO: 1/2019/42, PAGAMENTO: 1, DESDIS.EXTRA da FICHA 1"}},
+                              {"EMP_05|EMPENHO: 1/2019/42, DESDIS.EXTRA (FICHA 1)",
+                               "LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, DESDIS.EXTRA (FICHA 1)",
+                               "PAG_03|EMPENHO: 1/2019/42, PAGAMENTO: 1, DESDIS.EXTRA (FICHA 1)"}},
                 // Of ledger 3212, whose settlements LIQUIDAC would leave out if it were
                 // extra-budgetary and list if it were not: reported there too.
-                RegisterCase {
-                        "KindOfALedgerAllocation",
-                        "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 3",
-                        {{"EMPENHO.txt", 44, "0002019000070"},
-                         {"PAGAMENT.txt", 0, "0002019000070"}},
-                        {"EMP_05|EMPENHO: 1/2019/70, DESDIS.EXTRA da FICHA 3",
-                         "LIQ_03|EMPENHO: 1/2019/70, LIQUIDAÇÃO: 1, DESDIS.EXTRA da FICHA 3",
-                         "PAG_03|EMPENHO: 1/2019/70, PAGAMENTO: 1, DESDIS.EXTRA da FICHA 3"}}),
+                RegisterCase {"KindOfALedgerAllocation",
+                              "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 3",
+                              {{"EMPENHO.txt", 44, "0002019000070"},
+                               {"PAGAMENT.txt", 0, "0002019000070"}},
+                              {"EMP_05|EMPENHO: 1/2019/70, DESDIS.EXTRA (FICHA 3)",
+                               "LIQ_03|EMPENHO: 1/2019/70, LIQUIDAÇÃO: 1, DESDIS.EXTRA (FICHA 3)",
+                               "PAG_03|EMPENHO: 1/2019/70, PAGAMENTO: 1, DESDIS.EXTRA (FICHA 3)"}}),
         [](const testing::TestParamInfo<RegisterCase> &info) { return info.param.name; });
 
 } // namespace

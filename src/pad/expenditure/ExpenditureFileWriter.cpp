@@ -50,6 +50,6 @@ QString ExpenditureFileWriter::commitmentWithoutValue(const QString &despes, con
 {
     return QStringLiteral("WHEN %1.VADEM IS NULL THEN 'DESPES.VADEM' "
                           "WHEN %1.DATAE IS NULL THEN 'DESPES.DATAE' "
-                          "WHEN %2.EXTRA IS NULL THEN 'DESDIS.EXTRA da FICHA ' || %2.FICHA ")
+                          "WHEN %2.EXTRA IS NULL THEN 'DESDIS.EXTRA (FICHA ' || %2.FICHA || ')' ")
             .arg(despes, desdis);
 }

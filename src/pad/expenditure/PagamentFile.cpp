@@ -17,6 +17,14 @@ const QString columns = QStringLiteral(
         "CASE WHEN SUBSTRING(COALESCE(B.BALCO_CREDITO, '0') FROM 1 FOR 1) = '2' "
         "THEN B.BALCO_CREDITO ELSE '213110100' END AS DEBITO, ");
 
+// The WHEN branches that name the empty column of the payment's settlement, which LIQUIDAC
+// leaves out for a null date or amount: the payment is left out with it.
+const QString settlementWithoutValue = QStringLiteral(
+        "WHEN EXISTS (SELECT 1 FROM VIEWLIQ L WHERE L.PKEMP = A.PKEMP AND L.NUMSUB = A.NUMSUB "
+        "AND L.DATAE IS NULL) THEN 'VIEWLIQ.DATAE (NUMSUB ' || A.NUMSUB || ')' "
+        "WHEN EXISTS (SELECT 1 FROM VIEWLIQ L WHERE L.PKEMP = A.PKEMP AND L.NUMSUB = A.NUMSUB "
+        "AND L.VADEM IS NULL) THEN 'VIEWLIQ.VADEM (NUMSUB ' || A.NUMSUB || ')' ");
+
 // The bank account is joined as an outer join, and a type-1 entity's file also takes the
 // payments of units that are not registered: each such payment is reported, not left out in
 // silence. The payments of other entities keep an unregistered unit's code. A payment of a
@@ -35,7 +43,7 @@ QString unregistered(bool typeOneEntity)
                             "WHEN V.VINGRUPO IS NULL THEN 'RECURSO: ' || COALESCE(C.VINGRUPO, '') "
                             "|| '/' || COALESCE(C.VINCODIGO, '') END AS SEM_CADASTRO, CASE ")
            + ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("B"), QStringLiteral("C"))
-           + QStringLiteral("END AS SEM_VALOR, ");
+           + settlementWithoutValue + QStringLiteral("END AS SEM_VALOR, ");
 }
 
 // The history's text comes last, so that the order's column numbers stay; a plain ORDER BY sorts
