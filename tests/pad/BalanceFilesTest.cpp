@@ -325,6 +325,35 @@ TEST_F(BalanceRunTest, DecreesAfterThePeriodAreLeftOut)
     EXPECT_EQ(sink.messages()[0].text, "Arquivos Gerados Com Sucesso!");
 }
 
+// An allocation without appropriation whose kind of credit is empty text (not null, which is
+// an ordinary credit): its alteration tells no kind of allocation, leaves DECRETO and is
+// reported under the allocation's decree.
+TEST_F(BalanceRunTest, AnEmptyKindOfCreditLeavesDecretoWithAFinding)
+{
+    run.database.run("UPDATE DESDIS SET CREDITO = '' WHERE FICHA = 5");
+    generate();
+
+    // Ficha 5's special credit of 2.500,00 under decree 020/2019, of type 2.
+    QStringList decreto = BalanceGolden::decreto();
+    const qsizetype before = decreto.size();
+    decreto.removeIf([](const QString &line) {
+        return line.mid(28, 8) == u"020/2019" && line.mid(56, 13) == u"0000000250000"
+               && line.mid(82, 1) == u"2";
+    });
+    ASSERT_EQ(decreto.size(), before - 1);
+    EXPECT_EQ(run.outputBytes("DECRETO.txt"), file(decreto));
+    EXPECT_EQ(row("DECRETO.txt")->state, PadFileState::Incorrect);
+    bool logged = false;
+    ClientDataSet &log = run.cdsXML_Erros;
+    for (log.First(); !log.Eof(); log.Next()) {
+        logged = logged
+                 || (log.FieldByName(u"SEQ").AsString().trimmed() == u"DEC_13"
+                     && log.FieldByName(u"ID").AsString().trimmed()
+                                == u"DECRETO: 020/2019, FICHA: 5, DESDIS.CREDITO");
+    }
+    EXPECT_TRUE(logged);
+}
+
 // An allocation whose appropriation is null: its alterations tell no kind of allocation and
 // leave DECRETO, each decree of the allocation a finding; BAL_DESP writes its key with the
 // appropriation of the key's other allocations and reports it. Both files end as incorrect. The
