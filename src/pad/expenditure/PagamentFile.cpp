@@ -25,6 +25,11 @@ const QString settlementWithoutValue = QStringLiteral(
         "WHEN EXISTS (SELECT 1 FROM VIEWLIQ L WHERE L.PKEMP = A.PKEMP AND L.NUMSUB = A.NUMSUB "
         "AND L.VADEM IS NULL) THEN 'VIEWLIQ.VADEM (NUMSUB ' || A.NUMSUB || ')' ");
 
+// The WHEN branch that names the empty court code of a registered unit, whose payments a type-1
+// entity's file leaves out: whether the unit is the legislature's cannot be told.
+const QString withoutCourtCode
+        = QStringLiteral("WHEN NULLIF(T.CODTCE, '') IS NULL THEN 'CODTCE da UNIDADE ' || T.CODLO ");
+
 // The bank account is joined as an outer join, and a type-1 entity's file also takes the
 // payments of units that are not registered: each such payment is reported, not left out in
 // silence. The payments of other entities keep an unregistered unit's code. A payment of a
@@ -43,7 +48,8 @@ QString unregistered(bool typeOneEntity)
                             "WHEN V.VINGRUPO IS NULL THEN 'RECURSO: ' || COALESCE(C.VINGRUPO, '') "
                             "|| '/' || COALESCE(C.VINCODIGO, '') END AS SEM_CADASTRO, CASE ")
            + ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("B"), QStringLiteral("C"))
-           + settlementWithoutValue + QStringLiteral("END AS SEM_VALOR, ");
+           + settlementWithoutValue + (typeOneEntity ? withoutCourtCode : QString())
+           + QStringLiteral("END AS SEM_VALOR, ");
 }
 
 // The history's text comes last, so that the order's column numbers stay; a plain ORDER BY sorts
@@ -68,10 +74,10 @@ const QString conditions
                          " AND (B.REFORCO <> 'S' OR B.REFORCO IS NULL) "
                          " AND (B.VADEM <> 0.00 OR B.VADEM IS NULL) ");
 
-// A type-1 entity's payments of budget units of court code "02" stay out, and so do those of
-// registered units with no court code (null or empty): the comparison with null is not true.
+// A type-1 entity's payments of budget units of court code "02" stay out; those of registered
+// units with no court code (null or empty) are let through to be reported and left out.
 const QString withoutLegislature
-        = QStringLiteral(" AND (T.CODLO IS NULL OR NULLIF(T.CODTCE, '') <> '02')");
+        = QStringLiteral(" AND (T.CODLO IS NULL OR COALESCE(T.CODTCE, '') <> '02')");
 
 // Entity, commitment, settlement; then year, payment sequence and the share's own key, so
 // that a run is repeatable.
