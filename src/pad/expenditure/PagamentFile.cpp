@@ -35,7 +35,8 @@ const QString withoutCourtCode
 // silence. The payments of other entities keep an unregistered unit's code. A payment of a
 // commitment that EMPENHO leaves out, for a creditor that is not registered, a null amount or
 // date or an allocation of no kind, is left out with it and reported; so is a payment of a
-// settlement that LIQUIDAC leaves out because the allocation's resource code is not registered.
+// settlement that LIQUIDAC leaves out, for the allocation's resource code that is not registered
+// or the settlement's null date or amount.
 QString unregistered(bool typeOneEntity)
 {
     QString missing = QStringLiteral("CASE WHEN D.CONTA IS NULL THEN 'CONTA: ' || A.CONTA ");
