@@ -48,6 +48,7 @@ NamedStatement BudgetRegisterFile::statement()
 
 void BudgetRegisterFile::writeBody(PadFileBody &body)
 {
+    // The registers that leave rows out (organs and units) do so for a budget unit's column.
     if (m_register.leftOut) {
         const QString file = PadFileItems::file(m_register.item).fileName.section(u'.', 0, 0);
         m_leftOut = PadRegisterGaps(m_register.leftOutCode, file,
