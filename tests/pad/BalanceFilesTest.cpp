@@ -325,6 +325,35 @@ TEST_F(BalanceRunTest, DecreesAfterThePeriodAreLeftOut)
     EXPECT_EQ(sink.messages()[0].text, "Arquivos Gerados Com Sucesso!");
 }
 
+// An allocation without appropriation whose kind of credit is empty text (not null, which is
+// an ordinary credit): its alteration tells no kind of allocation, leaves DECRETO and is
+// reported under the allocation's decree.
+TEST_F(BalanceRunTest, AnEmptyKindOfCreditLeavesDecretoWithAFinding)
+{
+    run.database.run("UPDATE DESDIS SET CREDITO = '' WHERE FICHA = 5");
+    generate();
+
+    // Ficha 5's special credit of 2.500,00 under decree 020/2019, of type 2.
+    QStringList decreto = BalanceGolden::decreto();
+    const qsizetype before = decreto.size();
+    decreto.removeIf([](const QString &line) {
+        return line.mid(28, 8) == u"020/2019" && line.mid(56, 13) == u"0000000250000"
+               && line.mid(82, 1) == u"2";
+    });
+    ASSERT_EQ(decreto.size(), before - 1);
+    EXPECT_EQ(run.outputBytes("DECRETO.txt"), file(decreto));
+    EXPECT_EQ(row("DECRETO.txt")->state, PadFileState::Incorrect);
+    bool logged = false;
+    ClientDataSet &log = run.cdsXML_Erros;
+    for (log.First(); !log.Eof(); log.Next()) {
+        logged = logged
+                 || (log.FieldByName(u"SEQ").AsString().trimmed() == u"DEC_13"
+                     && log.FieldByName(u"ID").AsString().trimmed()
+                                == u"DECRETO: 020/2019, FICHA: 5, DESDIS.CREDITO");
+    }
+    EXPECT_TRUE(logged);
+}
+
 // An allocation whose appropriation is null: its alterations tell no kind of allocation and
 // leave DECRETO, each decree of the allocation a finding; BAL_DESP writes its key with the
 // appropriation of the key's other allocations and reports it. Both files end as incorrect. The
@@ -445,5 +474,100 @@ INSTANTIATE_TEST_SUITE_P(
                 AppropriationCase {"SpecialCredit", 5},
                 AppropriationCase {"ExtraordinaryCredit", 9}),
         [](const testing::TestParamInfo<AppropriationCase> &info) { return info.param.name; });
+
+// An allocation of no kind, neither budgetary nor extra-budgetary: whether it belongs in the
+// balance cannot be told, so BAL_DESP leaves it out with its movements and reports it; the key's
+// line goes when the allocation was alone in it, and else keeps the key's other allocations.
+// DECRETO, whose lines do not depend on the kind, is the clean run's.
+struct KindCase
+{
+    const char *name;
+    int ficha;
+    QStringList (*balDesp)();
+};
+
+class BalanceKindRunTest : public BalanceRunTest, public testing::WithParamInterface<KindCase>
+{
+protected:
+    std::set<QString> logged()
+    {
+        std::set<QString> records;
+        ClientDataSet &log = run.cdsXML_Erros;
+        for (log.First(); !log.Eof(); log.Next()) {
+            const QString seq = log.FieldByName(u"SEQ").AsString().trimmed();
+            if (seq.startsWith(u"BAL_"))
+                records.insert(seq + u' ' + log.FieldByName(u"ID").AsString().trimmed());
+        }
+        return records;
+    }
+};
+
+// The clean run's BAL_DESP without the line of the key that begins with prefix (organ, unit).
+QStringList balDespWithout(const QString &prefix)
+{
+    QStringList lines = BalanceGolden::balDespWithResourceCodes();
+    lines.removeIf([&prefix](const QString &line) { return line.startsWith(prefix); });
+    return lines;
+}
+
+// The clean run's BAL_DESP whose first key (fichas 1 and 2, resource 1040) has only the other
+// allocation: the line that allocation has alone under its source code (sourceLine of the
+// source-code run), with the key's resource and the extra-budgetary ficha 4's supplement, which
+// the key keeps.
+QStringList balDespWithSharedKeyOf(int sourceLine)
+{
+    QString line = BalanceGolden::balDespWithSourceCodes().at(sourceLine);
+    line.replace(27, 4, QStringLiteral("1040"));
+    line.replace(83, 13, QStringLiteral("0000000025000"));
+    QStringList lines = BalanceGolden::balDespWithResourceCodes();
+    lines[0] = line;
+    return lines;
+}
+
+TEST_P(BalanceKindRunTest, TheAllocationAndItsMovementsAreLeftOutAndReported)
+{
+    const KindCase &kind = GetParam();
+    run.database.run(
+            QStringLiteral("UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = %1").arg(kind.ficha));
+    generate();
+
+    std::set<QString> expected {QStringLiteral("BAL_04 FICHA: %1, DESDIS.EXTRA").arg(kind.ficha)};
+    // Ficha 8's null appropriation is reported while it is of a kind.
+    if (kind.ficha != 8)
+        expected.insert(QStringLiteral("BAL_03 FICHA: 8, DESDIS.DOTAC"));
+    EXPECT_EQ(run.outputBytes("BAL_DESP.txt"), file(kind.balDesp()));
+    EXPECT_EQ(run.outputBytes("DECRETO.txt"), file(BalanceGolden::decreto()));
+    EXPECT_EQ(logged(), expected);
+    EXPECT_EQ(row("BAL_DESP.txt")->state, PadFileState::Incorrect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Allocations, BalanceKindRunTest,
+        testing::Values(
+                // Fichas 1 and 2 share a key: each leaves the other's appropriation, supplements,
+                // reallocations, commitments, settlements and payments.
+                KindCase {"SharedKeyOrdinary", 1,
+                          [] {
+                              return balDespWithSharedKeyOf(1);
+                          }},
+                KindCase {"SharedKeyWithoutCreditKind", 2,
+                          [] {
+                              return balDespWithSharedKeyOf(0);
+                          }},
+                // Alone in their keys: a special credit, an allocation without movement and one
+                // without appropriation (its commitment left out with it).
+                KindCase {"SpecialCredit", 5,
+                          [] {
+                              return balDespWithout("0401");
+                          }},
+                KindCase {"WithoutMovement", 6,
+                          [] {
+                              return balDespWithout("0601");
+                          }},
+                KindCase {"WithoutAppropriation", 8,
+                          [] {
+                              return balDespWithout("0501");
+                          }}),
+        [](const testing::TestParamInfo<KindCase> &info) { return info.param.name; });
 
 } // namespace

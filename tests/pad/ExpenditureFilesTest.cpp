@@ -113,7 +113,7 @@ TEST_F(ExpenditureFilesTest, EntityTypeLookUp)
 TEST_F(ExpenditureFilesTest, PagamentOfOtherEntitiesKeepsEveryUnit)
 {
     const QStringList written = pagament(marchOfEntityOne(), false);
-    QStringList expected = ExpenditureGolden::pagamentOfEveryUnit();
+    QStringList expected = ExpenditureGolden::pagament();
     // The payment of commitment 7 in the legislature's unit comes first.
     ASSERT_EQ(written.size(), expected.size() + 1);
     EXPECT_TRUE(written.at(0).startsWith("0002018000007" + zeros(19) + "1" + "12012019"));
@@ -131,14 +131,15 @@ struct UnitCase
 class PagamentUnitTest : public ExpenditureFilesTest, public testing::WithParamInterface<UnitCase>
 { };
 
-// A type-1 entity's file lists the payments of units with a court code other than "02" only.
+// A type-1 entity's file lists the payments of units with a court code other than "02" only;
+// those of a unit without one, or not registered, are findings (below, as the run logs them).
 TEST_P(PagamentUnitTest, TypeOneEntityListsUnitsWithAnotherCourtCodeOnly)
 {
     database->run(QString::fromLatin1(GetParam().update));
     const QStringList written = pagament(marchOfEntityOne(), true);
     database->run("DELETE FROM TABUNIDADE WHERE CODLO = '010401';"
                   "INSERT INTO TABUNIDADE (CODLO, NOME, CODTCE) "
-                  "VALUES ('010401', 'SECRETARIA DE OBRAS', NULL)");
+                  "VALUES ('010401', 'SECRETARIA DE OBRAS', '01')");
     QStringList numbers;
     for (const QString &line : written)
         numbers << line.left(13);
@@ -183,9 +184,9 @@ TEST_F(ExpenditureFilesTest, EntityCodeFormOfTheCommitmentNumber)
     EXPECT_EQ(settlements.at(1).left(13), "0002019100042");
     EXPECT_EQ(settlements.at(1).size(), 709);
     const QStringList payments = pagament(settings, true);
-    ASSERT_EQ(payments.size(), 3);
-    EXPECT_EQ(payments.at(2).left(13), "0002019100070");
-    EXPECT_EQ(payments.at(2).size(), 673);
+    ASSERT_EQ(payments.size(), 5);
+    EXPECT_EQ(payments.at(4).left(13), "0002019100070");
+    EXPECT_EQ(payments.at(4).size(), 673);
     EXPECT_TRUE(findings.isEmpty());
 }
 
@@ -598,7 +599,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"EMP_03", "EMPENHO: 1/2018/7, UNIDADE: 999999", "999999"}}),
         [](const testing::TestParamInfo<CutCase> &info) { return info.param.name; });
 
-// A register row that a line needs and that is missing, or a null amount or date: the row gets
+// A register row that a line needs and that is missing, or a null amount, date or kind of
+// allocation: the row gets
 // no line, and every file that leaves it out logs a finding naming the row and the missing key or
 // the empty column; a settlement or payment of a commitment EMPENHO leaves out is left out with
 // it. A resource that is not registered leaves the commitment's line as it is, with a finding.
@@ -705,6 +707,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"LIQUIDAC.txt", 0, "0002019000042"},
                                {"LIQUIDAC.txt", 0, "0002019000050"},
                                {"PAGAMENT.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000050"},
                                {"PAGAMENT.txt", 0, "0002019000070"}},
                               {"EMP_04|EMPENHO: 1/2019/42, CREDOR: 10",
                                "EMP_04|EMPENHO: 1/2019/50, CREDOR: 10",
@@ -712,20 +715,49 @@ INSTANTIATE_TEST_SUITE_P(
                                "LIQ_02|EMPENHO: 1/2019/42, CREDOR: 10",
                                "LIQ_02|EMPENHO: 1/2019/50, CREDOR: 10",
                                "PAG_02|EMPENHO: 1/2019/42, CREDOR: 10",
+                               "PAG_02|EMPENHO: 1/2019/50, CREDOR: 10",
                                "PAG_02|EMPENHO: 1/2019/70, CREDOR: 10"}},
                 // The settlement joins the allocation's resource; the commitment writes its own,
                 // which RECURSO no longer lists either: written, and reported once for both of
                 // its rows.
+                // PAGAMENT leaves out the payments of the settlements LIQUIDAC leaves out.
                 RegisterCase {"ResourceOfTheAllocation",
                               "DELETE FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '040'",
-                              {{"LIQUIDAC.txt", 0, "0002019000042"}},
+                              {{"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000042"}},
                               {"EMP_06|EMPENHO: 1/2019/42, RECURSO: 1040",
-                               "LIQ_02|EMPENHO: 1/2019/42, RECURSO: 001/040"}}),
+                               "LIQ_02|EMPENHO: 1/2019/42, RECURSO: 001/040",
+                               "PAG_02|EMPENHO: 1/2019/42, RECURSO: 001/040"}},
+                // The resource of three allocations: the carried-over 7 (whose payment a type-1
+                // entity's file does not list), 50 (two payments, one finding) and the
+                // extra-budgetary 70 of ledger 3212, which LIQUIDAC does not list whatever its
+                // resource.
+                RegisterCase {"ResourceOfPaidAllocations",
+                              "DELETE FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '001'",
+                              {{"LIQUIDAC.txt", 0, "0002018000007"},
+                               {"LIQUIDAC.txt", 0, "0002019000050"},
+                               {"PAGAMENT.txt", 0, "0002019000050"},
+                               {"PAGAMENT.txt", 0, "0002019000070"}},
+                              {"EMP_06|EMPENHO: 1/2018/7, RECURSO: 1001",
+                               "EMP_06|EMPENHO: 1/2019/50, RECURSO: 1001",
+                               "EMP_06|EMPENHO: 1/2019/70, RECURSO: 1001",
+                               "LIQ_02|EMPENHO: 1/2018/7, RECURSO: 001/001",
+                               "LIQ_02|EMPENHO: 1/2019/50, RECURSO: 001/001",
+                               "PAG_02|EMPENHO: 1/2019/50, RECURSO: 001/001",
+                               "PAG_02|EMPENHO: 1/2019/70, RECURSO: 001/001"}},
+                // A unit without a court code: a type-1 entity's file cannot tell whether its
+                // payments are the legislature's. Its reversal (settlement 1) comes first.
+                RegisterCase {"CourtCodeOfTheUnit",
+                              "UPDATE TABUNIDADE SET CODTCE = NULL WHERE CODLO = '010401'",
+                              {{"PAGAMENT.txt", 0, "0002019000050"}},
+                              {"PAG_03|EMPENHO: 1/2019/50, PAGAMENTO: 2, CODTCE da UNIDADE 010401",
+                               "PAG_03|EMPENHO: 1/2019/50, PAGAMENTO: 1, CODTCE da UNIDADE "
+                               "010401"}}),
         [](const testing::TestParamInfo<RegisterCase> &info) { return info.param.name; });
 
 // Commitment 42 has two rows, the commitment of January (written 15012019) and its annulment,
 // one settlement up to March and one payment shared between two bank accounts; a type-1 entity's
-// file has no payment of the carried-over 7 nor of 50.
+// file has no payment of the carried-over 7, of the legislature's unit.
 INSTANTIATE_TEST_SUITE_P(
         NullValues, ExpenditureRegisterRunTest,
         testing::Values(
@@ -754,15 +786,49 @@ INSTANTIATE_TEST_SUITE_P(
                                {"LIQUIDAC.txt", 0, "0002018000007"}},
                               {"EMP_05|EMPENHO: 1/2018/7, DESPES.DATAE",
                                "LIQ_03|EMPENHO: 1/2018/7, LIQUIDAÇÃO: 1, DESPES.DATAE"}},
-                // The settlement alone: its commitment and payment stay.
+                // The settlement and its payments: the commitment stays.
                 RegisterCase {"SettlementAmount",
                               "UPDATE VIEWLIQ SET VADEM = NULL WHERE PKEMP = 1 AND NUMSUB = 1",
-                              {{"LIQUIDAC.txt", 0, "0002019000042"}},
-                              {"LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, VIEWLIQ.VADEM"}},
+                              {{"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000042"}},
+                              {"LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, VIEWLIQ.VADEM",
+                               "PAG_03|EMPENHO: 1/2019/42, PAGAMENTO: 1, VIEWLIQ.VADEM (NUMSUB "
+                               "1)"}},
                 RegisterCase {"SettlementDate",
+                              "UPDATE VIEWLIQ SET DATAE = NULL WHERE PKEMP = 1 AND NUMSUB = 1",
+                              {{"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000042"}},
+                              {"LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, VIEWLIQ.DATAE",
+                               "PAG_03|EMPENHO: 1/2019/42, PAGAMENTO: 1, VIEWLIQ.DATAE (NUMSUB "
+                               "1)"}},
+                // Commitment 50's payment of settlement 1 goes with it; its payment of a
+                // settlement LIQUIDAC does not have (9) stays, as in the clean run.
+                RegisterCase {"SettlementDateOfOneOfTwoPayments",
                               "UPDATE VIEWLIQ SET DATAE = NULL WHERE PKEMP = 4",
-                              {{"LIQUIDAC.txt", 0, "0002019000050"}},
-                              {"LIQ_03|EMPENHO: 1/2019/50, LIQUIDAÇÃO: 1, VIEWLIQ.DATAE"}}),
+                              {{"LIQUIDAC.txt", 0, "0002019000050"},
+                               {"PAGAMENT.txt", 0, "000201900005000000000000000000001"}},
+                              {"LIQ_03|EMPENHO: 1/2019/50, LIQUIDAÇÃO: 1, VIEWLIQ.DATAE",
+                               "PAG_03|EMPENHO: 1/2019/50, PAGAMENTO: 1, VIEWLIQ.DATAE (NUMSUB "
+                               "1)"}},
+                // An allocation neither budgetary nor extra-budgetary: whether its rows belong
+                // in the files cannot be told, so every file leaves them out and names it.
+                RegisterCase {"KindOfTheAllocation",
+                              "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 1",
+                              {{"EMPENHO.txt", 44, "0002019000042"},
+                               {"LIQUIDAC.txt", 0, "0002019000042"},
+                               {"PAGAMENT.txt", 0, "0002019000042"}},
+                              {"EMP_05|EMPENHO: 1/2019/42, DESDIS.EXTRA (FICHA 1)",
+                               "LIQ_03|EMPENHO: 1/2019/42, LIQUIDAÇÃO: 1, DESDIS.EXTRA (FICHA 1)",
+                               "PAG_03|EMPENHO: 1/2019/42, PAGAMENTO: 1, DESDIS.EXTRA (FICHA 1)"}},
+                // Of ledger 3212, whose settlements LIQUIDAC would leave out if it were
+                // extra-budgetary and list if it were not: reported there too.
+                RegisterCase {"KindOfALedgerAllocation",
+                              "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 3",
+                              {{"EMPENHO.txt", 44, "0002019000070"},
+                               {"PAGAMENT.txt", 0, "0002019000070"}},
+                              {"EMP_05|EMPENHO: 1/2019/70, DESDIS.EXTRA (FICHA 3)",
+                               "LIQ_03|EMPENHO: 1/2019/70, LIQUIDAÇÃO: 1, DESDIS.EXTRA (FICHA 3)",
+                               "PAG_03|EMPENHO: 1/2019/70, PAGAMENTO: 1, DESDIS.EXTRA (FICHA 3)"}}),
         [](const testing::TestParamInfo<RegisterCase> &info) { return info.param.name; });
 
 } // namespace

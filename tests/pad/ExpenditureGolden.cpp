@@ -198,13 +198,6 @@ QStringList ExpenditureGolden::liquidac()
 
 QStringList ExpenditureGolden::pagament()
 {
-    QStringList lines = pagamentOfEveryUnit();
-    lines.removeIf([](const QString &line) { return line.startsWith(u"0002019000050"); });
-    return lines;
-}
-
-QStringList ExpenditureGolden::pagamentOfEveryUnit()
-{
     auto payment = [](const QString &number, const QString &sequence, const QString &date,
                       const QString &amount, const QString &sign, const QString &debit,
                       const QString &unit, const QString &credit, const QString &history,
@@ -233,8 +226,7 @@ QStringList ExpenditureGolden::pagamentOfEveryUnit()
             payment("0002019000042", "1", "25012019", "0000000040000", "+", ownDebit, "0201",
                     zeros(11) + "111111902", historyOf42, "1"),
             // 50: a reversal without a settlement header (settlement 1), then the payment of
-            // settlement 3; the unit has no court code: only a file not of a type-1 entity has
-            // them.
+            // settlement 3.
             payment("0002019000050", "2", "20032019", "0000000005000", "-", standardDebit, "0401",
                     firstBank, historyOf50, "1"),
             payment("0002019000050", "1", "15032019", "0000000200000", "+", standardDebit, "0401",

@@ -9,9 +9,7 @@ namespace ExpenditureGolden {
 
 QStringList empenho();
 QStringList liquidac();
-// Entity 1 is of type 1: the payments of units with court code "02" or none stay out.
+// Entity 1 is of type 1: the payments of units with court code "02" stay out.
 QStringList pagament();
-// The payments of every unit, as the file of an entity of another type lists them.
-QStringList pagamentOfEveryUnit();
 
 } // namespace ExpenditureGolden

@@ -470,9 +470,7 @@ TEST_F(PadScreenTest, RunWritesTheCheckedFilesFillsTheStatusListAndEndsTheProgra
         const char *file;
         const char *lines; // records plus header and trailer
     };
-    // The payments of the unit without a court code are not the executive's: PAGAMENT leaves
-    // them out.
-    const Row rows[] = {{"EMPENHO.txt", "7"}, {"LIQUIDAC.txt", "5"}, {"PAGAMENT.txt", "5"}};
+    const Row rows[] = {{"EMPENHO.txt", "7"}, {"LIQUIDAC.txt", "5"}, {"PAGAMENT.txt", "7"}};
     const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     for (int index = 0; index < 3; ++index) {
         const QTreeWidgetItem *row = status->topLevelItem(index);

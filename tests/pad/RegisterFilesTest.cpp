@@ -277,6 +277,67 @@ INSTANTIATE_TEST_SUITE_P(
                             uniorcam("2019", "10", "01", "CÂMARA MUNICIPAL", "02", cnpj3)}}),
         [](const testing::TestParamInfo<OwnerCase> &info) { return info.param.name; });
 
+// A unit whose power or court code is null: whether it is the entity's cannot be told, so
+// UNIORCAM leaves it out, and a type-1 entity's ORGAO an organ with no unit of another court code
+// than "02" but that one; each is a finding and the file ends as incorrect.
+struct NullUnitCase
+{
+    const char *name;
+    const char *damage;
+    const char *repair;
+    // The register's lines left out (the code list's same lines come first and stay).
+    QStringList orgaoLeftOut;
+    QStringList uniorcamLeftOut;
+    QStringList findings;
+};
+
+class NullUnitTest : public RegisterFilesTest, public testing::WithParamInterface<NullUnitCase>
+{
+protected:
+    void TearDown() override { database->run(QString::fromLatin1(GetParam().repair)); }
+
+    static QStringList withoutLast(QStringList lines, const QStringList &leftOut)
+    {
+        for (const QString &line : leftOut)
+            lines.removeAt(lines.lastIndexOf(line));
+        return lines;
+    }
+};
+
+TEST_P(NullUnitTest, TheUnitAndOrganLeftOutAreFindings)
+{
+    const NullUnitCase &damage = GetParam();
+    database->run(QString::fromLatin1(damage.damage));
+    const WrittenFile organs = budgetRegister(PadItem::ORGAO, januaryOfEntity(1));
+    const WrittenFile units = budgetRegister(PadItem::UNIORCAM, januaryOfEntity(1));
+
+    expectLines(organs.lines, withoutLast(RegisterGolden::orgao(), damage.orgaoLeftOut));
+    expectLines(units.lines, withoutLast(RegisterGolden::uniorcam(), damage.uniorcamLeftOut));
+    EXPECT_EQ(organs.state,
+              damage.orgaoLeftOut.isEmpty() ? PadFileState::Written : PadFileState::Incorrect);
+    EXPECT_EQ(units.state, PadFileState::Incorrect);
+    EXPECT_EQ(findings, damage.findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Units, NullUnitTest,
+        testing::Values(
+                NullUnitCase {"Power",
+                              "UPDATE TABUNIDADE SET PODER = NULL WHERE CODLO = '010201'",
+                              "UPDATE TABUNIDADE SET PODER = 1 WHERE CODLO = '010201'",
+                              {},
+                              {uniorcam("2019", "02", "01", "SECRETARIA DA FAZENDA", "01", cnpj1)},
+                              {"UNI_02 UNIDADE: 0201, TABUNIDADE.PODER"}},
+                // The only unit of organ 01.
+                NullUnitCase {"CourtCode",
+                              "UPDATE TABUNIDADE SET CODTCE = NULL WHERE CODLO = '010101'",
+                              "UPDATE TABUNIDADE SET CODTCE = '01' WHERE CODLO = '010101'",
+                              {orgao("2019", "01", "GABINETE DO PREFEITO")},
+                              {uniorcam("2019", "01", "01", "GABINETE DO PREFEITO", "01", cnpj1)},
+                              {"ORG_02 ORGAO: 01, TABUNIDADE.CODTCE",
+                               "UNI_02 UNIDADE: 0101, TABUNIDADE.CODTCE"}}),
+        [](const testing::TestParamInfo<NullUnitCase> &info) { return info.param.name; });
+
 TEST_F(RegisterFilesTest, ElementsOncePerYearOfUse)
 {
     const WrittenFile file = budgetRegister(PadItem::RUBRICA, januaryOfEntity(1));

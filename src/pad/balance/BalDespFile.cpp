@@ -62,6 +62,9 @@ void BalDespFile::writeBody(PadFileBody &body)
     PadRegisterGaps(QStringLiteral("BAL_03"), QStringLiteral("BAL_DESP"),
                     QStringLiteral("a dotação"), PadRegisterGaps::Gap::Value)
             .report(m_connection, m_statements.allocationsWithoutAppropriation(), m_findings);
+    PadRegisterGaps(QStringLiteral("BAL_04"), QStringLiteral("BAL_DESP"),
+                    QStringLiteral("a dotação"), PadRegisterGaps::Gap::Value)
+            .report(m_connection, m_statements.allocationsWithoutKind(), m_findings);
     body.writeRows(statement(), *this);
 }
 

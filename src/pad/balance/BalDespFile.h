@@ -25,14 +25,15 @@ public:
     BalDespFile(const BalDespFile &) = delete;
     BalDespFile &operator=(const BalDespFile &) = delete;
 
-    // Incorrect after any finding: an allocation whose appropriation is null, a resource that is
-    // not registered, a value cut to its field.
+    // Incorrect after any finding: an allocation whose appropriation is null or that is of no
+    // kind, a resource that is not registered, a value cut to its field.
     PadFileState finishedState() const override;
 
     // The allocations grouped by key.
     NamedStatement statement() override;
     // Reads the movement sums, reports the allocations whose appropriation is null (their key's
-    // line sums the others), then writes one line per allocation key.
+    // line sums the others) and those of no kind (left out), then writes one line per allocation
+    // key.
     void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
     void format(const PadRow &row, QString &line) override;

@@ -29,7 +29,8 @@ const char *const payments = "from VIEWVAPAG z inner join DESPES x on z.PKEMP = 
 const char *const alterations = "from DESALD x inner join DESDIS y on x.FICHA = y.FICHA + 0 ";
 
 // Commitments, settlements and payments count for budget allocations and without
-// reinforcements; supplements are the alterations of kinds 1 to 4, reallocations kind 9.
+// reinforcements; supplements are the alterations of kinds 1 to 4, reallocations kind 9. An
+// allocation of no kind (EXTRA null) adds nothing: the file leaves it out and reports it.
 const MovementQuery movementQueries[] = {
         {Movement::Empenhado, "EMPENHADO", "cast(sum(x.VADEM) as numeric(18,2)) as EMPENHADO",
          commitments, "x.DATAE",
@@ -58,13 +59,16 @@ const MovementQuery movementQueries[] = {
          "and x.VALOR > 0.00 "},
         {Movement::SuplNegativo, "SUPLNEGATIVO",
          "cast(sum(x.VALOR) as numeric(14,2)) as SUPLNEGATIVO", alterations, "x.DTLAN",
-         "and (x.IE = 1 or x.IE = 2 or x.IE = 3 or x.IE = 4) and x.VALOR < 0.00 "},
+         "and (x.IE = 1 or x.IE = 2 or x.IE = 3 or x.IE = 4) and x.VALOR < 0.00 "
+         "and y.EXTRA is not null "},
         {Movement::RemanejaPositivo, "REMANEJAPOSITIVO",
          "cast(sum(x.VALOR) as numeric(14,2)) as REMANEJAPOSITIVO", alterations, "x.DTLAN",
-         "and x.IE = 9 and x.VALOR > 0.00 "},
+         "and x.IE = 9 and x.VALOR > 0.00 "
+         "and y.EXTRA is not null "},
         {Movement::RemanejaNegativo, "REMANEJANEGATIVO",
          "cast(sum(x.VALOR) as numeric(14,2)) as REMANEJANEGATIVO", alterations, "x.DTLAN",
-         "and x.IE = 9 and x.VALOR < 0.00 "},
+         "and x.IE = 9 and x.VALOR < 0.00 "
+         "and y.EXTRA is not null "},
 };
 
 const QString grouping = QStringLiteral(" group by 1,2,3,4,5,6,7,8");
@@ -132,6 +136,15 @@ NamedStatement BalDespStatements::allocationsWithoutAppropriation() const
                            "from DESDIS y ")
                     + entityJoin() + QStringLiteral("where y.DOTAC is null and not y.EXTRA = 'S'")
                     + entityFilter() + QStringLiteral(" order by y.FICHA"),
+            {}};
+}
+
+NamedStatement BalDespStatements::allocationsWithoutKind() const
+{
+    return {QStringLiteral("select 'FICHA: ' || y.FICHA as ROW_KEY, 'DESDIS.EXTRA' as MISSING "
+                           "from DESDIS y ")
+                    + entityJoin() + QStringLiteral("where y.EXTRA is null") + entityFilter()
+                    + QStringLiteral(" order by y.FICHA"),
             {}};
 }
 

@@ -53,6 +53,10 @@ public:
     // The same allocations whose appropriation is null: ROW_KEY names each allocation,
     // MISSING the empty column.
     NamedStatement allocationsWithoutAppropriation() const;
+    // The entity's allocations of no kind, neither budgetary nor extra-budgetary (EXTRA null):
+    // whether they belong in the balance cannot be told, so neither they nor their movements are
+    // in it. ROW_KEY names each allocation, MISSING the empty column.
+    NamedStatement allocationsWithoutKind() const;
 
 private:
     NamedStatement movement(const char *sum, const char *sources, const char *date,

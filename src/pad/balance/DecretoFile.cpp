@@ -53,11 +53,14 @@ const QString allocationKinds[] = {
         QStringLiteral("AND (C.DOTAC = 0 AND C.CREDITO = 'EX') "),
 };
 
-// The alterations the file would list but for their allocation's null appropriation, which
-// tells no kind of allocation: each is reported, not left out in silence.
-const QString withoutAppropriation = QStringLiteral(
+// The alterations the file would list but for their allocation's null appropriation, or the
+// empty kind of credit of an allocation without appropriation, which tell no kind of allocation:
+// each is reported, not left out in silence.
+const QString withoutKind = QStringLiteral(
         "SELECT DISTINCT 'DECRETO: ' || A.DECRETO || ', FICHA: ' || A.FICHA AS ROW_KEY, "
-        "'DESDIS.DOTAC' AS MISSING ");
+        "CASE WHEN C.DOTAC IS NULL THEN 'DESDIS.DOTAC' ELSE 'DESDIS.CREDITO' END AS MISSING ");
+const QString ofNoKind
+        = QStringLiteral("AND (C.DOTAC IS NULL OR (C.DOTAC = 0 AND TRIM(C.CREDITO) = '')) ");
 
 // By decree, then allocation and date, then every written column, so that a run is repeatable.
 const QString order = QStringLiteral("ORDER BY 3, 6, 4, 1, 2, 10, 5, 9, 7, 8");
@@ -89,8 +92,7 @@ NamedStatement DecretoFile::statement()
 
 void DecretoFile::writeBody(PadFileBody &body)
 {
-    const NamedStatement check {withoutAppropriation + sources(m_run.entity)
-                                        + QStringLiteral("AND C.DOTAC IS NULL ") + upToTheEnd
+    const NamedStatement check {withoutKind + sources(m_run.entity) + ofNoKind + upToTheEnd
                                         + m_run.entity.filterAs(QStringLiteral("C"))
                                         + QStringLiteral(" ORDER BY 1"),
                                 {{QStringLiteral("DTFIM"), Value(m_run.end)}}};

@@ -72,11 +72,14 @@ const QString registers = QStringLiteral("LEFT JOIN DESFOR C ON C.CODIF = A.CODI
                                          "LEFT JOIN CADLIC E ON E.NUMLIC = D.NUMLIC "
                                          "LEFT JOIN CADCONV CNV ON CNV.CONVENIO = A.CONVENIO ");
 
-// A zero amount is left out; a null amount or date is let through to be reported.
+// A zero amount is left out; a null amount or date, and an allocation of no kind (neither
+// budgetary nor extra-budgetary, so that whether it belongs here cannot be told), are let through
+// to be reported.
 const QString conditions = QStringLiteral("WHERE (A.VADEM <> 0.00 OR A.VADEM IS NULL) "
                                           "AND (A.REFORCO <> 'S' OR A.REFORCO IS NULL) "
                                           "AND ((B.EXTRA = 'N') OR ((B.EXTRA = 'S') AND "
-                                          "(B.BALCO LIKE '3211%' OR B.BALCO LIKE '3212%'))) ");
+                                          "(B.BALCO LIKE '3211%' OR B.BALCO LIKE '3212%')) "
+                                          "OR (B.EXTRA IS NULL)) ");
 
 // By commitment number; then year, entity, date and the commitment before its annulments, so
 // that a run is repeatable; it sorts the selected rows, so it names their columns.
@@ -102,7 +105,7 @@ NamedStatement EmpenhoFile::statement()
 {
     const QString select = columns + modalidadeExpression() + QStringLiteral(" AS MODALIDADE, ")
                            + legislacao + QStringLiteral("CASE ")
-                           + commitmentWithoutValue(QStringLiteral("A"))
+                           + commitmentWithoutValue(QStringLiteral("A"), QStringLiteral("B"))
                            + QStringLiteral("END AS SEM_VALOR, ") + unregisteredResource()
                            + allocations + m_run.entity.joinAs(QStringLiteral("B")) + registers
                            + conditions + m_run.entity.filterAs(QStringLiteral("B"))

@@ -46,9 +46,10 @@ bool ExpenditureFileWriter::acceptsComplete(const PadRow &row, const LeftOutColu
            && !reported(columns.empty, rowKey, columns.valueCode, PadRegisterGaps::Gap::Value);
 }
 
-QString ExpenditureFileWriter::commitmentWithoutValue(const QString &alias)
+QString ExpenditureFileWriter::commitmentWithoutValue(const QString &despes, const QString &desdis)
 {
     return QStringLiteral("WHEN %1.VADEM IS NULL THEN 'DESPES.VADEM' "
-                          "WHEN %1.DATAE IS NULL THEN 'DESPES.DATAE' ")
-            .arg(alias);
+                          "WHEN %1.DATAE IS NULL THEN 'DESPES.DATAE' "
+                          "WHEN %2.EXTRA IS NULL THEN 'DESDIS.EXTRA (FICHA ' || %2.FICHA || ')' ")
+            .arg(despes, desdis);
 }

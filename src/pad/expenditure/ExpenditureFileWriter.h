@@ -58,10 +58,12 @@ public:
     // The key of a commitment's findings: "EMPENHO: " + entity/year/number.
     static QString commitmentId(const Commitment &commitment);
 
-    // The WHEN branches that name the empty column of a commitment (alias of DESPES) that
-    // EMPENHO leaves out for a null amount or date: its settlements and payments are left out
-    // with it, so that no line refers to a commitment the file does not list.
-    static QString commitmentWithoutValue(const QString &alias);
+    // The WHEN branches that name the empty column of a commitment (alias despes of DESPES, its
+    // allocation under the alias desdis of DESDIS) that EMPENHO leaves out for a null amount or
+    // date, or for an allocation that is neither budgetary ("N") nor extra-budgetary ("S"): its
+    // settlements and payments are left out with it, so that no line refers to a commitment the
+    // file does not list.
+    static QString commitmentWithoutValue(const QString &despes, const QString &desdis);
 
 protected:
     // The commitment's 13-character number; one that does not fit goes to the findings.
@@ -76,8 +78,8 @@ protected:
         // The key of the register row that is missing (creditor, resource, bank account,
         // budget unit), null when none is: the statements join the registers as outer joins.
         int unregistered;
-        // The empty column ("TABLE.COLUMN"), null when none is: the statements let the rows with
-        // a null amount or date through.
+        // The empty column ("TABLE.COLUMN", an allocation's kind with its FICHA), null when none
+        // is: the statements let the rows with a null amount, date or kind through.
         int empty;
         QString file;
         QString registerCode;

@@ -42,7 +42,8 @@ QString columns(const QString &contract)
                    "CASE WHEN A.DATAE IS NULL THEN 'VIEWLIQ.DATAE' "
                    "WHEN A.VADEM IS NULL THEN 'VIEWLIQ.VADEM' %3END AS SEM_VALOR ")
             .arg(hasContract, contract,
-                 ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("P")));
+                 ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("P"),
+                                                               QStringLiteral("B")));
 }
 
 // The run's allocations lead ("+ 0" on the keys they hand on): their commitments, then the
@@ -57,10 +58,12 @@ const QString registers = QStringLiteral(
         "LEFT JOIN CONTRATOS CTR ON CTR.CODIGO = P.CONTRATO "
         "LEFT JOIN CADCONV CNV ON CNV.CONVENIO = P.CONVENIO ");
 
-// Only extra-budgetary allocations of ledger accounts 3211 are settlements of this file.
+// Only extra-budgetary allocations of ledger accounts 3211 are settlements of this file; those
+// of an allocation of no kind are let through to be reported.
 const QString conditions = QStringLiteral("WHERE  (A.DATAE <= :DTFIM OR A.DATAE IS NULL)"
                                           "AND ((B.EXTRA = 'N') "
-                                          "OR ((B.EXTRA = 'S') AND (B.BALCO LIKE '3211%')))"
+                                          "OR ((B.EXTRA = 'S') AND (B.BALCO LIKE '3211%')) "
+                                          "OR (B.EXTRA IS NULL))"
                                           " AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) "
                                           " AND (A.VADEM <> 0.00 OR A.VADEM IS NULL) ");
 

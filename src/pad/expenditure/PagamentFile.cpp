@@ -17,11 +17,26 @@ const QString columns = QStringLiteral(
         "CASE WHEN SUBSTRING(COALESCE(B.BALCO_CREDITO, '0') FROM 1 FOR 1) = '2' "
         "THEN B.BALCO_CREDITO ELSE '213110100' END AS DEBITO, ");
 
+// The WHEN branches that name the empty column of the payment's settlement, which LIQUIDAC
+// leaves out for a null date or amount: the payment is left out with it.
+const QString settlementWithoutValue = QStringLiteral(
+        "WHEN EXISTS (SELECT 1 FROM VIEWLIQ L WHERE L.PKEMP = A.PKEMP AND L.NUMSUB = A.NUMSUB "
+        "AND L.DATAE IS NULL) THEN 'VIEWLIQ.DATAE (NUMSUB ' || A.NUMSUB || ')' "
+        "WHEN EXISTS (SELECT 1 FROM VIEWLIQ L WHERE L.PKEMP = A.PKEMP AND L.NUMSUB = A.NUMSUB "
+        "AND L.VADEM IS NULL) THEN 'VIEWLIQ.VADEM (NUMSUB ' || A.NUMSUB || ')' ");
+
+// The WHEN branch that names the empty court code of a registered unit, whose payments a type-1
+// entity's file leaves out: whether the unit is the legislature's cannot be told.
+const QString withoutCourtCode
+        = QStringLiteral("WHEN NULLIF(T.CODTCE, '') IS NULL THEN 'CODTCE da UNIDADE ' || T.CODLO ");
+
 // The bank account is joined as an outer join, and a type-1 entity's file also takes the
 // payments of units that are not registered: each such payment is reported, not left out in
 // silence. The payments of other entities keep an unregistered unit's code. A payment of a
-// commitment that EMPENHO leaves out, for a creditor that is not registered or a null amount or
-// date, is left out with it and reported.
+// commitment that EMPENHO leaves out, for a creditor that is not registered, a null amount or
+// date or an allocation of no kind, is left out with it and reported; so is a payment of a
+// settlement that LIQUIDAC leaves out, for the allocation's resource code that is not registered
+// or the settlement's null date or amount.
 QString unregistered(bool typeOneEntity)
 {
     QString missing = QStringLiteral("CASE WHEN D.CONTA IS NULL THEN 'CONTA: ' || A.CONTA ");
@@ -30,8 +45,11 @@ QString unregistered(bool typeOneEntity)
                                   "COALESCE(B.CODLO_ANT, C.CODLO, '') ");
     return missing
            + QStringLiteral("WHEN F.CODIF IS NULL THEN 'CREDOR: ' || "
-                            "COALESCE(CAST(B.CODIF AS VARCHAR(11)), '') END AS SEM_CADASTRO, CASE ")
-           + ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("B"))
+                            "COALESCE(CAST(B.CODIF AS VARCHAR(11)), '') "
+                            "WHEN V.VINGRUPO IS NULL THEN 'RECURSO: ' || COALESCE(C.VINGRUPO, '') "
+                            "|| '/' || COALESCE(C.VINCODIGO, '') END AS SEM_CADASTRO, CASE ")
+           + ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("B"), QStringLiteral("C"))
+           + settlementWithoutValue + (typeOneEntity ? withoutCourtCode : QString())
            + QStringLiteral("END AS SEM_VALOR, ");
 }
 
@@ -47,20 +65,23 @@ const QString allocations
 const QString registers
         = QStringLiteral("LEFT JOIN DESCON D ON D.CONTA = A.CONTA "
                          "LEFT JOIN DESFOR F ON F.CODIF = B.CODIF "
+                         "LEFT JOIN VINCODIGO V ON V.VINGRUPO = C.VINGRUPO AND V.VINCODIGO = "
+                         "C.VINCODIGO "
                          "LEFT JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB "
                          "LEFT  JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, C.CODLO)");
 
 const QString conditions
         = QStringLiteral(" WHERE  (A.DTLAN <= :DTFIM) "
                          "AND ((C.EXTRA = 'N') "
-                         "OR ((C.EXTRA = 'S') AND (C.BALCO LIKE '3211%' OR C.BALCO LIKE '3212%')))"
+                         "OR ((C.EXTRA = 'S') AND (C.BALCO LIKE '3211%' OR C.BALCO LIKE '3212%')) "
+                         "OR (C.EXTRA IS NULL))"
                          " AND (B.REFORCO <> 'S' OR B.REFORCO IS NULL) "
                          " AND (B.VADEM <> 0.00 OR B.VADEM IS NULL) ");
 
-// A type-1 entity's payments of budget units of court code "02" stay out, and so do those of
-// registered units with no court code (null or empty): the comparison with null is not true.
+// A type-1 entity's payments of budget units of court code "02" stay out; those of registered
+// units with no court code (null or empty) are let through to be reported and left out.
 const QString withoutLegislature
-        = QStringLiteral(" AND (T.CODLO IS NULL OR NULLIF(T.CODTCE, '') <> '02')");
+        = QStringLiteral(" AND (T.CODLO IS NULL OR COALESCE(T.CODTCE, '') <> '02')");
 
 // Entity, commitment, settlement; then year, payment sequence and the share's own key, so
 // that a run is repeatable.

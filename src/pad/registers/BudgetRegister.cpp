@@ -26,7 +26,9 @@ BudgetRegister orgao()
             PadCodeList::Orgao,
             QStringLiteral("ORG_01"),
             {year, code("ORGAO", 2), {QStringLiteral("NOME"), Kind::TrimmedText, 80}},
-            &RegisterStatements::orgao};
+            &RegisterStatements::orgao,
+            QStringLiteral("ORG_02"),
+            &RegisterStatements::orgaoLeftOut};
 }
 
 BudgetRegister uniorcam()
@@ -36,7 +38,9 @@ BudgetRegister uniorcam()
             QStringLiteral("UNI_01"),
             {year, code("ORGAO", 2), code("UNIDADE", 2), text("NOME", 80), code("CODTCE", 2),
              code("CGC", 14)},
-            &RegisterStatements::uniorcam};
+            &RegisterStatements::uniorcam,
+            QStringLiteral("UNI_02"),
+            &RegisterStatements::uniorcamLeftOut};
 }
 
 BudgetRegister funcao()

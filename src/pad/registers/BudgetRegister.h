@@ -31,6 +31,10 @@ struct BudgetRegister
     // The register's rows for the run, the year of the run in the first column. It may look
     // the run's entity up on the connection first.
     NamedStatement (*statement)(const PadRun &run, Connection &connection);
+    // The register's rows the statement leaves out for a null column, reported under
+    // leftOutCode (a check of PadRegisterGaps); none for most registers.
+    QString leftOutCode = {};
+    NamedStatement (*leftOut)(const PadRun &run, Connection &connection) = nullptr;
 
     static const std::array<BudgetRegister, Count> &all();
     static const BudgetRegister &of(PadItem item);

@@ -4,6 +4,7 @@
 
 #include "pad/PadCodeList.h"
 #include "pad/PadFileBody.h"
+#include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
 
 #include <QStringList>
@@ -15,6 +16,7 @@ BudgetRegisterFile::BudgetRegisterFile(const BudgetRegister &budgetRegister, con
     , m_connection(connection)
     , m_codeListLine(budgetRegister, RegisterLine::Part::CodeList, findings)
     , m_registerLine(budgetRegister, RegisterLine::Part::Register, findings)
+    , m_findings(std::move(findings))
 { }
 
 // The list's edited columns are the line's fields in order; its key columns are the year and
@@ -46,8 +48,22 @@ NamedStatement BudgetRegisterFile::statement()
 
 void BudgetRegisterFile::writeBody(PadFileBody &body)
 {
+    // The registers that leave rows out (organs and units) do so for a budget unit's column.
+    if (m_register.leftOut) {
+        const QString file = PadFileItems::file(m_register.item).fileName.section(u'.', 0, 0);
+        m_leftOut = PadRegisterGaps(m_register.leftOutCode, file,
+                                    QStringLiteral("a unidade orçamentária"),
+                                    PadRegisterGaps::Gap::Value)
+                            .report(m_connection, m_register.leftOut(m_run, m_connection),
+                                    m_findings);
+    }
     body.writeRows(codeListStatement(), m_codeListLine);
     body.writeRows(statement(), m_registerLine);
+}
+
+PadFileState BudgetRegisterFile::finishedState() const
+{
+    return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
 }
 
 void BudgetRegisterFile::format(const PadRow &row, QString &line)

@@ -24,7 +24,11 @@ public:
     NamedStatement codeListStatement() const;
     // The register's rows.
     NamedStatement statement() override;
+    // Reports the register's rows its statement leaves out for a null column, then writes the
+    // code list's lines and the register's.
     void writeBody(PadFileBody &body) override;
+    // Incorrect after a row left out.
+    PadFileState finishedState() const override;
     // The register's lines.
     void prepare(const PadRow &cursor) override { m_registerLine.prepare(cursor); }
     void format(const PadRow &row, QString &line) override;
@@ -35,4 +39,6 @@ private:
     Connection &m_connection;
     RegisterLine m_codeListLine;
     RegisterLine m_registerLine;
+    PadFindingSink m_findings;
+    bool m_leftOut = false;
 };

@@ -76,6 +76,43 @@ NamedStatement RegisterStatements::uniorcam(const PadRun &run, Connection &conne
     return statement;
 }
 
+NamedStatement RegisterStatements::orgaoLeftOut(const PadRun &run, Connection &connection)
+{
+    QString sql = QStringLiteral("SELECT 'ORGAO: ' || A.ORGAO AS ROW_KEY, 'TABUNIDADE.CODTCE' AS "
+                                 "MISSING FROM TABORGAO A WHERE A.PODER < 90 ");
+    // Only a type-1 entity's organs depend on their units' court codes.
+    if (PadEntityType::lookUp(connection, run.entity).tipo != u"1")
+        sql += QStringLiteral("AND 1 = 0 ");
+    sql += QStringLiteral("AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.ORGAO = A.ORGAO AND "
+                          "U.CODTCE <> '02') AND EXISTS (SELECT 1 FROM TABUNIDADE U WHERE "
+                          "U.ORGAO = A.ORGAO AND U.CODTCE IS NULL) ");
+    if (listsOnlyAllocated(run)) {
+        sql += QStringLiteral(" AND EXISTS (SELECT B.ORGAO FROM DESDIS B WHERE B.PODER = A.PODER "
+                              "AND B.ORGAO = A.ORGAO) ");
+    }
+    return {sql + QStringLiteral("ORDER BY A.PODER, A.ORGAO"), {}};
+}
+
+NamedStatement RegisterStatements::uniorcamLeftOut(const PadRun &run, Connection &connection)
+{
+    const QString tipo
+            = PadEntityType::lookUp(connection, run.entity, PadEntityType::Fallback::OtherTypes)
+                      .tipo;
+    QString sql = QStringLiteral("SELECT 'UNIDADE: ' || A.ORGAO || A.UNIDADE AS ROW_KEY, CASE WHEN "
+                                 "A.PODER IS NULL THEN 'TABUNIDADE.PODER' ELSE "
+                                 "'TABUNIDADE.CODTCE' END AS MISSING FROM TABUNIDADE A "
+                                 "WHERE (A.PODER IS NULL");
+    if (tipo == u"1" || tipo == u"2")
+        sql += QStringLiteral(" OR (A.PODER < 90 AND A.CODTCE IS NULL)");
+    sql += QStringLiteral(") ");
+    if (listsOnlyAllocated(run)) {
+        sql += QStringLiteral(" AND EXISTS (SELECT B.ORGAO FROM DESDIS B WHERE (B.PODER = A.PODER "
+                              "OR A.PODER IS NULL) AND B.ORGAO = A.ORGAO AND B.UNIDADE = "
+                              "A.UNIDADE) ");
+    }
+    return {sql + QStringLiteral("ORDER BY A.ORGAO, A.UNIDADE"), {}};
+}
+
 NamedStatement RegisterStatements::funcao(const PadRun &run, Connection &)
 {
     return withYear(

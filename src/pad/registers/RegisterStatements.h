@@ -18,6 +18,12 @@ public:
     // "02" for a type-2 entity; with vCadRelacFicha "S" only those with allocations. Every
     // line carries the CGC of the entity the look-up found.
     static NamedStatement uniorcam(const PadRun &run, Connection &connection);
+    // What the two statements above leave out for a null column, as a check of ROW_KEY (the
+    // organ or unit) and MISSING (the empty column): a type-1 entity's organs whose units have
+    // no court code but "02" or none; the units without a power, and for a type-1 or type-2
+    // entity the units without a court code. Whether they belong in the file cannot be told.
+    static NamedStatement orgaoLeftOut(const PadRun &run, Connection &connection);
+    static NamedStatement uniorcamLeftOut(const PadRun &run, Connection &connection);
     // The whole registers of functions, subfunctions, programmes, and projects and activities.
     static NamedStatement funcao(const PadRun &run, Connection &connection);
     static NamedStatement subfuncao(const PadRun &run, Connection &connection);
