@@ -76,9 +76,10 @@ QString DotacaoLicFile::select(const QString &statusMatch, const QString &tender
            + statusMatch
            + QStringLiteral(" inner join CADEST p on p.CADPRO = i.CADPRO "
                             "left join DESDIS fi on fi.FICHA = i.FICHA "
-                            "where fi.CATEGORIA is not null and l.DTREAL <= :DTFIM and "
-                            "extract(year from l.DATAE) >= :LICANO")
-           + LicitaconSelection::unsentTenders(m_context.run, QStringLiteral("l")) + tenders;
+                            "where fi.CATEGORIA is not null")
+           + LicitaconSelection::openedTenders(m_context.run, QStringLiteral("l"),
+                                               QStringLiteral("z"))
+           + tenders;
 }
 
 bool DotacaoLicFile::resourceBySource(Connection &connection)

@@ -332,8 +332,5 @@ void LicitaconTenderItems::bind(NamedStatement &statement, const LicitaconRun &r
 QString LicitaconTenderItems::proposalTenders(const LicitaconRun &run, const QString &tender,
                                               const QString &header)
 {
-    return QStringLiteral(" and %1.DTREAL <= :DTFIM and extract(year from %1.DATAE) >= :LICANO "
-                          "and %2 and (%3.ENVIOU_TCE is null or %3.ENVIOU_TCE <> 'S') ")
-                   .arg(tender, LicitaconSelection::documentedTenderEvent(header), header)
-           + run.entity.filterAs(tender);
+    return LicitaconSelection::openedTenders(run, tender, header);
 }

@@ -76,7 +76,7 @@ public:
     // The identification test of a bidder row (PROLICS): in an invitation any row not marked
     // as an invited non-participant, in the other modalities a row without identification.
     static QString identification(const QString &tender, const QString &bidderRow);
-    // The tenders of the proposal files: the realisation date bounded, the rest as always.
+    // The tenders of the proposal files: the exported tenders opened in the period.
     static QString proposalTenders(const LicitaconRun &run, const QString &tender,
                                    const QString &header);
 
