@@ -54,8 +54,6 @@ QString unitOfMeasure(Unit unit)
         return QString();
     case Unit::Left:
         return QStringLiteral(" left join CADUNIMEDIDA U on U.SIGLA = P.UNID1");
-    case Unit::Inner:
-        return QStringLiteral(" inner join CADUNIMEDIDA U on U.SIGLA = P.UNID1");
     }
     return QString();
 }
