@@ -6,6 +6,7 @@
 
 #include <QByteArrayList>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -14,9 +15,9 @@ namespace {
 using Fields = std::map<int, QByteArray>;
 
 // A null or a missing register row in a record that files hang on. Either the record stays in
-// every file that carries it, line for line as the clean run writes it, and the log names the
-// value it lacks; or it leaves them all and the log names the record: then the file that lists
-// such records ends as incorrect, and a contract left out is not marked as sent.
+// every file that carries it, as the clean run writes it but for the fields the missing value
+// empties; or it leaves them all and the log names the record: then the file that lists such
+// records ends as incorrect, and a contract left out is not marked as sent.
 struct LeftOutCase
 {
     const char *name;
@@ -24,12 +25,16 @@ struct LeftOutCase
     const char *damage;
     std::vector<LicitaconFile> files;
     // The fields that make a line one of the record's: tender number and year (fields 1 and 2)
-    // or contract number and year (4 and 5).
+    // or contract number and year (4 and 5), and what else singles it out.
     Fields record;
-    bool leftOut;
-    // "CODE|TIPO|ID" of the finding that names the record left out, or the value it lacks.
-    const char *finding;
-    // The file that lists the record and its finding; the contract, marked by the clean run.
+    bool leftOut = false;
+    // A record kept: the fields its lines get from the missing value.
+    Fields written = {};
+    // "CODE|TIPO|ID" of the finding that names the record left out, or the value it lacks;
+    // null when the record is kept whole and nothing is logged.
+    const char *finding = nullptr;
+    // The file that lists the record left out and its finding, and the contract the clean run
+    // marks as sent.
     LicitaconFile listing = LicitaconFile::CONTRATO;
     const char *contract = nullptr;
 };
@@ -99,6 +104,19 @@ QList<QByteArrayList> without(const QList<QByteArrayList> &records, const Fields
     return others;
 }
 
+// The clean run's lines as the damaged run must write them.
+QList<QByteArrayList> expectedOf(const QList<QByteArrayList> &clean, const LeftOutCase &c)
+{
+    if (c.leftOut)
+        return without(clean, c.record);
+    QList<QByteArrayList> expected = clean;
+    for (QByteArrayList &fields : expected)
+        if (isOf(fields, c.record))
+            for (const auto &[field, value] : c.written)
+                fields[field - 1] = value;
+    return expected;
+}
+
 class LeftOutRecordsTest : public testing::TestWithParam<LeftOutCase>
 { };
 
@@ -112,21 +130,28 @@ TEST_P(LeftOutRecordsTest, TheRecordIsWrittenOrLeftOutWithAFinding)
         const QList<QByteArrayList> cleanRecords = clean.records(file);
         ASSERT_NE(without(cleanRecords, c.record).size(), cleanRecords.size())
                 << "the clean run writes lines of the record";
-        const QList<QByteArrayList> expected
-                = c.leftOut ? without(cleanRecords, c.record) : cleanRecords;
-        EXPECT_EQ(damaged.records(file), expected);
+        // In any order: a field the missing value empties may be one the file sorts by.
+        QList<QByteArrayList> expected = expectedOf(cleanRecords, c);
+        QList<QByteArrayList> records = damaged.records(file);
+        std::sort(expected.begin(), expected.end());
+        std::sort(records.begin(), records.end());
+        EXPECT_EQ(records, expected);
         EXPECT_EQ(damaged.headerCount(file), expected.size() + 1);
     }
     // The finding of the case, and otherwise only findings of the clean run.
     const QString finding = QString::fromUtf8(c.finding);
     const QList<QString> findings = damaged.files.findings();
     const QList<QString> cleanFindings = clean.files.findings();
-    EXPECT_TRUE(findings.contains(finding)) << findings.join(u'\n').toStdString();
+    if (c.finding) {
+        EXPECT_TRUE(findings.contains(finding)) << findings.join(u'\n').toStdString();
+    }
     for (const QString &other : findings)
         EXPECT_TRUE(other == finding || cleanFindings.contains(other)) << other.toStdString();
     if (!c.leftOut)
         return;
     EXPECT_EQ(damaged.state(c.listing), ExportFileState::Incorrect);
+    if (!c.contract)
+        return;
     const QString contract = QString::fromLatin1(c.contract);
     EXPECT_EQ(clean.files.run.contractMark(contract), QStringLiteral("S 31/07/2019"));
     EXPECT_EQ(damaged.files.run.contractMark(contract), QStringLiteral("- -"));
@@ -141,34 +166,68 @@ const std::vector<LicitaconFile> contractFiles {
 // marked as sent by its closing event.
 LeftOutCase contractCase(const char *name, const char *damage, const char *finding)
 {
-    return {name,          "licitacon_contracts.sql", damage,
-            contractFiles, {{4, "100"}, {5, "2019"}}, true,
-            finding,       LicitaconFile::CONTRATO,   "K100/19"};
+    return {.name = name,
+            .fixture = "licitacon_contracts.sql",
+            .damage = damage,
+            .files = contractFiles,
+            .record = {{4, "100"}, {5, "2019"}},
+            .leftOut = true,
+            .finding = finding,
+            .listing = LicitaconFile::CONTRATO,
+            .contract = "K100/19"};
+}
+
+// Tender 50 (number 5) of the tender fixture: judged globally, with bidders and a budget line.
+LeftOutCase tenderCase(const char *name, const char *damage, const LeftOutCase &outcome)
+{
+    LeftOutCase c = outcome;
+    c.name = name;
+    c.fixture = "licitacon_tenders.sql";
+    c.damage = damage;
+    c.record.insert({{1, "5"}, {2, "2019"}});
+    return c;
 }
 
 INSTANTIATE_TEST_SUITE_P(
         NullsAndRegisters, LeftOutRecordsTest,
         testing::Values(
-                // Tender 50 (number 5), judged globally, with bidders and a budget line; and
-                // the auction 50 by item with its bids. Without an opening date their
-                // sessions still place them in the period by their date.
-                LeftOutCase {"TenderOpeningDateOfBidders",
-                             "licitacon_tenders.sql",
-                             "UPDATE CADLIC SET DTREAL = NULL WHERE NUMLIC = 50",
-                             {LicitaconFile::LICITANTE, LicitaconFile::DOTACAO_LIC},
-                             {{1, "5"}, {2, "2019"}},
-                             false,
-                             "LIC46|LICITACAO|LICITAÇÃO: 000050/19"},
-                LeftOutCase {"TenderOpeningDateOfBids",
-                             "licitacon_items.sql",
-                             // Its estimate given, so that the log has room for the tender's
-                             // missing opening date (one finding a tender).
-                             "UPDATE CADLIC SET DTREAL = NULL, VALOR = 125 WHERE NUMLIC = 50",
-                             {LicitaconFile::PROPOSTA, LicitaconFile::LOTE_PROP,
-                              LicitaconFile::ITEM_PROP},
-                             {{1, "50"}, {2, "2019"}},
-                             false,
-                             "LIC46|LICITACAO|LICITAÇÃO: 000050/19"},
+                // Without an opening date the tender's sessions still place its bidders,
+                // budget lines and bids in the period, by its date; the tender file names the
+                // missing date.
+                tenderCase("TenderOpeningDateOfBidders",
+                           "UPDATE CADLIC SET DTREAL = NULL WHERE NUMLIC = 50",
+                           {.files = {LicitaconFile::LICITANTE, LicitaconFile::DOTACAO_LIC},
+                            .finding = "LIC46|LICITACAO|LICITAÇÃO: 000050/19"}),
+                // The auction 50 judged by item; its estimate given, so that the log has room
+                // for the tender's missing opening date (one finding a tender).
+                LeftOutCase {.name = "TenderOpeningDateOfBids",
+                             .fixture = "licitacon_items.sql",
+                             .damage = "UPDATE CADLIC SET DTREAL = NULL, VALOR = 125 WHERE "
+                                       "NUMLIC = 50",
+                             .files = {LicitaconFile::PROPOSTA, LicitaconFile::LOTE_PROP,
+                                       LicitaconFile::ITEM_PROP},
+                             .record = {{1, "50"}, {2, "2019"}},
+                             .finding = "LIC46|LICITACAO|LICITAÇÃO: 000050/19"},
+                // Item 2 of the auction 50: its product's unit (HR) is not registered; the
+                // bids on it are written all the same (their line carries no unit).
+                LeftOutCase {.name = "BidUnitNotRegistered",
+                             .fixture = "licitacon_items.sql",
+                             .damage = "DELETE FROM CADUNIMEDIDA WHERE SIGLA = 'HR'",
+                             .files = {LicitaconFile::ITEM_PROP},
+                             .record = {{1, "50"}, {2, "2019"}, {7, "2"}}},
+                // The budget line of tender 50's item not given, or not registered.
+                tenderCase("ItemBudgetLineNull",
+                           "UPDATE CADPROLIC SET FICHA = NULL WHERE NUMLIC = 50",
+                           {.files = {LicitaconFile::DOTACAO_LIC},
+                            .leftOut = true,
+                            .finding = "LDT07|DOTACAO_LIC|LICITAÇÃO: 000050/19, ITEM: 1",
+                            .listing = LicitaconFile::DOTACAO_LIC}),
+                tenderCase("ItemBudgetLineNotRegistered",
+                           "UPDATE CADPROLIC SET FICHA = 999 WHERE NUMLIC = 50",
+                           {.files = {LicitaconFile::DOTACAO_LIC},
+                            .leftOut = true,
+                            .finding = "LDT07|DOTACAO_LIC|LICITAÇÃO: 000050/19, ITEM: 1",
+                            .listing = LicitaconFile::DOTACAO_LIC}),
                 contractCase("ContractorNotRegistered",
                              "UPDATE CONTRATOS SET CODIF = 999 WHERE CODIGO = 'K100/19'",
                              "CON98|CONTRATO|CONTRATO: 100/2019, CODIF"),
@@ -180,7 +239,17 @@ INSTANTIATE_TEST_SUITE_P(
                              "CON97|CONTRATO|CONTRATO: 100/2019, NUMLIC"),
                 contractCase("ContractTenderNull",
                              "UPDATE CONTRATOS SET NUMLIC = NULL WHERE CODIGO = 'K100/19'",
-                             "CON97|CONTRATO|CONTRATO: 100/2019, NUMLIC")),
+                             "CON97|CONTRATO|CONTRATO: 100/2019, NUMLIC"),
+                // The fiscal 301 of K100/19 not registered: the line stays, of a person
+                // ("P") without a number, and the log names the person.
+                LeftOutCase {.name = "ResponsibleNotRegistered",
+                             .fixture = "licitacon_contracts.sql",
+                             .damage = "UPDATE CONTRATOS_RESPONSAVEL SET CODIF = 999 WHERE "
+                                       "NUMERO = 'K100/19' AND CODIF = 301",
+                             .files = {LicitaconFile::RESPONSAVEL_CON},
+                             .record = {{4, "100"}, {5, "2019"}, {9, "F"}},
+                             .written = {{7, "P"}, {8, ""}},
+                             .finding = "RCO08|RESPONSAVEL_CON|FORNECEDOR: 999, NOME:"}),
         [](const testing::TestParamInfo<LeftOutCase> &info) { return info.param.name; });
 
 } // namespace
