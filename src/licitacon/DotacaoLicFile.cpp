@@ -1,5 +1,6 @@
 #include "DotacaoLicFile.h"
 
+#include "LicitaconLeftOutRecords.h"
 #include "LicitaconLine.h"
 #include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
@@ -54,27 +55,26 @@ void DotacaoLicFile::writeBody(ExportFileBody &body)
 // no line; its tender is named with the item, so that no appropriation is left out in silence.
 void DotacaoLicFile::reportItemsWithoutBudgetLine()
 {
-    NamedStatement check {itemsOfTenders(QStringLiteral("l.PROCLIC, i.ITEM, i.FICHA "),
-                                         QStringLiteral("fi.CATEGORIA is null"))
-                                  + QStringLiteral(" order by 1, 2"),
-                          {}};
-    LicitaconSelection::bind(check, m_context.run);
-    RowCursor cursor(m_context.connection, check);
-    cursor.open();
-    while (cursor.next()) {
-        const QString ficha = cursor.text(2).trimmed();
-        m_context.findings(
-                {QStringLiteral("LDT07"), QStringLiteral("DOTACAO_LIC"),
-                 QStringLiteral("LICITAÇÃO: %1, ITEM: %2")
-                         .arg(cursor.text(0), cursor.text(1).trimmed()),
-                 QStringLiteral("Dotação do item deixada fora do arquivo: ")
-                         + (ficha.isEmpty() ? QStringLiteral("a ficha não está informada.")
-                                            : QStringLiteral("a ficha %1 não está cadastrada "
-                                                             "ou não tem a natureza da "
-                                                             "despesa (CATEGORIA).")
-                                                      .arg(ficha)),
-                 solution()});
-    }
+    LicitaconLeftOutRecords::report(
+            m_context,
+            itemsOfTenders(QStringLiteral("l.PROCLIC, i.ITEM, i.FICHA "),
+                           QStringLiteral("fi.CATEGORIA is null"))
+                    + QStringLiteral(" order by 1, 2"),
+            [](const RowCursor &row) {
+                const QString ficha = row.text(2).trimmed();
+                return ExportFinding {
+                        QStringLiteral("LDT07"), QStringLiteral("DOTACAO_LIC"),
+                        QStringLiteral("LICITAÇÃO: %1, ITEM: %2")
+                                .arg(row.text(0), row.text(1).trimmed()),
+                        QStringLiteral("Dotação do item deixada fora do arquivo: ")
+                                + (ficha.isEmpty() ? QStringLiteral("a ficha não está informada.")
+                                                   : QStringLiteral("a ficha %1 não está "
+                                                                    "cadastrada ou não tem a "
+                                                                    "natureza da despesa "
+                                                                    "(CATEGORIA).")
+                                                             .arg(ficha)),
+                        solution()};
+            });
 }
 
 QString DotacaoLicFile::lineColumns()
@@ -118,9 +118,7 @@ QString DotacaoLicFile::select(const QString &columns, const QString &budgetLine
                             "l.NUMLIC) "
                             "inner join CADPRO_STATUS s on s.NUMLIC = l.NUMLIC and s.SESSAO = "
                             "ss.SESSAO")
-           + statusMatch
-           + QStringLiteral(" inner join CADEST p on p.CADPRO = i.CADPRO "
-                            "left join DESDIS fi on fi.FICHA = i.FICHA where ")
+           + statusMatch + QStringLiteral(" left join DESDIS fi on fi.FICHA = i.FICHA where ")
            + budgetLine
            + LicitaconSelection::openedTenders(m_context.run, QStringLiteral("l"),
                                                QStringLiteral("z"))

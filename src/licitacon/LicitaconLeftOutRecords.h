@@ -26,10 +26,12 @@ public:
     // tender header is missing, for CONTRATO.
     static void reportUnlinkedContracts(const LicitaconFileContext &context);
 
-private:
-    // Logs the finding findingOf makes of each row of the check.
+    // Logs the finding findingOf makes of each row of the check, a statement with the run's
+    // parameters :DTFIM and :LICANO.
     static void report(const LicitaconFileContext &context, const QString &check,
                        const std::function<ExportFinding(const RowCursor &row)> &findingOf);
+
+private:
     // The contracts of the run (signed in the period, documented, unsent) that meet condition,
     // with CODIGO, the contract's number "NR/ANO" and the column named.
     static QString unlinkedContracts(const LicitaconFileContext &context, const QString &condition,

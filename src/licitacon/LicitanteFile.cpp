@@ -60,8 +60,7 @@ NamedStatement LicitanteFile::statement()
                                      "s.ITEMP = i.ITEM and s.SESSAO = ")
                     + lastSession(QStringLiteral("CADPRO_STATUS"), QStringLiteral("y"))
                     + QStringLiteral(
-                            " inner join CADEST p on p.CADPRO = i.CADPRO "
-                            "left join CADPROLIC_DETALHE lid on lid.NUMLIC = i.NUMLIC and "
+                            " left join CADPROLIC_DETALHE lid on lid.NUMLIC = i.NUMLIC and "
                             "lid.ITEM_CADPROLIC = i.ITEM "
                             "left join VCADORC cf on cf.ID_CADORC = lid.ID_CADORC and cf.ITEM = "
                             "lid.ITEMORC and cf.VLRUNI > 0 and cf.CODIF = cf.GANHOU "

@@ -136,7 +136,10 @@ TEST_P(LeftOutRecordsTest, TheRecordIsWrittenOrLeftOutWithAFinding)
         std::sort(expected.begin(), expected.end());
         std::sort(records.begin(), records.end());
         EXPECT_EQ(records, expected);
-        EXPECT_EQ(damaged.headerCount(file), expected.size() + 1);
+        // The header counts the lines it counted before, less those left out (LOTE and ITEM
+        // count rows of their own statement).
+        EXPECT_EQ(damaged.headerCount(file) - clean.headerCount(file),
+                  expected.size() - cleanRecords.size());
     }
     // The finding of the case, and otherwise only findings of the clean run.
     const QString finding = QString::fromUtf8(c.finding);
@@ -188,6 +191,22 @@ LeftOutCase tenderCase(const char *name, const char *damage, const LeftOutCase &
     return c;
 }
 
+// Item 2 of the auction 50 of the item fixture (a service, unit HR): its product not in the
+// product register. The item stays, without what the product gives it, and so do its bids.
+LeftOutCase productCase(const char *name, const std::vector<LicitaconFile> &files,
+                        const Fields &record, const Fields &written)
+{
+    LeftOutCase c {.name = name,
+                   .fixture = "licitacon_items.sql",
+                   .damage = "UPDATE CADPROLIC SET CADPRO = 'P999' WHERE NUMLIC = 50 AND ITEM = 2",
+                   .files = files,
+                   .record = {{1, "50"}, {2, "2019"}},
+                   .written = written,
+                   .finding = "LIT98|ITEM|LICITAÇÃO: 000050/19, ITEM: 2"};
+    c.record.insert(record.begin(), record.end());
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
         NullsAndRegisters, LeftOutRecordsTest,
         testing::Values(
@@ -215,6 +234,14 @@ INSTANTIATE_TEST_SUITE_P(
                              .damage = "DELETE FROM CADUNIMEDIDA WHERE SIGLA = 'HR'",
                              .files = {LicitaconFile::ITEM_PROP},
                              .record = {{1, "50"}, {2, "2019"}, {7, "2"}}},
+                // Description (ITEM 7, LOTE 5) and unit (ITEM 9) empty, a material ("M") for
+                // want of the product's kind (ITEM 22).
+                productCase("ItemProductNotRegistered", {LicitaconFile::ITEM}, {{5, "2"}},
+                            {{7, ""}, {9, ""}, {22, "M"}}),
+                productCase("BatchProductNotRegistered", {LicitaconFile::LOTE}, {{4, "2"}},
+                            {{5, ""}}),
+                productCase("BidsProductNotRegistered",
+                            {LicitaconFile::LOTE_PROP, LicitaconFile::ITEM_PROP}, {{6, "2"}}, {}),
                 // The budget line of tender 50's item not given, or not registered.
                 tenderCase("ItemBudgetLineNull",
                            "UPDATE CADPROLIC SET FICHA = NULL WHERE NUMLIC = 50",

@@ -144,8 +144,10 @@ QString LicitaconTenderItems::fromWhere(const LicitaconRun &run, Branch branch, 
                   + (use == Use::Award && branch != Branch::C ? sharingRanks() : QString())
                   + QStringLiteral(" inner join CADLIC L on L.NUMLIC = I.NUMLIC inner join "
                                    "CADLICITACAO Z on Z.NUMLIC = L.NUMLIC")
-                  + lastSession() + outcome(branch, use) + finalResult(use)
-                  + QStringLiteral(" inner join CADEST P on P.CADPRO = I.CADPRO")
+                  + lastSession() + outcome(branch, use)
+                  + finalResult(use)
+                  // An item whose product is not registered is written without its values.
+                  + QStringLiteral(" left join CADEST P on P.CADPRO = I.CADPRO")
                   + unitOfMeasure(unit)
                   + QStringLiteral(" left join CADLOTELIC LO on LO.NUMLIC = I.NUMLIC and "
                                    "LO.LOTELIC = I.LOTELIC")
