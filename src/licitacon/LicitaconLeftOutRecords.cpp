@@ -82,51 +82,41 @@ void LicitaconLeftOutRecords::reportUndatedContracts(const LicitaconFileContext 
            });
 }
 
-QString LicitaconLeftOutRecords::unlinkedContracts(const LicitaconFileContext &context,
-                                                   const QString &condition, const QString &column)
+void LicitaconLeftOutRecords::reportUnlinkedContracts(const LicitaconFileContext &context,
+                                                      const UnlinkedContract &link)
 {
     const LicitaconRun &run = context.run;
-    return QStringLiteral("select a.CODIGO, ") + contractNumber(run)
-           + QStringLiteral(", cast(a.%1 as varchar(20)) from CONTRATOS a where a.DTASSI <= "
-                            ":DTFIM and %2 and ")
-                     .arg(column, condition)
-           + LicitaconSelection::documentedUnsentContract(QStringLiteral("a"))
-           + run.entity.filterAs(QStringLiteral("a")) + QStringLiteral(" order by 2");
+    report(context,
+           QStringLiteral("select a.CODIGO, ") + contractNumber(run)
+                   + QStringLiteral(", cast(a.%1 as varchar(20)) from CONTRATOS a where "
+                                    "a.DTASSI <= :DTFIM and not %2 and ")
+                             .arg(link.column, link.linked)
+                   + LicitaconSelection::documentedUnsentContract(QStringLiteral("a"))
+                   + run.entity.filterAs(QStringLiteral("a")) + QStringLiteral(" order by 2"),
+           [&link](const RowCursor &row) {
+               return ExportFinding {
+                       link.code, QStringLiteral("CONTRATO"),
+                       QStringLiteral("CONTRATO: %1, %2").arg(row.text(1).trimmed(), link.column),
+                       contractLeftOut(row.text(0)) + link.lacking.arg(row.text(2).trimmed()),
+                       link.solution};
+           });
 }
 
 void LicitaconLeftOutRecords::reportUnlinkedContracts(const LicitaconFileContext &context)
 {
-    report(context,
-           unlinkedContracts(
-                   context,
-                   QStringLiteral("not ")
-                           + LicitaconSelection::registeredContractor(QStringLiteral("a")),
-                   QStringLiteral("CODIF")),
-           [](const RowCursor &row) {
-               return ExportFinding {
-                       QStringLiteral("CON98"), QStringLiteral("CONTRATO"),
-                       QStringLiteral("CONTRATO: %1, CODIF").arg(row.text(1).trimmed()),
-                       contractLeftOut(row.text(0))
-                               + QStringLiteral("o contratado (fornecedor %1) não está no "
-                                                "cadastro de fornecedores.")
-                                         .arg(row.text(2).trimmed()),
-                       QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
-                                      "04.11.CADASTRO DE CONTRATOS O FORNECEDOR CONTRATADO.")};
-           });
-    report(context,
-           unlinkedContracts(context,
-                             QStringLiteral("not exists (select 1 from CADLICITACAO x where "
-                                            "x.NLICITACAO = a.NUMLIC)"),
-                             QStringLiteral("NUMLIC")),
-           [](const RowCursor &row) {
-               return ExportFinding {
-                       QStringLiteral("CON97"), QStringLiteral("CONTRATO"),
-                       QStringLiteral("CONTRATO: %1, NUMLIC").arg(row.text(1).trimmed()),
-                       contractLeftOut(row.text(0))
-                               + QStringLiteral("a licitação do contrato (%1) não está "
-                                                "cadastrada.")
-                                         .arg(row.text(2).trimmed()),
-                       QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
-                                      "04.11.CADASTRO DE CONTRATOS A LICITAÇÃO DO CONTRATO.")};
-           });
+    reportUnlinkedContracts(
+            context,
+            {QStringLiteral("CON98"), QStringLiteral("CODIF"),
+             LicitaconSelection::registeredContractor(QStringLiteral("a")),
+             QStringLiteral("o contratado (fornecedor %1) não está no cadastro de fornecedores."),
+             QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE "
+                            "CONTRATOS O FORNECEDOR CONTRATADO.")});
+    reportUnlinkedContracts(
+            context,
+            {QStringLiteral("CON97"), QStringLiteral("NUMLIC"),
+             QStringLiteral("exists (select 1 from CADLICITACAO x where x.NLICITACAO = "
+                            "a.NUMLIC)"),
+             QStringLiteral("a licitação do contrato (%1) não está cadastrada."),
+             QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE "
+                            "CONTRATOS A LICITAÇÃO DO CONTRATO.")});
 }

@@ -32,8 +32,20 @@ public:
                        const std::function<ExportFinding(const RowCursor &row)> &findingOf);
 
 private:
-    // The contracts of the run (signed in the period, documented, unsent) that meet condition,
-    // with CODIGO, the contract's number "NR/ANO" and the column named.
-    static QString unlinkedContracts(const LicitaconFileContext &context, const QString &condition,
-                                     const QString &column);
+    // A register row a contract links to by one of its columns.
+    struct UnlinkedContract
+    {
+        QString code;
+        // CONTRATOS' column (alias "a") that links it.
+        QString column;
+        // The condition that the linked row exists.
+        QString linked;
+        // What the contract lacks, %1 taking the column's value.
+        QString lacking;
+        QString solution;
+    };
+
+    // The contracts of the run (signed in the period, documented, unsent) without the row.
+    static void reportUnlinkedContracts(const LicitaconFileContext &context,
+                                        const UnlinkedContract &link);
 };

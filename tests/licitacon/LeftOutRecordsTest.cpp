@@ -242,6 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
                             {{5, ""}}),
                 productCase("BidsProductNotRegistered",
                             {LicitaconFile::LOTE_PROP, LicitaconFile::ITEM_PROP}, {{6, "2"}}, {}),
+                // Tender 50's one item of a product not registered: its bidders and budget
+                // line stay.
+                tenderCase("BiddersProductNotRegistered",
+                           "UPDATE CADPROLIC SET CADPRO = 'P999' WHERE NUMLIC = 50",
+                           {.files = {LicitaconFile::LICITANTE, LicitaconFile::DOTACAO_LIC},
+                            .finding = "LIT98|ITEM|LICITAÇÃO: 000050/19, ITEM: 1"}),
                 // The budget line of tender 50's item not given, or not registered.
                 tenderCase("ItemBudgetLineNull",
                            "UPDATE CADPROLIC SET FICHA = NULL WHERE NUMLIC = 50",
