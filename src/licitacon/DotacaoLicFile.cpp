@@ -1,5 +1,6 @@
 #include "DotacaoLicFile.h"
 
+#include "LicitaconLeftOutRecords.h"
 #include "LicitaconLine.h"
 #include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
@@ -37,35 +38,79 @@ DotacaoLicFile::DotacaoLicFile(const LicitaconFileContext &context)
 NamedStatement DotacaoLicFile::statement()
 {
     NamedStatement statement {
-            select(QString(), QStringLiteral(" and ") + globalJudging
-                                      + QStringLiteral(" and s.ITEM is null and s.LOTELIC is "
-                                                       "null")
-                                      + inForce)
-                    + QStringLiteral(" union ")
-                    + select(QStringLiteral(" and s.LOTELIC = i.LOTELIC"),
-                             QStringLiteral(" and ") + globalJudging
-                                     + QStringLiteral(" and s.ITEM is null"))
-                    + QStringLiteral(" union ")
-                    + select(QStringLiteral(" and s.ITEM = i.ITEM"),
-                             QStringLiteral(" and not ") + globalJudging)
+            itemsOfTenders(lineColumns(), QStringLiteral("fi.CATEGORIA is not null"))
                     + QStringLiteral(" order by 7, 2, 1"),
             {}};
     LicitaconSelection::bind(statement, m_context.run);
     return statement;
 }
 
-// One of the three selects: the items i of the tenders l, matched with the status rows s of
-// the last session by statusMatch, of the tenders the further conditions take.
-QString DotacaoLicFile::select(const QString &statusMatch, const QString &tenders) const
+void DotacaoLicFile::writeBody(ExportFileBody &body)
+{
+    reportItemsWithoutBudgetLine();
+    LicitaconFileWriter::writeBody(body);
+}
+
+// An item whose budget line is not given, not registered or without an expense category has
+// no line; its tender is named with the item, so that no appropriation is left out in silence.
+void DotacaoLicFile::reportItemsWithoutBudgetLine()
+{
+    LicitaconLeftOutRecords::report(
+            m_context,
+            itemsOfTenders(QStringLiteral("l.PROCLIC, i.ITEM, i.FICHA "),
+                           QStringLiteral("fi.CATEGORIA is null"))
+                    + QStringLiteral(" order by 1, 2"),
+            [](const RowCursor &row) {
+                const QString ficha = row.text(2).trimmed();
+                return ExportFinding {
+                        QStringLiteral("LDT07"), QStringLiteral("DOTACAO_LIC"),
+                        QStringLiteral("LICITAÇÃO: %1, ITEM: %2")
+                                .arg(row.text(0), row.text(1).trimmed()),
+                        QStringLiteral("Dotação do item deixada fora do arquivo: ")
+                                + (ficha.isEmpty() ? QStringLiteral("a ficha não está informada.")
+                                                   : QStringLiteral("a ficha %1 não está "
+                                                                    "cadastrada ou não tem a "
+                                                                    "natureza da despesa "
+                                                                    "(CATEGORIA).")
+                                                             .arg(ficha)),
+                        solution()};
+            });
+}
+
+QString DotacaoLicFile::lineColumns()
 {
     return QStringLiteral(
-                   "select l.NUMPRO as NR_LICITACAO, l.ANO as ANO_LICITACAO, l.PROCLIC, "
-                   "fi.PROJATIV as CD_PROJETO_ATIVIDADE, fi.FONCODIGO as "
-                   "CD_RECURSO_ORCAMENTARIO, substring(fi.VINGRUPO from 3 for 1) || "
-                   "fi.VINCODIGO as CD_RECURSO_ORCAMENTARIO_V, fi.CATEGORIA || '.' || fi.GRUPO "
-                   "|| '.' || fi.MODALIDADE || '.' || i.ELEMENTO as CD_NATUREZA_DESPESA, ")
+                   "l.NUMPRO as NR_LICITACAO, l.ANO as ANO_LICITACAO, l.PROCLIC, fi.PROJATIV as "
+                   "CD_PROJETO_ATIVIDADE, fi.FONCODIGO as CD_RECURSO_ORCAMENTARIO, "
+                   "substring(fi.VINGRUPO from 3 for 1) || fi.VINCODIGO as "
+                   "CD_RECURSO_ORCAMENTARIO_V, fi.CATEGORIA || '.' || fi.GRUPO || '.' || "
+                   "fi.MODALIDADE || '.' || i.ELEMENTO as CD_NATUREZA_DESPESA, ")
            + LicitaconValues::modalityCodeSql(QStringLiteral("l.ESPECIETCE"))
-           + QStringLiteral(" as CD_TIPO_MODALIDADE from CADPROLIC i "
+           + QStringLiteral(" as CD_TIPO_MODALIDADE ");
+}
+
+// The union of the three selects, with the columns given, of the items whose budget line fi
+// meets budgetLine.
+QString DotacaoLicFile::itemsOfTenders(const QString &columns, const QString &budgetLine) const
+{
+    return select(columns, budgetLine, QString(),
+                  QStringLiteral(" and ") + globalJudging
+                          + QStringLiteral(" and s.ITEM is null and s.LOTELIC is null") + inForce)
+           + QStringLiteral(" union ")
+           + select(columns, budgetLine, QStringLiteral(" and s.LOTELIC = i.LOTELIC"),
+                    QStringLiteral(" and ") + globalJudging + QStringLiteral(" and s.ITEM is null"))
+           + QStringLiteral(" union ")
+           + select(columns, budgetLine, QStringLiteral(" and s.ITEM = i.ITEM"),
+                    QStringLiteral(" and not ") + globalJudging);
+}
+
+// One of the three selects: the items i of the tenders l, matched with the status rows s of
+// the last session by statusMatch, of the tenders the further conditions take.
+QString DotacaoLicFile::select(const QString &columns, const QString &budgetLine,
+                               const QString &statusMatch, const QString &tenders) const
+{
+    return QStringLiteral("select ") + columns
+           + QStringLiteral("from CADPROLIC i "
                             "inner join CADLIC l on l.NUMLIC = i.NUMLIC "
                             "inner join CADLICITACAO z on z.NUMLIC = l.NUMLIC "
                             "inner join CADLIC_SESSAO ss on ss.NUMLIC = l.NUMLIC and ss.SESSAO "
@@ -73,12 +118,18 @@ QString DotacaoLicFile::select(const QString &statusMatch, const QString &tender
                             "l.NUMLIC) "
                             "inner join CADPRO_STATUS s on s.NUMLIC = l.NUMLIC and s.SESSAO = "
                             "ss.SESSAO")
-           + statusMatch
-           + QStringLiteral(" inner join CADEST p on p.CADPRO = i.CADPRO "
-                            "left join DESDIS fi on fi.FICHA = i.FICHA "
-                            "where fi.CATEGORIA is not null and l.DTREAL <= :DTFIM and "
-                            "extract(year from l.DATAE) >= :LICANO")
-           + LicitaconSelection::unsentTenders(m_context.run, QStringLiteral("l")) + tenders;
+           + statusMatch + QStringLiteral(" left join DESDIS fi on fi.FICHA = i.FICHA where ")
+           + budgetLine
+           + LicitaconSelection::openedTenders(m_context.run, QStringLiteral("l"),
+                                               QStringLiteral("z"))
+           + tenders;
+}
+
+QString DotacaoLicFile::solution()
+{
+    return QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.04.FASES DA "
+                          "LICITAÇÃO > 04.04.14.ITENS > BOTÃO: CLASSIF. FICHAS > BOTÃO: INSERIR > "
+                          "TECLE (F3) PARA CLASSIFICAR.");
 }
 
 bool DotacaoLicFile::resourceBySource(Connection &connection)
@@ -112,16 +163,12 @@ void DotacaoLicFile::format(const RowCursor &row, QString &line)
     const QString recurso = row.text(m_resourceBySource ? c.recurso : c.recursoV);
     const QString natureza = row.text(c.natureza);
     const QString key = QStringLiteral("LICITAÇÃO: ") + row.text(c.procLic);
-    const auto check = [this, &key](const QString &value, const QString &code,
-                                    const QString &erro) {
-        if (!Delphi::Trim(value).isEmpty())
-            return;
-        m_context.findings({code, QStringLiteral("DOTACAO_LIC"), key, erro,
-                            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
-                                           "04.04.FASES DA LICITAÇÃO > 04.04.14.ITENS > BOTÃO: "
-                                           "CLASSIF. FICHAS > BOTÃO: INSERIR > TECLE (F3) PARA "
-                                           "CLASSIFICAR.")});
-    };
+    const auto check
+            = [this, &key](const QString &value, const QString &code, const QString &erro) {
+                  if (!Delphi::Trim(value).isEmpty())
+                      return;
+                  m_context.findings({code, QStringLiteral("DOTACAO_LIC"), key, erro, solution()});
+              };
     check(projetoAtividade, QStringLiteral("LDT04"),
           QStringLiteral("Projeto Atividade não informado."));
     check(recurso, QStringLiteral("LDT05"), QStringLiteral("Recurso Orçamentário não informado."));

@@ -11,6 +11,8 @@ public:
     explicit DotacaoLicFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // Reports the items left out for their budget line, then writes the lines.
+    void writeBody(ExportFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 
@@ -21,7 +23,13 @@ private:
                 modalidade;
     };
 
-    QString select(const QString &statusMatch, const QString &tenders) const;
+    void reportItemsWithoutBudgetLine();
+    static QString lineColumns();
+    QString itemsOfTenders(const QString &columns, const QString &budgetLine) const;
+    QString select(const QString &columns, const QString &budgetLine, const QString &statusMatch,
+                   const QString &tenders) const;
+    // Where the purchasing module classifies an item's budget lines.
+    static QString solution();
     static bool resourceBySource(Connection &connection);
 
     const LicitaconFileContext &m_context;

@@ -1,11 +1,11 @@
 #include "LicitacaoFile.h"
 
+#include "LicitaconLeftOutRecords.h"
 #include "LicitaconLine.h"
 #include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
 #include "LicitaconSentCandidates.h"
-#include "LicitaconUndatedRecords.h"
 #include "LicitaconValues.h"
 #include "TenderJudgingLevel.h"
 #include "TipoFundamentacao.h"
@@ -96,7 +96,7 @@ LicitacaoFile::LicitacaoFile(const LicitaconFileContext &context)
 
 void LicitacaoFile::writeBody(ExportFileBody &body)
 {
-    LicitaconUndatedRecords::reportTenders(m_context);
+    LicitaconLeftOutRecords::reportUndatedTenders(m_context);
     LicitaconFileWriter::writeBody(body);
 }
 

@@ -20,11 +20,29 @@ QString LicitaconSelection::unsentTenders(const LicitaconRun &run, const QString
            + run.entity.filterAs(tender);
 }
 
+QString LicitaconSelection::openedTenders(const LicitaconRun &run, const QString &tender,
+                                          const QString &header)
+{
+    // A tender's sessions and bids exist only once it was opened, so a tender without an
+    // opening date is taken by its date, as the tender file takes it.
+    return QStringLiteral(" and coalesce(%1.DTREAL, %1.DATAE) <= :DTFIM and extract(year from "
+                          "%1.DATAE) >= :LICANO")
+                   .arg(tender)
+           + unsentTenders(run, tender, header);
+}
+
 QString LicitaconSelection::contracts(const LicitaconRun &run, const QString &contract)
 {
-    return QStringLiteral(" and %1.DTASSI <= :DTFIM and %2 ")
-                   .arg(contract, documentedUnsentContract(contract))
+    return QStringLiteral(" and %1.DTASSI <= :DTFIM and %2 and %3 ")
+                   .arg(contract, documentedUnsentContract(contract),
+                        registeredContractor(contract))
            + run.entity.filterAs(contract);
+}
+
+QString LicitaconSelection::registeredContractor(const QString &contract)
+{
+    return QStringLiteral("exists (select 1 from DESFOR dr where dr.CODIF = %1.CODIF)")
+            .arg(contract);
 }
 
 QString LicitaconSelection::documentedUnsentContract(const QString &contract)

@@ -20,10 +20,17 @@ public:
     static QString unsentTenders(const LicitaconRun &run,
                                  const QString &tender = QStringLiteral("a"),
                                  const QString &header = QStringLiteral("z"));
+    // The tenders whose bids, bidders and budget lines are in the period: opened (CADLIC.DTREAL)
+    // up to the end date, or, without an opening date, dated up to it; of the first tender year
+    // on, with the conditions of unsentTenders. Starts with " and ".
+    static QString openedTenders(const LicitaconRun &run, const QString &tender,
+                                 const QString &header);
     // Contracts exported: signed up to the end date, with a documented contract event, not
-    // sent, of the run's entity. Starts with " and ".
+    // sent, its contractor registered, of the run's entity. Starts with " and ".
     static QString contracts(const LicitaconRun &run,
                              const QString &contract = QStringLiteral("a"));
+    // "exists" the contract's contractor in the creditor register (DESFOR).
+    static QString registeredContractor(const QString &contract);
     // A contract with a documented contract event ("C"), not sent; no date, no entity.
     static QString documentedUnsentContract(const QString &contract);
     // "exists" a tender event ("L") with a document type, for the header alias.

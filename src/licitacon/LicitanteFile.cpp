@@ -60,18 +60,16 @@ NamedStatement LicitanteFile::statement()
                                      "s.ITEMP = i.ITEM and s.SESSAO = ")
                     + lastSession(QStringLiteral("CADPRO_STATUS"), QStringLiteral("y"))
                     + QStringLiteral(
-                            " inner join CADEST p on p.CADPRO = i.CADPRO "
-                            "left join CADPROLIC_DETALHE lid on lid.NUMLIC = i.NUMLIC and "
+                            " left join CADPROLIC_DETALHE lid on lid.NUMLIC = i.NUMLIC and "
                             "lid.ITEM_CADPROLIC = i.ITEM "
                             "left join VCADORC cf on cf.ID_CADORC = lid.ID_CADORC and cf.ITEM = "
                             "lid.ITEMORC and cf.VLRUNI > 0 and cf.CODIF = cf.GANHOU "
                             "left join PROLICS a on a.NUMLIC = b.NUMLIC "
                             "left join DESFOR c on c.CODIF = coalesce(a.CODIF, cf.CODIF) "
-                            "where b.DTREAL <= :DTFIM and extract(year from b.DATAE) >= :LICANO "
-                            "and ")
+                            "where ")
                     + LicitaconValues::modalitySql(QStringLiteral("b.ESPECIETCE"))
                     + QStringLiteral(" not in ('10', '11', '13')")
-                    + LicitaconSelection::unsentTenders(m_context.run, QStringLiteral("b"),
+                    + LicitaconSelection::openedTenders(m_context.run, QStringLiteral("b"),
                                                         QStringLiteral("z"))
                     + QStringLiteral(" order by 7, 4, 3, 5"),
             {}};

@@ -256,8 +256,10 @@ TEST_F(TenderFilesTest, LicitanteWritesTheBiddersOfTendersWithItems)
 
 TEST_F(TenderFilesTest, DotacaoLicTakesTheResourceByTheSiapcParameter)
 {
-    const QByteArray linked = TenderFilesHarness::header(4) + "12|2019|PRE||10001|339016\r\n"
+    // The direct contract 30 has no opening date: its tender's date places it in the period.
+    const QByteArray linked = TenderFilesHarness::header(5) + "12|2019|PRE||10001|339016\r\n"
                               + "12|2019|PRE||10001|339030\r\n"
+                              + "30|2019|PRD|2001|10040|339030\r\n"
                               + "5|2019|CNC|2001|10040|339030\r\n";
     EXPECT_EQ(files.write(LicitaconFile::DOTACAO_LIC), linked);
     // Both lines of tender 10 lack the project or activity: one finding.
@@ -267,8 +269,9 @@ TEST_F(TenderFilesTest, DotacaoLicTakesTheResourceByTheSiapcParameter)
     Query(files.run.database.connection(),
           QStringLiteral("INSERT INTO KOVAL_PARAM (SIAPC) VALUES ('F')"))
             .execute();
-    const QByteArray bySource = TenderFilesHarness::header(4) + "12|2019|PRE||0500|339016\r\n"
+    const QByteArray bySource = TenderFilesHarness::header(5) + "12|2019|PRE||0500|339016\r\n"
                                 + "12|2019|PRE||0500|339030\r\n"
+                                + "30|2019|PRD|2001|0001|339030\r\n"
                                 + "5|2019|CNC|2001|0001|339030\r\n";
     EXPECT_EQ(files.write(LicitaconFile::DOTACAO_LIC), bySource);
 }

@@ -2,12 +2,12 @@
 
 #include "ContractSql.h"
 
+#include "licitacon/LicitaconLeftOutRecords.h"
 #include "licitacon/LicitaconLine.h"
 #include "licitacon/LicitaconRefusedValues.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
 #include "licitacon/LicitaconSentCandidates.h"
-#include "licitacon/LicitaconUndatedRecords.h"
 #include "licitacon/LicitaconValues.h"
 
 #include "shell/funcoes.h"
@@ -35,7 +35,8 @@ ContratoFile::ContratoFile(const LicitaconFileContext &context)
 
 void ContratoFile::writeBody(ExportFileBody &body)
 {
-    LicitaconUndatedRecords::reportContracts(m_context);
+    LicitaconLeftOutRecords::reportUndatedContracts(m_context);
+    LicitaconLeftOutRecords::reportUnlinkedContracts(m_context);
     LicitaconFileWriter::writeBody(body);
 }
 

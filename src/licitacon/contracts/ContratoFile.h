@@ -15,7 +15,8 @@ public:
     explicit ContratoFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // Reports the records the run leaves out for a null date, then writes the lines.
+    // Reports the contracts the run leaves out for a null date or a missing register row, then
+    // writes the lines.
     void writeBody(ExportFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;

@@ -34,9 +34,9 @@ NamedStatement ResponsavelConFile::statement()
                + QStringLiteral(
                        " as DT_FINAL_RESP, c.TIPO as TP_RESPONSAVEL, case b.CODTIP when '01' "
                        "then 'J' when '02' then 'F' else 'P' end as TP_DOCUMENTO_RESPONSAVEL, "
-                       "b.AUDESP_NUMERO as NR_DOCUMENTO_RESPONSAVEL, b.CODIF, b.NOME "
+                       "b.AUDESP_NUMERO as NR_DOCUMENTO_RESPONSAVEL, c.CODIF, b.NOME "
                        "from CONTRATOS_RESPONSAVEL c inner join CONTRATOS a on a.CODIGO = "
-                       "c.NUMERO inner join DESFOR b on b.CODIF = c.CODIF")
+                       "c.NUMERO left join DESFOR b on b.CODIF = c.CODIF")
                + source.joins + QStringLiteral(" where 1 = 1") + source.condition
                + LicitaconSelection::contracts(run, QStringLiteral("a"));
     };

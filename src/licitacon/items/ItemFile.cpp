@@ -3,8 +3,10 @@
 #include "LicitaconAwardRules.h"
 #include "LicitaconTenderItems.h"
 
+#include "licitacon/LicitaconLeftOutRecords.h"
 #include "licitacon/LicitaconLine.h"
 #include "licitacon/LicitaconRun.h"
+#include "licitacon/LicitaconSelection.h"
 #include "licitacon/LicitaconValues.h"
 
 #include "platform/db/RowCursor.h"
@@ -65,10 +67,44 @@ std::optional<Decimal> unitValue(const Decimal &total, const Decimal &quantity)
 } // namespace
 
 ItemFile::ItemFile(const LicitaconFileContext &context)
-    : m_run(context.run)
+    : m_context(context)
+    , m_run(context.run)
     , m_findings(context.findings,
                  {QStringLiteral("ITEM"), QStringLiteral("LIT04"), QStringLiteral("LIT26")})
 { }
+
+void ItemFile::writeBody(ExportFileBody &body)
+{
+    reportUnregisteredProducts();
+    LicitaconFileWriter::writeBody(body);
+}
+
+// An item whose product is missing from the product register is written without description,
+// unit and kind of budget; the log names it so that those gaps are not silent.
+void ItemFile::reportUnregisteredProducts()
+{
+    LicitaconLeftOutRecords::report(
+            m_context,
+            QStringLiteral("select L.PROCLIC, I.ITEM, I.CADPRO from CADPROLIC I inner join "
+                           "CADLIC L on L.NUMLIC = I.NUMLIC inner join CADLICITACAO Z on "
+                           "Z.NUMLIC = L.NUMLIC where not exists (select 1 from CADEST P where "
+                           "P.CADPRO = I.CADPRO) and exists (select 1 from CADPROLIC_DETALHE IDX "
+                           "where IDX.NUMLIC = I.NUMLIC and IDX.ITEM_CADPROLIC = I.ITEM)")
+                    + LicitaconSelection::tenders(m_run, QStringLiteral("L"), QStringLiteral("Z"))
+                    + QStringLiteral(" order by 1, 2"),
+            [](const RowCursor &row) {
+                return ExportFinding {
+                        QStringLiteral("LIT98"), QStringLiteral("ITEM"),
+                        QStringLiteral("LICITAÇÃO: %1, ITEM: %2")
+                                .arg(row.text(0), row.text(1).trimmed()),
+                        QStringLiteral("O produto %1 do item não está cadastrado: o item é "
+                                       "gerado sem descrição, unidade e tipo.")
+                                .arg(row.text(2).trimmed()),
+                        QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
+                                       "04.04.FASES DA LICITAÇÃO > 04.04.14.ITENS O PRODUTO "
+                                       "CADASTRADO DO ITEM.")};
+            });
+}
 
 NamedStatement ItemFile::statement()
 {

@@ -18,6 +18,8 @@ public:
 
     NamedStatement statement() override;
     std::optional<NamedStatement> countStatement() override;
+    // Reports the items whose product is not registered, then writes the lines.
+    void writeBody(ExportFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     bool accepts(const RowCursor &row) const override;
     void format(const RowCursor &row, QString &line) override;
@@ -34,6 +36,9 @@ private:
     void writeWorks(const RowCursor &row, LicitaconLine &fields) const;
     void writeHomologation(const RowCursor &row, LicitaconLine &fields) const;
 
+    void reportUnregisteredProducts();
+
+    const LicitaconFileContext &m_context;
     const LicitaconRun &m_run;
     LicitaconAwardFindings m_findings;
     Columns m_columns {};

@@ -47,7 +47,7 @@ QString branch(const LicitaconRun &run, Branch branch)
            + Items::branchLevel(branch) + QStringLiteral(" as TP_NIVEL_JULGAMENTO, ")
            + Items::qualification()
            + QStringLiteral(" as TP_RESULTADO_HABILITACAO, L.DTENV as DT_HOMOLOGACAO, ")
-           + amounts(branch) + Items::fromWhere(run, branch, Items::Use::Bids, Items::Unit::Inner)
+           + amounts(branch) + Items::fromWhere(run, branch, Items::Use::Bids, Items::Unit::Left)
            + (byItem ? QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, "
                                       "15, 16, 17, 18, 19")
                      : QString());

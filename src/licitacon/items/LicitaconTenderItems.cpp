@@ -48,8 +48,6 @@ QString unitOfMeasure(Unit unit)
         return QString();
     case Unit::Left:
         return QStringLiteral(" left join CADUNIMEDIDA U on U.SIGLA = P.UNID1");
-    case Unit::Inner:
-        return QStringLiteral(" inner join CADUNIMEDIDA U on U.SIGLA = P.UNID1");
     }
     return QString();
 }
@@ -155,7 +153,8 @@ QString LicitaconTenderItems::unionOfBranches(const std::function<QString(Branch
 QString LicitaconTenderItems::fromWhere(const LicitaconRun &run, Branch branch, Use use, Unit unit)
 {
     QString sql = tenderAndItems(use, branch) + outcome(branch, use) + finalResult(use)
-                  + QStringLiteral(" inner join CADEST P on P.CADPRO = I.CADPRO")
+                  // An item whose product is not registered is written without its values.
+                  + QStringLiteral(" left join CADEST P on P.CADPRO = I.CADPRO")
                   + unitOfMeasure(unit)
                   + QStringLiteral(" left join CADLOTELIC LO on LO.NUMLIC = I.NUMLIC and "
                                    "LO.LOTELIC = I.LOTELIC")
@@ -352,8 +351,5 @@ QString LicitaconTenderItems::tenderKeyFirst(const QString &tender)
 QString LicitaconTenderItems::proposalTenders(const LicitaconRun &run, const QString &tender,
                                               const QString &header)
 {
-    return QStringLiteral(" and %1.DTREAL <= :DTFIM and extract(year from %1.DATAE) >= :LICANO "
-                          "and %2 and (%3.ENVIOU_TCE is null or %3.ENVIOU_TCE <> 'S') ")
-                   .arg(tender, LicitaconSelection::documentedTenderEvent(header), header)
-           + run.entity.filterAs(tender);
+    return LicitaconSelection::openedTenders(run, tender, header);
 }

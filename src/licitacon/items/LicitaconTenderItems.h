@@ -19,8 +19,9 @@ public:
     // What the rows carry: the award (winner and final result, LOTE and ITEM) or the bids of
     // the last session (LOTE_PROP and ITEM_PROP).
     enum class Use { Award, Bids };
-    // The unit of measure U: none, a left join (ITEM), an inner join (ITEM_PROP).
-    enum class Unit { None, Left, Inner };
+    // The unit of measure U: none, or a left join (ITEM, ITEM_PROP), so that a product unit
+    // missing from the register leaves no item out.
+    enum class Unit { None, Left };
 
     // The selects of the three branches united: "A union B union C".
     static QString unionOfBranches(const std::function<QString(Branch)> &select);
@@ -76,7 +77,7 @@ public:
     // The identification test of a bidder row (PROLICS): in an invitation any row not marked
     // as an invited non-participant, in the other modalities a row without identification.
     static QString identification(const QString &tender, const QString &bidderRow);
-    // The tenders of the proposal files: the realisation date bounded, the rest as always.
+    // The tenders of the proposal files: the exported tenders opened in the period.
     static QString proposalTenders(const LicitaconRun &run, const QString &tender,
                                    const QString &header);
 

@@ -1,0 +1,122 @@
+#include "LicitaconLeftOutRecords.h"
+
+#include "LicitaconFileContext.h"
+#include "LicitaconRefusedValues.h"
+#include "LicitaconRun.h"
+#include "LicitaconSelection.h"
+
+#include "shell/RecordNames.h"
+
+#include "platform/db/NamedStatement.h"
+#include "platform/db/RowCursor.h"
+
+namespace {
+
+const QString tenderSolution = QStringLiteral(
+        "INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES A DATA DA LICITAÇÃO QUE ESTÁ SENDO GERADA.");
+
+// The contract's number as the contract files' findings name it: "NR_CONTRATO/ANO".
+QString contractNumber(const LicitaconRun &run)
+{
+    return QStringLiteral(
+                   "cast(%1 as varchar(20)) || '/' || coalesce(cast(a.ANO as varchar(4)), '')")
+            .arg(run.parameters.contractNumberAs(QStringLiteral("a")));
+}
+
+// The first words of a finding of a left-out contract: "O contrato K100/19 ficou fora dos
+// arquivos: ".
+QString contractLeftOut(const QString &codigo)
+{
+    return QStringLiteral("O ") + RecordNames::contract(codigo)
+           + QStringLiteral(" ficou fora dos arquivos: ");
+}
+
+} // namespace
+
+void LicitaconLeftOutRecords::report(
+        const LicitaconFileContext &context, const QString &check,
+        const std::function<ExportFinding(const RowCursor &row)> &findingOf)
+{
+    NamedStatement statement {check, {}};
+    LicitaconSelection::bind(statement, context.run);
+    RowCursor cursor(context.connection, statement);
+    cursor.open();
+    while (cursor.next())
+        context.findings(findingOf(cursor));
+}
+
+void LicitaconLeftOutRecords::reportUndatedTenders(const LicitaconFileContext &context)
+{
+    report(context,
+           QStringLiteral("select a.PROCLIC from CADLIC a inner join CADLICITACAO z on "
+                          "z.NUMLIC = a.NUMLIC where a.DATAE is null")
+                   + LicitaconSelection::unsentTenders(context.run)
+                   + QStringLiteral(" order by a.PROCLIC"),
+           [](const RowCursor &row) {
+               return ExportFinding {
+                       QStringLiteral("LIC99"), QStringLiteral("LICITACAO"),
+                       LicitaconRefusedValues::tenderId(row.text(0).trimmed())
+                               + QStringLiteral(", DATAE"),
+                       QStringLiteral("Licitação deixada fora dos arquivos: a data da licitação "
+                                      "(DATAE) não está informada."),
+                       tenderSolution};
+           });
+}
+
+void LicitaconLeftOutRecords::reportUndatedContracts(const LicitaconFileContext &context)
+{
+    const LicitaconRun &run = context.run;
+    report(context,
+           QStringLiteral("select ") + contractNumber(run)
+                   + QStringLiteral(" from CONTRATOS a where a.DTASSI is null and ")
+                   + LicitaconSelection::documentedUnsentContract(QStringLiteral("a"))
+                   + run.entity.filterAs(QStringLiteral("a")) + QStringLiteral(" order by 1"),
+           [](const RowCursor &row) {
+               return ExportFinding {
+                       QStringLiteral("CON99"), QStringLiteral("CONTRATO"),
+                       QStringLiteral("CONTRATO: %1, DTASSI").arg(row.text(0).trimmed()),
+                       QStringLiteral("Contrato deixado fora dos arquivos: a data de assinatura "
+                                      "(DTASSI) não está informada."),
+                       QStringLiteral("INFORME NO MODULO COMPRAS MENU CONTRATOS A DATA DE "
+                                      "ASSINATURA DO CONTRATO QUE ESTÁ SENDO GERADO.")};
+           });
+}
+
+void LicitaconLeftOutRecords::reportUnlinkedContracts(const LicitaconFileContext &context,
+                                                      const UnlinkedContract &link)
+{
+    const LicitaconRun &run = context.run;
+    report(context,
+           QStringLiteral("select a.CODIGO, ") + contractNumber(run)
+                   + QStringLiteral(", cast(a.%1 as varchar(20)) from CONTRATOS a where "
+                                    "a.DTASSI <= :DTFIM and not %2 and ")
+                             .arg(link.column, link.linked)
+                   + LicitaconSelection::documentedUnsentContract(QStringLiteral("a"))
+                   + run.entity.filterAs(QStringLiteral("a")) + QStringLiteral(" order by 2"),
+           [&link](const RowCursor &row) {
+               return ExportFinding {
+                       link.code, QStringLiteral("CONTRATO"),
+                       QStringLiteral("CONTRATO: %1, %2").arg(row.text(1).trimmed(), link.column),
+                       contractLeftOut(row.text(0)) + link.lacking.arg(row.text(2).trimmed()),
+                       link.solution};
+           });
+}
+
+void LicitaconLeftOutRecords::reportUnlinkedContracts(const LicitaconFileContext &context)
+{
+    reportUnlinkedContracts(
+            context,
+            {QStringLiteral("CON98"), QStringLiteral("CODIF"),
+             LicitaconSelection::registeredContractor(QStringLiteral("a")),
+             QStringLiteral("o contratado (fornecedor %1) não está no cadastro de fornecedores."),
+             QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE "
+                            "CONTRATOS O FORNECEDOR CONTRATADO.")});
+    reportUnlinkedContracts(
+            context,
+            {QStringLiteral("CON97"), QStringLiteral("NUMLIC"),
+             QStringLiteral("exists (select 1 from CADLICITACAO x where x.NLICITACAO = "
+                            "a.NUMLIC)"),
+             QStringLiteral("a licitação do contrato (%1) não está cadastrada."),
+             QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE "
+                            "CONTRATOS A LICITAÇÃO DO CONTRATO.")});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "export/ExportFinding.h"
+
+#include <QString>
+
+#include <functional>
+
+class RowCursor;
+struct LicitaconFileContext;
+
+// Tenders and contracts that a run would export but for a null value or a missing register row
+// that every file hanging on them selects by: a tender's date (CADLIC.DATAE), a contract's
+// signing date (CONTRATOS.DTASSI), its contractor in the creditor register (DESFOR), its tender
+// header (CADLICITACAO). Such a record is in none of the files, and the file that lists such
+// records (LICITACAO, CONTRATO) says so, naming it and what it lacks, so that none is left out
+// in silence; the file then ends as incorrect.
+class LicitaconLeftOutRecords
+{
+public:
+    // The run's unsent tenders with a documented event and no date, for LICITACAO.
+    static void reportUndatedTenders(const LicitaconFileContext &context);
+    // The run's unsent contracts with a documented event and no signing date, for CONTRATO.
+    static void reportUndatedContracts(const LicitaconFileContext &context);
+    // The run's contracts, signed in the period, whose contractor is not registered or whose
+    // tender header is missing, for CONTRATO.
+    static void reportUnlinkedContracts(const LicitaconFileContext &context);
+
+    // Logs the finding findingOf makes of each row of the check, a statement with the run's
+    // parameters :DTFIM and :LICANO.
+    static void report(const LicitaconFileContext &context, const QString &check,
+                       const std::function<ExportFinding(const RowCursor &row)> &findingOf);
+
+private:
+    // A register row a contract links to by one of its columns.
+    struct UnlinkedContract
+    {
+        QString code;
+        // CONTRATOS' column (alias "a") that links it.
+        QString column;
+        // The condition that the linked row exists.
+        QString linked;
+        // What the contract lacks, %1 taking the column's value.
+        QString lacking;
+        QString solution;
+    };
+
+    // The contracts of the run (signed in the period, documented, unsent) without the row.
+    static void reportUnlinkedContracts(const LicitaconFileContext &context,
+                                        const UnlinkedContract &link);
+};
