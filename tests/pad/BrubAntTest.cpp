@@ -538,8 +538,8 @@ TEST(BrubAntKeyTest, SettlementsFindTheirCommitment)
                 BrubAntTable::Settled))
                 << c.name;
         qint64 settled = 0;
-        for (const BrubAntTable::Row &row : table.rows())
-            settled += row.cents.at(6 + 1);
+        for (const QString &key : table.keys())
+            settled += table.row(key)->cents.at(6 + 1);
         EXPECT_EQ(settled == 100, c.found) << c.name;
     }
 }
@@ -593,7 +593,8 @@ TEST(BrubAntKeyTest, TheFirstDetailLineFixesTheElementLayout)
         ASSERT_TRUE(table.addCommitment(first) && table.addCommitment(later)) << c.name;
         const QString key
                 = yearFirst ? QStringLiteral("2018100000002") : QStringLiteral("2018000002");
-        EXPECT_EQ(table.rows().value(key).catec, c.catec) << c.name;
+        ASSERT_TRUE(table.row(key)) << c.name;
+        EXPECT_EQ(table.row(key)->classification.at(6), c.catec) << c.name;
     }
 }
 
