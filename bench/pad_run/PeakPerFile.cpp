@@ -73,7 +73,8 @@ std::optional<double> PeakPerFile::peakOf(const QStringList &items) const
     if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit)
         return std::nullopt;
     static const QRegularExpression told(QStringLiteral("peak resident memory ([0-9.]+) MiB"));
-    const QRegularExpressionMatch match = told.match(QString::fromUtf8(run.readAllStandardOutput()));
+    const QRegularExpressionMatch match
+            = told.match(QString::fromUtf8(run.readAllStandardOutput()));
     if (!match.hasMatch())
         return std::nullopt;
     return match.captured(1).toDouble();

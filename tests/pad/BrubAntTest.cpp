@@ -598,6 +598,41 @@ TEST(BrubAntKeyTest, TheFirstDetailLineFixesTheElementLayout)
     }
 }
 
+// Commitments share the classification they were first seen with: a later line of a commitment
+// under another resource adds to the first one's, and the sums follow the classifications.
+TEST(BrubAntTableTest, CommitmentsOfOneClassificationSumIntoOneLine)
+{
+    const BrubAntRules rules(PadParameters {}, QStringLiteral("2019"));
+    BrubAntTable table(rules);
+    const QString january = QStringLiteral("15012018");
+    const QStringList lines {
+            commitment(QStringLiteral("0002018000001"), january, QStringLiteral("100"), u'+'),
+            commitment(QStringLiteral("0002018000002"), january, QStringLiteral("20"), u'+',
+                       QStringLiteral("0040")),
+            commitment(QStringLiteral("0002018000003"), january, QStringLiteral("3"), u'+'),
+            commitment(QStringLiteral("0002018000002"), january, QStringLiteral("4000"), u'+'),
+            commitment(QStringLiteral("0002018000001"), january, QStringLiteral("50000"), u'+',
+                       QStringLiteral("0040")),
+    };
+    table.startCommitments(lines.first());
+    for (const QString &line : lines)
+        ASSERT_TRUE(table.addCommitment(line));
+    ASSERT_TRUE(
+            table.addSettlement(settlement(QStringLiteral("0002018000002"),
+                                           QStringLiteral("10022018"), QStringLiteral("7"), u'+'),
+                                BrubAntTable::Settled));
+    EXPECT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.keys(), QStringList({QStringLiteral("2018000001"), QStringLiteral("2018000002"),
+                                         QStringLiteral("2018000003")}));
+    const std::vector<BrubAntTable::Sum> sums = table.summed();
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_EQ(sums[0].classification.at(7), QStringLiteral("0001"));
+    EXPECT_EQ(sums[0].cents.at(0), 100 + 3 + 50000);
+    EXPECT_EQ(sums[1].classification.at(7), QStringLiteral("0040"));
+    EXPECT_EQ(sums[1].cents.at(0), 20 + 4000);
+    EXPECT_EQ(sums[1].cents.at(6), 7);
+}
+
 struct BimesterCase
 {
     QString month;

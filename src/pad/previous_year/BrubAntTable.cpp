@@ -102,8 +102,7 @@ bool BrubAntTable::addSettlement(QStringView line, Group group)
             = BrubAntRules::signedCents(line, BrubAntRules::settlementAmountAt);
     if (!cents)
         return false;
-    Commitment *commitment
-            = find(BrubAntRules::field(line, m_rules.settlementKey()).toString());
+    Commitment *commitment = find(BrubAntRules::field(line, m_rules.settlementKey()).toString());
     if (!commitment)
         return true;
     const int bimester = m_rules.settlementBimester(line);
