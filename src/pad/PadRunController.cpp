@@ -143,9 +143,9 @@ void PadRunController::writeItems(const PadRun &run, Outcome &outcome)
             findings(*cnpj);
     }
     for (const PadItemInfo *info : std::as_const(items)) {
-        outcome.exported = m_itemRuns.at(info->item)(context) || outcome.exported;
-        // What the item's writers held is not kept beside the next item's memory.
+        // What the loads and the items before freed is not kept beside this item's memory.
         FreedMemory::returnToSystem();
+        outcome.exported = m_itemRuns.at(info->item)(context) || outcome.exported;
     }
     if (m_closeDataSets)
         m_closeDataSets();
