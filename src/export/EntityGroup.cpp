@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/RowCursor.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -57,14 +58,21 @@ std::optional<EntityGroup::Identity> EntityGroup::entity(Connection &connection,
     return firstEntity(connection, statement);
 }
 
-std::optional<EntityGroup::Identity> EntityGroup::groupEntity(Connection &connection,
-                                                              const QString &filter)
+std::optional<EntityGroup::Identity> EntityGroup::groupEntity(Connection &connection, int GRUPO)
 {
-    if (auto identity
-        = firstEntity(connection, {entityColumns + QStringLiteral("where tipo = 1 ") + filter, {}}))
+    const QString members = memberCondition(GRUPO);
+    if (auto identity = firstEntity(
+                connection, {entityColumns + QStringLiteral("where tipo = 1 ") + members, {}}))
         return identity;
     return firstEntity(connection,
-                       {entityColumns + QStringLiteral("where tipo <> 1 ") + filter, {}});
+                       {entityColumns + QStringLiteral("where tipo <> 1 ") + members, {}});
+}
+
+QString EntityGroup::memberCondition(int GRUPO)
+{
+    return QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPREL M WHERE M.GRUPO = %1 "
+                          "AND M.EMPRESA = TABEMPRESA.EMPRESA)")
+            .arg(GRUPO);
 }
 
 QString EntityGroup::entityFilter(int code)
@@ -72,9 +80,28 @@ QString EntityGroup::entityFilter(int code)
     return QStringLiteral(" AND (TABEMPRESA.EMPRESA = '%1') ").arg(code);
 }
 
-QString EntityGroup::filterAs(const QString &filter, const QString &alias)
+QString EntityGroup::groupJoin()
 {
-    return QString(filter).replace(QStringLiteral("TABEMPRESA."), alias + u'.');
+    return QStringLiteral(" INNER JOIN TABEMPREL GRUPO_TABEMPRESA "
+                          "ON GRUPO_TABEMPRESA.EMPRESA = TABEMPRESA.EMPRESA ");
+}
+
+QString EntityGroup::groupFilter(int GRUPO)
+{
+    return QStringLiteral(" AND (GRUPO_TABEMPRESA.GRUPO = %1)").arg(GRUPO);
+}
+
+// "GRUPO_TABEMPRESA" becomes "GRUPO_" and the alias, so that each table's join has its own.
+QString EntityGroup::filterAs(const QString &text, const QString &alias)
+{
+    return QString(text).replace(QStringLiteral("TABEMPRESA"), alias);
+}
+
+QString EntityGroup::filterOn(const QString &text, const QString &column)
+{
+    static const QRegularExpression entityCode(QStringLiteral("\\bTABEMPRESA\\.EMPRESA\\b"));
+    const QString alias = column.section(u'.', 0, 0);
+    return filterAs(QString(text).replace(entityCode, column), alias);
 }
 
 QString EntityGroup::cnpjOf(const QString &cgc)

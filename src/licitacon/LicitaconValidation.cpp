@@ -116,7 +116,7 @@ bool LicitaconValidation::loadGroup(int code, LicitaconEntity &entity)
         return false;
     entity.code = code;
     entity.filter = QStringLiteral(" AND ") + members;
-    if (const auto identity = EntityGroup::groupEntity(m_connection, entity.filter)) {
+    if (const auto identity = EntityGroup::groupEntity(m_connection, code)) {
         entity.cnpj = identity->cnpj;
         entity.name = identity->name;
     }

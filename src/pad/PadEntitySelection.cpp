@@ -41,16 +41,14 @@ PadEntitySelection::Result PadEntitySelection::CarregarCNPJ(const PadRunSettings
 
 PadEntitySelection::Lookup PadEntitySelection::loadGroup(PadRunEntity &entity)
 {
-    const QString members
-            = EntityGroup::ACHA_GRUPO(m_connection, QStringLiteral("TABEMPRESA."), entity.code);
-    if (members.isEmpty()) {
+    if (EntityGroup::groupMembers(m_connection, entity.code).isEmpty()) {
         Messages::dialog(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse "
                                         "Grupo(\"Consolidado\")!"),
                          Message::Type::Information);
         return Lookup::GroupWithoutMembers;
     }
-    entity.filter = QStringLiteral(" AND ") + members;
-    take(EntityGroup::groupEntity(m_connection, entity.filter), entity);
+    entity.setGroup(entity.code);
+    take(EntityGroup::groupEntity(m_connection, entity.code), entity);
     return Lookup::Found;
 }
 

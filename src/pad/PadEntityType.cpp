@@ -23,11 +23,16 @@ bool readFirst(Connection &connection, const NamedStatement &statement, PadEntit
     return true;
 }
 
-// The entity filter is built from integer codes only.
+// The entities of the run, read in their table's order; built from integer codes only.
+QString members(const PadRunEntity &entity)
+{
+    return entity.isGroup() ? EntityGroup::memberCondition(entity.code) : entity.filter;
+}
+
 NamedStatement firstStatement(const PadRunEntity &entity)
 {
     if (entity.isGroup())
-        return {columns + QStringLiteral("WHERE tipo = 1 ") + entity.filter, {}};
+        return {columns + QStringLiteral("WHERE tipo = 1 ") + members(entity), {}};
     return {columns + QStringLiteral("WHERE EMPRESA = :EMPRESA "),
             {{QStringLiteral("EMPRESA"), Value(entity.code)}}};
 }
@@ -40,6 +45,7 @@ PadEntityType PadEntityType::lookUp(Connection &connection, const PadRunEntity &
     PadEntityType type;
     if (readFirst(connection, firstStatement(entity), type) || fallback == Fallback::None)
         return type;
-    readFirst(connection, {columns + QStringLiteral("WHERE tipo <> 1 ") + entity.filter, {}}, type);
+    readFirst(connection, {columns + QStringLiteral("WHERE tipo <> 1 ") + members(entity), {}},
+              type);
     return type;
 }

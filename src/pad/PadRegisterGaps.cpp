@@ -41,11 +41,12 @@ bool PadRegisterGaps::report(Connection &connection, const NamedStatement &check
     return any;
 }
 
-QString PadRegisterGaps::journalAccountsWithoutChart(const QString &journalWhere)
+QString PadRegisterGaps::journalAccountsWithoutChart(const QString &journalWhere,
+                                                     const QString &journalJoin)
 {
     return QStringLiteral("SELECT DISTINCT 'UG: ' || A.UG AS ROW_KEY, 'CONTA: ' || A.BALCO AS "
-                          "MISSING FROM CONDIA_TCE A WHERE ")
-           + journalWhere
+                          "MISSING FROM CONDIA_TCE A ")
+           + journalJoin + QStringLiteral("WHERE ") + journalWhere
            + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CONPLA_TCE C WHERE C.BALCO = "
                             "A.BALCO) ORDER BY 2, 1");
 }

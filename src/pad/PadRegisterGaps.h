@@ -30,8 +30,10 @@ public:
                 const PadFindingSink &findings) const;
 
     // The journal's accounts that the court chart (CONPLA_TCE) does not hold, per entity: the
-    // journal lines are those of journalWhere, a condition on CONDIA_TCE under the alias A.
-    static QString journalAccountsWithoutChart(const QString &journalWhere);
+    // journal lines are those of journalWhere, a condition on CONDIA_TCE under the alias A, and
+    // of journalJoin, a join on A (the entity group's).
+    static QString journalAccountsWithoutChart(const QString &journalWhere,
+                                               const QString &journalJoin = QString());
 
 private:
     QString m_code;

@@ -230,7 +230,7 @@ int PadRunController::readEntityType(const PadRun &run)
     const bool group = run.entity.isGroup();
     Query query(m_parts.connection,
                 group ? QStringLiteral("select TIPO from TABEMPRESA where tipo = 1 ")
-                                + run.entity.filter
+                                + EntityGroup::memberCondition(run.entity.code)
                       : QStringLiteral("select TIPO, EMPRESA from TABEMPRESA where EMPRESA = ? "));
     if (!group)
         query.bind(0, run.entity.code);

@@ -26,11 +26,12 @@ QString missingFolder(const QString &folder)
 }
 
 // The run's allocations lead ("+ 0" on the keys they hand on), as in the settlements file.
-const QString settlementsWithSeveralInvoices = QStringLiteral(
+const QString settlementAllocations = QStringLiteral(
         "SELECT   p.NEMPG, a.PKEMP, a.NUMSUB, COUNT(*) as QTD FROM VIEWLIQ A   INNER JOIN DESPES P"
-        "    ON A.PKEMP = P.PKEMP + 0   INNER JOIN DESDIS B    ON P.FICHA = B.FICHA + 0   INNER "
-        "JOIN "
-        "DESFOR C    ON C.CODIF = P.CODIF   INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND "
+        "    ON A.PKEMP = P.PKEMP + 0   INNER JOIN DESDIS B    ON P.FICHA = B.FICHA + 0 ");
+const QString settlementsWithSeveralInvoices = QStringLiteral(
+        "  INNER JOIN DESFOR C    ON C.CODIF = P.CODIF   INNER JOIN VINCODIGO V ON V.VINGRUPO = "
+        "B.VINGRUPO AND "
         "V.VINCODIGO = B.VINCODIGO   LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB = "
         "A.NUMSUB WHERE  (A.DATAE <= ?)AND ((B.EXTRA = 'N') OR ((B.EXTRA = 'S') AND (B.BALCO "
         "LIKE '3211%' OR B.BALCO LIKE '3212%'))) AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL)  "
@@ -161,7 +162,8 @@ void PadRunValidation::checkSettlementInvoices(const PadRun &run)
 {
     if (!run.end.isValid())
         return;
-    Query query(m_connection, settlementsWithSeveralInvoices
+    Query query(m_connection, settlementAllocations + run.entity.joinAs(QStringLiteral("B"))
+                                      + settlementsWithSeveralInvoices
                                       + run.entity.filterAs(QStringLiteral("B"))
                                       + QStringLiteral(" GROUP BY 1,2,3 HAVING COUNT(*) > 1"));
     query.bind(0, run.end);

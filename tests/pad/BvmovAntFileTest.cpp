@@ -84,9 +84,7 @@ protected:
 
     void asGroup(const QString &customerKey)
     {
-        run.entity.mode = GeraPadPor::GrupoDeEntidade;
-        run.entity.code = 1;
-        run.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)");
+        run.entity.setGroup(1);
         run.parameters.vMunicipio = customerKey;
     }
 

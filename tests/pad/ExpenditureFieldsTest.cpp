@@ -118,11 +118,31 @@ TEST(PadFieldsTest, ElementKeepsItsFirstFourteenDigits)
     }
 }
 
+// The join and the filter under a statement's alias or on its entity column: each table's group
+// join has an alias of its own, also on a column that is an expression.
 TEST(PadFieldsTest, EntityFilterTakesTheQueryAlias)
 {
+    PadRunEntity entity;
+    entity.filter = " AND (TABEMPRESA.EMPRESA = '3') ";
     PadRunEntity group;
-    group.filter = " AND (TABEMPRESA.EMPRESA=3 OR TABEMPRESA.EMPRESA=7)";
-    EXPECT_EQ(group.filterAs("C"), " AND (C.EMPRESA=3 OR C.EMPRESA=7)");
+    group.setGroup(7);
+    struct Case
+    {
+        QString written;
+        QString expected;
+    };
+    const Case cases[] = {
+            {entity.filterAs("C"), " AND (C.EMPRESA = '3') "},
+            {entity.joinAs("C"), ""},
+            {entity.filterOn("h.UG + 0"), " AND (h.UG + 0 = '3') "},
+            {group.filterAs("C"), " AND (GRUPO_C.GRUPO = 7)"},
+            {group.joinAs("C"), " INNER JOIN TABEMPREL GRUPO_C ON GRUPO_C.EMPRESA = C.EMPRESA "},
+            {group.filterOn("h.UG + 0"), " AND (GRUPO_h.GRUPO = 7)"},
+            {group.joinOn("h.UG + 0"),
+             " INNER JOIN TABEMPREL GRUPO_h ON GRUPO_h.EMPRESA = h.UG + 0 "},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.written, c.expected);
 }
 
 TEST(LiquidacFileTest, ContractColumnIsOneOfTheTwoKnownExpressions)

@@ -104,10 +104,9 @@ TEST_F(ExpenditureFilesTest, EntityTypeLookUp)
     EXPECT_TRUE(typeOne(run));
     run.entity.code = 2;
     EXPECT_FALSE(typeOne(run));
-    run.entity.mode = GeraPadPor::GrupoDeEntidade;
-    run.entity.filter = " AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)";
+    run.entity.setGroup(1);
     EXPECT_TRUE(typeOne(run));
-    run.entity.filter = " AND (TABEMPRESA.EMPRESA=2)";
+    run.entity.setGroup(5);
     EXPECT_FALSE(typeOne(run));
 }
 

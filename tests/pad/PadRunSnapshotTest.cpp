@@ -17,15 +17,6 @@
 
 namespace {
 
-// Every file of a folder by name, with its bytes.
-std::map<QString, QByteArray> filesIn(const QString &folder)
-{
-    std::map<QString, QByteArray> files;
-    for (const QString &name : QDir(folder).entryList(QDir::Files))
-        files[name] = fileBytes(QDir(folder).filePath(name));
-    return files;
-}
-
 // What a colleague posts at another workstation: a copy of every commitment, with its
 // settlements, invoices and payments, under new keys, and of every contract, the copied
 // commitments citing the first copied contract; each table committed at once.

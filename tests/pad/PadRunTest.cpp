@@ -135,7 +135,9 @@ TEST_F(PadRunTest, GroupModeReachesTheWritersThroughTheRunValue)
     EXPECT_TRUE(seen->isGroup());
     EXPECT_EQ(seen->code, 1);
     EXPECT_EQ(seen->tipoEntidade(), QStringLiteral("G"));
-    EXPECT_EQ(seen->filter, QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)"));
+    EXPECT_EQ(seen->join, QStringLiteral(" INNER JOIN TABEMPREL GRUPO_TABEMPRESA "
+                                         "ON GRUPO_TABEMPRESA.EMPRESA = TABEMPRESA.EMPRESA "));
+    EXPECT_EQ(seen->filter, QStringLiteral(" AND (GRUPO_TABEMPRESA.GRUPO = 1)"));
 }
 
 TEST_F(PadRunTest, DecemberFilesAloneInNovemberExportNothing)

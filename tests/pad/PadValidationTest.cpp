@@ -317,8 +317,10 @@ TEST(PadEntitySelection, GroupFilterAndTheResetBeforeEachLookup)
     run.settings.edgrupo = QStringLiteral("1");
     PadEntitySelection::Result group = selection.CarregarCNPJ(run.settings);
     EXPECT_EQ(group.lookup, PadEntitySelection::Lookup::Found);
-    EXPECT_EQ(group.entity.filter,
-              QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)"));
+    EXPECT_EQ(group.entity.join,
+              QStringLiteral(" INNER JOIN TABEMPREL GRUPO_TABEMPRESA "
+                             "ON GRUPO_TABEMPRESA.EMPRESA = TABEMPRESA.EMPRESA "));
+    EXPECT_EQ(group.entity.filter, QStringLiteral(" AND (GRUPO_TABEMPRESA.GRUPO = 1)"));
     EXPECT_EQ(group.entity.cnpj, QStringLiteral("87612826000190"));
 
     // A group whose only member is not of type 1 takes that member's data.

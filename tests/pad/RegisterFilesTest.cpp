@@ -64,12 +64,10 @@ PadRun januaryOfEntity(int empresa)
     return run;
 }
 
-PadRun januaryOfGroup(int grupo, const QString &members)
+PadRun januaryOfGroup(int grupo)
 {
     PadRun run = januaryOfEntity(0);
-    run.entity.mode = GeraPadPor::GrupoDeEntidade;
-    run.entity.code = grupo;
-    run.entity.filter = " AND " + members;
+    run.entity.setGroup(grupo);
     return run;
 }
 
@@ -271,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {uniorcam("2019", "10", "01", "CÂMARA MUNICIPAL", "02", "01612826000110")}},
                 // Group 3's only member is of type 3: no unit condition, its CNPJ.
                 OwnerCase {"GroupWithoutTypeOne",
-                           withAllOrgans(januaryOfGroup(3, "(TABEMPRESA.EMPRESA=3)")),
+                           withAllOrgans(januaryOfGroup(3)),
                            {uniorcam("2019", "01", "01", "GABINETE DO PREFEITO", "01", cnpj3),
                             uniorcam("2019", "02", "01", "SECRETARIA DA FAZENDA", "01", cnpj3),
                             uniorcam("2019", "02", "02", "TESOURARIA", "01", cnpj3),
@@ -395,26 +393,25 @@ const QString councilAccount = ctaDisp("00000000000111111905", "0101", "1001", "
 
 INSTANTIATE_TEST_SUITE_P(
         Settings, CtaDispTest,
-        testing::Values(
-                CtaDispCase {"Contac", januaryOfEntity(1), RegisterGolden::ctaDisp()},
-                CtaDispCase {"Conta", withAccountColumn("a.CONTA, ", januaryOfEntity(1)),
-                             accountNumbers},
-                // Without a parameter row.
-                CtaDispCase {"ContaWithoutParameterRow",
-                             withAccountColumn("a.CONTA,", januaryOfEntity(1)), accountNumbers},
-                CtaDispCase {"SourceCodes",
-                             withSourceCodes(januaryOfEntity(1)),
-                             {ctaDisp("00000000000111111901", "0201", "0001", "00104", "00412",
-                                      "00000000006000012345", "1", "1"),
-                              ctaDisp("00000000000111111902", "0201", "0040", "00041", "00100",
-                                      "0000000000061234560X", "2", "1"),
-                              ctaDisp("00000000000111111903", "0201", "0001", "00001", "03456",
-                                      "00000000000000055551", "3", "1")}},
-                CtaDispCase {"June", inJune(januaryOfEntity(1)),
-                             RegisterGolden::ctaDisp() << juneAccount},
-                CtaDispCase {"Group",
-                             januaryOfGroup(1, "(TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)"),
-                             RegisterGolden::ctaDisp() << councilAccount}),
+        testing::Values(CtaDispCase {"Contac", januaryOfEntity(1), RegisterGolden::ctaDisp()},
+                        CtaDispCase {"Conta", withAccountColumn("a.CONTA, ", januaryOfEntity(1)),
+                                     accountNumbers},
+                        // Without a parameter row.
+                        CtaDispCase {"ContaWithoutParameterRow",
+                                     withAccountColumn("a.CONTA,", januaryOfEntity(1)),
+                                     accountNumbers},
+                        CtaDispCase {"SourceCodes",
+                                     withSourceCodes(januaryOfEntity(1)),
+                                     {ctaDisp("00000000000111111901", "0201", "0001", "00104",
+                                              "00412", "00000000006000012345", "1", "1"),
+                                      ctaDisp("00000000000111111902", "0201", "0040", "00041",
+                                              "00100", "0000000000061234560X", "2", "1"),
+                                      ctaDisp("00000000000111111903", "0201", "0001", "00001",
+                                              "03456", "00000000000000055551", "3", "1")}},
+                        CtaDispCase {"June", inJune(januaryOfEntity(1)),
+                                     RegisterGolden::ctaDisp() << juneAccount},
+                        CtaDispCase {"Group", januaryOfGroup(1),
+                                     RegisterGolden::ctaDisp() << councilAccount}),
         [](const testing::TestParamInfo<CtaDispCase> &info) { return info.param.name; });
 
 TEST(CtaDispFilterTest, TheEntityFilterOpensTheWhereClause)

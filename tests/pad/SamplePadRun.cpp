@@ -41,12 +41,15 @@ PreviousYearJournal SamplePadRun::previousYearJournal()
 }
 
 QString SamplePadRun::run(const PadRunSettings &settings, RecordingPadObserver &observer,
-                          const std::function<void(PadRunController &)> &registerWriters)
+                          const std::function<void(PadRunController &)> &registerWriters,
+                          const Restatement &restate)
 {
-    const PadValidation validation = PadRunValidation(*m_connection, observer).TEM_ERRO(settings);
+    PadValidation validation = PadRunValidation(*m_connection, observer).TEM_ERRO(settings);
     EXPECT_FALSE(validation.hasError()) << observer.errors.join(u'\n').toStdString();
     if (validation.hasError())
         return {};
+    if (restate)
+        restate(validation.run->entity);
     ClientDataSet errorLog;
     ClientDataSet lockDates;
     lockDates.SetConnection(m_connection.get());
@@ -63,18 +66,20 @@ QString SamplePadRun::run(const PadRunSettings &settings, RecordingPadObserver &
     return validation.run->outputFolder;
 }
 
-QString SamplePadRun::runDecemberOfEveryFile(RecordingPadObserver &observer)
+QString SamplePadRun::runDecemberOfEveryFile(RecordingPadObserver &observer,
+                                             const QString &groupCode, const Restatement &restate)
 {
     PadRunSettings settings;
     settings.mes = 11;
     settings.edIni = QStringLiteral("01/12/2019");
     settings.edFim = QStringLiteral("31/12/2019");
-    settings.geraPadPor = GeraPadPor::Entidade;
+    settings.geraPadPor = groupCode.isEmpty() ? GeraPadPor::Entidade : GeraPadPor::GrupoDeEntidade;
     settings.edEmpresa = QStringLiteral("1");
+    settings.edgrupo = groupCode;
     settings.edCaminho = TestEnvironment::newFolder();
     settings.edCaminhoAnt = m_sample.previousYearFolder();
     settings.ckItens.fill(true);
-    return run(settings, observer, [this](PadRunController &controller) {
+    const auto registerWriters = [this](PadRunController &controller) {
         ExpenditureWriters::registerIn(controller);
         BalanceWriters::registerIn(controller);
         RevenueWriters::registerIn(controller);
@@ -84,5 +89,6 @@ QString SamplePadRun::runDecemberOfEveryFile(RecordingPadObserver &observer)
         PreviousYearWriters::registerIn(controller);
         BvmovAntWriters::registerIn(controller,
                                     [this](const QString &) { return previousYearJournal(); });
-    });
+    };
+    return run(settings, observer, registerWriters, restate);
 }

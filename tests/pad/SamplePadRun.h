@@ -13,6 +13,7 @@
 
 class PadRunController;
 class RecordingPadObserver;
+struct PadRunEntity;
 struct PadRunSettings;
 
 // The sample municipality's two years, built at a scale in a new folder, with a connection to
@@ -29,12 +30,18 @@ public:
     // The closed year's database as the BVMOVANT writer asks for it.
     PreviousYearJournal previousYearJournal();
 
-    // The run's output folder; empty when the settings did not validate.
+    // The run's output folder; empty when the settings did not validate. restate, when given,
+    // changes the validated run's entity before the run.
+    using Restatement = std::function<void(PadRunEntity &)>;
     QString run(const PadRunSettings &settings, RecordingPadObserver &observer,
-                const std::function<void(PadRunController &)> &registerWriters);
-    // A run of entity 1 for December with every item checked and every writer, the
-    // previous-year files included, into a new folder; its output folder.
-    QString runDecemberOfEveryFile(RecordingPadObserver &observer);
+                const std::function<void(PadRunController &)> &registerWriters,
+                const Restatement &restate = {});
+    // A run of entity 1, or of the entity group groupCode when given, for December with every
+    // item checked and every writer, the previous-year files included, into a new folder; its
+    // output folder.
+    QString runDecemberOfEveryFile(RecordingPadObserver &observer,
+                                   const QString &groupCode = QString(),
+                                   const Restatement &restate = {});
     // "SEQ|ID" of each finding the last run logged.
     const QStringList &findings() const { return m_findings; }
 

@@ -24,7 +24,6 @@ namespace {
 
 using PadFileText::file;
 
-const QString groupFilter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)");
 const QDate december31(2019, 12, 31);
 
 // The three writers through the file frame, on one fixture database for the suite.
@@ -37,17 +36,20 @@ protected:
     }
     static void TearDownTestSuite() { database.reset(); }
 
-    // December of the group of both entities, resources of setting "V".
-    static PadRun runOf(const QDate &end, const QString &filter = groupFilter)
+    // December of the group of both entities, or of the entity of filter, resources of setting
+    // "V".
+    static PadRun runOf(const QDate &end, const QString &filter = QString())
     {
         PadRun run;
         run.year = QStringLiteral("2019");
         run.start = QDate(2019, end.month(), 1);
         run.end = end;
         run.referenceMonth = end.month();
-        run.entity.mode = GeraPadPor::GrupoDeEntidade;
-        run.entity.code = 1;
-        run.entity.filter = filter;
+        run.entity.setGroup(1);
+        if (!filter.isEmpty()) {
+            run.entity.join.clear();
+            run.entity.filter = filter;
+        }
         run.entity.cnpj = QStringLiteral("87612826000190");
         run.entity.name = QStringLiteral("PREFEITURA MUNICIPAL");
         run.outputFolder = TestEnvironment::newFolder() + u'/';

@@ -100,9 +100,10 @@ NamedStatement BalDespStatements::movement(const char *sum, const char *sources,
 {
     const QString column = QString::fromLatin1(date);
     const QString sql = keyColumns() + QString::fromLatin1(sum) + u' '
-                        + QString::fromLatin1(sources) + QStringLiteral("where ") + column
-                        + QStringLiteral(" >= :DTINI and ") + column + QStringLiteral(" <= :DTFIM ")
-                        + QString::fromLatin1(conditions) + entityFilter() + grouping;
+                        + QString::fromLatin1(sources) + entityJoin() + QStringLiteral("where ")
+                        + column + QStringLiteral(" >= :DTINI and ") + column
+                        + QStringLiteral(" <= :DTFIM ") + QString::fromLatin1(conditions)
+                        + entityFilter() + grouping;
     const QDate firstDay(m_run.year.toInt(), 1, 1);
     return {sql,
             {{QStringLiteral("DTINI"), Value(firstDay)},
@@ -119,15 +120,17 @@ NamedStatement BalDespStatements::allocations() const
                                          "max(case when ")
                         + unregistered
                         + QStringLiteral(" then 1 end) as RECURSO_SEM_CADASTRO "
-                                         "from DESDIS y where not y.EXTRA = 'S'")
-                        + entityFilter() + grouping + QStringLiteral(" order by 1,2,3,4,5,6,7,8");
+                                         "from DESDIS y ")
+                        + entityJoin() + QStringLiteral("where not y.EXTRA = 'S'") + entityFilter()
+                        + grouping + QStringLiteral(" order by 1,2,3,4,5,6,7,8");
     return {sql, {}};
 }
 
 NamedStatement BalDespStatements::allocationsWithoutAppropriation() const
 {
     return {QStringLiteral("select 'FICHA: ' || y.FICHA as ROW_KEY, 'DESDIS.DOTAC' as MISSING "
-                           "from DESDIS y where y.DOTAC is null and not y.EXTRA = 'S'")
+                           "from DESDIS y ")
+                    + entityJoin() + QStringLiteral("where y.DOTAC is null and not y.EXTRA = 'S'")
                     + entityFilter() + QStringLiteral(" order by y.FICHA"),
             {}};
 }
@@ -141,6 +144,11 @@ QString BalDespStatements::keyColumns() const
     return QStringLiteral("select y.ORGAO, y.UNIDADE, y.FUNCAO, y.SUBFUNCAO, y.PROGRAMA, "
                           "y.PROJATIV, y.CATEGORIA||y.GRUPO||y.MODALIDADE||y.ELEMENTO as CATEC, ")
            + resource + QStringLiteral(" as FONTE, ");
+}
+
+QString BalDespStatements::entityJoin() const
+{
+    return m_run.entity.joinAs(QStringLiteral("y"));
 }
 
 QString BalDespStatements::entityFilter() const

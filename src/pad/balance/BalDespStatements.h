@@ -58,6 +58,7 @@ private:
     NamedStatement movement(const char *sum, const char *sources, const char *date,
                             const char *conditions) const;
     QString keyColumns() const;
+    QString entityJoin() const;
     QString entityFilter() const;
 
     const PadRun &m_run;

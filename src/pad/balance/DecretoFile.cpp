@@ -30,10 +30,14 @@ const QString unknownDecree = QStringLiteral(
 
 // The run's allocations lead ("+ 0" on their key): their alterations are read through the
 // allocation index. An alteration without a decree number is no decree's.
-const QString sources = QStringLiteral("FROM DESALD A "
-                                       "INNER JOIN  DESDIS C ON A.FICHA = C.FICHA + 0 "
-                                       "LEFT JOIN  CADDECRETO B ON B.DECRETO = A.DECRETO "
-                                       "WHERE A.IE <= 4 AND A.DECRETO IS NOT NULL ");
+QString sources(const PadRunEntity &entity)
+{
+    return QStringLiteral("FROM DESALD A "
+                          "INNER JOIN  DESDIS C ON A.FICHA = C.FICHA + 0 ")
+           + entity.joinAs(QStringLiteral("C"))
+           + QStringLiteral("LEFT JOIN  CADDECRETO B ON B.DECRETO = A.DECRETO "
+                            "WHERE A.IE <= 4 AND A.DECRETO IS NOT NULL ");
+}
 
 // A registered decree counts from its own date; an unregistered one, to be reported, from the
 // alteration's.
@@ -77,7 +81,7 @@ NamedStatement DecretoFile::statement()
         if (tipo > 1)
             sql += QStringLiteral("UNION ALL ");
         sql += columns + QString::number(tipo) + QStringLiteral(" AS TIPO") + unknownDecree
-               + sources + allocationKinds[tipo - 1] + upToTheEnd
+               + sources(m_run.entity) + allocationKinds[tipo - 1] + upToTheEnd
                + m_run.entity.filterAs(QStringLiteral("C")) + u' ';
     }
     return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
@@ -85,10 +89,11 @@ NamedStatement DecretoFile::statement()
 
 void DecretoFile::writeBody(PadFileBody &body)
 {
-    const NamedStatement check {
-            withoutAppropriation + sources + QStringLiteral("AND C.DOTAC IS NULL ") + upToTheEnd
-                    + m_run.entity.filterAs(QStringLiteral("C")) + QStringLiteral(" ORDER BY 1"),
-            {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+    const NamedStatement check {withoutAppropriation + sources(m_run.entity)
+                                        + QStringLiteral("AND C.DOTAC IS NULL ") + upToTheEnd
+                                        + m_run.entity.filterAs(QStringLiteral("C"))
+                                        + QStringLiteral(" ORDER BY 1"),
+                                {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
     if (PadRegisterGaps(QStringLiteral("DEC_13"), QStringLiteral("DECRETO"),
                         QStringLiteral("a dotação"), PadRegisterGaps::Gap::Value)
                 .report(body.connection(), check, m_findings))

@@ -65,12 +65,12 @@ const QString legislacao
 
 // The run's allocations lead ("+ 0" on their key): their commitments are read through the
 // allocation index, not every commitment of the group.
-const QString sources = QStringLiteral("FROM DESPES A "
-                                       "INNER JOIN DESDIS B ON A.FICHA = B.FICHA + 0 "
-                                       "LEFT JOIN DESFOR C ON C.CODIF = A.CODIF "
-                                       "LEFT JOIN CADLICITACAO D ON D.NLICITACAO = A.NUMLIC "
-                                       "LEFT JOIN CADLIC E ON E.NUMLIC = D.NUMLIC "
-                                       "LEFT JOIN CADCONV CNV ON CNV.CONVENIO = A.CONVENIO ");
+const QString allocations = QStringLiteral("FROM DESPES A "
+                                           "INNER JOIN DESDIS B ON A.FICHA = B.FICHA + 0 ");
+const QString registers = QStringLiteral("LEFT JOIN DESFOR C ON C.CODIF = A.CODIF "
+                                         "LEFT JOIN CADLICITACAO D ON D.NLICITACAO = A.NUMLIC "
+                                         "LEFT JOIN CADLIC E ON E.NUMLIC = D.NUMLIC "
+                                         "LEFT JOIN CADCONV CNV ON CNV.CONVENIO = A.CONVENIO ");
 
 // A zero amount is left out; a null amount or date is let through to be reported.
 const QString conditions = QStringLiteral("WHERE (A.VADEM <> 0.00 OR A.VADEM IS NULL) "
@@ -103,7 +103,8 @@ NamedStatement EmpenhoFile::statement()
     const QString select = columns + modalidadeExpression() + QStringLiteral(" AS MODALIDADE, ")
                            + legislacao + QStringLiteral("CASE ")
                            + commitmentWithoutValue(QStringLiteral("A"))
-                           + QStringLiteral("END AS SEM_VALOR, ") + unregisteredResource() + sources
+                           + QStringLiteral("END AS SEM_VALOR, ") + unregisteredResource()
+                           + allocations + m_run.entity.joinAs(QStringLiteral("B")) + registers
                            + conditions + m_run.entity.filterAs(QStringLiteral("B"))
                            + QStringLiteral(" AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL) ");
     return {HistoryField::selectWithPrefix(select, order),

@@ -47,10 +47,10 @@ QString columns(const QString &contract)
 
 // The run's allocations lead ("+ 0" on the keys they hand on): their commitments, then the
 // commitments' settlements, are read through their indexes, not every settlement of the group.
-const QString sources = QStringLiteral(
-        "FROM VIEWLIQ A "
-        "INNER JOIN DESPES P    ON A.PKEMP = P.PKEMP + 0 "
-        "INNER JOIN DESDIS B    ON P.FICHA = B.FICHA + 0 "
+const QString allocations = QStringLiteral("FROM VIEWLIQ A "
+                                           "INNER JOIN DESPES P    ON A.PKEMP = P.PKEMP + 0 "
+                                           "INNER JOIN DESDIS B    ON P.FICHA = B.FICHA + 0 ");
+const QString registers = QStringLiteral(
         "LEFT JOIN DESFOR C     ON C.CODIF = P.CODIF "
         "LEFT JOIN VINCODIGO V  ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO = B.VINCODIGO "
         "LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "
@@ -80,8 +80,9 @@ QString LiquidacFile::contractColumn(const QString &vCampoContrato)
 
 NamedStatement LiquidacFile::statement()
 {
-    const QString select = columns(contractColumn(m_run.parameters.vCampoContrato)) + sources
-                           + conditions + m_run.entity.filterAs(QStringLiteral("B")) + grouping;
+    const QString select = columns(contractColumn(m_run.parameters.vCampoContrato)) + allocations
+                           + m_run.entity.joinAs(QStringLiteral("B")) + registers + conditions
+                           + m_run.entity.filterAs(QStringLiteral("B")) + grouping;
     return {HistoryField::selectWithPrefix(select, order),
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }

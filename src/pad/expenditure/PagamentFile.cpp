@@ -41,12 +41,14 @@ const QString history = HistoryField::prefixColumn(QStringLiteral("B.PRODU")) + 
 
 // The run's allocations lead ("+ 0" on their key): their commitments, then the commitments'
 // payment shares, are read through their indexes, not every share of the group.
-const QString sources = QStringLiteral(
-        "FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-        "INNER JOIN DESDIS C ON B.FICHA = C.FICHA + 0 LEFT JOIN DESCON D ON D.CONTA = A.CONTA "
-        "LEFT JOIN DESFOR F ON F.CODIF = B.CODIF "
-        "LEFT JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB "
-        "LEFT  JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, C.CODLO)");
+const QString allocations
+        = QStringLiteral("FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                         "INNER JOIN DESDIS C ON B.FICHA = C.FICHA + 0 ");
+const QString registers
+        = QStringLiteral("LEFT JOIN DESCON D ON D.CONTA = A.CONTA "
+                         "LEFT JOIN DESFOR F ON F.CODIF = B.CODIF "
+                         "LEFT JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB "
+                         "LEFT  JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, C.CODLO)");
 
 const QString conditions
         = QStringLiteral(" WHERE  (A.DTLAN <= :DTFIM) "
@@ -73,7 +75,8 @@ bool PagamentFile::typeOneEntity()
 
 NamedStatement PagamentFile::statement(bool typeOneEntity) const
 {
-    QString sql = columns + unregistered(typeOneEntity) + history + sources + conditions
+    QString sql = columns + unregistered(typeOneEntity) + history + allocations
+                  + m_run.entity.joinAs(QStringLiteral("C")) + registers + conditions
                   + m_run.entity.filterAs(QStringLiteral("C"));
     if (typeOneEntity)
         sql += withoutLegislature;

@@ -26,7 +26,7 @@ const TextField textFields[] = {
 };
 
 // Each person is a creditor of DESFOR; b to h join the seven person codes.
-const QString columnsAndSources
+const QString columnsAndRecords
         = QStringLiteral("select   a.SEQUENCIA, a.OBS, a.OBS30, "
                          "b.NOME as NOME_RESPENTE, b.CARGO as CARGO_RESPENTE, "
                          "c.NOME as NOME_RESPENTE_EPOCA, c.CARGO as CARGO_RESPENTE_EPOCA, "
@@ -35,15 +35,15 @@ const QString columnsAndSources
                          "f.NOME as NOME_RESPGERADADOS, f.CARGO as CARGO_RESPGERADADOS, "
                          "g.NOME as NOME_CONTABILISTA, g.CRCINSC as CRCINSC_CONTABILISTA, "
                          "h.NOME as NOME_CONTRINT, h.CARGO as CARGO_CONTRINT "
-                         "from KOVAL_CADASTRO a "
-                         "left join DESFOR b on b.CODIF = a.CODIF_RESPENTE "
-                         "left join DESFOR c on c.CODIF = a.CODIF_RESPENTE_EPOCA "
-                         "left join DESFOR d on d.CODIF = a.CODIF_EMPRESA_PREST "
-                         "left join DESFOR e on e.CODIF = a.CODIF_RESPEMP_PREST "
-                         "left join DESFOR f on f.CODIF = a.CODIF_RESPGERADADOS "
-                         "left join DESFOR g on g.CODIF = a.CODIF_CONTABILISTA "
-                         "left join DESFOR h on h.CODIF = a.CODIF_CONTRINT "
-                         "where a.SEQUENCIA is not null ");
+                         "from KOVAL_CADASTRO a ");
+const QString persons = QStringLiteral("left join DESFOR b on b.CODIF = a.CODIF_RESPENTE "
+                                       "left join DESFOR c on c.CODIF = a.CODIF_RESPENTE_EPOCA "
+                                       "left join DESFOR d on d.CODIF = a.CODIF_EMPRESA_PREST "
+                                       "left join DESFOR e on e.CODIF = a.CODIF_RESPEMP_PREST "
+                                       "left join DESFOR f on f.CODIF = a.CODIF_RESPGERADADOS "
+                                       "left join DESFOR g on g.CODIF = a.CODIF_CONTABILISTA "
+                                       "left join DESFOR h on h.CODIF = a.CODIF_CONTRINT "
+                                       "where a.SEQUENCIA is not null ");
 
 // In record order, so that the last record, whose notes the read-me file takes, is always the
 // same.
@@ -59,7 +59,9 @@ CadastroFile::CadastroFile(const PadRun &run, const QDate &today, PadFindingSink
 
 NamedStatement CadastroFile::statement()
 {
-    return {columnsAndSources + m_run.entity.filterAs(QStringLiteral("a")) + order, {}};
+    return {columnsAndRecords + m_run.entity.joinAs(QStringLiteral("a")) + persons
+                    + m_run.entity.filterAs(QStringLiteral("a")) + order,
+            {}};
 }
 
 void CadastroFile::prepare(const PadRow &cursor)

@@ -32,9 +32,12 @@ QString eventIn(const QStringList &events)
            + QStringLiteral("')");
 }
 
-const QString sources = QStringLiteral("from CONDIA_TCE a "
-                                       "inner join TABEMPRESA b on b.EMPRESA = a.UG "
-                                       "inner join CONPLA_TCE c on c.BALCO = a.BALCO ");
+const QString entries = QStringLiteral("from CONDIA_TCE a "
+                                       "inner join TABEMPRESA b on b.EMPRESA = a.UG ");
+const QString chart = QStringLiteral("inner join CONPLA_TCE c on c.BALCO = a.BALCO ");
+
+// The control number finds a line's few rows; the entity ("+ 0") only filters them.
+const QString historyEntity = QStringLiteral("h.UG + 0");
 
 // The requested order, then the other grouped columns, so that a run is repeatable.
 const QString order = QStringLiteral(" order by R.BALCO, R.SEQ_SAGRES, R.NDOC, R.D_C, R.UG, "
@@ -44,12 +47,9 @@ const QString order = QStringLiteral(" order by R.BALCO, R.SEQ_SAGRES, R.NDOC, R
 
 NamedStatement JournalStatement::of(const PadRun &run)
 {
-    const QString journalFilter = run.entity.filterAs(QStringLiteral("b"));
-    // The control number finds a line's few rows; the entity ("+ 0") only filters them.
-    const QString historyFilter = run.entity.filterOn(QStringLiteral("h.UG + 0"));
     // The history is looked up for each row after the sort, so the sort stays narrow.
-    const QString sql = QStringLiteral("select R.*, ") + historyColumn(historyFilter)
-                        + QStringLiteral(" from (") + sides(journalFilter) + QStringLiteral(") R")
+    const QString sql = QStringLiteral("select R.*, ") + historyColumn(run.entity)
+                        + QStringLiteral(" from (") + sides(run.entity) + QStringLiteral(") R")
                         + order;
     return {sql, {{QStringLiteral("DTFIM"), Value(run.end)}}};
 }
@@ -66,12 +66,12 @@ QString JournalStatement::documentKindExpression()
 
 // The journal is read once, summed per account, control number and document on both sides;
 // each group then gives a debit line and a credit line, a line kept when its sum is positive.
-QString JournalStatement::sides(const QString &filter)
+QString JournalStatement::sides(const PadRunEntity &entity)
 {
     const QString value = QStringLiteral("case S.D_C when 'D' then G.DEBITO else G.CREDITO end");
     return QStringLiteral("select G.UG, G.BALCO, S.D_C, G.SEQ_SAGRES, G.DATAE, G.UNIORCAM, "
                           "G.NDOC, G.TIPO_DOC, G.GRUPO, G.ISF, ")
-           + value + QStringLiteral(" as VALOR from (") + groups(filter)
+           + value + QStringLiteral(" as VALOR from (") + groups(entity)
            + QStringLiteral(") G cross join (select 'D' as D_C from RDB$DATABASE "
                             "union all select 'C' from RDB$DATABASE) S where cast(")
            + value + QStringLiteral(" as numeric(14,2)) > 0");
@@ -79,7 +79,7 @@ QString JournalStatement::sides(const QString &filter)
 
 // The document of a commitment is "000", its year and its number. The entities' lines are read
 // through the entity index; the date ("+ 0") only filters them, as nearly every line is in range.
-QString JournalStatement::groups(const QString &filter)
+QString JournalStatement::groups(const PadRunEntity &entity)
 {
     return QStringLiteral("select a.UG, a.BALCO, a.SEQ_SAGRES, a.DATAE, "
                           "case when c.TIPO = 'A' then b.TIPO_TCE4 else '0000' end as UNIORCAM, "
@@ -91,16 +91,16 @@ QString JournalStatement::groups(const QString &filter)
            + QStringLiteral(" as TIPO_DOC, c.GRUPO, "
                             "coalesce(a.ISF, c.IDENTIFICADOR_SUP_FINAN) as ISF, "
                             "sum(a.DEBIT) as DEBITO, sum(a.CREDI) as CREDITO ")
-           + sources
+           + entries + entity.joinAs(QStringLiteral("b")) + chart
            + QStringLiteral("where a.SEQ_SAGRES is not null and (a.ie >= 2 and a.ie <= 34) "
                             "and (a.DATAE + 0 <= :DTFIM)")
-           + filter + QStringLiteral(" group by 1,2,3,4,5,6,7,8,9");
+           + entity.filterAs(QStringLiteral("b")) + QStringLiteral(" group by 1,2,3,4,5,6,7,8,9");
 }
 
 // Every line of the run's entities with the control number counts, whatever its date or kind.
-QString JournalStatement::historyColumn(const QString &filter)
+QString JournalStatement::historyColumn(const PadRunEntity &entity)
 {
-    return QStringLiteral("(select min(h.DISCRI) from CONDIA_TCE h "
-                          "where h.SEQ_SAGRES = R.SEQ_SAGRES")
-           + filter + QStringLiteral(") as HISTORICO");
+    return QStringLiteral("(select min(h.DISCRI) from CONDIA_TCE h ") + entity.joinOn(historyEntity)
+           + QStringLiteral("where h.SEQ_SAGRES = R.SEQ_SAGRES") + entity.filterOn(historyEntity)
+           + QStringLiteral(") as HISTORICO");
 }

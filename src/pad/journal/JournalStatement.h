@@ -3,6 +3,7 @@
 #include "platform/db/NamedStatement.h"
 
 struct PadRun;
+struct PadRunEntity;
 
 // The statement of the journal file: the journal lines of the run's entities that carry a
 // control number, of the year's ordinary and closing entries up to the end of the period, summed
@@ -19,7 +20,7 @@ private:
     // The document kind of the events: "1" commitments, "2" payments, "3" settlements, "0" any
     // other event.
     static QString documentKindExpression();
-    static QString sides(const QString &filter);
-    static QString groups(const QString &filter);
-    static QString historyColumn(const QString &filter);
+    static QString sides(const PadRunEntity &entity);
+    static QString groups(const PadRunEntity &entity);
+    static QString historyColumn(const PadRunEntity &entity);
 };

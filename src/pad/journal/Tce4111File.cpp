@@ -28,13 +28,16 @@ PadFileState Tce4111File::finishedState() const
     return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
 }
 
+// The entity's lines are read through the entity index; the date ("+ 0") only filters them, as
+// its index would walk every entity's lines of the year.
 void Tce4111File::writeBody(PadFileBody &body)
 {
     const NamedStatement check {
             PadRegisterGaps::journalAccountsWithoutChart(
                     QStringLiteral("A.SEQ_SAGRES IS NOT NULL AND A.IE >= 2 AND A.IE <= 34 AND "
-                                   "A.DATAE <= :DTFIM")
-                    + m_run.entity.filterOn(QStringLiteral("A.UG"))),
+                                   "A.DATAE + 0 <= :DTFIM")
+                            + m_run.entity.filterOn(QStringLiteral("A.UG")),
+                    m_run.entity.joinOn(QStringLiteral("A.UG"))),
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
     m_leftOut = PadRegisterGaps(QStringLiteral("DIA_02"), QStringLiteral("TCE_4111"),
                                 QStringLiteral("o lançamento"))

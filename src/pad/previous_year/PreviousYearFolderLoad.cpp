@@ -6,6 +6,7 @@
 #include "PadLoadLayout.h"
 #include "PreviousYearMessages.h"
 
+#include "export/EntityGroup.h"
 #include "export/ExportRunWait.h"
 #include "export/OutputFolder.h"
 #include "pad/PadOwner.h"
@@ -240,7 +241,8 @@ int PreviousYearFolderLoad::entityType(const PadRunEntity &entity)
 {
     Query query(m_connection);
     if (entity.isGroup()) {
-        query.setSql(QStringLiteral("select TIPO from TABEMPRESA where tipo = 1 ") + entity.filter);
+        query.setSql(QStringLiteral("select TIPO from TABEMPRESA where tipo = 1 ")
+                     + EntityGroup::memberCondition(entity.code));
     } else {
         query.setSql(QStringLiteral("select TIPO from TABEMPRESA where EMPRESA = ?"));
         query.bindAll({Value(entity.code)});

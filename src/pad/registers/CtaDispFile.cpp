@@ -59,6 +59,7 @@ NamedStatement CtaDispFile::statement()
                                 m_run.parameters.vSIAPC, QStringLiteral("c.FONCODIGO"),
                                 QStringLiteral("c.VINGRUPO"), QStringLiteral("c.VINCODIGO"))
                         + QStringLiteral(" then 1 end as RECURSO_SEM_CADASTRO, ") + kinds + sources
+                        + m_run.entity.joinAs(QStringLiteral("b"))
                         + whereClause(m_run.entity.filterAs(QStringLiteral("b"))) + balanceRecord
                         + QStringLiteral(" and c.BALCO_TCE not like '11351%' order by c.BALCO_TCE");
     return {sql, {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
@@ -71,17 +72,22 @@ PadFileState CtaDispFile::finishedState() const
 
 void CtaDispFile::writeBody(PadFileBody &body)
 {
+    const QString join = m_run.entity.joinAs(QStringLiteral("b"));
     const QString filter = m_run.entity.filterAs(QStringLiteral("b"));
     const NamedStatement check {
             QStringLiteral("SELECT 'CONTA: ' || a.CONTA AS ROW_KEY, 'DETALHE DA CONTA' AS MISSING "
-                           "FROM DESCON a INNER JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA "
-                           "WHERE NOT EXISTS (SELECT 1 FROM DESCON_DETALHE c WHERE c.CONTA = "
-                           "a.CONTA)")
+                           "FROM DESCON a INNER JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA ")
+                    + join
+                    + QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM DESCON_DETALHE c WHERE "
+                                     "c.CONTA = a.CONTA)")
                     + filter
                     + QStringLiteral(
                             " UNION SELECT 'CONTA: ' || a.CONTA, 'CONTA TCE: ' || c.BALCO_TCE "
                             "FROM DESCON a INNER JOIN DESCON_DETALHE c ON c.CONTA = a.CONTA "
-                            "INNER JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA WHERE EXISTS "
+                            "INNER JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA ")
+                    + join
+                    + QStringLiteral(
+                            "WHERE EXISTS "
                             "(SELECT 1 FROM CONPLA_TCE_MES z WHERE z.BALCO = c.BALCO_TCE AND "
                             "z.MES > 0 AND z.UG = a.EMPRESA AND z.MES <= :MES_FIM) AND NOT "
                             "EXISTS (SELECT 1 FROM CONPLA_TCE x WHERE x.BALCO = c.BALCO_TCE) "

@@ -23,7 +23,9 @@ struct LineSource
     const char *line;
     const char *entity;
     const char *amounts[amountCount];
+    // The tables up to the one of the entity, then the other tables and the conditions.
     const char *from;
+    const char *rest;
 };
 
 const LineSource lineSources[] = {
@@ -31,25 +33,28 @@ const LineSource lineSources[] = {
          "D",
          "X",
          {"X.TOTOR", "0", "X.TOTOR", "0"},
-         "FROM RECORC X LEFT JOIN RECDIS D ON D.FICHA = X.FICHA WHERE X.CODRE IS NOT NULL"},
+         "FROM RECORC X",
+         "LEFT JOIN RECDIS D ON D.FICHA = X.FICHA WHERE X.CODRE IS NOT NULL"},
         // EXISTE counts the non-zero collections. The run's lines lead ("+ 0" on their key):
         // their collections and alterations are read through the line index.
         {"Y",
          "Y",
          "Y",
          {"0", "X.VAREC", "0", "CASE WHEN X.VAREC <> 0.00 THEN 1 ELSE 0 END"},
-         "FROM RECEIT X INNER JOIN RECDIS Y ON X.FICHA = Y.FICHA + 0 WHERE X.DTREC <= :DTFIM"},
+         "FROM RECEIT X INNER JOIN RECDIS Y ON X.FICHA = Y.FICHA + 0",
+         "WHERE X.DTREC <= :DTFIM"},
         // EXISTE counts every alteration of the year.
         {"Z",
          "Z",
          "Z",
          {"0", "0", "CASE WHEN Y.DTLAN <= :DTFIM THEN Y.VALOR ELSE 0 END", "Y.VALOR"},
-         "FROM RECALP Y INNER JOIN RECDIS Z ON Y.FICHA = Z.FICHA + 0 WHERE Z.CODRE IS NOT NULL"},
+         "FROM RECALP Y INNER JOIN RECDIS Z ON Y.FICHA = Z.FICHA + 0",
+         "WHERE Z.CODRE IS NOT NULL"},
         {"X",
          "D",
          "Y",
          {"0", "0", "0", "X.TOTAL"},
-         "FROM PREREC X INNER JOIN RECORC Y ON Y.FICHA = X.FICHARECORC "
+         "FROM PREREC X INNER JOIN RECORC Y ON Y.FICHA = X.FICHARECORC",
          "LEFT JOIN RECDIS D ON D.FICHA = Y.FICHA WHERE X.CODRE IS NOT NULL"},
 };
 
@@ -102,6 +107,8 @@ QString BalRecStatements::lineSums() const
         branches << QStringLiteral("SELECT %1.CODRE, ").arg(QLatin1String(source.code))
                             + lineKey(QLatin1String(source.line))
                             + amounts.join(QStringLiteral(", ")) + u' ' + QLatin1String(source.from)
+                            + m_run.entity.joinAs(QLatin1String(source.entity)) + u' '
+                            + QLatin1String(source.rest)
                             + m_run.entity.filterAs(QLatin1String(source.entity));
     }
     return QStringLiteral(
@@ -167,7 +174,8 @@ QString BalRecStatements::deductionSource(const QString &join) const
 {
     return QStringLiteral(" FROM RECEITA_NIVEL_DEDUCOES_TCE(:DTINI, :DTFIM) A "
                           "INNER JOIN RECDIS ON RECDIS.FICHA = A.FICHA")
-           + join + QStringLiteral(" WHERE A.N1 IS NOT NULL")
+           + m_run.entity.joinAs(QStringLiteral("RECDIS")) + join
+           + QStringLiteral(" WHERE A.N1 IS NOT NULL")
            + m_run.entity.filterAs(QStringLiteral("RECDIS"))
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7");
 }

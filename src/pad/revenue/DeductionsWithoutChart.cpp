@@ -16,8 +16,10 @@ NamedStatement DeductionsWithoutChart::statement() const
             = QStringLiteral("SELECT DISTINCT 'FICHA: ' || A.FICHA AS ROW_KEY, 'RECEITA: ' || "
                              "SUBSTRING(A.N11 FROM 2) AS MISSING FROM "
                              "RECEITA_NIVEL_DEDUCOES_TCE(:DTINI, :DTFIM) A INNER JOIN RECDIS ON "
-                             "RECDIS.FICHA = A.FICHA WHERE A.N1 IS NOT NULL AND NOT EXISTS "
-                             "(SELECT 1 FROM RECTAB T WHERE T.CODRE = SUBSTRING(A.N11 FROM 2))")
+                             "RECDIS.FICHA = A.FICHA")
+              + m_run.entity.joinAs(QStringLiteral("RECDIS"))
+              + QStringLiteral(" WHERE A.N1 IS NOT NULL AND NOT EXISTS "
+                               "(SELECT 1 FROM RECTAB T WHERE T.CODRE = SUBSTRING(A.N11 FROM 2))")
               + m_run.entity.filterAs(QStringLiteral("RECDIS")) + QStringLiteral(" ORDER BY 2, 1");
     return {sql,
             {{QStringLiteral("DTINI"), Value(QStringLiteral("01.01.") + m_run.year)},

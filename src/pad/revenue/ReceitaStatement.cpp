@@ -131,8 +131,8 @@ QString ReceitaStatement::revenueSelect() const
            + unitAndResource + QStringLiteral("R.MES_ANO, ") + monthAmounts(true)
            + QStringLiteral(" FROM RECEITAS R INNER JOIN RECTAB A ON ")
            + RevenueCodeLevels::countsFor(QStringLiteral("R.N11"), QStringLiteral("A"))
-           + QStringLiteral(" INNER JOIN RECDIS B ON B.FICHA = R.FICHA "
-                            "WHERE NOT (A.CODRE LIKE '9%') AND ")
+           + QStringLiteral(" INNER JOIN RECDIS B ON B.FICHA = R.FICHA ") + entityJoin()
+           + QStringLiteral("WHERE NOT (A.CODRE LIKE '9%') AND ")
            + RevenueCodeLevels::isUsable(QStringLiteral("R.N11")) + entityFilter()
            + keyAndMonthGrouping;
 }
@@ -143,9 +143,9 @@ QString ReceitaStatement::rootSelect() const
 {
     return QStringLiteral("SELECT ") + rootKey + QStringLiteral(", R.MES_ANO, ")
            + monthAmounts(false)
-           + QStringLiteral(" FROM DEDUCOES R INNER JOIN RECDIS B ON B.FICHA = R.FICHA "
-                            "WHERE R.N1 IS NOT NULL")
-           + entityFilter() + QStringLiteral(" GROUP BY R.MES_ANO UNION ALL SELECT ") + rootKey
+           + QStringLiteral(" FROM DEDUCOES R INNER JOIN RECDIS B ON B.FICHA = R.FICHA ")
+           + entityJoin() + QStringLiteral("WHERE R.N1 IS NOT NULL") + entityFilter()
+           + QStringLiteral(" GROUP BY R.MES_ANO UNION ALL SELECT ") + rootKey
            + QStringLiteral(", 1, ") + amount(QStringLiteral("0")) + QStringLiteral(", ")
            + amount(QStringLiteral("0")) + QStringLiteral(", ") + amount(QStringLiteral("0"))
            + QStringLiteral(", ") + amount(QStringLiteral("0"))
@@ -162,8 +162,13 @@ QString ReceitaStatement::deductionSelect() const
            + QStringLiteral(", ") + unitAndResource + QStringLiteral("R.MES_ANO, ")
            + monthAmounts(false) + QStringLiteral(" FROM DEDUCOES R INNER JOIN RECTAB A ON ")
            + RevenueCodeLevels::countsFor(QStringLiteral("R.N11"), QStringLiteral("A"), 2)
-           + QStringLiteral(" INNER JOIN RECDIS B ON B.FICHA = R.FICHA WHERE R.N1 IS NOT NULL")
-           + entityFilter() + keyAndMonthGrouping;
+           + QStringLiteral(" INNER JOIN RECDIS B ON B.FICHA = R.FICHA ") + entityJoin()
+           + QStringLiteral("WHERE R.N1 IS NOT NULL") + entityFilter() + keyAndMonthGrouping;
+}
+
+QString ReceitaStatement::entityJoin() const
+{
+    return m_run.entity.joinAs(QStringLiteral("B"));
 }
 
 QString ReceitaStatement::entityFilter() const

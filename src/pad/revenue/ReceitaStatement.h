@@ -30,6 +30,7 @@ private:
     QString revenueSelect() const;
     QString rootSelect() const;
     QString deductionSelect() const;
+    QString entityJoin() const;
     QString entityFilter() const;
 
     const PadRun &m_run;

@@ -29,8 +29,10 @@ NamedStatement UnusableRevenueCodes::statement() const
 {
     const QString sql
             = QStringLiteral("SELECT D.CODRE, MAX(T.TIPO) AS TIPO, COUNT(T.CODRE) AS NA_TABELA "
-                             "FROM RECDIS D LEFT JOIN RECTAB T ON T.CODRE = D.CODRE "
-                             "WHERE NOT (D.CODRE LIKE '9%') AND NOT ")
+                             "FROM RECDIS D")
+              + m_run.entity.joinAs(QStringLiteral("D"))
+              + QStringLiteral(" LEFT JOIN RECTAB T ON T.CODRE = D.CODRE "
+                               "WHERE NOT (D.CODRE LIKE '9%') AND NOT ")
               + RevenueCodeLevels::isUsable(QStringLiteral("D.CODRE"))
               + QStringLiteral(
                       " AND (EXISTS (SELECT 1 FROM RECEIT X WHERE X.FICHA = D.FICHA AND "

@@ -10,15 +10,15 @@
 namespace {
 
 // The unit of the entity for an analytic account, "0000" for a synthetic one.
-const QString query = QStringLiteral(
+const QString sources = QStringLiteral(
         "  SELECT CASE WHEN C.TIPO = 'A' THEN B.TIPO_TCE4 ELSE '0000' END AS UNIORCAM, "
         "CASE WHEN A.SALDO_FINAL > 0.00 THEN 'R' ELSE 'D' END AS IDENT, '07' AS TIPO, "
         "A.BALCO, A.SALDO_FINAL "
         "FROM CONPLA_TCE_MES A "
         "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG "
         "INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO "
-        "INNER JOIN EXTRA D ON D.BALCO = A.BALCO "
-        "WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 ");
+        "INNER JOIN EXTRA D ON D.BALCO = A.BALCO ");
+const QString balances = QStringLiteral("WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 ");
 
 } // namespace
 
@@ -29,7 +29,8 @@ RdExtraFile::RdExtraFile(const PadRun &run, PadFindingSink findings)
 
 NamedStatement RdExtraFile::statement()
 {
-    return {query + m_run.entity.filterAs(QStringLiteral("B"))
+    return {sources + m_run.entity.joinAs(QStringLiteral("B")) + balances
+                    + m_run.entity.filterAs(QStringLiteral("B"))
                     + QStringLiteral(" ORDER BY A.BALCO, A.UG"),
             {}};
 }
@@ -44,9 +45,10 @@ void RdExtraFile::writeBody(PadFileBody &body)
     const NamedStatement check {
             QStringLiteral("SELECT DISTINCT 'UG: ' || A.UG AS ROW_KEY, 'CONTA: ' || A.BALCO AS "
                            "MISSING FROM CONPLA_TCE_MES A INNER JOIN TABEMPRESA B ON B.EMPRESA = "
-                           "A.UG INNER JOIN EXTRA D ON D.BALCO = A.BALCO WHERE A.MES = 12 AND "
-                           "A.SALDO_FINAL <> 0.00 AND NOT EXISTS (SELECT 1 FROM CONPLA_TCE C "
-                           "WHERE C.BALCO = A.BALCO)")
+                           "A.UG INNER JOIN EXTRA D ON D.BALCO = A.BALCO ")
+                    + m_run.entity.joinAs(QStringLiteral("B"))
+                    + QStringLiteral("WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 AND NOT EXISTS "
+                                     "(SELECT 1 FROM CONPLA_TCE C WHERE C.BALCO = A.BALCO)")
                     + m_run.entity.filterAs(QStringLiteral("B")) + QStringLiteral(" ORDER BY 2, 1"),
             {}};
     m_leftOut = PadRegisterGaps(QStringLiteral("EXTRA_02"), QStringLiteral("RD_EXTRA"),

@@ -50,9 +50,10 @@ TrialBalanceStatements::TrialBalanceStatements(const PadRun &run, const TrialBal
 
 // The journal totals per account joined to the chart, for the synthetic accounts above them: the
 // journal is summed before the join, so that only one row per account meets the chart. A group's
-// lines, much of the journal, are summed in the account index's order without a sort; an
-// entity's few lines are read through the entity index and sorted, the account grouped as an
-// expression ("|| ''") so that the engine does not walk every entity's lines in account order.
+// lines, much of the journal, can be summed in the account index's order without a sort, each
+// line's entity looked up among the members; an entity's few lines are read through the entity
+// index and sorted, the account grouped as an expression ("|| ''") so that the engine does not
+// walk every entity's lines in account order.
 NamedStatement TrialBalanceStatements::journalSums() const
 {
     const QString account = m_run.entity.isGroup() ? QStringLiteral("A.BALCO")
@@ -124,7 +125,8 @@ QString TrialBalanceStatements::journalTotals(const QString &keys, int keyCount)
                             "SUM(CASE WHEN %3 THEN A.DEBIT END) AS ATUAL_DEBITO, "
                             "SUM(CASE WHEN %3 THEN A.CREDI END) AS ATUAL_CREDITO ")
                      .arg(opening, movement, closing)
-           + QStringLiteral("FROM CONDIA_TCE A WHERE ") + entriesUpTo(u"A")
+           + QStringLiteral("FROM CONDIA_TCE A ") + m_run.entity.joinOn(QStringLiteral("A.UG"))
+           + QStringLiteral("WHERE ") + entriesUpTo(u"A")
            + QStringLiteral("AND (%1 OR %2) ").arg(opening, closing)
            + m_run.entity.filterOn(QStringLiteral("A.UG")) + QStringLiteral(" GROUP BY ")
            + groups.join(QStringLiteral(", "));
@@ -168,7 +170,8 @@ NamedStatement TrialBalanceStatements::accountsWithoutChart() const
 {
     const QString sql = PadRegisterGaps::journalAccountsWithoutChart(
             entriesUpTo(u"A") + QStringLiteral("AND (A.IE <= 1 OR A.DATAE <= :DTFIM)")
-            + m_run.entity.filterOn(QStringLiteral("A.UG")));
+                    + m_run.entity.filterOn(QStringLiteral("A.UG")),
+            m_run.entity.joinOn(QStringLiteral("A.UG")));
     const QDate end = m_kind.syntheticToYearEnd ? QDate(m_firstDay.year(), 12, 31) : m_run.end;
     return {sql, {{QStringLiteral("DTFIM"), Value(std::max(end, m_run.end))}}};
 }
