@@ -45,9 +45,13 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
             QStringLiteral("load-previous"),
             QStringLiteral("Load the previous-year folder's register and previous-year files into "
                            "their tables first, as the PAD screen's two buttons do."));
+    const QCommandLineOption peakPerFile(
+            QStringLiteral("peak-per-file"),
+            QStringLiteral("Run each file alone and then all of them, each in a process of its "
+                           "own, and print each run's peak memory."));
     const auto files = option("files", "Comma-separated items (EMPENHO,...) or all.", "list");
     parser.addOptions({folder, database, server, month, entity, group, output, previous,
-                       previousFiles, importBrubAnt, loadPrevious, files});
+                       previousFiles, importBrubAnt, loadPrevious, peakPerFile, files});
     parser.process(arguments);
 
     PadRunOptions options;
@@ -61,6 +65,7 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
     options.previousYearFilesOnly = parser.isSet(previousFiles);
     options.importBrubAnt = parser.isSet(importBrubAnt);
     options.loadPrevious = parser.isSet(loadPrevious);
+    options.peakPerFile = parser.isSet(peakPerFile);
     QStringList missing;
     if (options.programFolder.isEmpty() == options.databaseFile.isEmpty())
         missing.append(QStringLiteral("--folder ou --database (uma delas)"));

@@ -33,6 +33,9 @@ struct PadRunOptions
     bool loadPrevious = false;
     // Item texts of the file list; empty for all.
     QStringList files;
+    // Instead of one run, one run per file item and then the whole run, each in a process of
+    // its own, printing each run's peak memory (PeakPerFile).
+    bool peakPerFile = false;
 
     // Reads the application's arguments; prints the usage and returns nothing when they do not
     // make a run.

@@ -17,6 +17,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/memory/FreedMemory.h"
 #include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
 
@@ -141,8 +142,11 @@ void PadRunController::writeItems(const PadRun &run, Outcome &outcome)
         if (const auto cnpj = EntityGroup::cnpjFinding(run.entity.cnpj, run.entity.name))
             findings(*cnpj);
     }
-    for (const PadItemInfo *info : std::as_const(items))
+    for (const PadItemInfo *info : std::as_const(items)) {
+        // What the loads and the items before freed is not kept beside this item's memory.
+        FreedMemory::returnToSystem();
         outcome.exported = m_itemRuns.at(info->item)(context) || outcome.exported;
+    }
     if (m_closeDataSets)
         m_closeDataSets();
 }

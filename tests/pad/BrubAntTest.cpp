@@ -538,8 +538,8 @@ TEST(BrubAntKeyTest, SettlementsFindTheirCommitment)
                 BrubAntTable::Settled))
                 << c.name;
         qint64 settled = 0;
-        for (const BrubAntTable::Row &row : table.rows())
-            settled += row.cents.at(6 + 1);
+        for (const QString &key : table.keys())
+            settled += table.row(key)->cents.at(6 + 1);
         EXPECT_EQ(settled == 100, c.found) << c.name;
     }
 }
@@ -593,8 +593,44 @@ TEST(BrubAntKeyTest, TheFirstDetailLineFixesTheElementLayout)
         ASSERT_TRUE(table.addCommitment(first) && table.addCommitment(later)) << c.name;
         const QString key
                 = yearFirst ? QStringLiteral("2018100000002") : QStringLiteral("2018000002");
-        EXPECT_EQ(table.rows().value(key).catec, c.catec) << c.name;
+        ASSERT_TRUE(table.row(key)) << c.name;
+        EXPECT_EQ(table.row(key)->classification.at(6), c.catec) << c.name;
     }
+}
+
+// Commitments share the classification they were first seen with: a later line of a commitment
+// under another resource adds to the first one's, and the sums follow the classifications.
+TEST(BrubAntTableTest, CommitmentsOfOneClassificationSumIntoOneLine)
+{
+    const BrubAntRules rules(PadParameters {}, QStringLiteral("2019"));
+    BrubAntTable table(rules);
+    const QString january = QStringLiteral("15012018");
+    const QStringList lines {
+            commitment(QStringLiteral("0002018000001"), january, QStringLiteral("100"), u'+'),
+            commitment(QStringLiteral("0002018000002"), january, QStringLiteral("20"), u'+',
+                       QStringLiteral("0040")),
+            commitment(QStringLiteral("0002018000003"), january, QStringLiteral("3"), u'+'),
+            commitment(QStringLiteral("0002018000002"), january, QStringLiteral("4000"), u'+'),
+            commitment(QStringLiteral("0002018000001"), january, QStringLiteral("50000"), u'+',
+                       QStringLiteral("0040")),
+    };
+    table.startCommitments(lines.first());
+    for (const QString &line : lines)
+        ASSERT_TRUE(table.addCommitment(line));
+    ASSERT_TRUE(
+            table.addSettlement(settlement(QStringLiteral("0002018000002"),
+                                           QStringLiteral("10022018"), QStringLiteral("7"), u'+'),
+                                BrubAntTable::Settled));
+    EXPECT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.keys(), QStringList({QStringLiteral("2018000001"), QStringLiteral("2018000002"),
+                                         QStringLiteral("2018000003")}));
+    const std::vector<BrubAntTable::Sum> sums = table.summed();
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_EQ(sums[0].classification.at(7), QStringLiteral("0001"));
+    EXPECT_EQ(sums[0].cents.at(0), 100 + 3 + 50000);
+    EXPECT_EQ(sums[1].classification.at(7), QStringLiteral("0040"));
+    EXPECT_EQ(sums[1].cents.at(0), 20 + 4000);
+    EXPECT_EQ(sums[1].cents.at(6), 7);
 }
 
 struct BimesterCase

@@ -152,7 +152,8 @@ QString LicitaconTenderItems::unionOfBranches(const std::function<QString(Branch
 
 QString LicitaconTenderItems::fromWhere(const LicitaconRun &run, Branch branch, Use use, Unit unit)
 {
-    QString sql = tenderAndItems(use, branch) + outcome(branch, use) + finalResult(use)
+    QString sql = tenderAndItems(use, branch) + outcome(branch, use)
+                  + finalResult(use)
                   // An item whose product is not registered is written without its values.
                   + QStringLiteral(" left join CADEST P on P.CADPRO = I.CADPRO")
                   + unitOfMeasure(unit)

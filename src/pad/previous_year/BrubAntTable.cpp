@@ -84,13 +84,15 @@ bool BrubAntTable::addCommitment(QStringView line)
     if (!m_rules.isPreviousYearCommitment(line))
         return true;
     const QString key = BrubAntRules::field(line, m_rules.commitmentKey()).toString();
-    auto row = m_rows.find(key);
-    if (row == m_rows.end())
-        row = m_rows.insert(key, newRow(line));
+    Commitment *commitment = find(key);
+    if (!commitment) {
+        m_index.insert(key, rowCount());
+        commitment = &m_commitments.emplace_back(Commitment {key, classificationOf(line)});
+    }
     const int bimester = BrubAntRules::bimester(
             PadLineReader::field(line, BrubAntRules::commitmentMonthAt, 2));
     if (bimester > 0)
-        row->cents.at(Committed * 6 + bimester - 1) += *cents;
+        commitment->cents.at(Committed * 6 + bimester - 1) += *cents;
     return true;
 }
 
@@ -100,48 +102,77 @@ bool BrubAntTable::addSettlement(QStringView line, Group group)
             = BrubAntRules::signedCents(line, BrubAntRules::settlementAmountAt);
     if (!cents)
         return false;
-    const auto row = m_rows.find(BrubAntRules::field(line, m_rules.settlementKey()).toString());
-    if (row == m_rows.end())
+    Commitment *commitment = find(BrubAntRules::field(line, m_rules.settlementKey()).toString());
+    if (!commitment)
         return true;
     const int bimester = m_rules.settlementBimester(line);
     if (bimester > 0)
-        row->cents.at(group * 6 + bimester - 1) += *cents;
+        commitment->cents.at(group * 6 + bimester - 1) += *cents;
     return true;
 }
 
-BrubAntTable::Row BrubAntTable::newRow(QStringView line) const
+BrubAntTable::Commitment *BrubAntTable::find(const QString &key)
 {
-    Row row;
-    row.orgao = text(line, 1, 2);
-    row.unidade = text(line, 3, 2);
-    row.funcao = text(line, 5, 2);
-    row.subfuncao = text(line, 7, 3);
-    row.programa = text(line, 10, 4);
-    row.projativ = text(line, 18, 4);
-    row.catec = m_rules.element(line, m_elementFrom);
-    row.recurso = text(line, 37, 4);
-    return row;
+    const auto place = m_index.constFind(key);
+    return place == m_index.cend() ? nullptr : &m_commitments.at(*place);
 }
 
-BrubAntTable::Classification BrubAntTable::classificationOf(const Row &row)
+// The number of the line's classification, kept once for all the commitments that share it.
+int BrubAntTable::classificationOf(QStringView line)
 {
-    return {row.orgao,    row.unidade,  row.funcao, row.subfuncao,
-            row.programa, row.projativ, row.catec,  row.recurso};
+    Classification classification {text(line, 1, 2),
+                                   text(line, 3, 2),
+                                   text(line, 5, 2),
+                                   text(line, 7, 3),
+                                   text(line, 10, 4),
+                                   text(line, 18, 4),
+                                   m_rules.element(line, m_elementFrom),
+                                   text(line, 37, 4)};
+    const auto [place, added]
+            = m_classificationIndex.try_emplace(classification, int(m_classifications.size()));
+    if (added)
+        m_classifications.push_back(std::move(classification));
+    return place->second;
 }
 
+QStringList BrubAntTable::keys() const
+{
+    QStringList keys;
+    keys.reserve(rowCount());
+    for (const Commitment &commitment : m_commitments)
+        keys.append(commitment.key);
+    return keys;
+}
+
+std::optional<BrubAntTable::Row> BrubAntTable::row(const QString &key) const
+{
+    const auto place = m_index.constFind(key);
+    if (place == m_index.cend())
+        return std::nullopt;
+    const Commitment &commitment = m_commitments.at(*place);
+    return Row {m_classifications.at(commitment.classification), commitment.cents};
+}
+
+// Sums per classification first, then joins the classifications the database groups as one.
 std::vector<BrubAntTable::Sum> BrubAntTable::summed() const
 {
+    std::vector<Amounts> perClassification(m_classifications.size(), Amounts {});
+    for (const Commitment &commitment : m_commitments) {
+        Amounts &sum = perClassification.at(commitment.classification);
+        for (int amount = 0; amount < AmountCount; ++amount)
+            sum.at(amount) += commitment.cents.at(amount);
+    }
     std::map<StoredKey, Sum, StoredOrder> groups;
-    for (const Row &row : m_rows) {
-        Classification classification = classificationOf(row);
+    for (std::size_t index = 0; index < m_classifications.size(); ++index) {
+        const Classification &classification = m_classifications.at(index);
         StoredKey key;
         for (std::size_t column = 0; column < key.size(); ++column)
             key[column] = stored(classification[column]);
         auto [group, added] = groups.try_emplace(std::move(key));
         if (added)
-            group->second.classification = std::move(classification);
+            group->second.classification = classification;
         for (int amount = 0; amount < AmountCount; ++amount)
-            group->second.cents.at(amount) += row.cents.at(amount);
+            group->second.cents.at(amount) += perClassification.at(index).at(amount);
     }
     std::vector<Sum> sums;
     sums.reserve(groups.size());
@@ -167,11 +198,11 @@ void BrubAntTable::replaceRows(Connection &connection, const PadOwner &owner) co
     remove.execute();
     Query insert(connection, insertRow);
     std::vector<Value> values;
-    for (auto row = m_rows.cbegin(); row != m_rows.cend(); ++row) {
-        const Row &r = row.value();
-        values = {Value(row.key()), r.orgao,    r.unidade, r.funcao, r.subfuncao,
-                  r.programa,       r.projativ, r.catec,   r.recurso};
-        for (const qint64 cents : r.cents)
+    for (const Commitment &commitment : m_commitments) {
+        values = {Value(commitment.key)};
+        for (const QString &text : m_classifications.at(commitment.classification))
+            values.emplace_back(text);
+        for (const qint64 cents : commitment.cents)
             values.emplace_back(Decimal(cents, 2));
         values.emplace_back(owner.TipoEntidade);
         values.emplace_back(owner.CodGrpEnt);
