@@ -28,9 +28,10 @@ NamedStatement ComissaoFile::statement()
             QStringLiteral("select distinct e.CODCOMISS as NR_COMISSAO, e.DATA, e.TIPO, "
                            "e.PORTARIA, e.DT_INI_PI, e.DT_FIM_PI, e.TPARQDIGITAL "
                            "from COMISSAO e inner join LICITCOMISS d on d.CODCOMISS = "
-                           "e.CODCOMISS inner join CADLIC c on c.NUMLIC = d.NUMLIC "
-                           "inner join CADLICITACAO z on z.NUMLIC = c.NUMLIC "
-                           "where e.DATA <= :DTFIM")
+                           "e.CODCOMISS inner join CADLIC c on c.NUMLIC = d.NUMLIC")
+                    + m_context.run.entity.joinAs(QStringLiteral("c"))
+                    + QStringLiteral(" inner join CADLICITACAO z on z.NUMLIC = c.NUMLIC "
+                                     "where e.DATA <= :DTFIM")
                     + LicitaconSelection::unsentTenders(m_context.run, QStringLiteral("c"))
                     + QStringLiteral(" order by 1"),
             {}};

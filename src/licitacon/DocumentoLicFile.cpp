@@ -27,12 +27,13 @@ NamedStatement DocumentoLicFile::statement()
                                      "NR_DOCUMENTO_LICITANTE, a.SQ_EVENTO, a.NUMLIC, "
                                      "b.ARQDIGITAL, b.TPARQDIGITAL, d.CODIF, d.NOME, ")
                     + LicitaconValues::modalityCodeSql(QStringLiteral("c.ESPECIETCE"))
+                    + QStringLiteral(" as CD_TIPO_MODALIDADE from KOVAL_EVENTO a inner join "
+                                     "KOVAL_DOCUMENTO b on b.CODEVENTO = a.CODEVENTO "
+                                     "inner join CADLICITACAO z on z.NLICITACAO = a.NUMLIC "
+                                     "inner join CADLIC c on c.NUMLIC = z.NUMLIC")
+                    + m_context.run.entity.joinAs(QStringLiteral("c"))
                     + QStringLiteral(
-                            " as CD_TIPO_MODALIDADE from KOVAL_EVENTO a inner join "
-                            "KOVAL_DOCUMENTO b on b.CODEVENTO = a.CODEVENTO "
-                            "inner join CADLICITACAO z on z.NLICITACAO = a.NUMLIC "
-                            "inner join CADLIC c on c.NUMLIC = z.NUMLIC "
-                            "left join DESFOR d on d.CODIF = b.CODIF "
+                            " left join DESFOR d on d.CODIF = b.CODIF "
                             "where a.TIPO = 'L' and substring(a.TIPO_FASE from 1 for 3) not in "
                             "('', '___') and substring(coalesce(a.TIPO_EVENTO, '') from 1 for 3) "
                             "not in ('ENC', 'EFI', 'EFH', 'EFC')")

@@ -111,8 +111,9 @@ QString DotacaoLicFile::select(const QString &columns, const QString &budgetLine
 {
     return QStringLiteral("select ") + columns
            + QStringLiteral("from CADPROLIC i "
-                            "inner join CADLIC l on l.NUMLIC = i.NUMLIC "
-                            "inner join CADLICITACAO z on z.NUMLIC = l.NUMLIC "
+                            "inner join CADLIC l on l.NUMLIC = i.NUMLIC")
+           + m_context.run.entity.joinAs(QStringLiteral("l"))
+           + QStringLiteral(" inner join CADLICITACAO z on z.NUMLIC = l.NUMLIC "
                             "inner join CADLIC_SESSAO ss on ss.NUMLIC = l.NUMLIC and ss.SESSAO "
                             "= (select max(x.SESSAO) from CADLIC_SESSAO x where x.NUMLIC = "
                             "l.NUMLIC) "

@@ -27,8 +27,10 @@ NamedStatement EventoLicFile::statement()
                             "d.CODIF, d.NOME "
                             "from KOVAL_EVENTO a left join KOVAL_DOCUMENTO b on b.CODEVENTO = "
                             "a.CODEVENTO inner join CADLICITACAO z on z.NLICITACAO = a.NUMLIC "
-                            "inner join CADLIC c on c.NUMLIC = z.NUMLIC "
-                            "left join RECURSO_INTERPOSICAO_LIC r on r.NUMLIC = b.NUMLIC and "
+                            "inner join CADLIC c on c.NUMLIC = z.NUMLIC")
+                    + m_context.run.entity.joinAs(QStringLiteral("c"))
+                    + QStringLiteral(
+                            " left join RECURSO_INTERPOSICAO_LIC r on r.NUMLIC = b.NUMLIC and "
                             "r.SESSAO = b.SESSAO and r.COD_RECURSO = b.COD_RECURSO "
                             "left join DESFOR d on d.CODIF = r.CODIF "
                             "where a.TIPO = 'L' and substring(a.TIPO_EVENTO from 1 for 3) not "

@@ -127,10 +127,12 @@ NamedStatement LicitacaoFile::statement()
                             "og.AUDESP_NUMERO as CNPJ_ORGAO_GERENCIADOR, og.CODIF as "
                             "CODIF_ORGAO_GERENCIADOR, og.NOMEFOR as "
                             "NM_ORGAO_GERENCIADOR, a.ORCAMENTO_SIGILOSO, a.MULT_ENTIDADE "
-                            "from CADLIC a left join LICITCOMISS b on b.NUMLIC = a.NUMLIC "
-                            "left join COMISSAO c on c.CODCOMISS = b.CODCOMISS "
-                            "left join DESFOR og on og.CODIF = a.CODIF_ORGAO_CARONA "
-                            "inner join CADLICITACAO z on z.NUMLIC = a.NUMLIC where 1 = 1")
+                            "from CADLIC a")
+                    + m_context.run.entity.joinAs(QStringLiteral("a"))
+                    + QStringLiteral(" left join LICITCOMISS b on b.NUMLIC = a.NUMLIC "
+                                     "left join COMISSAO c on c.CODCOMISS = b.CODCOMISS "
+                                     "left join DESFOR og on og.CODIF = a.CODIF_ORGAO_CARONA "
+                                     "inner join CADLICITACAO z on z.NUMLIC = a.NUMLIC where 1 = 1")
                     + LicitaconSelection::tenders(m_context.run)
                     + QStringLiteral(" order by 6, 3, 2, 1, 15"),
             {}};

@@ -48,8 +48,10 @@ void LicitaconLeftOutRecords::report(
 void LicitaconLeftOutRecords::reportUndatedTenders(const LicitaconFileContext &context)
 {
     report(context,
-           QStringLiteral("select a.PROCLIC from CADLIC a inner join CADLICITACAO z on "
-                          "z.NUMLIC = a.NUMLIC where a.DATAE is null")
+           QStringLiteral("select a.PROCLIC from CADLIC a")
+                   + context.run.entity.joinAs(QStringLiteral("a"))
+                   + QStringLiteral(" inner join CADLICITACAO z on z.NUMLIC = a.NUMLIC where "
+                                    "a.DATAE is null")
                    + LicitaconSelection::unsentTenders(context.run)
                    + QStringLiteral(" order by a.PROCLIC"),
            [](const RowCursor &row) {
@@ -67,8 +69,9 @@ void LicitaconLeftOutRecords::reportUndatedContracts(const LicitaconFileContext 
 {
     const LicitaconRun &run = context.run;
     report(context,
-           QStringLiteral("select ") + contractNumber(run)
-                   + QStringLiteral(" from CONTRATOS a where a.DTASSI is null and ")
+           QStringLiteral("select ") + contractNumber(run) + QStringLiteral(" from CONTRATOS a")
+                   + run.entity.joinAs(QStringLiteral("a"))
+                   + QStringLiteral(" where a.DTASSI is null and ")
                    + LicitaconSelection::documentedUnsentContract(QStringLiteral("a"))
                    + run.entity.filterAs(QStringLiteral("a")) + QStringLiteral(" order by 1"),
            [](const RowCursor &row) {
@@ -88,9 +91,9 @@ void LicitaconLeftOutRecords::reportUnlinkedContracts(const LicitaconFileContext
     const LicitaconRun &run = context.run;
     report(context,
            QStringLiteral("select a.CODIGO, ") + contractNumber(run)
-                   + QStringLiteral(", cast(a.%1 as varchar(20)) from CONTRATOS a where "
-                                    "a.DTASSI <= :DTFIM and not %2 and ")
-                             .arg(link.column, link.linked)
+                   + QStringLiteral(", cast(a.%1 as varchar(20)) from CONTRATOS a").arg(link.column)
+                   + run.entity.joinAs(QStringLiteral("a"))
+                   + QStringLiteral(" where a.DTASSI <= :DTFIM and not %1 and ").arg(link.linked)
                    + LicitaconSelection::documentedUnsentContract(QStringLiteral("a"))
                    + run.entity.filterAs(QStringLiteral("a")) + QStringLiteral(" order by 2"),
            [&link](const RowCursor &row) {

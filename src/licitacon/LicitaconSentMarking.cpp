@@ -15,6 +15,15 @@
 
 namespace {
 
+// "exists" the row of table whose key column equals the marked row's, of the run's entity. An
+// update takes no join, so a group's join of its members goes in this subquery.
+QString ofTheEntity(const LicitaconRun &run, const QString &table, const QString &key)
+{
+    return QStringLiteral(" and exists ( select y.%2 from %1 y").arg(table, key)
+           + run.entity.joinAs(QStringLiteral("y")) + QStringLiteral(" where y.%1 = a.%1 ").arg(key)
+           + run.entity.filterAs(QStringLiteral("y")) + u')';
+}
+
 // Which rows the marking marks, one key at a time: the key, then the end date. Event codes are
 // compared by their first three letters, the part the court knows.
 QString tenderCondition(const LicitaconRun &run)
@@ -23,9 +32,8 @@ QString tenderCondition(const LicitaconRun &run)
                    " where a.NUMLIC = ? and a.DTENVIO_TCE is null "
                    " and exists ( select x.NUMLIC from KOVAL_EVENTO x where x.TIPO = 'L' and "
                    "X.NUMLIC = a.NLICITACAO and substring(x.TIPO_EVENTO from 1 for 3) in "
-                   "('ANO','ENC','EFI','EFH','EFC','REO') and x.DT_EVENTO <= ? ) "
-                   " and exists ( select y.NUMLIC from CADLIC y where y.NUMLIC = a.NUMLIC ")
-           + run.entity.filterAs(QStringLiteral("y")) + u')';
+                   "('ANO','ENC','EFI','EFH','EFC','REO') and x.DT_EVENTO <= ? ) ")
+           + ofTheEntity(run, QStringLiteral("CADLIC"), QStringLiteral("NUMLIC"));
 }
 
 QString contractCondition(const LicitaconRun &run)
@@ -34,7 +42,7 @@ QString contractCondition(const LicitaconRun &run)
                           " and exists( select x.NUMLIC from KOVAL_EVENTO x where x.TIPO = 'C' and "
                           "X.CONTRATO = a.CODIGO and substring(x.TIPO_EVENTO from 1 for 3) in "
                           "('CON','RES') and x.DT_EVENTO <= ? ) ")
-           + run.entity.filterAs(QStringLiteral("a"));
+           + ofTheEntity(run, QStringLiteral("CONTRATOS"), QStringLiteral("CODIGO"));
 }
 
 const QString tenderSelect = QStringLiteral(" select a.NUMLIC from CADLICITACAO a ");

@@ -27,7 +27,7 @@ const QString tendersWithoutAct = QStringLiteral(
         "select distinct z.PROCLIC from MEMBROS a "
         "inner join COMISSAO b on b.CODCOMISS = a.CODCOMISS "
         "inner join LICITCOMISS d on d.CODCOMISS = b.CODCOMISS "
-        "inner join CADLIC y on y.NUMLIC = d.NUMLIC "
+        "inner join CADLIC y on y.NUMLIC = d.NUMLIC %3"
         "inner join CADLICITACAO z on z.NUMLIC = y.NUMLIC "
         "where b.DATA <= :DTFIM and %1 and (z.ENVIOU_TCE is null or z.ENVIOU_TCE <> 'S') %2 "
         "and (b.PORTARIA is null or b.PORTARIA = '') order by z.PROCLIC");
@@ -110,12 +110,10 @@ void LicitaconValidation::loadEntity(const LicitaconRunSettings &settings, Licit
 
 bool LicitaconValidation::loadGroup(int code, LicitaconEntity &entity)
 {
-    const QString members
-            = EntityGroup::ACHA_GRUPO(m_connection, QStringLiteral("TABEMPRESA."), code);
-    if (members.isEmpty())
+    if (EntityGroup::groupMembers(m_connection, code).isEmpty())
         return false;
     entity.code = code;
-    entity.filter = QStringLiteral(" AND ") + members;
+    entity.filterGroup(code);
     if (const auto identity = EntityGroup::groupEntity(m_connection, code)) {
         entity.cnpj = identity->cnpj;
         entity.name = identity->name;
@@ -129,7 +127,7 @@ bool LicitaconValidation::loadSingleEntity(int code, LicitaconEntity &entity)
     if (!identity)
         return false;
     entity.code = code;
-    entity.filter = EntityGroup::entityFilter(code);
+    entity.filterEntity(code);
     entity.cnpj = identity->cnpj;
     entity.name = identity->name;
     return true;
@@ -161,7 +159,8 @@ void LicitaconValidation::checkCommissionActs(const LicitaconRun &run)
 {
     NamedStatement statement {
             tendersWithoutAct.arg(LicitaconSelection::documentedTenderEvent(QStringLiteral("z")),
-                                  run.entity.filterAs(QStringLiteral("y"))),
+                                  run.entity.filterAs(QStringLiteral("y")),
+                                  run.entity.joinAs(QStringLiteral("y"))),
             {}};
     statement.setParam(QStringLiteral("DTFIM"), run.end);
     const PositionalStatement positional = statement.positional();

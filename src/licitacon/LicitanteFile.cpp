@@ -52,8 +52,10 @@ NamedStatement LicitanteFile::statement()
                             ", b.PROCLIC from CADPROLIC i inner join CADPROLIC_DETALHE idx on "
                             "idx.NUMLIC = "
                             "i.NUMLIC and idx.ITEM_CADPROLIC = i.ITEM "
-                            "inner join CADLIC b on b.NUMLIC = i.NUMLIC "
-                            "inner join CADLICITACAO z on z.NUMLIC = b.NUMLIC "
+                            "inner join CADLIC b on b.NUMLIC = i.NUMLIC")
+                    + m_context.run.entity.joinAs(QStringLiteral("b"))
+                    + QStringLiteral(
+                            " inner join CADLICITACAO z on z.NUMLIC = b.NUMLIC "
                             "inner join CADLIC_SESSAO ss on ss.NUMLIC = b.NUMLIC and ss.SESSAO = ")
                     + lastSession(QStringLiteral("CADLIC_SESSAO"), QStringLiteral("x"))
                     + QStringLiteral(" inner join CADPRO_STATUS s on s.NUMLIC = i.NUMLIC and "

@@ -26,9 +26,9 @@ QString members(const LicitaconRun &run, const QString &link)
                             "a.CARGO, b.PORTARIA, c.CODIF, c.NOME, a.CARGO_ENTIDADE, a.CARGOTP "
                             "from MEMBROS a inner join COMISSAO b on b.CODCOMISS = a.CODCOMISS "
                             "inner join LICITCOMISS d on ")
-           + link
-           + QStringLiteral(" inner join CADLIC y on y.NUMLIC = d.NUMLIC "
-                            "inner join CADLICITACAO z on z.NUMLIC = y.NUMLIC "
+           + link + QStringLiteral(" inner join CADLIC y on y.NUMLIC = d.NUMLIC")
+           + run.entity.joinAs(QStringLiteral("y"))
+           + QStringLiteral(" inner join CADLICITACAO z on z.NUMLIC = y.NUMLIC "
                             "left join DESFOR c on c.INSMF = a.CPF where b.DATA <= :DTFIM")
            + LicitaconSelection::unsentTenders(run, QStringLiteral("y"));
 }

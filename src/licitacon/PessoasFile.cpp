@@ -39,19 +39,20 @@ QString commissionMembers(const LicitaconRun &run)
                             "inner join COMISSAO d on d.CODCOMISS = c.CODCOMISS "
                             "inner join LICITCOMISS e on e.CODCOMISS = d.CODCOMISS "
                             "inner join CADLIC y on y.NUMLIC = e.NUMLIC")
-           + municipality() + QStringLiteral("where d.DATA <= :DTFIM ")
-           + run.entity.filterAs(QStringLiteral("y"));
+           + run.entity.joinAs(QStringLiteral("y")) + municipality()
+           + QStringLiteral("where d.DATA <= :DTFIM ") + run.entity.filterAs(QStringLiteral("y"));
 }
 
 // The exported tenders a with their header z, for the bidder and appeal sources.
-QString exportedTenders()
+QString exportedTenders(const LicitaconRun &run)
 {
-    return QStringLiteral("from CADLIC a inner join CADLICITACAO z on z.NUMLIC = a.NUMLIC ");
+    return QStringLiteral("from CADLIC a") + run.entity.joinAs(QStringLiteral("a"))
+           + QStringLiteral(" inner join CADLICITACAO z on z.NUMLIC = a.NUMLIC ");
 }
 
 QString biddersAndQuotationSuppliers(const LicitaconRun &run)
 {
-    return personColumns() + exportedTenders()
+    return personColumns() + exportedTenders(run)
            + QStringLiteral("left join PROLICS d on d.NUMLIC = a.NUMLIC and d.SESSAO = (select "
                             "max(x.SESSAO) from CADLIC_SESSAO x where x.NUMLIC = a.NUMLIC) "
                             "left join CADORC o on o.NUMLIC = a.NUMLIC "
@@ -63,7 +64,7 @@ QString biddersAndQuotationSuppliers(const LicitaconRun &run)
 
 QString appealFilers(const LicitaconRun &run)
 {
-    return personColumns() + exportedTenders()
+    return personColumns() + exportedTenders(run)
            + QStringLiteral("inner join KOVAL_EVENTO x on x.NUMLIC = z.NLICITACAO "
                             "inner join KOVAL_DOCUMENTO y on y.CODEVENTO = x.CODEVENTO "
                             "inner join RECURSO_INTERPOSICAO_LIC ril on ril.NUMLIC = y.NUMLIC "

@@ -7,6 +7,7 @@
 #include "SampleMunicipality.h"
 
 #include "licitacon/LicitaconErrorLog.h"
+#include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconRunController.h"
 #include "licitacon/LicitaconRunSettings.h"
 #include "licitacon/LicitaconValidation.h"
@@ -45,30 +46,47 @@ protected:
                 AccountingDatabase::parameters(sample.databasePath(QStringLiteral("2019"))));
     }
 
-    // Writes the files; the run's output folder, empty when the run did not validate.
+    // Writes the files of group 1; the run's output folder, empty when the run did not validate.
     QString write(const QList<LicitaconFile> &files)
+    {
+        const auto run = validated(QStringLiteral("1"));
+        if (!run)
+            return {};
+        written(*run, files);
+        return run->outputFolder;
+    }
+
+    // The checked run of the group up to 31/12/2019 into a new folder.
+    std::optional<LicitaconRun> validated(const QString &group)
+    {
+        LicitaconRunSettings settings;
+        settings.edCaminho = TestEnvironment::newFolder();
+        settings.editfim = QStringLiteral("31/12/2019");
+        settings.geraPor = GeraLicitaconPor::GrupoDeEntidade;
+        settings.edgrupo = group;
+        auto run = LicitaconValidation(*connection, observer, [] {
+                       return QDate(2020, 1, 10);
+                   }).TEM_ERRO(settings);
+        EXPECT_TRUE(run) << observer.errors.join(u'\n').toStdString();
+        return run;
+    }
+
+    // Runs the export of the files, or with every file and the sent marking when none are
+    // given; adds its findings to findings().
+    LicitaconRunController::Outcome written(const LicitaconRun &run,
+                                            const QList<LicitaconFile> &files)
     {
         ClientDataSet errorLog {QStringLiteral("cdsXML_Erros")};
         LicitaconErrorLog::recreate(errorLog, TestEnvironment::newFolder() + u'/');
         LicitaconRunController controller({*connection, observer, errorLog});
         LicitaconWriters::registerIn(controller);
-        LicitaconRunSettings settings;
-        settings.edCaminho = TestEnvironment::newFolder();
-        settings.editfim = QStringLiteral("31/12/2019");
-        settings.geraPor = GeraLicitaconPor::GrupoDeEntidade;
-        settings.edgrupo = QStringLiteral("1");
-        const auto run = LicitaconValidation(*connection, observer, [] {
-                             return QDate(2020, 1, 10);
-                         }).TEM_ERRO(settings);
-        EXPECT_TRUE(run) << observer.errors.join(u'\n').toStdString();
-        if (!run)
-            return {};
-        controller.writeFiles(*run, files);
+        const auto outcome = files.isEmpty() ? controller.GERA_LICITACON(run)
+                                             : controller.writeFiles(run, files);
         for (errorLog.First(); !errorLog.Eof(); errorLog.Next())
             m_findings << errorLog.FieldByName(u"SEQ").AsString().trimmed() + u'|'
                                   + errorLog.FieldByName(u"TIPO").AsString().trimmed() + u'|'
                                   + errorLog.FieldByName(u"ID").AsString().trimmed();
-        return run->outputFolder;
+        return outcome;
     }
 
     // Runs a statement on the sample, committed.
@@ -124,6 +142,48 @@ TEST_F(LicitaconItemSample, FillsTheTenderItemProposalAndContractFiles)
         EXPECT_GT(lines.size(), 1) << name.toStdString();
         EXPECT_TRUE(lines.value(0).endsWith('|' + QByteArray::number(lines.size())))
                 << name.toStdString();
+    }
+}
+
+// Group 2 (every entity but the council, entity 2) reaches its rows through the join of its
+// members: every file is byte for byte the file of the same run whose statements name the
+// members one by one, with the same findings, and the sent marking marks the members' tenders
+// and contracts only, so no statement lacks the join its filter needs.
+TEST_F(LicitaconItemSample, GroupFilesAreThoseOfTheMembersNamedOneByOne)
+{
+    const auto joined = validated(QStringLiteral("2"));
+    ASSERT_TRUE(joined);
+    LicitaconRun listed = *joined;
+    listed.entity.join.clear();
+    listed.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=3)");
+    listed.outputFolder = TestEnvironment::newFolder() + u'/';
+    QList<LicitaconFile> allFiles;
+    for (const LicitaconFileInfo &info : LicitaconFiles::all())
+        allFiles << info.file;
+    written(listed, allFiles);
+    const QStringList listedFindings = findings();
+
+    const LicitaconRunController::Outcome outcome = written(*joined, {});
+    EXPECT_EQ(findings().mid(listedFindings.size()), listedFindings);
+    for (const LicitaconFile file : allFiles) {
+        const QString name = LicitaconFiles::info(file).name;
+        EXPECT_EQ(linesOf(joined->outputFolder, file), linesOf(listed.outputFolder, file))
+                << name.toStdString();
+    }
+    EXPECT_GT(linesOf(joined->outputFolder, LicitaconFile::LICITACAO).size(), 1);
+
+    EXPECT_GT(outcome.marked.tenders, 0);
+    EXPECT_GT(outcome.marked.contracts, 0);
+    const QString markedOf = QStringLiteral("select count(*) from %1 a where a.DTENVIO_TCE = "
+                                            "'2019-12-31' and a.EMPRESA %2");
+    for (const char *table : {"CADLICITACAO", "CONTRATOS"}) {
+        const QString name = QString::fromLatin1(table);
+        EXPECT_EQ(column(markedOf.arg(name, QStringLiteral("= 2"))),
+                  QStringList {QStringLiteral("0")})
+                << table;
+        EXPECT_NE(column(markedOf.arg(name, QStringLiteral("in (1, 3)"))),
+                  QStringList {QStringLiteral("0")})
+                << table;
     }
 }
 

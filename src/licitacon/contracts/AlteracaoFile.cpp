@@ -47,7 +47,7 @@ QString amendmentBranch(const LicitaconRun &run, const Amendment &kind,
                             "DS_OUTRA_OPERACAO, %1.VALOR, ")
                      .arg(t, kind.opening, kind.operation, kind.description)
            + previous + QStringLiteral(" as VL_CONTRATO_ATUALIZADO")
-           + ContractSql::contractEvents(source)
+           + ContractSql::contractEvents(run, source)
            + ContractSql::amendmentJoin(QStringLiteral("inner"), kind.table, t)
            + QStringLiteral(" where ") + ContractSql::eventCode(QStringLiteral("a"))
            + QStringLiteral(" in ('APO', 'TAD')") + source.condition

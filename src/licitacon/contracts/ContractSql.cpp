@@ -52,11 +52,11 @@ QString contractColumns(const LicitaconRun &run, const QString &contract)
             .arg(run.parameters.contractNumberAs(contract), contract);
 }
 
-QString contractEvents(const TenderSource &source)
+QString contractEvents(const LicitaconRun &run, const TenderSource &source)
 {
     return QStringLiteral(" from KOVAL_EVENTO a left join KOVAL_DOCUMENTO b on b.CODEVENTO = "
                           "a.CODEVENTO inner join CONTRATOS e on e.CODIGO = a.CONTRATO")
-           + source.joins;
+           + run.entity.joinAs(QStringLiteral("e")) + source.joins;
 }
 
 QString amendmentJoin(const QString &joinKind, const QString &table, const QString &alias)
@@ -74,7 +74,8 @@ QString contractEventConditions(const LicitaconRun &run)
 
 QString contractItemsWithBatch(const LicitaconRun &run)
 {
-    return QStringLiteral(" from CONTRATOS a") + withCadlic(QStringLiteral("a")).joins
+    return QStringLiteral(" from CONTRATOS a") + run.entity.joinAs(QStringLiteral("a"))
+           + withCadlic(QStringLiteral("a")).joins
            + QStringLiteral(" left join CONTRATOSITEMLICIT c on c.CONTRATO = a.CODIGO where "
                             "c.LOTELIC is not null and extract(year from a.VIGENI) > 2015")
            + LicitaconSelection::contracts(run, QStringLiteral("a"));

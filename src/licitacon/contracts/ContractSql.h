@@ -45,7 +45,7 @@ QString bothSources(const QString &contract, const QString &processOwner,
 QString contractColumns(const LicitaconRun &run, const QString &contract);
 // From the contract events ("a") with their documents ("b") and contracts ("e") to the tender
 // of the source: the from clause of the event files.
-QString contractEvents(const TenderSource &source);
+QString contractEvents(const LicitaconRun &run, const TenderSource &source);
 // The amendment an event is tied to by contract, term and launch date: the additive term
 // (CONTRATOSADITAMENTO "cad") or the apostille (CONTRATOSAPOSTILAMENTO "cap").
 QString amendmentJoin(const QString &joinKind, const QString &table, const QString &alias);

@@ -69,8 +69,10 @@ NamedStatement ContratoFile::statement()
                + QStringLiteral(" as CNPJ_CONSORCIO, ") + consortium(QStringLiteral("f.CODIF"))
                + QStringLiteral(" as CODIF_CONSORCIO, ") + consortium(QStringLiteral("f.NOME"))
                + QStringLiteral(" as NOME_CONSORCIO, b.CODIF, b.NOME "
-                                "from CONTRATOS a inner join DESFOR b on b.CODIF = a.CODIF")
-               + source.joins + QStringLiteral(" where 1 = 1") + source.condition
+                                "from CONTRATOS a")
+               + run.entity.joinAs(QStringLiteral("a"))
+               + QStringLiteral(" inner join DESFOR b on b.CODIF = a.CODIF") + source.joins
+               + QStringLiteral(" where 1 = 1") + source.condition
                + LicitaconSelection::contracts(run, QStringLiteral("a"));
     };
     NamedStatement statement {

@@ -23,7 +23,7 @@ namespace {
 // those whose whole type is "CON".
 QString eventsOf(const LicitaconRun &run, const ContractSql::TenderSource &source)
 {
-    return ContractSql::contractEvents(source)
+    return ContractSql::contractEvents(run, source)
            + ContractSql::amendmentJoin(QStringLiteral("left"),
                                         QStringLiteral("CONTRATOSADITAMENTO"),
                                         QStringLiteral("cad"))

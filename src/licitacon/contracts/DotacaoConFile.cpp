@@ -24,8 +24,10 @@ NamedStatement DotacaoConFile::statement()
                        "c.PROJATIV as CD_PROJETO_ATIVIDADE, substring(c.VINGRUPO from 3 for 1) "
                        "|| c.VINCODIGO as CD_RECURSO_ORCAMENTARIO, c.CATEGORIA || c.GRUPO || "
                        "c.MODALIDADE || c.ELEMENTO as CD_NATUREZA_DESPESA "
-                       "from CONTRATOS a left join CONTRATOS_DOTACAO b on b.CONTRATO = "
-                       "a.CODIGO left join DESDIS c on c.FICHA = b.FICHA")
+                       "from CONTRATOS a")
+               + run.entity.joinAs(QStringLiteral("a"))
+               + QStringLiteral(" left join CONTRATOS_DOTACAO b on b.CONTRATO = a.CODIGO left "
+                                "join DESDIS c on c.FICHA = b.FICHA")
                + source.joins + QStringLiteral(" where a.TIPO_CONTRATO = 'P'") + source.condition
                + LicitaconSelection::contracts(run, QStringLiteral("a"));
     };

@@ -43,7 +43,7 @@ NamedStatement EventoConFile::statement()
                                                QStringLiteral("b"))
                    + QStringLiteral(" as NOME_ARQUIVO_DOCUMENTO, b.VEICPUB as "
                                     "TP_VEICULO_PUBLICACAO")
-                   + ContractSql::contractEvents(source) + kind.join
+                   + ContractSql::contractEvents(run, source) + kind.join
                    + QStringLiteral(" where a.DT_EVENTO <= :DTFIM and ")
                    + ContractSql::documentCode(QStringLiteral("a"))
                    + QStringLiteral(" not in ('CTR', 'ODC') and ") + eventCode + kind.codes

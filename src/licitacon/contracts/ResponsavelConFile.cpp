@@ -36,8 +36,10 @@ NamedStatement ResponsavelConFile::statement()
                        "then 'J' when '02' then 'F' else 'P' end as TP_DOCUMENTO_RESPONSAVEL, "
                        "b.AUDESP_NUMERO as NR_DOCUMENTO_RESPONSAVEL, c.CODIF, b.NOME "
                        "from CONTRATOS_RESPONSAVEL c inner join CONTRATOS a on a.CODIGO = "
-                       "c.NUMERO left join DESFOR b on b.CODIF = c.CODIF")
-               + source.joins + QStringLiteral(" where 1 = 1") + source.condition
+                       "c.NUMERO")
+               + run.entity.joinAs(QStringLiteral("a"))
+               + QStringLiteral(" left join DESFOR b on b.CODIF = c.CODIF") + source.joins
+               + QStringLiteral(" where 1 = 1") + source.condition
                + LicitaconSelection::contracts(run, QStringLiteral("a"));
     };
     NamedStatement statement {

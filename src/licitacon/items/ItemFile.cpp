@@ -86,10 +86,13 @@ void ItemFile::reportUnregisteredProducts()
     LicitaconLeftOutRecords::report(
             m_context,
             QStringLiteral("select L.PROCLIC, I.ITEM, I.CADPRO from CADPROLIC I inner join "
-                           "CADLIC L on L.NUMLIC = I.NUMLIC inner join CADLICITACAO Z on "
-                           "Z.NUMLIC = L.NUMLIC where not exists (select 1 from CADEST P where "
-                           "P.CADPRO = I.CADPRO) and exists (select 1 from CADPROLIC_DETALHE IDX "
-                           "where IDX.NUMLIC = I.NUMLIC and IDX.ITEM_CADPROLIC = I.ITEM)")
+                           "CADLIC L on L.NUMLIC = I.NUMLIC")
+                    + m_run.entity.joinAs(QStringLiteral("L"))
+                    + QStringLiteral(
+                            " inner join CADLICITACAO Z on "
+                            "Z.NUMLIC = L.NUMLIC where not exists (select 1 from CADEST P where "
+                            "P.CADPRO = I.CADPRO) and exists (select 1 from CADPROLIC_DETALHE IDX "
+                            "where IDX.NUMLIC = I.NUMLIC and IDX.ITEM_CADPROLIC = I.ITEM)")
                     + LicitaconSelection::tenders(m_run, QStringLiteral("L"), QStringLiteral("Z"))
                     + QStringLiteral(" order by 1, 2"),
             [](const RowCursor &row) {

@@ -127,18 +127,20 @@ QString productDescription()
 // The tender and its items. The award reaches the tender from each item. The bids start from
 // the tenders, which the entity filter narrows, and reach their items, sessions and bids by
 // their keys.
-QString tenderAndItems(Use use, Branch branch)
+QString tenderAndItems(const LicitaconRun &run, Use use, Branch branch)
 {
+    const QString entityJoin = run.entity.joinAs(QStringLiteral("L"));
     if (use == Use::Bids) {
         const QString key = LicitaconTenderItems::tenderKeyFirst(QStringLiteral("L"));
-        return QStringLiteral(" from CADLIC L inner join CADLICITACAO Z on Z.NUMLIC = %1 inner "
-                              "join CADPROLIC I on I.NUMLIC = %1")
-                       .arg(key)
+        return QStringLiteral(" from CADLIC L") + entityJoin
+               + QStringLiteral(" inner join CADLICITACAO Z on Z.NUMLIC = %1 inner join CADPROLIC "
+                                "I on I.NUMLIC = %1")
+                         .arg(key)
                + LicitaconTenderItems::lastSession(QStringLiteral("L"), key);
     }
     return QStringLiteral(" from CADPROLIC I") + (branch != Branch::C ? sharingRanks() : QString())
-           + QStringLiteral(" inner join CADLIC L on L.NUMLIC = I.NUMLIC inner join CADLICITACAO "
-                            "Z on Z.NUMLIC = L.NUMLIC")
+           + QStringLiteral(" inner join CADLIC L on L.NUMLIC = I.NUMLIC") + entityJoin
+           + QStringLiteral(" inner join CADLICITACAO Z on Z.NUMLIC = L.NUMLIC")
            + LicitaconTenderItems::lastSession(QStringLiteral("L"), QStringLiteral("L.NUMLIC"));
 }
 
@@ -152,7 +154,7 @@ QString LicitaconTenderItems::unionOfBranches(const std::function<QString(Branch
 
 QString LicitaconTenderItems::fromWhere(const LicitaconRun &run, Branch branch, Use use, Unit unit)
 {
-    QString sql = tenderAndItems(use, branch) + outcome(branch, use)
+    QString sql = tenderAndItems(run, use, branch) + outcome(branch, use)
                   + finalResult(use)
                   // An item whose product is not registered is written without its values.
                   + QStringLiteral(" left join CADEST P on P.CADPRO = I.CADPRO")

@@ -14,10 +14,11 @@ using Items = LicitaconTenderItems;
 
 // The entity's tenders first, then each one's header, last session, bidders and their bids by
 // their keys.
-QString tendersAndBids()
+QString tendersAndBids(const LicitaconRun &run)
 {
     const QString key = Items::tenderKeyFirst(QStringLiteral("b"));
-    return QStringLiteral(" from CADLIC b inner join CADLICITACAO z on z.NUMLIC = %1").arg(key)
+    return QStringLiteral(" from CADLIC b") + run.entity.joinAs(QStringLiteral("b"))
+           + QStringLiteral(" inner join CADLICITACAO z on z.NUMLIC = %1").arg(key)
            + Items::lastSession(QStringLiteral("b"), key)
            + QStringLiteral(" inner join PROLIC A on A.NUMLIC = %1 inner join CADPRO_PROPOSTA E "
                             "on E.NUMLIC = A.NUMLIC and E.CODIF = A.CODIF left join CADPRO_FINAL "
@@ -44,7 +45,7 @@ QString branch(const LicitaconRun &run, bool global)
                    " as TP_DOCUMENTO_LICITANTE, f.INSMF as NR_DOCUMENTO_LICITANTE, b.DTENV as "
                    "DT_PROPOSTA, f.CODIF, f.NOME, b.DTHOM, coalesce(sum(CPROF.VATOF), "
                    "sum(E.VATO1)) as VL_TOTAL_PROPOSTA")
-           + tendersAndBids() + QStringLiteral(" where 1 = 1")
+           + tendersAndBids(run) + QStringLiteral(" where 1 = 1")
            + Items::proposalTenders(run, QStringLiteral("b"), QStringLiteral("z"))
            + Items::bidderConditions(QStringLiteral("b"), QStringLiteral("E.CODIF"))
            // A bidder row that passes the test, without repeating the bids once a row.

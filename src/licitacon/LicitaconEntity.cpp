@@ -1,8 +1,0 @@
-#include "LicitaconEntity.h"
-
-#include "export/EntityGroup.h"
-
-QString LicitaconEntity::filterAs(const QString &alias) const
-{
-    return EntityGroup::filterAs(filter, alias);
-}
