@@ -2,6 +2,7 @@
 
 #include "licitacon/LicitaconFileFrame.h"
 #include "licitacon/LicitaconLine.h"
+#include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconRunController.h"
 #include "licitacon/LicitaconSelection.h"
 #include "licitacon/LicitaconSentCandidates.h"
@@ -47,8 +48,10 @@ void FakeLicitaconWriter::registerSentWriters(LicitaconRunController &controller
 {
     controller.setFileRun(LicitaconFile::LICITACAO, [](const LicitaconFileContext &context) {
         FakeLicitaconWriter writer(
-                QStringLiteral("select a.NUMLIC from CADLIC a inner join CADLICITACAO z on "
-                               "z.NUMLIC = a.NUMLIC where 1 = 1")
+                QStringLiteral("select a.NUMLIC from CADLIC a")
+                        + context.run.entity.joinAs(QStringLiteral("a"))
+                        + QStringLiteral(" inner join CADLICITACAO z on z.NUMLIC = a.NUMLIC where "
+                                         "1 = 1")
                         + LicitaconSelection::tenders(context.run)
                         + QStringLiteral(" order by a.NUMLIC"),
                 QStringLiteral("LICITACAO"), context.findings);
@@ -59,7 +62,9 @@ void FakeLicitaconWriter::registerSentWriters(LicitaconRunController &controller
         return context.frame.write(LicitaconFile::LICITACAO, writer);
     });
     controller.setFileRun(LicitaconFile::CONTRATO, [](const LicitaconFileContext &context) {
-        FakeLicitaconWriter writer(QStringLiteral("select a.CODIGO from CONTRATOS a where 1 = 1")
+        FakeLicitaconWriter writer(QStringLiteral("select a.CODIGO from CONTRATOS a")
+                                           + context.run.entity.joinAs(QStringLiteral("a"))
+                                           + QStringLiteral(" where 1 = 1")
                                            + LicitaconSelection::contracts(context.run)
                                            + QStringLiteral(" order by a.CODIGO"),
                                    QStringLiteral("CONTRATO"), context.findings);

@@ -36,6 +36,7 @@ TEST_F(LicitaconValidationTest, FreezesTheRunOfAnEntity)
     ASSERT_TRUE(validated) << run.observer.errors.join(u'\n').toStdString();
     EXPECT_EQ(validated->end, QDate(2019, 7, 31));
     EXPECT_EQ(validated->entity.filter, QStringLiteral(" AND (TABEMPRESA.EMPRESA = '1') "));
+    EXPECT_TRUE(validated->entity.join.isEmpty());
     EXPECT_EQ(validated->outputFolder, run.outputFolder + u'/');
     EXPECT_EQ(validated->Layout, QStringLiteral("1.4A"));
     EXPECT_EQ(validated->CabecalhoLicitaCon,
@@ -47,6 +48,8 @@ TEST_F(LicitaconValidationTest, FreezesTheRunOfAnEntity)
     EXPECT_EQ(run.observer.totalMaximum, 22);
 }
 
+// The statements join the group's members and name the group; the group's code is the one
+// typed.
 TEST_F(LicitaconValidationTest, AGroupTakesItsMembersAndItsEntityOfTypeOne)
 {
     settings.geraPor = GeraLicitaconPor::GrupoDeEntidade;
@@ -54,8 +57,10 @@ TEST_F(LicitaconValidationTest, AGroupTakesItsMembersAndItsEntityOfTypeOne)
     const auto validated = validate();
 
     ASSERT_TRUE(validated);
-    EXPECT_EQ(validated->entity.filter,
-              QStringLiteral(" AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)"));
+    EXPECT_EQ(validated->entity.join,
+              QStringLiteral(" INNER JOIN TABEMPREL GRUPO_TABEMPRESA ON GRUPO_TABEMPRESA.EMPRESA "
+                             "= TABEMPRESA.EMPRESA "));
+    EXPECT_EQ(validated->entity.filter, QStringLiteral(" AND (GRUPO_TABEMPRESA.GRUPO = 1)"));
     EXPECT_EQ(validated->entity.cnpj, QStringLiteral("87612826000190"));
 }
 
