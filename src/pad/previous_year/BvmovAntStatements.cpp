@@ -13,6 +13,9 @@ QString window(int bimester)
     return QStringLiteral("A.DATAE >= :INI%1 AND A.DATAE <= :FIM%1").arg(bimester);
 }
 
+// An entity without journal lines meets no line of the outer join: its one row has no line.
+const QString memberLines = QStringLiteral("A.UG IS NOT NULL");
+
 } // namespace
 
 const QStringList BvmovAntStatements::amountColumns {
@@ -82,8 +85,8 @@ NamedStatement BvmovAntStatements::accountsWithoutChart() const
 {
     QString journal = QStringLiteral("(A.IE <= 1 OR (A.DATAE >= :INI1 AND A.DATAE <= :FIM6))");
     if (!m_entities.isEmpty())
-        journal += QStringLiteral(" AND ") + entityList(QStringLiteral("A.UG"));
-    return bound(PadRegisterGaps::journalAccountsWithoutChart(journal));
+        journal += QStringLiteral(" AND ") + memberLines;
+    return bound(PadRegisterGaps::journalAccountsWithoutChart(journal, memberJoin()));
 }
 
 // The entities' journal lines A that meet the condition, summed per the first keyCount columns
@@ -107,13 +110,14 @@ QString BvmovAntStatements::periodTotals(const QString &keys, int keyCount,
     if (!condition.isEmpty())
         conditions << condition;
     if (!m_entities.isEmpty())
-        conditions << entityList(QStringLiteral("A.UG"));
+        conditions << memberLines;
     QStringList groups;
     for (int key = 1; key <= keyCount + 1; ++key)
         groups << QString::number(key);
     return QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + period
            + QStringLiteral(" AS PERIODO, SUM(A.DEBIT) AS DEBIT, SUM(A.CREDI) AS CREDI "
                             "FROM CONDIA_TCE A")
+           + memberJoin()
            + (conditions.isEmpty()
                       ? QString()
                       : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")))
@@ -129,12 +133,25 @@ QString BvmovAntStatements::periodAmount(int column)
             .arg(column % 2 == 0 ? QStringLiteral("DEBIT") : QStringLiteral("CREDI"));
 }
 
-QString BvmovAntStatements::entityList(const QString &column) const
+// The journal A joined to the entities' codes M as the preserved side of an outer join, which
+// the engine reads first: it then reads each entity's lines through the entity index, at one
+// entity's cost per line whatever the number of entities, where a list of codes would be tested
+// on every line read. The journal is another year's database, whose entity groups need not be
+// this year's, so the codes are bound. M holds only integers: the engine carries M's columns
+// through the sorts of the sums. Its positions 0 to n - 1 are a binary tree (the children of
+// i are 2i + 1 and 2i + 2), so the recursion stays a few levels deep for any number of codes.
+QString BvmovAntStatements::memberJoin() const
 {
-    QStringList names;
+    if (m_entities.isEmpty())
+        return QString();
+    QString codes = QStringLiteral("CASE P.I");
     for (int entity = 0; entity < m_entities.size(); ++entity)
-        names << QStringLiteral(":UG%1").arg(entity);
-    return QStringLiteral("%1 IN (%2)").arg(column, names.join(QStringLiteral(", ")));
+        codes += QStringLiteral(" WHEN %1 THEN CAST(:UG%1 AS INTEGER)").arg(entity);
+    return QStringLiteral(" RIGHT JOIN (WITH RECURSIVE P (I) AS (SELECT 0 FROM RDB$DATABASE "
+                          "UNION ALL SELECT 2 * P.I + 1 FROM P WHERE 2 * P.I + 1 < :UGS "
+                          "UNION ALL SELECT 2 * P.I + 2 FROM P WHERE 2 * P.I + 2 < :UGS) "
+                          "SELECT ")
+           + codes + QStringLiteral(" END AS UG FROM P) M ON A.UG = M.UG ");
 }
 
 // Bimester k runs from the first day of month 2k - 1 to the last day of month 2k.
@@ -148,6 +165,7 @@ NamedStatement BvmovAntStatements::bound(const QString &sql) const
         statement.setParam(QStringLiteral("FIM%1").arg(bimester),
                            Value(QDate(m_year, 2 * bimester, second.daysInMonth())));
     }
+    statement.setParam(QStringLiteral("UGS"), Value(int(m_entities.size())));
     for (int entity = 0; entity < m_entities.size(); ++entity)
         statement.setParam(QStringLiteral("UG%1").arg(entity), Value(m_entities.at(entity)));
     return statement;
