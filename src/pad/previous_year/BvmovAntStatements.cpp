@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace {
 
 // The first to the last day of a bimester of the journal A; the days are bound.
@@ -27,10 +29,14 @@ const QStringList BvmovAntStatements::amountColumns {
         QStringLiteral("DEBITO_BIM5"),          QStringLiteral("CREDITO_BIM5"),
         QStringLiteral("DEBITO_BIM6"),          QStringLiteral("CREDITO_BIM6")};
 
+// Each entity once: the statements join the entities' codes.
 BvmovAntStatements::BvmovAntStatements(int year, const QList<int> &entities)
     : m_year(year)
     , m_entities(entities)
-{ }
+{
+    std::sort(m_entities.begin(), m_entities.end());
+    m_entities.erase(std::unique(m_entities.begin(), m_entities.end()), m_entities.end());
+}
 
 // The journal is summed per account and period before it meets the chart, and only the year's
 // lines can count: the opening entries too only in the first bimester. An account gives a row
@@ -148,8 +154,8 @@ QString BvmovAntStatements::memberJoin() const
     for (int entity = 0; entity < m_entities.size(); ++entity)
         codes += QStringLiteral(" WHEN %1 THEN CAST(:UG%1 AS INTEGER)").arg(entity);
     return QStringLiteral(" RIGHT JOIN (WITH RECURSIVE P (I) AS (SELECT 0 FROM RDB$DATABASE "
-                          "UNION ALL SELECT 2 * P.I + 1 FROM P WHERE 2 * P.I + 1 < :UGS "
-                          "UNION ALL SELECT 2 * P.I + 2 FROM P WHERE 2 * P.I + 2 < :UGS) "
+                          "UNION ALL SELECT 2 * P.I + 1 FROM P WHERE 2 * P.I + 1 < :UG_COUNT "
+                          "UNION ALL SELECT 2 * P.I + 2 FROM P WHERE 2 * P.I + 2 < :UG_COUNT) "
                           "SELECT ")
            + codes + QStringLiteral(" END AS UG FROM P) M ON A.UG = M.UG ");
 }
@@ -165,7 +171,7 @@ NamedStatement BvmovAntStatements::bound(const QString &sql) const
         statement.setParam(QStringLiteral("FIM%1").arg(bimester),
                            Value(QDate(m_year, 2 * bimester, second.daysInMonth())));
     }
-    statement.setParam(QStringLiteral("UGS"), Value(int(m_entities.size())));
+    statement.setParam(QStringLiteral("UG_COUNT"), Value(int(m_entities.size())));
     for (int entity = 0; entity < m_entities.size(); ++entity)
         statement.setParam(QStringLiteral("UG%1").arg(entity), Value(m_entities.at(entity)));
     return statement;
