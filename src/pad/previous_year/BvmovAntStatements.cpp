@@ -143,21 +143,34 @@ QString BvmovAntStatements::periodAmount(int column)
 // the engine reads first: it then reads each entity's lines through the entity index, at one
 // entity's cost per line whatever the number of entities, where a list of codes would be tested
 // on every line read. The journal is another year's database, whose entity groups need not be
-// this year's, so the codes are bound. M holds only integers: the engine carries M's columns
-// through the sorts of the sums. Its positions 0 to n - 1 are a binary tree (the children of
-// i are 2i + 1 and 2i + 2), so the recursion stays a few levels deep for any number of codes.
+// this year's, so the codes are bound. M's rows hold only integers, as the engine carries them
+// through the sorts of the sums, and hold each code as a value: a code worked out from its
+// position would be worked out again for every line the join reads. The positions 0 to n - 1
+// are a binary tree (the children of i are 2i + 1 and 2i + 2), so the recursion stays a few
+// levels deep for any number of codes.
 QString BvmovAntStatements::memberJoin() const
 {
     if (m_entities.isEmpty())
         return QString();
-    QString codes = QStringLiteral("CASE P.I");
-    for (int entity = 0; entity < m_entities.size(); ++entity)
-        codes += QStringLiteral(" WHEN %1 THEN CAST(:UG%1 AS INTEGER)").arg(entity);
-    return QStringLiteral(" RIGHT JOIN (WITH RECURSIVE P (I) AS (SELECT 0 FROM RDB$DATABASE "
-                          "UNION ALL SELECT 2 * P.I + 1 FROM P WHERE 2 * P.I + 1 < :UG_COUNT "
-                          "UNION ALL SELECT 2 * P.I + 2 FROM P WHERE 2 * P.I + 2 < :UG_COUNT) "
-                          "SELECT ")
-           + codes + QStringLiteral(" END AS UG FROM P) M ON A.UG = M.UG ");
+    return QStringLiteral(" RIGHT JOIN (WITH RECURSIVE M (I, UG) AS ("
+                          "SELECT 0, CAST(:UG0 AS INTEGER) FROM RDB$DATABASE UNION ALL SELECT ")
+           + child(1) + QStringLiteral(" UNION ALL SELECT ") + child(2)
+           + QStringLiteral(") SELECT UG FROM M) M ON A.UG = M.UG ");
+}
+
+// The position 2i + offset of the parent M.I and its code, for a position below the count; the
+// codes of every other position from the offset on.
+QString BvmovAntStatements::child(int offset) const
+{
+    const QString position = QStringLiteral("2 * M.I + %1").arg(offset);
+    QString code = QStringLiteral("CASE ") + position;
+    for (int entity = offset; entity < m_entities.size(); entity += 2)
+        code += QStringLiteral(" WHEN %1 THEN CAST(:UG%1 AS INTEGER)").arg(entity);
+    code += QStringLiteral(" END");
+    if (offset >= m_entities.size())
+        code = QStringLiteral("CAST(NULL AS INTEGER)");
+    return position + QStringLiteral(", ") + code + QStringLiteral(" FROM M WHERE ") + position
+           + QStringLiteral(" < :UG_COUNT");
 }
 
 // Bimester k runs from the first day of month 2k - 1 to the last day of month 2k.

@@ -38,6 +38,7 @@ private:
                          const QString &condition) const;
     static QString periodAmount(int column);
     QString memberJoin() const;
+    QString child(int offset) const;
     NamedStatement bound(const QString &sql) const;
 
     int m_year;
