@@ -158,17 +158,19 @@ QString BvmovAntStatements::memberJoin() const
            + QStringLiteral(") SELECT UG FROM M) M ON A.UG = M.UG ");
 }
 
-// The position 2i + offset of the parent M.I and its code, for a position below the count; the
-// codes of every other position from the offset on.
+// A step of the recursion: the rows M's children at 2i + offset (1 or 2) below the count, each
+// with its code. The first children are the odd positions and the second the even ones, so each
+// code is bound once; a group of one or two has no child at some offset.
 QString BvmovAntStatements::child(int offset) const
 {
     const QString position = QStringLiteral("2 * M.I + %1").arg(offset);
-    QString code = QStringLiteral("CASE ") + position;
-    for (int entity = offset; entity < m_entities.size(); entity += 2)
-        code += QStringLiteral(" WHEN %1 THEN CAST(:UG%1 AS INTEGER)").arg(entity);
-    code += QStringLiteral(" END");
-    if (offset >= m_entities.size())
-        code = QStringLiteral("CAST(NULL AS INTEGER)");
+    QString code = QStringLiteral("CAST(NULL AS INTEGER)");
+    if (offset < m_entities.size()) {
+        code = QStringLiteral("CASE ") + position;
+        for (int entity = offset; entity < m_entities.size(); entity += 2)
+            code += QStringLiteral(" WHEN %1 THEN CAST(:UG%1 AS INTEGER)").arg(entity);
+        code += QStringLiteral(" END");
+    }
     return position + QStringLiteral(", ") + code + QStringLiteral(" FROM M WHERE ") + position
            + QStringLiteral(" < :UG_COUNT");
 }
