@@ -19,8 +19,12 @@ const QString kinds = QStringLiteral(
         "WHEN '3114' THEN 3 ELSE 4 END AS TIPO, "
         "CASE b.TIPO WHEN 1 THEN 1 WHEN 2 THEN 2 WHEN 8 THEN 3 ELSE 1 END AS CLASSIF ");
 
+// The bank accounts have no index on their entity: the engine reads them once, keeps the run's
+// entity's, and reaches their details through the details' account index. The account key is an
+// expression on the accounts' side so that the engine does not start from every entity's
+// details and check each one's balance record.
 const QString sources = QStringLiteral("from DESCON a "
-                                       "inner join DESCON_DETALHE c on c.CONTA = a.CONTA  "
+                                       "inner join DESCON_DETALHE c on c.CONTA = a.CONTA + 0  "
                                        "inner join TABEMPRESA b on b.EMPRESA = a.EMPRESA ");
 
 const QString balanceRecord = QStringLiteral(" and exists ( "
@@ -78,8 +82,10 @@ void CtaDispFile::writeBody(PadFileBody &body)
             QStringLiteral("SELECT 'CONTA: ' || a.CONTA AS ROW_KEY, 'DETALHE DA CONTA' AS MISSING "
                            "FROM DESCON a INNER JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA ")
                     + join
-                    + QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM DESCON_DETALHE c WHERE "
-                                     "c.CONTA = a.CONTA)")
+                    // An outer join, not NOT EXISTS, so that only the entity's accounts are
+                    // looked up.
+                    + QStringLiteral("LEFT JOIN DESCON_DETALHE c ON c.CONTA = a.CONTA "
+                                     "WHERE c.CONTA IS NULL")
                     + filter
                     + QStringLiteral(
                             " UNION SELECT 'CONTA: ' || a.CONTA, 'CONTA TCE: ' || c.BALCO_TCE "
