@@ -267,6 +267,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "TypeTwo",
                         withAllOrgans(januaryOfEntity(2)),
                         {uniorcam("2019", "10", "01", "CÂMARA MUNICIPAL", "02", "01612826000110")}},
+                // Entity 3 has no budget lines: the units that the other entities' lines use,
+                // with its CNPJ.
+                OwnerCase {"AllocationsOfOtherEntities",
+                           januaryOfEntity(3),
+                           {uniorcam("2019", "01", "01", "GABINETE DO PREFEITO", "01", cnpj3),
+                            uniorcam("2019", "02", "01", "SECRETARIA DA FAZENDA", "01", cnpj3),
+                            uniorcam("2019", "10", "01", "CÂMARA MUNICIPAL", "02", cnpj3)}},
+                // The same for group 3.
+                OwnerCase {"GroupAllocations",
+                           januaryOfGroup(3),
+                           {uniorcam("2019", "01", "01", "GABINETE DO PREFEITO", "01", cnpj3),
+                            uniorcam("2019", "02", "01", "SECRETARIA DA FAZENDA", "01", cnpj3),
+                            uniorcam("2019", "10", "01", "CÂMARA MUNICIPAL", "02", cnpj3)}},
                 // Group 3's only member is of type 3: no unit condition, its CNPJ.
                 OwnerCase {"GroupWithoutTypeOne",
                            withAllOrgans(januaryOfGroup(3)),
@@ -474,6 +487,45 @@ INSTANTIATE_TEST_SUITE_P(
                         CtaDispCase {"Group", januaryOfGroup(1),
                                      RegisterGolden::ctaDisp() << councilAccount}),
         [](const testing::TestParamInfo<CtaDispCase> &info) { return info.param.name; });
+
+// Entity 2's account 5 without its detail is a finding of the runs that take entity 2 alone.
+struct AccountWithoutDetailCase
+{
+    const char *name;
+    PadRun run;
+    QStringList findings;
+};
+
+class AccountWithoutDetailTest : public RegisterFilesTest,
+                                 public testing::WithParamInterface<AccountWithoutDetailCase>
+{
+protected:
+    void SetUp() override { database->run("DELETE FROM DESCON_DETALHE WHERE CONTA = 5"); }
+    void TearDown() override
+    {
+        database->run("INSERT INTO DESCON_DETALHE (CONTA, BALCO_TCE, VINGRUPO, VINCODIGO, "
+                      "FONCODIGO) VALUES (5, '111111905', '001', '001', '0001')");
+    }
+};
+
+TEST_P(AccountWithoutDetailTest, IsAFindingOfItsOwnEntitysRun)
+{
+    CtaDispFile writer(GetParam().run, recordFindings());
+    write(writer, PadItem::CTA_DISP, GetParam().run);
+    EXPECT_EQ(findings, GetParam().findings);
+}
+
+const QStringList accountFiveFinding {"CTA_02 CONTA: 5, DETALHE DA CONTA"};
+
+INSTANTIATE_TEST_SUITE_P(
+        Owners, AccountWithoutDetailTest,
+        testing::Values(
+                AccountWithoutDetailCase {"OtherEntity", januaryOfEntity(1), {}},
+                AccountWithoutDetailCase {"OwnEntity", januaryOfEntity(2), accountFiveFinding},
+                AccountWithoutDetailCase {"GroupOfBoth", januaryOfGroup(1), accountFiveFinding}),
+        [](const testing::TestParamInfo<AccountWithoutDetailCase> &info) {
+            return info.param.name;
+        });
 
 TEST(CtaDispFilterTest, TheEntityFilterOpensTheWhereClause)
 {
