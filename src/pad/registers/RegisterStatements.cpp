@@ -26,22 +26,6 @@ QString unitTypeCondition(const QString &tipo)
     return QString();
 }
 
-// " AND ..." that keeps the organ or unit of A that budget lines use, whichever entity's; match
-// compares a budget line B with A. The lines have no index on the organ: a run of one entity
-// looks first among its own lines, through the index of their entity, so that only an organ or
-// unit the entity does not use sends the engine through every entity's lines.
-QString allocated(const PadRun &run, const QString &match)
-{
-    const QString anyEntity
-            = QStringLiteral("EXISTS (SELECT B.ORGAO FROM DESDIS B WHERE ") + match + u')';
-    if (run.entity.isGroup())
-        return QStringLiteral(" AND ") + anyEntity + u' ';
-    const QString runEntity = QStringLiteral("EXISTS (SELECT 1 FROM DESDIS B WHERE ") + match
-                              + run.entity.filterAs(QStringLiteral("B")) + u')';
-    return QStringLiteral(" AND (") + runEntity + QStringLiteral(" OR ") + anyEntity
-           + QStringLiteral(") ");
-}
-
 // The element code of one half of the element query, and what both halves share.
 QString elementSelect(const QString &catec)
 {
@@ -65,8 +49,10 @@ NamedStatement RegisterStatements::orgao(const PadRun &run, Connection &connecti
         sql += QStringLiteral(" AND EXISTS (SELECT ORGAO FROM TABUNIDADE WHERE TABUNIDADE.ORGAO "
                               "= A.ORGAO AND TABUNIDADE.CODTCE <> '02') ");
     }
-    if (listsOnlyAllocated(run))
-        sql += allocated(run, QStringLiteral("B.PODER = A.PODER AND B.ORGAO = A.ORGAO"));
+    if (listsOnlyAllocated(run)) {
+        sql += QStringLiteral(" AND EXISTS (SELECT B.ORGAO FROM DESDIS B WHERE B.PODER = A.PODER "
+                              "AND B.ORGAO = A.ORGAO) ");
+    }
     return withYear(sql + QStringLiteral(" ORDER BY A.PODER, A.ORGAO"), run);
 }
 
@@ -81,8 +67,8 @@ NamedStatement RegisterStatements::uniorcam(const PadRun &run, Connection &conne
                                    "WHERE A.PODER < 90 ")
                   + unitTypeCondition(type.tipo);
     if (listsOnlyAllocated(run)) {
-        sql += allocated(run, QStringLiteral("B.PODER = A.PODER AND B.ORGAO = A.ORGAO AND "
-                                             "B.UNIDADE = A.UNIDADE"));
+        sql += QStringLiteral(" AND EXISTS (SELECT B.ORGAO FROM DESDIS B WHERE B.PODER = A.PODER "
+                              "AND B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE) ");
     }
     NamedStatement statement
             = withYear(sql + QStringLiteral(" ORDER BY A.PODER, A.ORGAO, A.UNIDADE"), run);
