@@ -77,7 +77,7 @@ PadFileState CtaDispFile::finishedState() const
 // One reading of the entity's accounts: an account without any detail, and each detail whose
 // court ledger account has balance records of the account's entity in the period but no row in
 // the court chart. The details are an outer join, so that only the entity's accounts are
-// looked up.
+// looked up; the engine tests the detail's conditions in their order, the rare one first.
 NamedStatement CtaDispFile::leftOutStatement() const
 {
     const QString sql
@@ -88,10 +88,10 @@ NamedStatement CtaDispFile::leftOutStatement() const
               + m_run.entity.joinAs(QStringLiteral("b"))
               + QStringLiteral(
                       "LEFT JOIN DESCON_DETALHE c ON c.CONTA = a.CONTA WHERE (c.CONTA IS NULL OR "
-                      "(EXISTS (SELECT 1 FROM CONPLA_TCE_MES z WHERE z.BALCO = c.BALCO_TCE AND "
-                      "z.MES > 0 AND z.UG = a.EMPRESA AND z.MES <= :MES_FIM) AND NOT EXISTS "
-                      "(SELECT 1 FROM CONPLA_TCE x WHERE x.BALCO = c.BALCO_TCE) AND "
-                      "c.BALCO_TCE NOT LIKE '11351%'))")
+                      "(c.BALCO_TCE NOT LIKE '11351%' AND NOT EXISTS (SELECT 1 FROM CONPLA_TCE x "
+                      "WHERE x.BALCO = c.BALCO_TCE) AND EXISTS (SELECT 1 FROM CONPLA_TCE_MES z "
+                      "WHERE z.BALCO = c.BALCO_TCE AND z.MES > 0 AND z.UG = a.EMPRESA AND "
+                      "z.MES <= :MES_FIM)))")
               + m_run.entity.filterAs(QStringLiteral("b")) + QStringLiteral(" ORDER BY 1, 2");
     return {sql, {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
 }
