@@ -15,6 +15,8 @@
 
 #include <QFile>
 
+#include <array>
+#include <map>
 #include <memory>
 
 namespace {
@@ -63,6 +65,18 @@ const QStringList valdoraGroupLines {
              {{}, {}, {}, {}, {}, {}, {}, C4_3}),
         line(QStringLiteral("00000001141101000000"), QStringLiteral("0201"), {}),
 };
+
+// The amounts of a file's lines by account and unit.
+std::map<QString, std::array<qint64, 12>> amountsByLine(const QStringList &lines)
+{
+    std::map<QString, std::array<qint64, 12>> amounts;
+    for (const QString &text : lines) {
+        std::array<qint64, 12> &sums = amounts[text.left(24)];
+        for (int amount = 0; amount < 12; ++amount)
+            sums.at(amount) = text.mid(24 + 13 * amount, 13).toLongLong();
+    }
+    return amounts;
+}
 
 class BvmovAntFileTest : public testing::Test
 {
@@ -144,6 +158,51 @@ TEST_F(BvmovAntFileTest, EntityFourJoinsTheGroupOnlyForValdoraAndCantarel)
     SetUp();
     run.parameters.vMunicipio = QStringLiteral("VALDORA");
     EXPECT_EQ(fromJournal().lines, entityLines);
+}
+
+// A group's file sums its members' files, each member counted once, also where the previous
+// year's database lacks a member's entity (5: its lines count in the synthetic accounts only,
+// as for that entity alone) or a member has no lines (6).
+TEST_F(BvmovAntFileTest, AGroupsFileSumsItsMembersFiles)
+{
+    database->run(QStringLiteral(
+            "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, INCORPORADO) VALUES (5, 'FUNDO', 3, 'N');"
+            "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, INCORPORADO) VALUES (6, 'CONSÓRCIO', 3, "
+            "'N');"
+            "INSERT INTO TABEMPREL (GRUPO, EMPRESA) VALUES (1, 4);"
+            "INSERT INTO TABEMPREL (GRUPO, EMPRESA) VALUES (1, 5);"
+            "INSERT INTO TABEMPREL (GRUPO, EMPRESA) VALUES (1, 6)"));
+    FixtureDatabase journal({QStringLiteral("basic.sql"), QStringLiteral("bvmovant.sql")});
+    journal.run(QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI) "
+                               "VALUES (5, '1111101000000', '2020-09-01', 2, 11.00, 0.00);"
+                               "INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI) "
+                               "VALUES (5, '1141101000000', '2020-11-30', 2, 0.00, 2.00)"));
+
+    std::map<QString, std::array<qint64, 12>> members;
+    for (const int member : {1, 2, 4, 5, 6}) {
+        run.entity.code = member;
+        run.entity.filter = QStringLiteral(" AND (TABEMPRESA.EMPRESA = '%1') ").arg(member);
+        const QStringList lines
+                = write(BvmovAntFile::Routine::GERA_BVMOVANT_CONEXAO, &journal.connection()).lines;
+        EXPECT_EQ(lines.isEmpty(), member == 6) << member;
+        if (member == 5) {
+            // The two synthetic accounts above its lines, no analytic account.
+            EXPECT_EQ(lines.size(), 2);
+            for (const QString &text : lines)
+                EXPECT_EQ(text.mid(20, 4), QStringLiteral("0000")) << text.toStdString();
+        }
+        for (const auto &[key, amounts] : amountsByLine(lines)) {
+            for (int amount = 0; amount < 12; ++amount)
+                members[key].at(amount) += amounts.at(amount);
+        }
+    }
+
+    asGroup(QStringLiteral("TORVIA"));
+    const QStringList group
+            = write(BvmovAntFile::Routine::GERA_BVMOVANT_CONEXAO, &journal.connection()).lines;
+    EXPECT_EQ(amountsByLine(group), members);
+    EXPECT_EQ(std::size_t(group.size()), members.size());
+    EXPECT_TRUE(findings.isEmpty());
 }
 
 // The export of 2020 from the same journal writes what the run of 2021 writes.

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace {
 
 // The first to the last day of a bimester of the journal A; the days are bound.
@@ -12,6 +14,9 @@ QString window(int bimester)
 {
     return QStringLiteral("A.DATAE >= :INI%1 AND A.DATAE <= :FIM%1").arg(bimester);
 }
+
+// An entity without journal lines meets no line of the outer join: its one row has no line.
+const QString memberLines = QStringLiteral("A.UG IS NOT NULL");
 
 } // namespace
 
@@ -24,10 +29,14 @@ const QStringList BvmovAntStatements::amountColumns {
         QStringLiteral("DEBITO_BIM5"),          QStringLiteral("CREDITO_BIM5"),
         QStringLiteral("DEBITO_BIM6"),          QStringLiteral("CREDITO_BIM6")};
 
+// Each entity once: the statements join the entities' codes.
 BvmovAntStatements::BvmovAntStatements(int year, const QList<int> &entities)
     : m_year(year)
     , m_entities(entities)
-{ }
+{
+    std::sort(m_entities.begin(), m_entities.end());
+    m_entities.erase(std::unique(m_entities.begin(), m_entities.end()), m_entities.end());
+}
 
 // The journal is summed per account and period before it meets the chart, and only the year's
 // lines can count: the opening entries too only in the first bimester. An account gives a row
@@ -82,8 +91,8 @@ NamedStatement BvmovAntStatements::accountsWithoutChart() const
 {
     QString journal = QStringLiteral("(A.IE <= 1 OR (A.DATAE >= :INI1 AND A.DATAE <= :FIM6))");
     if (!m_entities.isEmpty())
-        journal += QStringLiteral(" AND ") + entityList(QStringLiteral("A.UG"));
-    return bound(PadRegisterGaps::journalAccountsWithoutChart(journal));
+        journal += QStringLiteral(" AND ") + memberLines;
+    return bound(PadRegisterGaps::journalAccountsWithoutChart(journal, memberJoin()));
 }
 
 // The entities' journal lines A that meet the condition, summed per the first keyCount columns
@@ -107,13 +116,14 @@ QString BvmovAntStatements::periodTotals(const QString &keys, int keyCount,
     if (!condition.isEmpty())
         conditions << condition;
     if (!m_entities.isEmpty())
-        conditions << entityList(QStringLiteral("A.UG"));
+        conditions << memberLines;
     QStringList groups;
     for (int key = 1; key <= keyCount + 1; ++key)
         groups << QString::number(key);
     return QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + period
            + QStringLiteral(" AS PERIODO, SUM(A.DEBIT) AS DEBIT, SUM(A.CREDI) AS CREDI "
                             "FROM CONDIA_TCE A")
+           + memberJoin()
            + (conditions.isEmpty()
                       ? QString()
                       : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")))
@@ -129,12 +139,40 @@ QString BvmovAntStatements::periodAmount(int column)
             .arg(column % 2 == 0 ? QStringLiteral("DEBIT") : QStringLiteral("CREDI"));
 }
 
-QString BvmovAntStatements::entityList(const QString &column) const
+// The journal A joined to the entities' codes M as the preserved side of an outer join, which
+// the engine reads first: it then reads each entity's lines through the entity index, at one
+// entity's cost per line whatever the number of entities, where a list of codes would be tested
+// on every line read. The journal is another year's database, whose entity groups need not be
+// this year's, so the codes are bound. M's rows hold only integers, as the engine carries them
+// through the sorts of the sums, and hold each code as a value: a code worked out from its
+// position would be worked out again for every line the join reads. The positions 0 to n - 1
+// are a binary tree (the children of i are 2i + 1 and 2i + 2), so the recursion stays a few
+// levels deep for any number of codes.
+QString BvmovAntStatements::memberJoin() const
 {
-    QStringList names;
-    for (int entity = 0; entity < m_entities.size(); ++entity)
-        names << QStringLiteral(":UG%1").arg(entity);
-    return QStringLiteral("%1 IN (%2)").arg(column, names.join(QStringLiteral(", ")));
+    if (m_entities.isEmpty())
+        return QString();
+    return QStringLiteral(" RIGHT JOIN (WITH RECURSIVE M (I, UG) AS ("
+                          "SELECT 0, CAST(:UG0 AS INTEGER) FROM RDB$DATABASE UNION ALL SELECT ")
+           + child(1) + QStringLiteral(" UNION ALL SELECT ") + child(2)
+           + QStringLiteral(") SELECT UG FROM M) M ON A.UG = M.UG ");
+}
+
+// A step of the recursion: the rows M's children at 2i + offset (1 or 2) below the count, each
+// with its code. The first children are the odd positions and the second the even ones, so each
+// code is bound once; a group of one or two has no child at some offset.
+QString BvmovAntStatements::child(int offset) const
+{
+    const QString position = QStringLiteral("2 * M.I + %1").arg(offset);
+    QString code = QStringLiteral("CAST(NULL AS INTEGER)");
+    if (offset < m_entities.size()) {
+        code = QStringLiteral("CASE ") + position;
+        for (int entity = offset; entity < m_entities.size(); entity += 2)
+            code += QStringLiteral(" WHEN %1 THEN CAST(:UG%1 AS INTEGER)").arg(entity);
+        code += QStringLiteral(" END");
+    }
+    return position + QStringLiteral(", ") + code + QStringLiteral(" FROM M WHERE ") + position
+           + QStringLiteral(" < :UG_COUNT");
 }
 
 // Bimester k runs from the first day of month 2k - 1 to the last day of month 2k.
@@ -148,6 +186,7 @@ NamedStatement BvmovAntStatements::bound(const QString &sql) const
         statement.setParam(QStringLiteral("FIM%1").arg(bimester),
                            Value(QDate(m_year, 2 * bimester, second.daysInMonth())));
     }
+    statement.setParam(QStringLiteral("UG_COUNT"), Value(int(m_entities.size())));
     for (int entity = 0; entity < m_entities.size(); ++entity)
         statement.setParam(QStringLiteral("UG%1").arg(entity), Value(m_entities.at(entity)));
     return statement;

@@ -37,7 +37,8 @@ private:
     QString periodTotals(const QString &keys, int keyCount, bool openingInFirstBimester,
                          const QString &condition) const;
     static QString periodAmount(int column);
-    QString entityList(const QString &column) const;
+    QString memberJoin() const;
+    QString child(int offset) const;
     NamedStatement bound(const QString &sql) const;
 
     int m_year;
