@@ -61,7 +61,7 @@ void ConsoleStatusRows::print(const Row &row)
                                     : QStringLiteral("%1 lines").arg(row.lines);
     if (row.findings > 0)
         lines += QStringLiteral(" (%1 finding(s))").arg(row.findings);
-    std::fprintf(m_out, "%-20s %16s %10.3f s (CPU %.3f s)\n", qPrintable(row.fileName),
+    std::fprintf(m_out, "%-20s %16s %10.3f s (CPU %.4f s)\n", qPrintable(row.fileName),
                  qPrintable(lines), row.seconds.wall, row.seconds.cpu);
     std::fflush(m_out);
 }

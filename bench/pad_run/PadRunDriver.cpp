@@ -281,7 +281,7 @@ void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
         const RunClock::Seconds seconds = m_observer.secondsOf(fileName);
         if (floors == Floors::WarmUp || seconds.wall <= 0)
             continue;
-        std::printf("%-16s %10.3f %10.3f %7.2f %10.3f %10.3f %7.2f\n", qPrintable(fileName),
+        std::printf("%-16s %10.4f %10.4f %7.2f %10.4f %10.4f %7.2f\n", qPrintable(fileName),
                     seconds.wall, floor.wall, seconds.wall / floor.wall, seconds.cpu, floor.cpu,
                     seconds.cpu / floor.cpu);
     }

@@ -267,6 +267,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "TypeTwo",
                         withAllOrgans(januaryOfEntity(2)),
                         {uniorcam("2019", "10", "01", "CÂMARA MUNICIPAL", "02", "01612826000110")}},
+                // Entity 3 has no budget lines: the units that the other entities' lines use,
+                // with its CNPJ.
+                OwnerCase {"AllocationsOfOtherEntities",
+                           januaryOfEntity(3),
+                           {uniorcam("2019", "01", "01", "GABINETE DO PREFEITO", "01", cnpj3),
+                            uniorcam("2019", "02", "01", "SECRETARIA DA FAZENDA", "01", cnpj3),
+                            uniorcam("2019", "10", "01", "CÂMARA MUNICIPAL", "02", cnpj3)}},
+                // The same for group 3.
+                OwnerCase {"GroupAllocations",
+                           januaryOfGroup(3),
+                           {uniorcam("2019", "01", "01", "GABINETE DO PREFEITO", "01", cnpj3),
+                            uniorcam("2019", "02", "01", "SECRETARIA DA FAZENDA", "01", cnpj3),
+                            uniorcam("2019", "10", "01", "CÂMARA MUNICIPAL", "02", cnpj3)}},
                 // Group 3's only member is of type 3: no unit condition, its CNPJ.
                 OwnerCase {"GroupWithoutTypeOne",
                            withAllOrgans(januaryOfGroup(3)),
@@ -474,6 +487,61 @@ INSTANTIATE_TEST_SUITE_P(
                         CtaDispCase {"Group", januaryOfGroup(1),
                                      RegisterGolden::ctaDisp() << councilAccount}),
         [](const testing::TestParamInfo<CtaDispCase> &info) { return info.param.name; });
+
+// Entity 2's account 5 damaged: a finding of the runs that take entity 2, and of them alone.
+struct LeftOutAccountCase
+{
+    const char *name;
+    const char *damage;
+    const char *repair;
+    PadRun run;
+    QStringList findings;
+};
+
+class LeftOutAccountTest : public RegisterFilesTest,
+                           public testing::WithParamInterface<LeftOutAccountCase>
+{
+protected:
+    void SetUp() override { database->run(QString::fromLatin1(GetParam().damage)); }
+    void TearDown() override { database->run(QString::fromLatin1(GetParam().repair)); }
+};
+
+TEST_P(LeftOutAccountTest, IsAFindingOfItsOwnEntitysRun)
+{
+    CtaDispFile writer(GetParam().run, recordFindings());
+    write(writer, PadItem::CTA_DISP, GetParam().run);
+    EXPECT_EQ(findings, GetParam().findings);
+}
+
+const char *const withoutDetail = "DELETE FROM DESCON_DETALHE WHERE CONTA = 5";
+const char *const detailBack = "INSERT INTO DESCON_DETALHE (CONTA, BALCO_TCE, VINGRUPO, VINCODIGO, "
+                               "FONCODIGO) VALUES (5, '111111905', '001', '001', '0001')";
+// The court ledger account has its balance record of January, but no row in the court chart.
+const char *const withoutChartRow = "DELETE FROM CONPLA_TCE WHERE BALCO = '111111905'";
+const char *const chartRowBack = "INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO) VALUES "
+                                 "('111111905', 'SICREDI - CÂMARA', 'A')";
+const QStringList noDetailFinding {"CTA_02 CONTA: 5, DETALHE DA CONTA"};
+const QStringList noChartRowFinding {"CTA_02 CONTA: 5, CONTA TCE: 111111905"};
+
+INSTANTIATE_TEST_SUITE_P(
+        Owners, LeftOutAccountTest,
+        testing::Values(
+                LeftOutAccountCase {
+                        "DetailOfAnotherEntity", withoutDetail, detailBack, januaryOfEntity(1), {}},
+                LeftOutAccountCase {"DetailOfTheEntity", withoutDetail, detailBack,
+                                    januaryOfEntity(2), noDetailFinding},
+                LeftOutAccountCase {"DetailOfAMember", withoutDetail, detailBack, januaryOfGroup(1),
+                                    noDetailFinding},
+                LeftOutAccountCase {"ChartRowOfAnotherEntity",
+                                    withoutChartRow,
+                                    chartRowBack,
+                                    januaryOfEntity(1),
+                                    {}},
+                LeftOutAccountCase {"ChartRowOfTheEntity", withoutChartRow, chartRowBack,
+                                    januaryOfEntity(2), noChartRowFinding},
+                LeftOutAccountCase {"ChartRowOfAMember", withoutChartRow, chartRowBack,
+                                    januaryOfGroup(1), noChartRowFinding}),
+        [](const testing::TestParamInfo<LeftOutAccountCase> &info) { return info.param.name; });
 
 TEST(CtaDispFilterTest, TheEntityFilterOpensTheWhereClause)
 {

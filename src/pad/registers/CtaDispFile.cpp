@@ -19,8 +19,12 @@ const QString kinds = QStringLiteral(
         "WHEN '3114' THEN 3 ELSE 4 END AS TIPO, "
         "CASE b.TIPO WHEN 1 THEN 1 WHEN 2 THEN 2 WHEN 8 THEN 3 ELSE 1 END AS CLASSIF ");
 
+// The bank accounts have no index on their entity: the engine reads them once, keeps the run's
+// entity's, and reaches their details through the details' account index. The account key is an
+// expression on the accounts' side so that the engine does not start from every entity's
+// details and check each one's balance record.
 const QString sources = QStringLiteral("from DESCON a "
-                                       "inner join DESCON_DETALHE c on c.CONTA = a.CONTA  "
+                                       "inner join DESCON_DETALHE c on c.CONTA = a.CONTA + 0  "
                                        "inner join TABEMPRESA b on b.EMPRESA = a.EMPRESA ");
 
 const QString balanceRecord = QStringLiteral(" and exists ( "
@@ -70,33 +74,33 @@ PadFileState CtaDispFile::finishedState() const
     return m_incorrect ? PadFileState::Incorrect : PadFileState::Written;
 }
 
+// One reading of the entity's accounts: an account without any detail, and each detail whose
+// court ledger account has balance records of the account's entity in the period but no row in
+// the court chart. The details are an outer join, so that only the entity's accounts are
+// looked up; the engine tests the detail's conditions in their order, the rare one first.
+NamedStatement CtaDispFile::leftOutStatement() const
+{
+    const QString sql
+            = QStringLiteral("SELECT DISTINCT 'CONTA: ' || a.CONTA AS ROW_KEY, CASE WHEN c.CONTA "
+                             "IS NULL THEN 'DETALHE DA CONTA' ELSE 'CONTA TCE: ' || c.BALCO_TCE "
+                             "END AS MISSING FROM DESCON a INNER JOIN TABEMPRESA b ON b.EMPRESA = "
+                             "a.EMPRESA ")
+              + m_run.entity.joinAs(QStringLiteral("b"))
+              + QStringLiteral(
+                      "LEFT JOIN DESCON_DETALHE c ON c.CONTA = a.CONTA WHERE (c.CONTA IS NULL OR "
+                      "(c.BALCO_TCE NOT LIKE '11351%' AND NOT EXISTS (SELECT 1 FROM CONPLA_TCE x "
+                      "WHERE x.BALCO = c.BALCO_TCE) AND EXISTS (SELECT 1 FROM CONPLA_TCE_MES z "
+                      "WHERE z.BALCO = c.BALCO_TCE AND z.MES > 0 AND z.UG = a.EMPRESA AND "
+                      "z.MES <= :MES_FIM)))")
+              + m_run.entity.filterAs(QStringLiteral("b")) + QStringLiteral(" ORDER BY 1, 2");
+    return {sql, {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
+}
+
 void CtaDispFile::writeBody(PadFileBody &body)
 {
-    const QString join = m_run.entity.joinAs(QStringLiteral("b"));
-    const QString filter = m_run.entity.filterAs(QStringLiteral("b"));
-    const NamedStatement check {
-            QStringLiteral("SELECT 'CONTA: ' || a.CONTA AS ROW_KEY, 'DETALHE DA CONTA' AS MISSING "
-                           "FROM DESCON a INNER JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA ")
-                    + join
-                    + QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM DESCON_DETALHE c WHERE "
-                                     "c.CONTA = a.CONTA)")
-                    + filter
-                    + QStringLiteral(
-                            " UNION SELECT 'CONTA: ' || a.CONTA, 'CONTA TCE: ' || c.BALCO_TCE "
-                            "FROM DESCON a INNER JOIN DESCON_DETALHE c ON c.CONTA = a.CONTA "
-                            "INNER JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA ")
-                    + join
-                    + QStringLiteral(
-                            "WHERE EXISTS "
-                            "(SELECT 1 FROM CONPLA_TCE_MES z WHERE z.BALCO = c.BALCO_TCE AND "
-                            "z.MES > 0 AND z.UG = a.EMPRESA AND z.MES <= :MES_FIM) AND NOT "
-                            "EXISTS (SELECT 1 FROM CONPLA_TCE x WHERE x.BALCO = c.BALCO_TCE) "
-                            "AND c.BALCO_TCE NOT LIKE '11351%'")
-                    + filter + QStringLiteral(" ORDER BY 1, 2"),
-            {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
     m_incorrect = PadRegisterGaps(QStringLiteral("CTA_02"), QStringLiteral("CTA_DISP"),
                                   QStringLiteral("a conta bancária"))
-                          .report(body.connection(), check, m_findings);
+                          .report(body.connection(), leftOutStatement(), m_findings);
     PadFileWriter::writeBody(body);
 }
 

@@ -35,6 +35,8 @@ private:
                 recursoSemCadastro;
     };
 
+    // The accounts the file leaves out, as ROW_KEY and MISSING.
+    NamedStatement leftOutStatement() const;
     void reportUnregisteredResource(const PadRow &row, const QString &id, const QString &resource);
 
     const PadRun &m_run;
