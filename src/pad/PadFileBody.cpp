@@ -8,7 +8,8 @@
 #include "platform/text/AnsiTextWriter.h"
 
 PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QString &path,
-                         PadRunObserver &observer)
+                         PadRunObserver &observer, const QString &findingType,
+                         PadFindingSink findings)
     : ExportFileBody(
             connection,
             [&file, path](QStringView line) {
@@ -16,18 +17,22 @@ PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QSt
                     throw padWriteError(path, file.errorString());
             },
             observer)
+    , m_observer(observer)
+    , m_leftOut {findingType, std::move(findings)}
 { }
 
 bool PadFileBody::writeRows(const NamedStatement &statement, PadRowFormat &format)
 {
-    PadRowAdapter rows(format);
+    m_observer.statementRead(statement.sql);
+    PadRowAdapter rows(format, m_leftOut);
     return ExportFileBody::writeRows(statement, rows);
 }
 
 void PadFileBody::writeRows(Connection &connection, const NamedStatement &statement,
                             PadRowFormat &format)
 {
-    PadRowAdapter rows(format);
+    m_observer.statementRead(statement.sql);
+    PadRowAdapter rows(format, m_leftOut);
     RowStream::write(connection, statement, rows, m_otherLine,
                      [this](QStringView line) { writeLine(line); });
 }

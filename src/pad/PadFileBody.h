@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PadFinding.h"
+#include "PadRowAdapter.h"
+
 #include "export/ExportFileBody.h"
 
 #include <QString>
@@ -9,13 +12,16 @@ class PadRowFormat;
 class PadRunObserver;
 
 // The detail part of a PAD file being written, into the file's writer. Its rows reach the
-// writers only as PadRows, so every text a line takes from the database comes on one line.
+// writers only as PadRows, so every text a line takes from the database comes on one line, and
+// a row whose line read a null its writer did not declare optional is left out and reported
+// under the file's name (findingType).
 class PadFileBody : public ExportFileBody
 {
 public:
     // path: the file's path as the run names it, for the error of a failed write.
     PadFileBody(Connection &connection, AnsiTextWriter &file, const QString &path,
-                PadRunObserver &observer);
+                PadRunObserver &observer, const QString &findingType = QString(),
+                PadFindingSink findings = {});
 
     // One line per row of the statement that the format accepts; true when it had rows.
     bool writeRows(const NamedStatement &statement, PadRowFormat &format);
@@ -23,6 +29,11 @@ public:
     // the file's records.
     void writeRows(Connection &connection, const NamedStatement &statement, PadRowFormat &format);
 
+    // The rows left out for a null, over every statement of the file.
+    int leftOutRows() const { return m_leftOut.count; }
+
 private:
+    PadRunObserver &m_observer;
     QString m_otherLine;
+    PadLeftOutRows m_leftOut;
 };

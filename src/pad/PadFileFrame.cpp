@@ -19,10 +19,12 @@ namespace {
 constexpr int frameLines = 2;
 } // namespace
 
-PadFileFrame::PadFileFrame(const PadRun &run, Connection &connection, PadRunObserver &observer)
+PadFileFrame::PadFileFrame(const PadRun &run, Connection &connection, PadRunObserver &observer,
+                           PadFindingSink findings)
     : m_run(run)
     , m_connection(connection)
     , m_observer(observer)
+    , m_findings(std::move(findings))
 { }
 
 bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
@@ -38,7 +40,7 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
         throw padWriteError(path, file.errorString());
     if (!file.writeLine(CabecalhoPAD(m_run, writer.header())))
         throw padWriteError(path, file.errorString());
-    PadFileBody body(m_connection, file, path, m_observer);
+    PadFileBody body(m_connection, file, path, m_observer, findingType(item.fileName), m_findings);
     writer.writeBody(body);
     checkEnd();
     m_observer.stepTotalProgress();
@@ -46,9 +48,11 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
         return finishCutShort(row);
     if (!file.write(FinalizadorPAD(body.lineCount())) || !file.close())
         throw padWriteError(path, file.errorString());
-    if (body.hadRecords())
-        completeStatusRow(row, path, body.lineCount() + frameLines, writer.finishedState());
-    else
+    if (body.hadRecords()) {
+        const PadFileState state
+                = body.leftOutRows() > 0 ? PadFileState::Incorrect : writer.finishedState();
+        completeStatusRow(row, path, body.lineCount() + frameLines, state);
+    } else
         m_observer.setStatusState(row, PadFileState::NoRecords);
     checkStop();
     return body.hadRecords();
@@ -83,6 +87,11 @@ QString PadFileFrame::CabecalhoPAD(const PadRun &run, PadHeader header)
 QString PadFileFrame::FinalizadorPAD(int lineCount)
 {
     return QStringLiteral("FINALIZADOR") + ZerosEsquerda(QString::number(lineCount), 10);
+}
+
+QString PadFileFrame::findingType(const QString &fileName)
+{
+    return fileName.section(u'.', 0, 0).toUpper();
 }
 
 int PadFileFrame::ContaLinhasArquivo(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PadFileWriter.h"
+#include "PadFinding.h"
 
 #include <QString>
 
@@ -16,14 +17,16 @@ struct PadRun;
 class PadFileFrame
 {
 public:
-    PadFileFrame(const PadRun &run, Connection &connection, PadRunObserver &observer);
+    // findings: where the rows a file leaves out for a null are reported.
+    PadFileFrame(const PadRun &run, Connection &connection, PadRunObserver &observer,
+                 PadFindingSink findings = {});
 
     // Writes the writer's file into the run's output folder; true when a statement of the
-    // writer returned rows. The file appears under its name only once complete: a writer cut
-    // short leaves none (an older file stays) and its row Failed. Raises
-    // InOutError naming the file and the reason when it cannot be written, and PadRunStopped
-    // after the file when a stop was requested, or at once, the file discarded, when the
-    // process is asked to end.
+    // writer returned rows. A file that left a row out for a null ends Incorrect. The file appears
+    // under its name only once complete: a writer cut short leaves none (an older file stays) and
+    // its row Failed. Raises InOutError naming the file and the reason when it cannot be written,
+    // and PadRunStopped after the file when a stop was requested, or at once, the file discarded,
+    // when the process is asked to end.
     bool write(const PadItemFile &file, PadFileWriter &writer);
 
     static QString CabecalhoPAD(const PadRun &run, PadHeader header = PadHeader::Plain);
@@ -33,6 +36,8 @@ public:
     static int ContaLinhasArquivo(const QString &path);
     // A file size as the status list shows it: kilobytes to two decimals, " Kb".
     static QString sizeText(qint64 bytes);
+    // The file's name as its findings name it: without its extension ("EMPENHO").
+    static QString findingType(const QString &fileName);
 
 private:
     bool finishCutShort(int row);
@@ -43,4 +48,5 @@ private:
     const PadRun &m_run;
     Connection &m_connection;
     PadRunObserver &m_observer;
+    PadFindingSink m_findings;
 };

@@ -1,19 +1,43 @@
 #include "PadRowAdapter.h"
 
+#include "PadRegisterGaps.h"
 #include "PadRow.h"
 #include "PadRowFormat.h"
 
 void PadRowAdapter::prepare(const RowCursor &cursor)
 {
-    m_format.prepare(PadRow(cursor));
+    m_nullReads.reset();
+    m_format.prepare(PadRow(cursor, &m_nullReads));
 }
 
 bool PadRowAdapter::accepts(const RowCursor &row) const
 {
-    return m_format.accepts(PadRow(row));
+    const PadRow padRow(row, &m_nullReads);
+    m_nullReads.clear();
+    if (!m_format.accepts(padRow))
+        return false;
+    m_line.truncate(0);
+    m_format.format(padRow, m_line);
+    if (m_nullReads.columns().isEmpty())
+        return true;
+    reportNulls(padRow);
+    return false;
 }
 
-void PadRowAdapter::format(const RowCursor &row, QString &line)
+void PadRowAdapter::format(const RowCursor & /*row*/, QString &line)
 {
-    m_format.format(PadRow(row), line);
+    line.swap(m_line);
+}
+
+void PadRowAdapter::reportNulls(const PadRow &row) const
+{
+    ++m_leftOut.count;
+    if (!m_leftOut.findings)
+        return;
+    const QString code = m_format.nullValueCode();
+    const PadRegisterGaps gaps(code.isEmpty() ? m_leftOut.file : code, m_leftOut.file,
+                               m_format.nullValueCorrection(), PadRegisterGaps::Gap::Value);
+    const QString record = m_format.recordName(row);
+    for (const int column : m_nullReads.columns())
+        m_leftOut.findings(gaps.finding(record, row.columnName(column)));
 }

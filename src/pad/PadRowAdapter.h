@@ -1,16 +1,32 @@
 #pragma once
 
+#include "PadFinding.h"
+#include "PadNullReads.h"
+
 #include "export/RowFormat.h"
 
+class PadRow;
 class PadRowFormat;
 
+// The rows a PAD file leaves out because its writer read a null it did not declare optional:
+// the file they are reported under, where the findings go and how many there were.
+struct PadLeftOutRows
+{
+    QString file;
+    PadFindingSink findings;
+    int count = 0;
+};
+
 // Hands the rows of a statement stream to a PAD writer's format as PadRows: the one way a PAD
-// writer is given rows.
+// writer is given rows. A row whose line read a null the writer did not declare optional gets
+// no line and is reported, naming the record and the column: its line is made while the row is
+// checked, before the stream writes it.
 class PadRowAdapter final : public RowFormat
 {
 public:
-    explicit PadRowAdapter(PadRowFormat &format)
+    PadRowAdapter(PadRowFormat &format, PadLeftOutRows &leftOut)
         : m_format(format)
+        , m_leftOut(leftOut)
     { }
 
     void prepare(const RowCursor &cursor) override;
@@ -18,5 +34,10 @@ public:
     void format(const RowCursor &row, QString &line) override;
 
 private:
+    void reportNulls(const PadRow &row) const;
+
     PadRowFormat &m_format;
+    PadLeftOutRows &m_leftOut;
+    mutable PadNullReads m_nullReads;
+    mutable QString m_line;
 };

@@ -120,12 +120,12 @@ void PadRunController::runItems(const PadRun &run, Outcome &outcome)
 void PadRunController::writeItems(const PadRun &run, Outcome &outcome)
 {
     const int entityType = readEntityType(run);
-    PadFileFrame frame(run, m_parts.connection, m_parts.observer);
     const PadFindingSink findings = [this, &outcome](const PadFinding &finding) {
         if (PadErrorLog::GravaErroXML(m_parts.errorLog, finding.code, finding.type, finding.id,
                                       finding.error, finding.solution))
             outcome.findingsLogged = true;
     };
+    PadFileFrame frame(run, m_parts.connection, m_parts.observer, findings);
     const PadItemContext context {run, frame, m_parts.connection, findings};
     QList<const PadItemInfo *> items;
     QStringList fileNames;

@@ -19,4 +19,7 @@ public:
     virtual void focusField(PadInputField field) = 0;
     // After a run with findings: the error log, for the user to see before the program ends.
     virtual void showErrorLog(const ClientDataSet &log) = 0;
+    // The text of a statement whose rows become lines of the file being written, as it is
+    // about to run: what a file reads can be told from outside.
+    virtual void statementRead(const QString & /*sql*/) { }
 };

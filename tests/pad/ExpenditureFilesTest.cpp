@@ -533,8 +533,10 @@ INSTANTIATE_TEST_SUITE_P(
                 // 1,234,567,890,123.45 is 15 digits of cents; the last 13 are kept, as BAL_DESP
                 // keeps them.
                 CutCase {"EmpenhoAmount",
-                         "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO) "
-                         "VALUES (100, 90, 1, '2019-03-30', 1234567890123.45, 10, '00')",
+                         "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, DESDOBRO, "
+                         "VINGRUPO, VINCODIGO) "
+                         "VALUES (100, 90, 1, '2019-03-30', 1234567890123.45, 10, '00', '001', "
+                         "'001')",
                          "V",
                          "EMPENHO.txt",
                          725,

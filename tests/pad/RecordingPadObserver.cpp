@@ -20,6 +20,11 @@ void RecordingPadObserver::setStatusDetails(int row, const PadFileStatus &status
     rows[row].status = status;
 }
 
+void RecordingPadObserver::statementRead(const QString &sql)
+{
+    statements[rows.isEmpty() ? QString() : rows.constLast().fileName].append(sql);
+}
+
 void RecordingPadObserver::setTotalProgress(int position, int maximum)
 {
     filesDone = position;

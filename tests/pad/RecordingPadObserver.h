@@ -3,6 +3,7 @@
 #include "pad/PadRunObserver.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,8 @@ public:
     bool stopAsked = false;
     QList<PadInputField> focused;
     std::function<void()> onProcessEvents;
+    // The statements each file's lines were read from, by file name.
+    QMap<QString, QStringList> statements;
 
     QStringList fileNames() const;
 
@@ -55,4 +58,5 @@ public:
     void setRunning(bool isRunning) override;
     void setErrorViewVisible(bool visible) override { errorViewVisible = visible; }
     void showErrorLog(const ClientDataSet &) override { ++errorLogShown; }
+    void statementRead(const QString &sql) override;
 };

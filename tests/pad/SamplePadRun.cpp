@@ -50,6 +50,13 @@ QString SamplePadRun::run(const PadRunSettings &settings, RecordingPadObserver &
         return {};
     if (restate)
         restate(validation.run->entity);
+    runValidated(validation, observer, registerWriters);
+    return validation.run->outputFolder;
+}
+
+void SamplePadRun::runValidated(const PadValidation &validation, RecordingPadObserver &observer,
+                                const std::function<void(PadRunController &)> &registerWriters)
+{
     ClientDataSet errorLog;
     ClientDataSet lockDates;
     lockDates.SetConnection(m_connection.get());
@@ -60,14 +67,18 @@ QString SamplePadRun::run(const PadRunSettings &settings, RecordingPadObserver &
     registerWriters(controller);
     controller.GERA_PAD(*validation.run);
     m_findings.clear();
-    for (errorLog.First(); !errorLog.Eof(); errorLog.Next())
-        m_findings << errorLog.FieldByName(u"SEQ").AsString().trimmed() + u'|'
-                              + errorLog.FieldByName(u"ID").AsString().trimmed();
-    return validation.run->outputFolder;
+    m_findingTexts.clear();
+    for (errorLog.First(); !errorLog.Eof(); errorLog.Next()) {
+        const auto field = [&errorLog](QStringView name) {
+            return errorLog.FieldByName(name).AsString().trimmed();
+        };
+        m_findings << field(u"SEQ") + u'|' + field(u"ID");
+        m_findingTexts << QStringList {field(u"SEQ"), field(u"TIPO"), field(u"ID"), field(u"ERRO")}
+                                  .join(u'|');
+    }
 }
 
-QString SamplePadRun::runDecemberOfEveryFile(RecordingPadObserver &observer,
-                                             const QString &groupCode, const Restatement &restate)
+PadRunSettings SamplePadRun::decemberSettings(const QString &groupCode) const
 {
     PadRunSettings settings;
     settings.mes = 11;
@@ -78,17 +89,42 @@ QString SamplePadRun::runDecemberOfEveryFile(RecordingPadObserver &observer,
     settings.edgrupo = groupCode;
     settings.edCaminho = TestEnvironment::newFolder();
     settings.edCaminhoAnt = m_sample.previousYearFolder();
+    return settings;
+}
+
+void SamplePadRun::registerEveryWriter(PadRunController &controller)
+{
+    ExpenditureWriters::registerIn(controller);
+    BalanceWriters::registerIn(controller);
+    RevenueWriters::registerIn(controller);
+    RegisterWriters::registerIn(controller);
+    JournalWriters::registerIn(controller);
+    TrialBalanceWriters::registerIn(controller);
+    PreviousYearWriters::registerIn(controller);
+    BvmovAntWriters::registerIn(controller,
+                                [this](const QString &) { return previousYearJournal(); });
+}
+
+QString SamplePadRun::runDecemberOfEveryFile(RecordingPadObserver &observer,
+                                             const QString &groupCode, const Restatement &restate)
+{
+    PadRunSettings settings = decemberSettings(groupCode);
     settings.ckItens.fill(true);
-    const auto registerWriters = [this](PadRunController &controller) {
-        ExpenditureWriters::registerIn(controller);
-        BalanceWriters::registerIn(controller);
-        RevenueWriters::registerIn(controller);
-        RegisterWriters::registerIn(controller);
-        JournalWriters::registerIn(controller);
-        TrialBalanceWriters::registerIn(controller);
-        PreviousYearWriters::registerIn(controller);
-        BvmovAntWriters::registerIn(controller,
-                                    [this](const QString &) { return previousYearJournal(); });
-    };
-    return run(settings, observer, registerWriters, restate);
+    return run(
+            settings, observer,
+            [this](PadRunController &controller) { registerEveryWriter(controller); }, restate);
+}
+
+QString SamplePadRun::runDecemberOf(const QList<PadItem> &items, RecordingPadObserver &observer)
+{
+    PadRunSettings settings = decemberSettings(QString());
+    settings.ckItens.fill(false);
+    for (const PadItem item : items)
+        settings.ckItens[int(item)] = true;
+    PadValidation validation = PadRunValidation(*m_connection, observer).TEM_ERRO(settings);
+    if (validation.hasError())
+        return {};
+    runValidated(validation, observer,
+                 [this](PadRunController &controller) { registerEveryWriter(controller); });
+    return validation.run->outputFolder;
 }

@@ -2,6 +2,9 @@
 
 #include "SampleMunicipality.h"
 
+#include "pad/PadFileItems.h"
+#include "pad/PadRunSettings.h"
+#include "pad/PadValidation.h"
 #include "pad/previous_year/BvmovAntWriters.h"
 
 #include "platform/db/Connection.h"
@@ -14,7 +17,6 @@
 class PadRunController;
 class RecordingPadObserver;
 struct PadRunEntity;
-struct PadRunSettings;
 
 // The sample municipality's two years, built at a scale in a new folder, with a connection to
 // each, and PAD runs on the current year as the data module makes them: the settings validated,
@@ -42,12 +44,24 @@ public:
     QString runDecemberOfEveryFile(RecordingPadObserver &observer,
                                    const QString &groupCode = QString(),
                                    const Restatement &restate = {});
+    // A run of entity 1 for December with every writer registered and only the items given
+    // checked; its output folder, empty when the settings did not validate (the validation's
+    // messages are then in the observer's errors).
+    QString runDecemberOf(const QList<PadItem> &items, RecordingPadObserver &observer);
     // "SEQ|ID" of each finding the last run logged.
     const QStringList &findings() const { return m_findings; }
+    // "SEQ|TIPO|ID|ERRO" of each finding the last run logged.
+    const QStringList &findingTexts() const { return m_findingTexts; }
 
 private:
+    PadRunSettings decemberSettings(const QString &groupCode) const;
+    void registerEveryWriter(PadRunController &controller);
+    void runValidated(const PadValidation &validation, RecordingPadObserver &observer,
+                      const std::function<void(PadRunController &)> &registerWriters);
+
     SampleMunicipality m_sample;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<Connection> m_previousYearConnection;
     QStringList m_findings;
+    QStringList m_findingTexts;
 };

@@ -58,9 +58,10 @@ const QString legislacao
                          "ELSE '00' END AS LEGISLACAONUM, "
                          "C.CODTIP, "
                          // The creditor's register row is joined as an outer join: a
-                         // commitment without one is reported, not left out in silence.
-                         "CASE WHEN C.CODIF IS NULL THEN 'CREDOR: ' || "
-                         "COALESCE(CAST(A.CODIF AS VARCHAR(11)), '') END "
+                         // commitment without one is reported, not left out in silence; one
+                         // without a creditor code names the empty field instead.
+                         "CASE WHEN C.CODIF IS NULL AND A.CODIF IS NOT NULL THEN 'CREDOR: ' || "
+                         "CAST(A.CODIF AS VARCHAR(11)) END "
                          "AS SEM_CADASTRO, ");
 
 // The run's allocations lead ("+ 0" on their key): their commitments are read through the
@@ -129,33 +130,16 @@ void EmpenhoFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"EMPRESA"),
-                 column(u"ORGAO"),
-                 column(u"UNIDADE"),
-                 column(u"FUNCAO"),
-                 column(u"SUBFUNCAO"),
-                 column(u"PROGRAMA"),
-                 column(u"PROJATIV"),
-                 column(u"RUBRICA_DESPESA"),
-                 column(u"VINGRUPO"),
-                 column(u"VINCODIGO"),
-                 column(u"FONTE"),
-                 column(u"NEMPG"),
-                 column(u"DATAE"),
-                 column(u"VADEM"),
-                 column(u"CODIF"),
-                 column(u"REGISTRO_PRECO"),
-                 column(u"NR_LICITACAO"),
-                 column(u"ANO_LICITACAO"),
-                 column(u"ANO"),
-                 column(u"MODALIDADE"),
-                 column(u"CARACTERISTICA_PECULIAR"),
-                 column(u"LEGISLACAONUM"),
-                 column(u"CODTIP"),
-                 column(u"UNIDADE_DESCONHECIDA"),
-                 column(u"SEM_CADASTRO"),
-                 column(u"SEM_VALOR"),
-                 column(u"RECURSO_SEM_CADASTRO")};
+    m_columns = {column(u"EMPRESA"), column(u"ORGAO"), column(u"UNIDADE"), column(u"FUNCAO"),
+                 column(u"SUBFUNCAO"), column(u"PROGRAMA"), column(u"PROJATIV"),
+                 column(u"RUBRICA_DESPESA"), column(u"VINGRUPO"), column(u"VINCODIGO"),
+                 column(u"FONTE"), column(u"NEMPG"), column(u"DATAE"), column(u"VADEM"),
+                 column(u"CODIF"), column(u"REGISTRO_PRECO"),
+                 // A commitment without tender leaves the tender's fields empty.
+                 cursor.optionalColumn(u"NR_LICITACAO"), cursor.optionalColumn(u"ANO_LICITACAO"),
+                 column(u"ANO"), column(u"MODALIDADE"), column(u"CARACTERISTICA_PECULIAR"),
+                 column(u"LEGISLACAONUM"), column(u"CODTIP"), column(u"UNIDADE_DESCONHECIDA"),
+                 column(u"SEM_CADASTRO"), column(u"SEM_VALOR"), column(u"RECURSO_SEM_CADASTRO")};
     m_history.prepare(cursor);
 }
 
@@ -163,7 +147,30 @@ bool EmpenhoFile::accepts(const PadRow &row) const
 {
     const Columns &c = m_columns;
     const QString id = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
-    return acceptsComplete(row, {c.semCadastro, c.semValor, "EMPENHO", "EMP_04", "EMP_05"}, id, id);
+    return acceptsComplete(row, {c.semCadastro, c.semValor}, id, id);
+}
+
+QString EmpenhoFile::recordName(const PadRow &row) const
+{
+    const Columns &c = m_columns;
+    return commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
+}
+
+ExpenditureFileWriter::Codes EmpenhoFile::codes() const
+{
+    return {QStringLiteral("EMPENHO"), QStringLiteral("EMP_04"), QStringLiteral("EMP_05")};
+}
+
+QString EmpenhoFile::withoutAllocation() const
+{
+    return QStringLiteral(
+            "SELECT A.PKEMP, CAST(NULL AS INTEGER) AS ITEM, A.PKEMP AS COMMITMENT, A.NEMPG, "
+            "COALESCE(NULLIF(A.ANO_RESTO, ''), SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, A.FICHA "
+            "FROM DESPES A "
+            "WHERE (A.FICHA IS NULL OR NOT EXISTS (SELECT 1 FROM DESDIS B WHERE B.FICHA = "
+            "A.FICHA)) "
+            "AND (A.VADEM <> 0.00 OR A.VADEM IS NULL) AND (A.REFORCO <> 'S' OR A.REFORCO IS NULL) "
+            "AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL) ORDER BY A.PKEMP");
 }
 
 void EmpenhoFile::appendBudgetClassification(const PadRow &row, LineFields &fields) const
@@ -222,7 +229,10 @@ void EmpenhoFile::appendTender(const PadRow &row, LineFields &fields) const
     m_history.append(row, fields);
     fields.padded(row.text(c.modalidade), 3);
     fields.code(u"LEGISLACAONUM", row.text(c.legislacao), 2);
-    fields.literal(elementMark(row.text(c.rubrica), row.text(c.codtip)));
+    const QString rubrica = row.text(c.rubrica);
+    // The creditor's type decides only the mark of one element.
+    const bool typeDecides = rubrica.startsWith(u"319094");
+    fields.literal(elementMark(rubrica, typeDecides ? row.text(c.codtip) : QString()));
     fields.literal(u"X00000000000000");
 }
 
@@ -243,11 +253,14 @@ void EmpenhoFile::reportUnknownUnit(const PadRow &row, const Commitment &commitm
                                "origem cadastrada.")});
 }
 
+// Reads only the columns the parameter's resource is made of.
 QString EmpenhoFile::resourceOf(const PadRow &row) const
 {
     const Columns &c = m_columns;
-    return PadFields::resourceCode(m_run.parameters.vSIAPC, row.text(c.vingrupo),
-                                   row.text(c.vincodigo), row.text(c.fonte));
+    const QString &vSIAPC = m_run.parameters.vSIAPC;
+    if (vSIAPC == u"V")
+        return PadFields::resourceCode(vSIAPC, row.text(c.vingrupo), row.text(c.vincodigo), {});
+    return PadFields::resourceCode(vSIAPC, {}, {}, row.text(c.fonte));
 }
 
 // A line whose resource the register RECURSO lists does not hold is written all the same, and

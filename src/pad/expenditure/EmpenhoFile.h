@@ -24,11 +24,16 @@ public:
     // A commitment number, code or amount that does not fit its field, an old budget unit and a
     // resource that are not registered, go to the findings; the line is written all the same.
     void format(const PadRow &row, QString &line) override;
+    QString recordName(const PadRow &row) const override;
 
     // The element mark from the element code (without the leading "0") and the creditor type.
     static QString elementMark(const QString &rubrica, const QString &codTip);
     // The court's tender modality from the tender kind and the commitment's tender text.
     static QString modalidadeExpression();
+
+protected:
+    Codes codes() const override;
+    QString withoutAllocation() const override;
 
 private:
     struct Columns

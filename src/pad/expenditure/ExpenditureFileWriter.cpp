@@ -4,9 +4,12 @@
 #include "LineFields.h"
 #include "PadFields.h"
 
+#include "pad/PadFileBody.h"
 #include "pad/PadRegisterGaps.h"
 #include "pad/PadRow.h"
 #include "pad/PadRun.h"
+
+#include "platform/db/RowCursor.h"
 
 QString ExpenditureFileWriter::commitmentId(const Commitment &commitment)
 {
@@ -33,23 +36,76 @@ void ExpenditureFileWriter::appendMovement(LineFields &fields, const Commitment 
 bool ExpenditureFileWriter::acceptsComplete(const PadRow &row, const LeftOutColumns &columns,
                                             const QString &commitment, const QString &rowKey) const
 {
+    const Codes fileCodes = codes();
     const auto reported
             = [&](int column, const QString &key, const QString &code, PadRegisterGaps::Gap gap) {
                   if (row.isNull(column))
                       return false;
-                  m_findings(PadRegisterGaps(code, columns.file, QStringLiteral("o empenho"), gap)
+                  m_findings(PadRegisterGaps(code, fileCodes.file, nullValueCorrection(), gap)
                                      .finding(key, row.text(column)));
                   return true;
               };
-    return !reported(columns.unregistered, commitment, columns.registerCode,
+    return !reported(columns.unregistered, commitment, fileCodes.unregistered,
                      PadRegisterGaps::Gap::Register)
-           && !reported(columns.empty, rowKey, columns.valueCode, PadRegisterGaps::Gap::Value);
+           && !reported(columns.empty, rowKey, fileCodes.value, PadRegisterGaps::Gap::Value);
 }
 
 QString ExpenditureFileWriter::commitmentWithoutValue(const QString &despes, const QString &desdis)
 {
     return QStringLiteral("WHEN %1.VADEM IS NULL THEN 'DESPES.VADEM' "
                           "WHEN %1.DATAE IS NULL THEN 'DESPES.DATAE' "
+                          "WHEN %1.CODIF IS NULL THEN 'DESPES.CODIF' "
                           "WHEN %2.EXTRA IS NULL THEN 'DESDIS.EXTRA (FICHA ' || %2.FICHA || ')' ")
             .arg(despes, desdis);
+}
+
+QString ExpenditureFileWriter::allocationWithoutResource(const QString &desdis)
+{
+    return QStringLiteral(
+                   "WHEN %1.VINGRUPO IS NULL THEN 'DESDIS.VINGRUPO (FICHA ' || %1.FICHA || ')' "
+                   "WHEN %1.VINCODIGO IS NULL THEN 'DESDIS.VINCODIGO (FICHA ' || %1.FICHA "
+                   "|| ')' ")
+            .arg(desdis);
+}
+
+void ExpenditureFileWriter::writeBody(PadFileBody &body)
+{
+    PadFileWriter::writeBody(body);
+    reportWithoutAllocation(body.connection());
+}
+
+void ExpenditureFileWriter::reportWithoutAllocation(Connection &connection) const
+{
+    RowCursor cursor(connection,
+                     {withoutAllocation(), {{QStringLiteral("DTFIM"), Value(m_run.end)}}});
+    cursor.open();
+    const int pkemp = cursor.column(u"PKEMP");
+    const int item = cursor.column(u"ITEM");
+    const int commitment = cursor.column(u"COMMITMENT");
+    const int nempg = cursor.column(u"NEMPG");
+    const int ano = cursor.column(u"ANO");
+    const int ficha = cursor.column(u"FICHA");
+    const Codes fileCodes = codes();
+    const QString correction = nullValueCorrection();
+    while (cursor.next()) {
+        const QString key = QStringLiteral("PKEMP ") + cursor.text(pkemp);
+        QString rowKey = cursor.isNull(commitment)
+                                 ? QStringLiteral("EMPENHO: ") + key
+                                 : QStringLiteral("EMPENHO: %1/%2 (%3)")
+                                           .arg(cursor.text(ano), cursor.text(nempg), key);
+        if (!itemLabel().isEmpty())
+            rowKey += itemLabel() + cursor.text(item);
+        if (cursor.isNull(commitment)) {
+            m_findings(PadRegisterGaps(fileCodes.unregistered, fileCodes.file, correction)
+                               .finding(rowKey, QStringLiteral("EMPENHO (") + key + u')'));
+        } else if (cursor.isNull(ficha)) {
+            m_findings(PadRegisterGaps(fileCodes.value, fileCodes.file, correction,
+                                       PadRegisterGaps::Gap::Value)
+                               .finding(rowKey, QStringLiteral("DESPES.FICHA")));
+        } else {
+            m_findings(PadRegisterGaps(fileCodes.unregistered, fileCodes.file, correction)
+                               .finding(rowKey, QStringLiteral("DOTAÇÃO (FICHA ")
+                                                        + cursor.text(ficha) + u')'));
+        }
+    }
 }

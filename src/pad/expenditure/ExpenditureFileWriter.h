@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 
+class Connection;
 struct PadRun;
 
 class PadRow;
@@ -37,6 +38,13 @@ public:
     {
         return m_hadFinding ? PadFileState::Incorrect : PadFileState::Written;
     }
+    // The lines, then the rows of the file's source that its inner joins leave out: those of a
+    // commitment without allocation (its FICHA null or not registered) and those of no
+    // commitment, which belong to no entity and are reported in every run. So the source's rows
+    // of the period are each written or reported.
+    void writeBody(PadFileBody &body) override;
+    QString nullValueCode() const override { return codes().value; }
+    QString nullValueCorrection() const override { return QStringLiteral("o empenho"); }
 
     // A commitment as a line's row names it.
     struct Commitment
@@ -60,19 +68,39 @@ public:
 
     // The WHEN branches that name the empty column of a commitment (alias despes of DESPES, its
     // allocation under the alias desdis of DESDIS) that EMPENHO leaves out for a null amount or
-    // date, or for an allocation that is neither budgetary ("N") nor extra-budgetary ("S"): its
+    // date or creditor code, or for an allocation that is neither budgetary ("N") nor
+    // extra-budgetary ("S"): its
     // settlements and payments are left out with it, so that no line refers to a commitment the
     // file does not list.
     static QString commitmentWithoutValue(const QString &despes, const QString &desdis);
+    // The WHEN branches that name the empty resource code of an allocation (alias desdis of
+    // DESDIS) whose register row a settlement's or payment's statement looks up.
+    static QString allocationWithoutResource(const QString &desdis);
 
 protected:
+    // The file's name and finding codes: a missing register row, an empty value.
+    struct Codes
+    {
+        QString file;
+        QString unregistered;
+        QString value;
+    };
+    virtual Codes codes() const = 0;
+    // The rows of the file's source, in the period, that no allocation takes: PKEMP, ITEM
+    // (the settlement or payment, null for a commitment), COMMITMENT (the commitment's PKEMP,
+    // null when there is none), NEMPG, ANO and FICHA of the commitment; :DTFIM is the end of
+    // the period.
+    virtual QString withoutAllocation() const = 0;
+    // How ITEM is named in the findings (", LIQUIDAÇÃO: "), empty for a commitment.
+    virtual QString itemLabel() const { return {}; }
+
     // The commitment's 13-character number; one that does not fit goes to the findings.
     QString numberOf(const Commitment &commitment) const;
     // The start the settlement and payment lines share: the commitment number, the movement's
     // sequence (20 digits), its date and its signed amount.
     void appendMovement(LineFields &fields, const Commitment &commitment,
                         const Movement &movement) const;
-    // The columns that name why a row is left out, the file and its finding codes.
+    // The columns that name why a row is left out.
     struct LeftOutColumns
     {
         // The key of the register row that is missing (creditor, resource, bank account,
@@ -81,14 +109,11 @@ protected:
         // The empty column ("TABLE.COLUMN", an allocation's kind with its FICHA), null when none
         // is: the statements let the rows with a null amount, date or kind through.
         int empty;
-        QString file;
-        QString registerCode;
-        QString valueCode;
     };
     // Whether a row has every register row and value its line needs. A row without gets no
     // line, as an inner join or a comparison with null would have left it out, and is a finding
     // under the file's code: a missing register row names the commitment and the key, an empty
-    // value names the row (rowKey) and the column.
+    // value names the row (rowKey) and the column; each under the file's code of codes().
     bool acceptsComplete(const PadRow &row, const LeftOutColumns &columns,
                          const QString &commitment, const QString &rowKey) const;
     // Reports the line's cut fields, if any, under code, the file's name and the id idOf()
@@ -105,5 +130,7 @@ protected:
     PadFindingSink m_findings;
 
 private:
+    void reportWithoutAllocation(Connection &connection) const;
+
     bool m_hadFinding = false;
 };

@@ -20,8 +20,9 @@ QString HistoryField::selectWithPrefix(const QString &select, const QString &ord
 
 void HistoryField::prepare(const PadRow &cursor)
 {
-    m_blob = cursor.column(u"PRODU");
-    m_prefix = cursor.column(u"PRODU_INICIO");
+    // An empty history is written as the layout's "NADA INFORMADO".
+    m_blob = cursor.optionalColumn(u"PRODU");
+    m_prefix = cursor.optionalColumn(u"PRODU_INICIO");
 }
 
 void HistoryField::append(const PadRow &row, LineFields &fields) const

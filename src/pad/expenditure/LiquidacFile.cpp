@@ -33,17 +33,19 @@ QString columns(const QString &contract)
                    "SUM(COALESCE(A.VADEM,0)) AS VAPAG, "
                    // The creditor and the resource are joined as outer joins: a settlement
                    // without either register row is reported, not left out in silence.
-                   "CASE WHEN C.CODIF IS NULL THEN 'CREDOR: ' || "
-                   "COALESCE(CAST(P.CODIF AS VARCHAR(11)), '') "
-                   "WHEN V.VINGRUPO IS NULL THEN 'RECURSO: ' || COALESCE(B.VINGRUPO, '') || "
-                   "'/' || COALESCE(B.VINCODIGO, '') END AS SEM_CADASTRO, "
+                   "CASE WHEN C.CODIF IS NULL AND P.CODIF IS NOT NULL THEN 'CREDOR: ' || "
+                   "CAST(P.CODIF AS VARCHAR(11)) "
+                   "WHEN V.VINGRUPO IS NULL AND B.VINGRUPO IS NOT NULL AND B.VINCODIGO IS NOT "
+                   "NULL THEN 'RECURSO: ' || B.VINGRUPO || '/' || B.VINCODIGO "
+                   "END AS SEM_CADASTRO, "
                    // A settlement without a date or an amount, and one of a commitment that
                    // EMPENHO leaves out for a null, is reported, not left out in silence.
                    "CASE WHEN A.DATAE IS NULL THEN 'VIEWLIQ.DATAE' "
-                   "WHEN A.VADEM IS NULL THEN 'VIEWLIQ.VADEM' %3END AS SEM_VALOR ")
+                   "WHEN A.VADEM IS NULL THEN 'VIEWLIQ.VADEM' %3%4END AS SEM_VALOR ")
             .arg(hasContract, contract,
                  ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("P"),
-                                                               QStringLiteral("B")));
+                                                               QStringLiteral("B")),
+                 ExpenditureFileWriter::allocationWithoutResource(QStringLiteral("B")));
 }
 
 // The run's allocations lead ("+ 0" on the keys they hand on): their commitments, then the
@@ -95,11 +97,15 @@ void LiquidacFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"EMPRESA"),        column(u"NEMPG"),  column(u"NUMSUB"),
-                 column(u"DATAE"),          column(u"NOTA"),   column(u"SERIE"),
-                 column(u"EXISTE_NOTA"),    column(u"ANO"),    column(u"EXISTECT"),
-                 column(u"NUMERO_TCE"),     column(u"NUMERO"), column(u"ANOC"),
-                 column(u"TP_INSTRUMENTO"), column(u"VAPAG"),  column(u"SEM_CADASTRO"),
+    // A settlement without invoice leaves the invoice's fields empty.
+    const auto invoiceColumn = [&cursor](QStringView name) {
+        return cursor.optionalColumn(name);
+    };
+    m_columns = {column(u"EMPRESA"),        column(u"NEMPG"),       column(u"NUMSUB"),
+                 column(u"DATAE"),          invoiceColumn(u"NOTA"), invoiceColumn(u"SERIE"),
+                 column(u"EXISTE_NOTA"),    column(u"ANO"),         column(u"EXISTECT"),
+                 column(u"NUMERO_TCE"),     column(u"NUMERO"),      column(u"ANOC"),
+                 column(u"TP_INSTRUMENTO"), column(u"VAPAG"),       column(u"SEM_CADASTRO"),
                  column(u"SEM_VALOR")};
     m_history.prepare(cursor);
 }
@@ -109,8 +115,37 @@ bool LiquidacFile::accepts(const PadRow &row) const
     const Columns &c = m_columns;
     const QString commitment
             = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
-    return acceptsComplete(row, {c.semCadastro, c.semValor, "LIQUIDAC", "LIQ_02", "LIQ_03"},
-                           commitment, settlementId(commitment, row.text(c.numsub)));
+    return acceptsComplete(row, {c.semCadastro, c.semValor}, commitment,
+                           settlementId(commitment, row.text(c.numsub)));
+}
+
+QString LiquidacFile::recordName(const PadRow &row) const
+{
+    const Columns &c = m_columns;
+    return settlementId(commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)}),
+                        row.text(c.numsub));
+}
+
+ExpenditureFileWriter::Codes LiquidacFile::codes() const
+{
+    return {QStringLiteral("LIQUIDAC"), QStringLiteral("LIQ_02"), QStringLiteral("LIQ_03")};
+}
+
+QString LiquidacFile::itemLabel() const
+{
+    return QStringLiteral(", LIQUIDAÇÃO: ");
+}
+
+QString LiquidacFile::withoutAllocation() const
+{
+    return QStringLiteral(
+            "SELECT DISTINCT A.PKEMP, A.NUMSUB AS ITEM, P.PKEMP AS COMMITMENT, P.NEMPG, "
+            "COALESCE(NULLIF(P.ANO_RESTO, ''), SUBSTRING(P.DATAE FROM 1 FOR 4)) AS ANO, P.FICHA "
+            "FROM VIEWLIQ A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP "
+            "WHERE (P.PKEMP IS NULL OR P.FICHA IS NULL "
+            "OR NOT EXISTS (SELECT 1 FROM DESDIS B WHERE B.FICHA = P.FICHA)) "
+            "AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL) AND (A.VADEM <> 0.00 OR A.VADEM IS NULL) "
+            "AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) ORDER BY 1, 2");
 }
 
 QString LiquidacFile::settlementId(const QString &commitment, const QString &numsub)
@@ -129,10 +164,13 @@ void LiquidacFile::format(const PadRow &row, QString &line)
     fields.repeated(u' ', 165);
     fields.repeated(u'0', 30);
     m_history.append(row, fields);
-    fields.padded(row.text(c.existeCt), 1);
-    fields.code(u"NUMERO_TCE", row.text(c.numeroTce), 20);
-    fields.padded(row.text(c.numero), 20);
-    fields.code(u"ANOC", row.text(c.anoc), 4);
+    const QString existeCt = row.text(c.existeCt);
+    fields.padded(existeCt, 1);
+    // Only a commitment with a contract or agreement has the instrument's fields.
+    const bool hasInstrument = existeCt == u"S";
+    fields.code(u"NUMERO_TCE", hasInstrument ? row.text(c.numeroTce) : QString(), 20);
+    fields.padded(hasInstrument ? row.text(c.numero) : QString(), 20);
+    fields.code(u"ANOC", hasInstrument ? row.text(c.anoc) : QString(), 4);
     fields.padded(row.text(c.existeNota), 1);
     fields.code(u"NOTA", row.text(c.nota), 9);
     fields.padded(row.text(c.serie), 3);

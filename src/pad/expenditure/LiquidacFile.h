@@ -20,10 +20,16 @@ public:
     // or whose commitment EMPENHO leaves out for a null, gets no line and is a finding.
     bool accepts(const PadRow &row) const override;
     void format(const PadRow &row, QString &line) override;
+    QString recordName(const PadRow &row) const override;
 
     // The contract-number column: the first four characters of the contract code when the
     // setting asks for it, else the contract number.
     static QString contractColumn(const QString &vCampoContrato);
+
+protected:
+    Codes codes() const override;
+    QString withoutAllocation() const override;
+    QString itemLabel() const override;
 
 private:
     struct Columns

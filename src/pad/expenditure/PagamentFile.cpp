@@ -30,6 +30,11 @@ const QString settlementWithoutValue = QStringLiteral(
 const QString withoutCourtCode
         = QStringLiteral("WHEN NULLIF(T.CODTCE, '') IS NULL THEN 'CODTCE da UNIDADE ' || T.CODLO ");
 
+// The WHEN branch that names the empty unit code of a type-1 entity's payment, whose unit's
+// court code cannot be looked up.
+const QString withoutUnit = QStringLiteral("WHEN COALESCE(B.CODLO_ANT, C.CODLO) IS NULL THEN "
+                                           "'DESDIS.CODLO (FICHA ' || C.FICHA || ')' ");
+
 // The bank account is joined as an outer join, and a type-1 entity's file also takes the
 // payments of units that are not registered: each such payment is reported, not left out in
 // silence. The payments of other entities keep an unregistered unit's code. A payment of a
@@ -41,15 +46,17 @@ QString unregistered(bool typeOneEntity)
 {
     QString missing = QStringLiteral("CASE WHEN D.CONTA IS NULL THEN 'CONTA: ' || A.CONTA ");
     if (typeOneEntity)
-        missing += QStringLiteral("WHEN T.CODLO IS NULL THEN 'UNIDADE: ' || "
-                                  "COALESCE(B.CODLO_ANT, C.CODLO, '') ");
+        missing += QStringLiteral("WHEN T.CODLO IS NULL AND COALESCE(B.CODLO_ANT, C.CODLO) IS NOT "
+                                  "NULL THEN 'UNIDADE: ' || COALESCE(B.CODLO_ANT, C.CODLO) ");
     return missing
-           + QStringLiteral("WHEN F.CODIF IS NULL THEN 'CREDOR: ' || "
-                            "COALESCE(CAST(B.CODIF AS VARCHAR(11)), '') "
-                            "WHEN V.VINGRUPO IS NULL THEN 'RECURSO: ' || COALESCE(C.VINGRUPO, '') "
-                            "|| '/' || COALESCE(C.VINCODIGO, '') END AS SEM_CADASTRO, CASE ")
+           + QStringLiteral("WHEN F.CODIF IS NULL AND B.CODIF IS NOT NULL THEN 'CREDOR: ' || "
+                            "CAST(B.CODIF AS VARCHAR(11)) "
+                            "WHEN V.VINGRUPO IS NULL AND C.VINGRUPO IS NOT NULL AND C.VINCODIGO IS "
+                            "NOT NULL THEN 'RECURSO: ' || C.VINGRUPO || '/' || C.VINCODIGO "
+                            "END AS SEM_CADASTRO, CASE ")
            + ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("B"), QStringLiteral("C"))
-           + settlementWithoutValue + (typeOneEntity ? withoutCourtCode : QString())
+           + ExpenditureFileWriter::allocationWithoutResource(QStringLiteral("C"))
+           + settlementWithoutValue + (typeOneEntity ? withoutCourtCode + withoutUnit : QString())
            + QStringLiteral("END AS SEM_VALOR, ");
 }
 
@@ -121,8 +128,37 @@ bool PagamentFile::accepts(const PadRow &row) const
     const Columns &c = m_columns;
     const QString commitment
             = commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)});
-    return acceptsComplete(row, {c.semCadastro, c.semValor, "PAGAMENT", "PAG_02", "PAG_03"},
-                           commitment, paymentId(commitment, row.text(c.ordpgseq)));
+    return acceptsComplete(row, {c.semCadastro, c.semValor}, commitment,
+                           paymentId(commitment, row.text(c.ordpgseq)));
+}
+
+QString PagamentFile::recordName(const PadRow &row) const
+{
+    const Columns &c = m_columns;
+    return paymentId(commitmentId({row.text(c.empresa), row.text(c.ano), row.text(c.nempg)}),
+                     row.text(c.ordpgseq));
+}
+
+ExpenditureFileWriter::Codes PagamentFile::codes() const
+{
+    return {QStringLiteral("PAGAMENT"), QStringLiteral("PAG_02"), QStringLiteral("PAG_03")};
+}
+
+QString PagamentFile::itemLabel() const
+{
+    return QStringLiteral(", PAGAMENTO: ");
+}
+
+QString PagamentFile::withoutAllocation() const
+{
+    return QStringLiteral(
+            "SELECT DISTINCT A.PKEMP, A.ORDPGSEQ AS ITEM, P.PKEMP AS COMMITMENT, P.NEMPG, "
+            "COALESCE(NULLIF(P.ANO_RESTO, ''), SUBSTRING(P.DATAE FROM 1 FOR 4)) AS ANO, P.FICHA "
+            "FROM RATEIO_PAGAMENTO A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP "
+            "WHERE (P.PKEMP IS NULL OR P.FICHA IS NULL "
+            "OR NOT EXISTS (SELECT 1 FROM DESDIS B WHERE B.FICHA = P.FICHA)) "
+            "AND A.DTLAN <= :DTFIM AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) "
+            "AND (P.VADEM <> 0.00 OR P.VADEM IS NULL) ORDER BY 1, 2");
 }
 
 QString PagamentFile::paymentId(const QString &commitment, const QString &ordpgseq)

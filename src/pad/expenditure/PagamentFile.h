@@ -27,9 +27,15 @@ public:
     void prepare(const PadRow &cursor) override;
     bool accepts(const PadRow &row) const override;
     void format(const PadRow &row, QString &line) override;
+    QString recordName(const PadRow &row) const override;
 
     // The file is a type-1 entity's when the entity-type look-up finds type "1".
     bool typeOneEntity();
+
+protected:
+    Codes codes() const override;
+    QString withoutAllocation() const override;
+    QString itemLabel() const override;
 
 private:
     struct Columns

@@ -66,6 +66,6 @@ bool BvmovAntWriters::exportFile(const PadRun &run, Connection &connection,
     path = run.outputFolder + file.fileName;
     BvmovAntFile writer(run, connection, findings, BvmovAntFile::Routine::EXPORTA_BVMOVANT,
                         &connection);
-    PadFileFrame(run, connection, observer).write(file, writer);
+    PadFileFrame(run, connection, observer, findings).write(file, writer);
     return !writer.cutShort();
 }

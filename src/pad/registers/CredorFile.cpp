@@ -21,9 +21,13 @@ void CredorFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"CODIF"),  column(u"NOME"),   column(u"INSMF"), column(u"INEST"),
-                 column(u"INSCIM"), column(u"CODTIP"), column(u"ENDER"), column(u"CEPCI"),
-                 column(u"UF"),     column(u"CEP"),    column(u"TELEF"), column(u"FAX")};
+    // The registrations, the state and the contacts a creditor may not have are left blank.
+    const auto optional = [&cursor](QStringView name) {
+        return cursor.optionalColumn(name);
+    };
+    m_columns = {column(u"CODIF"),    column(u"NOME"),   column(u"INSMF"),   optional(u"INEST"),
+                 optional(u"INSCIM"), column(u"CODTIP"), column(u"ENDER"),   column(u"CEPCI"),
+                 optional(u"UF"),     optional(u"CEP"),  optional(u"TELEF"), optional(u"FAX")};
 }
 
 void CredorFile::format(const PadRow &row, QString &line)

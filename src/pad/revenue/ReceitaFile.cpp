@@ -63,13 +63,16 @@ void ReceitaFile::prepare(const PadRow &cursor)
     c.codreRef = cursor.column(u"CODRE_REF");
     c.uniorcam = cursor.column(u"UNIORCAM");
     c.recurso = cursor.column(u"RECURSO_VINCULADO");
+    // A month or bimester without rows sums nothing: its amount is zero.
     for (int m = 1; m <= RevenueMonth::months; ++m) {
-        c.realizada[m - 1] = cursor.column(QStringLiteral("REALIZADA_") + RevenueMonth::suffix(m));
-        c.existe[m - 1] = cursor.column(QStringLiteral("EXISTE_") + RevenueMonth::suffix(m));
+        c.realizada[m - 1]
+                = cursor.optionalColumn(QStringLiteral("REALIZADA_") + RevenueMonth::suffix(m));
+        c.existe[m - 1]
+                = cursor.optionalColumn(QStringLiteral("EXISTE_") + RevenueMonth::suffix(m));
     }
     for (int b = 1; b <= RevenueMonth::bimesters; ++b) {
-        c.previsao[b - 1] = cursor.column(QStringLiteral("PREV_BIM_") + QString::number(b));
-        c.orcada[b - 1] = cursor.column(QStringLiteral("ORCADA_BIM_") + QString::number(b));
+        c.previsao[b - 1] = cursor.optionalColumn(QStringLiteral("PREV_BIM_") + QString::number(b));
+        c.orcada[b - 1] = cursor.optionalColumn(QStringLiteral("ORCADA_BIM_") + QString::number(b));
     }
 }
 

@@ -73,13 +73,10 @@ void TrialBalanceFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"BALCO"),
-                 column(u"UNIORCAM"),
-                 column(u"TITCO"),
-                 column(u"TIPO"),
+    m_columns = {column(u"BALCO"), column(u"UNIORCAM"), column(u"TITCO"), column(u"TIPO"),
                  column(u"GRUPO"),
-                 column(u"ISF"),
-                 column(u"RECURSO_VINCULADO")};
+                 // An account without financial-surplus mark leaves the field blank.
+                 cursor.optionalColumn(u"ISF"), column(u"RECURSO_VINCULADO")};
     if (m_level > 0)
         return;
     m_columns.anteriorDevedor = column(u"SALDO_ANTERIOR_DEVEDOR");

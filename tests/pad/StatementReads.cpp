@@ -1,0 +1,134 @@
+#include "StatementReads.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Words that follow a table name in a FROM or JOIN clause and are no alias.
+const QSet<QString> keywords
+        = {"ON",    "WHERE", "INNER", "LEFT",  "RIGHT", "FULL", "JOIN",   "GROUP",  "ORDER",
+           "UNION", "AS",    "CROSS", "OUTER", "ROWS",  "PLAN", "HAVING", "NATURAL"};
+
+// The statement with its quoted texts blanked, so that no text is read as a name.
+QString withoutLiterals(const QString &sql)
+{
+    QString result = sql;
+    bool quoted = false;
+    for (QChar &character : result) {
+        if (character == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            character = u' ';
+    }
+    return result.toUpper();
+}
+
+// Splits at the commas outside parentheses.
+QStringList topLevelItems(QStringView list)
+{
+    QStringList items;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QChar character = list.at(i);
+        if (character == u'(')
+            ++depth;
+        else if (character == u')')
+            --depth;
+        else if (character == u',' && depth == 0) {
+            items << list.mid(start, i - start).toString();
+            start = i + 1;
+        }
+    }
+    items << list.mid(start).toString();
+    return items;
+}
+
+bool isWordAt(const QString &sql, qsizetype at, QStringView word)
+{
+    const auto isNamePart = [](QChar character) {
+        return character.isLetterOrNumber() || character == u'_';
+    };
+    return QStringView(sql).mid(at, word.size()) == word && (at == 0 || !isNamePart(sql.at(at - 1)))
+           && (at + word.size() >= sql.size() || !isNamePart(sql.at(at + word.size())));
+}
+
+// The end of the select list that starts at `from`: the FROM at its own depth.
+qsizetype selectListEnd(const QString &sql, qsizetype from)
+{
+    int depth = 0;
+    for (qsizetype i = from; i < sql.size(); ++i) {
+        const QChar character = sql.at(i);
+        if (character == u'(')
+            ++depth;
+        else if (character == u')' && --depth < 0)
+            return i;
+        else if (depth == 0 && isWordAt(sql, i, u"FROM"))
+            return i;
+    }
+    return sql.size();
+}
+
+} // namespace
+
+StatementReads::StatementReads(const QString &sql)
+{
+    const QString text = withoutLiterals(sql);
+    readSources(text);
+    readSelectLists(text);
+}
+
+void StatementReads::readSources(const QString &sql)
+{
+    static const QRegularExpression source(QStringLiteral(
+            "\\b(FROM|JOIN)\\s+([A-Z_][A-Z0-9_$]*)(?:\\s+(?:AS\\s+)?([A-Z_][A-Z0-9_]*))?"));
+    for (const QRegularExpressionMatch &match : source.globalMatch(sql)) {
+        const QString table = match.captured(2);
+        QString alias = match.captured(3);
+        if (alias.isEmpty() || keywords.contains(alias))
+            alias = table;
+        m_tables.insert(alias, table);
+        if (alias != table)
+            m_tables.insert(table, table);
+        if (match.captured(1) == u"JOIN")
+            m_joined.insert(table);
+    }
+    static const QRegularExpression reference(
+            QStringLiteral("\\b([A-Z_][A-Z0-9_]*)\\.([A-Z_][A-Z0-9_$]*)\\b"));
+    for (const QRegularExpressionMatch &match : reference.globalMatch(sql))
+        m_references.insert(match.captured(1) + u'.' + match.captured(2));
+}
+
+void StatementReads::readSelectLists(const QString &sql)
+{
+    static const QRegularExpression select(QStringLiteral("\\bSELECT\\b(\\s+DISTINCT\\b)?"));
+    for (const QRegularExpressionMatch &match : select.globalMatch(sql)) {
+        const qsizetype start = match.capturedEnd();
+        const qsizetype end = selectListEnd(sql, start);
+        for (const QString &item : topLevelItems(QStringView(sql).mid(start, end - start)))
+            readItem(item.trimmed());
+    }
+}
+
+// The item's name: its alias (after AS or the last word after a closing expression), else the
+// column it reads.
+void StatementReads::readItem(const QString &item)
+{
+    static const QRegularExpression named(
+            QStringLiteral("(?:\\bAS\\s+|[\\s)])([A-Z_][A-Z0-9_]*)$"));
+    static const QRegularExpression plain(
+            QStringLiteral("^(?:[A-Z_][A-Z0-9_]*\\.)?([A-Z_][A-Z0-9_$]*)$"));
+    QString name;
+    if (const QRegularExpressionMatch match = plain.match(item); match.hasMatch())
+        name = match.captured(1);
+    else if (const QRegularExpressionMatch alias = named.match(item); alias.hasMatch())
+        name = alias.captured(1);
+    if (name.isEmpty())
+        return;
+    static const QRegularExpression reference(
+            QStringLiteral("\\b([A-Z_][A-Z0-9_]*)\\.([A-Z_][A-Z0-9_$]*)\\b"));
+    for (const QRegularExpressionMatch &match : reference.globalMatch(item))
+        m_itemNames.insert(match.captured(1) + u'.' + match.captured(2), name);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// What a SELECT reads, told from its text: the tables its FROM and JOIN clauses name under
+// their aliases (an alias may stand for several tables in different subqueries), the
+// ALIAS.COLUMN references, the tables of its JOIN clauses, and for each reference the names of
+// the select-list items whose expression holds it (under which a writer may name the column).
+// A derived table's alias names no table; its columns pass by their own names.
+class StatementReads
+{
+public:
+    explicit StatementReads(const QString &sql);
+
+    // The tables the alias stands for, upper case.
+    QStringList tablesOf(const QString &alias) const { return m_tables.values(alias); }
+    // "ALIAS.COLUMN" of every reference, upper case.
+    const QSet<QString> &references() const { return m_references; }
+    // The tables named by a JOIN clause.
+    const QSet<QString> &joinedTables() const { return m_joined; }
+    // The output names of the select-list items that hold the reference "ALIAS.COLUMN".
+    QStringList itemNamesOf(const QString &reference) const
+    {
+        return m_itemNames.values(reference);
+    }
+
+private:
+    void readSources(const QString &sql);
+    void readSelectLists(const QString &sql);
+    void readItem(const QString &item);
+
+    QMultiMap<QString, QString> m_tables;
+    QSet<QString> m_references;
+    QSet<QString> m_joined;
+    QMultiMap<QString, QString> m_itemNames;
+};
