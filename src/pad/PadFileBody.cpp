@@ -18,7 +18,9 @@ PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QSt
             },
             observer)
     , m_observer(observer)
-    , m_leftOut {findingType, std::move(findings)}
+    , m_leftOut {findingType, std::move(findings), [&observer](const QStringList &names) {
+                     observer.optionalColumnsRead(names);
+                 }}
 { }
 
 bool PadFileBody::writeRows(const NamedStatement &statement, PadRowFormat &format)

@@ -14,6 +14,8 @@ public:
     void reset();
     void allowNull(int column);
     bool allowsNull(int column) const;
+    // The optional columns, in order.
+    QList<int> optionalColumns() const;
     // A read of the column found null.
     void note(int column);
     // Before each row.

@@ -37,6 +37,11 @@ QString PadRow::columnName(int column) const
     return info.relation + u'.' + info.field;
 }
 
+QString PadRow::statementName(int column) const
+{
+    return m_cursor.columnInfo(column).name;
+}
+
 QString PadRow::leadingColumns(int count) const
 {
     QStringList parts;

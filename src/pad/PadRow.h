@@ -34,6 +34,8 @@ public:
     // The column as a finding names it: "TABLE.COLUMN" for a column read from a table, else
     // its name in the statement.
     QString columnName(int column) const;
+    // The column's name in the statement (its alias).
+    QString statementName(int column) const;
     // "NAME: value" of the row's first columns, as a record without a name of its own is named.
     QString leadingColumns(int count) const;
 

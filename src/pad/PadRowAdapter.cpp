@@ -7,7 +7,14 @@
 void PadRowAdapter::prepare(const RowCursor &cursor)
 {
     m_nullReads.reset();
-    m_format.prepare(PadRow(cursor, &m_nullReads));
+    const PadRow row(cursor, &m_nullReads);
+    m_format.prepare(row);
+    if (!m_leftOut.optionalColumns)
+        return;
+    QStringList names;
+    for (const int column : m_nullReads.optionalColumns())
+        names << row.statementName(column);
+    m_leftOut.optionalColumns(names);
 }
 
 bool PadRowAdapter::accepts(const RowCursor &row) const

@@ -5,6 +5,10 @@
 
 #include "export/RowFormat.h"
 
+#include <QStringList>
+
+#include <functional>
+
 class PadRow;
 class PadRowFormat;
 
@@ -14,6 +18,8 @@ struct PadLeftOutRows
 {
     QString file;
     PadFindingSink findings;
+    // Told the names of the columns each statement declared optional.
+    std::function<void(const QStringList &names)> optionalColumns;
     int count = 0;
 };
 

@@ -22,4 +22,6 @@ public:
     // The text of a statement whose rows become lines of the file being written, as it is
     // about to run: what a file reads can be told from outside.
     virtual void statementRead(const QString & /*sql*/) { }
+    // The columns of that statement whose null the file writes as the layout's empty value.
+    virtual void optionalColumnsRead(const QStringList & /*names*/) { }
 };

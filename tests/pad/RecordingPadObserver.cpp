@@ -25,6 +25,11 @@ void RecordingPadObserver::statementRead(const QString &sql)
     statements[rows.isEmpty() ? QString() : rows.constLast().fileName].append(sql);
 }
 
+void RecordingPadObserver::optionalColumnsRead(const QStringList &names)
+{
+    optionalColumns[rows.isEmpty() ? QString() : rows.constLast().fileName].append(names);
+}
+
 void RecordingPadObserver::setTotalProgress(int position, int maximum)
 {
     filesDone = position;

@@ -36,6 +36,8 @@ public:
     std::function<void()> onProcessEvents;
     // The statements each file's lines were read from, by file name.
     QMap<QString, QStringList> statements;
+    // The columns each file declared optional, by file name.
+    QMap<QString, QStringList> optionalColumns;
 
     QStringList fileNames() const;
 
@@ -59,4 +61,5 @@ public:
     void setErrorViewVisible(bool visible) override { errorViewVisible = visible; }
     void showErrorLog(const ClientDataSet &) override { ++errorLogShown; }
     void statementRead(const QString &sql) override;
+    void optionalColumnsRead(const QStringList &names) override;
 };

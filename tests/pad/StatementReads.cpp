@@ -71,6 +71,36 @@ qsizetype selectListEnd(const QString &sql, qsizetype from)
     return sql.size();
 }
 
+// The spans of the COALESCE(...) calls whose last argument is a literal (a quoted text or a
+// number): the arguments before it.
+QList<std::pair<qsizetype, qsizetype>> defaultedSpans(const QString &item)
+{
+    static const QRegularExpression coalesce(QStringLiteral("\\bCOALESCE\\s*\\("));
+    static const QRegularExpression literal(QStringLiteral("^\\s*('[^']*'|[0-9.]+)\\s*$"));
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    for (const QRegularExpressionMatch &match : coalesce.globalMatch(item)) {
+        const qsizetype open = match.capturedEnd();
+        int depth = 1;
+        qsizetype lastComma = -1;
+        qsizetype close = open;
+        for (; close < item.size() && depth > 0; ++close) {
+            const QChar character = item.at(close);
+            if (character == u'(')
+                ++depth;
+            else if (character == u')')
+                --depth;
+            else if (character == u',' && depth == 1)
+                lastComma = close;
+        }
+        if (lastComma < 0)
+            continue;
+        const QString last = item.mid(lastComma + 1, close - 1 - (lastComma + 1));
+        if (literal.match(last).hasMatch())
+            spans.append({open, lastComma});
+    }
+    return spans;
+}
+
 } // namespace
 
 StatementReads::StatementReads(const QString &sql)
@@ -129,6 +159,18 @@ void StatementReads::readItem(const QString &item)
         return;
     static const QRegularExpression reference(
             QStringLiteral("\\b([A-Z_][A-Z0-9_]*)\\.([A-Z_][A-Z0-9_$]*)\\b"));
-    for (const QRegularExpressionMatch &match : reference.globalMatch(item))
-        m_itemNames.insert(match.captured(1) + u'.' + match.captured(2), name);
+    const QList<std::pair<qsizetype, qsizetype>> defaulted = defaultedSpans(item);
+    QMap<QString, bool> allDefaulted;
+    for (const QRegularExpressionMatch &match : reference.globalMatch(item)) {
+        const QString found = match.captured(1) + u'.' + match.captured(2);
+        bool inside = false;
+        for (const auto &[start, end] : defaulted)
+            inside = inside || (match.capturedStart() >= start && match.capturedEnd() <= end);
+        allDefaulted[found] = allDefaulted.value(found, true) && inside;
+    }
+    for (auto found = allDefaulted.cbegin(); found != allDefaulted.cend(); ++found) {
+        m_itemNames.insert(found.key(), name);
+        if (found.value())
+            m_defaulted.insert(found.key() + u'@' + name);
+    }
 }

@@ -26,6 +26,12 @@ public:
     {
         return m_itemNames.values(reference);
     }
+    // Whether every occurrence of the reference in that item is inside a COALESCE whose last
+    // argument is a literal: the statement itself gives the null its empty value.
+    bool defaultedIn(const QString &reference, const QString &itemName) const
+    {
+        return m_defaulted.contains(reference + u'@' + itemName);
+    }
 
 private:
     void readSources(const QString &sql);
@@ -36,4 +42,5 @@ private:
     QSet<QString> m_references;
     QSet<QString> m_joined;
     QMultiMap<QString, QString> m_itemNames;
+    QSet<QString> m_defaulted;
 };

@@ -85,6 +85,7 @@ void ExpenditureFileWriter::reportWithoutAllocation(Connection &connection) cons
     const int nempg = cursor.column(u"NEMPG");
     const int ano = cursor.column(u"ANO");
     const int ficha = cursor.column(u"FICHA");
+    const int allocation = cursor.column(u"ALLOCATION");
     const Codes fileCodes = codes();
     const QString correction = nullValueCorrection();
     while (cursor.next()) {
@@ -102,9 +103,14 @@ void ExpenditureFileWriter::reportWithoutAllocation(Connection &connection) cons
             m_findings(PadRegisterGaps(fileCodes.value, fileCodes.file, correction,
                                        PadRegisterGaps::Gap::Value)
                                .finding(rowKey, QStringLiteral("DESPES.FICHA")));
-        } else {
+        } else if (cursor.isNull(allocation)) {
             m_findings(PadRegisterGaps(fileCodes.unregistered, fileCodes.file, correction)
                                .finding(rowKey, QStringLiteral("DOTAÇÃO (FICHA ")
+                                                        + cursor.text(ficha) + u')'));
+        } else {
+            m_findings(PadRegisterGaps(fileCodes.value, fileCodes.file, correction,
+                                       PadRegisterGaps::Gap::Value)
+                               .finding(rowKey, QStringLiteral("DESDIS.EMPRESA (FICHA ")
                                                         + cursor.text(ficha) + u')'));
         }
     }

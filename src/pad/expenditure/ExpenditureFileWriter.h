@@ -39,8 +39,9 @@ public:
         return m_hadFinding ? PadFileState::Incorrect : PadFileState::Written;
     }
     // The lines, then the rows of the file's source that its inner joins leave out: those of a
-    // commitment without allocation (its FICHA null or not registered) and those of no
-    // commitment, which belong to no entity and are reported in every run. So the source's rows
+    // commitment without allocation (its FICHA null or not registered, or an allocation of no
+    // entity) and those of no commitment, which belong to no entity and are reported in every
+    // run. So the source's rows
     // of the period are each written or reported.
     void writeBody(PadFileBody &body) override;
     QString nullValueCode() const override { return codes().value; }
@@ -86,10 +87,10 @@ protected:
         QString value;
     };
     virtual Codes codes() const = 0;
-    // The rows of the file's source, in the period, that no allocation takes: PKEMP, ITEM
-    // (the settlement or payment, null for a commitment), COMMITMENT (the commitment's PKEMP,
-    // null when there is none), NEMPG, ANO and FICHA of the commitment; :DTFIM is the end of
-    // the period.
+    // The rows of the file's source, in the period, that no entity's allocation takes: PKEMP,
+    // ITEM (the settlement or payment, null for a commitment), COMMITMENT (the commitment's
+    // PKEMP, null when there is none), NEMPG, ANO and FICHA of the commitment, ALLOCATION (the
+    // allocation's FICHA, null when it is not registered); :DTFIM is the end of the period.
     virtual QString withoutAllocation() const = 0;
     // How ITEM is named in the findings (", LIQUIDAÇÃO: "), empty for a commitment.
     virtual QString itemLabel() const { return {}; }

@@ -41,7 +41,11 @@ QString columns(const QString &contract)
                    // A settlement without a date or an amount, and one of a commitment that
                    // EMPENHO leaves out for a null, is reported, not left out in silence.
                    "CASE WHEN A.DATAE IS NULL THEN 'VIEWLIQ.DATAE' "
-                   "WHEN A.VADEM IS NULL THEN 'VIEWLIQ.VADEM' %3%4END AS SEM_VALOR ")
+                   "WHEN A.VADEM IS NULL THEN 'VIEWLIQ.VADEM' %3%4"
+                   // Whether a commitment without contract is of personnel (3.1) is told by
+                   // its category.
+                   "WHEN NOT (%1) AND P.CATEC IS NULL AND P.CATEC_ANT IS NULL "
+                   "THEN 'DESPES.CATEC' END AS SEM_VALOR ")
             .arg(hasContract, contract,
                  ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("P"),
                                                                QStringLiteral("B")),
@@ -140,10 +144,11 @@ QString LiquidacFile::withoutAllocation() const
 {
     return QStringLiteral(
             "SELECT DISTINCT A.PKEMP, A.NUMSUB AS ITEM, P.PKEMP AS COMMITMENT, P.NEMPG, "
-            "COALESCE(NULLIF(P.ANO_RESTO, ''), SUBSTRING(P.DATAE FROM 1 FOR 4)) AS ANO, P.FICHA "
+            "COALESCE(NULLIF(P.ANO_RESTO, ''), SUBSTRING(P.DATAE FROM 1 FOR 4)) AS ANO, P.FICHA, "
+            "B.FICHA AS ALLOCATION "
             "FROM VIEWLIQ A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP "
-            "WHERE (P.PKEMP IS NULL OR P.FICHA IS NULL "
-            "OR NOT EXISTS (SELECT 1 FROM DESDIS B WHERE B.FICHA = P.FICHA)) "
+            "LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
+            "WHERE (P.PKEMP IS NULL OR P.FICHA IS NULL OR B.FICHA IS NULL OR B.EMPRESA IS NULL) "
             "AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL) AND (A.VADEM <> 0.00 OR A.VADEM IS NULL) "
             "AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) ORDER BY 1, 2");
 }
