@@ -278,9 +278,9 @@ protected:
     {
         const QString history = QString::fromLatin1(GetParam().history);
         database->run("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, PRODU, "
-                      "DESDOBRO) VALUES (200, 80, 1, '2019-03-01', 1.00, 10, "
+                      "DESDOBRO, CATEC) VALUES (200, 80, 1, '2019-03-01', 1.00, 10, "
                       + history
-                      + ", '00');"
+                      + ", '00', '3.3.90.30.00');"
                         "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, PRODU) "
                         "VALUES (200, 1, '2019-03-02', 1.00, "
                       + history

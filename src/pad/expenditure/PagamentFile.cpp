@@ -56,7 +56,7 @@ QString unregistered(bool typeOneEntity)
                             "END AS SEM_CADASTRO, CASE ")
            + ExpenditureFileWriter::commitmentWithoutValue(QStringLiteral("B"), QStringLiteral("C"))
            + ExpenditureFileWriter::allocationWithoutResource(QStringLiteral("C"))
-           + settlementWithoutValue + (typeOneEntity ? withoutCourtCode + withoutUnit : QString())
+           + settlementWithoutValue + (typeOneEntity ? withoutUnit + withoutCourtCode : QString())
            + QStringLiteral("END AS SEM_VALOR, ");
 }
 
