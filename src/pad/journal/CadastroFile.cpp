@@ -69,8 +69,9 @@ void CadastroFile::prepare(const PadRow &cursor)
     m_sequencia = cursor.column(u"SEQUENCIA");
     m_obs = cursor.column(u"OBS");
     m_textColumns.clear();
+    // A person the register does not name, and an empty note, leave their fields blank.
     for (const TextField &field : textFields)
-        m_textColumns.push_back(cursor.column(QStringView(field.column)));
+        m_textColumns.push_back(cursor.optionalColumn(QStringView(field.column)));
 }
 
 void CadastroFile::format(const PadRow &row, QString &line)

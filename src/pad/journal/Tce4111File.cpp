@@ -50,13 +50,13 @@ void Tce4111File::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    // A line without financial-surplus mark leaves the field blank.
+    // A line without financial-surplus mark or history leaves the field blank.
     const auto optional = [&cursor](QStringView name) {
         return cursor.optionalColumn(name);
     };
     m_columns = {column(u"UG"),    column(u"BALCO"),    column(u"D_C"),   column(u"SEQ_SAGRES"),
                  column(u"DATAE"), column(u"UNIORCAM"), column(u"NDOC"),  column(u"TIPO_DOC"),
-                 column(u"GRUPO"), optional(u"ISF"),    column(u"VALOR"), column(u"HISTORICO")};
+                 column(u"GRUPO"), optional(u"ISF"),    column(u"VALOR"), optional(u"HISTORICO")};
 }
 
 void Tce4111File::format(const PadRow &row, QString &line)

@@ -21,12 +21,12 @@ void CredorFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    // The registrations, the state and the contacts a creditor may not have are left blank.
+    // The registrations, the address and the contacts a creditor may not have are left blank.
     const auto optional = [&cursor](QStringView name) {
         return cursor.optionalColumn(name);
     };
-    m_columns = {column(u"CODIF"),    column(u"NOME"),   column(u"INSMF"),   optional(u"INEST"),
-                 optional(u"INSCIM"), column(u"CODTIP"), column(u"ENDER"),   column(u"CEPCI"),
+    m_columns = {column(u"CODIF"),    column(u"NOME"),   optional(u"INSMF"), optional(u"INEST"),
+                 optional(u"INSCIM"), column(u"CODTIP"), optional(u"ENDER"), optional(u"CEPCI"),
                  optional(u"UF"),     optional(u"CEP"),  optional(u"TELEF"), optional(u"FAX")};
 }
 
