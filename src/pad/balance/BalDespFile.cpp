@@ -71,7 +71,8 @@ void BalDespFile::writeBody(PadFileBody &body)
 void BalDespFile::prepare(const PadRow &cursor)
 {
     m_key = AllocationKey::columnsOf(cursor);
-    m_dotac = cursor.column(u"DOTAC");
+    // An allocation opened by a credit during the year has no initial appropriation.
+    m_dotac = cursor.optionalColumn(u"DOTAC");
     m_unregisteredResource = cursor.column(u"RECURSO_SEM_CADASTRO");
 }
 

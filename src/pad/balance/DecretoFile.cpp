@@ -108,8 +108,9 @@ void DecretoFile::prepare(const PadRow &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"LEI"),
-                 column(u"DTLEI"),
+    // A decree without an authorising law leaves the law's fields empty.
+    m_columns = {cursor.optionalColumn(u"LEI"),
+                 cursor.optionalColumn(u"DTLEI"),
                  column(u"DECRETO"),
                  column(u"DTLAN"),
                  column(u"IE"),

@@ -136,7 +136,8 @@ void BvmovAntFile::writeJournal(PadFileBody &body)
 void BvmovAntFile::prepare(const PadRow &cursor)
 {
     m_account = cursor.column(readsTable() ? u"CODRECEITA" : u"BALCO");
-    m_unit = cursor.column(readsTable() ? u"CODORGAO" : u"UNIORCAM");
+    // An account moved outside the budget has no budget unit.
+    m_unit = cursor.optionalColumn(readsTable() ? u"CODORGAO" : u"UNIORCAM");
     const QStringList &columns = readsTable() ? tableColumns : BvmovAntStatements::amountColumns;
     m_firstWritten = readsTable() ? 0 : 2;
     if (m_level > 0)
