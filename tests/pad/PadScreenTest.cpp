@@ -604,12 +604,13 @@ TEST_F(PadScreenTest, ARunOnHeldEntitiesShowsItsWaitAndEndsInTheLockedRecordText
 
 TEST_F(PadScreenTest, RunWithFindingsShowsTheErrorLogBeforeTheEnd)
 {
-    // A commitment number too long for the layout of municipality VALDORA.
+    // A commitment number too long for the layout of municipality VALDORA, of a resource that
+    // is not registered.
     installation->run(
             database,
             QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODIF, "
-                           "DESDOBRO) VALUES (100, 123456, 1, '2019-03-30', 5.00, 10, "
-                           "'00')"));
+                           "DESDOBRO, VINGRUPO, VINCODIGO) VALUES (100, 123456, 1, '2019-03-30', "
+                           "5.00, 10, '00', '099', '999')"));
     installation->run(database, QStringLiteral("INSERT INTO KOVAL_PARAM (SIAPC, MUNICIPIO) "
                                                "VALUES ('V', 'VALDORA')"));
     showScreen();
