@@ -37,8 +37,8 @@ struct UnlistedCodeCase
 };
 
 // Entity 1's commitments of the year, of a budgetary allocation.
-#define COMMITMENTS                                                                               \
-    "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.EMPRESA = 1 AND "             \
+#define COMMITMENTS \
+    "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.EMPRESA = 1 AND " \
     "A.VADEM <> 0 AND B.EXTRA = 'N' AND A.DATAE <= '2019-12-31' "
 
 const SampleScale scale {.months = 12, .entities = 3, .rowsPerMonth = 1, .tenders = 0};
@@ -109,57 +109,56 @@ TEST_P(UnlistedRegisterCodeRunTest, RegisterFileNamesTheCodeTheCommitmentsStillW
 }
 
 const std::vector<UnlistedCodeCase> cases = {
-                UnlistedCodeCase {"OrganDeleted",
-                                  "SELECT FIRST 1 B.ORGAO " COMMITMENTS "ORDER BY 1",
-                                  "DELETE FROM TABORGAO WHERE ORGAO = '%1';"
-                                  "DELETE FROM KOVAL_ORGAO WHERE ORGCOD = '%1'",
-                                  {{"ORGAO.TXT", "ORG_03", "ORGAO: %1, TABORGAO"}}},
-                // The organ is registered, and ORGAO leaves it out with its last unit.
-                UnlistedCodeCase {
-                        "UnitsOfTheOrganDeleted",
-                        "SELECT FIRST 1 B.ORGAO, B.UNIDADE " COMMITMENTS "ORDER BY 1, 2",
-                        "DELETE FROM TABUNIDADE WHERE ORGAO = '%1';"
-                        "DELETE FROM KOVAL_ORGAO WHERE ORGCOD = '%1';"
-                        "DELETE FROM KOVAL_UNIORCAM WHERE UNICOD = '%1'",
-                        {{"ORGAO.TXT", "ORG_03", "ORGAO: %1, TABUNIDADE"},
-                         {"UNIORCAM.TXT", "UNI_03", "UNIORCAM: %1/%2, TABUNIDADE"}}},
-                UnlistedCodeCase {"FunctionDeleted",
-                                  "SELECT FIRST 1 B.FUNCAO " COMMITMENTS "ORDER BY 1",
-                                  "DELETE FROM TABFUNCAO WHERE FUNCAO = '%1';"
-                                  "DELETE FROM KOVAL_FUNCAO WHERE FUNCCOD = '%1'",
-                                  {{"FUNCAO.TXT", "FUN_02", "FUNCAO: %1, TABFUNCAO"}}},
-                UnlistedCodeCase {"SubfunctionDeleted",
-                                  "SELECT FIRST 1 B.SUBFUNCAO " COMMITMENTS "ORDER BY 1",
-                                  "DELETE FROM TABSUBFUNCAO WHERE SUBFUNCAO = '%1';"
-                                  "DELETE FROM KOVAL_SUBFUNCAO WHERE SUBFUNCCOD = '%1'",
-                                  {{"SUBFUNC.TXT", "SUB_02", "SUBFUNC: %1, TABSUBFUNCAO"}}},
-                UnlistedCodeCase {"ProgrammeDeleted",
-                                  "SELECT FIRST 1 B.PROGRAMA " COMMITMENTS "ORDER BY 1",
-                                  "DELETE FROM TABPROGRAMA WHERE PROGRAMA = '%1';"
-                                  "DELETE FROM KOVAL_PROGRAMA WHERE PROGCOD = '%1'",
-                                  {{"PROGRAMA.TXT", "PRG_02", "PROGRAMA: %1, TABPROGRAMA"}}},
-                UnlistedCodeCase {"ProjectOrActivityDeleted",
-                                  "SELECT FIRST 1 B.PROJATIV " COMMITMENTS "ORDER BY 1",
-                                  "DELETE FROM TABPROJATIV WHERE PROJATIV = '%1';"
-                                  "DELETE FROM KOVAL_PROJATIV WHERE PROJCOD = '%1'",
-                                  {{"PROJATIV.TXT", "PRJ_02", "PROJATIV: %1, TABPROJATIV"}}},
-                // The element stays registered; RUBRICA selects valid elements only. Every
-                // breakdown the commitments write is named, "0" and 14 digits.
-                UnlistedCodeCase {
-                        "ElementWithoutValidity",
-                        "SELECT FIRST 1 C.CATEGORIA||C.GRUPO||C.MODALIDADE||C.ELEMENTO "
-                        "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN "
-                        "TABCATEC C ON C.CATEC = A.CATEC WHERE B.EMPRESA = 1 AND A.VADEM <> 0 "
-                        "AND B.EXTRA = 'N' AND A.DATAE <= '2019-12-31' ORDER BY 1",
-                        "UPDATE TABCATEC SET VALIDO = NULL WHERE "
-                        "CATEGORIA||GRUPO||MODALIDADE||ELEMENTO = '%1';"
-                        "DELETE FROM KOVAL_RUBRICA WHERE RUBRCOD STARTING WITH '%1'",
-                        {{"RUBRICA.txt", "RUB_02",
-                          "RUBRICA: 0%1[0-9]{8}, TABCATEC\\.VALIDO"}}}};
+        UnlistedCodeCase {"OrganDeleted",
+                          "SELECT FIRST 1 B.ORGAO " COMMITMENTS "ORDER BY 1",
+                          "DELETE FROM TABORGAO WHERE ORGAO = '%1';"
+                          "DELETE FROM KOVAL_ORGAO WHERE ORGCOD = '%1'",
+                          {{"ORGAO.TXT", "ORG_03", "ORGAO: %1, TABORGAO"}}},
+        // The organ is registered, and ORGAO leaves it out with its last unit.
+        UnlistedCodeCase {"UnitsOfTheOrganDeleted",
+                          "SELECT FIRST 1 B.ORGAO, B.UNIDADE " COMMITMENTS "ORDER BY 1, 2",
+                          "DELETE FROM TABUNIDADE WHERE ORGAO = '%1';"
+                          "DELETE FROM KOVAL_ORGAO WHERE ORGCOD = '%1';"
+                          "DELETE FROM KOVAL_UNIORCAM WHERE UNICOD = '%1'",
+                          {{"ORGAO.TXT", "ORG_03", "ORGAO: %1, TABUNIDADE"},
+                           {"UNIORCAM.TXT", "UNI_03", "UNIORCAM: %1/%2, TABUNIDADE"}}},
+        UnlistedCodeCase {"FunctionDeleted",
+                          "SELECT FIRST 1 B.FUNCAO " COMMITMENTS "ORDER BY 1",
+                          "DELETE FROM TABFUNCAO WHERE FUNCAO = '%1';"
+                          "DELETE FROM KOVAL_FUNCAO WHERE FUNCCOD = '%1'",
+                          {{"FUNCAO.TXT", "FUN_02", "FUNCAO: %1, TABFUNCAO"}}},
+        UnlistedCodeCase {"SubfunctionDeleted",
+                          "SELECT FIRST 1 B.SUBFUNCAO " COMMITMENTS "ORDER BY 1",
+                          "DELETE FROM TABSUBFUNCAO WHERE SUBFUNCAO = '%1';"
+                          "DELETE FROM KOVAL_SUBFUNCAO WHERE SUBFUNCCOD = '%1'",
+                          {{"SUBFUNC.TXT", "SUB_02", "SUBFUNC: %1, TABSUBFUNCAO"}}},
+        UnlistedCodeCase {"ProgrammeDeleted",
+                          "SELECT FIRST 1 B.PROGRAMA " COMMITMENTS "ORDER BY 1",
+                          "DELETE FROM TABPROGRAMA WHERE PROGRAMA = '%1';"
+                          "DELETE FROM KOVAL_PROGRAMA WHERE PROGCOD = '%1'",
+                          {{"PROGRAMA.TXT", "PRG_02", "PROGRAMA: %1, TABPROGRAMA"}}},
+        // The register holds four digits, the files write five.
+        UnlistedCodeCase {"ProjectOrActivityDeleted",
+                          "SELECT FIRST 1 B.PROJATIV " COMMITMENTS "ORDER BY 1",
+                          "DELETE FROM TABPROJATIV WHERE PROJATIV = '%1';"
+                          "DELETE FROM KOVAL_PROJATIV WHERE PROJCOD = '%1'",
+                          {{"PROJATIV.TXT", "PRJ_02", "PROJATIV: 0*%1, TABPROJATIV"}}},
+        // The element stays registered; RUBRICA selects valid elements only, and its code list
+        // writes its own codes, which never stand for an element of the register. The code is
+        // named as EMPENHO writes it: the element's digits after leading zeros.
+        UnlistedCodeCase {"ElementWithoutValidity",
+                          "SELECT FIRST 1 C.CATEGORIA||C.GRUPO||C.MODALIDADE||C.ELEMENTO "
+                          "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN "
+                          "TABCATEC C ON C.CATEC = A.CATEC WHERE B.EMPRESA = 1 AND A.VADEM <> 0 "
+                          "AND B.EXTRA = 'N' AND A.DATAE <= '2019-12-31' ORDER BY 1",
+                          "UPDATE TABCATEC SET VALIDO = NULL WHERE "
+                          "CATEGORIA||GRUPO||MODALIDADE||ELEMENTO = '%1'",
+                          {{"RUBRICA.txt", "RUB_02", "RUBRICA: 0+%1[0-9]*, TABCATEC\\.VALIDO"}}}};
 
-INSTANTIATE_TEST_SUITE_P(
-        Registers, UnlistedRegisterCodeRunTest, testing::ValuesIn(cases),
-        [](const testing::TestParamInfo<UnlistedCodeCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Registers, UnlistedRegisterCodeRunTest, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<UnlistedCodeCase> &info) {
+                             return info.param.name;
+                         });
 
 // Each register the run writes has its case above.
 TEST(UnlistedRegisterCodeCases, CoverEveryBudgetRegister)

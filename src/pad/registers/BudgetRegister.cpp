@@ -41,8 +41,8 @@ Reason emptyColumn(const QString &table, const QString &match, const QString &co
 
 // The use of a register whose rows hold one code in column, as the allocations hold it; a
 // carried-over commitment writes the code of its old classification, commitmentCode.
-RegisterCodeUse oneCodeUse(const QString &findingCode, const QString &table,
-                           const QString &column, const QString &commitmentCode)
+RegisterCodeUse oneCodeUse(const QString &findingCode, const QString &table, const QString &column,
+                           const QString &commitmentCode)
 {
     return {findingCode,
             {commitmentCode},
@@ -73,7 +73,8 @@ RegisterCodeUse organUse()
     return {QStringLiteral("ORG_03"),
             {QStringLiteral("COALESCE(SUBSTRING(A.CODLO_ANT FROM 3 FOR 2), B.ORGAO)")},
             {QStringLiteral("B.ORGAO")},
-            {unregistered(QStringLiteral("TABORGAO"), organMatch), unregistered(QStringLiteral("TABUNIDADE"), organMatch)},
+            {unregistered(QStringLiteral("TABORGAO"), organMatch),
+             unregistered(QStringLiteral("TABUNIDADE"), organMatch)},
             QStringLiteral("TABORGAO listado para a entidade")};
 }
 
@@ -83,7 +84,8 @@ RegisterCodeUse unitUse()
             {QStringLiteral("COALESCE(SUBSTRING(A.CODLO_ANT FROM 3 FOR 2), B.ORGAO)"),
              QStringLiteral("COALESCE(SUBSTRING(A.CODLO_ANT FROM 5 FOR 2), B.UNIDADE)")},
             {QStringLiteral("B.ORGAO"), QStringLiteral("B.UNIDADE")},
-            {unregistered(QStringLiteral("TABUNIDADE"), unitMatch), emptyColumn(QStringLiteral("TABUNIDADE"), unitMatch, QStringLiteral("PODER")),
+            {unregistered(QStringLiteral("TABUNIDADE"), unitMatch),
+             emptyColumn(QStringLiteral("TABUNIDADE"), unitMatch, QStringLiteral("PODER")),
              emptyColumn(QStringLiteral("TABUNIDADE"), unitMatch, QStringLiteral("CODTCE"))},
             QStringLiteral("TABUNIDADE listado para a entidade")};
 }
@@ -107,7 +109,8 @@ RegisterCodeUse elementUse()
 
 BudgetRegister orgao()
 {
-    BudgetRegister budgetRegister {PadItem::ORGAO,
+    BudgetRegister budgetRegister {
+            PadItem::ORGAO,
             PadCodeList::Orgao,
             QStringLiteral("ORG_01"),
             {year, code("ORGAO", 2), {QStringLiteral("NOME"), Kind::TrimmedText, 80}},
@@ -121,13 +124,13 @@ BudgetRegister orgao()
 BudgetRegister uniorcam()
 {
     BudgetRegister budgetRegister {PadItem::UNIORCAM,
-            PadCodeList::UnidOrcam,
-            QStringLiteral("UNI_01"),
-            {year, code("ORGAO", 2), code("UNIDADE", 2), text("NOME", 80), code("CODTCE", 2),
-             code("CGC", 14)},
-            &RegisterStatements::uniorcam,
-            QStringLiteral("UNI_02"),
-            &RegisterStatements::uniorcamLeftOut};
+                                   PadCodeList::UnidOrcam,
+                                   QStringLiteral("UNI_01"),
+                                   {year, code("ORGAO", 2), code("UNIDADE", 2), text("NOME", 80),
+                                    code("CODTCE", 2), code("CGC", 14)},
+                                   &RegisterStatements::uniorcam,
+                                   QStringLiteral("UNI_02"),
+                                   &RegisterStatements::uniorcamLeftOut};
     budgetRegister.codeUse = unitUse();
     return budgetRegister;
 }
@@ -135,44 +138,52 @@ BudgetRegister uniorcam()
 BudgetRegister funcao()
 {
     BudgetRegister budgetRegister {PadItem::FUNCAO,
-            PadCodeList::Funcao,
-            QStringLiteral("FUN_01"),
-            {year, code("FUNCAO", 2), text("NOME", 80)},
-            &RegisterStatements::funcao};
-    budgetRegister.codeUse = oneCodeUse(QStringLiteral("FUN_02"), QStringLiteral("TABFUNCAO"), QStringLiteral("FUNCAO"), oldClassification(1, 2, QStringLiteral("FUNCAO")));
+                                   PadCodeList::Funcao,
+                                   QStringLiteral("FUN_01"),
+                                   {year, code("FUNCAO", 2), text("NOME", 80)},
+                                   &RegisterStatements::funcao};
+    budgetRegister.codeUse = oneCodeUse(QStringLiteral("FUN_02"), QStringLiteral("TABFUNCAO"),
+                                        QStringLiteral("FUNCAO"),
+                                        oldClassification(1, 2, QStringLiteral("FUNCAO")));
     return budgetRegister;
 }
 
 BudgetRegister subfunc()
 {
     BudgetRegister budgetRegister {PadItem::SUBFUNC,
-            PadCodeList::SubFuncao,
-            QStringLiteral("SUB_01"),
-            {year, code("SUBFUNCAO", 3), text("NOME", 80)},
-            &RegisterStatements::subfuncao};
-    budgetRegister.codeUse = oneCodeUse(QStringLiteral("SUB_02"), QStringLiteral("TABSUBFUNCAO"), QStringLiteral("SUBFUNCAO"), oldClassification(4, 3, QStringLiteral("SUBFUNCAO")));
+                                   PadCodeList::SubFuncao,
+                                   QStringLiteral("SUB_01"),
+                                   {year, code("SUBFUNCAO", 3), text("NOME", 80)},
+                                   &RegisterStatements::subfuncao};
+    budgetRegister.codeUse = oneCodeUse(QStringLiteral("SUB_02"), QStringLiteral("TABSUBFUNCAO"),
+                                        QStringLiteral("SUBFUNCAO"),
+                                        oldClassification(4, 3, QStringLiteral("SUBFUNCAO")));
     return budgetRegister;
 }
 
 BudgetRegister programa()
 {
     BudgetRegister budgetRegister {PadItem::PROGRAMA,
-            PadCodeList::Programa,
-            QStringLiteral("PRG_01"),
-            {year, code("PROGRAMA", 4), text("NOME", 80)},
-            &RegisterStatements::programa};
-    budgetRegister.codeUse = oneCodeUse(QStringLiteral("PRG_02"), QStringLiteral("TABPROGRAMA"), QStringLiteral("PROGRAMA"), oldClassification(8, 4, QStringLiteral("PROGRAMA")));
+                                   PadCodeList::Programa,
+                                   QStringLiteral("PRG_01"),
+                                   {year, code("PROGRAMA", 4), text("NOME", 80)},
+                                   &RegisterStatements::programa};
+    budgetRegister.codeUse = oneCodeUse(QStringLiteral("PRG_02"), QStringLiteral("TABPROGRAMA"),
+                                        QStringLiteral("PROGRAMA"),
+                                        oldClassification(8, 4, QStringLiteral("PROGRAMA")));
     return budgetRegister;
 }
 
 BudgetRegister projativ()
 {
     BudgetRegister budgetRegister {PadItem::PROJATIV,
-            PadCodeList::ProjAtiv,
-            QStringLiteral("PRJ_01"),
-            {year, code("PROJATIV", 5), text("NOME", 80), code("TIPO", 2)},
-            &RegisterStatements::projativ};
-    budgetRegister.codeUse = oneCodeUse(QStringLiteral("PRJ_02"), QStringLiteral("TABPROJATIV"), QStringLiteral("PROJATIV"), oldClassification(13, 4, QStringLiteral("PROJATIV")));
+                                   PadCodeList::ProjAtiv,
+                                   QStringLiteral("PRJ_01"),
+                                   {year, code("PROJATIV", 5), text("NOME", 80), code("TIPO", 2)},
+                                   &RegisterStatements::projativ};
+    budgetRegister.codeUse = oneCodeUse(QStringLiteral("PRJ_02"), QStringLiteral("TABPROJATIV"),
+                                        QStringLiteral("PROJATIV"),
+                                        oldClassification(13, 4, QStringLiteral("PROJATIV")));
     return budgetRegister;
 }
 
@@ -181,14 +192,14 @@ BudgetRegister projativ()
 BudgetRegister rubrica()
 {
     BudgetRegister budgetRegister {PadItem::RUBRICA,
-            PadCodeList::Rubrica,
-            QStringLiteral("RUB_01"),
-            {year,
-             {QStringLiteral("CATEC"), Kind::Element, 15},
-             text("NOME", 110),
-             text("TIPO_CAT", 1),
-             {QStringLiteral("NIVEL"), Kind::ElementLevel, 2}},
-            &RegisterStatements::rubrica};
+                                   PadCodeList::Rubrica,
+                                   QStringLiteral("RUB_01"),
+                                   {year,
+                                    {QStringLiteral("CATEC"), Kind::Element, 15},
+                                    text("NOME", 110),
+                                    text("TIPO_CAT", 1),
+                                    {QStringLiteral("NIVEL"), Kind::ElementLevel, 2}},
+                                   &RegisterStatements::rubrica};
     budgetRegister.codeUse = elementUse();
     return budgetRegister;
 }

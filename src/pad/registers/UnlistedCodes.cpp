@@ -78,11 +78,12 @@ QString UnlistedCodes::reasons() const
     for (const RegisterCodeUse::Reason &reason : m_register.codeUse.reasons) {
         missing += QStringLiteral("WHEN %1 THEN %2 ").arg(reason.condition, quoted(reason.missing));
         gap += QStringLiteral("WHEN %1 THEN '%2' ")
-                       .arg(reason.condition,
-                            reason.gap == PadRegisterGaps::Gap::Value ? QStringLiteral("V")
-                                                                      : QStringLiteral("R"));
+                       .arg(reason.condition, reason.gap == PadRegisterGaps::Gap::Value
+                                                      ? QStringLiteral("V")
+                                                      : QStringLiteral("R"));
     }
-    return missing + QStringLiteral("ELSE %1 END AS MISSING, ").arg(quoted(m_register.codeUse.listedRow))
+    return missing
+           + QStringLiteral("ELSE %1 END AS MISSING, ").arg(quoted(m_register.codeUse.listedRow))
            + gap + QStringLiteral("ELSE 'R' END AS GAP ");
 }
 
@@ -96,7 +97,8 @@ NamedStatement UnlistedCodes::usedCodes() const
                             + QStringLiteral(", SUM(EMPENHOS) AS EMPENHOS, SUM(FICHAS) AS FICHAS "
                                              "FROM (")
                             + commitments() + allocations() + QStringLiteral(") V WHERE ")
-                            + present.join(QStringLiteral(" AND ")) + QStringLiteral(" GROUP BY ") + keyColumns(QString());
+                            + present.join(QStringLiteral(" AND ")) + QStringLiteral(" GROUP BY ")
+                            + keyColumns(QString());
     const QString sql = QStringLiteral("SELECT ") + keyColumns(QStringLiteral("U"))
                         + QStringLiteral(", U.EMPENHOS, U.FICHAS, ") + reasons()
                         + QStringLiteral("FROM (") + grouped + QStringLiteral(") U ORDER BY ")
@@ -144,12 +146,11 @@ PadFinding UnlistedCodes::finding(const QString &code, const QString &missing, b
                       .finding(file + QStringLiteral(": ") + code, missing);
     QStringList uses;
     if (commitmentCount > 0) {
-        uses << QStringLiteral("%1 empenho(s) (EMPENHO, LIQUIDAC, PAGAMENT)")
-                        .arg(commitmentCount);
+        uses << QStringLiteral("%1 empenho(s) (EMPENHO, LIQUIDAC, PAGAMENT)").arg(commitmentCount);
     }
     if (allocationCount > 0)
         uses << QStringLiteral("%1 ficha(s) de dotação (BAL_DESP)").arg(allocationCount);
-    finding.error += QStringLiteral(" O código é usado por %1.")
-                             .arg(uses.join(QStringLiteral(" e ")));
+    finding.error
+            += QStringLiteral(" O código é usado por %1.").arg(uses.join(QStringLiteral(" e ")));
     return finding;
 }
