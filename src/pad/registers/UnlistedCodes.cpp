@@ -19,6 +19,15 @@ const QString listedCommitments = QStringLiteral(
         "AND (B.EXTRA = 'N' OR (B.EXTRA = 'S' AND (B.BALCO LIKE '3211%' OR B.BALCO LIKE "
         "'3212%'))) AND A.DATAE <= :DTFIM ");
 
+// The code expressions as the columns K1, K2...
+QString keysOf(const QStringList &expressions)
+{
+    QStringList codes;
+    for (int key = 0; key < int(expressions.size()); ++key)
+        codes << expressions.at(key) + QStringLiteral(" AS K%1").arg(key + 1);
+    return codes.join(QStringLiteral(", "));
+}
+
 QString quoted(const QString &text)
 {
     return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
@@ -45,11 +54,7 @@ QString UnlistedCodes::keyColumns(const QString &alias) const
 // the allocation index.
 QString UnlistedCodes::commitments() const
 {
-    QStringList codes;
-    const QStringList &expressions = m_register.codeUse.commitmentCodes;
-    for (int key = 0; key < int(expressions.size()); ++key)
-        codes << expressions.at(key) + QStringLiteral(" AS K%1").arg(key + 1);
-    return QStringLiteral("SELECT ") + codes.join(QStringLiteral(", "))
+    return QStringLiteral("SELECT ") + keysOf(m_register.codeUse.commitmentCodes)
            + QStringLiteral(", 1 AS EMPENHOS, 0 AS FICHAS FROM DESPES A INNER JOIN DESDIS B ON "
                             "A.FICHA = B.FICHA + 0 ")
            + m_run.entity.joinAs(QStringLiteral("B")) + u' ' + listedCommitments
@@ -62,10 +67,7 @@ QString UnlistedCodes::allocations() const
     const QStringList &expressions = m_register.codeUse.allocationCodes;
     if (expressions.isEmpty())
         return QString();
-    QStringList codes;
-    for (int key = 0; key < int(expressions.size()); ++key)
-        codes << expressions.at(key) + QStringLiteral(" AS K%1").arg(key + 1);
-    return QStringLiteral(" UNION ALL SELECT ") + codes.join(QStringLiteral(", "))
+    return QStringLiteral(" UNION ALL SELECT ") + keysOf(expressions)
            + QStringLiteral(", 0 AS EMPENHOS, 1 AS FICHAS FROM DESDIS B ")
            + m_run.entity.joinAs(QStringLiteral("B")) + QStringLiteral(" WHERE NOT B.EXTRA = 'S'")
            + m_run.entity.filterAs(QStringLiteral("B"));
@@ -109,6 +111,8 @@ NamedStatement UnlistedCodes::usedCodes() const
 bool UnlistedCodes::report(Connection &connection, const QSet<QString> &listed,
                            const PadFindingSink &findings) const
 {
+    if (m_register.codeUse.commitmentCodes.isEmpty())
+        return false;
     RowCursor cursor(connection, usedCodes());
     cursor.open();
     const int keys = int(m_register.codeUse.commitmentCodes.size());

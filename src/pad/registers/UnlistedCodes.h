@@ -26,7 +26,7 @@ public:
     // whether that is an empty column (GAP "V").
     NamedStatement usedCodes() const;
     // Logs one finding per used code that listed (the code fields of the file's lines) does not
-    // hold; true when there was any.
+    // hold; true when there was any. A register whose codes the run does not use logs none.
     bool report(Connection &connection, const QSet<QString> &listed,
                 const PadFindingSink &findings) const;
 
