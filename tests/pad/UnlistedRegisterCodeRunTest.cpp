@@ -173,6 +173,30 @@ TEST(UnlistedRegisterCodeCases, CoverEveryBudgetRegister)
     }
 }
 
+// A function the register no longer holds that the court code list of the entity lists: FUNCAO
+// lists it, and nothing is reported.
+TEST(UnlistedRegisterCodeListRunTest, CodeOfTheCourtCodeListIsListed)
+{
+    SamplePadRun sample {scale};
+    const QStringList picked
+            = pick(sample.connection(), "SELECT FIRST 1 B.FUNCAO " COMMITMENTS "ORDER BY 1");
+    ASSERT_FALSE(picked.isEmpty());
+    for (const char *statement :
+         {"DELETE FROM TABFUNCAO WHERE FUNCAO = '%1'",
+          "DELETE FROM KOVAL_FUNCAO WHERE FUNCCOD = '%1'",
+          "INSERT INTO KOVAL_FUNCAO (FUNCANO, FUNCCOD, FUNCNOME, FUNCTIPO, FUNCCODENTGRP) "
+          "VALUES (2019, '%1', 'FUNCAO DA LISTA', 'E', 1)"}) {
+        Query(sample.connection(), withPicked(statement, picked, false)).execute();
+    }
+
+    RecordingPadObserver observer;
+    ASSERT_FALSE(sample.runDecemberOfEveryFile(observer).isEmpty());
+
+    for (const QString &finding : sample.findings())
+        EXPECT_FALSE(finding.startsWith(QStringLiteral("FUN_02|"))) << finding.toStdString();
+    EXPECT_EQ(stateOf(observer, QStringLiteral("FUNCAO.TXT")), PadFileState::Written);
+}
+
 // On the sample as it is built, every code the commitments and allocations use is listed: the
 // register files log nothing and end as written, for an entity and for a group.
 TEST(UnlistedRegisterCodeCleanRunTest, SampleLogsNoUnlistedCode)
