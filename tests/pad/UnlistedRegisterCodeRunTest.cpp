@@ -43,13 +43,16 @@ struct UnlistedCodeCase
 
 const SampleScale scale {.months = 12, .entities = 3, .rowsPerMonth = 1, .tenders = 0};
 
-QString withPicked(const char *text, const QStringList &picked, bool escaped)
+// How a picked value stands in the text: as it is (a statement), or matched literally (a pattern).
+enum class Picked { AsText, AsPattern };
+
+QString withPicked(const char *text, const QStringList &picked, Picked as)
 {
     QString result = QString::fromLatin1(text);
     for (qsizetype column = picked.size(); column > 0; --column) {
         const QString value = picked.at(column - 1);
         result.replace(u'%' + QString::number(column),
-                       escaped ? QRegularExpression::escape(value) : value);
+                       as == Picked::AsPattern ? QRegularExpression::escape(value) : value);
     }
     return result;
 }
@@ -88,7 +91,8 @@ TEST_P(UnlistedRegisterCodeRunTest, RegisterFileNamesTheCodeTheCommitmentsStillW
     const QStringList picked = pick(sample.connection(), damage.pick);
     ASSERT_FALSE(picked.isEmpty()) << "the sample has no row to damage";
     for (const QString &statement : QString::fromLatin1(damage.damage).split(u';'))
-        Query(sample.connection(), withPicked(statement.toLatin1().constData(), picked, false))
+        Query(sample.connection(),
+              withPicked(statement.toLatin1().constData(), picked, Picked::AsText))
                 .execute();
 
     RecordingPadObserver observer;
@@ -100,7 +104,7 @@ TEST_P(UnlistedRegisterCodeRunTest, RegisterFileNamesTheCodeTheCommitmentsStillW
         SCOPED_TRACE(fileName.toStdString());
         const QRegularExpression pattern(QRegularExpression::anchoredPattern(
                 QString::fromLatin1(expected.code) + QStringLiteral("\\|")
-                + withPicked(expected.id, picked, true)));
+                + withPicked(expected.id, picked, Picked::AsPattern)));
         EXPECT_TRUE(sample.findings().indexOf(pattern) >= 0)
                 << pattern.pattern().toStdString() << "\n"
                 << sample.findings().join(u'\n').toStdString();
@@ -186,7 +190,7 @@ TEST(UnlistedRegisterCodeListRunTest, CodeOfTheCourtCodeListIsListed)
           "DELETE FROM KOVAL_FUNCAO WHERE FUNCCOD = '%1'",
           "INSERT INTO KOVAL_FUNCAO (FUNCANO, FUNCCOD, FUNCNOME, FUNCTIPO, FUNCCODENTGRP) "
           "VALUES (2019, '%1', 'FUNCAO DA LISTA', 'E', 1)"}) {
-        Query(sample.connection(), withPicked(statement, picked, false)).execute();
+        Query(sample.connection(), withPicked(statement, picked, Picked::AsText)).execute();
     }
 
     RecordingPadObserver observer;
