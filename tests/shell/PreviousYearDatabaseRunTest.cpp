@@ -166,7 +166,7 @@ TEST_P(PreviousYearDatabaseReportTest, SaysThePreviousYearsDatabaseIsOfAnotherYe
     ASSERT_TRUE(run.finish());
     const QString said = run.said();
     EXPECT_FALSE(run.crashed()) << said.toStdString();
-    EXPECT_EQ(run.exitCode(), 0) << said.toStdString();
+    EXPECT_EQ(run.exitCode(), 1) << said.toStdString();
     EXPECT_TRUE(run.errors().contains(
             QStringLiteral("VESKA2018.FDB é do exercício 2019, mas deveria ser do exercício 2018")))
             << said.toStdString();
