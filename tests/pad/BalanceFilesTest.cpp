@@ -570,4 +570,88 @@ INSTANTIATE_TEST_SUITE_P(
                           }}),
         [](const testing::TestParamInfo<KindCase> &info) { return info.param.name; });
 
+// A null that keeps a movement out of BAL_DESP's sums or an alteration out of DECRETO, in a March
+// run: the finding names the movement and the column, the file ends as incorrect, and both files
+// are those of a run without the movement, so that no half of it is counted.
+struct NullMovementCase
+{
+    const char *name;
+    const char *damage;
+    // The finding's code and identification.
+    const char *finding;
+    const char *withoutMovement;
+};
+
+class BalanceNullRunTest : public BalanceRunTest,
+                           public testing::WithParamInterface<NullMovementCase>
+{
+protected:
+    BalanceNullRunTest() { run.database.run("ALTER TABLE DESALD ALTER VALOR DROP NOT NULL"); }
+
+    std::set<QString> logged()
+    {
+        std::set<QString> records;
+        ClientDataSet &log = run.cdsXML_Erros;
+        for (log.First(); !log.Eof(); log.Next()) {
+            records.insert(log.FieldByName(u"SEQ").AsString().trimmed() + u' '
+                           + log.FieldByName(u"ID").AsString().trimmed());
+        }
+        return records;
+    }
+};
+
+TEST_P(BalanceNullRunTest, MovementIsReportedAndCountsNowhere)
+{
+    const NullMovementCase &nullCase = GetParam();
+    run.database.run(QString::fromLatin1(nullCase.damage));
+    generate();
+    const QByteArray balDesp = run.outputBytes("BAL_DESP.txt");
+    const QByteArray decreto = run.outputBytes("DECRETO.txt");
+    const QString finding = QString::fromLatin1(nullCase.finding);
+    EXPECT_EQ(logged().count(finding), 1u) << finding.toStdString();
+    const QString file = finding.startsWith(u"DEC") ? "DECRETO.txt" : "BAL_DESP.txt";
+    EXPECT_EQ(row(file)->state, PadFileState::Incorrect);
+
+    run.database.run(QString::fromLatin1(nullCase.withoutMovement));
+    generate();
+    EXPECT_EQ(logged().count(finding), 0u);
+    EXPECT_EQ(run.outputBytes("BAL_DESP.txt"), balDesp);
+    EXPECT_EQ(run.outputBytes("DECRETO.txt"), decreto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Nulls, BalanceNullRunTest,
+        testing::Values(
+                // Its settlement and payments go with it.
+                NullMovementCase {"CommitmentWithoutAllocation",
+                                  "UPDATE DESPES SET FICHA = NULL WHERE PKEMP = 1",
+                                  "BAL_05 PKEMP: 1, DESPES.FICHA",
+                                  "DELETE FROM DESPES WHERE PKEMP = 1"},
+                NullMovementCase {"CommittedAmount",
+                                  "UPDATE DESPES SET VADEM = NULL WHERE PKEMP = 2",
+                                  "BAL_05 PKEMP: 2, DESPES.VADEM",
+                                  "UPDATE DESPES SET VADEM = 0.00 WHERE PKEMP = 2"},
+                NullMovementCase {"SettledAmount",
+                                  "UPDATE VIEWLIQ SET VADEM = NULL WHERE PKEMP = 2",
+                                  "BAL_05 PKEMP: 2, VIEWLIQ.VADEM",
+                                  "DELETE FROM VIEWLIQ WHERE VADEM IS NULL"},
+                NullMovementCase {"PaidAmount",
+                                  "UPDATE VIEWVAPAG SET VAPAG = NULL WHERE PKEMP = 1 AND DTPAG = "
+                                  "'2019-03-25'",
+                                  "BAL_05 PKEMP: 1, VIEWVAPAG.VAPAG",
+                                  "DELETE FROM VIEWVAPAG WHERE VAPAG IS NULL"},
+                // The reallocation is neither a positive nor a negative one.
+                NullMovementCase {"ReallocatedAmount",
+                                  "UPDATE DESALD SET VALOR = NULL WHERE FICHA = 1 AND IE = 9 AND "
+                                  "DTLAN = '2019-02-05'",
+                                  "BAL_05 FICHA: 1, DATA: 05/02/2019, DESALD.VALOR",
+                                  "DELETE FROM DESALD WHERE VALOR IS NULL"},
+                // A supplement without value has neither credit nor debit in DECRETO.
+                NullMovementCase {"SupplementInTheDecree",
+                                  "UPDATE DESALD SET VALOR = NULL WHERE FICHA = 1 AND DTLAN = "
+                                  "'2019-03-10'",
+                                  "DEC_14 DECRETO: 030/2019, FICHA: 1, DESALD.VALOR",
+                                  "DELETE FROM DESALD WHERE VALOR IS NULL"}),
+        [](const testing::TestParamInfo<NullMovementCase> &info) { return info.param.name; });
+
 } // namespace

@@ -125,6 +125,89 @@ TEST_F(JournalFilesTest, EachRunTakesTheHistoriesOfItsEntities)
               QStringList({"DIA_01 CONTA: 111111901, SEQ_SAGRES: 5, DOCUMENTO: 123456789012345"}));
 }
 
+// A null where the journal needs an amount, a date or the account's type, set on a fresh copy of
+// the fixture: a finding names the journal line or account and the column, the file ends as
+// incorrect, and the line counts in neither side's sum: the file is the one written without it.
+struct NullCase
+{
+    const char *name;
+    const char *damage;
+    // The finding's code and identification.
+    const char *finding;
+    // Deletes the journal lines the null keeps out.
+    const char *withoutLines;
+};
+
+void PrintTo(const NullCase &nullCase, std::ostream *os)
+{
+    *os << nullCase.name;
+}
+
+class JournalNullTest : public JournalFilesTest, public testing::WithParamInterface<NullCase>
+{
+protected:
+    JournalNullTest() { copy.run("ALTER TABLE CONDIA_TCE ALTER DATAE DROP NOT NULL"); }
+
+    WrittenPadFile journalOfTheCopy()
+    {
+        const PadRun run = februaryOf(entity1);
+        Tce4111File writer(run, recordFindings());
+        return WrittenPadFile::write(copy.connection(), writer, file(0), run);
+    }
+
+    FixtureDatabase copy {{"basic.sql", "cadastro.sql", "journal.sql"}};
+};
+
+TEST_P(JournalNullTest, LineIsReportedAndLeftOutOfBothSides)
+{
+    const NullCase &nullCase = GetParam();
+    copy.run(QString::fromLatin1(nullCase.damage));
+    const WrittenPadFile damaged = journalOfTheCopy();
+    EXPECT_EQ(findings, QStringList {QString::fromLatin1(nullCase.finding)});
+    EXPECT_EQ(damaged.state, PadFileState::Incorrect);
+    findings.clear();
+    copy.run(QString::fromLatin1(nullCase.withoutLines));
+    const WrittenPadFile without = journalOfTheCopy();
+    EXPECT_EQ(damaged.bytes, without.bytes);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Nulls, JournalNullTest,
+        testing::Values(
+                NullCase {"Debit",
+                          "UPDATE CONDIA_TCE SET DEBIT = NULL WHERE UG = 1 AND BALCO = "
+                          "'522920101'",
+                          "DIA_03 UG: 1, CONTA: 522920101, DATA: 15/01/2019, SEQ_SAGRES: 1, "
+                          "DOCUMENTO: 42, CONDIA_TCE.DEBIT",
+                          "DELETE FROM CONDIA_TCE WHERE DEBIT IS NULL"},
+                // A credit of 700,00 whose debit is empty: the line is out as a whole, its
+                // credit not counted in the group's.
+                NullCase {"DebitOfACredit",
+                          "UPDATE CONDIA_TCE SET DEBIT = NULL WHERE UG = 1 AND SEQ_SAGRES = 2 AND "
+                          "CREDI = 700.00",
+                          "DIA_03 UG: 1, CONTA: 111111901, DATA: 20/01/2019, SEQ_SAGRES: 2, "
+                          "DOCUMENTO: 1234, CONDIA_TCE.DEBIT",
+                          "DELETE FROM CONDIA_TCE WHERE DEBIT IS NULL"},
+                NullCase {"CreditOfADebit",
+                          "UPDATE CONDIA_TCE SET CREDI = NULL WHERE UG = 1 AND BALCO = "
+                          "'211110000'",
+                          "DIA_03 UG: 1, CONTA: 211110000, DATA: 20/01/2019, SEQ_SAGRES: 2, "
+                          "DOCUMENTO: 1234, CONDIA_TCE.CREDI",
+                          "DELETE FROM CONDIA_TCE WHERE CREDI IS NULL"},
+                NullCase {"Date",
+                          "UPDATE CONDIA_TCE SET DATAE = NULL WHERE UG = 1 AND SEQ_SAGRES = 3 AND "
+                          "DEBIT = 200.00",
+                          "DIA_03 UG: 1, CONTA: 111111901, SEQ_SAGRES: 3, DOCUMENTO: 77, "
+                          "CONDIA_TCE.DATAE",
+                          "DELETE FROM CONDIA_TCE WHERE DATAE IS NULL"},
+                // Without a type the budget unit cannot be told: the account's lines are out.
+                NullCase {"TypeOfTheAccount",
+                          "UPDATE CONPLA_TCE SET TIPO = NULL WHERE BALCO = '622130100'",
+                          "DIA_04 CONTA: 622130100, CONPLA_TCE.TIPO",
+                          "DELETE FROM CONDIA_TCE WHERE BALCO = '622130100'"}),
+        [](const testing::TestParamInfo<NullCase> &info) { return info.param.name; });
+
 TEST_F(JournalFilesTest, CadastroOfTwoRecordsAndLeiameWithTheNotesOfTheSecond)
 {
     const PadRun run = februaryOf(entity1);

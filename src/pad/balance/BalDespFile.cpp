@@ -46,6 +46,7 @@ std::vector<NamedStatement> BalDespFile::statements() const
     std::vector<NamedStatement> all;
     for (const MovementStatement &movement : m_statements.movements())
         all.push_back(movement.statement);
+    all.push_back(m_statements.movementsWithNullValues());
     all.push_back(m_statements.allocations());
     return all;
 }
@@ -65,6 +66,10 @@ void BalDespFile::writeBody(PadFileBody &body)
     PadRegisterGaps(QStringLiteral("BAL_04"), QStringLiteral("BAL_DESP"),
                     QStringLiteral("a dotação"), PadRegisterGaps::Gap::Value)
             .report(m_connection, m_statements.allocationsWithoutKind(), m_findings);
+    PadRegisterGaps(QStringLiteral("BAL_05"), QStringLiteral("BAL_DESP"),
+                    QStringLiteral("o empenho ou a alteração da dotação"),
+                    PadRegisterGaps::Gap::Value)
+            .report(m_connection, m_statements.movementsWithNullValues(), m_findings);
     body.writeRows(statement(), *this);
 }
 

@@ -32,13 +32,14 @@ public:
     // The allocations grouped by key.
     NamedStatement statement() override;
     // Reads the movement sums, reports the allocations whose appropriation is null (their key's
-    // line sums the others) and those of no kind (left out), then writes one line per allocation
-    // key.
+    // line sums the others), those of no kind (left out) and the movements a null keeps out of
+    // the sums, then writes one line per allocation key.
     void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
     void format(const PadRow &row, QString &line) override;
 
-    // Every statement the file reads, in order: the nine movements, then the allocations.
+    // Every statement the file reads, in order: the nine movements, the movements a null keeps
+    // out of them, then the allocations.
     std::vector<NamedStatement> statements() const;
     // Reads the nine movement sums; the lines look them up by key.
     void readMovements();

@@ -1,9 +1,11 @@
 #include "BalDespStatements.h"
 
 #include "pad/PadRun.h"
+#include "pad/SqlDateText.h"
 #include "pad/expenditure/ResourceRegister.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace {
 
@@ -72,6 +74,28 @@ const MovementQuery movementQueries[] = {
 };
 
 const QString grouping = QStringLiteral(" group by 1,2,3,4,5,6,7,8");
+
+// A movement whose amount is null: what names it ("%1" its date), the empty column, its
+// sources, its date and its other conditions; the movement statements' sums would skip it.
+struct NullMovement
+{
+    const char *rowKey;
+    const char *column;
+    const char *sources;
+    const char *date;
+    const char *conditions;
+};
+
+const char *const countedCommitment
+        = "and not y.EXTRA = 'S' and ((x.REFORCO <> 'S') OR (x.REFORCO IS NULL)) ";
+
+const NullMovement nullMovements[] = {
+        {"'PKEMP: ' || x.PKEMP", "DESPES.VADEM", commitments, "x.DATAE", "and x.VADEM is null "},
+        {"'PKEMP: ' || z.PKEMP", "VIEWLIQ.VADEM", settlements, "z.DATAE", "and z.VADEM is null "},
+        {"'PKEMP: ' || z.PKEMP", "VIEWVAPAG.VAPAG", payments, "z.DTPAG", "and z.VAPAG is null "},
+        {"'FICHA: ' || x.FICHA || ', DATA: ' || %1", "DESALD.VALOR", alterations, "x.DTLAN",
+         "and x.VALOR is null and (x.IE between 1 and 4 or x.IE = 9) and y.EXTRA is not null "},
+};
 
 } // namespace
 
@@ -146,6 +170,35 @@ NamedStatement BalDespStatements::allocationsWithoutKind() const
                     + entityJoin() + QStringLiteral("where y.EXTRA is null") + entityFilter()
                     + QStringLiteral(" order by y.FICHA"),
             {}};
+}
+
+// A commitment without allocation belongs to no entity that the run could tell: every run
+// reports it.
+NamedStatement BalDespStatements::movementsWithNullValues() const
+{
+    QStringList selects {
+            QStringLiteral("select 'PKEMP: ' || x.PKEMP as ROW_KEY, 'DESPES.FICHA' as MISSING "
+                           "from DESPES x where x.FICHA is null and x.DATAE >= :DTINI and "
+                           "x.DATAE <= :DTFIM")};
+    for (const NullMovement &movement : nullMovements) {
+        const QString date = QString::fromLatin1(movement.date);
+        QString conditions = QString::fromLatin1(movement.conditions);
+        if (QLatin1String(movement.sources) != QLatin1String(alterations))
+            conditions += QLatin1String(countedCommitment);
+        QString rowKey = QLatin1String(movement.rowKey);
+        if (rowKey.contains(QLatin1String("%1")))
+            rowKey = rowKey.arg(sqlDateText(date));
+        selects << QStringLiteral("select %1, '%2' %3")
+                                   .arg(rowKey, QLatin1String(movement.column),
+                                        QLatin1String(movement.sources))
+                           + entityJoin() + QStringLiteral("where ") + date
+                           + QStringLiteral(" >= :DTINI and ") + date
+                           + QStringLiteral(" <= :DTFIM ") + conditions + entityFilter();
+    }
+    const QDate firstDay(m_run.year.toInt(), 1, 1);
+    return {selects.join(QStringLiteral(" union ")) + QStringLiteral(" order by 2, 1"),
+            {{QStringLiteral("DTINI"), Value(firstDay)},
+             {QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
 QString BalDespStatements::keyColumns() const

@@ -57,6 +57,10 @@ public:
     // whether they belong in the balance cannot be told, so neither they nor their movements are
     // in it. ROW_KEY names each allocation, MISSING the empty column.
     NamedStatement allocationsWithoutKind() const;
+    // The year-to-date movements that the sums skip for a null: a commitment without
+    // allocation, and the entity's commitments, settlements, payments and alterations without
+    // an amount. ROW_KEY names each, MISSING the empty column.
+    NamedStatement movementsWithNullValues() const;
 
 private:
     NamedStatement movement(const char *sum, const char *sources, const char *date,

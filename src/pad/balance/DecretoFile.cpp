@@ -62,6 +62,13 @@ const QString withoutKind = QStringLiteral(
 const QString ofNoKind
         = QStringLiteral("AND (C.DOTAC IS NULL OR (C.DOTAC = 0 AND TRIM(C.CREDITO) = '')) ");
 
+// An alteration without value has neither credit nor debit: it is reported instead.
+const QString withValue = QStringLiteral("AND A.VALOR IS NOT NULL ");
+const QString withoutValue = QStringLiteral(
+        "SELECT DISTINCT 'DECRETO: ' || A.DECRETO || ', FICHA: ' || A.FICHA AS ROW_KEY, "
+        "'DESALD.VALOR' AS MISSING ");
+const QString ofNoValue = QStringLiteral("AND A.VALOR IS NULL ");
+
 // By decree, then allocation and date, then every written column, so that a run is repeatable.
 const QString order = QStringLiteral("ORDER BY 3, 6, 4, 1, 2, 10, 5, 9, 7, 8");
 
@@ -84,7 +91,7 @@ NamedStatement DecretoFile::statement()
         if (tipo > 1)
             sql += QStringLiteral("UNION ALL ");
         sql += columns + QString::number(tipo) + QStringLiteral(" AS TIPO") + unknownDecree
-               + sources(m_run.entity) + allocationKinds[tipo - 1] + upToTheEnd
+               + sources(m_run.entity) + allocationKinds[tipo - 1] + withValue + upToTheEnd
                + m_run.entity.filterAs(QStringLiteral("C")) + u' ';
     }
     return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
@@ -92,14 +99,19 @@ NamedStatement DecretoFile::statement()
 
 void DecretoFile::writeBody(PadFileBody &body)
 {
-    const NamedStatement check {withoutKind + sources(m_run.entity) + ofNoKind + upToTheEnd
-                                        + m_run.entity.filterAs(QStringLiteral("C"))
-                                        + QStringLiteral(" ORDER BY 1"),
-                                {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
-    if (PadRegisterGaps(QStringLiteral("DEC_13"), QStringLiteral("DECRETO"),
-                        QStringLiteral("a dotação"), PadRegisterGaps::Gap::Value)
-                .report(body.connection(), check, m_findings))
-        m_hadFinding = true;
+    const auto report = [&](const char *code, const QString &select, const QString &condition,
+                            const QString &correction) {
+        const NamedStatement check {select + sources(m_run.entity) + condition + upToTheEnd
+                                            + m_run.entity.filterAs(QStringLiteral("C"))
+                                            + QStringLiteral(" ORDER BY 1"),
+                                    {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+        if (PadRegisterGaps(QLatin1String(code), QStringLiteral("DECRETO"), correction,
+                            PadRegisterGaps::Gap::Value)
+                    .report(body.connection(), check, m_findings))
+            m_hadFinding = true;
+    };
+    report("DEC_13", withoutKind, ofNoKind, QStringLiteral("a dotação"));
+    report("DEC_14", withoutValue, ofNoValue, QStringLiteral("a alteração orçamentária"));
     PadFileWriter::writeBody(body);
 }
 

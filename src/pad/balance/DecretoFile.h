@@ -19,7 +19,7 @@ public:
     PadFileState finishedState() const override;
     NamedStatement statement() override;
     // Reports the alterations of allocations of no kind (a null appropriation, or none and an
-    // empty kind of credit), which get no line, then writes the lines.
+    // empty kind of credit) and those without value, which get no line, then writes the lines.
     void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
     // An alteration whose decree is not registered gets no line and is a finding.

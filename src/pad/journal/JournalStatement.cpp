@@ -1,5 +1,7 @@
 #include "JournalStatement.h"
 
+#include "JournalLineGaps.h"
+
 #include "pad/PadRun.h"
 
 #include <QStringList>
@@ -93,8 +95,9 @@ QString JournalStatement::groups(const PadRunEntity &entity)
                             "sum(a.DEBIT) as DEBITO, sum(a.CREDI) as CREDITO ")
            + entries + entity.joinAs(QStringLiteral("b")) + chart
            + QStringLiteral("where a.SEQ_SAGRES is not null and (a.ie >= 2 and a.ie <= 34) "
-                            "and (a.DATAE + 0 <= :DTFIM)")
-           + entity.filterAs(QStringLiteral("b")) + QStringLiteral(" group by 1,2,3,4,5,6,7,8,9");
+                            "and (a.DATAE + 0 <= :DTFIM) and c.TIPO is not null and ")
+           + JournalLineGaps::countable(QStringLiteral("a")) + entity.filterAs(QStringLiteral("b"))
+           + QStringLiteral(" group by 1,2,3,4,5,6,7,8,9");
 }
 
 // Every line of the run's entities with the control number counts, whatever its date or kind.

@@ -6,7 +6,8 @@ struct PadRun;
 struct PadRunEntity;
 
 // The statement of the journal file: the journal lines of the run's entities that carry a
-// control number, of the year's ordinary and closing entries up to the end of the period, summed
+// control number, of the year's ordinary and closing entries up to the end of the period, with a
+// debit, a credit, a date and an account whose type the chart gives (JournalLineGaps), summed
 // per account, control number, document and side, a side kept when its sum is positive. Each row
 // brings the history of its control number: the smallest history of the run's entities' lines
 // with that number, so that a run is repeatable and nothing is held for the year. Rows come in

@@ -1,5 +1,6 @@
 #include "Tce4111File.h"
 
+#include "JournalLineGaps.h"
 #include "JournalStatement.h"
 
 #include "pad/PadFileBody.h"
@@ -29,19 +30,30 @@ PadFileState Tce4111File::finishedState() const
 }
 
 // The entity's lines are read through the entity index; the date ("+ 0") only filters them, as
-// its index would walk every entity's lines of the year.
+// its index would walk every entity's lines of the year. Before the lines, the findings of the
+// lines left out: of an account the chart lacks or whose type it leaves empty, or with an empty
+// amount or date.
 void Tce4111File::writeBody(PadFileBody &body)
 {
-    const NamedStatement check {
-            PadRegisterGaps::journalAccountsWithoutChart(
-                    QStringLiteral("A.SEQ_SAGRES IS NOT NULL AND A.IE >= 2 AND A.IE <= 34 AND "
-                                   "A.DATAE + 0 <= :DTFIM")
-                            + m_run.entity.filterOn(QStringLiteral("A.UG")),
-                    m_run.entity.joinOn(QStringLiteral("A.UG"))),
-            {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
-    m_leftOut = PadRegisterGaps(QStringLiteral("DIA_02"), QStringLiteral("TCE_4111"),
-                                QStringLiteral("o lançamento"))
-                        .report(body.connection(), check, m_findings);
+    const QString join = m_run.entity.joinOn(QStringLiteral("A.UG"));
+    const QString lines = QStringLiteral("A.SEQ_SAGRES IS NOT NULL AND A.IE >= 2 AND A.IE <= 34 ");
+    const QString filter = m_run.entity.filterOn(QStringLiteral("A.UG"));
+    const QString inPeriod = lines + QStringLiteral("AND A.DATAE + 0 <= :DTFIM") + filter;
+    const QString inPeriodOrUndated
+            = lines + QStringLiteral("AND (A.DATAE + 0 <= :DTFIM OR A.DATAE IS NULL)") + filter;
+    const auto report = [&](const char *code, const QString &sql, PadRegisterGaps::Gap gap) {
+        const NamedStatement check {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+        if (PadRegisterGaps(QLatin1String(code), QStringLiteral("TCE_4111"),
+                            QStringLiteral("o lançamento"), gap)
+                    .report(body.connection(), check, m_findings))
+            m_leftOut = true;
+    };
+    report("DIA_02", PadRegisterGaps::journalAccountsWithoutChart(inPeriod, join),
+           PadRegisterGaps::Gap::Register);
+    report("DIA_03", JournalLineGaps::linesWithNullValues(join, inPeriodOrUndated),
+           PadRegisterGaps::Gap::Value);
+    report("DIA_04", JournalLineGaps::accountsWithoutType(join, inPeriod),
+           PadRegisterGaps::Gap::Value);
     PadFileWriter::writeBody(body);
 }
 

@@ -9,8 +9,9 @@ struct PadRun;
 // The general journal file TCE_4111, 260 characters a line: the year's journal lines with a
 // control number, summed per account, control number, document and side (JournalStatement),
 // with the history of the control number. A code that does not fit keeps its last digits and
-// the line goes to the findings. Lines of an account the court chart lacks are left out, each
-// account a finding.
+// the line goes to the findings. Lines of an account the court chart lacks or whose type it
+// leaves empty are left out, each account a finding; so is a line with an empty debit, credit or
+// date, each line a finding (JournalLineGaps).
 class Tce4111File final : public PadFileWriter
 {
 public:

@@ -1,6 +1,7 @@
 #include "BalRecFile.h"
 
 #include "DeductionsWithoutChart.h"
+#include "NullRevenueAmounts.h"
 #include "RevenueRowType.h"
 #include "UnusableRevenueCodes.h"
 
@@ -42,8 +43,11 @@ NamedStatement BalRecFile::statement()
 
 std::vector<NamedStatement> BalRecFile::statements() const
 {
-    return {m_statements.validCodes(), UnusableRevenueCodes(m_run, m_connection).statement(),
-            DeductionsWithoutChart(m_run, m_connection).statement(), m_statements.levels(),
+    return {m_statements.validCodes(),
+            UnusableRevenueCodes(m_run, m_connection).statement(),
+            DeductionsWithoutChart(m_run, m_connection).statement(),
+            NullRevenueAmounts(m_run, m_connection).statement(),
+            m_statements.levels(),
             m_statements.deductions()};
 }
 
@@ -65,6 +69,9 @@ void BalRecFile::writeBody(PadFileBody &body)
             .report(QStringLiteral("BREC_02"), QStringLiteral("BAL_REC"), m_findings);
     m_leftOut = DeductionsWithoutChart(m_run, m_connection)
                         .report(QStringLiteral("BREC_03"), QStringLiteral("BAL_REC"), m_findings);
+    if (NullRevenueAmounts(m_run, m_connection)
+                .report(QStringLiteral("BREC_04"), QStringLiteral("BAL_REC"), m_findings))
+        m_leftOut = true;
     body.writeRows(m_statements.levels(), *this);
     body.writeRows(m_statements.deductions(), *this);
 }

@@ -16,7 +16,8 @@ struct PadRun;
 // chart no statement runs and the file has no records; otherwise it counts as written also
 // without a line. A revenue code the chart leaves without a usable row is a finding
 // (UnusableRevenueCodes); a deduction whose revenue code the chart lacks has no row and is a
-// finding that ends the file as incorrect (DeductionsWithoutChart). Lines are written as the rows
+// finding that ends the file as incorrect (DeductionsWithoutChart), as is an empty amount of a
+// revenue line, which no row sums (NullRevenueAmounts). Lines are written as the rows
 // arrive; the writer holds nothing but the column positions. An amount or code that does not fit
 // its field is cut and reported.
 class BalRecFile final : public PadFileWriter
@@ -47,7 +48,7 @@ private:
     Connection &m_connection;
     PadFindingSink m_findings;
     BalRecStatements m_statements;
-    // Whether deductions were left out for a revenue code the chart lacks.
+    // Whether deductions or revenue amounts were left out (a code the chart lacks, a null).
     bool m_leftOut = false;
     Columns m_columns {};
 };

@@ -16,7 +16,8 @@ constexpr int amountCount = 4;
 const char *const amountNames[amountCount] = {"ORCADA", "REALIZADA", "ATUALIZADA", "EXISTE"};
 
 // What one kind of row adds to a line's sums: the alias of its code, of the line that gives
-// unit and resource and of the entity; its amounts in the order of amountNames.
+// unit and resource and of the entity; its amounts in the order of amountNames. A row whose
+// amount is null adds nothing; NullRevenueAmounts reports it.
 struct LineSource
 {
     const char *code;
@@ -34,7 +35,8 @@ const LineSource lineSources[] = {
          "X",
          {"X.TOTOR", "0", "X.TOTOR", "0"},
          "FROM RECORC X",
-         "LEFT JOIN RECDIS D ON D.FICHA = X.FICHA WHERE X.CODRE IS NOT NULL"},
+         "LEFT JOIN RECDIS D ON D.FICHA = X.FICHA WHERE X.CODRE IS NOT NULL AND X.TOTOR IS NOT "
+         "NULL"},
         // EXISTE counts the non-zero collections. The run's lines lead ("+ 0" on their key):
         // their collections and alterations are read through the line index.
         {"Y",
@@ -42,20 +44,21 @@ const LineSource lineSources[] = {
          "Y",
          {"0", "X.VAREC", "0", "CASE WHEN X.VAREC <> 0.00 THEN 1 ELSE 0 END"},
          "FROM RECEIT X INNER JOIN RECDIS Y ON X.FICHA = Y.FICHA + 0",
-         "WHERE X.DTREC <= :DTFIM"},
+         "WHERE X.DTREC <= :DTFIM AND X.VAREC IS NOT NULL"},
         // EXISTE counts every alteration of the year.
         {"Z",
          "Z",
          "Z",
          {"0", "0", "CASE WHEN Y.DTLAN <= :DTFIM THEN Y.VALOR ELSE 0 END", "Y.VALOR"},
          "FROM RECALP Y INNER JOIN RECDIS Z ON Y.FICHA = Z.FICHA + 0",
-         "WHERE Z.CODRE IS NOT NULL"},
+         "WHERE Z.CODRE IS NOT NULL AND Y.VALOR IS NOT NULL"},
         {"X",
          "D",
          "Y",
          {"0", "0", "0", "X.TOTAL"},
          "FROM PREREC X INNER JOIN RECORC Y ON Y.FICHA = X.FICHARECORC",
-         "LEFT JOIN RECDIS D ON D.FICHA = Y.FICHA WHERE X.CODRE IS NOT NULL"},
+         "LEFT JOIN RECDIS D ON D.FICHA = Y.FICHA WHERE X.CODRE IS NOT NULL AND X.TOTAL IS NOT "
+         "NULL"},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ReceitaFile.h"
 
 #include "DeductionsWithoutChart.h"
+#include "NullRevenueAmounts.h"
 #include "ReceitaStatement.h"
 #include "RevenueRowType.h"
 #include "UnusableRevenueCodes.h"
@@ -52,6 +53,9 @@ void ReceitaFile::writeBody(PadFileBody &body)
             .report(QStringLiteral("REC_02"), QStringLiteral("RECEITA"), m_findings);
     m_leftOut = DeductionsWithoutChart(m_run, m_connection)
                         .report(QStringLiteral("REC_03"), QStringLiteral("RECEITA"), m_findings);
+    if (NullRevenueAmounts(m_run, m_connection)
+                .report(QStringLiteral("REC_04"), QStringLiteral("RECEITA"), m_findings))
+        m_leftOut = true;
     PadFileWriter::writeBody(body);
 }
 

@@ -18,7 +18,8 @@ struct PadRun;
 // statement's rows arrive; the writer holds nothing but the column positions. The statement
 // always returns the deduction root, so the file counts as written also without a line. An
 // amount or code that does not fit its field is cut as the formatters cut and reported. A
-// deduction whose revenue code the chart lacks has no row; the file then ends as incorrect.
+// deduction whose revenue code the chart lacks has no row, and an empty amount of a revenue line
+// counts in none (NullRevenueAmounts); the file then ends as incorrect.
 class ReceitaFile final : public PadFileWriter
 {
 public:
@@ -51,7 +52,7 @@ private:
     PadFindingSink m_findings;
     // The month of the period's end; the day plays no part.
     int m_month;
-    // Whether deductions were left out for a revenue code the chart lacks.
+    // Whether deductions or revenue amounts were left out (a code the chart lacks, a null).
     bool m_leftOut = false;
     Columns m_columns {};
 };

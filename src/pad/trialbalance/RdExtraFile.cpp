@@ -9,7 +9,8 @@
 
 namespace {
 
-// The unit of the entity for an analytic account, "0000" for a synthetic one.
+// The unit of the entity for an analytic account, "0000" for a synthetic one; an account of no
+// type is left out and reported.
 const QString sources = QStringLiteral(
         "  SELECT CASE WHEN C.TIPO = 'A' THEN B.TIPO_TCE4 ELSE '0000' END AS UNIORCAM, "
         "CASE WHEN A.SALDO_FINAL > 0.00 THEN 'R' ELSE 'D' END AS IDENT, '07' AS TIPO, "
@@ -18,7 +19,14 @@ const QString sources = QStringLiteral(
         "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG "
         "INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO "
         "INNER JOIN EXTRA D ON D.BALCO = A.BALCO ");
-const QString balances = QStringLiteral("WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 ");
+const QString balances
+        = QStringLiteral("WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 AND C.TIPO IS NOT NULL ");
+
+// The December balances of the extra-budgetary accounts, in PadRegisterGaps' columns.
+const QString decemberBalances = QStringLiteral(
+        "SELECT 'UG: ' || A.UG || ', CONTA: ' || A.BALCO AS ROW_KEY, %1 AS MISSING "
+        "FROM CONPLA_TCE_MES A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG INNER JOIN EXTRA D ON "
+        "D.BALCO = A.BALCO ");
 
 } // namespace
 
@@ -40,20 +48,38 @@ PadFileState RdExtraFile::finishedState() const
     return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
 }
 
+// Before the lines, the findings of the balances left out: of an account the chart lacks or
+// whose type it leaves empty, and an empty balance.
 void RdExtraFile::writeBody(PadFileBody &body)
 {
-    const NamedStatement check {
-            QStringLiteral("SELECT DISTINCT 'UG: ' || A.UG AS ROW_KEY, 'CONTA: ' || A.BALCO AS "
-                           "MISSING FROM CONPLA_TCE_MES A INNER JOIN TABEMPRESA B ON B.EMPRESA = "
-                           "A.UG INNER JOIN EXTRA D ON D.BALCO = A.BALCO ")
-                    + m_run.entity.joinAs(QStringLiteral("B"))
-                    + QStringLiteral("WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 AND NOT EXISTS "
-                                     "(SELECT 1 FROM CONPLA_TCE C WHERE C.BALCO = A.BALCO)")
-                    + m_run.entity.filterAs(QStringLiteral("B")) + QStringLiteral(" ORDER BY 2, 1"),
-            {}};
-    m_leftOut = PadRegisterGaps(QStringLiteral("EXTRA_02"), QStringLiteral("RD_EXTRA"),
-                                QStringLiteral("o saldo da conta"))
-                        .report(body.connection(), check, m_findings);
+    const QString join = m_run.entity.joinAs(QStringLiteral("B"));
+    const QString filter = m_run.entity.filterAs(QStringLiteral("B"));
+    const QString withoutChart
+            = QStringLiteral("SELECT DISTINCT 'UG: ' || A.UG AS ROW_KEY, 'CONTA: ' || A.BALCO AS "
+                             "MISSING FROM CONPLA_TCE_MES A INNER JOIN TABEMPRESA B ON B.EMPRESA = "
+                             "A.UG INNER JOIN EXTRA D ON D.BALCO = A.BALCO ")
+              + join
+              + QStringLiteral("WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 AND NOT EXISTS "
+                               "(SELECT 1 FROM CONPLA_TCE C WHERE C.BALCO = A.BALCO)")
+              + filter;
+    const QString withoutBalance
+            = decemberBalances.arg(QStringLiteral("'CONPLA_TCE_MES.SALDO_FINAL'")) + join
+              + QStringLiteral("WHERE A.MES = 12 AND A.SALDO_FINAL IS NULL") + filter;
+    const QString withoutType
+            = decemberBalances.arg(QStringLiteral("'CONPLA_TCE.TIPO'"))
+              + QStringLiteral("INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO ") + join
+              + QStringLiteral("WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 AND C.TIPO IS NULL")
+              + filter;
+    const auto report = [&](const char *code, const QString &sql, PadRegisterGaps::Gap gap) {
+        if (PadRegisterGaps(QLatin1String(code), QStringLiteral("RD_EXTRA"),
+                            QStringLiteral("o saldo da conta"), gap)
+                    .report(body.connection(), {sql + QStringLiteral(" ORDER BY 2, 1"), {}},
+                            m_findings))
+            m_leftOut = true;
+    };
+    report("EXTRA_02", withoutChart, PadRegisterGaps::Gap::Register);
+    report("EXTRA_03", withoutBalance + QStringLiteral(" UNION ") + withoutType,
+           PadRegisterGaps::Gap::Value);
     PadFileWriter::writeBody(body);
 }
 

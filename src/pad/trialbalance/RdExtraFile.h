@@ -9,8 +9,8 @@ struct PadRun;
 // account and entity of the run with a final balance of December that is not zero, "R" for a
 // positive balance and "D" for a negative one. The period plays no part. An amount or code that
 // does not fit its field is cut and reported. The balance of an extra-budgetary account the
-// court chart lacks is left out and reported; an account outside the extra-budgetary list is
-// simply none of this file's.
+// court chart lacks or whose type it leaves empty, and an empty balance, are left out and
+// reported; an account outside the extra-budgetary list is simply none of this file's.
 class RdExtraFile final : public PadFileWriter
 {
 public:

@@ -8,6 +8,7 @@
 #include "shell/funcoes.h"
 
 #include "pad/PadRow.h"
+#include "platform/db/RowCursor.h"
 #include "platform/text/Delphi.h"
 
 namespace {
@@ -57,15 +58,55 @@ PadFileState TrialBalanceFile::finishedState() const
 void TrialBalanceFile::writeBody(PadFileBody &body)
 {
     body.setHadRecords();
-    m_leftOut = PadRegisterGaps(QStringLiteral("BVER_02"), PadFileItems::info(m_kind.item).text,
-                                QStringLiteral("o lançamento"))
-                        .report(m_connection, m_statements.accountsWithoutChart(), m_findings);
+    reportGaps();
     m_levelSums.read(m_connection, m_statements.journalSums());
     for (m_level = 1; m_level <= LevelSums::levelCount; ++m_level)
         body.writeRows(m_statements.synthetic(m_level), *this);
     m_level = 0;
     body.setStatusTitle(analyticTitle());
     body.writeRows(m_statements.analytic(), *this);
+}
+
+// The journal lines and chart accounts whose amounts no line carries, each a finding: of an
+// account the chart lacks, with an empty amount or date, of an account whose type or level code
+// is empty.
+void TrialBalanceFile::reportGaps()
+{
+    const QString file = PadFileItems::info(m_kind.item).text;
+    const auto report = [&](const char *code, const QString &correction,
+                            const NamedStatement &check, PadRegisterGaps::Gap gap) {
+        if (PadRegisterGaps(QLatin1String(code), file, correction, gap)
+                    .report(m_connection, check, m_findings))
+            m_leftOut = true;
+    };
+    report("BVER_02", QStringLiteral("o lançamento"), m_statements.accountsWithoutChart(),
+           PadRegisterGaps::Gap::Register);
+    report("BVER_03", QStringLiteral("o lançamento"), m_statements.linesWithNullValues(),
+           PadRegisterGaps::Gap::Value);
+    report("BVER_04", QStringLiteral("a conta no plano de contas"),
+           m_statements.chartAccountsWithNullColumns(), PadRegisterGaps::Gap::Value);
+    reportSyntheticAccountsWithLines(file);
+}
+
+// The file's totals are the journal's, but these accounts' amounts are in no line below them.
+void TrialBalanceFile::reportSyntheticAccountsWithLines(const QString &file)
+{
+    RowCursor cursor(m_connection, m_statements.syntheticAccountsWithLines());
+    cursor.open();
+    while (cursor.next()) {
+        m_leftOut = true;
+        const QString balco = cursor.text(0).trimmed();
+        if (m_findings) {
+            m_findings({QStringLiteral("BVER_05"), file, QStringLiteral("CONTA: ") + balco,
+                        QStringLiteral("A conta %1 não é analítica no plano de contas e tem "
+                                       "lançamentos: eles entram nos totais das contas acima dela, "
+                                       "mas em nenhuma linha de conta analítica do arquivo.")
+                                .arg(balco),
+                        QStringLiteral("Transfira os lançamentos para uma conta analítica (ou "
+                                       "corrija o tipo da conta no plano de contas) e gere o "
+                                       "arquivo novamente.")});
+        }
+    }
 }
 
 void TrialBalanceFile::prepare(const PadRow &cursor)

@@ -16,7 +16,10 @@ struct PadRun;
 // chart, level by level, then per analytic account, budget unit, surplus indicator and resource
 // (TrialBalanceStatements), each written as its row arrives. The synthetic accounts' balances
 // come from the journal sums read first (LevelSums). The file counts as written also without a
-// line. An amount or code that does not fit its field is cut and reported.
+// line. An amount or code that does not fit its field is cut and reported. A journal line with an
+// empty debit, credit or date counts nowhere, a chart account whose type or level code is empty
+// has no line or misses a level's totals, and the lines of an account that is not analytic are
+// in the synthetic totals but in no analytic line: each is reported before the lines.
 class TrialBalanceFile final : public PadFileWriter
 {
 public:
@@ -43,6 +46,8 @@ private:
 
     // The status title of the analytic accounts.
     QString analyticTitle() const;
+    void reportGaps();
+    void reportSyntheticAccountsWithLines(const QString &file);
     TrialBalanceAmounts amountsOf(const PadRow &row, const QString &balco) const;
 
     const TrialBalanceKind &m_kind;
@@ -52,7 +57,7 @@ private:
     LevelSums m_levelSums;
     // The level of the synthetic accounts being written; 0 while the analytic accounts are.
     int m_level = 0;
-    // Whether journal lines were left out for an account the chart lacks.
+    // Whether journal lines or chart accounts were left out (reportGaps()).
     bool m_leftOut = false;
     Columns m_columns {};
 };

@@ -2,6 +2,7 @@
 
 #include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
+#include "pad/journal/JournalLineGaps.h"
 
 #include <QStringList>
 
@@ -127,7 +128,8 @@ QString TrialBalanceStatements::journalTotals(const QString &keys, int keyCount)
                      .arg(opening, movement, closing)
            + QStringLiteral("FROM CONDIA_TCE A ") + m_run.entity.joinOn(QStringLiteral("A.UG"))
            + QStringLiteral("WHERE ") + entriesUpTo(u"A")
-           + QStringLiteral("AND (%1 OR %2) ").arg(opening, closing)
+           + QStringLiteral("AND (%1 OR %2) AND ").arg(opening, closing)
+           + JournalLineGaps::countable(QStringLiteral("A"))
            + m_run.entity.filterOn(QStringLiteral("A.UG")) + QStringLiteral(" GROUP BY ")
            + groups.join(QStringLiteral(", "));
 }
@@ -168,10 +170,46 @@ QString TrialBalanceStatements::entriesUpTo(QStringView alias) const
 
 NamedStatement TrialBalanceStatements::accountsWithoutChart() const
 {
-    const QString sql = PadRegisterGaps::journalAccountsWithoutChart(
-            entriesUpTo(u"A") + QStringLiteral("AND (A.IE <= 1 OR A.DATAE <= :DTFIM)")
-                    + m_run.entity.filterOn(QStringLiteral("A.UG")),
-            m_run.entity.joinOn(QStringLiteral("A.UG")));
+    return journalCheck(PadRegisterGaps::journalAccountsWithoutChart(
+            journalLines(QString()), m_run.entity.joinOn(QStringLiteral("A.UG"))));
+}
+
+NamedStatement TrialBalanceStatements::linesWithNullValues() const
+{
+    return journalCheck(JournalLineGaps::linesWithNullValues(
+            m_run.entity.joinOn(QStringLiteral("A.UG")),
+            journalLines(QStringLiteral(" OR A.DATAE IS NULL"))));
+}
+
+NamedStatement TrialBalanceStatements::chartAccountsWithNullColumns() const
+{
+    return journalCheck(JournalLineGaps::chartAccountsWithNullColumns(
+            m_run.entity.joinOn(QStringLiteral("A.UG")), journalLines(QString())));
+}
+
+// The chart leads: a synthetic account's few lines, usually none, are found through the account
+// index.
+NamedStatement TrialBalanceStatements::syntheticAccountsWithLines() const
+{
+    return journalCheck(QStringLiteral("SELECT C.BALCO FROM CONPLA_TCE C WHERE C.TIPO <> 'A' AND "
+                                       "EXISTS (SELECT 1 FROM CONDIA_TCE A ")
+                        + m_run.entity.joinOn(QStringLiteral("A.UG"))
+                        + QStringLiteral("WHERE A.BALCO = C.BALCO AND ") + journalLines(QString())
+                        + QStringLiteral(" AND ") + JournalLineGaps::countable(QStringLiteral("A"))
+                        + QStringLiteral(") ORDER BY 1"));
+}
+
+// The journal lines of A (CONDIA_TCE) that the sums read, whatever their amounts, and those
+// that orAlso adds ("OR ...") to the date condition.
+QString TrialBalanceStatements::journalLines(const QString &orAlso) const
+{
+    return entriesUpTo(u"A") + QStringLiteral("AND (A.IE <= 1 OR A.DATAE <= :DTFIM") + orAlso + u')'
+           + m_run.entity.filterOn(QStringLiteral("A.UG"));
+}
+
+// A check over the lines of journalLines(), up to the later of the two ends the file reads.
+NamedStatement TrialBalanceStatements::journalCheck(const QString &sql) const
+{
     const QDate end = m_kind.syntheticToYearEnd ? QDate(m_firstDay.year(), 12, 31) : m_run.end;
     return {sql, {{QStringLiteral("DTFIM"), Value(std::max(end, m_run.end))}}};
 }

@@ -28,7 +28,8 @@ public:
     // The opening debits and credits (kinds up to 1, any date), the year's debits and credits
     // (from the first of January to the end, kinds above 1) and the closing debits and credits
     // (up to the end) per account, with the account's N1 to N10, of the kinds up to the kind's
-    // last only. The end is the period's, or the year's last day for a kind that takes it.
+    // last only, of the lines with a debit, a credit and a date. The end is the period's, or the
+    // year's last day for a kind that takes it.
     NamedStatement journalSums() const;
     // The synthetic accounts of level 1 to 10: each its own code at that level and different
     // from its code at the level above.
@@ -37,6 +38,16 @@ public:
     // The accounts of the journal lines the sums read that the chart lacks: their amounts are
     // in no line (PadRegisterGaps columns).
     NamedStatement accountsWithoutChart() const;
+    // The journal lines the sums would read but for a null debit, credit or date: no line
+    // counts them (PadRegisterGaps columns).
+    NamedStatement linesWithNullValues() const;
+    // The chart accounts whose type or code at a level is null, of those the synthetic levels
+    // list or that the journal lines the sums read carry: the account has no line or its amounts
+    // miss a level's totals (PadRegisterGaps columns).
+    NamedStatement chartAccountsWithNullColumns() const;
+    // The accounts of a type other than analytic that carry journal lines the sums read: their
+    // amounts are in the synthetic totals above them, but in no analytic line (column BALCO).
+    NamedStatement syntheticAccountsWithLines() const;
     // The journal sums, the ten levels, then the analytic accounts.
     std::vector<NamedStatement> all() const;
 
@@ -45,6 +56,8 @@ private:
     QStringList resourceSources() const;
     QString resourceColumn(QStringView alias) const;
     QString entriesUpTo(QStringView alias) const;
+    QString journalLines(const QString &orAlso) const;
+    NamedStatement journalCheck(const QString &sql) const;
 
     const PadRun &m_run;
     const TrialBalanceKind &m_kind;

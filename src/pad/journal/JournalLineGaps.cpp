@@ -1,0 +1,77 @@
+#include "JournalLineGaps.h"
+
+#include "pad/SqlDateText.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int levelCount = 10;
+
+// "UG: 1, CONTA: ..., DATA: ..., SEQ_SAGRES: ..., DOCUMENTO: ..." of the journal line A; a null
+// part is left out.
+const QString lineKey = QStringLiteral("'UG: ' || A.UG || COALESCE(', CONTA: ' || A.BALCO, '') || "
+                                       "COALESCE(', DATA: ' || ")
+                        + sqlDateText(QStringLiteral("A.DATAE"))
+                        + QStringLiteral(", '') || COALESCE(', SEQ_SAGRES: ' || A.SEQ_SAGRES, '') "
+                                         "|| COALESCE(', DOCUMENTO: ' || A.NDOC, '')");
+
+const char *const lineValues[] = {"DEBIT", "CREDI", "DATAE"};
+
+// The first null column of the chart account C among its type and its ten level codes.
+QString firstNullColumn()
+{
+    QString expression = QStringLiteral("CASE WHEN C.TIPO IS NULL THEN 'CONPLA_TCE.TIPO' ");
+    for (int level = 1; level <= levelCount; ++level)
+        expression += QStringLiteral("WHEN C.N%1 IS NULL THEN 'CONPLA_TCE.N%1' ").arg(level);
+    return expression + QStringLiteral("END");
+}
+
+QString anyNullColumn()
+{
+    QStringList columns {QStringLiteral("C.TIPO IS NULL")};
+    for (int level = 1; level <= levelCount; ++level)
+        columns << QStringLiteral("C.N%1 IS NULL").arg(level);
+    return u'(' + columns.join(QStringLiteral(" OR ")) + u')';
+}
+
+} // namespace
+
+QString JournalLineGaps::countable(const QString &alias)
+{
+    return QStringLiteral("%1.DEBIT IS NOT NULL AND %1.CREDI IS NOT NULL AND %1.DATAE IS NOT NULL")
+            .arg(alias);
+}
+
+// One pass over the lines: the first empty column of each names it.
+QString JournalLineGaps::linesWithNullValues(const QString &join, const QString &where)
+{
+    QString missing = QStringLiteral("CASE");
+    QStringList anyNull;
+    for (const char *column : lineValues) {
+        const QString name = QLatin1String(column);
+        missing += QStringLiteral(" WHEN A.%1 IS NULL THEN 'CONDIA_TCE.%1'").arg(name);
+        anyNull << QStringLiteral("A.%1 IS NULL").arg(name);
+    }
+    return QStringLiteral("SELECT ") + lineKey + QStringLiteral(" AS ROW_KEY, ") + missing
+           + QStringLiteral(" END AS MISSING FROM CONDIA_TCE A ") + join + QStringLiteral("WHERE ")
+           + where + QStringLiteral(" AND (") + anyNull.join(QStringLiteral(" OR "))
+           + QStringLiteral(") ORDER BY 1, 2");
+}
+
+QString JournalLineGaps::accountsWithoutType(const QString &join, const QString &where)
+{
+    return QStringLiteral("SELECT DISTINCT 'CONTA: ' || C.BALCO AS ROW_KEY, 'CONPLA_TCE.TIPO' AS "
+                          "MISSING FROM CONDIA_TCE A ")
+           + join + QStringLiteral("INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO WHERE ") + where
+           + QStringLiteral(" AND C.TIPO IS NULL ORDER BY 1");
+}
+
+QString JournalLineGaps::chartAccountsWithNullColumns(const QString &join, const QString &where)
+{
+    return QStringLiteral("SELECT 'CONTA: ' || C.BALCO AS ROW_KEY, ") + firstNullColumn()
+           + QStringLiteral(" AS MISSING FROM CONPLA_TCE C WHERE ") + anyNullColumn()
+           + QStringLiteral(" AND (C.TIPO IS DISTINCT FROM 'A' OR C.BALCO IN (SELECT A.BALCO "
+                            "FROM CONDIA_TCE A ")
+           + join + QStringLiteral("WHERE ") + where + QStringLiteral(")) ORDER BY 1");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The journal lines and chart accounts that a file reading the journal cannot count: a line
+// whose debit, credit or date is null, and an account of the court chart whose type or code at a
+// level is null. The files leave such a line or account out and report it (PadRegisterGaps'
+// columns), so that their totals never lose an amount unsaid.
+class JournalLineGaps
+{
+public:
+    // The condition that keeps out the journal lines of alias (a CONDIA_TCE) that have a null
+    // debit, credit or date.
+    static QString countable(const QString &alias);
+
+    // One row per line of the journal lines of A (CONDIA_TCE) that the join and the condition
+    // select whose debit, credit or date is null, naming the first such column. A date condition
+    // of the file must let a null date through.
+    static QString linesWithNullValues(const QString &join, const QString &where);
+
+    // The chart accounts of the journal lines of A selected by the join and the condition whose
+    // type is null; the account itself is the row.
+    static QString accountsWithoutType(const QString &join, const QString &where);
+
+    // The chart accounts whose type or code at any of the ten levels is null, of those the
+    // synthetic levels list (any account not analytic) or that carry the journal lines of A that
+    // the join and the condition select; one row per account, the first empty column.
+    static QString chartAccountsWithNullColumns(const QString &join, const QString &where);
+};
