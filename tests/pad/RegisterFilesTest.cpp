@@ -704,16 +704,25 @@ TEST_F(RegisterRunTest, ElevenFilesOfATypeOneEntity)
             {"CTA_DISP.txt", RegisterGolden::ctaDisp()},
             {"CTA_OPER.txt", {}},
     };
+    // Allocation 2 of the entity and its commitments use sub-function 301, which neither the
+    // register nor the code list holds: SUBFUNC writes its lines and reports the code.
+    const QString unlisted = QStringLiteral("SUBFUNC.TXT");
     QStringList names;
     for (const auto &[name, lines] : files) {
         names << name;
         EXPECT_EQ(run.outputBytes(name), fileOfEntity1(lines)) << name;
-        EXPECT_EQ(stateOf(name), lines.isEmpty() ? PadFileState::NoRecords : PadFileState::Written)
-                << name;
+        const PadFileState written
+                = name == unlisted ? PadFileState::Incorrect : PadFileState::Written;
+        EXPECT_EQ(stateOf(name), lines.isEmpty() ? PadFileState::NoRecords : written) << name;
     }
     EXPECT_EQ(run.observer.fileNames(), names);
+    QStringList logged;
+    for (run.cdsXML_Erros.First(); !run.cdsXML_Erros.Eof(); run.cdsXML_Erros.Next())
+        logged << run.cdsXML_Erros.FieldByName(u"ID").AsString().trimmed();
+    EXPECT_EQ(logged, QStringList {"SUBFUNC: 301, TABSUBFUNCAO"});
     ASSERT_EQ(sink.messages().size(), 1);
-    EXPECT_EQ(sink.messages()[0].text, "Arquivos Gerados Com Sucesso!");
+    EXPECT_EQ(sink.messages()[0].text,
+              "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
 }
 
 // CTA_OPER holds exactly the header and the trailer and does not count as exported.

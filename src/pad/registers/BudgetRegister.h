@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegisterCodeUse.h"
 #include "RegisterField.h"
 
 #include "pad/PadCodeList.h"
@@ -15,8 +16,9 @@ struct PadRun;
 
 // One of the seven budget-structure register files (ORGAO, UNIORCAM, FUNCAO, SUBFUNC,
 // PROGRAMA, PROJATIV, RUBRICA): the court code list whose rows of the run's owner come first,
-// the line both parts share, and the accounting database's register that follows. The seven
-// are fixed values; BudgetRegisterFile writes any of them.
+// the line both parts share, the accounting database's register that follows, and how the
+// run's expenditure files use its codes. The seven are fixed values; BudgetRegisterFile writes
+// any of them.
 struct BudgetRegister
 {
     static constexpr int Count = 7;
@@ -35,6 +37,8 @@ struct BudgetRegister
     // leftOutCode (a check of PadRegisterGaps); none for most registers.
     QString leftOutCode = {};
     NamedStatement (*leftOut)(const PadRun &run, Connection &connection) = nullptr;
+    // The codes the run's expenditure files write that the file must list.
+    RegisterCodeUse codeUse = {};
 
     static const std::array<BudgetRegister, Count> &all();
     static const BudgetRegister &of(PadItem item);

@@ -1,6 +1,7 @@
 #include "BudgetRegisterFile.h"
 
 #include "BudgetRegister.h"
+#include "UnlistedCodes.h"
 
 #include "pad/PadCodeList.h"
 #include "pad/PadFileBody.h"
@@ -59,11 +60,14 @@ void BudgetRegisterFile::writeBody(PadFileBody &body)
     }
     body.writeRows(codeListStatement(), m_codeListLine);
     body.writeRows(statement(), m_registerLine);
+    m_unlisted = UnlistedCodes(m_register, m_run)
+                         .report(m_connection, m_codeListLine.codes() + m_registerLine.codes(),
+                                 m_findings);
 }
 
 PadFileState BudgetRegisterFile::finishedState() const
 {
-    return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
+    return m_leftOut || m_unlisted ? PadFileState::Incorrect : PadFileState::Written;
 }
 
 void BudgetRegisterFile::format(const PadRow &row, QString &line)

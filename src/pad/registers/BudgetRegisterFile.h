@@ -12,7 +12,8 @@ struct PadRun;
 // A budget-structure register file (one of the seven of BudgetRegister): first the rows of its
 // court code list kept for the run's entity or group, then the rows of the accounting
 // database's register, each one line of the same layout. Both parts count as the file's
-// records.
+// records. A code the run's commitments or allocations use that neither part lists is a finding
+// of the file.
 class BudgetRegisterFile final : public PadFileWriter
 {
 public:
@@ -24,10 +25,11 @@ public:
     NamedStatement codeListStatement() const;
     // The register's rows.
     NamedStatement statement() override;
-    // Reports the register's rows its statement leaves out for a null column, then writes the
-    // code list's lines and the register's.
+    // Reports the register's rows its statement leaves out for a null column, writes the code
+    // list's lines and the register's, then reports the codes the run's commitments and
+    // allocations use that neither part listed.
     void writeBody(PadFileBody &body) override;
-    // Incorrect after a row left out.
+    // Incorrect after a row left out or a used code not listed.
     PadFileState finishedState() const override;
     // The register's lines.
     void prepare(const PadRow &cursor) override { m_registerLine.prepare(cursor); }
@@ -41,4 +43,5 @@ private:
     RegisterLine m_registerLine;
     PadFindingSink m_findings;
     bool m_leftOut = false;
+    bool m_unlisted = false;
 };
