@@ -90,7 +90,7 @@ ReportRunDriver::ReportRunDriver(const QCommandLineParser &parser, RunInterrupti
         dm.ConexaoPCASP.setBeforeConnect([&dm, pcasp] {
             dm.ConexaoPCASP.setParameters(AccountingDatabase::parameters(pcasp));
         });
-    m_interruption.cancelOnSignal({&dm.Conexao, &dm.ConexaoAnt, &dm.ConexaoPCASP});
+    m_interruption.cancelOnSignal(dm.connections());
 }
 
 ReportRunDriver::~ReportRunDriver()

@@ -60,7 +60,7 @@ ProgramStart::ProgramStart()
     });
     setAtivaAppExceptionHook(AtivaAppException);
     m_dm = create(dm);
-    m_cancellation.cancelOn({&m_dm->Conexao, &m_dm->ConexaoAnt, &m_dm->ConexaoPCASP});
+    m_cancellation.cancelOn(m_dm->connections());
     m_dmLicitacon = create(dmLicitacon);
     m_dmPAD = create(dmPAD);
     m_dmGeralKOVAL = create(dmGeralKOVAL);

@@ -17,6 +17,8 @@
 #include "pad/trialbalance/AccountLevel.h"
 #include "pad/trialbalance/TrialBalanceWriters.h"
 #include "shell/AccountingDatabase.h"
+#include "shell/DatabaseFileProbe.h"
+#include "shell/DatabaseOpenMessage.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RetornaCaminho.h"
 #include "shell/Tdm.h"
@@ -122,15 +124,17 @@ void TdmPAD::registerWriters()
                                 [](const QString &year) { return previousYearJournal(year); });
 }
 
-// The previous year's database, probed by its file before the connection opens it.
+// The previous year's database, probed by its file and its year before the connection opens it.
 PreviousYearJournal TdmPAD::previousYearJournal(const QString &year)
 {
     PreviousYearJournal journal;
     journal.displayPath = AccountingDatabase::displayPath(RetornaCaminho(QStringLiteral("BA"))
                                                           + QStringLiteral("VESKA") + year
                                                           + QStringLiteral(".FDB"));
-    if (dm->AbreConexaoAnoAnterior(year, QString(), true))
+    const DatabaseFileProbe probe = dm->probeAnoAnterior(year, QString());
+    if (probe.outcome() == DatabaseFileProbe::Outcome::Opened)
         journal.connection = &dm->ConexaoAnt;
+    journal.reason = DatabaseOpenMessage::unusableDatabaseLine(probe);
     return journal;
 }
 

@@ -1,6 +1,7 @@
 #include "DatabaseFileProbe.h"
 
 #include "shell/AccountingDatabase.h"
+#include "shell/AccountingYearCheck.h"
 #include "shell/DamagedDatabaseMessage.h"
 #include "shell/RetornaCaminho.h"
 
@@ -32,12 +33,16 @@ DatabaseFileProbe::DatabaseFileProbe(Outcome outcome, const QString &database,
     , m_inUse(inUse)
 { }
 
-DatabaseFileProbe DatabaseFileProbe::probe(const QString &NomeArquivo, const QString &CodigoLocal)
+DatabaseFileProbe DatabaseFileProbe::probe(const QString &NomeArquivo, const QString &CodigoLocal,
+                                           const AccountingYearCheck *yearCheck)
 {
     const QString path = RetornaCaminho(databaseFolderCode(CodigoLocal)) + NomeArquivo;
-    return open(path, [&NomeArquivo, &CodigoLocal](const QString &database) {
-        return isMissing(database, NomeArquivo, CodigoLocal);
-    });
+    return open(
+            path,
+            [&NomeArquivo, &CodigoLocal](const QString &database) {
+                return isMissing(database, NomeArquivo, CodigoLocal);
+            },
+            yearCheck);
 }
 
 DatabaseFileProbe DatabaseFileProbe::probePath(const QString &databasePath)
@@ -47,15 +52,24 @@ DatabaseFileProbe DatabaseFileProbe::probePath(const QString &databasePath)
     });
 }
 
+DatabaseFileProbe DatabaseFileProbe::missing(const QString &database)
+{
+    return DatabaseFileProbe(Outcome::Missing, database);
+}
+
 DatabaseFileProbe
 DatabaseFileProbe::open(const QString &databasePath,
-                        const std::function<bool(const QString &database)> &isMissing)
+                        const std::function<bool(const QString &database)> &isMissing,
+                        const AccountingYearCheck *yearCheck)
 {
     Connection probe(AccountingDatabase::parameters(databasePath));
     const QString database = probe.parameters().database;
     try {
         probe.open();
+        const QString refusal = yearCheck ? yearCheck->refusal(probe) : QString();
         probe.close();
+        if (!refusal.isEmpty())
+            return DatabaseFileProbe(Outcome::OtherYear, database, refusal);
         return DatabaseFileProbe(Outcome::Opened, database);
     } catch (const DatabaseError &error) {
         probe.close();

@@ -8,6 +8,7 @@
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/ini/IniFile.h"
+#include "platform/text/LineBreaks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +36,26 @@ QString DatabaseOpenMessage::notOpened(const QString &what, const DatabaseFilePr
         text += cause + messageLineBreak;
     text += QStringLiteral("Definido por: ") + setting + messageLineBreak;
     return text + DamagedDatabaseMessage::engineTextLabel() + probe.reason() + messageLineBreak;
+}
+
+QString DatabaseOpenMessage::unusableDatabaseLine(const DatabaseFileProbe &probe)
+{
+    switch (probe.outcome()) {
+    case DatabaseFileProbe::Outcome::NotOpened: {
+        const QString cause = causeText(probe);
+        return QStringLiteral("Base de dados : ")
+               + AccountingDatabase::displayPath(probe.database())
+               + QStringLiteral(", não pôde ser aberta.")
+               + (cause.isEmpty() ? QString() : u' ' + cause) + u' '
+               + DamagedDatabaseMessage::engineTextLabel() + LineBreaks::onOneLine(probe.reason());
+    }
+    case DatabaseFileProbe::Outcome::OtherYear:
+        return LineBreaks::onOneLine(probe.reason());
+    case DatabaseFileProbe::Outcome::Opened:
+    case DatabaseFileProbe::Outcome::Missing:
+        break;
+    }
+    return QString();
 }
 
 QString DatabaseOpenMessage::yearSetting()

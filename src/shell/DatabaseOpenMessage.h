@@ -17,6 +17,10 @@ public:
     // The database is there and did not open.
     static QString notOpened(const QString &what, const DatabaseFileProbe &probe,
                              const QString &setting);
+    // A database that is there and cannot be read, on one line: for one that did not open, why
+    // (a damaged or incomplete file among others) and the engine's text; for one of another
+    // year, the year check's refusal. Empty for a database that opened or is missing.
+    static QString unusableDatabaseLine(const DatabaseFileProbe &probe);
     // Where the path of a year's database (the current or the previous one) comes from: keys of
     // section VESKA of VESKA.INI; on a line of its own after that, what is wrong with the file
     // when it is not there or has no year (key Ano), which leaves the path no database's.

@@ -1,7 +1,6 @@
 #include "Tdm.h"
 
 #include "shell/AccountingDatabase.h"
-#include "shell/AccountingYear.h"
 #include "shell/AccountingYearCheck.h"
 #include "shell/DatabaseErrorExplanation.h"
 #include "shell/DatabaseFileProbe.h"
@@ -11,8 +10,8 @@
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RetornaCaminho.h"
-#include "shell/TestaBaseDados.h"
 
+#include "platform/db/DatabaseError.h"
 #include "platform/fs/WindowsPath.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/IntegerText.h"
@@ -38,6 +37,23 @@ QString programYear()
     const IniFile ini(ProgramFolder::path() + QStringLiteral("Veska.ini"));
     return ini.ReadString(section, QStringLiteral("ano"), QString());
 }
+
+// The year before key ano; empty without one.
+QString previousProgramYear()
+{
+    const QString ano = programYear().trimmed();
+    return ano.isEmpty() ? ano : QString::number(IntegerText::toInt(ano) - 1);
+}
+
+QString yearSettingName()
+{
+    return QStringLiteral("chave Ano da seção [VESKA] de ")
+           + QDir::toNativeSeparators(ProgramFolder::path() + QStringLiteral("VESKA.INI"));
+}
+
+const QString previousYearTextFiles = QStringLiteral(
+        "Serão utilizadas informações dos arquivos texto de Dezembro do ano anterior caso "
+        "existam!");
 
 [[noreturn]] void endWithDatabaseError(const QString &text)
 {
@@ -87,12 +103,29 @@ Tdm::Tdm(QObject *parent)
     Conexao.setBeforeConnect([this] { ConexaoBeforeConnect(); });
     Conexao.setAfterConnect([this] { ConexaoAfterConnect(); });
     ConexaoAnt.setBeforeConnect([this] { ConexaoAntBeforeConnect(); });
+    ConexaoAnt.setAfterConnect([this] { ConexaoAntAfterConnect(); });
     ConexaoPCASP.setBeforeConnect([this] { ConexaoPCASPBeforeConnect(); });
     setUpDataSets();
     DataModuleCreate();
 }
 
 Tdm::~Tdm() = default;
+
+std::vector<Connection *> Tdm::connections()
+{
+    return {&Conexao, &ConexaoAnt, &ConexaoPCASP};
+}
+
+AccountingYearCheck Tdm::currentYearCheck()
+{
+    return AccountingYearCheck(programYear(), yearSettingName());
+}
+
+AccountingYearCheck Tdm::previousYearCheck(const QString &previousYear)
+{
+    return AccountingYearCheck(previousYear, yearSettingName(),
+                               AccountingYearCheck::Database::PreviousYear);
+}
 
 void Tdm::setUpDataSets()
 {
@@ -131,14 +164,7 @@ void Tdm::ConexaoBeforeConnect()
 // statement of the program runs on it.
 void Tdm::ConexaoAfterConnect()
 {
-    const QString configured = programYear();
-    if (configured.trimmed().isEmpty())
-        return;
-    const QString setting
-            = QStringLiteral("chave Ano da seção [VESKA] de ")
-              + QDir::toNativeSeparators(ProgramFolder::path() + QStringLiteral("VESKA.INI"));
-    const QString refusal = AccountingYearCheck::mismatch(AccountingYear::read(Conexao), configured,
-                                                          Conexao.parameters().database, setting);
+    const QString refusal = currentYearCheck().refusal(Conexao);
     if (!refusal.isEmpty())
         endWithDatabaseError(refusal + QStringLiteral("O Sistema será finalizado."));
 }
@@ -148,8 +174,7 @@ void Tdm::ConexaoAntBeforeConnect()
     const QString anterior = QString::number(IntegerText::toInt(programYear()) - 1);
     const QString arquivo = QStringLiteral("VESKA") + anterior + QStringLiteral(".FDB");
     const DatabaseFileProbe probe = DatabaseFileProbe::probe(arquivo, QStringLiteral("DA"));
-    const QString textFiles = QStringLiteral("Serão utilizadas informações dos arquivos texto de "
-                                             "Dezembro do ano anterior caso existam!");
+    const QString &textFiles = previousYearTextFiles;
     if (probe.outcome() == DatabaseFileProbe::Outcome::Missing)
         Messages::box(QStringLiteral("Não foi encontrada a Base de Dados do ano Anterior ! ")
                               + textFiles + u'\r' + QStringLiteral("Arquivo procurado: ")
@@ -163,6 +188,17 @@ void Tdm::ConexaoAntBeforeConnect()
                 QStringLiteral("Atençao"), Message::Type::Warning);
     ConexaoAnt.setParameters(
             AccountingDatabase::parameters(RetornaCaminho(QStringLiteral("BA")) + arquivo));
+}
+
+// As ConexaoAfterConnect for the previous year's database, whoever replaced its path.
+void Tdm::ConexaoAntAfterConnect()
+{
+    const QString refusal = previousYearCheck(previousProgramYear()).refusal(ConexaoAnt);
+    if (refusal.isEmpty())
+        return;
+    Messages::box(refusal + previousYearTextFiles, QStringLiteral("Atençao"),
+                  Message::Type::Warning);
+    throw DatabaseError(refusal);
 }
 
 void Tdm::ConexaoPCASPBeforeConnect()
@@ -182,10 +218,17 @@ void Tdm::ConexaoPCASPBeforeConnect()
 bool Tdm::AbreConexaoAnoAnterior(const QString &AnoANT, const QString &PathAnoANT, bool MostraMSG)
 {
     Q_UNUSED(MostraMSG)
+    return probeAnoAnterior(AnoANT, PathAnoANT).outcome() == DatabaseFileProbe::Outcome::Opened;
+}
+
+DatabaseFileProbe Tdm::probeAnoAnterior(const QString &AnoANT, const QString &PathAnoANT)
+{
     const QString arquivo = QStringLiteral("VESKA") + AnoANT + QStringLiteral(".FDB");
     const QString caminho = RetornaCaminho(QStringLiteral("DA"));
     const QString pasta = caminho.left(caminho.lastIndexOf(u'\\') + 1);
     if (!QFileInfo(WindowsPath::toLocal(pasta + arquivo)).isFile())
-        return false;
-    return TestaBaseDados(arquivo, QStringLiteral("DA") + PathAnoANT);
+        return DatabaseFileProbe::missing(
+                AccountingDatabase::localPath(RetornaCaminho(QStringLiteral("BA")) + arquivo));
+    const AccountingYearCheck yearCheck = previousYearCheck(AnoANT);
+    return DatabaseFileProbe::probe(arquivo, QStringLiteral("DA") + PathAnoANT, &yearCheck);
 }

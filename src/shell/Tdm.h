@@ -12,6 +12,10 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
+
+class AccountingYearCheck;
+class DatabaseFileProbe;
 
 // The main data module: the three connections to the accounting databases, the scratch queries
 // and the accounting year. Created first at start and owned by the start code; nothing opens
@@ -50,20 +54,35 @@ public:
     // read it from CADCLI.
     QString MEXER;
 
-    // True when the database of year AnoANT exists in the previous-year data folder and opens.
-    // PathAnoANT is appended to the location code "DA"; MostraMSG has no effect. ConexaoAnt is
-    // not touched.
+    // The three connections, in the order above: every attach of each goes through its
+    // handlers below.
+    std::vector<Connection *> connections();
+
+    // True when the database of year AnoANT exists in the previous-year data folder, opens and
+    // holds that year. PathAnoANT is appended to the location code "DA"; MostraMSG has no
+    // effect. ConexaoAnt is not touched.
     bool AbreConexaoAnoAnterior(const QString &AnoANT, const QString &PathAnoANT, bool MostraMSG);
+    // What AbreConexaoAnoAnterior found: opened, missing, not opened (and why), or of another
+    // year (and the refusal).
+    DatabaseFileProbe probeAnoAnterior(const QString &AnoANT, const QString &PathAnoANT);
 
     void ConexaoBeforeConnect();
     // Refuses a current-year database that holds another accounting year than VESKA.INI names.
     void ConexaoAfterConnect();
     void ConexaoAntBeforeConnect();
+    // Refuses a previous-year database that holds another year than the one before VESKA.INI's:
+    // warns as for a missing one, and the refusal reaches the code that opened the connection.
+    void ConexaoAntAfterConnect();
+    // The PCASP database holds the chart of every year (TABCATEC.ANO on each row) and has no
+    // year of its own to check; each of its reads names its year.
     void ConexaoPCASPBeforeConnect();
 
 private:
     void setUpDataSets();
     void DataModuleCreate();
+    // The year each year database must hold, key Ano of VESKA.INI read now; none without it.
+    static AccountingYearCheck currentYearCheck();
+    static AccountingYearCheck previousYearCheck(const QString &previousYear);
 };
 
 // The transaction settings the interactive saves pass around: transaction id 0, read committed.

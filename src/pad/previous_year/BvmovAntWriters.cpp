@@ -12,8 +12,8 @@
 
 namespace {
 
-// Without the previous year's database the file is not written and the missing source is a
-// finding.
+// Without the previous year's database (not found, not opened, or of another year) the file is
+// not written and the missing source is a finding.
 Connection *previousYearJournal(const PadItemContext &context,
                                 const PreviousYearJournalSource &source)
 {
@@ -22,13 +22,19 @@ Connection *previousYearJournal(const PadItemContext &context,
         return journal.connection;
     const QString notFound = QStringLiteral("Base de dados : ") + journal.displayPath
                              + QStringLiteral(", não foi encontrada");
+    const QString reason = journal.reason.isEmpty() ? notFound : journal.reason;
+    // A reason from the engine ends with its text: the program's words go before it.
+    const QString error
+            = journal.reason.isEmpty()
+                      ? notFound + QStringLiteral("; o arquivo BVMOVANT.TXT não foi gerado.")
+                      : QStringLiteral("O arquivo BVMOVANT.TXT não foi gerado: ") + journal.reason;
     if (context.findings) {
         context.findings({QStringLiteral("ANT_01"), QStringLiteral("BVMOVANT"), journal.displayPath,
-                          notFound + QStringLiteral("; o arquivo BVMOVANT.TXT não foi gerado."),
+                          error,
                           QStringLiteral("Carregue o arquivo BVMOVANT do exercício anterior "
                                          "ou informe a base de dados desse exercício.")});
     }
-    MostraMensagem(notFound, Message::Type::Information);
+    MostraMensagem(reason, Message::Type::Information);
     return nullptr;
 }
 

@@ -19,6 +19,9 @@ struct PreviousYearJournal
 {
     Connection *connection = nullptr;
     QString displayPath;
+    // Without a connection, why the database that is there cannot be read (not opened, or of
+    // another year), on one line; empty when it was not found.
+    QString reason;
 };
 using PreviousYearJournalSource = std::function<PreviousYearJournal(const QString &year)>;
 
