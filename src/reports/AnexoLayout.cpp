@@ -3,7 +3,6 @@
 #include "platform/report/Band.h"
 #include "platform/report/DataField.h"
 #include "platform/report/DisplayFormat.h"
-#include "platform/report/Group.h"
 #include "platform/report/ImageElement.h"
 #include "platform/report/Label.h"
 #include "platform/report/Line.h"
@@ -163,14 +162,15 @@ QString AnexoLayout::texto(const Decimal &valor)
 void AnexoLayout::receita(Report &report, const TextosReceita &textos, const Decimal &subtotal,
                           const Decimal &totalI, ReportPipeline *fonte, const Decimal &totalII)
 {
+    // The accounts are one block whatever the records: its heading is the section's title and
+    // its totals open the summary, so that over no records it prints too, with zero totals.
     const QList<AnexoColuna> contas = colunasContas();
-    Group grupo(QStringLiteral("GRUPO"));
-    titulos(grupo.header(), textos.contas, contas);
-    grupo.footer().add(Line(QRectF(0, 0, larguraMm, 0)));
-    linha(grupo.footer(), QStringLiteral("SUBTOTAL"), subtotal, true);
-    linha(grupo.footer(), textos.totalI, totalI, true);
-    report.section().addGroup(grupo);
+    titulos(report.section().title(), textos.contas, contas);
     detalhe(report.section().detail(), contas);
+    Band &summary = report.section().summary();
+    summary.add(Line(QRectF(0, 0, larguraMm, 0)));
+    linha(summary, QStringLiteral("SUBTOTAL"), subtotal, true);
+    linha(summary, textos.totalI, totalI, true);
     SubReport recursos = tabela(
             QStringLiteral("recursos"), fonte, textos.recursos,
             {{QStringLiteral("Código F.R."), QStringLiteral("FONCODIGO"), 25, false},

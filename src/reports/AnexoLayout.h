@@ -73,7 +73,7 @@ public:
     // "Valor Aplicado" and "% de Aplicação" under a total.
     static void aplicacao(Band &band, const Decimal &valorAplicado, const Decimal &percentual);
 
-    // The revenue group of the main pipeline (accounts, SUBTOTAL, TOTAL I) and, in the summary,
+    // The revenue block of the main pipeline (accounts, SUBTOTAL, TOTAL I) and, in the summary,
     // the base by resource (TOTAL II) from the pipeline fonte.
     static void receita(Report &report, const TextosReceita &textos, const Decimal &subtotal,
                         const Decimal &totalI, ReportPipeline *fonte, const Decimal &totalII);

@@ -59,6 +59,8 @@ TEST_F(ReportRunBlankAnnexTest, AnEntityWithoutRowsGetsTheBlankAnnex)
     // The heading, then each block with its total at zero.
     for (const char *block :
          {"Anexo II - ÍNDICES CONSTITUCIONAIS REFERENTES AO FUNDEB",
+          "BASE DE CÁLCULO CONSTITUCIONAL DA RECEITA DO FUNDEB, A PARTIR DAS CONTAS",
+          "SUBTOTAL 0,00", "TOTAL I - BASE DA RECEITA DO FUNDEB - 20% DA RECEITA AJUSTADA 0,00",
           "BASE DE CÁLCULO CONSTITUCIONAL DA RECEITA DO FUNDEB A PARTIR DOS RECURSOS VINCULADOS",
           "TOTAL II 0,00", "CÁLCULO DA DESPESA CONSTITUCIONAL COM FUNDEB, POR RECURSO VINCULADO",
           "SUBTOTAL I 0,00", "TOTAL III - GASTOS CONSTITUCIONAIS COM O FUNDEB",
@@ -68,7 +70,7 @@ TEST_F(ReportRunBlankAnnexTest, AnEntityWithoutRowsGetsTheBlankAnnex)
                                                                        << printed.toStdString();
 
     const SpreadsheetGrid sheet(folder + QStringLiteral("anexo2.xlsx"));
-    for (const char *total : {"TOTAL IV", "TOTAL V", "TOTAL VII"}) {
+    for (const char *total : {"SUBTOTAL", "TOTAL IV", "TOTAL V", "TOTAL VII"}) {
         const std::optional<QPoint> at = sheet.find(QString::fromLatin1(total));
         ASSERT_TRUE(at) << total;
         // The total's figure stands on its row, at zero.

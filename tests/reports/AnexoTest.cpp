@@ -1,4 +1,6 @@
 #include "AnexoFixture.h"
+#include "PrintedPdfText.h"
+#include "SpreadsheetGrid.h"
 #include "googletest.h"
 
 #include "reports/AnexoEnsinoLayout.h"
@@ -6,6 +8,15 @@
 #include "reports/TdmRelEnsino.h"
 #include "reports/TdmRelSaude.h"
 
+#include "platform/report/Band.h"
+#include "platform/report/Group.h"
+#include "platform/report/Label.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportSection.h"
+#include "platform/report/SubReport.h"
+#include "shell/Tdm.h"
+
+#include <functional>
 #include <iostream>
 
 using namespace Qt::Literals::StringLiterals;
@@ -220,5 +231,146 @@ TEST(AnexoTest, ReportsPrintTheirTotalsAndExport)
     std::cout << "Anexo III pages: " << fixture.exportPages(u"anexo3"_s) << '\n';
     EXPECT_THAT(fixture.amountsStoredAsText(), testing::IsEmpty());
 }
+
+// What a layout prints whatever its records: the labels of the page header and footer, and of
+// each section's title, group headers and footers, detail and summary, with the regions stacked
+// under them and their sub-reports. A label showing an amount counts as an amount.
+struct LayoutTexts
+{
+    QStringList fixed;
+    int amounts = 0;
+};
+
+void collectLabels(const Region &region, LayoutTexts &texts)
+{
+    for (const ReportElement &element : region.elements()) {
+        const Label *label = std::get_if<Label>(&element);
+        if (!label || !label->isVisible() || label->text().trimmed().isEmpty())
+            continue;
+        if (label->number())
+            ++texts.amounts;
+        else
+            texts.fixed << label->text();
+    }
+}
+
+void collectSection(const ReportSection &section, LayoutTexts &texts);
+
+void collectBand(const Band &band, LayoutTexts &texts)
+{
+    if (!band.isVisible())
+        return;
+    collectLabels(band, texts);
+    for (const Band::StackItem &item : band.stackedItems()) {
+        if (const Region *region = std::get_if<Region>(&item)) {
+            if (region->isVisible())
+                collectLabels(*region, texts);
+        } else if (const SubReport &subReport = std::get<SubReport>(item); subReport.isVisible()) {
+            collectSection(subReport.section(), texts);
+        }
+    }
+}
+
+void collectSection(const ReportSection &section, LayoutTexts &texts)
+{
+    collectBand(section.title(), texts);
+    for (const Group &group : section.groups()) {
+        collectBand(group.header(), texts);
+        collectBand(group.footer(), texts);
+    }
+    collectBand(section.detail(), texts);
+    collectBand(section.summary(), texts);
+}
+
+LayoutTexts layoutTexts(const Report &report)
+{
+    LayoutTexts texts;
+    collectBand(report.pageHeader(), texts);
+    collectBand(report.pageFooter(), texts);
+    collectSection(report.section(), texts);
+    return texts;
+}
+
+// A print routine of the education and health modules for an entity, through the given print.
+struct BlankAnnexCase
+{
+    const char *name;
+    std::function<void(Tdm &dm, const AnexoModulo::Impressao &impressao, const QString &entidade)>
+            print;
+};
+
+void PrintTo(const BlankAnnexCase &testCase, std::ostream *os)
+{
+    *os << testCase.name;
+}
+
+class BlankAnnexTest : public testing::TestWithParam<BlankAnnexCase>
+{ };
+
+// An entity registered with no row of its own gets every block of the annex's layout, each
+// heading and total line as the layout defines it, with every amount at zero: on the pages of
+// the preview, in the PDF and in the spreadsheet.
+TEST_P(BlankAnnexTest, PrintsEveryBlockOfItsLayout)
+{
+    AnexoFixture fixture;
+    fixture.databases.current().run(u"insert into TABEMPRESA (EMPRESA, NOME, TIPO, INCORPORADO) "
+                                    "values (3, 'FUNDO SEM MOVIMENTO', 1, 'N')"_s);
+    LayoutTexts expected;
+    GetParam().print(
+            fixture.dm,
+            [&fixture, &expected](Report &report) {
+                expected = layoutTexts(report);
+                fixture.print(report);
+            },
+            u"3"_s);
+    ASSERT_FALSE(expected.fixed.isEmpty());
+    ASSERT_GT(expected.amounts, 0);
+
+    QStringList onPages;
+    int amounts = 0;
+    for (const Page &page : fixture.pages.pages) {
+        for (const PageText &text : page.texts) {
+            onPages << text.text;
+            if (text.number) {
+                ++amounts;
+                EXPECT_EQ(*text.number, 0) << text.text.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(amounts, expected.amounts);
+    fixture.exportPages(u"branco"_s);
+    const QString pdf = printedPdfText(fixture.pages);
+    const SpreadsheetGrid sheet(fixture.lastSpreadsheet());
+    for (const QString &text : std::as_const(expected.fixed)) {
+        EXPECT_TRUE(onPages.contains(text)) << "preview: " << text.toStdString();
+        EXPECT_TRUE(pdf.contains(text.simplified())) << "PDF: " << text.toStdString();
+        EXPECT_TRUE(sheet.find(text)) << "spreadsheet: " << text.toStdString();
+    }
+}
+
+using Impressao = AnexoModulo::Impressao;
+
+INSTANTIATE_TEST_SUITE_P(
+        Anexos, BlankAnnexTest,
+        testing::Values(
+                BlankAnnexCase {"AnexoI",
+                                [](Tdm &dm, const Impressao &impressao, const QString &entidade) {
+                                    TdmRelEnsino ensino(dm, impressao, [](int) { return true; });
+                                    ensino.entidade = entidade;
+                                    ensino.imprimeAnexo1();
+                                }},
+                BlankAnnexCase {"AnexoII",
+                                [](Tdm &dm, const Impressao &impressao, const QString &entidade) {
+                                    TdmRelEnsino ensino(dm, impressao, [](int) { return true; });
+                                    ensino.entidade = entidade;
+                                    ensino.imprimeAnexo2();
+                                }},
+                BlankAnnexCase {"AnexoIII",
+                                [](Tdm &dm, const Impressao &impressao, const QString &entidade) {
+                                    TdmRelSaude saude(dm, impressao);
+                                    saude.entidade = entidade;
+                                    saude.imprimeAnexo3();
+                                }}),
+        [](const testing::TestParamInfo<BlankAnnexCase> &info) { return info.param.name; });
 
 } // namespace
