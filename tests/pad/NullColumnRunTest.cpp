@@ -4,6 +4,7 @@
 
 #include "SamplePadRun.h"
 
+#include "export/EntityGroup.h"
 #include "pad/PadFileItems.h"
 
 #include "platform/db/DatabaseError.h"
@@ -26,7 +27,6 @@ namespace {
 const std::set<QString> notYetTold = {
         "BAL_DESP|DESDIS.CATEGORIA",
         "BAL_DESP|DESDIS.ELEMENTO",
-        "BAL_DESP|DESDIS.EMPRESA",
         "BAL_DESP|DESDIS.FONCODIGO",
         "BAL_DESP|DESDIS.FUNCAO",
         "BAL_DESP|DESDIS.GRUPO",
@@ -38,39 +38,17 @@ const std::set<QString> notYetTold = {
         "BAL_DESP|DESDIS.UNIDADE",
         "BAL_REC|RECDIS",
         "BAL_REC|RECDIS.CODRE",
-        "BAL_REC|RECDIS.EMPRESA",
         "BAL_REC|RECORC",
         "BAL_REC|RECORC.CODRE",
-        "BAL_REC|RECORC.EMPRESA",
-        "BAL_REC|RECORC.TOTOR",
         "BAL_REC|RECTAB",
         "BAL_REC|RECTAB.NIVEL",
         "BAL_REC|RECTAB.TIPO",
         "BAL_VER|CONDIA_TCE.BALCO",
-        "BAL_VER|CONDIA_TCE.CREDI",
-        "BAL_VER|CONDIA_TCE.DEBIT",
         "BAL_VER|CONDIA_TCE.FONCODIGO",
         "BAL_VER|CONDIA_TCE.IE",
-        "BAL_VER|CONPLA_TCE.N1",
-        "BAL_VER|CONPLA_TCE.N2",
-        "BAL_VER|CONPLA_TCE.N3",
-        "BAL_VER|CONPLA_TCE.N4",
-        "BAL_VER|CONPLA_TCE.N5",
-        "BAL_VER|CONPLA_TCE.N6",
-        "BAL_VER|CONPLA_TCE.TIPO",
         "BVER_ENC|CONDIA_TCE.BALCO",
-        "BVER_ENC|CONDIA_TCE.CREDI",
-        "BVER_ENC|CONDIA_TCE.DEBIT",
         "BVER_ENC|CONDIA_TCE.FONCODIGO",
         "BVER_ENC|CONDIA_TCE.IE",
-        "BVER_ENC|CONPLA_TCE.N1",
-        "BVER_ENC|CONPLA_TCE.N2",
-        "BVER_ENC|CONPLA_TCE.N3",
-        "BVER_ENC|CONPLA_TCE.N4",
-        "BVER_ENC|CONPLA_TCE.N5",
-        "BVER_ENC|CONPLA_TCE.N6",
-        "BVER_ENC|CONPLA_TCE.TIPO",
-        "CADASTRO|KOVAL_CADASTRO.EMPRESA",
         "CTA_DISP|DESCON.BALCO",
         "CTA_DISP|DESCON.EMPRESA",
         "DECRETO|CADDECRETO.DTLAN",
@@ -78,27 +56,18 @@ const std::set<QString> notYetTold = {
         "DECRETO|DESALD.TIPOANULA",
         "DECRETO|DESDIS",
         "DECRETO|DESDIS.CREDITO",
-        "DECRETO|DESDIS.EMPRESA",
         "ORGAO|DESDIS.ORGAO",
         "ORGAO|DESDIS.PODER",
-        "ORGAO|TABUNIDADE.ORGAO",
-        "RD_EXTRA|CONPLA_TCE.TIPO",
-        "RD_EXTRA|CONPLA_TCE_MES.SALDO_FINAL",
         "RD_EXTRA|EXTRA",
-        "RECEITA|RECDIS.EMPRESA",
         "RECEITA|RECTAB.NIVEL",
         "RECEITA|RECTAB.TIPO",
         "RUBRICA|DESPES",
         "RUBRICA|DESPES.CATEC",
         "RUBRICA|DESPES.DESDOBRO",
-        "RUBRICA|TABCATEC.VALIDO",
         "TCE_4111|CONDIA_TCE.BALCO",
-        "TCE_4111|CONDIA_TCE.CREDI",
-        "TCE_4111|CONDIA_TCE.DEBIT",
         "TCE_4111|CONDIA_TCE.EVENTO",
         "TCE_4111|CONDIA_TCE.IE",
         "TCE_4111|CONDIA_TCE.SEQ_SAGRES",
-        "TCE_4111|CONPLA_TCE.TIPO",
         "UNIORCAM|DESDIS.ORGAO",
         "UNIORCAM|DESDIS.PODER",
         "UNIORCAM|DESDIS.UNIDADE",
@@ -248,6 +217,8 @@ protected:
                 for (const QString &reference : reads.references()) {
                     const QString alias = reference.section(u'.', 0, 0);
                     const QString column = reference.section(u'.', 1);
+                    if (onlySelectsTheEntity(sql, reference))
+                        continue;
                     for (const QString &table : reads.tablesOf(alias)) {
                         const QString key = table + u'.' + column;
                         if (!nullable.contains(key))
@@ -261,6 +232,24 @@ protected:
             }
         }
         return columns;
+    }
+
+    // Whether the statement reads the column only in the run's entity filter. Such a column
+    // decides which rows are the run's entity's: a row whose entity is null is no entity's, and
+    // leaving it out is the filter's answer, not a value lost.
+    static bool onlySelectsTheEntity(const QString &sql, const QString &reference)
+    {
+        const QString filter = EntityGroup::filterOn(EntityGroup::entityFilter(1), reference)
+                                       .trimmed()
+                                       .toUpper();
+        const QString statement = sql.toUpper();
+        const qsizetype filtered = statement.count(filter);
+        const QRegularExpression word(QStringLiteral("(^|[^A-Z0-9_$.])%1($|[^A-Z0-9_$])")
+                                              .arg(QRegularExpression::escape(reference)));
+        qsizetype read = 0;
+        for (auto match = word.globalMatch(statement); match.hasNext(); match.next())
+            ++read;
+        return filtered > 0 && filtered == read;
     }
 
     // The tables the files' statements join, each with the files that join it.
