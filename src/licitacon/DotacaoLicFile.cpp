@@ -45,7 +45,7 @@ NamedStatement DotacaoLicFile::statement()
     return statement;
 }
 
-void DotacaoLicFile::writeBody(ExportFileBody &body)
+void DotacaoLicFile::writeBody(LicitaconFileBody &body)
 {
     reportItemsWithoutBudgetLine();
     LicitaconFileWriter::writeBody(body);

@@ -84,6 +84,10 @@ void LicitanteFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
+    // A bidder of no declared company size.
+    const auto optional = [&cursor](QStringView name) {
+        return cursor.optionalColumn(name);
+    };
     m_columns = {column(u"TP_DOCUMENTO_LICITANTE"),
                  column(u"NR_DOCUMENTO_LICITANTE"),
                  column(u"NR_LICITACAO"),
@@ -95,7 +99,7 @@ void LicitanteFile::prepare(const RowCursor &cursor)
                  column(u"STATUS"),
                  column(u"HABILITADO"),
                  column(u"INABILITADO"),
-                 column(u"TIPO_EMPRESA"),
+                 optional(u"TIPO_EMPRESA"),
                  column(u"USA_PREFERENCIA"),
                  column(u"DISCR7"),
                  column(u"ITEM_SEM_LOTE"),

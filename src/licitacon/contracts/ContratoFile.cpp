@@ -33,7 +33,7 @@ ContratoFile::ContratoFile(const LicitaconFileContext &context)
     , m_key(context, QStringLiteral("CONTRATO"))
 { }
 
-void ContratoFile::writeBody(ExportFileBody &body)
+void ContratoFile::writeBody(LicitaconFileBody &body)
 {
     LicitaconLeftOutRecords::reportUndatedContracts(m_context);
     LicitaconLeftOutRecords::reportUnlinkedContracts(m_context);
@@ -133,7 +133,7 @@ void ContratoFile::format(const RowCursor &row, QString &line)
                                            document, LicitaconRefusedValues::EmptyNumber::Refused});
     fields.date(start)
             .date(row.date(c.vigenciaPrazo))
-            .amount(row.isNull(c.valor) ? Decimal() : row.decimal(c.valor))
+            .amount(row.decimal(c.valor))
             .date(row.date(c.dtAssi))
             .text(Delphi::Trim(row.text(c.garantia)))
             .text(duration)

@@ -73,7 +73,7 @@ ItemFile::ItemFile(const LicitaconFileContext &context)
                  {QStringLiteral("ITEM"), QStringLiteral("LIT04"), QStringLiteral("LIT26")})
 { }
 
-void ItemFile::writeBody(ExportFileBody &body)
+void ItemFile::writeBody(LicitaconFileBody &body)
 {
     reportUnregisteredProducts();
     LicitaconFileWriter::writeBody(body);
