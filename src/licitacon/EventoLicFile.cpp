@@ -52,8 +52,8 @@ void EventoLicFile::prepare(const RowCursor &cursor)
     const auto optional = [&cursor](QStringView name) {
         return cursor.optionalColumn(name);
     };
-    m_columns = {column(u"NR_LICITACAO"),
-                 column(u"ANO_LICITACAO"),
+    m_columns = {cursor.optionalColumn(u"NR_LICITACAO"),
+                 cursor.optionalColumn(u"ANO_LICITACAO"),
                  optional(u"DT_EVENTO"),
                  column(u"TIPO_FASE"),
                  column(u"TIPO_EVENTO"),

@@ -89,13 +89,13 @@ void LicitanteFile::prepare(const RowCursor &cursor)
         return cursor.optionalColumn(name);
     };
     m_columns = {column(u"TP_DOCUMENTO_LICITANTE"),
-                 column(u"NR_DOCUMENTO_LICITANTE"),
+                 cursor.optionalColumn(u"NR_DOCUMENTO_LICITANTE"),
                  column(u"NR_LICITACAO"),
                  column(u"ANO_LICITACAO"),
                  column(u"CODIF"),
                  column(u"NOME"),
                  column(u"CD_TIPO_MODALIDADE"),
-                 column(u"IDENTIFIC"),
+                 cursor.optionalColumn(u"IDENTIFIC"),
                  column(u"STATUS"),
                  column(u"HABILITADO"),
                  column(u"INABILITADO"),

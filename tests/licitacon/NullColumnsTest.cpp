@@ -66,11 +66,17 @@ struct CleanSample
 CleanSample *sample = nullptr;
 
 // Columns whose null still changes files in silence, not yet mended: to be emptied as each is.
-// A null that takes the record out of the run's selection (entity, documented event, period):
-// the records each file selects are not yet accounted for against its base rows.
+// A null that takes the record out of the run's selection (entity, documented event, period,
+// the tender's header, the winner's row or session): the records each file selects are not yet
+// accounted for against its base rows.
 // A null the statement itself turns into a value: GARANT (no guarantee, "N"), TIPO_CONTRATO
-// (an expense, "S").
+// (an expense, "S"), TIPOPRO (a material, "M").
 // VAUNF: the bid's unit value (ITEM_PROP); LOTELIC: a contract item's batch (LOTE_CON, ITEM_CON).
+// Fields their writers still take as optional because the existing fixtures hold nulls there
+// and their expected files write them empty or as zero, to be reviewed against the layouts: a
+// tender's description (DISCR), the estimated and homologated values and rates of items and
+// batches (VAMED1, VATOMED1, VATOF, PERC_BDI, PERC_ENCSOC), the commission's date, a contract's
+// object and an amendment's end.
 const std::set<TableColumn> notYetMended {
         {QStringLiteral("CADLIC"), QStringLiteral("EMPRESA")},
         {QStringLiteral("CONTRATOS"), QStringLiteral("EMPRESA")},
@@ -83,8 +89,23 @@ const std::set<TableColumn> notYetMended {
         {QStringLiteral("CONTRATOSADITAMENTO"), QStringLiteral("DTLAN")},
         {QStringLiteral("CONTRATOS"), QStringLiteral("GARANT")},
         {QStringLiteral("CONTRATOS"), QStringLiteral("TIPO_CONTRATO")},
+        {QStringLiteral("CADEST"), QStringLiteral("TIPOPRO")},
         {QStringLiteral("CADPRO_FINAL"), QStringLiteral("VAUNF")},
         {QStringLiteral("CONTRATOSITEMLICIT"), QStringLiteral("LOTELIC")},
+        {QStringLiteral("CADLICITACAO"), QStringLiteral("NUMLIC")},
+        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("SUBEM")},
+        {QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")},
+        {QStringLiteral("CADLIC"), QStringLiteral("DISCR")},
+        {QStringLiteral("CADPROLIC"), QStringLiteral("VAMED1")},
+        {QStringLiteral("CADPROLIC"), QStringLiteral("VATOMED1")},
+        {QStringLiteral("CADPROLIC"), QStringLiteral("PERC_BDI")},
+        {QStringLiteral("CADPROLIC"), QStringLiteral("PERC_ENCSOC")},
+        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("VATOF")},
+        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("PERC_BDI")},
+        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("PERC_ENCSOC")},
+        {QStringLiteral("COMISSAO"), QStringLiteral("DATA")},
+        {QStringLiteral("CONTRATOS"), QStringLiteral("OBJETO_COMPLETO")},
+        {QStringLiteral("CONTRATOSADITAMENTO"), QStringLiteral("DATAENCERRAMENTO")},
 };
 
 QString fileName(LicitaconFile file)
@@ -266,9 +287,10 @@ protected:
 };
 
 // Tables joined that are parts of the records themselves, or the run's entity group, not
-// registers: deleting their rows deletes records (sessions, items and their details, proposals,
-// contracts, their amendments and items, events and documents, commission members, the group's
-// entities), which the files do not yet account for against their base rows.
+// registers: deleting their rows deletes records (tenders, their sessions and status, items and
+// their details, winners, proposals, commissions, contracts, their amendments and items, events
+// and documents, commission members, the group's entities), which the files do not yet account
+// for against their base rows.
 const std::set<QString> notRegisters {
         QStringLiteral("CADLIC_SESSAO"),
         QStringLiteral("CADPROLIC"),

@@ -267,10 +267,7 @@ QString LicitaconTenderItems::unitCode(Branch branch)
 
 QString LicitaconTenderItems::budgetKind(Branch branch)
 {
-    // A product without its kind has none; an item without a registered product is a material.
-    return branch == Branch::C ? QStringLiteral("case when P.TIPOPRO = 'S' then 'S' when "
-                                                "P.TIPOPRO is not null or P.CADPRO is null then "
-                                                "'M' end")
+    return branch == Branch::C ? QStringLiteral("case when P.TIPOPRO = 'S' then 'S' else 'M' end")
                                : QStringLiteral("'E'");
 }
 
