@@ -304,6 +304,11 @@ const std::set<QString> notRegisters {
         QStringLiteral("MEMBROS"),
         QStringLiteral("PROLIC"),
         QStringLiteral("TABEMPREL"),
+        QStringLiteral("CADLIC"),
+        QStringLiteral("CADPRO_FINAL"),
+        QStringLiteral("CADPRO_STATUS"),
+        QStringLiteral("COMISSAO"),
+        QStringLiteral("LICITCOMISS"),
 };
 
 } // namespace
