@@ -44,8 +44,12 @@ void ComissaoFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"NR_COMISSAO"), column(u"DATA"),      column(u"TIPO"),
-                 column(u"PORTARIA"),    column(u"DT_INI_PI"), column(u"DT_FIM_PI"),
+    m_columns = {column(u"NR_COMISSAO"),
+                 column(u"DATA"),
+                 cursor.optionalColumn(u"TIPO"),
+                 column(u"PORTARIA"),
+                 cursor.optionalColumn(u"DT_INI_PI"),
+                 cursor.optionalColumn(u"DT_FIM_PI"),
                  column(u"TPARQDIGITAL")};
     m_document = std::make_unique<Query>(
             m_context.connection,

@@ -45,7 +45,7 @@ NamedStatement DotacaoLicFile::statement()
     return statement;
 }
 
-void DotacaoLicFile::writeBody(ExportFileBody &body)
+void DotacaoLicFile::writeBody(LicitaconFileBody &body)
 {
     reportItemsWithoutBudgetLine();
     LicitaconFileWriter::writeBody(body);
@@ -150,7 +150,7 @@ void DotacaoLicFile::prepare(const RowCursor &cursor)
     m_columns = {column(u"NR_LICITACAO"),
                  column(u"ANO_LICITACAO"),
                  column(u"PROCLIC"),
-                 column(u"CD_PROJETO_ATIVIDADE"),
+                 cursor.optionalColumn(u"CD_PROJETO_ATIVIDADE"),
                  column(u"CD_RECURSO_ORCAMENTARIO"),
                  column(u"CD_RECURSO_ORCAMENTARIO_V"),
                  column(u"CD_NATUREZA_DESPESA"),

@@ -12,7 +12,7 @@ public:
 
     NamedStatement statement() override;
     // Reports the items left out for their budget line, then writes the lines.
-    void writeBody(ExportFileBody &body) override;
+    void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

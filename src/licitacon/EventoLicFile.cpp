@@ -47,21 +47,26 @@ void EventoLicFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"NR_LICITACAO"),
-                 column(u"ANO_LICITACAO"),
-                 column(u"DT_EVENTO"),
+    // An event without publication or appeal leaves their fields empty; a missing event date
+    // is logged by check().
+    const auto optional = [&cursor](QStringView name) {
+        return cursor.optionalColumn(name);
+    };
+    m_columns = {cursor.optionalColumn(u"NR_LICITACAO"),
+                 cursor.optionalColumn(u"ANO_LICITACAO"),
+                 optional(u"DT_EVENTO"),
                  column(u"TIPO_FASE"),
                  column(u"TIPO_EVENTO"),
                  column(u"TP_DOCUMENTO_AUTOR"),
-                 column(u"NR_DOCUMENTO_AUTOR"),
+                 optional(u"NR_DOCUMENTO_AUTOR"),
                  column(u"SQ_EVENTO"),
-                 column(u"VEICPUB"),
+                 optional(u"VEICPUB"),
                  column(u"CD_TIPO_MODALIDADE"),
-                 column(u"RESULTADO"),
-                 column(u"DT_RECURSO"),
+                 optional(u"RESULTADO"),
+                 optional(u"DT_RECURSO"),
                  column(u"PROCLIC"),
-                 column(u"CODIF"),
-                 column(u"NOME")};
+                 optional(u"CODIF"),
+                 optional(u"NOME")};
 }
 
 void EventoLicFile::format(const RowCursor &row, QString &line)

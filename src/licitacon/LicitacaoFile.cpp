@@ -94,7 +94,7 @@ LicitacaoFile::LicitacaoFile(const LicitaconFileContext &context)
     : m_context(context)
 { }
 
-void LicitacaoFile::writeBody(ExportFileBody &body)
+void LicitacaoFile::writeBody(LicitaconFileBody &body)
 {
     LicitaconLeftOutRecords::reportUndatedTenders(m_context);
     LicitaconFileWriter::writeBody(body);
@@ -145,41 +145,47 @@ void LicitacaoFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
+    // The dates of phases not reached, the legal basis, the secret budget's mark, an adhesion's
+    // original tender and managing body, and the winner (whose document writeDocument checks) may
+    // be absent.
+    const auto optional = [&cursor](QStringView name) {
+        return cursor.optionalColumn(name);
+    };
     m_columns = {column(u"NUMLIC"),
-                 column(u"NR_LICITACAO"),
-                 column(u"ANO_LICITACAO"),
+                 cursor.optionalColumn(u"NR_LICITACAO"),
+                 cursor.optionalColumn(u"ANO_LICITACAO"),
                  column(u"PROCLIC"),
-                 column(u"DESCRICAO"),
+                 cursor.optionalColumn(u"DESCRICAO"),
                  column(u"CD_TIPO_MODALIDADE"),
-                 column(u"OBRA"),
-                 column(u"DISCR7"),
+                 cursor.optionalColumn(u"OBRA"),
+                 cursor.optionalColumn(u"DISCR7"),
                  column(u"FASE"),
                  column(u"EVENTO"),
-                 column(u"VALOR"),
-                 column(u"DTADJ"),
-                 column(u"DTHOM"),
-                 column(u"DTREAL"),
-                 column(u"CODCOMISS"),
-                 column(u"ANO_COMISSAO"),
-                 column(u"TIPO"),
-                 column(u"TP_DOCUMENTO_FORNECEDOR"),
-                 column(u"NR_DOCUMENTO_FORNECEDOR"),
-                 column(u"CODIF_FORNECEDOR"),
-                 column(u"NOME_FORNECEDOR"),
-                 column(u"ITEM_SEM_LOTE"),
-                 column(u"ARTIGO_INCISO"),
-                 column(u"VALOR1"),
-                 column(u"DTENV"),
+                 cursor.optionalColumn(u"VALOR"),
+                 optional(u"DTADJ"),
+                 optional(u"DTHOM"),
+                 cursor.optionalColumn(u"DTREAL"),
+                 cursor.optionalColumn(u"CODCOMISS"),
+                 cursor.optionalColumn(u"ANO_COMISSAO"),
+                 cursor.optionalColumn(u"TIPO"),
+                 cursor.optionalColumn(u"TP_DOCUMENTO_FORNECEDOR"),
+                 optional(u"NR_DOCUMENTO_FORNECEDOR"),
+                 optional(u"CODIF_FORNECEDOR"),
+                 optional(u"NOME_FORNECEDOR"),
+                 cursor.optionalColumn(u"ITEM_SEM_LOTE"),
+                 optional(u"ARTIGO_INCISO"),
+                 cursor.optionalColumn(u"VALOR1"),
+                 optional(u"DTENV"),
                  column(u"MICROEMPRESA"),
-                 column(u"DT_ATA_ORGAO_CARONA"),
-                 column(u"ANO_ORGAO_CARONA"),
-                 column(u"PROCLIC_ORGAO_CARONA"),
-                 column(u"CONTROLE_ATA_ORGAO_CARONA"),
-                 column(u"DTAUTORIZA_CARONA_RP"),
-                 column(u"CNPJ_ORGAO_GERENCIADOR"),
-                 column(u"CODIF_ORGAO_GERENCIADOR"),
-                 column(u"NM_ORGAO_GERENCIADOR"),
-                 column(u"ORCAMENTO_SIGILOSO"),
+                 optional(u"DT_ATA_ORGAO_CARONA"),
+                 optional(u"ANO_ORGAO_CARONA"),
+                 optional(u"PROCLIC_ORGAO_CARONA"),
+                 optional(u"CONTROLE_ATA_ORGAO_CARONA"),
+                 optional(u"DTAUTORIZA_CARONA_RP"),
+                 optional(u"CNPJ_ORGAO_GERENCIADOR"),
+                 optional(u"CODIF_ORGAO_GERENCIADOR"),
+                 optional(u"NM_ORGAO_GERENCIADOR"),
+                 optional(u"ORCAMENTO_SIGILOSO"),
                  column(u"MULT_ENTIDADE")};
 }
 

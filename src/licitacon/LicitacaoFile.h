@@ -17,7 +17,7 @@ public:
 
     NamedStatement statement() override;
     // Reports the records the run leaves out for a null date, then writes the lines.
-    void writeBody(ExportFileBody &body) override;
+    void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

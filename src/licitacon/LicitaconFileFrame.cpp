@@ -1,5 +1,6 @@
 #include "LicitaconFileFrame.h"
 
+#include "LicitaconFileBody.h"
 #include "LicitaconFileWriter.h"
 #include "LicitaconRun.h"
 #include "LicitaconRunObserver.h"
@@ -48,11 +49,12 @@ bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
                     throw fileWriteError(path, records.errorString());
             },
             m_observer);
-    writer.writeBody(body);
+    LicitaconFileBody fileBody(body, info.name, m_findings);
+    writer.writeBody(fileBody);
     m_documents.makeDurable();
     // The header is a line of the file besides the records.
     const qint64 lineCount = body.lineCount() + 1;
-    const qint64 declaredCount = headerCount(writer, lineCount);
+    const qint64 declaredCount = headerCount(writer, lineCount, fileBody.leftOut());
     checkEnd();
     writeFile(path, records, declaredCount);
     m_observer.stepTotalProgress();
@@ -64,7 +66,7 @@ bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
     return body.hadRecords();
 }
 
-qint64 LicitaconFileFrame::headerCount(LicitaconFileWriter &writer, qint64 lineCount)
+qint64 LicitaconFileFrame::headerCount(LicitaconFileWriter &writer, qint64 lineCount, int leftOut)
 {
     const std::optional<NamedStatement> count = writer.countStatement();
     if (!count)
@@ -73,7 +75,7 @@ qint64 LicitaconFileFrame::headerCount(LicitaconFileWriter &writer, qint64 lineC
     cursor.open();
     const qint64 records = cursor.next() ? cursor.integer(0) : 0;
     cursor.close();
-    return records + 1;
+    return records - leftOut + 1;
 }
 
 void LicitaconFileFrame::writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount)

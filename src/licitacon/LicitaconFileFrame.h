@@ -43,9 +43,9 @@ public:
     LicitaconDocuments &documents() { return m_documents; }
 
 private:
-    // The line count the header declares: the writer's record count plus the header when it
-    // counts them, else the file's lines.
-    qint64 headerCount(LicitaconFileWriter &writer, qint64 lineCount);
+    // The line count the header declares: the writer's record count less the records left out
+    // plus the header when it counts them, else the file's lines.
+    qint64 headerCount(LicitaconFileWriter &writer, qint64 lineCount, int leftOut);
     void writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount);
     ExportFileState finishedState(bool hadRecords) const;
     void checkEnd();

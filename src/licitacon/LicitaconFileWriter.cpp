@@ -1,8 +1,8 @@
 #include "LicitaconFileWriter.h"
 
-#include "export/ExportFileBody.h"
+#include "LicitaconFileBody.h"
 
-void LicitaconFileWriter::writeBody(ExportFileBody &body)
+void LicitaconFileWriter::writeBody(LicitaconFileBody &body)
 {
     body.writeRows(statement(), *this);
 }

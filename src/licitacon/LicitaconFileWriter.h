@@ -6,13 +6,14 @@
 
 #include <optional>
 
-class ExportFileBody;
+class LicitaconFileBody;
 
 // One LicitaCon file: what the frame needs from a writer. A writer supplies its statement and
-// its line; LicitaconFileFrame does the rest (status row, header with the line count, progress,
-// state, stop check). A writer that counts its records with a statement of its own gives the
-// header that count instead of the lines it wrote. The file's name and status title come from
-// LicitaconFiles.
+// its line, resolving in prepare() with RowCursor::optionalColumn() the columns whose null the
+// layout writes as an empty field; LicitaconFileFrame does the rest (status row, header with the
+// line count, progress, state, stop check). A writer that counts its records with a statement of
+// its own gives the header that count instead of the lines it wrote. The file's name and status
+// title come from LicitaconFiles.
 class LicitaconFileWriter : public RowFormat
 {
 public:
@@ -20,7 +21,7 @@ public:
     virtual NamedStatement statement() = 0;
     // Writes the record lines: by default one line per row of statement(). A writer with
     // several statements or lines without rows overrides it.
-    virtual void writeBody(ExportFileBody &body);
+    virtual void writeBody(LicitaconFileBody &body);
     // The statement whose one value is the record count the header declares; none (the
     // default): the header counts the record lines written.
     virtual std::optional<NamedStatement> countStatement() { return std::nullopt; }

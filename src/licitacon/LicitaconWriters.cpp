@@ -23,29 +23,78 @@
 #include "items/LotePropFile.h"
 #include "items/PropostaFile.h"
 
-// The file writers register here, in the order of LicitaconFiles.
+#include "platform/db/NullReads.h"
+#include "platform/db/RowCursor.h"
+
+namespace {
+
+// Calls visit.template operator()<Writer>(file) for the writer of every file, in the order of
+// LicitaconFiles: the one list of the writers.
+template<typename Visit>
+void eachWriter(Visit &&visit)
+{
+    visit.template operator()<PessoasFile>(LicitaconFile::PESSOAS);
+    visit.template operator()<MembroconsFile>(LicitaconFile::MEMBROCONS);
+    visit.template operator()<ComissaoFile>(LicitaconFile::COMISSAO);
+    visit.template operator()<MemcomissaoFile>(LicitaconFile::MEMCOMISSAO);
+    visit.template operator()<LicitacaoFile>(LicitaconFile::LICITACAO);
+    visit.template operator()<LicitanteFile>(LicitaconFile::LICITANTE);
+    visit.template operator()<DotacaoLicFile>(LicitaconFile::DOTACAO_LIC);
+    visit.template operator()<EventoLicFile>(LicitaconFile::EVENTO_LIC);
+    visit.template operator()<DocumentoLicFile>(LicitaconFile::DOCUMENTO_LIC);
+    visit.template operator()<LoteFile>(LicitaconFile::LOTE);
+    visit.template operator()<ItemFile>(LicitaconFile::ITEM);
+    visit.template operator()<PropostaFile>(LicitaconFile::PROPOSTA);
+    visit.template operator()<LotePropFile>(LicitaconFile::LOTE_PROP);
+    visit.template operator()<ItemPropFile>(LicitaconFile::ITEM_PROP);
+    visit.template operator()<ContratoFile>(LicitaconFile::CONTRATO);
+    visit.template operator()<DotacaoConFile>(LicitaconFile::DOTACAO_CON);
+    visit.template operator()<EventoConFile>(LicitaconFile::EVENTO_CON);
+    visit.template operator()<DocumentoConFile>(LicitaconFile::DOCUMENTO_CON);
+    visit.template operator()<ResponsavelConFile>(LicitaconFile::RESPONSAVEL_CON);
+    visit.template operator()<LoteConFile>(LicitaconFile::LOTE_CON);
+    visit.template operator()<ItemConFile>(LicitaconFile::ITEM_CON);
+    visit.template operator()<AlteracaoFile>(LicitaconFile::ALTERACAO);
+}
+
+// The table columns the writer resolves as optional on its prepared statement.
+QStringList optionalColumns(const LicitaconFileContext &context, LicitaconFileWriter &writer)
+{
+    const NamedStatement statement = writer.statement();
+    if (statement.sql.isEmpty())
+        return {};
+    RowCursor cursor(context.connection, statement);
+    cursor.prepare();
+    NullReads nullReads;
+    cursor.watchNullReads(&nullReads);
+    writer.prepare(cursor);
+    QStringList columns;
+    for (int column = 0; column < cursor.columnCount(); ++column) {
+        const ColumnInfo &info = cursor.columnInfo(column);
+        if (nullReads.isOptional(column) && !info.relation.isEmpty())
+            columns << info.relation + u'.' + info.field;
+    }
+    return columns;
+}
+
+} // namespace
+
 void LicitaconWriters::registerIn(LicitaconRunController &controller)
 {
-    add<PessoasFile>(controller, LicitaconFile::PESSOAS);
-    add<MembroconsFile>(controller, LicitaconFile::MEMBROCONS);
-    add<ComissaoFile>(controller, LicitaconFile::COMISSAO);
-    add<MemcomissaoFile>(controller, LicitaconFile::MEMCOMISSAO);
-    add<LicitacaoFile>(controller, LicitaconFile::LICITACAO);
-    add<LicitanteFile>(controller, LicitaconFile::LICITANTE);
-    add<DotacaoLicFile>(controller, LicitaconFile::DOTACAO_LIC);
-    add<EventoLicFile>(controller, LicitaconFile::EVENTO_LIC);
-    add<DocumentoLicFile>(controller, LicitaconFile::DOCUMENTO_LIC);
-    add<LoteFile>(controller, LicitaconFile::LOTE);
-    add<ItemFile>(controller, LicitaconFile::ITEM);
-    add<PropostaFile>(controller, LicitaconFile::PROPOSTA);
-    add<LotePropFile>(controller, LicitaconFile::LOTE_PROP);
-    add<ItemPropFile>(controller, LicitaconFile::ITEM_PROP);
-    add<ContratoFile>(controller, LicitaconFile::CONTRATO);
-    add<DotacaoConFile>(controller, LicitaconFile::DOTACAO_CON);
-    add<EventoConFile>(controller, LicitaconFile::EVENTO_CON);
-    add<DocumentoConFile>(controller, LicitaconFile::DOCUMENTO_CON);
-    add<ResponsavelConFile>(controller, LicitaconFile::RESPONSAVEL_CON);
-    add<LoteConFile>(controller, LicitaconFile::LOTE_CON);
-    add<ItemConFile>(controller, LicitaconFile::ITEM_CON);
-    add<AlteracaoFile>(controller, LicitaconFile::ALTERACAO);
+    eachWriter(
+            [&controller]<typename Writer>(LicitaconFile file) { add<Writer>(controller, file); });
+}
+
+std::vector<LicitaconWriters::WriterReads>
+LicitaconWriters::reads(const LicitaconFileContext &context)
+{
+    std::vector<WriterReads> reads;
+    eachWriter([&context, &reads]<typename Writer>(LicitaconFile file) {
+        Writer writer(context);
+        WriterReads read {file, {writer.statement().sql}, optionalColumns(context, writer)};
+        if (const std::optional<NamedStatement> count = writer.countStatement())
+            read.statements << count->sql;
+        reads.push_back(read);
+    });
+    return reads;
 }

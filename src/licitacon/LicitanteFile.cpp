@@ -84,18 +84,22 @@ void LicitanteFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
+    // A bidder of no declared company size.
+    const auto optional = [&cursor](QStringView name) {
+        return cursor.optionalColumn(name);
+    };
     m_columns = {column(u"TP_DOCUMENTO_LICITANTE"),
-                 column(u"NR_DOCUMENTO_LICITANTE"),
+                 cursor.optionalColumn(u"NR_DOCUMENTO_LICITANTE"),
                  column(u"NR_LICITACAO"),
                  column(u"ANO_LICITACAO"),
                  column(u"CODIF"),
                  column(u"NOME"),
                  column(u"CD_TIPO_MODALIDADE"),
-                 column(u"IDENTIFIC"),
+                 cursor.optionalColumn(u"IDENTIFIC"),
                  column(u"STATUS"),
                  column(u"HABILITADO"),
                  column(u"INABILITADO"),
-                 column(u"TIPO_EMPRESA"),
+                 optional(u"TIPO_EMPRESA"),
                  column(u"USA_PREFERENCIA"),
                  column(u"DISCR7"),
                  column(u"ITEM_SEM_LOTE"),

@@ -10,7 +10,7 @@ public:
     explicit MembroconsFile(const LicitaconFileContext &) { }
 
     NamedStatement statement() override { return {}; }
-    void writeBody(ExportFileBody &) override { }
+    void writeBody(LicitaconFileBody &) override { }
     void prepare(const RowCursor &) override { }
     void format(const RowCursor &, QString &) override { }
 };

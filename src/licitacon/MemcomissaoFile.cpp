@@ -70,12 +70,12 @@ void MemcomissaoFile::prepare(const RowCursor &cursor)
     m_columns = {column(u"TP_DOCUMENTO_MEMBRO"),
                  column(u"CODCOMISS"),
                  column(u"DATA"),
-                 column(u"TIPO"),
+                 cursor.optionalColumn(u"TIPO"),
                  column(u"CPF"),
                  column(u"CARGO"),
-                 column(u"PORTARIA"),
-                 column(u"CODIF"),
-                 column(u"NOME"),
+                 cursor.optionalColumn(u"PORTARIA"),
+                 cursor.optionalColumn(u"CODIF"),
+                 cursor.optionalColumn(u"NOME"),
                  column(u"CARGO_ENTIDADE"),
                  column(u"CARGOTP")};
 }

@@ -129,22 +129,26 @@ void PessoasFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
+    // The address, registrations and contacts the layout leaves empty (or zeros) when absent.
+    const auto optional = [&cursor](QStringView name) {
+        return cursor.optionalColumn(name);
+    };
     m_columns = {column(u"NM_PESSOA"),
-                 column(u"ESTRANGEIRO"),
+                 optional(u"ESTRANGEIRO"),
                  column(u"CODTIP"),
-                 column(u"AUDESP_NUMERO"),
+                 cursor.optionalColumn(u"AUDESP_NUMERO"),
                  column(u"ESTRANGEIRO_DOC"),
-                 column(u"CD_MUNICIPIO_IBGE"),
-                 column(u"ENDER"),
-                 column(u"UF"),
-                 column(u"INEST"),
-                 column(u"INSCIM"),
-                 column(u"EMAIL"),
-                 column(u"SITE"),
-                 column(u"COMPL"),
-                 column(u"BAIRRO"),
-                 column(u"CEP"),
-                 column(u"TELEF"),
+                 optional(u"CD_MUNICIPIO_IBGE"),
+                 cursor.optionalColumn(u"ENDER"),
+                 optional(u"UF"),
+                 optional(u"INEST"),
+                 optional(u"INSCIM"),
+                 optional(u"EMAIL"),
+                 optional(u"SITE"),
+                 optional(u"COMPL"),
+                 optional(u"BAIRRO"),
+                 optional(u"CEP"),
+                 optional(u"TELEF"),
                  column(u"CODIF")};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/NamedStatement.h"
+#include "platform/db/NullReads.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowCursor.h"
 #include "platform/text/LineBreaks.h"
@@ -170,6 +171,48 @@ TEST_F(RowCursorTest, BindsNamedParametersAndNullForAnUnknownName)
     while (cursor.next())
         ids << cursor.integer(id);
     EXPECT_EQ(ids, QList<qint64>({1, 2, 3}));
+}
+
+// Each typed read of a null column is noted once a row, for every kind of read; a column
+// resolved as optional, a column with a value, and isNull() and value() note nothing.
+TEST_F(RowCursorTest, NotesTypedReadsOfNullColumnsButOptionalOnes)
+{
+    database.run(QStringLiteral("INSERT INTO KINDS (ID, AMOUNT, PLAIN) VALUES (1, 2.5, 'x');"
+                                "INSERT INTO KINDS (ID) VALUES (2)"));
+    RowCursor cursor(connection, {QStringLiteral("SELECT ID, AMOUNT, DAY_, PLAIN, BIG, FIXED, "
+                                                 "MEMO FROM KINDS ORDER BY ID"),
+                                  {}});
+    NullReads nullReads;
+    cursor.watchNullReads(&nullReads);
+    cursor.open();
+    const int amount = cursor.column(u"AMOUNT");
+    const int day = cursor.column(u"DAY_");
+    const int plain = cursor.column(u"PLAIN");
+    const int big = cursor.column(u"BIG");
+    const int fixed = cursor.optionalColumn(u"FIXED");
+    const int memo = cursor.column(u"MEMO");
+    const auto readAll = [&] {
+        nullReads.clear();
+        cursor.decimal(amount);
+        cursor.decimal(amount);
+        cursor.date(day);
+        cursor.text(plain);
+        cursor.integer(big);
+        cursor.text(fixed);
+        cursor.textWithoutLineBreaks(memo);
+        cursor.isNull(memo);
+        cursor.value(memo);
+    };
+    ASSERT_TRUE(cursor.next());
+    readAll();
+    EXPECT_EQ(nullReads.columns(), QList<int>({day, big, memo}));
+    ASSERT_TRUE(cursor.next());
+    readAll();
+    EXPECT_EQ(nullReads.columns(), QList<int>({amount, day, plain, big, memo}));
+    cursor.watchNullReads(nullptr);
+    nullReads.clear();
+    cursor.text(plain);
+    EXPECT_TRUE(nullReads.columns().isEmpty());
 }
 
 TEST_F(RowCursorTest, UnknownColumnIsReportedByName)

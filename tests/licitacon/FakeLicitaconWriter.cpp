@@ -24,9 +24,12 @@ NamedStatement FakeLicitaconWriter::statement()
     return statement;
 }
 
+// The fake writes every column as it comes, a null as an empty field.
 void FakeLicitaconWriter::prepare(const RowCursor &cursor)
 {
     m_columns = cursor.columnCount();
+    for (int column = 0; column < m_columns; ++column)
+        cursor.optionalColumn(cursor.columnInfo(column).name);
 }
 
 void FakeLicitaconWriter::format(const RowCursor &row, QString &line)

@@ -228,12 +228,15 @@ INSTANTIATE_TEST_SUITE_P(
                              .record = {{1, "50"}, {2, "2019"}},
                              .finding = "LIC46|LICITACAO|LICITAÇÃO: 000050/19"},
                 // Item 2 of the auction 50: its product's unit (HR) is not registered; the
-                // bids on it are written all the same (their line carries no unit).
+                // bids on it are written all the same (their line carries no unit), the item
+                // is left out of ITEM, which names its missing unit.
                 LeftOutCase {.name = "BidUnitNotRegistered",
                              .fixture = "licitacon_items.sql",
                              .damage = "DELETE FROM CADUNIMEDIDA WHERE SIGLA = 'HR'",
                              .files = {LicitaconFile::ITEM_PROP},
-                             .record = {{1, "50"}, {2, "2019"}, {7, "2"}}},
+                             .record = {{1, "50"}, {2, "2019"}, {7, "2"}},
+                             .finding = "NUL01|ITEM|LICITAÇÃO: 000050/19, LOTE: 2, ITEM: 2, "
+                                        "SG_UNIDADE_MEDIDA"},
                 // Description (ITEM 7, LOTE 5) and unit (ITEM 9) empty, a material ("M") for
                 // want of the product's kind (ITEM 22).
                 productCase("ItemProductNotRegistered", {LicitaconFile::ITEM}, {{5, "2"}},

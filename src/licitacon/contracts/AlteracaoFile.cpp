@@ -93,8 +93,8 @@ void AlteracaoFile::prepare(const RowCursor &cursor)
     m_columns = {column(u"SQ_EVENTO"),
                  column(u"TIPO_OPERACAO"),
                  column(u"DATAABERTURA"),
-                 column(u"DATAENCERRAMENTO"),
-                 column(u"DS_OUTRA_OPERACAO"),
+                 cursor.optionalColumn(u"DATAENCERRAMENTO"),
+                 cursor.optionalColumn(u"DS_OUTRA_OPERACAO"),
                  column(u"VALOR"),
                  column(u"VL_CONTRATO_ATUALIZADO")};
 }

@@ -22,7 +22,7 @@ void ContractKey::prepare(const RowCursor &cursor)
     m_modalidade = cursor.column(u"CD_TIPO_MODALIDADE");
     m_nrContrato = cursor.column(u"NR_CONTRATO");
     m_anoContrato = cursor.column(u"ANO_CONTRATO");
-    m_instrumento = cursor.column(u"TP_INSTRUMENTO");
+    m_instrumento = cursor.optionalColumn(u"TP_INSTRUMENTO");
 }
 
 void ContractKey::write(const RowCursor &row, LicitaconLine &line, bool trimContract)

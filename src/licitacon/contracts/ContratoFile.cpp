@@ -33,7 +33,7 @@ ContratoFile::ContratoFile(const LicitaconFileContext &context)
     , m_key(context, QStringLiteral("CONTRATO"))
 { }
 
-void ContratoFile::writeBody(ExportFileBody &body)
+void ContratoFile::writeBody(LicitaconFileBody &body)
 {
     LicitaconLeftOutRecords::reportUndatedContracts(m_context);
     LicitaconLeftOutRecords::reportUnlinkedContracts(m_context);
@@ -93,19 +93,19 @@ void ContratoFile::prepare(const RowCursor &cursor)
                  column(u"NR_DOCUMENTO_CONTRATADO"),
                  column(u"TP_DOCUMENTO_CONTRATADO"),
                  column(u"VL_CONTRATO"),
-                 column(u"DT_INICIO_VIGENCIA"),
-                 column(u"DT_FINAL_VIGENCIA"),
+                 cursor.optionalColumn(u"DT_INICIO_VIGENCIA"),
+                 cursor.optionalColumn(u"DT_FINAL_VIGENCIA"),
                  column(u"DT_FINAL_VIGENCIA_PRAZO"),
-                 column(u"DS_OBJETO"),
+                 cursor.optionalColumn(u"DS_OBJETO"),
                  column(u"DT_ASSINATURA"),
                  column(u"NR_PROCESSO"),
                  column(u"ANO_PROCESSO"),
                  column(u"BL_GARANTIA"),
                  column(u"BL_GERA_DESPESA"),
-                 column(u"MULT_ENTIDADE"),
-                 column(u"CNPJ_CONSORCIO"),
-                 column(u"CODIF_CONSORCIO"),
-                 column(u"NOME_CONSORCIO"),
+                 cursor.optionalColumn(u"MULT_ENTIDADE"),
+                 cursor.optionalColumn(u"CNPJ_CONSORCIO"),
+                 cursor.optionalColumn(u"CODIF_CONSORCIO"),
+                 cursor.optionalColumn(u"NOME_CONSORCIO"),
                  column(u"CODIF"),
                  column(u"NOME")};
 }
@@ -133,7 +133,7 @@ void ContratoFile::format(const RowCursor &row, QString &line)
                                            document, LicitaconRefusedValues::EmptyNumber::Refused});
     fields.date(start)
             .date(row.date(c.vigenciaPrazo))
-            .amount(row.isNull(c.valor) ? Decimal() : row.decimal(c.valor))
+            .amount(row.decimal(c.valor))
             .date(row.date(c.dtAssi))
             .text(Delphi::Trim(row.text(c.garantia)))
             .text(duration)

@@ -17,7 +17,7 @@ public:
     NamedStatement statement() override;
     // Reports the contracts the run leaves out for a null date or a missing register row, then
     // writes the lines.
-    void writeBody(ExportFileBody &body) override;
+    void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

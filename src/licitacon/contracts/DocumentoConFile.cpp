@@ -86,8 +86,12 @@ void DocumentoConFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
+    // A document without a file leaves the file name empty.
+    const auto optional = [&cursor](QStringView name) {
+        return cursor.optionalColumn(name);
+    };
     m_columns = {column(u"ARQDIGITAL"), column(u"SQ_EVENTO"), column(u"CD_TIPO_EVENTO"),
-                 column(u"CD_TIPO_DOCUMENTO"), column(u"NOME_ARQUIVO_DOCUMENTO")};
+                 column(u"CD_TIPO_DOCUMENTO"), optional(u"NOME_ARQUIVO_DOCUMENTO")};
 }
 
 void DocumentoConFile::format(const RowCursor &row, QString &line)

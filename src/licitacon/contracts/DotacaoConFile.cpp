@@ -42,9 +42,9 @@ NamedStatement DotacaoConFile::statement()
 void DotacaoConFile::prepare(const RowCursor &cursor)
 {
     m_key.prepare(cursor);
-    m_projeto = cursor.column(u"CD_PROJETO_ATIVIDADE");
-    m_recurso = cursor.column(u"CD_RECURSO_ORCAMENTARIO");
-    m_natureza = cursor.column(u"CD_NATUREZA_DESPESA");
+    m_projeto = cursor.optionalColumn(u"CD_PROJETO_ATIVIDADE");
+    m_recurso = cursor.optionalColumn(u"CD_RECURSO_ORCAMENTARIO");
+    m_natureza = cursor.optionalColumn(u"CD_NATUREZA_DESPESA");
 }
 
 void DotacaoConFile::format(const RowCursor &row, QString &line)

@@ -80,9 +80,13 @@ void EventoConFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns
-            = {column(u"DT_EVENTO"),   column(u"CD_TIPO_EVENTO"), column(u"SQ_EVENTO"),
-               column(u"NR_REGISTRO"), column(u"TITULO"),         column(u"TP_VEICULO_PUBLICACAO")};
+    // An event published nowhere leaves the vehicle empty.
+    const auto optional = [&cursor](QStringView name) {
+        return cursor.optionalColumn(name);
+    };
+    m_columns = {column(u"DT_EVENTO"), column(u"CD_TIPO_EVENTO"),
+                 column(u"SQ_EVENTO"), column(u"NR_REGISTRO"),
+                 column(u"TITULO"),    optional(u"TP_VEICULO_PUBLICACAO")};
 }
 
 void EventoConFile::format(const RowCursor &row, QString &line)

@@ -40,10 +40,14 @@ void ItemConFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"OBRA"),    column(u"NR_ITEM"),
-                 column(u"NR_LOTE"), column(u"QT_ITENS"),
-                 column(u"VL_ITEM"), column(u"VL_TOTAL_ITEM"),
-                 column(u"PC_BDI"),  column(u"PC_ENCARGOS_SOCIAIS")};
+    // The rates of works, empty for other items.
+    const auto optional = [&cursor](QStringView name) {
+        return cursor.optionalColumn(name);
+    };
+    m_columns = {column(u"OBRA"),     cursor.optionalColumn(u"NR_ITEM"),
+                 column(u"NR_LOTE"),  column(u"QT_ITENS"),
+                 column(u"VL_ITEM"),  column(u"VL_TOTAL_ITEM"),
+                 optional(u"PC_BDI"), optional(u"PC_ENCARGOS_SOCIAIS")};
 }
 
 void ItemConFile::format(const RowCursor &row, QString &line)

@@ -60,9 +60,9 @@ void ResponsavelConFile::prepare(const RowCursor &cursor)
                  column(u"DT_FINAL_RESP"),
                  column(u"TP_RESPONSAVEL"),
                  column(u"TP_DOCUMENTO_RESPONSAVEL"),
-                 column(u"NR_DOCUMENTO_RESPONSAVEL"),
+                 cursor.optionalColumn(u"NR_DOCUMENTO_RESPONSAVEL"),
                  column(u"CODIF"),
-                 column(u"NOME")};
+                 cursor.optionalColumn(u"NOME")};
 }
 
 void ResponsavelConFile::format(const RowCursor &row, QString &line)

@@ -73,7 +73,7 @@ ItemFile::ItemFile(const LicitaconFileContext &context)
                  {QStringLiteral("ITEM"), QStringLiteral("LIT04"), QStringLiteral("LIT26")})
 { }
 
-void ItemFile::writeBody(ExportFileBody &body)
+void ItemFile::writeBody(LicitaconFileBody &body)
 {
     reportUnregisteredProducts();
     LicitaconFileWriter::writeBody(body);
@@ -164,7 +164,7 @@ void ItemFile::prepare(const RowCursor &cursor)
                  at("ANO_LICITACAO"),
                  at("CD_TIPO_MODALIDADE"),
                  at("TP_DOCUMENTO"),
-                 at("NR_DOCUMENTO"),
+                 cursor.optionalColumn(u"NR_DOCUMENTO"),
                  at("TP_RESULTADO_LOTE"),
                  at("NR_LOTE"),
                  at("NR_ITEM"),
@@ -173,20 +173,20 @@ void ItemFile::prepare(const RowCursor &cursor)
                  at("DT_REF_VALOR_ESTIMADO"),
                  at("SG_UNIDADE_MEDIDA"),
                  at("PROCLIC"),
-                 at("CODIF"),
-                 at("NOME"),
+                 cursor.optionalColumn(u"CODIF"),
+                 cursor.optionalColumn(u"NOME"),
                  at("TP_ORCAMENTO"),
                  at("QT_ITENS"),
                  at("TP_BENEFICIO_MICRO_EPP"),
                  at("FASE"),
                  at("TP_NIVEL_JULGAMENTO"),
-                 at("VL_UNITARIO_ESTIMADO"),
-                 at("VL_TOTAL_ESTIMADO"),
-                 at("VL_TOTAL_HOMOLOGADO"),
-                 at("PC_BDI_ESTIMADO"),
-                 at("PC_ENCARGOS_SOCIAIS_ESTIMADO"),
-                 at("PC_BDI_HOMOLOGADO"),
-                 at("PC_ENCARGOS_SOCIAIS_HOMOLOGADO")};
+                 cursor.optionalColumn(u"VL_UNITARIO_ESTIMADO"),
+                 cursor.optionalColumn(u"VL_TOTAL_ESTIMADO"),
+                 cursor.optionalColumn(u"VL_TOTAL_HOMOLOGADO"),
+                 cursor.optionalColumn(u"PC_BDI_ESTIMADO"),
+                 cursor.optionalColumn(u"PC_ENCARGOS_SOCIAIS_ESTIMADO"),
+                 cursor.optionalColumn(u"PC_BDI_HOMOLOGADO"),
+                 cursor.optionalColumn(u"PC_ENCARGOS_SOCIAIS_HOMOLOGADO")};
 }
 
 bool ItemFile::accepts(const RowCursor &row) const

@@ -19,7 +19,7 @@ public:
     NamedStatement statement() override;
     std::optional<NamedStatement> countStatement() override;
     // Reports the items whose product is not registered, then writes the lines.
-    void writeBody(ExportFileBody &body) override;
+    void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     bool accepts(const RowCursor &row) const override;
     void format(const RowCursor &row, QString &line) override;

@@ -17,7 +17,7 @@ void LicitaconBidderKey::prepare(const RowCursor &cursor)
     m_ano = cursor.column(u"ANO_LICITACAO");
     m_modalidade = cursor.column(u"CD_TIPO_MODALIDADE");
     m_tpDocumento = cursor.column(u"TP_DOCUMENTO_LICITANTE");
-    m_nrDocumento = cursor.column(u"NR_DOCUMENTO_LICITANTE");
+    m_nrDocumento = cursor.optionalColumn(u"NR_DOCUMENTO_LICITANTE");
     m_procLic = cursor.column(u"PROCLIC");
     m_codif = cursor.column(u"CODIF");
     m_nome = cursor.column(u"NOME");

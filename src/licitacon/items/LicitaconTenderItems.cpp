@@ -251,13 +251,17 @@ QString LicitaconTenderItems::itemNumber(Branch branch)
 QString LicitaconTenderItems::itemDescription(Branch branch)
 {
     return branch == Branch::C
-                   ? QStringLiteral("cast(substring(P.DISC1 from 1 for 500) as varchar(500))")
+                   ? QStringLiteral("case when P.CADPRO is null then cast('' as varchar(500)) "
+                                    "else cast(substring(P.DISC1 from 1 for 500) as "
+                                    "varchar(500)) end")
                    : QStringLiteral("cast('LOTE' as varchar(500))");
 }
 
 QString LicitaconTenderItems::unitCode(Branch branch)
 {
-    return branch == Branch::C ? QStringLiteral("cast(U.SIGLA_TCE as varchar(10))")
+    return branch == Branch::C ? QStringLiteral("case when P.CADPRO is null then cast('' as "
+                                                "varchar(10)) else cast(U.SIGLA_TCE as "
+                                                "varchar(10)) end")
                                : QStringLiteral("cast('UN' as varchar(10))");
 }
 

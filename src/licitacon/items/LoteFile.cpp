@@ -79,19 +79,19 @@ void LoteFile::prepare(const RowCursor &cursor)
     m_columns = {at("NR_LICITACAO"),
                  at("ANO_LICITACAO"),
                  at("PROCLIC"),
-                 at("CODIF"),
-                 at("NOME"),
+                 cursor.optionalColumn(u"CODIF"),
+                 cursor.optionalColumn(u"NOME"),
                  at("CD_TIPO_MODALIDADE"),
                  at("TP_DOCUMENTO"),
-                 at("NR_DOCUMENTO"),
+                 cursor.optionalColumn(u"NR_DOCUMENTO"),
                  at("TP_RESULTADO_LOTE"),
                  at("NR_LOTE"),
                  at("FASE"),
                  at("DS_LOTE"),
                  at("TP_NIVEL_JULGAMENTO"),
                  at("TP_BENEFICIO_MICRO_EPP"),
-                 at("VL_ESTIMADO"),
-                 at("VL_HOMOLOGADO")};
+                 cursor.optionalColumn(u"VL_ESTIMADO"),
+                 cursor.optionalColumn(u"VL_HOMOLOGADO")};
 }
 
 bool LoteFile::accepts(const RowCursor &row) const

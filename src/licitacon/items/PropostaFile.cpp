@@ -76,8 +76,10 @@ void PropostaFile::prepare(const RowCursor &cursor)
     const auto at = [&cursor](const char *name) {
         return cursor.column(QString::fromLatin1(name));
     };
+    // A proposal of a tender without a session date leaves its date empty.
     m_key.prepare(cursor);
-    m_columns = {at("CD_TIPO_MODALIDADE"), at("DT_PROPOSTA"), at("DTHOM"), at("VL_TOTAL_PROPOSTA")};
+    m_columns = {at("CD_TIPO_MODALIDADE"), cursor.optionalColumn(u"DT_PROPOSTA"), at("DTHOM"),
+                 at("VL_TOTAL_PROPOSTA")};
 }
 
 void PropostaFile::format(const RowCursor &row, QString &line)

@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/NamedStatement.h"
+#include "platform/db/NullReads.h"
 #include "platform/db/Query.h"
 #include "platform/db/QueryPrivate.h"
 #include "platform/db/ValueText.h"
@@ -73,6 +74,14 @@ int RowCursor::column(QStringView name) const
     return index;
 }
 
+int RowCursor::optionalColumn(QStringView name) const
+{
+    const int index = column(name);
+    if (m_nullReads)
+        m_nullReads->declareOptional(index);
+    return index;
+}
+
 bool RowCursor::isNull(int column) const
 {
     const unsigned char *row = currentRow();
@@ -81,11 +90,13 @@ bool RowCursor::isNull(int column) const
 
 QString RowCursor::text(int column) const
 {
+    noteIfNull(column);
     return LineBreaks::controlsAsBlank(storedText(column));
 }
 
 QString RowCursor::textWithoutLineBreaks(int column) const
 {
+    noteIfNull(column);
     return LineBreaks::withoutLineBreaks(storedText(column));
 }
 
@@ -115,6 +126,7 @@ QString RowCursor::storedText(int column) const
 
 Decimal RowCursor::decimal(int column) const
 {
+    noteIfNull(column);
     const unsigned char *row = currentRow();
     if (!row)
         return fieldValue(column).toDecimal();
@@ -130,6 +142,7 @@ Decimal RowCursor::decimal(int column) const
 
 QDate RowCursor::date(int column) const
 {
+    noteIfNull(column);
     const unsigned char *row = currentRow();
     if (row && typeOf(column) == ColumnType::Date)
         return reader().isNull(row, column) ? QDate() : reader().date(row, column);
@@ -138,6 +151,7 @@ QDate RowCursor::date(int column) const
 
 qint64 RowCursor::integer(int column) const
 {
+    noteIfNull(column);
     const unsigned char *row = currentRow();
     if (!row || !isInteger(typeOf(column)))
         return fieldValue(column).toInt64();
@@ -147,6 +161,12 @@ qint64 RowCursor::integer(int column) const
 Value RowCursor::value(int column) const
 {
     return m_query->value(column);
+}
+
+void RowCursor::noteIfNull(int column) const
+{
+    if (m_nullReads && isNull(column))
+        m_nullReads->note(column);
 }
 
 const unsigned char *RowCursor::currentRow() const

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Connection;
+class NullReads;
 class Query;
 class RowReader;
 struct NamedStatement;
@@ -49,6 +50,13 @@ public:
     // The index of the column of that name (compared without regard to case). Throws
     // DatabaseError "Field 'NAME' not found" when there is none.
     int column(QStringView name) const;
+    // As column(), and the column is declared optional in the watching NullReads, if any.
+    int optionalColumn(QStringView name) const;
+    // Typed reads (text, textWithoutLineBreaks, decimal, date, integer) of a null column are
+    // noted in reads from now on; none stops it. The watch belongs to the reader, not to the
+    // rows, so a reader given the cursor as const may set it.
+    void watchNullReads(NullReads *reads) const { m_nullReads = reads; }
+
     // What the statement tells about the column: its name, and the table column it reads.
     const ColumnInfo &columnInfo(int column) const;
 
@@ -72,6 +80,8 @@ private:
     Value fieldValue(int column) const;
     QString storedText(int column) const;
     QString textOf(int column, const Value &value) const;
+    void noteIfNull(int column) const;
 
     std::unique_ptr<Query> m_query;
+    mutable NullReads *m_nullReads = nullptr;
 };

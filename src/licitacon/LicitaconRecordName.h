@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class RowCursor;
+
+// How a finding names the record of a row of any LicitaCon file, from the key columns its
+// statement returns, the way the files' own findings name it: a contract as "CONTRATO: number/
+// year" (NR_CONTRATO, ANO_CONTRATO), a tender as "LICITAÇÃO: process" (PROCLIC) followed by
+// its batch and item where it has them (", LOTE: 1, ITEM: 2": NR_LOTE, NR_ITEM), a person as
+// "FORNECEDOR: code, NOME: name" (CODIF, NOME), else the first column's name and value.
+class LicitaconRecordName
+{
+public:
+    static QString of(const RowCursor &row);
+
+private:
+    static QString partOfTender(const RowCursor &row);
+    // The column of that name, -1 when the statement has none.
+    static int find(const RowCursor &row, QStringView name);
+};

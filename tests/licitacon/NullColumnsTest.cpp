@@ -1,0 +1,426 @@
+#include "RecordingLicitaconObserver.h"
+#include "RecordingMessageSink.h"
+#include "StatementColumns.h"
+#include "TestEnvironment.h"
+#include "googletest.h"
+
+#include "SampleMunicipality.h"
+
+#include "licitacon/LicitaconErrorLog.h"
+#include "licitacon/LicitaconRun.h"
+#include "licitacon/LicitaconRunController.h"
+#include "licitacon/LicitaconRunSettings.h"
+#include "licitacon/LicitaconSentCandidates.h"
+#include "licitacon/LicitaconValidation.h"
+#include "licitacon/LicitaconWriters.h"
+#include "shell/AccountingDatabase.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+// Every column a LicitaCon file's statements read and every register they join, found from the
+// statements' text: a null in such a column (on every row of its table), or the register's
+// rows deleted, leaves each file that reads it byte for byte as on the clean sample, or the run
+// logs a finding of that file that the clean run does not. So no null becomes a zero, a blank
+// or a missing record in silence, and a column a statement starts to read is tested with no one
+// listing it.
+
+namespace {
+
+using TableColumn = StatementColumns::TableColumn;
+
+// What one run of some files on one database gave.
+struct Written
+{
+    std::map<LicitaconFile, QByteArray> files;
+    // "SEQ|TIPO|ID" of each finding.
+    std::set<QString> findings;
+};
+
+// The sample built once, its clean files, and what each file's statements read.
+struct CleanSample
+{
+    // The run's messages, answered for the whole suite.
+    RecordingMessageSink sink;
+    std::unique_ptr<SampleMunicipality> municipality;
+    QString database;
+    LicitaconRun run;
+    Written clean;
+    std::map<LicitaconFile, StatementColumns> statements;
+    // The table columns each file's writer takes as optional: their null is the layout's empty
+    // field.
+    std::map<LicitaconFile, std::set<TableColumn>> optional;
+    // The table columns the schema lets be null.
+    std::set<TableColumn> nullable;
+};
+
+CleanSample *sample = nullptr;
+
+// Columns whose null still changes files in silence, not yet mended: to be emptied as each is.
+// A null that takes the record out of the run's selection (entity, documented event, period,
+// the tender's header, the winner's row or session): the records each file selects are not yet
+// accounted for against its base rows.
+// A null the statement itself turns into a value: GARANT (no guarantee, "N"), TIPO_CONTRATO
+// (an expense, "S"), TIPOPRO (a material, "M").
+// VAUNF: the bid's unit value (ITEM_PROP); LOTELIC: a contract item's batch (LOTE_CON, ITEM_CON).
+// Fields their writers still take as optional because the existing fixtures hold nulls there
+// and their expected files write them empty or as zero, to be reviewed against the layouts: a
+// tender's description (DISCR), the estimated and homologated values and rates of items and
+// batches (VAMED1, VATOMED1, VATOF, PERC_BDI, PERC_ENCSOC), the commission's date, a contract's
+// object and an amendment's end.
+const std::set<TableColumn> notYetMended {
+        {QStringLiteral("CADLIC"), QStringLiteral("EMPRESA")},
+        {QStringLiteral("CONTRATOS"), QStringLiteral("EMPRESA")},
+        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("CONTRATO")},
+        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("NUMLIC")},
+        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("TIPO")},
+        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("TIPO_DOCUMENTO")},
+        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("DTLAN")},
+        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("TERMO")},
+        {QStringLiteral("CONTRATOSADITAMENTO"), QStringLiteral("DTLAN")},
+        {QStringLiteral("CONTRATOS"), QStringLiteral("GARANT")},
+        {QStringLiteral("CONTRATOS"), QStringLiteral("TIPO_CONTRATO")},
+        {QStringLiteral("CADEST"), QStringLiteral("TIPOPRO")},
+        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("VAUNF")},
+        {QStringLiteral("CONTRATOSITEMLICIT"), QStringLiteral("LOTELIC")},
+        {QStringLiteral("CADLICITACAO"), QStringLiteral("NUMLIC")},
+        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("SUBEM")},
+        {QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")},
+        {QStringLiteral("CADLIC"), QStringLiteral("DISCR")},
+        {QStringLiteral("CADPROLIC"), QStringLiteral("VAMED1")},
+        {QStringLiteral("CADPROLIC"), QStringLiteral("VATOMED1")},
+        {QStringLiteral("CADPROLIC"), QStringLiteral("PERC_BDI")},
+        {QStringLiteral("CADPROLIC"), QStringLiteral("PERC_ENCSOC")},
+        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("VATOF")},
+        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("PERC_BDI")},
+        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("PERC_ENCSOC")},
+        {QStringLiteral("COMISSAO"), QStringLiteral("DATA")},
+        {QStringLiteral("CONTRATOS"), QStringLiteral("OBJETO_COMPLETO")},
+        {QStringLiteral("CONTRATOSADITAMENTO"), QStringLiteral("DATAENCERRAMENTO")},
+};
+
+QString fileName(LicitaconFile file)
+{
+    return LicitaconFiles::info(file).name;
+}
+
+QList<LicitaconFile> allFiles()
+{
+    QList<LicitaconFile> files;
+    for (const LicitaconFileInfo &info : LicitaconFiles::all())
+        files << info.file;
+    return files;
+}
+
+std::optional<LicitaconRun> validated(Connection &connection)
+{
+    LicitaconRunSettings settings;
+    settings.edCaminho = TestEnvironment::newFolder();
+    settings.editfim = QStringLiteral("31/12/2019");
+    settings.geraPor = GeraLicitaconPor::GrupoDeEntidade;
+    settings.edgrupo = QStringLiteral("1");
+    RecordingLicitaconObserver observer;
+    return LicitaconValidation(connection, observer, [] { return QDate(2020, 1, 10); })
+            .TEM_ERRO(settings);
+}
+
+Written write(Connection &connection, LicitaconRun run, const QList<LicitaconFile> &files)
+{
+    run.outputFolder = TestEnvironment::newFolder() + u'/';
+    RecordingLicitaconObserver observer;
+    ClientDataSet errorLog {QStringLiteral("cdsXML_Erros")};
+    LicitaconErrorLog::recreate(errorLog, TestEnvironment::newFolder() + u'/');
+    LicitaconRunController controller({connection, observer, errorLog});
+    LicitaconWriters::registerIn(controller);
+    controller.writeFiles(run, files);
+    Written written;
+    for (const LicitaconFile file : files) {
+        QFile onDisk(run.outputFolder + LicitaconFiles::info(file).fileName());
+        written.files[file] = onDisk.open(QIODevice::ReadOnly) ? onDisk.readAll() : QByteArray();
+    }
+    for (errorLog.First(); !errorLog.Eof(); errorLog.Next())
+        written.findings.insert(errorLog.FieldByName(u"SEQ").AsString().trimmed() + u'|'
+                                + errorLog.FieldByName(u"TIPO").AsString().trimmed() + u'|'
+                                + errorLog.FieldByName(u"ID").AsString().trimmed());
+    return written;
+}
+
+// What each file's writer reads, into the sample.
+void readsOf(Connection &connection, const LicitaconRun &run)
+{
+    RecordingLicitaconObserver observer;
+    LicitaconFileFrame frame(run, connection, observer, [](const ExportFinding &) {});
+    LicitaconSentCandidates sent;
+    const LicitaconFileContext context {run, frame, connection, frame.findings(), frame.documents(),
+                                        sent};
+    for (const LicitaconWriters::WriterReads &reads : LicitaconWriters::reads(context)) {
+        sample->statements.emplace(reads.file, StatementColumns(reads.statements.join(u'\n')));
+        for (const QString &column : reads.optionalColumns)
+            sample->optional[reads.file].emplace(column.section(u'.', 0, 0),
+                                                 column.section(u'.', 1));
+    }
+}
+
+std::set<TableColumn> nullableColumns(Connection &connection)
+{
+    Query query(connection,
+                QStringLiteral(
+                        "select trim(rf.RDB$RELATION_NAME), trim(rf.RDB$FIELD_NAME) from "
+                        "RDB$RELATION_FIELDS rf inner join RDB$RELATIONS r on "
+                        "r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME inner join RDB$FIELDS f on "
+                        "f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE where r.RDB$VIEW_BLR is null and "
+                        "coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 and coalesce(rf.RDB$NULL_FLAG, 0) = 0 "
+                        "and coalesce(f.RDB$NULL_FLAG, 0) = 0 and f.RDB$COMPUTED_BLR is null"));
+    query.execute();
+    std::set<TableColumn> columns;
+    while (query.next())
+        columns.emplace(query.value(0).toString(), query.value(1).toString());
+    return columns;
+}
+
+// A copy of the clean sample's database, for one case.
+QString copyOfSample()
+{
+    const QString copy = TestEnvironment::newFolder() + QStringLiteral("/CASE.FDB");
+    EXPECT_TRUE(QFile::copy(sample->database, copy)) << copy.toStdString();
+    return copy;
+}
+
+class NullColumns : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sample = new CleanSample;
+        sample->municipality = std::make_unique<SampleMunicipality>(
+                TestEnvironment::newFolder() + u'/', QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
+                QStringLiteral(ZOBRIA_DEMO_DIR));
+        sample->municipality->build({.months = 1, .entities = 3, .rowsPerMonth = 1, .tenders = 30});
+        sample->database = sample->municipality->databasePath(QStringLiteral("2019"));
+        // scope: the connection ends before the database is copied
+        {
+            Connection connection(AccountingDatabase::parameters(sample->database));
+            const std::optional<LicitaconRun> run = validated(connection);
+            ASSERT_TRUE(run);
+            sample->run = *run;
+            sample->clean = write(connection, sample->run, allFiles());
+            readsOf(connection, sample->run);
+            sample->nullable = nullableColumns(connection);
+        }
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete sample;
+        sample = nullptr;
+    }
+
+    // Runs the files on a copy of the sample changed by the statement, with LICITACAO and
+    // CONTRATO, which name the tenders and contracts every file leaves out: each file keeps
+    // every line of the clean sample (it may gain the lines of records the change brings into
+    // the run), or the run logs a finding that the clean run does not. False when the database
+    // refuses the change (a constraint), which then tests nothing.
+    // A file may change without a finding where its writer takes the nulled column as optional.
+    static bool checkChange(const QString &change, QList<LicitaconFile> files,
+                            const TableColumn &nulled = {})
+    {
+        const QString copy = copyOfSample();
+        Connection connection(AccountingDatabase::parameters(copy));
+        try {
+            Query(connection, change).execute();
+        } catch (const DatabaseError &) {
+            return false;
+        }
+        for (const LicitaconFile listing : {LicitaconFile::LICITACAO, LicitaconFile::CONTRATO}) {
+            if (!files.contains(listing))
+                files << listing;
+        }
+        const Written written = write(connection, sample->run, files);
+        const bool reported = std::any_of(
+                written.findings.begin(), written.findings.end(),
+                [](const QString &finding) { return sample->clean.findings.count(finding) == 0; });
+        for (const LicitaconFile file : files) {
+            const bool kept
+                    = keepsEveryRecord(sample->clean.files.at(file), written.files.at(file));
+            const bool optional = sample->optional[file].count(nulled) > 0;
+            EXPECT_TRUE(kept || reported || optional)
+                    << fileName(file).toStdString()
+                    << " changed in silence after: " << change.toStdString();
+        }
+        return true;
+    }
+
+    // Every record line of the clean file is in the file, as it was.
+    static bool keepsEveryRecord(const QByteArray &clean, const QByteArray &file)
+    {
+        if (clean == file)
+            return true;
+        const QList<QByteArray> lines = file.split('\n');
+        const QList<QByteArray> cleanLines = clean.split('\n');
+        return std::all_of(cleanLines.begin() + 1, cleanLines.end(),
+                           [&lines](const QByteArray &line) { return lines.contains(line); });
+    }
+
+    // The files whose statements read the table column (or, with an empty column, join the
+    // table).
+    static QList<LicitaconFile> filesReading(const TableColumn &column)
+    {
+        QList<LicitaconFile> files;
+        for (const auto &[file, statement] : sample->statements) {
+            const bool reads = column.second.isEmpty()
+                                       ? statement.joinedTables().count(column.first) > 0
+                                       : statement.columns().count(column) > 0;
+            if (reads)
+                files << file;
+        }
+        return files;
+    }
+};
+
+// Tables joined that are parts of the records themselves, or the run's entity group, not
+// registers: deleting their rows deletes records (tenders, their sessions and status, items and
+// their details, winners, proposals, commissions, contracts, their amendments and items, events
+// and documents, commission members, the group's entities), which the files do not yet account
+// for against their base rows.
+const std::set<QString> notRegisters {
+        QStringLiteral("CADLIC_SESSAO"),
+        QStringLiteral("CADPROLIC"),
+        QStringLiteral("CADPROLIC_DETALHE"),
+        QStringLiteral("CADPRO_PROPOSTA"),
+        QStringLiteral("CONTRATOS"),
+        QStringLiteral("CONTRATOSADITAMENTO"),
+        QStringLiteral("CONTRATOSITEMLICIT"),
+        QStringLiteral("KOVAL_DOCUMENTO"),
+        QStringLiteral("KOVAL_EVENTO"),
+        QStringLiteral("MEMBROS"),
+        QStringLiteral("PROLIC"),
+        QStringLiteral("TABEMPREL"),
+        QStringLiteral("CADLIC"),
+        QStringLiteral("CADPRO_FINAL"),
+        QStringLiteral("CADPRO_STATUS"),
+        QStringLiteral("COMISSAO"),
+        QStringLiteral("LICITCOMISS"),
+};
+
+} // namespace
+
+// The enumeration finds what the statements read: every file with a statement reads nullable
+// columns, and the registers are joined.
+TEST_F(NullColumns, EveryFileStatementReadsColumnsFoundFromItsText)
+{
+    for (const auto &[file, statement] : sample->statements) {
+        if (file == LicitaconFile::MEMBROCONS)
+            continue;
+        const bool readsNullable
+                = std::any_of(statement.columns().begin(), statement.columns().end(),
+                              [](const TableColumn &c) { return sample->nullable.count(c) > 0; });
+        EXPECT_TRUE(readsNullable) << fileName(file).toStdString();
+    }
+}
+
+// On the clean sample no record is left out for a null.
+TEST_F(NullColumns, TheCleanSampleHasNoRecordLeftOut)
+{
+    for (const QString &finding : sample->clean.findings)
+        EXPECT_FALSE(finding.startsWith(u"NUL01|")) << finding.toStdString();
+}
+
+TEST_F(NullColumns, ANullInAnyColumnReadIsAFindingOrChangesNothing)
+{
+    std::map<TableColumn, QList<LicitaconFile>> cases;
+    for (const auto &[file, statement] : sample->statements) {
+        for (const TableColumn &column : statement.columns()) {
+            if (sample->nullable.count(column) > 0 && notYetMended.count(column) == 0)
+                cases[column] << file;
+        }
+    }
+    int tested = 0;
+    for (const auto &[column, files] : cases) {
+        const QString change
+                = QStringLiteral("update %1 set %2 = null").arg(column.first, column.second);
+        tested += checkChange(change, files, column) ? 1 : 0;
+    }
+    RecordProperty("columns", tested);
+    EXPECT_GT(tested, 0);
+}
+
+TEST_F(NullColumns, ARegisterWithoutRowsIsAFindingOrChangesNothing)
+{
+    std::set<QString> registers;
+    for (const auto &[file, statement] : sample->statements)
+        registers.insert(statement.joinedTables().begin(), statement.joinedTables().end());
+    int tested = 0;
+    for (const QString &table : registers) {
+        if (notRegisters.count(table) > 0)
+            continue;
+        const QList<LicitaconFile> files = filesReading({table, QString()});
+        tested += checkChange(QStringLiteral("delete from %1").arg(table), files) ? 1 : 0;
+    }
+    RecordProperty("registers", tested);
+    EXPECT_GT(tested, 0);
+}
+
+namespace {
+
+// A null that leaves records out of a file, with what the log must name for each.
+struct LeftOutCase
+{
+    const char *name;
+    const char *change;
+    LicitaconFile file;
+    // The column the findings name after the record.
+    const char *column;
+};
+
+QList<QByteArray> linesOf(const QByteArray &file)
+{
+    QList<QByteArray> lines = file.split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+// A null the layout has no empty value for leaves its record out, header count with it; every
+// other line is as on the clean sample, and the log names each record left out and the column.
+TEST_F(NullColumns, ARecordWithARequiredNullIsLeftOutAndNamed)
+{
+    const LeftOutCase cases[] = {
+            {"ContractValue", "update CONTRATOS set VALCON = null", LicitaconFile::CONTRATO,
+             "VALCON"},
+            {"ItemQuantity", "update CADPROLIC set QUAN1 = null", LicitaconFile::ITEM, "QT_ITENS"},
+            // A unit of measure of the items' products missing from its register.
+            {"ItemUnitNotRegistered", "delete from CADUNIMEDIDA", LicitaconFile::ITEM,
+             "SG_UNIDADE_MEDIDA"},
+    };
+    for (const LeftOutCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Connection connection(AccountingDatabase::parameters(copyOfSample()));
+        Query(connection, QString::fromLatin1(c.change)).execute();
+        const Written written = write(connection, sample->run, {c.file});
+        const QList<QByteArray> clean = linesOf(sample->clean.files.at(c.file));
+        const QList<QByteArray> lines = linesOf(written.files.at(c.file));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.first().endsWith('|' + QByteArray::number(lines.size()) + '\r'));
+        for (const QByteArray &line : lines.mid(1))
+            EXPECT_TRUE(clean.contains(line)) << line.toStdString();
+        const QString named = u'|' + fileName(c.file) + u'|';
+        const QString column = QStringLiteral(", ") + QString::fromLatin1(c.column);
+        const auto leftOut = std::count_if(
+                written.findings.begin(), written.findings.end(), [&](const QString &finding) {
+                    return finding.startsWith(QStringLiteral("NUL01") + named)
+                           && finding.endsWith(column);
+                });
+        EXPECT_GT(leftOut, 0);
+        EXPECT_EQ(leftOut, clean.size() - lines.size());
+    }
+}
