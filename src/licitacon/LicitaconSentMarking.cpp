@@ -100,7 +100,45 @@ qint64 markEach(Connection &connection, const QString &sql, const QDate &end, co
     return marked;
 }
 
+const QString keptBackSolution = QStringLiteral(
+        "CORRIJA OS ERROS APONTADOS NESTA LISTA PARA OS REGISTROS DELA E GERE OS ARQUIVOS "
+        "NOVAMENTE: SERÁ MARCADA COMO ENVIADA QUANDO FOR GERADA COMPLETA.");
+
+ExportFinding tenderKeptBack(const QString &processNumber)
+{
+    return {QStringLiteral("ENV01"), QStringLiteral("LICITACAO"),
+            QStringLiteral("LICITAÇÃO: %1, ENVIO").arg(processNumber.trimmed()),
+            QStringLiteral("A %1 não foi marcada como enviada ao TCE: um registro dela ficou "
+                           "fora dos arquivos ou foi gerado sem um valor que falta.")
+                    .arg(RecordNames::tender(processNumber)),
+            keptBackSolution};
+}
+
+ExportFinding contractKeptBack(const QString &codigo)
+{
+    return {QStringLiteral("ENV02"), QStringLiteral("CONTRATO"),
+            QStringLiteral("CONTRATO: %1, ENVIO").arg(codigo.trimmed()),
+            QStringLiteral("O %1 não foi marcado como enviado ao TCE: um registro dele ficou "
+                           "fora dos arquivos ou foi gerado sem um valor que falta.")
+                    .arg(RecordNames::contract(codigo)),
+            keptBackSolution};
+}
+
 } // namespace
+
+LicitaconSentCandidates LicitaconSentMarking::withoutLeftOut(Connection &connection,
+                                                             const LicitaconSentCandidates &closed,
+                                                             const LicitaconSentCandidates &leftOut,
+                                                             const ExportFindingSink &findings)
+{
+    const LicitaconSentCandidates complete = closed.without(leftOut);
+    const LicitaconSentCandidates keptBack = closed.without(complete);
+    for (const auto &[tender, number] : processNumbers(connection, keptBack.tenders))
+        findings(tenderKeptBack(number));
+    for (const QString &contract : keptBack.contracts)
+        findings(contractKeptBack(contract));
+    return complete;
+}
 
 LicitaconSentCandidates LicitaconSentMarking::closedAmong(Connection &connection,
                                                           const LicitaconRun &run,
