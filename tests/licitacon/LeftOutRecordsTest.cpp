@@ -218,9 +218,7 @@ LeftOutCase productCase(const char *name, const std::vector<LicitaconFile> &file
                    .files = files,
                    .record = {{1, "50"}, {2, "2019"}},
                    .written = written,
-                   .finding = "LIT98|ITEM|LICITAÇÃO: 000050/19, ITEM: 2",
-                   .tender = 50,
-                   .alsoFound = {"ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}};
+                   .finding = "LIT98|ITEM|LICITAÇÃO: 000050/19, ITEM: 2"};
     c.record.insert(record.begin(), record.end());
     return c;
 }
@@ -240,23 +238,18 @@ LeftOutCase undatedEventCase(const char *name, const char *damage, const char *s
     return c;
 }
 
-// The auction 50 of the item fixture, judged by item and adjudicated, without the final results
-// of its winners: its batches and items name no winner and no homologated value, the log names
-// each of them in both files, and the tender is not marked as sent.
+// Tender 50 of the tender fixture, adjudicated and homologated, without the final result of
+// its winner: its batch and item name no winner and no homologated value, the log names each
+// in its file, and the tender is not marked as sent.
 LeftOutCase winnerlessCase(const char *name, LicitaconFile file, const Fields &written)
 {
-    return {.name = name,
-            .fixture = "licitacon_items.sql",
-            .damage = "DELETE FROM CADPRO_FINAL WHERE NUMLIC = 50",
-            .files = {file},
-            .record = {{1, "50"}, {2, "2019"}},
-            .written = written,
-            .tender = 50,
-            .alsoFound = {"LLO99|LOTE|LICITAÇÃO: 000050/19, LOTE: 1, VENCEDOR",
-                          "LLO99|LOTE|LICITAÇÃO: 000050/19, LOTE: 2, VENCEDOR",
-                          "LIT99|ITEM|LICITAÇÃO: 000050/19, ITEM: 1, VENCEDOR",
-                          "LIT99|ITEM|LICITAÇÃO: 000050/19, ITEM: 2, VENCEDOR",
-                          "ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}};
+    return tenderCase(name, "DELETE FROM CADPRO_FINAL WHERE NUMLIC = 50",
+                      {.files = {file},
+                       .written = written,
+                       .tender = 50,
+                       .alsoFound = {"LLO99|LOTE|LICITAÇÃO: 000050/19, LOTE: 1, VENCEDOR",
+                                     "LIT99|ITEM|LICITAÇÃO: 000050/19, ITEM: 1, VENCEDOR",
+                                     "ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -344,12 +337,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  "1", {LicitaconFile::DOCUMENTO_CON},
                                  {"DCO99|DOCUMENTO_CON|CONTRATO: 100/2019, EVENTO: 1, "
                                   "DT_EVENTO"}),
-                // Homologated value (LOTE 7, ITEM 18 and 19) and winner (LOTE 9 and 10, ITEM 25
-                // and 26) empty.
+                // Homologated value (LOTE 7, ITEM 18 and 19), the works' homologated rates (ITEM
+                // 20 and 21) and winner (LOTE 9 and 10, ITEM 25 and 26) empty.
                 winnerlessCase("BatchesWithoutWinnerRow", LicitaconFile::LOTE,
                                {{7, ""}, {9, ""}, {10, ""}}),
                 winnerlessCase("ItemsWithoutWinnerRow", LicitaconFile::ITEM,
-                               {{18, ""}, {19, ""}, {25, ""}, {26, ""}}),
+                               {{18, ""}, {19, ""}, {20, ""}, {21, ""}, {25, ""}, {26, ""}}),
                 // The fiscal 301 of K100/19 not registered: the line stays, of a person
                 // ("P") without a number, and the log names the person.
                 LeftOutCase {.name = "ResponsibleNotRegistered",
