@@ -16,15 +16,6 @@ namespace {
 const QString tenderSolution = QStringLiteral(
         "INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES A DATA DA LICITAÇÃO QUE ESTÁ SENDO GERADA.");
 
-// The number of the contract under the alias as the contract files' findings name it:
-// "NR_CONTRATO/ANO".
-QString contractNumber(const LicitaconRun &run, const QString &contract = QStringLiteral("a"))
-{
-    return QStringLiteral(
-                   "cast(%1 as varchar(20)) || '/' || coalesce(cast(%2.ANO as varchar(4)), '')")
-            .arg(run.parameters.contractNumberAs(contract), contract);
-}
-
 // The first words of a finding of a left-out contract: "O contrato K100/19 ficou fora dos
 // arquivos: ".
 QString contractLeftOut(const QString &codigo)
@@ -34,6 +25,13 @@ QString contractLeftOut(const QString &codigo)
 }
 
 } // namespace
+
+QString LicitaconLeftOutRecords::contractNumber(const LicitaconRun &run, const QString &contract)
+{
+    return QStringLiteral(
+                   "cast(%1 as varchar(20)) || '/' || coalesce(cast(%2.ANO as varchar(4)), '')")
+            .arg(run.parameters.contractNumberAs(contract), contract);
+}
 
 void LicitaconLeftOutRecords::report(
         const LicitaconFileContext &context, const QString &check,
@@ -73,7 +71,7 @@ void LicitaconLeftOutRecords::reportUndatedContracts(const LicitaconFileContext 
 {
     const LicitaconRun &run = context.run;
     report(context,
-           QStringLiteral("select ") + contractNumber(run)
+           QStringLiteral("select ") + contractNumber(run, QStringLiteral("a"))
                    + QStringLiteral(", a.CODIGO from CONTRATOS a")
                    + run.entity.joinAs(QStringLiteral("a"))
                    + QStringLiteral(" where a.DTASSI is null and ")
@@ -97,7 +95,7 @@ void LicitaconLeftOutRecords::reportUnlinkedContracts(const LicitaconFileContext
 {
     const LicitaconRun &run = context.run;
     report(context,
-           QStringLiteral("select a.CODIGO, ") + contractNumber(run)
+           QStringLiteral("select a.CODIGO, ") + contractNumber(run, QStringLiteral("a"))
                    + QStringLiteral(", cast(a.%1 as varchar(20)) from CONTRATOS a").arg(link.column)
                    + run.entity.joinAs(QStringLiteral("a"))
                    + QStringLiteral(" where a.DTASSI <= :DTFIM and not %1 and ").arg(link.linked)

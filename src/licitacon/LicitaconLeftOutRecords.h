@@ -27,6 +27,9 @@ public:
     // tender header is missing, for CONTRATO.
     static void reportUnlinkedContracts(const LicitaconFileContext &context);
 
+    // The number of the contract under the alias as the contract files' findings name it:
+    // "NR_CONTRATO/ANO".
+    static QString contractNumber(const LicitaconRun &run, const QString &contract);
     // The key columns of an undated contract event for reportUndatedContractEvents(), over the
     // aliases of the event files: the event "a" and its contract "e".
     static QString contractEventColumns(const LicitaconRun &run);

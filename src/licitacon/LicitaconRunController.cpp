@@ -126,7 +126,8 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
     const LicitaconSentCandidates closed = LicitaconSentMarking::withoutLeftOut(
             m_parts.connection,
             LicitaconSentMarking::closedAmong(m_parts.connection, run, written.sent),
-            written.leftOut, findingLog(outcome, written.leftOut));
+            LicitaconSentMarking::byKey(m_parts.connection, run, written.leftOut),
+            findingLog(outcome, written.leftOut));
     snapshot.commit();
     outcome.marked = markSent(run, closed, files.size());
 }

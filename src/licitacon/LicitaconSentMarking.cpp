@@ -1,5 +1,6 @@
 #include "LicitaconSentMarking.h"
 
+#include "LicitaconLeftOutRecords.h"
 #include "LicitaconRun.h"
 #include "LicitaconSentCandidates.h"
 
@@ -125,6 +126,37 @@ ExportFinding contractKeptBack(const QString &codigo)
 }
 
 } // namespace
+
+LicitaconSentCandidates LicitaconSentMarking::byKey(Connection &connection, const LicitaconRun &run,
+                                                    const LicitaconSentCandidates &leftOut)
+{
+    LicitaconSentCandidates keys;
+    keys.tenders = leftOut.tenders;
+    keys.contracts = leftOut.contracts;
+    const QString a = QStringLiteral("a");
+    Query tenders(connection, QStringLiteral("select a.NUMLIC from CADLIC a") + run.entity.joinAs(a)
+                                      + QStringLiteral(" where trim(a.PROCLIC) = ?")
+                                      + run.entity.filterAs(a));
+    for (const QString &process : leftOut.tenderProcesses) {
+        tenders.bind(0, process);
+        tenders.execute();
+        while (tenders.next())
+            keys.tenders.insert(tenders.value(0).toInt64());
+        tenders.close();
+    }
+    Query contracts(connection, QStringLiteral("select a.CODIGO from CONTRATOS a")
+                                        + run.entity.joinAs(a) + QStringLiteral(" where trim(")
+                                        + LicitaconLeftOutRecords::contractNumber(run, a)
+                                        + QStringLiteral(") = ?") + run.entity.filterAs(a));
+    for (const QString &number : leftOut.contractNumbers) {
+        contracts.bind(0, number);
+        contracts.execute();
+        while (contracts.next())
+            keys.contracts.insert(contracts.value(0).toString());
+        contracts.close();
+    }
+    return keys;
+}
 
 LicitaconSentCandidates LicitaconSentMarking::withoutLeftOut(Connection &connection,
                                                              const LicitaconSentCandidates &closed,

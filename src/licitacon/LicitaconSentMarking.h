@@ -29,6 +29,11 @@ public:
     static LicitaconSentCandidates closedAmong(Connection &connection, const LicitaconRun &run,
                                                const LicitaconSentCandidates &written);
 
+    // The tenders and contracts of leftOut by their keys, those it names by process code or
+    // number among them, of the run's entity or group.
+    static LicitaconSentCandidates byKey(Connection &connection, const LicitaconRun &run,
+                                         const LicitaconSentCandidates &leftOut);
+
     // Of the closed ones, those of which no file left a record out (leftOut): a tender or a
     // contract the court did not get whole is not marked, so that the next run sends it again.
     // Each one kept back is logged, naming it, so that the run's message tells why it stays
