@@ -5,6 +5,7 @@
 #include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
+#include "LicitaconSentCandidates.h"
 #include "LicitaconValues.h"
 
 #include "shell/funcoes.h"
@@ -57,13 +58,14 @@ void DotacaoLicFile::reportItemsWithoutBudgetLine()
 {
     LicitaconLeftOutRecords::report(
             m_context,
-            itemsOfTenders(QStringLiteral("l.PROCLIC, i.ITEM, i.FICHA "),
+            itemsOfTenders(QStringLiteral("l.PROCLIC, i.ITEM, i.FICHA, l.NUMLIC "),
                            QStringLiteral("fi.CATEGORIA is null"))
                     + QStringLiteral(" order by 1, 2"),
             [](const RowCursor &row) {
                 const QString ficha = row.text(2).trimmed();
                 return ExportFinding {
-                        QStringLiteral("LDT07"), QStringLiteral("DOTACAO_LIC"),
+                        QStringLiteral("LDT07"),
+                        QStringLiteral("DOTACAO_LIC"),
                         QStringLiteral("LICITAÇÃO: %1, ITEM: %2")
                                 .arg(row.text(0), row.text(1).trimmed()),
                         QStringLiteral("Dotação do item deixada fora do arquivo: ")
@@ -73,7 +75,8 @@ void DotacaoLicFile::reportItemsWithoutBudgetLine()
                                                                     "natureza da despesa "
                                                                     "(CATEGORIA).")
                                                              .arg(ficha)),
-                        solution()};
+                        solution(),
+                        LicitaconSentCandidates::tender(row.integer(3))};
             });
 }
 

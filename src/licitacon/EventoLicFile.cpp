@@ -4,6 +4,7 @@
 #include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
+#include "LicitaconSentCandidates.h"
 #include "LicitaconValues.h"
 
 #include "platform/db/RowCursor.h"
@@ -24,7 +25,7 @@ NamedStatement EventoLicFile::statement()
                     + LicitaconValues::modalityCodeSql(QStringLiteral("c.ESPECIETCE"))
                     + QStringLiteral(
                             " as CD_TIPO_MODALIDADE, r.RESULTADO, r.DT_RECURSO, c.PROCLIC, "
-                            "d.CODIF, d.NOME "
+                            "d.CODIF, d.NOME, c.NUMLIC "
                             "from KOVAL_EVENTO a left join KOVAL_DOCUMENTO b on b.CODEVENTO = "
                             "a.CODEVENTO inner join CADLICITACAO z on z.NLICITACAO = a.NUMLIC "
                             "inner join CADLIC c on c.NUMLIC = z.NUMLIC")
@@ -66,7 +67,8 @@ void EventoLicFile::prepare(const RowCursor &cursor)
                  optional(u"DT_RECURSO"),
                  column(u"PROCLIC"),
                  optional(u"CODIF"),
-                 optional(u"NOME")};
+                 optional(u"NOME"),
+                 column(u"NUMLIC")};
 }
 
 void EventoLicFile::format(const RowCursor &row, QString &line)
@@ -107,5 +109,6 @@ void EventoLicFile::check(const RowCursor &row)
                             tender + QStringLiteral(", EVENTO: ") + row.text(c.sqEvento),
                             QStringLiteral("Data do Evento da Licitação não informada."),
                             QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
-                                           "04.04.FASES DA LICITAÇÃO A DATA DO EVENTO.")});
+                                           "04.04.FASES DA LICITAÇÃO A DATA DO EVENTO."),
+                            LicitaconSentCandidates::tender(row.integer(c.numLic))});
 }

@@ -19,7 +19,7 @@ private:
     {
         int nrLicitacao, anoLicitacao, dtEvento, tipoFase, tipoEvento, tpDocumentoAutor,
                 nrDocumentoAutor, sqEvento, veicPub, modalidade, resultado, dtJulgamento, procLic,
-                codif, nome;
+                codif, nome, numLic;
     };
 
     // A modality outside the court's list and an event without date are logged.

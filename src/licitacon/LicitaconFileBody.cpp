@@ -74,6 +74,7 @@ void LicitaconFileBody::reportNulls(const RowCursor &row)
     // Reading the record's name notes nothing that matters any more.
     const QList<int> columns = m_nullReads.columns();
     const QString record = LicitaconRecordName::of(row);
+    const std::optional<ExportLeftOut> owner = LicitaconRecordName::owner(row);
     for (const int column : columns)
         m_findings({QStringLiteral("NUL01"), m_tipo,
                     record + QStringLiteral(", ") + columnName(row, column),
@@ -81,5 +82,6 @@ void LicitaconFileBody::reportNulls(const RowCursor &row)
                                    "informado.")
                             .arg(columnSource(row, column)),
                     QStringLiteral("INFORME NO MODULO COMPRAS O CAMPO %1 DO REGISTRO INDICADO.")
-                            .arg(columnSource(row, column))});
+                            .arg(columnSource(row, column)),
+                    owner});
 }

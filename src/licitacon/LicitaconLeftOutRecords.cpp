@@ -4,6 +4,7 @@
 #include "LicitaconRefusedValues.h"
 #include "LicitaconRun.h"
 #include "LicitaconSelection.h"
+#include "LicitaconSentCandidates.h"
 
 #include "shell/RecordNames.h"
 
@@ -15,14 +16,6 @@ namespace {
 const QString tenderSolution = QStringLiteral(
         "INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES A DATA DA LICITAÇÃO QUE ESTÁ SENDO GERADA.");
 
-// The contract's number as the contract files' findings name it: "NR_CONTRATO/ANO".
-QString contractNumber(const LicitaconRun &run)
-{
-    return QStringLiteral(
-                   "cast(%1 as varchar(20)) || '/' || coalesce(cast(a.ANO as varchar(4)), '')")
-            .arg(run.parameters.contractNumberAs(QStringLiteral("a")));
-}
-
 // The first words of a finding of a left-out contract: "O contrato K100/19 ficou fora dos
 // arquivos: ".
 QString contractLeftOut(const QString &codigo)
@@ -32,6 +25,13 @@ QString contractLeftOut(const QString &codigo)
 }
 
 } // namespace
+
+QString LicitaconLeftOutRecords::contractNumber(const LicitaconRun &run, const QString &contract)
+{
+    return QStringLiteral(
+                   "cast(%1 as varchar(20)) || '/' || coalesce(cast(%2.ANO as varchar(4)), '')")
+            .arg(run.parameters.contractNumberAs(contract), contract);
+}
 
 void LicitaconLeftOutRecords::report(
         const LicitaconFileContext &context, const QString &check,
@@ -48,7 +48,7 @@ void LicitaconLeftOutRecords::report(
 void LicitaconLeftOutRecords::reportUndatedTenders(const LicitaconFileContext &context)
 {
     report(context,
-           QStringLiteral("select a.PROCLIC from CADLIC a")
+           QStringLiteral("select a.PROCLIC, a.NUMLIC from CADLIC a")
                    + context.run.entity.joinAs(QStringLiteral("a"))
                    + QStringLiteral(" inner join CADLICITACAO z on z.NUMLIC = a.NUMLIC where "
                                     "a.DATAE is null")
@@ -56,12 +56,14 @@ void LicitaconLeftOutRecords::reportUndatedTenders(const LicitaconFileContext &c
                    + QStringLiteral(" order by a.PROCLIC"),
            [](const RowCursor &row) {
                return ExportFinding {
-                       QStringLiteral("LIC99"), QStringLiteral("LICITACAO"),
+                       QStringLiteral("LIC99"),
+                       QStringLiteral("LICITACAO"),
                        LicitaconRefusedValues::tenderId(row.text(0).trimmed())
                                + QStringLiteral(", DATAE"),
                        QStringLiteral("Licitação deixada fora dos arquivos: a data da licitação "
                                       "(DATAE) não está informada."),
-                       tenderSolution};
+                       tenderSolution,
+                       LicitaconSentCandidates::tender(row.integer(1))};
            });
 }
 
@@ -69,19 +71,22 @@ void LicitaconLeftOutRecords::reportUndatedContracts(const LicitaconFileContext 
 {
     const LicitaconRun &run = context.run;
     report(context,
-           QStringLiteral("select ") + contractNumber(run) + QStringLiteral(" from CONTRATOS a")
+           QStringLiteral("select ") + contractNumber(run, QStringLiteral("a"))
+                   + QStringLiteral(", a.CODIGO from CONTRATOS a")
                    + run.entity.joinAs(QStringLiteral("a"))
                    + QStringLiteral(" where a.DTASSI is null and ")
                    + LicitaconSelection::documentedUnsentContract(QStringLiteral("a"))
                    + run.entity.filterAs(QStringLiteral("a")) + QStringLiteral(" order by 1"),
            [](const RowCursor &row) {
                return ExportFinding {
-                       QStringLiteral("CON99"), QStringLiteral("CONTRATO"),
+                       QStringLiteral("CON99"),
+                       QStringLiteral("CONTRATO"),
                        QStringLiteral("CONTRATO: %1, DTASSI").arg(row.text(0).trimmed()),
                        QStringLiteral("Contrato deixado fora dos arquivos: a data de assinatura "
                                       "(DTASSI) não está informada."),
                        QStringLiteral("INFORME NO MODULO COMPRAS MENU CONTRATOS A DATA DE "
-                                      "ASSINATURA DO CONTRATO QUE ESTÁ SENDO GERADO.")};
+                                      "ASSINATURA DO CONTRATO QUE ESTÁ SENDO GERADO."),
+                       LicitaconSentCandidates::contract(row.text(1))};
            });
 }
 
@@ -90,7 +95,7 @@ void LicitaconLeftOutRecords::reportUnlinkedContracts(const LicitaconFileContext
 {
     const LicitaconRun &run = context.run;
     report(context,
-           QStringLiteral("select a.CODIGO, ") + contractNumber(run)
+           QStringLiteral("select a.CODIGO, ") + contractNumber(run, QStringLiteral("a"))
                    + QStringLiteral(", cast(a.%1 as varchar(20)) from CONTRATOS a").arg(link.column)
                    + run.entity.joinAs(QStringLiteral("a"))
                    + QStringLiteral(" where a.DTASSI <= :DTFIM and not %1 and ").arg(link.linked)
@@ -98,10 +103,12 @@ void LicitaconLeftOutRecords::reportUnlinkedContracts(const LicitaconFileContext
                    + run.entity.filterAs(QStringLiteral("a")) + QStringLiteral(" order by 2"),
            [&link](const RowCursor &row) {
                return ExportFinding {
-                       link.code, QStringLiteral("CONTRATO"),
+                       link.code,
+                       QStringLiteral("CONTRATO"),
                        QStringLiteral("CONTRATO: %1, %2").arg(row.text(1).trimmed(), link.column),
                        contractLeftOut(row.text(0)) + link.lacking.arg(row.text(2).trimmed()),
-                       link.solution};
+                       link.solution,
+                       LicitaconSentCandidates::contract(row.text(0))};
            });
 }
 
@@ -122,4 +129,31 @@ void LicitaconLeftOutRecords::reportUnlinkedContracts(const LicitaconFileContext
              QStringLiteral("a licitação do contrato (%1) não está cadastrada."),
              QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE "
                             "CONTRATOS A LICITAÇÃO DO CONTRATO.")});
+}
+
+QString LicitaconLeftOutRecords::contractEventColumns(const LicitaconRun &run)
+{
+    return QStringLiteral("e.CODIGO, ") + contractNumber(run, QStringLiteral("e"))
+           + QStringLiteral(" as CONTRATO, a.SQ_EVENTO");
+}
+
+void LicitaconLeftOutRecords::reportUndatedContractEvents(const LicitaconFileContext &context,
+                                                          const QString &code, const QString &tipo,
+                                                          const QString &undated)
+{
+    report(context, undated + QStringLiteral(" order by 2, 3"),
+           [&code, &tipo](const RowCursor &row) {
+               return ExportFinding {
+                       code,
+                       tipo,
+                       QStringLiteral("CONTRATO: %1, EVENTO: %2, DT_EVENTO")
+                               .arg(row.text(1).trimmed(), row.text(2).trimmed()),
+                       QStringLiteral("O evento %1 do %2 ficou fora do arquivo: a data do "
+                                      "evento (DT_EVENTO) não está informada.")
+                               .arg(row.text(2).trimmed(), RecordNames::contract(row.text(0))),
+                       QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
+                                      "04.11.CADASTRO DE CONTRATOS A DATA DO EVENTO DO "
+                                      "CONTRATO."),
+                       LicitaconSentCandidates::contract(row.text(0))};
+           });
 }

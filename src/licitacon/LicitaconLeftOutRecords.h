@@ -8,6 +8,7 @@
 
 class RowCursor;
 struct LicitaconFileContext;
+struct LicitaconRun;
 
 // Tenders and contracts that a run would export but for a null value or a missing register row
 // that every file hanging on them selects by: a tender's date (CADLIC.DATAE), a contract's
@@ -25,6 +26,19 @@ public:
     // The run's contracts, signed in the period, whose contractor is not registered or whose
     // tender header is missing, for CONTRATO.
     static void reportUnlinkedContracts(const LicitaconFileContext &context);
+
+    // The number of the contract under the alias as the contract files' findings name it:
+    // "NR_CONTRATO/ANO".
+    static QString contractNumber(const LicitaconRun &run, const QString &contract);
+    // The key columns of an undated contract event for reportUndatedContractEvents(), over the
+    // aliases of the event files: the event "a" and its contract "e".
+    static QString contractEventColumns(const LicitaconRun &run);
+    // The events of the run's contracts that a contract file leaves out for want of a date,
+    // the rows of undated, a union of selects of contractEventColumns(): each is logged for the
+    // file (tipo) under code, naming the contract and the event.
+    static void reportUndatedContractEvents(const LicitaconFileContext &context,
+                                            const QString &code, const QString &tipo,
+                                            const QString &undated);
 
     // Logs the finding findingOf makes of each row of the check, a statement with the run's
     // parameters :DTFIM and :LICANO.

@@ -1,6 +1,7 @@
 #include "LicitaconRecordName.h"
 
 #include "LicitaconRefusedValues.h"
+#include "LicitaconSentCandidates.h"
 
 #include "platform/db/RowCursor.h"
 
@@ -22,6 +23,19 @@ QString LicitaconRecordName::of(const RowCursor &row)
                                                 nome >= 0 ? row.text(nome) : QString());
     }
     return row.columnInfo(0).name + QStringLiteral(": ") + row.text(0);
+}
+
+std::optional<ExportLeftOut> LicitaconRecordName::owner(const RowCursor &row)
+{
+    const int contract = find(row, u"NR_CONTRATO");
+    const int contractYear = find(row, u"ANO_CONTRATO");
+    if (contract >= 0 && contractYear >= 0)
+        return LicitaconSentCandidates::contractOfNumber(row.text(contract),
+                                                         row.text(contractYear));
+    const int procLic = find(row, u"PROCLIC");
+    if (procLic >= 0)
+        return LicitaconSentCandidates::tenderOfProcess(row.text(procLic));
+    return std::nullopt;
 }
 
 // The batch and item of the tender the record is about, as ", LOTE: 1, ITEM: 2".

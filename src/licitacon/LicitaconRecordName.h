@@ -1,6 +1,10 @@
 #pragma once
 
+#include "export/ExportFinding.h"
+
 #include <QString>
+
+#include <optional>
 
 class RowCursor;
 
@@ -13,6 +17,9 @@ class LicitaconRecordName
 {
 public:
     static QString of(const RowCursor &row);
+    // The contract or tender the row's record belongs to, by the same key columns, so that the
+    // sent marking holds it back when the record is left out; none for a person.
+    static std::optional<ExportLeftOut> owner(const RowCursor &row);
 
 private:
     static QString partOfTender(const RowCursor &row);

@@ -120,11 +120,14 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
                               TransactionOptions()
                                       .setIsolation(TransactionOptions::Isolation::Snapshot)
                                       .setAccess(TransactionOptions::Access::ReadOnly));
-    const LicitaconSentCandidates written = writeEachFile(run, files, outcome);
+    Written written = writeEachFile(run, files, outcome);
     if (marking == Marking::Never)
         return;
-    const LicitaconSentCandidates closed
-            = LicitaconSentMarking::closedAmong(m_parts.connection, run, written);
+    const LicitaconSentCandidates closed = LicitaconSentMarking::withoutLeftOut(
+            m_parts.connection,
+            LicitaconSentMarking::closedAmong(m_parts.connection, run, written.sent),
+            LicitaconSentMarking::byKey(m_parts.connection, run, written.leftOut),
+            findingLog(outcome, written.leftOut));
     snapshot.commit();
     outcome.marked = markSent(run, closed, files.size());
 }
@@ -147,25 +150,34 @@ LicitaconSentMarking::Marked LicitaconRunController::markSent(const LicitaconRun
     }
 }
 
-LicitaconSentCandidates LicitaconRunController::writeEachFile(const LicitaconRun &run,
-                                                              const QList<LicitaconFile> &files,
-                                                              Outcome &outcome)
+// A record left out counts also when the log already holds a finding under its key.
+ExportFindingSink LicitaconRunController::findingLog(Outcome &outcome,
+                                                     LicitaconSentCandidates &leftOut)
 {
-    const ExportFindingSink log = [this, &outcome](const ExportFinding &finding) {
+    return [this, &outcome, &leftOut](const ExportFinding &finding) {
+        if (finding.leftOutOf)
+            leftOut.add(*finding.leftOutOf);
         if (!ExportErrorLog::GravaErroXML(m_parts.errorLog, finding.code, finding.type, finding.id,
                                           finding.error, finding.solution))
             return;
         outcome.findingsLogged = true;
         m_parts.observer.errorLogged();
     };
+}
+
+LicitaconRunController::Written
+LicitaconRunController::writeEachFile(const LicitaconRun &run, const QList<LicitaconFile> &files,
+                                      Outcome &outcome)
+{
+    Written written;
+    const ExportFindingSink log = findingLog(outcome, written.leftOut);
     // Every header carries the entity's CNPJ.
     const auto cnpj = EntityGroup::cnpjFinding(run.entity.cnpj, run.entity.name);
     if (cnpj && !files.isEmpty())
         log(*cnpj);
     LicitaconFileFrame frame(run, m_parts.connection, m_parts.observer, log);
-    LicitaconSentCandidates sent;
     const LicitaconFileContext context {
-            run, frame, m_parts.connection, frame.findings(), frame.documents(), sent};
+            run, frame, m_parts.connection, frame.findings(), frame.documents(), written.sent};
     QStringList fileNames;
     for (const LicitaconFile file : files) {
         if (hasFileRun(file))
@@ -177,7 +189,7 @@ LicitaconSentCandidates LicitaconRunController::writeEachFile(const LicitaconRun
         if (fileRun != m_fileRuns.end())
             outcome.exported = fileRun->second(context) || outcome.exported;
     }
-    return sent;
+    return written;
 }
 
 // The error log's view shows only after a run with findings.

@@ -16,7 +16,8 @@ struct LicitaconRun;
 
 // Carries a validated LicitaCon run (GERA_LICITACON): resets the display, runs the writers of
 // the 22 files in their order, all reading one snapshot of the database, then, when every file
-// was written, marks what was sent, and reports the outcome in one message. A file whose writer
+// was written, marks what was sent whole (a finding of a record left out names what it belongs
+// to), and reports the outcome in one message. A file whose writer
 // is not registered is skipped. A run that marks holds the database's LicitaCon lock from
 // before its first file until its marks are committed.
 class LicitaconRunController
@@ -67,12 +68,20 @@ private:
     Outcome run(const LicitaconRun &run, const QList<LicitaconFile> &files, Marking marking);
     void runFiles(const LicitaconRun &run, const QList<LicitaconFile> &files, Marking marking,
                   Outcome &outcome);
-    // What the files' writers noted as written.
     LicitaconSentMarking::Marked markSent(const LicitaconRun &run,
                                           const LicitaconSentCandidates &closed,
                                           qsizetype filesWritten);
-    LicitaconSentCandidates writeEachFile(const LicitaconRun &run,
-                                          const QList<LicitaconFile> &files, Outcome &outcome);
+    // What the files' writers noted as written, and what the records the files left out belong
+    // to.
+    struct Written
+    {
+        LicitaconSentCandidates sent;
+        LicitaconSentCandidates leftOut;
+    };
+    Written writeEachFile(const LicitaconRun &run, const QList<LicitaconFile> &files,
+                          Outcome &outcome);
+    // Logs a finding in the error log and notes what a record it left out belongs to.
+    ExportFindingSink findingLog(Outcome &outcome, LicitaconSentCandidates &leftOut);
     void startRun();
     void tellStop();
     void reportOutcome(const Outcome &outcome);

@@ -1,5 +1,6 @@
 #include "LicitaconSentMarking.h"
 
+#include "LicitaconLeftOutRecords.h"
 #include "LicitaconRun.h"
 #include "LicitaconSentCandidates.h"
 
@@ -100,7 +101,76 @@ qint64 markEach(Connection &connection, const QString &sql, const QDate &end, co
     return marked;
 }
 
+const QString keptBackSolution = QStringLiteral(
+        "CORRIJA OS ERROS APONTADOS NESTA LISTA PARA OS REGISTROS DELA E GERE OS ARQUIVOS "
+        "NOVAMENTE: SERÁ MARCADA COMO ENVIADA QUANDO FOR GERADA COMPLETA.");
+
+ExportFinding tenderKeptBack(const QString &processNumber)
+{
+    return {QStringLiteral("ENV01"), QStringLiteral("LICITACAO"),
+            QStringLiteral("LICITAÇÃO: %1, ENVIO").arg(processNumber.trimmed()),
+            QStringLiteral("A %1 não foi marcada como enviada ao TCE: um registro dela ficou "
+                           "fora dos arquivos ou foi gerado sem um valor que falta.")
+                    .arg(RecordNames::tender(processNumber)),
+            keptBackSolution};
+}
+
+ExportFinding contractKeptBack(const QString &codigo)
+{
+    return {QStringLiteral("ENV02"), QStringLiteral("CONTRATO"),
+            QStringLiteral("CONTRATO: %1, ENVIO").arg(codigo.trimmed()),
+            QStringLiteral("O %1 não foi marcado como enviado ao TCE: um registro dele ficou "
+                           "fora dos arquivos ou foi gerado sem um valor que falta.")
+                    .arg(RecordNames::contract(codigo)),
+            keptBackSolution};
+}
+
 } // namespace
+
+LicitaconSentCandidates LicitaconSentMarking::byKey(Connection &connection, const LicitaconRun &run,
+                                                    const LicitaconSentCandidates &leftOut)
+{
+    LicitaconSentCandidates keys;
+    keys.tenders = leftOut.tenders;
+    keys.contracts = leftOut.contracts;
+    const QString a = QStringLiteral("a");
+    Query tenders(connection, QStringLiteral("select a.NUMLIC from CADLIC a") + run.entity.joinAs(a)
+                                      + QStringLiteral(" where trim(a.PROCLIC) = ?")
+                                      + run.entity.filterAs(a));
+    for (const QString &process : leftOut.tenderProcesses) {
+        tenders.bind(0, process);
+        tenders.execute();
+        while (tenders.next())
+            keys.tenders.insert(tenders.value(0).toInt64());
+        tenders.close();
+    }
+    Query contracts(connection, QStringLiteral("select a.CODIGO from CONTRATOS a")
+                                        + run.entity.joinAs(a) + QStringLiteral(" where trim(")
+                                        + LicitaconLeftOutRecords::contractNumber(run, a)
+                                        + QStringLiteral(") = ?") + run.entity.filterAs(a));
+    for (const QString &number : leftOut.contractNumbers) {
+        contracts.bind(0, number);
+        contracts.execute();
+        while (contracts.next())
+            keys.contracts.insert(contracts.value(0).toString());
+        contracts.close();
+    }
+    return keys;
+}
+
+LicitaconSentCandidates LicitaconSentMarking::withoutLeftOut(Connection &connection,
+                                                             const LicitaconSentCandidates &closed,
+                                                             const LicitaconSentCandidates &leftOut,
+                                                             const ExportFindingSink &findings)
+{
+    const LicitaconSentCandidates complete = closed.without(leftOut);
+    const LicitaconSentCandidates keptBack = closed.without(complete);
+    for (const auto &[tender, number] : processNumbers(connection, keptBack.tenders))
+        findings(tenderKeptBack(number));
+    for (const QString &contract : keptBack.contracts)
+        findings(contractKeptBack(contract));
+    return complete;
+}
 
 LicitaconSentCandidates LicitaconSentMarking::closedAmong(Connection &connection,
                                                           const LicitaconRun &run,

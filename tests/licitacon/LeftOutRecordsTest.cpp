@@ -17,7 +17,8 @@ using Fields = std::map<int, QByteArray>;
 // A null or a missing register row in a record that files hang on. Either the record stays in
 // every file that carries it, as the clean run writes it but for the fields the missing value
 // empties; or it leaves them all and the log names the record: then the file that lists such
-// records ends as incorrect, and a contract left out is not marked as sent.
+// records ends as incorrect. A tender or a contract that a logged record belongs to is not
+// marked as sent, and the log says so.
 struct LeftOutCase
 {
     const char *name;
@@ -37,6 +38,11 @@ struct LeftOutCase
     // marks as sent.
     LicitaconFile listing = LicitaconFile::CONTRATO;
     const char *contract = nullptr;
+    // The tender (NUMLIC) the clean run marks as sent and the damaged one does not.
+    int tender = 0;
+    // The further findings of the case: the record's in other files, and the one that says
+    // its tender or contract stays unmarked.
+    std::vector<const char *> alsoFound = {};
 };
 
 // A whole run, marks included, on a fresh copy of the fixture.
@@ -141,23 +147,33 @@ TEST_P(LeftOutRecordsTest, TheRecordIsWrittenOrLeftOutWithAFinding)
         EXPECT_EQ(damaged.headerCount(file) - clean.headerCount(file),
                   expected.size() - cleanRecords.size());
     }
-    // The finding of the case, and otherwise only findings of the clean run.
-    const QString finding = QString::fromUtf8(c.finding);
+    // The findings of the case, and otherwise only findings of the clean run.
+    QList<QString> expectedFindings;
+    if (c.finding)
+        expectedFindings << QString::fromUtf8(c.finding);
+    for (const char *finding : c.alsoFound)
+        expectedFindings << QString::fromUtf8(finding);
     const QList<QString> findings = damaged.files.findings();
     const QList<QString> cleanFindings = clean.files.findings();
-    if (c.finding) {
-        EXPECT_TRUE(findings.contains(finding)) << findings.join(u'\n').toStdString();
+    for (const QString &finding : expectedFindings) {
+        EXPECT_TRUE(findings.contains(finding)) << finding.toStdString() << "\nlogged:\n"
+                                                << findings.join(u'\n').toStdString();
     }
     for (const QString &other : findings)
-        EXPECT_TRUE(other == finding || cleanFindings.contains(other)) << other.toStdString();
-    if (!c.leftOut)
-        return;
-    EXPECT_EQ(damaged.state(c.listing), ExportFileState::Incorrect);
-    if (!c.contract)
-        return;
-    const QString contract = QString::fromLatin1(c.contract);
-    EXPECT_EQ(clean.files.run.contractMark(contract), QStringLiteral("S 31/07/2019"));
-    EXPECT_EQ(damaged.files.run.contractMark(contract), QStringLiteral("- -"));
+        EXPECT_TRUE(expectedFindings.contains(other) || cleanFindings.contains(other))
+                << other.toStdString();
+    if (c.leftOut) {
+        EXPECT_EQ(damaged.state(c.listing), ExportFileState::Incorrect);
+    }
+    if (c.contract) {
+        const QString contract = QString::fromLatin1(c.contract);
+        EXPECT_EQ(clean.files.run.contractMark(contract), QStringLiteral("S 31/07/2019"));
+        EXPECT_EQ(damaged.files.run.contractMark(contract), QStringLiteral("- -"));
+    }
+    if (c.tender) {
+        EXPECT_EQ(clean.files.run.tenderMark(c.tender), QStringLiteral("S 31/07/2019"));
+        EXPECT_EQ(damaged.files.run.tenderMark(c.tender), QStringLiteral("- -"));
+    }
 }
 
 const std::vector<LicitaconFile> contractFiles {
@@ -207,6 +223,35 @@ LeftOutCase productCase(const char *name, const std::vector<LicitaconFile> &file
     return c;
 }
 
+// An event of K100/19 without its date: its lines leave the event files that carry it, each
+// file names it, and the contract is not marked as sent.
+LeftOutCase undatedEventCase(const char *name, const char *damage, const char *sequence,
+                             const std::vector<LicitaconFile> &files,
+                             std::vector<const char *> findings)
+{
+    LeftOutCase c = contractCase(name, damage, findings.front());
+    c.files = files;
+    c.record.insert({7, sequence});
+    c.listing = files.front();
+    c.alsoFound.assign(findings.begin() + 1, findings.end());
+    c.alsoFound.push_back("ENV02|CONTRATO|CONTRATO: K100/19, ENVIO");
+    return c;
+}
+
+// Tender 50 of the tender fixture, adjudicated and homologated, without the final result of
+// its winner: its batch and item name no winner and no homologated value, the log names each
+// in its file, and the tender is not marked as sent.
+LeftOutCase winnerlessCase(const char *name, LicitaconFile file, const Fields &written)
+{
+    return tenderCase(name, "DELETE FROM CADPRO_FINAL WHERE NUMLIC = 50",
+                      {.files = {file},
+                       .written = written,
+                       .tender = 50,
+                       .alsoFound = {"LLO99|LOTE|LICITAÇÃO: 000050/19, LOTE: 1, VENCEDOR",
+                                     "LIT99|ITEM|LICITAÇÃO: 000050/19, ITEM: 1, VENCEDOR",
+                                     "ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}});
+}
+
 INSTANTIATE_TEST_SUITE_P(
         NullsAndRegisters, LeftOutRecordsTest,
         testing::Values(
@@ -250,20 +295,26 @@ INSTANTIATE_TEST_SUITE_P(
                 tenderCase("BiddersProductNotRegistered",
                            "UPDATE CADPROLIC SET CADPRO = 'P999' WHERE NUMLIC = 50",
                            {.files = {LicitaconFile::LICITANTE, LicitaconFile::DOTACAO_LIC},
-                            .finding = "LIT98|ITEM|LICITAÇÃO: 000050/19, ITEM: 1"}),
+                            .finding = "LIT98|ITEM|LICITAÇÃO: 000050/19, ITEM: 1",
+                            .tender = 50,
+                            .alsoFound = {"ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}}),
                 // The budget line of tender 50's item not given, or not registered.
                 tenderCase("ItemBudgetLineNull",
                            "UPDATE CADPROLIC SET FICHA = NULL WHERE NUMLIC = 50",
                            {.files = {LicitaconFile::DOTACAO_LIC},
                             .leftOut = true,
                             .finding = "LDT07|DOTACAO_LIC|LICITAÇÃO: 000050/19, ITEM: 1",
-                            .listing = LicitaconFile::DOTACAO_LIC}),
+                            .listing = LicitaconFile::DOTACAO_LIC,
+                            .tender = 50,
+                            .alsoFound = {"ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}}),
                 tenderCase("ItemBudgetLineNotRegistered",
                            "UPDATE CADPROLIC SET FICHA = 999 WHERE NUMLIC = 50",
                            {.files = {LicitaconFile::DOTACAO_LIC},
                             .leftOut = true,
                             .finding = "LDT07|DOTACAO_LIC|LICITAÇÃO: 000050/19, ITEM: 1",
-                            .listing = LicitaconFile::DOTACAO_LIC}),
+                            .listing = LicitaconFile::DOTACAO_LIC,
+                            .tender = 50,
+                            .alsoFound = {"ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}}),
                 contractCase("ContractorNotRegistered",
                              "UPDATE CONTRATOS SET CODIF = 999 WHERE CODIGO = 'K100/19'",
                              "CON98|CONTRATO|CONTRATO: 100/2019, CODIF"),
@@ -276,6 +327,25 @@ INSTANTIATE_TEST_SUITE_P(
                 contractCase("ContractTenderNull",
                              "UPDATE CONTRATOS SET NUMLIC = NULL WHERE CODIGO = 'K100/19'",
                              "CON97|CONTRATO|CONTRATO: 100/2019, NUMLIC"),
+                // The extract (event 9) is in both event files; the signature (event 1), whose
+                // document is the contract itself, only in DOCUMENTO_CON.
+                undatedEventCase("ContractExtractWithoutDate",
+                                 "UPDATE KOVAL_EVENTO SET DT_EVENTO = NULL WHERE CODEVENTO = 3009",
+                                 "9", {LicitaconFile::EVENTO_CON, LicitaconFile::DOCUMENTO_CON},
+                                 {"ECO99|EVENTO_CON|CONTRATO: 100/2019, EVENTO: 9, DT_EVENTO",
+                                  "DCO99|DOCUMENTO_CON|CONTRATO: 100/2019, EVENTO: 9, "
+                                  "DT_EVENTO"}),
+                undatedEventCase("ContractSignatureWithoutDate",
+                                 "UPDATE KOVAL_EVENTO SET DT_EVENTO = NULL WHERE CODEVENTO = 3001",
+                                 "1", {LicitaconFile::DOCUMENTO_CON},
+                                 {"DCO99|DOCUMENTO_CON|CONTRATO: 100/2019, EVENTO: 1, "
+                                  "DT_EVENTO"}),
+                // Homologated value (LOTE 7, ITEM 18 and 19), the works' homologated rates (ITEM
+                // 20 and 21) and winner (LOTE 9 and 10, ITEM 25 and 26) empty.
+                winnerlessCase("BatchesWithoutWinnerRow", LicitaconFile::LOTE,
+                               {{7, ""}, {9, ""}, {10, ""}}),
+                winnerlessCase("ItemsWithoutWinnerRow", LicitaconFile::ITEM,
+                               {{18, ""}, {19, ""}, {20, ""}, {21, ""}, {25, ""}, {26, ""}}),
                 // The fiscal 301 of K100/19 not registered: the line stays, of a person
                 // ("P") without a number, and the log names the person.
                 LeftOutCase {.name = "ResponsibleNotRegistered",

@@ -187,6 +187,73 @@ TEST_F(LicitaconItemSample, GroupFilesAreThoseOfTheMembersNamedOneByOne)
     }
 }
 
+// The findings that keep a tender or a contract from the sent marking: each one kept back, and
+// the awards and contract events a file leaves without a value or out.
+const QStringList keptBackCodes
+        = {QStringLiteral("ENV01|"), QStringLiteral("ENV02|"), QStringLiteral("LLO99|"),
+           QStringLiteral("LIT99|"), QStringLiteral("ECO99|"), QStringLiteral("DCO99|")};
+
+// On the clean sample a whole run keeps nothing back: every closed tender and contract it
+// wrote is marked as before.
+TEST_F(LicitaconItemSample, ACleanRunKeepsNothingBackFromTheSentMarking)
+{
+    const auto run = validated(QStringLiteral("1"));
+    ASSERT_TRUE(run);
+    const LicitaconRunController::Outcome outcome = written(*run, {});
+
+    for (const QString &finding : findings()) {
+        for (const QString &code : keptBackCodes)
+            EXPECT_FALSE(finding.startsWith(code)) << finding.toStdString();
+    }
+    EXPECT_GT(outcome.marked.tenders, 0);
+    EXPECT_GT(outcome.marked.contracts, 0);
+}
+
+// A closed tender of the sample whose last session lost its final results: its batches and
+// items name no winner and no homologated value, the log names them and says that the tender
+// stays unsent, and the run marks it not.
+TEST_F(LicitaconItemSample, ATenderWithoutItsWinnersFinalResultsStaysUnsent)
+{
+    // An invitation of group 1 closed by its end and not sent: its award is shown.
+    const QStringList tender = column(QStringLiteral(
+            "select first 1 l.NUMLIC || '|' || l.NUMPRO || '|' || l.PROCLIC from CADLIC l inner "
+            "join CADLICITACAO z on z.NUMLIC = l.NUMLIC where z.DTENVIO_TCE is null and "
+            "l.ESPECIETCE = '4' and l.COMP = '3' and l.EMPRESA in (select EMPRESA from "
+            "TABEMPREL where GRUPO = 1) order by l.NUMLIC"));
+    ASSERT_EQ(tender.size(), 1);
+    const QStringList key = tender.first().split(u'|');
+    execute(QStringLiteral("delete from CADPRO_FINAL where NUMLIC = ") + key.at(0));
+    const auto run = validated(QStringLiteral("1"));
+    ASSERT_TRUE(run);
+    written(*run, {});
+
+    const QByteArray number = key.at(1).toLatin1();
+    const std::map<LicitaconFile, QList<int>> awardFields
+            = {{LicitaconFile::LOTE, {7, 9, 10}}, {LicitaconFile::ITEM, {18, 19, 25, 26}}};
+    for (const auto &[file, fields] : awardFields) {
+        int lines = 0;
+        for (const QByteArray &line : linesOf(run->outputFolder, file).mid(1)) {
+            const QList<QByteArray> values = line.split('|');
+            if (values.value(0) != number || values.value(1) != "2019")
+                continue;
+            ++lines;
+            for (const int field : fields)
+                EXPECT_EQ(values.value(field - 1), QByteArray()) << line.toStdString();
+        }
+        EXPECT_EQ(lines, 3) << LicitaconFiles::info(file).name.toStdString();
+    }
+    const QString tenderId = QStringLiteral("LICITAÇÃO: ") + key.at(2);
+    for (const QString &finding :
+         {QStringLiteral("LLO99|LOTE|") + tenderId + QStringLiteral(", LOTE: 1, VENCEDOR"),
+          QStringLiteral("LIT99|ITEM|") + tenderId + QStringLiteral(", ITEM: 3, VENCEDOR"),
+          QStringLiteral("ENV01|LICITACAO|") + tenderId + QStringLiteral(", ENVIO")})
+        EXPECT_TRUE(findings().contains(finding)) << finding.toStdString();
+    EXPECT_EQ(column(QStringLiteral("select case when DTENVIO_TCE is null then 'unsent' else "
+                                    "'sent' end from CADLICITACAO where NUMLIC = ")
+                     + key.at(0)),
+              QStringList {QStringLiteral("unsent")});
+}
+
 // The modality is stored as text: an empty, out-of-range, non-numeric or missing value gives
 // the empty modality code in every file that writes it, and the run still writes every file.
 TEST_F(LicitaconItemSample, AModalityOutsideTheCourtsListIsAnEmptyCode)

@@ -3,6 +3,7 @@
 #include "ContractSql.h"
 
 #include "licitacon/LicitaconDocuments.h"
+#include "licitacon/LicitaconLeftOutRecords.h"
 #include "licitacon/LicitaconLine.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
@@ -18,10 +19,13 @@ DocumentoConFile::DocumentoConFile(const LicitaconFileContext &context)
 
 namespace {
 
+const QString upToTheEnd = QStringLiteral("a.DT_EVENTO <= :DTFIM");
+
 // From the events of the source's contracts, with their documents and the additive term or
-// apostille each is tied to, to the conditions of the lines: up to the end date, every event but
-// those whose whole type is "CON".
-QString eventsOf(const LicitaconRun &run, const ContractSql::TenderSource &source)
+// apostille each is tied to, to the conditions of the lines: the events whose date meets
+// dateTest (up to the end date), every event but those whose whole type is "CON".
+QString eventsOf(const LicitaconRun &run, const ContractSql::TenderSource &source,
+                 const QString &dateTest = upToTheEnd)
 {
     return ContractSql::contractEvents(run, source)
            + ContractSql::amendmentJoin(QStringLiteral("left"),
@@ -30,7 +34,7 @@ QString eventsOf(const LicitaconRun &run, const ContractSql::TenderSource &sourc
            + ContractSql::amendmentJoin(QStringLiteral("left"),
                                         QStringLiteral("CONTRATOSAPOSTILAMENTO"),
                                         QStringLiteral("cap"))
-           + QStringLiteral(" where a.DT_EVENTO <= :DTFIM and a.TIPO_EVENTO <> 'CON'")
+           + QStringLiteral(" where ") + dateTest + QStringLiteral(" and a.TIPO_EVENTO <> 'CON'")
            + source.condition + ContractSql::contractEventConditions(run);
 }
 
@@ -60,6 +64,20 @@ NamedStatement DocumentoConFile::statement()
             {}};
     LicitaconSelection::bind(statement, run);
     return statement;
+}
+
+void DocumentoConFile::writeBody(ExportFileBody &body)
+{
+    const LicitaconRun &run = m_context.run;
+    const auto branch = [&run](const ContractSql::TenderSource &source) {
+        return QStringLiteral("select distinct ")
+               + LicitaconLeftOutRecords::contractEventColumns(run)
+               + eventsOf(run, source, QStringLiteral("a.DT_EVENTO is null"));
+    };
+    LicitaconLeftOutRecords::reportUndatedContractEvents(
+            m_context, QStringLiteral("DCO99"), QStringLiteral("DOCUMENTO_CON"),
+            ContractSql::bothSources(QStringLiteral("e"), QStringLiteral("e"), branch));
+    LicitaconFileWriter::writeBody(body);
 }
 
 // The joined rows of the lines' events, each counted: rows the lines' "distinct" merges count

@@ -19,6 +19,8 @@ public:
     explicit DocumentoConFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // Logs the events left out for want of a date, then writes the lines.
+    void writeBody(ExportFileBody &body) override;
     std::optional<NamedStatement> countStatement() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;

@@ -2,6 +2,7 @@
 
 #include "ContractSql.h"
 
+#include "licitacon/LicitaconLeftOutRecords.h"
 #include "licitacon/LicitaconLine.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
@@ -32,19 +33,44 @@ NamedStatement EventoConFile::statement()
 {
     const LicitaconRun &run = m_context.run;
     const QString eventCode = ContractSql::eventCode(QStringLiteral("a"));
+    const auto lineColumns = [&run, &eventCode](const ContractSql::TenderSource &source,
+                                                const QString &registro) {
+        return source.columns + ContractSql::contractColumns(run, QStringLiteral("e"))
+               + QStringLiteral("a.DT_EVENTO, ") + eventCode
+               + QStringLiteral(" as CD_TIPO_EVENTO, a.SQ_EVENTO, cast(") + registro
+               + QStringLiteral(" as varchar(20)) as NR_REGISTRO, b.TITULO, ")
+               + ContractSql::documentName(QStringLiteral("e"), QStringLiteral("a"),
+                                           QStringLiteral("b"))
+               + QStringLiteral(" as NOME_ARQUIVO_DOCUMENTO, b.VEICPUB as TP_VEICULO_PUBLICACAO");
+    };
+    // By publication vehicle, tender year and number, contract number, event code and sequence.
+    NamedStatement statement {events(lineColumns, QStringLiteral("a.DT_EVENTO <= :DTFIM"))
+                                      + QStringLiteral(" order by 13, 2, 1, 4, 8, 9"),
+                              {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
+void EventoConFile::writeBody(ExportFileBody &body)
+{
+    const auto keyColumns = [this](const ContractSql::TenderSource &, const QString &) {
+        return LicitaconLeftOutRecords::contractEventColumns(m_context.run);
+    };
+    LicitaconLeftOutRecords::reportUndatedContractEvents(
+            m_context, QStringLiteral("ECO99"), QStringLiteral("EVENTO_CON"),
+            events(keyColumns, QStringLiteral("a.DT_EVENTO is null")));
+    LicitaconFileWriter::writeBody(body);
+}
+
+QString EventoConFile::events(const Selected &columns, const QString &dateTest) const
+{
+    const LicitaconRun &run = m_context.run;
+    const QString eventCode = ContractSql::eventCode(QStringLiteral("a"));
     const auto branches = [&](const EventKind &kind) {
-        return [&run, &kind, &eventCode](const ContractSql::TenderSource &source) {
-            return QStringLiteral("select distinct ") + source.columns
-                   + ContractSql::contractColumns(run, QStringLiteral("e"))
-                   + QStringLiteral("a.DT_EVENTO, ") + eventCode
-                   + QStringLiteral(" as CD_TIPO_EVENTO, a.SQ_EVENTO, cast(") + kind.registro
-                   + QStringLiteral(" as varchar(20)) as NR_REGISTRO, b.TITULO, ")
-                   + ContractSql::documentName(QStringLiteral("e"), QStringLiteral("a"),
-                                               QStringLiteral("b"))
-                   + QStringLiteral(" as NOME_ARQUIVO_DOCUMENTO, b.VEICPUB as "
-                                    "TP_VEICULO_PUBLICACAO")
+        return [&](const ContractSql::TenderSource &source) {
+            return QStringLiteral("select distinct ") + columns(source, kind.registro)
                    + ContractSql::contractEvents(run, source) + kind.join
-                   + QStringLiteral(" where a.DT_EVENTO <= :DTFIM and ")
+                   + QStringLiteral(" where ") + dateTest + QStringLiteral(" and ")
                    + ContractSql::documentCode(QStringLiteral("a"))
                    + QStringLiteral(" not in ('CTR', 'ODC') and ") + eventCode + kind.codes
                    + source.condition + ContractSql::contractEventConditions(run);
@@ -66,12 +92,7 @@ NamedStatement EventoConFile::statement()
     for (const EventKind *kind : {&additive, &apostille, &other})
         kinds << ContractSql::bothSources(QStringLiteral("e"), QStringLiteral("e"),
                                           branches(*kind));
-    // By publication vehicle, tender year and number, contract number, event code and sequence.
-    NamedStatement statement {kinds.join(QStringLiteral(" union "))
-                                      + QStringLiteral(" order by 13, 2, 1, 4, 8, 9"),
-                              {}};
-    LicitaconSelection::bind(statement, run);
-    return statement;
+    return kinds.join(QStringLiteral(" union "));
 }
 
 void EventoConFile::prepare(const RowCursor &cursor)

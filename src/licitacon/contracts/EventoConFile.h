@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ContractKey.h"
+#include "ContractSql.h"
 
 #include "licitacon/LicitaconFileContext.h"
 #include "licitacon/LicitaconFileWriter.h"
+
+#include <functional>
 
 // EVENTO_CON: the events of the exported contracts up to the end date, but those whose document
 // is the contract itself or a delivery order, 14 fields a line; an event tied to an additive
@@ -14,6 +17,8 @@ public:
     explicit EventoConFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // Logs the events left out for want of a date, then writes the lines.
+    void writeBody(ExportFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 
@@ -22,6 +27,13 @@ private:
     {
         int dtEvento, codigoEvento, sqEvento, registro, titulo, veiculo;
     };
+
+    // The columns of a select for its tender source and the record number of its kind of event.
+    using Selected = std::function<QString(const ContractSql::TenderSource &source,
+                                           const QString &registro)>;
+    // The union of the file's selects, each of its columns, of the events whose date meets
+    // dateTest.
+    QString events(const Selected &columns, const QString &dateTest) const;
 
     const LicitaconFileContext &m_context;
     ContractKey m_key;

@@ -7,6 +7,7 @@
 #include "licitacon/LicitaconLine.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
+#include "licitacon/LicitaconSentCandidates.h"
 #include "licitacon/LicitaconValues.h"
 
 #include "platform/db/RowCursor.h"
@@ -51,7 +52,8 @@ QString branch(const LicitaconRun &run, Branch branch)
            + QStringLiteral(" as VL_TOTAL_HOMOLOGADO, I.PERC_BDI as PC_BDI_ESTIMADO, "
                             "CFIM.PERC_BDI as PC_BDI_HOMOLOGADO, I.PERC_ENCSOC as "
                             "PC_ENCARGOS_SOCIAIS_ESTIMADO, CFIM.PERC_ENCSOC as "
-                            "PC_ENCARGOS_SOCIAIS_HOMOLOGADO")
+                            "PC_ENCARGOS_SOCIAIS_HOMOLOGADO, ")
+           + Items::winnerRow() + QStringLiteral(" as VENCEDOR, L.NUMLIC")
            + Items::fromWhere(run, branch, Items::Use::Award, Items::Unit::Left);
 }
 
@@ -69,8 +71,8 @@ std::optional<Decimal> unitValue(const Decimal &total, const Decimal &quantity)
 ItemFile::ItemFile(const LicitaconFileContext &context)
     : m_context(context)
     , m_run(context.run)
-    , m_findings(context.findings,
-                 {QStringLiteral("ITEM"), QStringLiteral("LIT04"), QStringLiteral("LIT26")})
+    , m_findings(context.findings, {QStringLiteral("ITEM"), QStringLiteral("LIT04"),
+                                    QStringLiteral("LIT26"), QStringLiteral("LIT99")})
 { }
 
 void ItemFile::writeBody(LicitaconFileBody &body)
@@ -85,7 +87,8 @@ void ItemFile::reportUnregisteredProducts()
 {
     LicitaconLeftOutRecords::report(
             m_context,
-            QStringLiteral("select L.PROCLIC, I.ITEM, I.CADPRO from CADPROLIC I inner join "
+            QStringLiteral("select L.PROCLIC, I.ITEM, I.CADPRO, L.NUMLIC from CADPROLIC I "
+                           "inner join "
                            "CADLIC L on L.NUMLIC = I.NUMLIC")
                     + m_run.entity.joinAs(QStringLiteral("L"))
                     + QStringLiteral(
@@ -97,7 +100,8 @@ void ItemFile::reportUnregisteredProducts()
                     + QStringLiteral(" order by 1, 2"),
             [](const RowCursor &row) {
                 return ExportFinding {
-                        QStringLiteral("LIT98"), QStringLiteral("ITEM"),
+                        QStringLiteral("LIT98"),
+                        QStringLiteral("ITEM"),
                         QStringLiteral("LICITAÇÃO: %1, ITEM: %2")
                                 .arg(row.text(0), row.text(1).trimmed()),
                         QStringLiteral("O produto %1 do item não está cadastrado: o item é "
@@ -105,7 +109,8 @@ void ItemFile::reportUnregisteredProducts()
                                 .arg(row.text(2).trimmed()),
                         QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
                                        "04.04.FASES DA LICITAÇÃO > 04.04.14.ITENS O PRODUTO "
-                                       "CADASTRADO DO ITEM.")};
+                                       "CADASTRADO DO ITEM."),
+                        LicitaconSentCandidates::tender(row.integer(3))};
             });
 }
 
@@ -124,8 +129,8 @@ NamedStatement ItemFile::statement()
                       "VL_TOTAL_HOMOLOGADO, max(PC_BDI_ESTIMADO) as PC_BDI_ESTIMADO, "
                       "max(PC_ENCARGOS_SOCIAIS_ESTIMADO) as PC_ENCARGOS_SOCIAIS_ESTIMADO, "
                       "max(PC_BDI_HOMOLOGADO) as PC_BDI_HOMOLOGADO, "
-                      "max(PC_ENCARGOS_SOCIAIS_HOMOLOGADO) as PC_ENCARGOS_SOCIAIS_HOMOLOGADO "
-                      "from (")
+                      "max(PC_ENCARGOS_SOCIAIS_HOMOLOGADO) as PC_ENCARGOS_SOCIAIS_HOMOLOGADO, "
+                      "max(VENCEDOR) as VENCEDOR, max(NUMLIC) as NUMLIC from (")
               + Items::unionOfBranches([this](Items::Branch b) { return branch(m_run, b); })
               + QStringLiteral(") TB group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
                                "16, 17, 18, 19, 20 order by CD_TIPO_MODALIDADE, ANO_LICITACAO, "
@@ -186,7 +191,9 @@ void ItemFile::prepare(const RowCursor &cursor)
                  cursor.optionalColumn(u"PC_BDI_ESTIMADO"),
                  cursor.optionalColumn(u"PC_ENCARGOS_SOCIAIS_ESTIMADO"),
                  cursor.optionalColumn(u"PC_BDI_HOMOLOGADO"),
-                 cursor.optionalColumn(u"PC_ENCARGOS_SOCIAIS_HOMOLOGADO")};
+                 cursor.optionalColumn(u"PC_ENCARGOS_SOCIAIS_HOMOLOGADO"),
+                 at("VENCEDOR"),
+                 at("NUMLIC")};
 }
 
 bool ItemFile::accepts(const RowCursor &row) const
@@ -205,9 +212,20 @@ void ItemFile::format(const RowCursor &row, QString &line)
     const QString documentType = row.text(c.tpDocumento);
     const QString document = row.text(c.nrDocumento);
     const LicitaconAwardFindings::Award award {
-            row.text(c.procLic), modality,     row.text(c.lote), row.text(c.codif),
-            row.text(c.nome),    documentType, document,         row.text(c.numero)};
+            row.text(c.procLic),
+            modality,
+            row.text(c.lote),
+            row.text(c.codif),
+            row.text(c.nome),
+            documentType,
+            document,
+            row.text(c.numero),
+            row.integer(c.numLic),
+            QStringLiteral("ITEM: ") + LicitaconValues::wholeNumber(row.text(c.item)),
+            row.text(c.resultado),
+            row.integer(c.vencedor) > 0};
     m_findings.check(award);
+    const bool awarded = m_findings.showsAward(award, phase);
 
     LicitaconLine fields(line);
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
@@ -220,9 +238,9 @@ void ItemFile::format(const RowCursor &row, QString &line)
     const bool showsResult = LicitaconValues::equals(level, QStringLiteral("I"))
                              && LicitaconAwardRules::showsHomologation(phase, modality);
     fields.text(showsResult ? row.text(c.resultado) : QString());
-    writeHomologation(row, fields);
+    writeHomologation(row, fields, awarded);
     fields.text(row.text(c.orcamento)).empty(2);
-    if (LicitaconAwardRules::showsWinner(phase, modality))
+    if (awarded && LicitaconAwardRules::showsWinner(phase, modality))
         m_findings.writeWinner(fields, award);
     else
         fields.empty(2);
@@ -250,14 +268,14 @@ void ItemFile::writeWorks(const RowCursor &row, LicitaconLine &fields) const
     fields.text(QStringLiteral("1")).text(QStringLiteral("COTACAO"));
 }
 
-// Fields 18 to 21: the homologated unit value and total, and a works tender's homologated
-// rates.
-void ItemFile::writeHomologation(const RowCursor &row, LicitaconLine &fields) const
+// Fields 18 to 21: the homologated unit value and total of an item awarded, and a works
+// tender's homologated rates.
+void ItemFile::writeHomologation(const RowCursor &row, LicitaconLine &fields, bool awarded) const
 {
     const Columns &c = m_columns;
     const QString modality = row.text(c.modalidade);
     const QString phase = LicitaconValues::courtCode(row.text(c.fase));
-    if (LicitaconAwardRules::showsHomologation(phase, modality)) {
+    if (awarded && LicitaconAwardRules::showsHomologation(phase, modality)) {
         const Decimal total = row.decimal(c.totalHomologado);
         const std::optional<Decimal> unit = unitValue(total, row.decimal(c.quantidade));
         if (unit)
@@ -268,7 +286,8 @@ void ItemFile::writeHomologation(const RowCursor &row, LicitaconLine &fields) co
     } else {
         fields.empty(2);
     }
-    if (row.text(c.obra) == u"S")
+    // The homologated rates are the winner's final result's.
+    if (row.text(c.obra) == u"S" && awarded)
         fields.amount(row.decimal(c.bdiHomologado)).amount(row.decimal(c.encargosHomologado));
     else
         fields.empty(2);

@@ -30,11 +30,12 @@ private:
         int numero, ano, modalidade, tpDocumento, nrDocumento, resultado, lote, item, descricao,
                 obra, dataReferencia, unidade, procLic, codif, nome, orcamento, quantidade,
                 beneficio, fase, nivel, unitarioEstimado, totalEstimado, totalHomologado,
-                bdiEstimado, encargosEstimado, bdiHomologado, encargosHomologado;
+                bdiEstimado, encargosEstimado, bdiHomologado, encargosHomologado, vencedor, numLic;
     };
 
     void writeWorks(const RowCursor &row, LicitaconLine &fields) const;
-    void writeHomologation(const RowCursor &row, LicitaconLine &fields) const;
+    // awarded: whether the item shows its award (LicitaconAwardFindings::showsAward).
+    void writeHomologation(const RowCursor &row, LicitaconLine &fields, bool awarded) const;
 
     void reportUnregisteredProducts();
 

@@ -1,6 +1,9 @@
 #include "LicitaconAwardFindings.h"
 
+#include "LicitaconAwardRules.h"
+
 #include "licitacon/LicitaconRefusedValues.h"
+#include "licitacon/LicitaconSentCandidates.h"
 #include "licitacon/LicitaconValues.h"
 
 LicitaconAwardFindings::LicitaconAwardFindings(const ExportFindingSink &findings, Codes codes)
@@ -30,6 +33,26 @@ void LicitaconAwardFindings::check(const Award &award) const
                                    "05.02.FORNECEDORES > 05.02.01.CADASTRO DE FORNECEDORES.")});
     LicitaconRefusedValues::checkModality(m_findings, m_codes.type, tender, award.modality);
     LicitaconRefusedValues::checkTenderNumber(m_findings, m_codes.type, tender, award.number);
+}
+
+bool LicitaconAwardFindings::showsAward(const Award &award, const QString &phase) const
+{
+    if (award.winnerRow)
+        return true;
+    const bool shown = LicitaconAwardRules::showsHomologation(phase, award.modality)
+                       || LicitaconAwardRules::showsWinner(phase, award.modality);
+    if (shown && LicitaconValues::equals(award.result, QStringLiteral("A")))
+        m_findings({m_codes.winnerRow, m_codes.type,
+                    LicitaconRefusedValues::tenderId(award.procLic) + QStringLiteral(", ")
+                            + award.record + QStringLiteral(", VENCEDOR"),
+                    QStringLiteral("Licitação adjudicada sem vencedor: a última sessão não tem o "
+                                   "resultado final do vencedor (CADPRO_FINAL) para o %1; o valor "
+                                   "homologado e o vencedor ficam em branco.")
+                            .arg(award.record.section(u':', 0, 0).toLower()),
+                    QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES O RESULTADO "
+                                   "FINAL (VENCEDOR) DA ÚLTIMA SESSÃO DA LICITAÇÃO."),
+                    LicitaconSentCandidates::tender(award.numLic)});
+    return false;
 }
 
 void LicitaconAwardFindings::writeWinner(LicitaconLine &fields, const Award &award) const

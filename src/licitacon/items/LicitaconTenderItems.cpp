@@ -313,6 +313,11 @@ QString LicitaconTenderItems::homologatedShare(Branch branch)
             .arg(runningCents(rank), runningCents(rank + QStringLiteral(" - 1")));
 }
 
+QString LicitaconTenderItems::winnerRow()
+{
+    return QStringLiteral("case when CFIM.NUMLIC is null then 0 else 1 end");
+}
+
 QString LicitaconTenderItems::wholeNumberOrder(const QString &column)
 {
     return QStringLiteral("case when %1 similar to '[0-9]{1,18}' then cast(%1 as bigint) end "

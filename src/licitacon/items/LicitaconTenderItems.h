@@ -67,6 +67,8 @@ public:
     // global tender) add up to within a cent of theirs, and all shares to the total itself.
     // Reads the ranks that fromWhere() joins for the award.
     static QString homologatedShare(Branch branch);
+    // 1 when the row's outcome has the winner's final result (CFIM), else 0.
+    static QString winnerRow();
     // A sort key that orders whole numbers by value, then the other texts by text.
     static QString wholeNumberOrder(const QString &column);
 

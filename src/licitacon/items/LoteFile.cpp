@@ -26,7 +26,8 @@ QString branch(const LicitaconRun &run, Items::Branch branch)
            + QStringLiteral(" as TP_DOCUMENTO, F.AUDESP_NUMERO as NR_DOCUMENTO, ")
            + Items::branchLevel(branch) + QStringLiteral(" as TP_NIVEL_JULGAMENTO, ")
            + Items::microBenefit() + QStringLiteral(" as TP_BENEFICIO_MICRO_EPP, ")
-           + Items::homologatedShare(branch) + QStringLiteral(" as VL_HOMOLOGADO")
+           + Items::homologatedShare(branch) + QStringLiteral(" as VL_HOMOLOGADO, ")
+           + Items::winnerRow() + QStringLiteral(" as VENCEDOR, L.NUMLIC")
            + Items::fromWhere(run, branch, Items::Use::Award, Items::Unit::None);
 }
 
@@ -34,8 +35,8 @@ QString branch(const LicitaconRun &run, Items::Branch branch)
 
 LoteFile::LoteFile(const LicitaconFileContext &context)
     : m_run(context.run)
-    , m_findings(context.findings,
-                 {QStringLiteral("LOTE"), QStringLiteral("LLO04"), QStringLiteral("LLO10")})
+    , m_findings(context.findings, {QStringLiteral("LOTE"), QStringLiteral("LLO04"),
+                                    QStringLiteral("LLO10"), QStringLiteral("LLO99")})
 { }
 
 NamedStatement LoteFile::statement()
@@ -46,7 +47,8 @@ NamedStatement LoteFile::statement()
                              "CD_TIPO_MODALIDADE, TP_DOCUMENTO, NR_DOCUMENTO, TP_RESULTADO_LOTE, "
                              "NR_LOTE, FASE, DS_LOTE, TP_NIVEL_JULGAMENTO, "
                              "TP_BENEFICIO_MICRO_EPP, sum(VL_ESTIMADO) as VL_ESTIMADO, "
-                             "sum(VL_HOMOLOGADO) as VL_HOMOLOGADO from (")
+                             "sum(VL_HOMOLOGADO) as VL_HOMOLOGADO, max(VENCEDOR) as VENCEDOR, "
+                             "max(NUMLIC) as NUMLIC from (")
               + Items::unionOfBranches([this](Items::Branch b) { return branch(m_run, b); })
               + QStringLiteral(") TB group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 "
                                "order by CD_TIPO_MODALIDADE, ANO_LICITACAO, NR_LICITACAO, ")
@@ -91,7 +93,9 @@ void LoteFile::prepare(const RowCursor &cursor)
                  at("TP_NIVEL_JULGAMENTO"),
                  at("TP_BENEFICIO_MICRO_EPP"),
                  cursor.optionalColumn(u"VL_ESTIMADO"),
-                 cursor.optionalColumn(u"VL_HOMOLOGADO")};
+                 cursor.optionalColumn(u"VL_HOMOLOGADO"),
+                 at("VENCEDOR"),
+                 at("NUMLIC")};
 }
 
 bool LoteFile::accepts(const RowCursor &row) const
@@ -110,17 +114,27 @@ void LoteFile::format(const RowCursor &row, QString &line)
     const QString batch = row.text(c.lote);
     const QString documentType = row.text(c.tpDocumento);
     const QString document = row.text(c.nrDocumento);
-    const LicitaconAwardFindings::Award award {
-            row.text(c.procLic), modality,     batch,    row.text(c.codif),
-            row.text(c.nome),    documentType, document, row.text(c.numero)};
+    const LicitaconAwardFindings::Award award {row.text(c.procLic),
+                                               modality,
+                                               batch,
+                                               row.text(c.codif),
+                                               row.text(c.nome),
+                                               documentType,
+                                               document,
+                                               row.text(c.numero),
+                                               row.integer(c.numLic),
+                                               QStringLiteral("LOTE: ") + batch.trimmed(),
+                                               row.text(c.resultado),
+                                               row.integer(c.vencedor) > 0};
     m_findings.check(award);
+    const bool awarded = m_findings.showsAward(award, phase);
 
     LicitaconLine fields(line);
     fields.text(row.text(c.numero)).text(row.text(c.ano)).text(modality);
     fields.text(LicitaconValues::wholeNumber(batch));
     fields.text(LicitaconValues::text(row.textWithoutLineBreaks(c.descricao)).left(500));
     fields.amount(row.decimal(c.estimado));
-    if (LicitaconAwardRules::showsHomologation(phase, modality))
+    if (awarded && LicitaconAwardRules::showsHomologation(phase, modality))
         fields.amount(row.decimal(c.homologado));
     else
         fields.empty();
@@ -129,7 +143,7 @@ void LoteFile::format(const RowCursor &row, QString &line)
               && LicitaconValues::occursIn(phase, QStringLiteral("ADH"))
               && !LicitaconValues::occursIn(modality, QStringLiteral("CPC,MAI,RPO,PRD,PRI,CPP"));
     fields.text(showsResult ? row.text(c.resultado) : QString());
-    if (LicitaconAwardRules::showsWinner(phase, modality))
+    if (awarded && LicitaconAwardRules::showsWinner(phase, modality))
         m_findings.writeWinner(fields, award);
     else
         fields.empty(2);

@@ -23,7 +23,7 @@ private:
     struct Columns
     {
         int numero, ano, procLic, codif, nome, modalidade, tpDocumento, nrDocumento, resultado,
-                lote, fase, descricao, nivel, beneficio, estimado, homologado;
+                lote, fase, descricao, nivel, beneficio, estimado, homologado, vencedor, numLic;
     };
 
     const LicitaconRun &m_run;
