@@ -321,6 +321,17 @@ INSTANTIATE_TEST_SUITE_P(
                 contractCase("ContractorNull",
                              "UPDATE CONTRATOS SET CODIF = NULL WHERE CODIGO = 'K100/19'",
                              "CON98|CONTRATO|CONTRATO: 100/2019, CODIF"),
+                // Without its value the contract leaves CONTRATO alone; its other files keep
+                // their lines, and the contract is not marked as sent.
+                [] {
+                    LeftOutCase c = contractCase(
+                            "ContractValueNull",
+                            "UPDATE CONTRATOS SET VALCON = NULL WHERE CODIGO = 'K100/19'",
+                            "NUL01|CONTRATO|CONTRATO: 100/2019, VALCON");
+                    c.files = {LicitaconFile::CONTRATO};
+                    c.alsoFound = {"ENV02|CONTRATO|CONTRATO: K100/19, ENVIO"};
+                    return c;
+                }(),
                 contractCase("ContractTenderHeaderMissing",
                              "UPDATE CONTRATOS SET NUMLIC = 999 WHERE CODIGO = 'K100/19'",
                              "CON97|CONTRATO|CONTRATO: 100/2019, NUMLIC"),
