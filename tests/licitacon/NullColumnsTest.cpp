@@ -1,6 +1,6 @@
 #include "RecordingLicitaconObserver.h"
 #include "RecordingMessageSink.h"
-#include "StatementColumns.h"
+#include "StatementReads.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
 
@@ -36,7 +36,24 @@
 
 namespace {
 
-using TableColumn = StatementColumns::TableColumn;
+using TableColumn = std::pair<QString, QString>;
+
+// The table columns a file's statements read and the tables they join, as their text tells.
+struct FileReads
+{
+    explicit FileReads(const QString &sql)
+    {
+        const StatementReads reads(sql);
+        for (const QString &reference : reads.references()) {
+            for (const QString &table : reads.tablesOf(reference.section(u'.', 0, 0)))
+                columns.emplace(table, reference.section(u'.', 1));
+        }
+        joinedTables.insert(reads.joinedTables().begin(), reads.joinedTables().end());
+    }
+
+    std::set<TableColumn> columns;
+    std::set<QString> joinedTables;
+};
 
 // What one run of some files on one database gave.
 struct Written
@@ -55,7 +72,7 @@ struct CleanSample
     QString database;
     LicitaconRun run;
     Written clean;
-    std::map<LicitaconFile, StatementColumns> statements;
+    std::map<LicitaconFile, FileReads> statements;
     // The table columns each file's writer takes as optional: their null is the layout's empty
     // field.
     std::map<LicitaconFile, std::set<TableColumn>> optional;
@@ -163,7 +180,7 @@ void readsOf(Connection &connection, const LicitaconRun &run)
     const LicitaconFileContext context {run, frame, connection, frame.findings(), frame.documents(),
                                         sent};
     for (const LicitaconWriters::WriterReads &reads : LicitaconWriters::reads(context)) {
-        sample->statements.emplace(reads.file, StatementColumns(reads.statements.join(u'\n')));
+        sample->statements.emplace(reads.file, FileReads(reads.statements.join(u'\n')));
         for (const QString &column : reads.optionalColumns)
             sample->optional[reads.file].emplace(column.section(u'.', 0, 0),
                                                  column.section(u'.', 1));
@@ -277,8 +294,8 @@ protected:
         QList<LicitaconFile> files;
         for (const auto &[file, statement] : sample->statements) {
             const bool reads = column.second.isEmpty()
-                                       ? statement.joinedTables().count(column.first) > 0
-                                       : statement.columns().count(column) > 0;
+                                       ? statement.joinedTables.count(column.first) > 0
+                                       : statement.columns.count(column) > 0;
             if (reads)
                 files << file;
         }
@@ -321,7 +338,7 @@ TEST_F(NullColumns, EveryFileStatementReadsColumnsFoundFromItsText)
         if (file == LicitaconFile::MEMBROCONS)
             continue;
         const bool readsNullable
-                = std::any_of(statement.columns().begin(), statement.columns().end(),
+                = std::any_of(statement.columns.begin(), statement.columns.end(),
                               [](const TableColumn &c) { return sample->nullable.count(c) > 0; });
         EXPECT_TRUE(readsNullable) << fileName(file).toStdString();
     }
@@ -338,7 +355,7 @@ TEST_F(NullColumns, ANullInAnyColumnReadIsAFindingOrChangesNothing)
 {
     std::map<TableColumn, QList<LicitaconFile>> cases;
     for (const auto &[file, statement] : sample->statements) {
-        for (const TableColumn &column : statement.columns()) {
+        for (const TableColumn &column : statement.columns) {
             if (sample->nullable.count(column) > 0 && notYetMended.count(column) == 0)
                 cases[column] << file;
         }
@@ -357,7 +374,7 @@ TEST_F(NullColumns, ARegisterWithoutRowsIsAFindingOrChangesNothing)
 {
     std::set<QString> registers;
     for (const auto &[file, statement] : sample->statements)
-        registers.insert(statement.joinedTables().begin(), statement.joinedTables().end());
+        registers.insert(statement.joinedTables.begin(), statement.joinedTables.end());
     int tested = 0;
     for (const QString &table : registers) {
         if (notRegisters.count(table) > 0)

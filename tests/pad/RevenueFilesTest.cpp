@@ -1,4 +1,5 @@
 #include "FixtureDatabase.h"
+#include "NullRecordCase.h"
 #include "PadFileText.h"
 #include "PadRunHarness.h"
 #include "RecordingMessageSink.h"
@@ -317,23 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and the column and the file ends as incorrect. Where the amount is a record of its own (a
 // collection, an alteration, a month's forecast), the file is the one written without it: the
 // record is out of every level's sums, not counted as zero or half.
-struct NullCase
-{
-    const char *name;
-    PadItem item;
-    const char *damage;
-    // The finding's code and identification.
-    const char *finding;
-    // Deletes the damaged record; null where the amount is not a record of its own.
-    const char *withoutRecord;
-};
-
-void PrintTo(const NullCase &nullCase, std::ostream *os)
-{
-    *os << nullCase.name;
-}
-
-class RevenueNullTest : public RevenueFilesTest, public testing::WithParamInterface<NullCase>
+class RevenueNullTest : public RevenueFilesTest, public testing::WithParamInterface<NullRecordCase>
 {
 protected:
     RevenueNullTest()
@@ -347,52 +332,42 @@ protected:
 
 TEST_P(RevenueNullTest, AmountIsReportedAndCountsNowhere)
 {
-    const NullCase &nullCase = GetParam();
     const QDate december31(2019, 12, 31);
-    copy.run(QString::fromLatin1(nullCase.damage));
-    const WrittenPadFile damaged = writtenFile(copy.connection(), nullCase.item, runOf(december31));
-    const QString expected = QString::fromLatin1(nullCase.finding);
-    EXPECT_EQ(findings.filter(expected + u' ').size(), 1) << findings.join('\n').toStdString();
-    EXPECT_EQ(damaged.state, PadFileState::Incorrect);
-    if (!nullCase.withoutRecord)
-        return;
-    findings.clear();
-    copy.run(QString::fromLatin1(nullCase.withoutRecord));
-    EXPECT_EQ(damaged.bytes,
-              writtenFile(copy.connection(), nullCase.item, runOf(december31)).bytes);
-    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+    expectReportedAndCountedNowhere(GetParam(), copy, findings, [&] {
+        return writtenFile(copy.connection(), GetParam().item, runOf(december31));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Nulls, RevenueNullTest,
         testing::Values(
-                NullCase {"BalRecForecast", PadItem::BAL_REC,
-                          "UPDATE RECORC SET TOTOR = NULL WHERE FICHA = 6",
-                          "BREC_04 FICHA: 6, RECORC.TOTOR", nullptr},
-                NullCase {"ReceitaForecast", PadItem::RECEITA,
-                          "UPDATE RECORC SET TOTOR = NULL WHERE FICHA = 6",
-                          "REC_04 FICHA: 6, RECORC.TOTOR", nullptr},
-                NullCase {"BalRecCollection", PadItem::BAL_REC,
-                          "UPDATE RECEIT SET VAREC = NULL WHERE FICHA = 1 AND DTREC = "
-                          "'2019-03-10'",
-                          "BREC_04 FICHA: 1, DATA: 10/03/2019, RECEIT.VAREC",
-                          "DELETE FROM RECEIT WHERE VAREC IS NULL"},
-                NullCase {"ReceitaCollection", PadItem::RECEITA,
-                          "UPDATE RECEIT SET VAREC = NULL WHERE FICHA = 6 AND DTREC = "
-                          "'2019-08-10'",
-                          "REC_04 FICHA: 6, DATA: 10/08/2019, RECEIT.VAREC", nullptr},
-                NullCase {"BalRecAlteration", PadItem::BAL_REC,
-                          "UPDATE RECALP SET VALOR = NULL WHERE FICHA = 6",
-                          "BREC_04 FICHA: 6, DATA: 05/03/2019, RECALP.VALOR",
-                          "DELETE FROM RECALP WHERE VALOR IS NULL"},
-                NullCase {"BalRecMonthsForecast", PadItem::BAL_REC,
-                          "UPDATE PREREC SET TOTAL = NULL WHERE FICHARECORC = 6 AND MES = 7",
-                          "BREC_04 FICHA: 6, MES: 7, PREREC.TOTAL",
-                          "DELETE FROM PREREC WHERE TOTAL IS NULL"},
-                NullCase {"ReceitaMonthsForecast", PadItem::RECEITA,
-                          "UPDATE PREREC SET TOTAL = NULL WHERE FICHARECORC = 6 AND MES = 7",
-                          "REC_04 FICHA: 6, MES: 7, PREREC.TOTAL", nullptr}),
-        [](const testing::TestParamInfo<NullCase> &info) { return info.param.name; });
+                NullRecordCase {"BalRecForecast", PadItem::BAL_REC,
+                                "UPDATE RECORC SET TOTOR = NULL WHERE FICHA = 6",
+                                "BREC_04 FICHA: 6, RECORC.TOTOR", nullptr},
+                NullRecordCase {"ReceitaForecast", PadItem::RECEITA,
+                                "UPDATE RECORC SET TOTOR = NULL WHERE FICHA = 6",
+                                "REC_04 FICHA: 6, RECORC.TOTOR", nullptr},
+                NullRecordCase {"BalRecCollection", PadItem::BAL_REC,
+                                "UPDATE RECEIT SET VAREC = NULL WHERE FICHA = 1 AND DTREC = "
+                                "'2019-03-10'",
+                                "BREC_04 FICHA: 1, DATA: 10/03/2019, RECEIT.VAREC",
+                                "DELETE FROM RECEIT WHERE VAREC IS NULL"},
+                NullRecordCase {"ReceitaCollection", PadItem::RECEITA,
+                                "UPDATE RECEIT SET VAREC = NULL WHERE FICHA = 6 AND DTREC = "
+                                "'2019-08-10'",
+                                "REC_04 FICHA: 6, DATA: 10/08/2019, RECEIT.VAREC", nullptr},
+                NullRecordCase {"BalRecAlteration", PadItem::BAL_REC,
+                                "UPDATE RECALP SET VALOR = NULL WHERE FICHA = 6",
+                                "BREC_04 FICHA: 6, DATA: 05/03/2019, RECALP.VALOR",
+                                "DELETE FROM RECALP WHERE VALOR IS NULL"},
+                NullRecordCase {"BalRecMonthsForecast", PadItem::BAL_REC,
+                                "UPDATE PREREC SET TOTAL = NULL WHERE FICHARECORC = 6 AND MES = 7",
+                                "BREC_04 FICHA: 6, MES: 7, PREREC.TOTAL",
+                                "DELETE FROM PREREC WHERE TOTAL IS NULL"},
+                NullRecordCase {"ReceitaMonthsForecast", PadItem::RECEITA,
+                                "UPDATE PREREC SET TOTAL = NULL WHERE FICHARECORC = 6 AND MES = 7",
+                                "REC_04 FICHA: 6, MES: 7, PREREC.TOTAL", nullptr}),
+        [](const testing::TestParamInfo<NullRecordCase> &info) { return info.param.name; });
 
 TEST(RevenueRowTypeTest, AnalyticRowsNeedAResource)
 {

@@ -1,4 +1,5 @@
 #include "FixtureDatabase.h"
+#include "NullRecordCase.h"
 #include "PadFileText.h"
 #include "PadRunHarness.h"
 #include "RecordingMessageSink.h"
@@ -224,24 +225,8 @@ TEST_F(TrialBalanceFilesTest, RdExtraWithoutBalanceHasNoRecords)
 // copy of the fixture: a finding names the record and the column and the file ends as incorrect.
 // A journal line or balance left out for it counts nowhere, neither in a line nor in a total: the
 // file is the one written without that record.
-struct NullCase
-{
-    const char *name;
-    PadItem item;
-    const char *damage;
-    // The finding's code and identification.
-    const char *finding;
-    // Deletes the damaged record; null where the record is not one of the file's lines.
-    const char *withoutRecord;
-};
-
-void PrintTo(const NullCase &nullCase, std::ostream *os)
-{
-    *os << nullCase.name;
-}
-
 class TrialBalanceNullTest : public TrialBalanceFilesTest,
-                             public testing::WithParamInterface<NullCase>
+                             public testing::WithParamInterface<NullRecordCase>
 {
 protected:
     TrialBalanceNullTest() { copy.run("ALTER TABLE CONDIA_TCE ALTER DATAE DROP NOT NULL"); }
@@ -251,71 +236,64 @@ protected:
 
 TEST_P(TrialBalanceNullTest, RecordIsReportedAndCountsNowhere)
 {
-    const NullCase &nullCase = GetParam();
-    copy.run(QString::fromLatin1(nullCase.damage));
-    const WrittenPadFile damaged = writtenFile(copy.connection(), nullCase.item, runOf(december31));
-    const QString expected = QString::fromLatin1(nullCase.finding);
-    EXPECT_EQ(findings.filter(expected + u' ').size(), 1) << findings.join('\n').toStdString();
-    EXPECT_EQ(damaged.state, PadFileState::Incorrect);
-    if (!nullCase.withoutRecord)
-        return;
-    findings.clear();
-    copy.run(QString::fromLatin1(nullCase.withoutRecord));
-    EXPECT_EQ(damaged.bytes,
-              writtenFile(copy.connection(), nullCase.item, runOf(december31)).bytes);
-    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+    expectReportedAndCountedNowhere(GetParam(), copy, findings, [&] {
+        return writtenFile(copy.connection(), GetParam().item, runOf(december31));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Nulls, TrialBalanceNullTest,
         testing::Values(
-                NullCase {"DebitOfAJournalLine", PadItem::BAL_VER,
-                          "UPDATE CONDIA_TCE SET DEBIT = NULL WHERE BALCO = '1111101000000' AND "
-                          "DATAE = '2019-03-10'",
-                          "BVER_03 UG: 1, CONTA: 1111101000000, DATA: 10/03/2019, "
-                          "CONDIA_TCE.DEBIT",
-                          "DELETE FROM CONDIA_TCE WHERE DEBIT IS NULL"},
-                NullCase {"CreditOfAnOpening", PadItem::BVER_ENC,
-                          "UPDATE CONDIA_TCE SET CREDI = NULL WHERE BALCO = '1141101000000' AND "
-                          "CREDI = 200.00",
-                          "BVER_03 UG: 1, CONTA: 1141101000000, DATA: 01/01/2019, "
-                          "CONDIA_TCE.CREDI",
-                          "DELETE FROM CONDIA_TCE WHERE CREDI IS NULL"},
+                NullRecordCase {
+                        "DebitOfAJournalLine", PadItem::BAL_VER,
+                        "UPDATE CONDIA_TCE SET DEBIT = NULL WHERE BALCO = '1111101000000' AND "
+                        "DATAE = '2019-03-10'",
+                        "BVER_03 UG: 1, CONTA: 1111101000000, DATA: 10/03/2019, "
+                        "CONDIA_TCE.DEBIT",
+                        "DELETE FROM CONDIA_TCE WHERE DEBIT IS NULL"},
+                NullRecordCase {
+                        "CreditOfAnOpening", PadItem::BVER_ENC,
+                        "UPDATE CONDIA_TCE SET CREDI = NULL WHERE BALCO = '1141101000000' AND "
+                        "CREDI = 200.00",
+                        "BVER_03 UG: 1, CONTA: 1141101000000, DATA: 01/01/2019, "
+                        "CONDIA_TCE.CREDI",
+                        "DELETE FROM CONDIA_TCE WHERE CREDI IS NULL"},
                 // An opening counts whatever its date, the closing balance only when dated: the
                 // undated opening would be in one and not in the other.
-                NullCase {"DateOfAnOpening", PadItem::BAL_VER,
-                          "UPDATE CONDIA_TCE SET DATAE = NULL WHERE BALCO = '8211101000000' AND "
-                          "IE = 1",
-                          "BVER_03 UG: 1, CONTA: 8211101000000, CONDIA_TCE.DATAE",
-                          "DELETE FROM CONDIA_TCE WHERE DATAE IS NULL"},
+                NullRecordCase {
+                        "DateOfAnOpening", PadItem::BAL_VER,
+                        "UPDATE CONDIA_TCE SET DATAE = NULL WHERE BALCO = '8211101000000' AND "
+                        "IE = 1",
+                        "BVER_03 UG: 1, CONTA: 8211101000000, CONDIA_TCE.DATAE",
+                        "DELETE FROM CONDIA_TCE WHERE DATAE IS NULL"},
                 // The account's amounts are in the synthetic totals above it, but in no line.
-                NullCase {"TypeOfAJournalAccount", PadItem::BAL_VER,
-                          "UPDATE CONPLA_TCE SET TIPO = NULL WHERE BALCO = '1141101000000'",
-                          "BVER_04 CONTA: 1141101000000, CONPLA_TCE.TIPO", nullptr},
+                NullRecordCase {"TypeOfAJournalAccount", PadItem::BAL_VER,
+                                "UPDATE CONPLA_TCE SET TIPO = NULL WHERE BALCO = '1141101000000'",
+                                "BVER_04 CONTA: 1141101000000, CONPLA_TCE.TIPO", nullptr},
                 // Not a null, the same gap: a synthetic account's lines are in the totals above
                 // it and in no line.
-                NullCase {"JournalOnASyntheticAccount", PadItem::BVER_ENC,
-                          "UPDATE CONPLA_TCE SET TIPO = 'S' WHERE BALCO = '1141101000000'",
-                          "BVER_05 CONTA: 1141101000000", nullptr},
+                NullRecordCase {"JournalOnASyntheticAccount", PadItem::BVER_ENC,
+                                "UPDATE CONPLA_TCE SET TIPO = 'S' WHERE BALCO = '1141101000000'",
+                                "BVER_05 CONTA: 1141101000000", nullptr},
                 // The synthetic account is on no level.
-                NullCase {"LevelCodeOfASyntheticAccount", PadItem::BVER_ENC,
-                          "UPDATE CONPLA_TCE SET N2 = NULL WHERE BALCO = '1100000000000'",
-                          "BVER_04 CONTA: 1100000000000, CONPLA_TCE.N2", nullptr},
+                NullRecordCase {"LevelCodeOfASyntheticAccount", PadItem::BVER_ENC,
+                                "UPDATE CONPLA_TCE SET N2 = NULL WHERE BALCO = '1100000000000'",
+                                "BVER_04 CONTA: 1100000000000, CONPLA_TCE.N2", nullptr},
                 // The account's amounts miss the totals of its level-3 account.
-                NullCase {"LevelCodeOfAJournalAccount", PadItem::BAL_VER,
-                          "UPDATE CONPLA_TCE SET N3 = NULL WHERE BALCO = '1111101000000'",
-                          "BVER_04 CONTA: 1111101000000, CONPLA_TCE.N3", nullptr},
-                NullCase {"DecemberBalance", PadItem::RD_EXTRA,
-                          "UPDATE CONPLA_TCE_MES SET SALDO_FINAL = NULL WHERE BALCO = "
-                          "'2188101010000' AND UG = 1 AND MES = 12",
-                          "EXTRA_03 UG: 1, CONTA: 2188101010000, CONPLA_TCE_MES.SALDO_FINAL",
-                          "DELETE FROM CONPLA_TCE_MES WHERE SALDO_FINAL IS NULL"},
+                NullRecordCase {"LevelCodeOfAJournalAccount", PadItem::BAL_VER,
+                                "UPDATE CONPLA_TCE SET N3 = NULL WHERE BALCO = '1111101000000'",
+                                "BVER_04 CONTA: 1111101000000, CONPLA_TCE.N3", nullptr},
+                NullRecordCase {"DecemberBalance", PadItem::RD_EXTRA,
+                                "UPDATE CONPLA_TCE_MES SET SALDO_FINAL = NULL WHERE BALCO = "
+                                "'2188101010000' AND UG = 1 AND MES = 12",
+                                "EXTRA_03 UG: 1, CONTA: 2188101010000, CONPLA_TCE_MES.SALDO_FINAL",
+                                "DELETE FROM CONPLA_TCE_MES WHERE SALDO_FINAL IS NULL"},
                 // Without a type the unit cannot be told.
-                NullCase {"TypeOfAnExtraBudgetaryAccount", PadItem::RD_EXTRA,
-                          "UPDATE CONPLA_TCE SET TIPO = NULL WHERE BALCO = '2188101020000'",
-                          "EXTRA_03 UG: 1, CONTA: 2188101020000, CONPLA_TCE.TIPO",
-                          "DELETE FROM CONPLA_TCE_MES WHERE BALCO = '2188101020000'"}),
-        [](const testing::TestParamInfo<NullCase> &info) { return info.param.name; });
+                NullRecordCase {"TypeOfAnExtraBudgetaryAccount", PadItem::RD_EXTRA,
+                                "UPDATE CONPLA_TCE SET TIPO = NULL WHERE BALCO = '2188101020000'",
+                                "EXTRA_03 UG: 1, CONTA: 2188101020000, CONPLA_TCE.TIPO",
+                                "DELETE FROM CONPLA_TCE_MES WHERE BALCO = '2188101020000'"}),
+        [](const testing::TestParamInfo<NullRecordCase> &info) { return info.param.name; });
 
 TEST(AccountLevelTest, LevelComesFromTheRunOfZerosThatEndsTheCode)
 {

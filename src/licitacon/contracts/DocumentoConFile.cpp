@@ -66,7 +66,7 @@ NamedStatement DocumentoConFile::statement()
     return statement;
 }
 
-void DocumentoConFile::writeBody(ExportFileBody &body)
+void DocumentoConFile::writeBody(LicitaconFileBody &body)
 {
     const LicitaconRun &run = m_context.run;
     const auto branch = [&run](const ContractSql::TenderSource &source) {

@@ -20,7 +20,7 @@ public:
 
     NamedStatement statement() override;
     // Logs the events left out for want of a date, then writes the lines.
-    void writeBody(ExportFileBody &body) override;
+    void writeBody(LicitaconFileBody &body) override;
     std::optional<NamedStatement> countStatement() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;

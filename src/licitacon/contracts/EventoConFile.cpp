@@ -51,7 +51,7 @@ NamedStatement EventoConFile::statement()
     return statement;
 }
 
-void EventoConFile::writeBody(ExportFileBody &body)
+void EventoConFile::writeBody(LicitaconFileBody &body)
 {
     const auto keyColumns = [this](const ContractSql::TenderSource &, const QString &) {
         return LicitaconLeftOutRecords::contractEventColumns(m_context.run);

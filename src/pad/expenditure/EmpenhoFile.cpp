@@ -4,6 +4,7 @@
 #include "PadFields.h"
 #include "ResourceRegister.h"
 
+#include "pad/CommitmentClassification.h"
 #include "pad/PadRun.h"
 
 #include "pad/PadRow.h"
@@ -22,33 +23,31 @@ const QStringList modalidades = {
         QStringLiteral("LEE"), QStringLiteral("RDE"), QStringLiteral("EST"), QStringLiteral("ESE"),
         QStringLiteral("PDE"), QStringLiteral("DPV")};
 
-const QString columns = QStringLiteral(
-        "SELECT DISTINCT B.EMPRESA, "
-        "COALESCE(SUBSTRING(A.CODLO_ANT FROM 3 FOR 2), B.ORGAO) ORGAO, "
-        "COALESCE(SUBSTRING(A.CODLO_ANT FROM 5 FOR 2), B.UNIDADE) UNIDADE, "
-        "COALESCE(SUBSTRING(A.CFPRO_ANT FROM 1 FOR 2), B.FUNCAO) FUNCAO, "
-        "COALESCE(SUBSTRING(A.CFPRO_ANT FROM 4 FOR 3), B.SUBFUNCAO) SUBFUNCAO, "
-        "COALESCE(SUBSTRING(A.CFPRO_ANT FROM 8 FOR 4), B.PROGRAMA) PROGRAMA, "
-        "COALESCE(SUBSTRING(A.CFPRO_ANT FROM 13 FOR 4), B.PROJATIV) PROJATIV, "
-        "COALESCE(SUBSTRING(A.CATEC_ANT FROM 1 FOR 1), B.CATEGORIA) || "
-        "COALESCE(SUBSTRING(A.CATEC_ANT FROM 3 FOR 1), B.GRUPO) || "
-        "COALESCE(SUBSTRING(A.CATEC_ANT FROM 5 FOR 2), B.MODALIDADE) || "
-        "COALESCE(SUBSTRING(A.CATEC_ANT FROM 8 FOR 2), B.ELEMENTO) || "
-        "COALESCE(SUBSTRING(A.CATEC_ANT FROM 11 FOR 2), A.DESDOBRO) || "
-        "COALESCE(REPLACE(A.SUBDESDOBRO,'.',''), '000000') RUBRICA_DESPESA, "
-        "A.VINGRUPO, A.VINCODIGO, COALESCE(A.FRC, B.FONCODIGO) FONTE, "
-        "A.NEMPG, A.DATAE, A.VADEM, A.CODIF, "
-        "COALESCE(E.REGISTROPRECO, 'N') AS REGISTRO_PRECO, "
-        "E.NUMPRO as NR_LICITACAO, E.ANO as ANO_LICITACAO, "
-        // The history of the commitment's first row, so that its annulments repeat it. "+ 0"
-        // sorts the few rows found instead of walking the whole primary key in order.
-        "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND H.FICHA = A.FICHA "
-        "ORDER BY H.PKEMP + 0) AS PRODU, "
-        "COALESCE(NULLIF(A.ANO_RESTO, ''), SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, "
-        // The budget unit of a carried-over commitment's old classification, when no unit of
-        // that code is registered: ORGAO and UNIORCAM do not list it.
-        "CASE WHEN NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = A.CODLO_ANT) "
-        "THEN A.CODLO_ANT END AS UNIDADE_DESCONHECIDA, ");
+namespace Classification = CommitmentClassification;
+
+const QString columns
+        = QStringLiteral("SELECT DISTINCT B.EMPRESA, ") + Classification::organ()
+          + QStringLiteral(" ORGAO, ") + Classification::unit() + QStringLiteral(" UNIDADE, ")
+          + Classification::function() + QStringLiteral(" FUNCAO, ") + Classification::subfunction()
+          + QStringLiteral(" SUBFUNCAO, ") + Classification::program()
+          + QStringLiteral(" PROGRAMA, ") + Classification::project()
+          + QStringLiteral(" PROJATIV, ") + Classification::element()
+          + QStringLiteral(
+                  " RUBRICA_DESPESA, "
+                  "A.VINGRUPO, A.VINCODIGO, COALESCE(A.FRC, B.FONCODIGO) FONTE, "
+                  "A.NEMPG, A.DATAE, A.VADEM, A.CODIF, "
+                  "COALESCE(E.REGISTROPRECO, 'N') AS REGISTRO_PRECO, "
+                  "E.NUMPRO as NR_LICITACAO, E.ANO as ANO_LICITACAO, "
+                  // The history of the commitment's first row, so that its annulments repeat it. "+
+                  // 0" sorts the few rows found instead of walking the whole primary key in order.
+                  "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND H.FICHA = "
+                  "A.FICHA "
+                  "ORDER BY H.PKEMP + 0) AS PRODU, "
+                  "COALESCE(NULLIF(A.ANO_RESTO, ''), SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, "
+                  // The budget unit of a carried-over commitment's old classification, when no unit
+                  // of that code is registered: ORGAO and UNIORCAM do not list it.
+                  "CASE WHEN NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = A.CODLO_ANT) "
+                  "THEN A.CODLO_ANT END AS UNIDADE_DESCONHECIDA, ");
 
 // A contract present (neither null nor empty text) gives law "01", else the agreement's law.
 const QString legislacao

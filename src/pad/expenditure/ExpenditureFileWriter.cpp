@@ -68,6 +68,21 @@ QString ExpenditureFileWriter::allocationWithoutResource(const QString &desdis)
             .arg(desdis);
 }
 
+QString ExpenditureFileWriter::movementsWithoutAllocation(const QString &source,
+                                                          const QString &item,
+                                                          const QString &conditions)
+{
+    return QStringLiteral("SELECT DISTINCT A.PKEMP, %2 AS ITEM, P.PKEMP AS COMMITMENT, P.NEMPG, "
+                          "COALESCE(NULLIF(P.ANO_RESTO, ''), SUBSTRING(P.DATAE FROM 1 FOR 4)) AS "
+                          "ANO, P.FICHA, B.FICHA AS ALLOCATION "
+                          "FROM %1 A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP "
+                          "LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
+                          "WHERE (P.PKEMP IS NULL OR P.FICHA IS NULL OR B.FICHA IS NULL OR "
+                          "B.EMPRESA IS NULL) ")
+                   .arg(source, item)
+           + conditions + QStringLiteral(" ORDER BY 1, 2");
+}
+
 void ExpenditureFileWriter::writeBody(PadFileBody &body)
 {
     PadFileWriter::writeBody(body);

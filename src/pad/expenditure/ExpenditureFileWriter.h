@@ -92,6 +92,10 @@ protected:
     // PKEMP, null when there is none), NEMPG, ANO and FICHA of the commitment, ALLOCATION (the
     // allocation's FICHA, null when it is not registered); :DTFIM is the end of the period.
     virtual QString withoutAllocation() const = 0;
+    // withoutAllocation() of a movement file: the rows of source (alias A, joined to its
+    // commitment P and allocation B) whose item column is item, and the file's own conditions.
+    static QString movementsWithoutAllocation(const QString &source, const QString &item,
+                                              const QString &conditions);
     // How ITEM is named in the findings (", LIQUIDAÇÃO: "), empty for a commitment.
     virtual QString itemLabel() const { return {}; }
 

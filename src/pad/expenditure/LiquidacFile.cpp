@@ -142,15 +142,11 @@ QString LiquidacFile::itemLabel() const
 
 QString LiquidacFile::withoutAllocation() const
 {
-    return QStringLiteral(
-            "SELECT DISTINCT A.PKEMP, A.NUMSUB AS ITEM, P.PKEMP AS COMMITMENT, P.NEMPG, "
-            "COALESCE(NULLIF(P.ANO_RESTO, ''), SUBSTRING(P.DATAE FROM 1 FOR 4)) AS ANO, P.FICHA, "
-            "B.FICHA AS ALLOCATION "
-            "FROM VIEWLIQ A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP "
-            "LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
-            "WHERE (P.PKEMP IS NULL OR P.FICHA IS NULL OR B.FICHA IS NULL OR B.EMPRESA IS NULL) "
-            "AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL) AND (A.VADEM <> 0.00 OR A.VADEM IS NULL) "
-            "AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) ORDER BY 1, 2");
+    return movementsWithoutAllocation(
+            QStringLiteral("VIEWLIQ"), QStringLiteral("A.NUMSUB"),
+            QStringLiteral("AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL) AND (A.VADEM <> 0.00 OR "
+                           "A.VADEM IS NULL) "
+                           "AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL)"));
 }
 
 QString LiquidacFile::settlementId(const QString &commitment, const QString &numsub)

@@ -151,15 +151,10 @@ QString PagamentFile::itemLabel() const
 
 QString PagamentFile::withoutAllocation() const
 {
-    return QStringLiteral(
-            "SELECT DISTINCT A.PKEMP, A.ORDPGSEQ AS ITEM, P.PKEMP AS COMMITMENT, P.NEMPG, "
-            "COALESCE(NULLIF(P.ANO_RESTO, ''), SUBSTRING(P.DATAE FROM 1 FOR 4)) AS ANO, P.FICHA, "
-            "B.FICHA AS ALLOCATION "
-            "FROM RATEIO_PAGAMENTO A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP "
-            "LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
-            "WHERE (P.PKEMP IS NULL OR P.FICHA IS NULL OR B.FICHA IS NULL OR B.EMPRESA IS NULL) "
-            "AND A.DTLAN <= :DTFIM AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) "
-            "AND (P.VADEM <> 0.00 OR P.VADEM IS NULL) ORDER BY 1, 2");
+    return movementsWithoutAllocation(
+            QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("A.ORDPGSEQ"),
+            QStringLiteral("AND A.DTLAN <= :DTFIM AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) "
+                           "AND (P.VADEM <> 0.00 OR P.VADEM IS NULL)"));
 }
 
 QString PagamentFile::paymentId(const QString &commitment, const QString &ordpgseq)

@@ -2,6 +2,8 @@
 
 #include "RegisterStatements.h"
 
+#include "pad/CommitmentClassification.h"
+
 #include <cstddef>
 
 namespace {
@@ -51,16 +53,6 @@ RegisterCodeUse oneCodeUse(const QString &findingCode, const QString &table, con
             table};
 }
 
-// The old classification's code of a carried-over commitment (CFPRO_ANT) from position from,
-// else the allocation's column.
-QString oldClassification(int from, int length, const QString &column)
-{
-    return QStringLiteral("COALESCE(SUBSTRING(A.CFPRO_ANT FROM %1 FOR %2), B.%3)")
-            .arg(from)
-            .arg(length)
-            .arg(column);
-}
-
 const QString organMatch = QStringLiteral("R.ORGAO = U.K1");
 const QString unitMatch = QStringLiteral("R.ORGAO = U.K1 AND R.UNIDADE = U.K2");
 const QString elementMatch = QStringLiteral(
@@ -71,7 +63,7 @@ const QString elementMatch = QStringLiteral(
 RegisterCodeUse organUse()
 {
     return {QStringLiteral("ORG_03"),
-            {QStringLiteral("COALESCE(SUBSTRING(A.CODLO_ANT FROM 3 FOR 2), B.ORGAO)")},
+            {CommitmentClassification::organ()},
             {QStringLiteral("B.ORGAO")},
             {unregistered(QStringLiteral("TABORGAO"), organMatch),
              unregistered(QStringLiteral("TABUNIDADE"), organMatch)},
@@ -81,8 +73,7 @@ RegisterCodeUse organUse()
 RegisterCodeUse unitUse()
 {
     return {QStringLiteral("UNI_03"),
-            {QStringLiteral("COALESCE(SUBSTRING(A.CODLO_ANT FROM 3 FOR 2), B.ORGAO)"),
-             QStringLiteral("COALESCE(SUBSTRING(A.CODLO_ANT FROM 5 FOR 2), B.UNIDADE)")},
+            {CommitmentClassification::organ(), CommitmentClassification::unit()},
             {QStringLiteral("B.ORGAO"), QStringLiteral("B.UNIDADE")},
             {unregistered(QStringLiteral("TABUNIDADE"), unitMatch),
              emptyColumn(QStringLiteral("TABUNIDADE"), unitMatch, QStringLiteral("PODER")),
@@ -95,12 +86,7 @@ RegisterCodeUse unitUse()
 RegisterCodeUse elementUse()
 {
     return {QStringLiteral("RUB_02"),
-            {QStringLiteral("COALESCE(SUBSTRING(A.CATEC_ANT FROM 1 FOR 1), B.CATEGORIA) || "
-                            "COALESCE(SUBSTRING(A.CATEC_ANT FROM 3 FOR 1), B.GRUPO) || "
-                            "COALESCE(SUBSTRING(A.CATEC_ANT FROM 5 FOR 2), B.MODALIDADE) || "
-                            "COALESCE(SUBSTRING(A.CATEC_ANT FROM 8 FOR 2), B.ELEMENTO) || "
-                            "COALESCE(SUBSTRING(A.CATEC_ANT FROM 11 FOR 2), A.DESDOBRO) || "
-                            "COALESCE(REPLACE(A.SUBDESDOBRO,'.',''), '000000')")},
+            {CommitmentClassification::element()},
             {},
             {unregistered(QStringLiteral("TABCATEC"), elementMatch),
              emptyColumn(QStringLiteral("TABCATEC"), elementMatch, QStringLiteral("VALIDO"))},
@@ -142,9 +128,9 @@ BudgetRegister funcao()
                                    QStringLiteral("FUN_01"),
                                    {year, code("FUNCAO", 2), text("NOME", 80)},
                                    &RegisterStatements::funcao};
-    budgetRegister.codeUse = oneCodeUse(QStringLiteral("FUN_02"), QStringLiteral("TABFUNCAO"),
-                                        QStringLiteral("FUNCAO"),
-                                        oldClassification(1, 2, QStringLiteral("FUNCAO")));
+    budgetRegister.codeUse
+            = oneCodeUse(QStringLiteral("FUN_02"), QStringLiteral("TABFUNCAO"),
+                         QStringLiteral("FUNCAO"), CommitmentClassification::function());
     return budgetRegister;
 }
 
@@ -155,9 +141,9 @@ BudgetRegister subfunc()
                                    QStringLiteral("SUB_01"),
                                    {year, code("SUBFUNCAO", 3), text("NOME", 80)},
                                    &RegisterStatements::subfuncao};
-    budgetRegister.codeUse = oneCodeUse(QStringLiteral("SUB_02"), QStringLiteral("TABSUBFUNCAO"),
-                                        QStringLiteral("SUBFUNCAO"),
-                                        oldClassification(4, 3, QStringLiteral("SUBFUNCAO")));
+    budgetRegister.codeUse
+            = oneCodeUse(QStringLiteral("SUB_02"), QStringLiteral("TABSUBFUNCAO"),
+                         QStringLiteral("SUBFUNCAO"), CommitmentClassification::subfunction());
     return budgetRegister;
 }
 
@@ -168,9 +154,9 @@ BudgetRegister programa()
                                    QStringLiteral("PRG_01"),
                                    {year, code("PROGRAMA", 4), text("NOME", 80)},
                                    &RegisterStatements::programa};
-    budgetRegister.codeUse = oneCodeUse(QStringLiteral("PRG_02"), QStringLiteral("TABPROGRAMA"),
-                                        QStringLiteral("PROGRAMA"),
-                                        oldClassification(8, 4, QStringLiteral("PROGRAMA")));
+    budgetRegister.codeUse
+            = oneCodeUse(QStringLiteral("PRG_02"), QStringLiteral("TABPROGRAMA"),
+                         QStringLiteral("PROGRAMA"), CommitmentClassification::program());
     return budgetRegister;
 }
 
@@ -181,9 +167,9 @@ BudgetRegister projativ()
                                    QStringLiteral("PRJ_01"),
                                    {year, code("PROJATIV", 5), text("NOME", 80), code("TIPO", 2)},
                                    &RegisterStatements::projativ};
-    budgetRegister.codeUse = oneCodeUse(QStringLiteral("PRJ_02"), QStringLiteral("TABPROJATIV"),
-                                        QStringLiteral("PROJATIV"),
-                                        oldClassification(13, 4, QStringLiteral("PROJATIV")));
+    budgetRegister.codeUse
+            = oneCodeUse(QStringLiteral("PRJ_02"), QStringLiteral("TABPROJATIV"),
+                         QStringLiteral("PROJATIV"), CommitmentClassification::project());
     return budgetRegister;
 }
 
