@@ -25,17 +25,6 @@ namespace {
 // "FILE|TABLE" for a register whose rows are deleted. To be emptied as those files learn to
 // tell them; a case listed here that passes is printed, so that the list only shrinks.
 const std::set<QString> notYetTold = {
-        "BAL_DESP|DESDIS.CATEGORIA",
-        "BAL_DESP|DESDIS.ELEMENTO",
-        "BAL_DESP|DESDIS.FONCODIGO",
-        "BAL_DESP|DESDIS.FUNCAO",
-        "BAL_DESP|DESDIS.GRUPO",
-        "BAL_DESP|DESDIS.MODALIDADE",
-        "BAL_DESP|DESDIS.ORGAO",
-        "BAL_DESP|DESDIS.PROGRAMA",
-        "BAL_DESP|DESDIS.PROJATIV",
-        "BAL_DESP|DESDIS.SUBFUNCAO",
-        "BAL_DESP|DESDIS.UNIDADE",
         "BAL_REC|RECDIS",
         "BAL_REC|RECDIS.CODRE",
         "BAL_REC|RECORC",

@@ -22,8 +22,10 @@ AllocationKey AllocationKey::of(const PadRow &row, const Columns &columns)
 {
     AllocationKey key;
     for (int i = 0; i < size; ++i) {
+        // Read even when null: the row's writer then leaves the key's line out and reports it.
+        const QString text = row.text(columns[i]);
         if (!row.isNull(columns[i]))
-            key.m_values[i] = row.text(columns[i]);
+            key.m_values[i] = text;
     }
     return key;
 }

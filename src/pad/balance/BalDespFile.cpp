@@ -86,6 +86,7 @@ void BalDespFile::prepare(const PadRow &cursor)
 void BalDespFile::format(const PadRow &row, QString &line)
 {
     const AllocationKey key = AllocationKey::of(row, m_key);
+    m_record = QStringLiteral("DOTAÇÃO: ") + key.display();
     LineFields fields(line);
     appendKey(key, fields);
     fields.amount(u"DOTAC", row.decimal(m_dotac));
@@ -110,6 +111,11 @@ void BalDespFile::reportUnregisteredResource(const PadRow &row, const Allocation
     m_findings(ResourceRegister::finding(QStringLiteral("BAL_02"), QStringLiteral("BAL_DESP"),
                                          QStringLiteral("DOTAÇÃO: ") + key.display(),
                                          key.text(resource), QStringLiteral("a dotação")));
+}
+
+QString BalDespFile::recordName(const PadRow & /*row*/) const
+{
+    return m_record;
 }
 
 void BalDespFile::appendKey(const AllocationKey &key, LineFields &fields) const

@@ -37,6 +37,10 @@ public:
     void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
     void format(const PadRow &row, QString &line) override;
+    // An allocation key with an empty column is left out and named by its key.
+    QString recordName(const PadRow &row) const override;
+    QString nullValueCode() const override { return QStringLiteral("BAL_06"); }
+    QString nullValueCorrection() const override { return QStringLiteral("a dotação"); }
 
     // Every statement the file reads, in order: the nine movements, the movements a null keeps
     // out of them, then the allocations.
@@ -55,5 +59,6 @@ private:
     AllocationKey::Columns m_key {};
     int m_dotac = 0;
     int m_unregisteredResource = 0;
+    QString m_record;
     bool m_hadFinding = false;
 };
