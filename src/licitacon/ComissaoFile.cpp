@@ -31,7 +31,7 @@ NamedStatement ComissaoFile::statement()
                            "e.CODCOMISS inner join CADLIC c on c.NUMLIC = d.NUMLIC")
                     + m_context.run.entity.joinAs(QStringLiteral("c"))
                     + QStringLiteral(" inner join CADLICITACAO z on z.NUMLIC = c.NUMLIC "
-                                     "where e.DATA <= :DTFIM")
+                                     "where (e.DATA <= :DTFIM or e.DATA is null)")
                     + LicitaconSelection::unsentTenders(m_context.run, QStringLiteral("c"))
                     + QStringLiteral(" order by 1"),
             {}};

@@ -97,6 +97,7 @@ LicitacaoFile::LicitacaoFile(const LicitaconFileContext &context)
 void LicitacaoFile::writeBody(LicitaconFileBody &body)
 {
     LicitaconLeftOutRecords::reportUndatedTenders(m_context);
+    LicitaconLeftOutRecords::reportDetachedTenderHeaders(m_context);
     LicitaconFileWriter::writeBody(body);
 }
 

@@ -67,6 +67,29 @@ void LicitaconLeftOutRecords::reportUndatedTenders(const LicitaconFileContext &c
            });
 }
 
+void LicitaconLeftOutRecords::reportDetachedTenderHeaders(const LicitaconFileContext &context)
+{
+    report(context,
+           QStringLiteral("select z.PROCLIC from CADLICITACAO z")
+                   + context.run.entity.joinAs(QStringLiteral("z"))
+                   + QStringLiteral(" where z.NUMLIC is null and ")
+                   + LicitaconSelection::documentedTenderEvent(QStringLiteral("z"))
+                   + QStringLiteral(" and (z.ENVIOU_TCE is null or z.ENVIOU_TCE <> 'S')")
+                   + context.run.entity.filterAs(QStringLiteral("z"))
+                   + QStringLiteral(" order by z.PROCLIC"),
+           [](const RowCursor &row) {
+               return ExportFinding {
+                       QStringLiteral("LIC98"), QStringLiteral("LICITACAO"),
+                       LicitaconRefusedValues::tenderId(row.text(0).trimmed())
+                               + QStringLiteral(", NUMLIC"),
+                       QStringLiteral("Licitação deixada fora dos arquivos: o controle da "
+                                      "licitação (CADLICITACAO) não indica a licitação "
+                                      "(NUMLIC)."),
+                       QStringLiteral("ENTRE EM CONTATO COM O SUPORTE DO SISTEMA PARA LIGAR O "
+                                      "CONTROLE DA LICITAÇÃO À SUA LICITAÇÃO.")};
+           });
+}
+
 void LicitaconLeftOutRecords::reportUndatedContracts(const LicitaconFileContext &context)
 {
     const LicitaconRun &run = context.run;
@@ -141,19 +164,43 @@ void LicitaconLeftOutRecords::reportUndatedContractEvents(const LicitaconFileCon
                                                           const QString &code, const QString &tipo,
                                                           const QString &undated)
 {
-    report(context, undated + QStringLiteral(" order by 2, 3"),
-           [&code, &tipo](const RowCursor &row) {
+    reportContractEventsLeftOut(
+            context, tipo,
+            {code, QStringLiteral("DT_EVENTO"),
+             QStringLiteral("a data do evento (DT_EVENTO) não está informada."),
+             QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE "
+                            "CONTRATOS A DATA DO EVENTO DO CONTRATO.")},
+            undated);
+}
+
+LicitaconLeftOutRecords::ContractEventGap
+LicitaconLeftOutRecords::untiedAmendment(const QString &code)
+{
+    return {code, QStringLiteral("TERMO"),
+            QStringLiteral("o termo aditivo ou apostilamento do evento (TERMO e DTLAN) não foi "
+                           "encontrado."),
+            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE "
+                           "CONTRATOS O TERMO E A DATA DE LANÇAMENTO DO EVENTO COMO NO ADITIVO "
+                           "OU APOSTILAMENTO.")};
+}
+
+void LicitaconLeftOutRecords::reportContractEventsLeftOut(const LicitaconFileContext &context,
+                                                          const QString &tipo,
+                                                          const ContractEventGap &gap,
+                                                          const QString &leftOut)
+{
+    report(context, leftOut + QStringLiteral(" order by 2, 3"),
+           [&tipo, &gap](const RowCursor &row) {
                return ExportFinding {
-                       code,
+                       gap.code,
                        tipo,
-                       QStringLiteral("CONTRATO: %1, EVENTO: %2, DT_EVENTO")
-                               .arg(row.text(1).trimmed(), row.text(2).trimmed()),
-                       QStringLiteral("O evento %1 do %2 ficou fora do arquivo: a data do "
-                                      "evento (DT_EVENTO) não está informada.")
-                               .arg(row.text(2).trimmed(), RecordNames::contract(row.text(0))),
-                       QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
-                                      "04.11.CADASTRO DE CONTRATOS A DATA DO EVENTO DO "
-                                      "CONTRATO."),
+                       QStringLiteral("CONTRATO: %1, EVENTO: %2, %3")
+                               .arg(row.text(1).trimmed(), row.text(2).trimmed(), gap.column),
+                       QStringLiteral("O evento %1 do %2 ficou fora do arquivo: ")
+                                       .arg(row.text(2).trimmed(),
+                                            RecordNames::contract(row.text(0)))
+                               + gap.lacking,
+                       gap.solution,
                        LicitaconSentCandidates::contract(row.text(0))};
            });
 }

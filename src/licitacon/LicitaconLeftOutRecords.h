@@ -21,6 +21,9 @@ class LicitaconLeftOutRecords
 public:
     // The run's unsent tenders with a documented event and no date, for LICITACAO.
     static void reportUndatedTenders(const LicitaconFileContext &context);
+    // The run's unsent tender headers (CADLICITACAO) with a documented event that name no
+    // tender (NUMLIC), for LICITACAO.
+    static void reportDetachedTenderHeaders(const LicitaconFileContext &context);
     // The run's unsent contracts with a documented event and no signing date, for CONTRATO.
     static void reportUndatedContracts(const LicitaconFileContext &context);
     // The run's contracts, signed in the period, whose contractor is not registered or whose
@@ -39,6 +42,24 @@ public:
     static void reportUndatedContractEvents(const LicitaconFileContext &context,
                                             const QString &code, const QString &tipo,
                                             const QString &undated);
+
+    // Why a contract file leaves an event out: the finding's code, the column the finding
+    // names after the event, what the event lacks and how to mend it.
+    struct ContractEventGap
+    {
+        QString code;
+        QString column;
+        QString lacking;
+        QString solution;
+    };
+    // The gap of an amendment's event tied to no additive term nor apostille of its contract.
+    static ContractEventGap untiedAmendment(const QString &code);
+    // The events of the run's contracts that a contract file (tipo) leaves out for the gap, the
+    // rows of leftOut, a union of selects of contractEventColumns(): each is logged, naming the
+    // contract, the event and the column.
+    static void reportContractEventsLeftOut(const LicitaconFileContext &context,
+                                            const QString &tipo, const ContractEventGap &gap,
+                                            const QString &leftOut);
 
     // Logs the finding findingOf makes of each row of the check, a statement with the run's
     // parameters :DTFIM and :LICANO.

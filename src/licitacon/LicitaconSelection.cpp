@@ -67,3 +67,10 @@ void LicitaconSelection::bind(NamedStatement &statement, const LicitaconRun &run
     statement.setParam(QStringLiteral("DTFIM"), run.end);
     statement.setParam(QStringLiteral("LICANO"), run.parameters.vLicAno);
 }
+
+QStringList LicitaconSelection::membershipColumns()
+{
+    return {QStringLiteral("CADLIC.EMPRESA"),        QStringLiteral("CONTRATOS.EMPRESA"),
+            QStringLiteral("KOVAL_EVENTO.TIPO"),     QStringLiteral("KOVAL_EVENTO.NUMLIC"),
+            QStringLiteral("KOVAL_EVENTO.CONTRATO"), QStringLiteral("KOVAL_EVENTO.TIPO_DOCUMENTO")};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct LicitaconRun;
 struct NamedStatement;
@@ -37,4 +38,10 @@ public:
     static QString documentedTenderEvent(const QString &header);
 
     static void bind(NamedStatement &statement, const LicitaconRun &run);
+
+    // The columns ("TABLE.COLUMN") by which the conditions above make a tender or a contract a
+    // run's record at all: the entity it belongs to, and the event that marks it ready to send
+    // (the event's kind, the record it belongs to, its document type). A record with a null
+    // there is no run's record, which no file can name as left out.
+    static QStringList membershipColumns();
 };

@@ -57,24 +57,26 @@ void eachWriter(Visit &&visit)
     visit.template operator()<AlteracaoFile>(LicitaconFile::ALTERACAO);
 }
 
-// The table columns the writer resolves as optional on its prepared statement.
-QStringList optionalColumns(const LicitaconFileContext &context, LicitaconFileWriter &writer)
+// The columns the writer resolves as optional on its prepared statement, into the reads.
+void addOptionalColumns(const LicitaconFileContext &context, LicitaconFileWriter &writer,
+                        LicitaconWriters::WriterReads &reads)
 {
     const NamedStatement statement = writer.statement();
     if (statement.sql.isEmpty())
-        return {};
+        return;
     RowCursor cursor(context.connection, statement);
     cursor.prepare();
     NullReads nullReads;
     cursor.watchNullReads(&nullReads);
     writer.prepare(cursor);
-    QStringList columns;
     for (int column = 0; column < cursor.columnCount(); ++column) {
+        if (!nullReads.isOptional(column))
+            continue;
         const ColumnInfo &info = cursor.columnInfo(column);
-        if (nullReads.isOptional(column) && !info.relation.isEmpty())
-            columns << info.relation + u'.' + info.field;
+        reads.optionalNames << info.name;
+        if (!info.relation.isEmpty())
+            reads.optionalColumns << info.relation + u'.' + info.field;
     }
-    return columns;
 }
 
 } // namespace
@@ -91,7 +93,8 @@ LicitaconWriters::reads(const LicitaconFileContext &context)
     std::vector<WriterReads> reads;
     eachWriter([&context, &reads]<typename Writer>(LicitaconFile file) {
         Writer writer(context);
-        WriterReads read {file, {writer.statement().sql}, optionalColumns(context, writer)};
+        WriterReads read {file, {writer.statement().sql}, {}, {}};
+        addOptionalColumns(context, writer, read);
         if (const std::optional<NamedStatement> count = writer.countStatement())
             read.statements << count->sql;
         reads.push_back(read);

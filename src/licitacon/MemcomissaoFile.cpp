@@ -28,8 +28,10 @@ QString members(const LicitaconRun &run, const QString &link)
                             "inner join LICITCOMISS d on ")
            + link + QStringLiteral(" inner join CADLIC y on y.NUMLIC = d.NUMLIC")
            + run.entity.joinAs(QStringLiteral("y"))
-           + QStringLiteral(" inner join CADLICITACAO z on z.NUMLIC = y.NUMLIC "
-                            "left join DESFOR c on c.INSMF = a.CPF where b.DATA <= :DTFIM")
+           + QStringLiteral(
+                   " inner join CADLICITACAO z on z.NUMLIC = y.NUMLIC "
+                   "left join DESFOR c on c.INSMF = a.CPF where (b.DATA <= :DTFIM or b.DATA is "
+                   "null)")
            + LicitaconSelection::unsentTenders(run, QStringLiteral("y"));
 }
 

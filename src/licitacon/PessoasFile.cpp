@@ -40,7 +40,8 @@ QString commissionMembers(const LicitaconRun &run)
                             "inner join LICITCOMISS e on e.CODCOMISS = d.CODCOMISS "
                             "inner join CADLIC y on y.NUMLIC = e.NUMLIC")
            + run.entity.joinAs(QStringLiteral("y")) + municipality()
-           + QStringLiteral("where d.DATA <= :DTFIM ") + run.entity.filterAs(QStringLiteral("y"));
+           + QStringLiteral("where (d.DATA <= :DTFIM or d.DATA is null) ")
+           + run.entity.filterAs(QStringLiteral("y"));
 }
 
 // The exported tenders a with their header z, for the bidder and appeal sources.

@@ -55,8 +55,11 @@ QByteArray contrato()
 
 QByteArray dotacaoCon()
 {
-    return TenderFilesHarness::header(3)
-           + lines({"8|2019|CNC|400|2015|E|||", "8|2019|CNC|100|2019|C|1005|10040|449051"});
+    // The contracts of tender 12 have no type: they generate expense, as CONTRATO writes them,
+    // and have no budget line.
+    return TenderFilesHarness::header(5)
+           + lines({"8|2019|CNC|400|2015|E|||", "8|2019|CNC|100|2019|C|1005|10040|449051",
+                    "12|2019|PRE|1|2019|C|||", "12|2019|PRE|3|2019|C|||"});
 }
 
 QByteArray responsavelCon()
@@ -132,6 +135,8 @@ TEST_F(ContractFilesTest, DotacaoAndResponsavelConWriteBudgetLinesAndPersons)
     EXPECT_EQ(write(LicitaconFile::RESPONSAVEL_CON), responsavelCon());
     EXPECT_EQ(files.findings(),
               (QList<QString> {QStringLiteral("DTC07|DOTACAO_CON|CONTRATO: 400/2015"),
+                               QStringLiteral("DTC07|DOTACAO_CON|CONTRATO: 1/2019"),
+                               QStringLiteral("DTC07|DOTACAO_CON|CONTRATO: 3/2019"),
                                QStringLiteral("RCO08|RESPONSAVEL_CON|FORNECEDOR: 302, NOME: ANA "
                                               "GESTORA")}));
 }

@@ -10,6 +10,7 @@
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconRunController.h"
 #include "licitacon/LicitaconRunSettings.h"
+#include "licitacon/LicitaconSelection.h"
 #include "licitacon/LicitaconSentCandidates.h"
 #include "licitacon/LicitaconValidation.h"
 #include "licitacon/LicitaconWriters.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,20 +40,27 @@ namespace {
 
 using TableColumn = std::pair<QString, QString>;
 
-// The table columns a file's statements read and the tables they join, as their text tells.
+// The table columns a file's statements read and the tables they join, as their text tells;
+// for each column the select-list items that hold it, by name, and whether the item's COALESCE
+// gives its null a literal value.
 struct FileReads
 {
     explicit FileReads(const QString &sql)
     {
         const StatementReads reads(sql);
         for (const QString &reference : reads.references()) {
-            for (const QString &table : reads.tablesOf(reference.section(u'.', 0, 0)))
-                columns.emplace(table, reference.section(u'.', 1));
+            for (const QString &table : reads.tablesOf(reference.section(u'.', 0, 0))) {
+                const TableColumn column {table, reference.section(u'.', 1)};
+                columns.emplace(column);
+                for (const QString &name : reads.itemNamesOf(reference))
+                    items[column].append({name, reads.defaultedIn(reference, name)});
+            }
         }
         joinedTables.insert(reads.joinedTables().begin(), reads.joinedTables().end());
     }
 
     std::set<TableColumn> columns;
+    std::map<TableColumn, QList<std::pair<QString, bool>>> items;
     std::set<QString> joinedTables;
 };
 
@@ -73,57 +82,43 @@ struct CleanSample
     LicitaconRun run;
     Written clean;
     std::map<LicitaconFile, FileReads> statements;
-    // The table columns each file's writer takes as optional: their null is the layout's empty
-    // field.
+    // The table columns each file's writer takes as optional, and the names of the result
+    // columns it takes so: their null is the layout's empty field.
     std::map<LicitaconFile, std::set<TableColumn>> optional;
+    std::map<LicitaconFile, QSet<QString>> optionalNames;
     // The table columns the schema lets be null.
     std::set<TableColumn> nullable;
 };
 
 CleanSample *sample = nullptr;
 
-// Columns whose null still changes files in silence, not yet mended: to be emptied as each is.
-// A null that takes the record out of the run's selection (entity, documented event, period,
-// the tender's header, the winner's row or session): the records each file selects are not yet
-// accounted for against its base rows.
-// A null the statement itself turns into a value: GARANT (no guarantee, "N"), TIPO_CONTRATO
-// (an expense, "S"), TIPOPRO (a material, "M").
-// VAUNF: the bid's unit value (ITEM_PROP); LOTELIC: a contract item's batch (LOTE_CON, ITEM_CON).
-// Fields their writers still take as optional because the existing fixtures hold nulls there
-// and their expected files write them empty or as zero, to be reviewed against the layouts: a
-// tender's description (DISCR), the estimated and homologated values and rates of items and
-// batches (VAMED1, VATOMED1, VATOF, PERC_BDI, PERC_ENCSOC), the commission's date, a contract's
-// object and an amendment's end.
-const std::set<TableColumn> notYetMended {
-        {QStringLiteral("CADLIC"), QStringLiteral("EMPRESA")},
-        {QStringLiteral("CONTRATOS"), QStringLiteral("EMPRESA")},
-        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("CONTRATO")},
-        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("NUMLIC")},
-        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("TIPO")},
-        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("TIPO_DOCUMENTO")},
-        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("DTLAN")},
-        {QStringLiteral("KOVAL_EVENTO"), QStringLiteral("TERMO")},
-        {QStringLiteral("CONTRATOSADITAMENTO"), QStringLiteral("DTLAN")},
-        {QStringLiteral("CONTRATOS"), QStringLiteral("GARANT")},
-        {QStringLiteral("CONTRATOS"), QStringLiteral("TIPO_CONTRATO")},
-        {QStringLiteral("CADEST"), QStringLiteral("TIPOPRO")},
-        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("VAUNF")},
-        {QStringLiteral("CONTRATOSITEMLICIT"), QStringLiteral("LOTELIC")},
-        {QStringLiteral("CADLICITACAO"), QStringLiteral("NUMLIC")},
-        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("SUBEM")},
-        {QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")},
-        {QStringLiteral("CADLIC"), QStringLiteral("DISCR")},
-        {QStringLiteral("CADPROLIC"), QStringLiteral("VAMED1")},
-        {QStringLiteral("CADPROLIC"), QStringLiteral("VATOMED1")},
-        {QStringLiteral("CADPROLIC"), QStringLiteral("PERC_BDI")},
-        {QStringLiteral("CADPROLIC"), QStringLiteral("PERC_ENCSOC")},
-        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("VATOF")},
-        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("PERC_BDI")},
-        {QStringLiteral("CADPRO_FINAL"), QStringLiteral("PERC_ENCSOC")},
-        {QStringLiteral("COMISSAO"), QStringLiteral("DATA")},
-        {QStringLiteral("CONTRATOS"), QStringLiteral("OBJETO_COMPLETO")},
-        {QStringLiteral("CONTRATOSADITAMENTO"), QStringLiteral("DATAENCERRAMENTO")},
+// Files that a null in the column still changes without a finding of theirs, not yet mended:
+// to be emptied as each is (the test fails once one is mended and still listed). A product
+// missing from an item leaves the batch's sums (LOTE), reported only by ITEM; an outcome row
+// without its item leaves the budget lines and the bids of that item, reported only by ITEM; a
+// member whose CPF matches no creditor leaves PESSOAS and the member's document in
+// MEMCOMISSAO, reported only by LICITANTE; a document without its extension is written with no
+// file name.
+const std::set<std::pair<TableColumn, QString>> notYetMended {
+        {{QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO")}, QStringLiteral("LOTE")},
+        {{QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")}, QStringLiteral("DOTACAO_LIC")},
+        {{QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")}, QStringLiteral("ITEM_PROP")},
+        {{QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")}, QStringLiteral("LOTE_PROP")},
+        {{QStringLiteral("DESFOR"), QStringLiteral("INSMF")}, QStringLiteral("MEMCOMISSAO")},
+        {{QStringLiteral("DESFOR"), QStringLiteral("INSMF")}, QStringLiteral("PESSOAS")},
+        {{QStringLiteral("KOVAL_DOCUMENTO"), QStringLiteral("TPARQDIGITAL")},
+         QStringLiteral("DOCUMENTO_CON")},
 };
+
+// The columns by which a tender or contract is the run's at all: a null there changes which
+// records the run has, not a record's lines.
+std::set<TableColumn> membershipColumns()
+{
+    std::set<TableColumn> columns;
+    for (const QString &column : LicitaconSelection::membershipColumns())
+        columns.emplace(column.section(u'.', 0, 0), column.section(u'.', 1));
+    return columns;
+}
 
 QString fileName(LicitaconFile file)
 {
@@ -184,6 +179,8 @@ void readsOf(Connection &connection, const LicitaconRun &run)
         for (const QString &column : reads.optionalColumns)
             sample->optional[reads.file].emplace(column.section(u'.', 0, 0),
                                                  column.section(u'.', 1));
+        for (const QString &name : reads.optionalNames)
+            sample->optionalNames[reads.file].insert(name.toUpper());
     }
 }
 
@@ -244,9 +241,11 @@ protected:
     // Runs the files on a copy of the sample changed by the statement, with LICITACAO and
     // CONTRATO, which name the tenders and contracts every file leaves out: each file keeps
     // every line of the clean sample (it may gain the lines of records the change brings into
-    // the run), or the run logs a finding that the clean run does not. False when the database
-    // refuses the change (a constraint), which then tests nothing.
-    // A file may change without a finding where its writer takes the nulled column as optional.
+    // the run), or the run logs a finding that the clean run does not and that names the change:
+    // a finding of that file, or one naming the nulled column (a tender or contract left out of
+    // every file). False when the database refuses the change (a constraint), which then tests
+    // nothing. A file may change without a finding where its writer takes the nulled column as
+    // optional.
     static bool checkChange(const QString &change, QList<LicitaconFile> files,
                             const TableColumn &nulled = {})
     {
@@ -262,18 +261,61 @@ protected:
                 files << listing;
         }
         const Written written = write(connection, sample->run, files);
-        const bool reported = std::any_of(
-                written.findings.begin(), written.findings.end(),
-                [](const QString &finding) { return sample->clean.findings.count(finding) == 0; });
+        std::set<QString> added;
+        std::set_difference(written.findings.begin(), written.findings.end(),
+                            sample->clean.findings.begin(), sample->clean.findings.end(),
+                            std::inserter(added, added.end()));
         for (const LicitaconFile file : files) {
             const bool kept
                     = keepsEveryRecord(sample->clean.files.at(file), written.files.at(file));
-            const bool optional = sample->optional[file].count(nulled) > 0;
-            EXPECT_TRUE(kept || reported || optional)
+            const bool optional = emptyValueDeclared(file, nulled);
+            const bool accounted = kept || optional || namesTheChange(added, file, nulled);
+            if (notYetMended.count({nulled, fileName(file)}) > 0) {
+                EXPECT_FALSE(accounted) << fileName(file).toStdString() << " is mended for "
+                                        << change.toStdString() << ": take it off the list";
+                continue;
+            }
+            EXPECT_TRUE(accounted)
                     << fileName(file).toStdString()
-                    << " changed in silence after: " << change.toStdString();
+                    << " changed in silence after: " << change.toStdString() << "; new findings: "
+                    << QStringList(added.begin(), added.end()).join(u"; ").toStdString();
         }
         return true;
+    }
+
+    // Whether the file may change without a finding: the column reaches its lines as a column
+    // its writer takes as optional, or only through items whose null the layout writes as its
+    // empty value, declared by the writer (an optional column) or by the statement (a COALESCE
+    // with a literal).
+    static bool emptyValueDeclared(LicitaconFile file, const TableColumn &column)
+    {
+        if (sample->optional[file].count(column) > 0)
+            return true;
+        const auto statement = sample->statements.find(file);
+        if (statement == sample->statements.end())
+            return false;
+        const auto items = statement->second.items.find(column);
+        if (items == statement->second.items.end())
+            return false;
+        const QSet<QString> &optional = sample->optionalNames[file];
+        return std::all_of(items->second.begin(), items->second.end(), [&](const auto &item) {
+            return item.second || optional.contains(item.first);
+        });
+    }
+
+    // Whether one of the findings is of the file, or names the nulled column after its record.
+    // For a register's rows deleted (no column), any new finding: the file that first needs the
+    // register names what it lacks.
+    static bool namesTheChange(const std::set<QString> &findings, LicitaconFile file,
+                               const TableColumn &nulled)
+    {
+        if (nulled.second.isEmpty())
+            return !findings.empty();
+        const QString ofFile = u'|' + fileName(file) + u'|';
+        const QString column = QStringLiteral(", ") + nulled.second;
+        return std::any_of(findings.begin(), findings.end(), [&](const QString &finding) {
+            return finding.contains(ofFile) || finding.endsWith(column);
+        });
     }
 
     // Every record line of the clean file is in the file, as it was.
@@ -344,6 +386,31 @@ TEST_F(NullColumns, EveryFileStatementReadsColumnsFoundFromItsText)
     }
 }
 
+// The columns that make a record the run's, which the null cases pass over, are those the
+// selection's conditions read, and the files' statements read them.
+TEST_F(NullColumns, TheColumnsThatMakeARecordTheRunsAreReadByTheSelection)
+{
+    const LicitaconRun &run = sample->run;
+    const StatementReads selection(
+            QStringLiteral("select 1 from CADLIC a") + run.entity.joinAs(QStringLiteral("a"))
+            + QStringLiteral(" inner join CADLICITACAO z on 1 = 1 where 1 = 1")
+            + LicitaconSelection::tenders(run) + QStringLiteral(" union select 1 from CONTRATOS a")
+            + run.entity.joinAs(QStringLiteral("a")) + QStringLiteral(" where 1 = 1")
+            + LicitaconSelection::contracts(run));
+    std::set<TableColumn> selected;
+    for (const QString &reference : selection.references()) {
+        for (const QString &table : selection.tablesOf(reference.section(u'.', 0, 0)))
+            selected.emplace(table, reference.section(u'.', 1));
+    }
+    const std::set<TableColumn> membership = membershipColumns();
+    EXPECT_FALSE(membership.empty());
+    for (const TableColumn &column : membership) {
+        EXPECT_EQ(selected.count(column), 1u)
+                << column.first.toStdString() << '.' << column.second.toStdString();
+        EXPECT_FALSE(filesReading(column).isEmpty()) << column.second.toStdString();
+    }
+}
+
 // On the clean sample no record is left out for a null.
 TEST_F(NullColumns, TheCleanSampleHasNoRecordLeftOut)
 {
@@ -356,12 +423,15 @@ TEST_F(NullColumns, ANullInAnyColumnReadIsAFindingOrChangesNothing)
     std::map<TableColumn, QList<LicitaconFile>> cases;
     for (const auto &[file, statement] : sample->statements) {
         for (const TableColumn &column : statement.columns) {
-            if (sample->nullable.count(column) > 0 && notYetMended.count(column) == 0)
+            if (sample->nullable.count(column) > 0)
                 cases[column] << file;
         }
     }
     int tested = 0;
+    const std::set<TableColumn> membership = membershipColumns();
     for (const auto &[column, files] : cases) {
+        if (membership.count(column) > 0)
+            continue;
         const QString change
                 = QStringLiteral("update %1 set %2 = null").arg(column.first, column.second);
         tested += checkChange(change, files, column) ? 1 : 0;
@@ -380,7 +450,8 @@ TEST_F(NullColumns, ARegisterWithoutRowsIsAFindingOrChangesNothing)
         if (notRegisters.count(table) > 0)
             continue;
         const QList<LicitaconFile> files = filesReading({table, QString()});
-        tested += checkChange(QStringLiteral("delete from %1").arg(table), files) ? 1 : 0;
+        tested += checkChange(QStringLiteral("delete from %1").arg(table), files, {table, {}}) ? 1
+                                                                                               : 0;
     }
     RecordProperty("registers", tested);
     EXPECT_GT(tested, 0);

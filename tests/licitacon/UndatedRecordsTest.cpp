@@ -7,9 +7,10 @@
 
 namespace {
 
-// A tender or a contract the run exports, whose date that places it in the period is emptied:
-// every file selects by that date, so the record leaves them, and the file that lists such
-// records says so, naming it, and ends as incorrect. Every other line is the clean run's.
+// A record the run exports loses what a file needs to write or place it (the date that places a
+// tender or contract in the period, a commission's date, the amendment an event is tied to):
+// the record leaves the file, the log names it and what it lacks, and the file ends as
+// incorrect. Every other line is the clean run's.
 struct UndatedCase
 {
     const char *name;
@@ -63,7 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
                         UndatedCase {"ContractSigningDate", "licitacon_contracts.sql",
                                      LicitaconFile::CONTRATO,
                                      "UPDATE CONTRATOS SET DTASSI = NULL WHERE CODIGO = 'K100/19'",
-                                     "CON99|CONTRATO|CONTRATO: 100/2019, DTASSI"}),
+                                     "CON99|CONTRATO|CONTRATO: 100/2019, DTASSI"},
+                        // The commission's appointment date, which its line carries.
+                        UndatedCase {"CommissionDate", "licitacon_tenders.sql",
+                                     LicitaconFile::COMISSAO,
+                                     "UPDATE COMISSAO SET DATA = NULL WHERE CODCOMISS = 9",
+                                     "NUL01|COMISSAO|NR_COMISSAO: 9, DATA"},
+                        // An additive term's event whose term matches no additive term nor
+                        // apostille of the contract.
+                        UndatedCase {"AmendmentOfAnEvent", "licitacon_contracts.sql",
+                                     LicitaconFile::EVENTO_CON,
+                                     "UPDATE KOVAL_EVENTO SET TERMO = '9/2019' WHERE CODEVENTO = "
+                                     "3003",
+                                     "ECO98|EVENTO_CON|CONTRATO: 100/2019, EVENTO: 3, TERMO"}),
         [](const testing::TestParamInfo<UndatedCase> &info) { return info.param.name; });
 
 } // namespace

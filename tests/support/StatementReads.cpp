@@ -101,6 +101,58 @@ QList<std::pair<qsizetype, qsizetype>> defaultedSpans(const QString &item)
     return spans;
 }
 
+// The words CASE, WHEN, THEN, ELSE and END of the CASE expression that starts at `start`, at its
+// own depth, with their positions; the END last.
+QList<std::pair<QString, qsizetype>> caseWords(const QString &item, qsizetype start)
+{
+    static const QRegularExpression word(QStringLiteral("\\b(CASE|WHEN|THEN|ELSE|END)\\b|[()]"));
+    QList<std::pair<QString, qsizetype>> words;
+    int depth = 0;
+    int nesting = 0;
+    for (const QRegularExpressionMatch &match : word.globalMatch(item, start)) {
+        const QString found = match.captured(0);
+        if (found == u"(" || found == u")") {
+            depth += found == u"(" ? 1 : -1;
+            continue;
+        }
+        if (depth != 0)
+            continue;
+        if (found == u"CASE" && ++nesting > 1)
+            continue;
+        if (found == u"END" && --nesting > 0)
+            continue;
+        if (nesting == 1 || found == u"END")
+            words.append({found, match.capturedStart()});
+        if (nesting == 0)
+            break;
+    }
+    return words;
+}
+
+// The spans of the conditions (its operand and each WHEN test) of the CASE expressions whose
+// ELSE is a literal: a null there yields one of the literal results.
+QList<std::pair<qsizetype, qsizetype>> caseConditionSpans(const QString &item)
+{
+    static const QRegularExpression caseWord(QStringLiteral("\\bCASE\\b"));
+    static const QRegularExpression literal(QStringLiteral("^\\s*('[^']*'|[0-9.]+)\\s*$"));
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    for (const QRegularExpressionMatch &match : caseWord.globalMatch(item)) {
+        const QList<std::pair<QString, qsizetype>> words = caseWords(item, match.capturedStart());
+        if (words.size() < 2 || words.constLast().first != u"END")
+            continue;
+        const auto &elseWord = words.at(words.size() - 2);
+        const qsizetype elseEnd = elseWord.second + 4;
+        if (elseWord.first != u"ELSE"
+            || !literal.match(item.mid(elseEnd, words.constLast().second - elseEnd)).hasMatch())
+            continue;
+        for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+            if (words.at(i).first == u"CASE" || words.at(i).first == u"WHEN")
+                spans.append({words.at(i).second, words.at(i + 1).second});
+        }
+    }
+    return spans;
+}
+
 } // namespace
 
 StatementReads::StatementReads(const QString &sql)
@@ -159,7 +211,8 @@ void StatementReads::readItem(const QString &item)
         return;
     static const QRegularExpression reference(
             QStringLiteral("\\b([A-Z_][A-Z0-9_]*)\\.([A-Z_][A-Z0-9_$]*)\\b"));
-    const QList<std::pair<qsizetype, qsizetype>> defaulted = defaultedSpans(item);
+    const QList<std::pair<qsizetype, qsizetype>> defaulted
+            = defaultedSpans(item) + caseConditionSpans(item);
     QMap<QString, bool> allDefaulted;
     for (const QRegularExpressionMatch &match : reference.globalMatch(item)) {
         const QString found = match.captured(1) + u'.' + match.captured(2);

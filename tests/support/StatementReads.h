@@ -27,7 +27,8 @@ public:
         return m_itemNames.values(reference);
     }
     // Whether every occurrence of the reference in that item is inside a COALESCE whose last
-    // argument is a literal: the statement itself gives the null its empty value.
+    // argument is a literal, or in a condition of a CASE whose ELSE is a literal: the statement
+    // itself gives the null its value.
     bool defaultedIn(const QString &reference, const QString &itemName) const
     {
         return m_defaulted.contains(reference + u'@' + itemName);

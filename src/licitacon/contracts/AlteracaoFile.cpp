@@ -2,6 +2,7 @@
 
 #include "ContractSql.h"
 
+#include "licitacon/LicitaconLeftOutRecords.h"
 #include "licitacon/LicitaconLine.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
@@ -60,6 +61,16 @@ AlteracaoFile::AlteracaoFile(const LicitaconFileContext &context)
     : m_context(context)
     , m_key(context, QStringLiteral("ALTERACAO"))
 { }
+
+void AlteracaoFile::writeBody(LicitaconFileBody &body)
+{
+    LicitaconLeftOutRecords::reportContractEventsLeftOut(
+            m_context, QStringLiteral("ALTERACAO"),
+            LicitaconLeftOutRecords::untiedAmendment(QStringLiteral("ALT98")),
+            ContractSql::untiedAmendmentEvents(m_context.run, QStringLiteral("('APO', 'TAD')"),
+                                               QString()));
+    LicitaconFileWriter::writeBody(body);
+}
 
 NamedStatement AlteracaoFile::statement()
 {

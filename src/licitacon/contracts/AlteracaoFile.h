@@ -16,6 +16,8 @@ public:
     explicit AlteracaoFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // Logs the amendment events tied to no additive term nor apostille, then writes the lines.
+    void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

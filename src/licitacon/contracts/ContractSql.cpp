@@ -1,5 +1,6 @@
 #include "ContractSql.h"
 
+#include "licitacon/LicitaconLeftOutRecords.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
 #include "licitacon/LicitaconValues.h"
@@ -59,11 +60,40 @@ QString contractEvents(const LicitaconRun &run, const TenderSource &source)
            + run.entity.joinAs(QStringLiteral("e")) + source.joins;
 }
 
+namespace {
+
+QString amendmentOfEvent(const QString &alias)
+{
+    return QStringLiteral("%1.CONTRATO = a.CONTRATO and %1.TERMO = a.TERMO and %1.DTLAN = a.DTLAN")
+            .arg(alias);
+}
+
+} // namespace
+
 QString amendmentJoin(const QString &joinKind, const QString &table, const QString &alias)
 {
-    return QStringLiteral(" %1 join %2 %3 on %3.CONTRATO = a.CONTRATO and %3.TERMO = a.TERMO and "
-                          "%3.DTLAN = a.DTLAN")
-            .arg(joinKind, table, alias);
+    return QStringLiteral(" %1 join %2 %3 on ").arg(joinKind, table, alias)
+           + amendmentOfEvent(alias);
+}
+
+QString untiedAmendmentEvents(const LicitaconRun &run, const QString &codes,
+                              const QString &conditions)
+{
+    const auto branch = [&](const TenderSource &source) {
+        QString select = QStringLiteral("select distinct ")
+                         + LicitaconLeftOutRecords::contractEventColumns(run)
+                         + contractEvents(run, source) + QStringLiteral(" where ")
+                         + eventCode(QStringLiteral("a")) + QStringLiteral(" in ") + codes
+                         + conditions;
+        for (const auto &[table, alias] :
+             {std::pair {QStringLiteral("CONTRATOSADITAMENTO"), QStringLiteral("cad")},
+              std::pair {QStringLiteral("CONTRATOSAPOSTILAMENTO"), QStringLiteral("cap")}})
+            select += QStringLiteral(" and not exists (select 1 from %1 %2 where ")
+                              .arg(table, alias)
+                      + amendmentOfEvent(alias) + u')';
+        return select + source.condition + contractEventConditions(run);
+    };
+    return bothSources(QStringLiteral("e"), QStringLiteral("e"), branch);
 }
 
 QString contractEventConditions(const LicitaconRun &run)

@@ -49,6 +49,11 @@ QString contractEvents(const LicitaconRun &run, const TenderSource &source);
 // The amendment an event is tied to by contract, term and launch date: the additive term
 // (CONTRATOSADITAMENTO "cad") or the apostille (CONTRATOSAPOSTILAMENTO "cap").
 QString amendmentJoin(const QString &joinKind, const QString &table, const QString &alias);
+// The events of the exported contracts whose event code is in codes (an SQL list) and that
+// meet conditions (starting with " and ") but are tied to no additive term nor apostille: the
+// key columns of LicitaconLeftOutRecords::contractEventColumns, for both tender sources.
+QString untiedAmendmentEvents(const LicitaconRun &run, const QString &codes,
+                              const QString &conditions);
 // The conditions of the event files, starting with " and ": contract events of the exported
 // contracts (alias "e").
 QString contractEventConditions(const LicitaconRun &run);

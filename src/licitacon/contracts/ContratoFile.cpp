@@ -52,9 +52,8 @@ NamedStatement ContratoFile::statement()
                + LicitaconValues::documentTypeSql(QStringLiteral("b"))
                + QStringLiteral(
                        " as TP_DOCUMENTO_CONTRATADO, a.VALCON as VL_CONTRATO, a.VIGENI as "
-                       "DT_INICIO_VIGENCIA, a.VIGENF as DT_FINAL_VIGENCIA, coalesce((select "
-                       "max(t.DATAENCERRAMENTO) from CONTRATOSADITAMENTO t where t.CONTRATO = "
-                       "a.CODIGO and t.DTLAN <= :DTFIM), a.VIGENF) as DT_FINAL_VIGENCIA_PRAZO, "
+                       "DT_INICIO_VIGENCIA, a.VIGENF as DT_FINAL_VIGENCIA, a.VIGENF as "
+                       "DT_FINAL_VIGENCIA_PRAZO, "
                        "cast(substring(a.OBJETO_COMPLETO from 1 for 500) as varchar(500)) as "
                        "DS_OBJETO, a.DTASSI as DT_ASSINATURA, substring(")
                + source.processCode + QStringLiteral(" from 1 for 6) as NR_PROCESSO, substring(")
@@ -68,8 +67,10 @@ NamedStatement ContratoFile::statement()
                                            "''), '-', '')"))
                + QStringLiteral(" as CNPJ_CONSORCIO, ") + consortium(QStringLiteral("f.CODIF"))
                + QStringLiteral(" as CODIF_CONSORCIO, ") + consortium(QStringLiteral("f.NOME"))
-               + QStringLiteral(" as NOME_CONSORCIO, b.CODIF, b.NOME "
-                                "from CONTRATOS a")
+               + QStringLiteral(" as NOME_CONSORCIO, b.CODIF, b.NOME, (select "
+                                "max(t.DATAENCERRAMENTO) from CONTRATOSADITAMENTO t where "
+                                "t.CONTRATO = a.CODIGO and t.DTLAN <= :DTFIM) as "
+                                "DT_FINAL_ADITIVOS from CONTRATOS a")
                + run.entity.joinAs(QStringLiteral("a"))
                + QStringLiteral(" inner join DESFOR b on b.CODIF = a.CODIF") + source.joins
                + QStringLiteral(" where 1 = 1") + source.condition
@@ -89,25 +90,18 @@ void ContratoFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"CODIGO"),
-                 column(u"NR_DOCUMENTO_CONTRATADO"),
-                 column(u"TP_DOCUMENTO_CONTRATADO"),
-                 column(u"VL_CONTRATO"),
-                 cursor.optionalColumn(u"DT_INICIO_VIGENCIA"),
-                 cursor.optionalColumn(u"DT_FINAL_VIGENCIA"),
-                 column(u"DT_FINAL_VIGENCIA_PRAZO"),
-                 cursor.optionalColumn(u"DS_OBJETO"),
-                 column(u"DT_ASSINATURA"),
-                 column(u"NR_PROCESSO"),
-                 column(u"ANO_PROCESSO"),
-                 column(u"BL_GARANTIA"),
-                 column(u"BL_GERA_DESPESA"),
-                 cursor.optionalColumn(u"MULT_ENTIDADE"),
-                 cursor.optionalColumn(u"CNPJ_CONSORCIO"),
-                 cursor.optionalColumn(u"CODIF_CONSORCIO"),
-                 cursor.optionalColumn(u"NOME_CONSORCIO"),
-                 column(u"CODIF"),
-                 column(u"NOME")};
+    m_columns
+            = {column(u"CODIGO"), column(u"NR_DOCUMENTO_CONTRATADO"),
+               column(u"TP_DOCUMENTO_CONTRATADO"), column(u"VL_CONTRATO"),
+               cursor.optionalColumn(u"DT_INICIO_VIGENCIA"),
+               cursor.optionalColumn(u"DT_FINAL_VIGENCIA"), column(u"DT_FINAL_VIGENCIA_PRAZO"),
+               cursor.optionalColumn(u"DS_OBJETO"), column(u"DT_ASSINATURA"),
+               column(u"NR_PROCESSO"), column(u"ANO_PROCESSO"), column(u"BL_GARANTIA"),
+               column(u"BL_GERA_DESPESA"), cursor.optionalColumn(u"MULT_ENTIDADE"),
+               cursor.optionalColumn(u"CNPJ_CONSORCIO"), cursor.optionalColumn(u"CODIF_CONSORCIO"),
+               cursor.optionalColumn(u"NOME_CONSORCIO"), column(u"CODIF"), column(u"NOME"),
+               // An additive term without an end leaves the validity as it was.
+               cursor.optionalColumn(u"DT_FINAL_ADITIVOS")};
 }
 
 void ContratoFile::format(const RowCursor &row, QString &line)
@@ -116,6 +110,7 @@ void ContratoFile::format(const RowCursor &row, QString &line)
     m_context.sent.contracts.insert(row.text(c.codigo));
     const QDate start = row.date(c.vigeni);
     const QDate end = row.date(c.vigenf);
+    const QDate extended = row.date(c.finalAditivos);
     // Without both validity dates there is no duration to write.
     const QString duration
             = start.isValid() && end.isValid() ? QString::number(start.daysTo(end)) : QString();
@@ -132,7 +127,7 @@ void ContratoFile::format(const RowCursor &row, QString &line)
                                           {row.text(c.codif), row.text(c.nome), documentType,
                                            document, LicitaconRefusedValues::EmptyNumber::Refused});
     fields.date(start)
-            .date(row.date(c.vigenciaPrazo))
+            .date(extended.isValid() ? extended : row.date(c.vigenciaPrazo))
             .amount(row.decimal(c.valor))
             .date(row.date(c.dtAssi))
             .text(Delphi::Trim(row.text(c.garantia)))

@@ -26,7 +26,7 @@ private:
     {
         int codigo, nrDocumento, tpDocumento, valor, vigeni, vigenf, vigenciaPrazo, objeto, dtAssi,
                 nrProcesso, anoProcesso, garantia, geraDespesa, multEntidade, consorcio,
-                codifConsorcio, nomeConsorcio, codif, nome;
+                codifConsorcio, nomeConsorcio, codif, nome, finalAditivos;
     };
 
     // A contract without start of validity is logged, and so is a consortium's CNPJ the line

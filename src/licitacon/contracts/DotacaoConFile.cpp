@@ -28,8 +28,9 @@ NamedStatement DotacaoConFile::statement()
                + run.entity.joinAs(QStringLiteral("a"))
                + QStringLiteral(" left join CONTRATOS_DOTACAO b on b.CONTRATO = a.CODIGO left "
                                 "join DESDIS c on c.FICHA = b.FICHA")
-               + source.joins + QStringLiteral(" where a.TIPO_CONTRATO = 'P'") + source.condition
-               + LicitaconSelection::contracts(run, QStringLiteral("a"));
+               // A contract without a type generates expense, as CONTRATO writes it.
+               + source.joins + QStringLiteral(" where coalesce(a.TIPO_CONTRATO, 'P') = 'P'")
+               + source.condition + LicitaconSelection::contracts(run, QStringLiteral("a"));
     };
     NamedStatement statement {
             ContractSql::bothSources(QStringLiteral("a"), QStringLiteral("a"), branch)

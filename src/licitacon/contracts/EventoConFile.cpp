@@ -59,6 +59,15 @@ void EventoConFile::writeBody(LicitaconFileBody &body)
     LicitaconLeftOutRecords::reportUndatedContractEvents(
             m_context, QStringLiteral("ECO99"), QStringLiteral("EVENTO_CON"),
             events(keyColumns, QStringLiteral("a.DT_EVENTO is null")));
+    // An amendment's event is written with the additive term or apostille it is tied to.
+    LicitaconLeftOutRecords::reportContractEventsLeftOut(
+            m_context, QStringLiteral("EVENTO_CON"),
+            LicitaconLeftOutRecords::untiedAmendment(QStringLiteral("ECO98")),
+            ContractSql::untiedAmendmentEvents(
+                    m_context.run, amendmentCodes,
+                    QStringLiteral(" and a.DT_EVENTO <= :DTFIM and ")
+                            + ContractSql::documentCode(QStringLiteral("a"))
+                            + QStringLiteral(" not in ('CTR', 'ODC')")));
     LicitaconFileWriter::writeBody(body);
 }
 

@@ -17,7 +17,8 @@ public:
     explicit EventoConFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // Logs the events left out for want of a date, then writes the lines.
+    // Logs the events left out for want of a date or of the amendment they are tied to, then
+    // writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;

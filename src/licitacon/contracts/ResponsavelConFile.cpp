@@ -23,20 +23,22 @@ NamedStatement ResponsavelConFile::statement()
     const LicitaconRun &run = m_context.run;
     const auto branch = [&run](const ContractSql::TenderSource &source) {
         // A tender of the purchasing module ends the responsibility with the last additive term.
-        const QString end = source.hasCadlic
-                                    ? QStringLiteral("coalesce((select max(t.DATAENCERRAMENTO) "
-                                                     "from CONTRATOSADITAMENTO t where "
-                                                     "t.CONTRATO = a.CODIGO), a.VIGENF)")
-                                    : QStringLiteral("a.VIGENF");
+        const QString extended = source.hasCadlic
+                                         ? QStringLiteral("(select max(t.DATAENCERRAMENTO) "
+                                                          "from CONTRATOSADITAMENTO t where "
+                                                          "t.CONTRATO = a.CODIGO)")
+                                         : QStringLiteral("cast(null as date)");
         return QStringLiteral("select ") + source.columns
                + ContractSql::contractColumns(run, QStringLiteral("a"))
-               + QStringLiteral("a.VIGENI as DT_INICIO_RESP, ") + end
                + QStringLiteral(
-                       " as DT_FINAL_RESP, c.TIPO as TP_RESPONSAVEL, case b.CODTIP when '01' "
+                       "a.VIGENI as DT_INICIO_RESP, a.VIGENF as DT_FINAL_RESP, "
+                       "c.TIPO as TP_RESPONSAVEL, case b.CODTIP when '01' "
                        "then 'J' when '02' then 'F' else 'P' end as TP_DOCUMENTO_RESPONSAVEL, "
-                       "b.AUDESP_NUMERO as NR_DOCUMENTO_RESPONSAVEL, c.CODIF, b.NOME "
-                       "from CONTRATOS_RESPONSAVEL c inner join CONTRATOS a on a.CODIGO = "
-                       "c.NUMERO")
+                       "b.AUDESP_NUMERO as NR_DOCUMENTO_RESPONSAVEL, c.CODIF, b.NOME, ")
+               + extended
+               + QStringLiteral(" as DT_FINAL_ADITIVOS from CONTRATOS_RESPONSAVEL c inner join "
+                                "CONTRATOS a on a.CODIGO = "
+                                "c.NUMERO")
                + run.entity.joinAs(QStringLiteral("a"))
                + QStringLiteral(" left join DESFOR b on b.CODIF = c.CODIF") + source.joins
                + QStringLiteral(" where 1 = 1") + source.condition
@@ -56,13 +58,12 @@ void ResponsavelConFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    m_columns = {column(u"DT_INICIO_RESP"),
-                 column(u"DT_FINAL_RESP"),
-                 column(u"TP_RESPONSAVEL"),
+    m_columns = {column(u"DT_INICIO_RESP"), column(u"DT_FINAL_RESP"), column(u"TP_RESPONSAVEL"),
                  column(u"TP_DOCUMENTO_RESPONSAVEL"),
-                 cursor.optionalColumn(u"NR_DOCUMENTO_RESPONSAVEL"),
-                 column(u"CODIF"),
-                 cursor.optionalColumn(u"NOME")};
+                 cursor.optionalColumn(u"NR_DOCUMENTO_RESPONSAVEL"), column(u"CODIF"),
+                 cursor.optionalColumn(u"NOME"),
+                 // An additive term without an end leaves the responsibility's end as it was.
+                 cursor.optionalColumn(u"DT_FINAL_ADITIVOS")};
 }
 
 void ResponsavelConFile::format(const RowCursor &row, QString &line)
@@ -77,7 +78,10 @@ void ResponsavelConFile::format(const RowCursor &row, QString &line)
     LicitaconRefusedValues::writeDocument(
             fields, m_context.findings, QStringLiteral("RESPONSAVEL_CON"),
             {row.text(c.codif), row.text(c.nome), row.text(c.tpDocumento), document});
-    fields.text(Delphi::Trim(row.text(c.tipo))).date(start).date(row.date(c.fim));
+    const QDate extended = row.date(c.finalAditivos);
+    fields.text(Delphi::Trim(row.text(c.tipo)))
+            .date(start)
+            .date(extended.isValid() ? extended : row.date(c.fim));
     if (Delphi::Trim(m_context.run.Layout) != u"1.3")
         fields.empty(3);
 }

@@ -19,7 +19,7 @@ public:
 private:
     struct Columns
     {
-        int inicio, fim, tipo, tpDocumento, nrDocumento, codif, nome;
+        int inicio, fim, tipo, tpDocumento, nrDocumento, codif, nome, finalAditivos;
     };
 
     void check(const RowCursor &row, const QString &document, bool hasStart);

@@ -18,14 +18,20 @@ using Branch = Items::Branch;
 // item add up, their rates are taken as the largest.
 QString amounts(Branch branch)
 {
-    if (branch != Branch::C)
-        return QStringLiteral("coalesce(CPROF.VATOF, cpro.VATO1) as VL_UNITARIO, "
-                              "coalesce(CPROF.VATOF, cpro.VATO1) as VL_TOTAL_ITEM, "
-                              "cpro.PERC_BDI as PC_BDI, cpro.PERC_ENCSOC as PC_ENCARGOS_SOCIAIS");
-    return QStringLiteral("coalesce(sum(CPROF.VAUNF), sum(cpro.VAUN1)) as VL_UNITARIO, "
-                          "coalesce(sum(CPROF.VATOF), sum(cpro.VATO1)) as VL_TOTAL_ITEM, "
-                          "max(cpro.PERC_BDI) as PC_BDI, max(cpro.PERC_ENCSOC) as "
-                          "PC_ENCARGOS_SOCIAIS");
+    const QString total = QStringLiteral("CPROF.VATOF");
+    const QString bidTotal = QStringLiteral("cpro.VATO1");
+    if (branch != Branch::C) {
+        const QString amount = Items::finalOrBid(total, bidTotal, Items::Rows::One);
+        return amount + QStringLiteral(" as VL_UNITARIO, ") + amount
+               + QStringLiteral(" as VL_TOTAL_ITEM, cpro.PERC_BDI as PC_BDI, cpro.PERC_ENCSOC "
+                                "as PC_ENCARGOS_SOCIAIS");
+    }
+    return Items::finalOrBid(QStringLiteral("CPROF.VAUNF"), QStringLiteral("cpro.VAUN1"),
+                             Items::Rows::Summed)
+           + QStringLiteral(" as VL_UNITARIO, ")
+           + Items::finalOrBid(total, bidTotal, Items::Rows::Summed)
+           + QStringLiteral(" as VL_TOTAL_ITEM, max(cpro.PERC_BDI) as PC_BDI, "
+                            "max(cpro.PERC_ENCSOC) as PC_ENCARGOS_SOCIAIS");
 }
 
 QString branch(const LicitaconRun &run, Branch branch)

@@ -277,6 +277,17 @@ QString LicitaconTenderItems::bidResult()
                           "cpro.SUBEM end) = 1 then 'C' else 'D' end");
 }
 
+QString LicitaconTenderItems::finalOrBid(const QString &finalAmount, const QString &bidAmount,
+                                         Rows rows)
+{
+    if (rows == Rows::One)
+        return QStringLiteral("case when CPROF.NUMLIC is null then %1 else %2 end")
+                .arg(bidAmount, finalAmount);
+    return QStringLiteral("case when count(CPROF.NUMLIC) = 0 then sum(%1) when count(CPROF.NUMLIC) "
+                          "= count(%2) then sum(%2) end")
+            .arg(bidAmount, finalAmount);
+}
+
 QString LicitaconTenderItems::qualification()
 {
     return QStringLiteral("case when A.STATUS = 'A' then 'H' else A.STATUS end");

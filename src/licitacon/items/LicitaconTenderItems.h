@@ -57,6 +57,12 @@ public:
     static QString bidResult();
     // TP_RESULTADO_HABILITACAO: "H" for a bidder row in good standing, else its status.
     static QString qualification();
+    // A bid's amount: its final result's (finalAmount of CPROF) once the bid has a final
+    // result, else the bid's own (bidAmount); a final result without the amount gives null,
+    // never the bid's amount. Summed over a group's rows, null when one of its final results
+    // lacks the amount.
+    enum class Rows { One, Summed };
+    static QString finalOrBid(const QString &finalAmount, const QString &bidAmount, Rows rows);
     // The branch's judging level as the LOTE files name it: "G", "L" or "I".
     static QString branchLevel(Branch branch);
     // The share of the final total of the award that falls on an item row: a global tender's

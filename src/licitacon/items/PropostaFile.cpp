@@ -43,9 +43,11 @@ QString branch(const LicitaconRun &run, bool global)
            + LicitaconValues::documentTypeSql(QStringLiteral("f"))
            + QStringLiteral(
                    " as TP_DOCUMENTO_LICITANTE, f.INSMF as NR_DOCUMENTO_LICITANTE, b.DTENV as "
-                   "DT_PROPOSTA, f.CODIF, f.NOME, b.DTHOM, coalesce(sum(CPROF.VATOF), "
-                   "sum(E.VATO1)) as VL_TOTAL_PROPOSTA")
-           + tendersAndBids(run) + QStringLiteral(" where 1 = 1")
+                   "DT_PROPOSTA, f.CODIF, f.NOME, b.DTHOM, ")
+           + Items::finalOrBid(QStringLiteral("CPROF.VATOF"), QStringLiteral("E.VATO1"),
+                               Items::Rows::Summed)
+           + QStringLiteral(" as VL_TOTAL_PROPOSTA") + tendersAndBids(run)
+           + QStringLiteral(" where 1 = 1")
            + Items::proposalTenders(run, QStringLiteral("b"), QStringLiteral("z"))
            + Items::bidderConditions(QStringLiteral("b"), QStringLiteral("E.CODIF"))
            // A bidder row that passes the test, without repeating the bids once a row.
