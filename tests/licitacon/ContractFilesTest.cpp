@@ -486,6 +486,8 @@ TEST_F(LicitaconGoldenRunTest, WritesThe22FilesLogsTheFindingsAndMarksWhatClosed
                       QStringLiteral("LIC42|LICITACAO|LICITAÇÃO: 000012/19"),
                       QStringLiteral("CON11|CONTRATO|CONTRATO: 200/2019"),
                       QStringLiteral("DTC07|DOTACAO_CON|CONTRATO: 400/2015"),
+                      QStringLiteral("DTC07|DOTACAO_CON|CONTRATO: 1/2019"),
+                      QStringLiteral("DTC07|DOTACAO_CON|CONTRATO: 3/2019"),
                       QStringLiteral("RCO08|RESPONSAVEL_CON|FORNECEDOR: 302, NOME: ANA "
                                      "GESTORA")}));
 
