@@ -24,6 +24,8 @@ ComissaoFile::~ComissaoFile() = default;
 
 NamedStatement ComissaoFile::statement()
 {
+    // A commission without a date is selected, so that its line is left out and named rather
+    // than lost in the selection.
     NamedStatement statement {
             QStringLiteral("select distinct e.CODCOMISS as NR_COMISSAO, e.DATA, e.TIPO, "
                            "e.PORTARIA, e.DT_INI_PI, e.DT_FIM_PI, e.TPARQDIGITAL "

@@ -16,7 +16,8 @@ public:
     explicit LicitacaoFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // Reports the records the run leaves out for a null date, then writes the lines.
+    // Reports the records the run leaves out for a null date or a header that names no tender,
+    // then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
