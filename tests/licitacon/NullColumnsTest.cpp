@@ -414,8 +414,14 @@ TEST_F(NullColumns, TheColumnsThatMakeARecordTheRunsAreReadByTheSelection)
 // On the clean sample no record is left out for a null.
 TEST_F(NullColumns, TheCleanSampleHasNoRecordLeftOut)
 {
-    for (const QString &finding : sample->clean.findings)
-        EXPECT_FALSE(finding.startsWith(u"NUL01|")) << finding.toStdString();
+    // A null field, a tender header without its tender, an amendment event without its
+    // amendment.
+    const QStringList leftOut {QStringLiteral("NUL01|"), QStringLiteral("LIC98|"),
+                               QStringLiteral("ECO98|"), QStringLiteral("ALT98|")};
+    for (const QString &finding : sample->clean.findings) {
+        for (const QString &code : leftOut)
+            EXPECT_FALSE(finding.startsWith(code)) << finding.toStdString();
+    }
 }
 
 TEST_F(NullColumns, ANullInAnyColumnReadIsAFindingOrChangesNothing)
