@@ -22,6 +22,11 @@
 
 #include <csignal>
 #include <memory>
+#include <vector>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -161,6 +166,48 @@ TEST_F(ServerRunTest, TwoWorkstationsExportAtOnce)
     expectSameFiles(second, embedded);
 }
 
+// The value of a TCP option of the socket, -1 when it cannot be read.
+int tcpOption(int socket, int level, int option)
+{
+    int value = -1;
+    socklen_t length = sizeof value;
+    return ::getsockopt(socket, level, option, &value, &length) == 0 ? value : -1;
+}
+
+// The sockets of this process connected to the port.
+std::vector<int> socketsTo(int port)
+{
+    std::vector<int> found;
+    for (const QString &name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System)) {
+        const int socket = name.toInt();
+        sockaddr_in peer {};
+        socklen_t length = sizeof peer;
+        if (::getpeername(socket, reinterpret_cast<sockaddr *>(&peer), &length) == 0
+            && peer.sin_family == AF_INET && ntohs(peer.sin_port) == port)
+            found.push_back(socket);
+    }
+    return found;
+}
+
+// A link to the server that goes silent (a cable pulled, the server's machine off) is probed
+// after half a minute and given up a minute after it went silent, not after the system's two
+// hours: the statement that waits on it then fails as a lost connection.
+TEST_F(ServerRunTest, ASilentLinkToTheServerIsGivenUpWithinAMinute)
+{
+    Connection connection(AccountingDatabase::parameters(
+            server->address() + u':' + serverSample->databasePath(QStringLiteral("2019"))));
+    connection.open();
+    const std::vector<int> links = socketsTo(server->port());
+    ASSERT_FALSE(links.empty());
+    for (const int link : links) {
+        EXPECT_EQ(tcpOption(link, SOL_SOCKET, SO_KEEPALIVE), 1);
+        EXPECT_EQ(tcpOption(link, IPPROTO_TCP, TCP_KEEPIDLE), 30);
+        EXPECT_EQ(tcpOption(link, IPPROTO_TCP, TCP_KEEPINTVL), 10);
+        EXPECT_EQ(tcpOption(link, IPPROTO_TCP, TCP_KEEPCNT), 3);
+        EXPECT_EQ(tcpOption(link, IPPROTO_TCP, TCP_USER_TIMEOUT), 60'000);
+    }
+}
+
 class ServerConnectionLossTest : public ServedSampleTest
 { };
 
@@ -224,6 +271,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(silent.isListening());
+        ASSERT_TRUE(QDir().mkpath(workstation));
         IniFile ini(QDir(workstation).filePath(QStringLiteral("VESKA.INI")));
         ASSERT_TRUE(ini.WriteString("VESKA", "Ano", "2019"));
         ASSERT_TRUE(ini.WriteString("VESKA", "Servidor", QString::fromLatin1(silent.address())));
@@ -278,5 +326,6 @@ TEST_F(SilentServerTest, TheAttachEndsWithinTheConnectTimeoutNamingTheNetwork)
     EXPECT_THAT(run.errors().toStdString(),
                 testing::Not(testing::HasSubstr("não conseguiu abrir o arquivo")));
 }
+#endif
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/LockWait.h"
 #include "platform/db/RowReader.h"
+#include "platform/db/ServerLinkKeepAlive.h"
 #include "platform/text/Windows1252.h"
 
 #include <QDebug>
@@ -99,6 +100,8 @@ IAttachment *ConnectionPrivate::attachment()
             const std::lock_guard lock(m_attachmentMutex);
             m_attachment.reset(attached);
         }
+        if (isThroughServer())
+            ServerLinkKeepAlive::applyToOpenLinks();
         checkAttachment();
     }
     return m_attachment.get();
@@ -234,8 +237,8 @@ void ConnectionPrivate::abandon()
         StatusWrapper status;
         attached->cancelOperation(&status, fb_cancel_abort);
         m_abandoned = true;
-    } catch (const DatabaseError &error) {
-        qWarning() << "Giving the connection up failed:" << error.message();
+    } catch (const DatabaseError &) {
+        // The attachment was already gone (detached, or its link lost): nothing to give up.
     }
 }
 
