@@ -39,7 +39,7 @@ public:
     // is expected to end the process, see endProcessUnanswered().
     void setLastResort(Handler lastResort) { m_lastResort = std::move(lastResort); }
     static constexpr int giveUpAfter = 500;
-    static constexpr int lastResortAfter = 1500;
+    static constexpr int lastResortAfter = 1200;
     // Says on the error output that the database did not answer and ends the process at once
     // with 128 + the signal's number, as the signal would have ended it.
     [[noreturn]] static void endProcessUnanswered(int signalNumber);
