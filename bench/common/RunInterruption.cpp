@@ -27,6 +27,11 @@ RunInterruption::RunInterruption()
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     m_signals.emplace(nullptr);
     m_signals->setOnArrival([this](int) { m_cancellation.cancelAll(); });
+    m_signals->setOnStuck([this](int) { m_cancellation.abandonAll(); });
+    m_signals->setLastResort([this](int signalNumber) {
+        if (!m_concluded)
+            TerminationSignals::endProcessUnanswered(signalNumber);
+    });
 }
 
 // After the last check the signals stay ignored (the watcher leaves a disposition set since it

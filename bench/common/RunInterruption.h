@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -20,9 +21,12 @@ class Connection;
 // stops within a second wherever it is: the run asks arrived() at its safe points (every line,
 // every file, between phases) and ends through its normal path, where the file in progress is
 // discarded, lock dates and marks stay as the database holds them and the connections are
-// closed. The database engine keeps the connections working meanwhile. The run's last check,
-// conclude(), comes once its connections are closed: a signal that came at any moment before it
-// is told with what was done; from there to the process's exit the signals are ignored.
+// closed. The database engine keeps the connections working meanwhile. A server that answers
+// not even the cancellation is given up: the run's connections to it are closed on this side,
+// so that the run fails there as on a lost connection and still ends through its normal path. The
+// run's last check, conclude(), comes once its connections are closed: a signal that came at any
+// moment before it is told with what was done; from there to the process's exit the signals are
+// ignored.
 //
 // The console lines a run prints are its account of what it did: each is written out as it is
 // printed, so that a process that ends on a signal loses none of them.
@@ -81,7 +85,8 @@ private:
     // Declared first, so that it outlives the signals' watcher that calls it.
     StatementCancellation m_cancellation;
     std::optional<TerminationSignals> m_signals;
-    bool m_concluded = false;
+    // Read by the signals' watcher, which leaves a run that is saying its last words alone.
+    std::atomic<bool> m_concluded = false;
     // The engine's text of the error with which the connection was lost, if it was.
     std::optional<QString> m_connectionLost;
     // The error with which a phase failed, if one did.

@@ -50,7 +50,10 @@ void endOnSignal()
 
 // The signals are handled from before the first connection until the data modules have closed
 // theirs. During a PAD or LicitaCon run a signal also cancels the statement the run waits on, as
-// the headless runs do, so that the run stops at once and not at its next line.
+// the headless runs do, so that the run stops at once and not at its next line. A program still
+// running a while after the signal waits on a server that does not answer: its connections to
+// the server are given up, and, when even that does not end it (an attach in progress), the
+// process ends there.
 ProgramStart::ProgramStart()
     : m_termination(std::make_unique<TerminationSignals>([](int) { endOnSignal(); }))
 {
@@ -58,6 +61,8 @@ ProgramStart::ProgramStart()
         if (RunLock::anyRunInProgress())
             m_cancellation.cancelAll();
     });
+    m_termination->setOnStuck([this](int) { m_cancellation.abandonAll(); });
+    m_termination->setLastResort(&TerminationSignals::endProcessUnanswered);
     setAtivaAppExceptionHook(AtivaAppException);
     m_dm = create(dm);
     m_cancellation.cancelOn(m_dm->connections());

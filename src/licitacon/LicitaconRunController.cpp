@@ -133,7 +133,9 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
 }
 
 // The marks are one transaction: a marking that fails marks nothing, and says so beside the
-// files the run wrote whole.
+// files the run wrote whole. A lost connection goes on as the engine told it: the run's account
+// of a lost connection says what is on the disk and that nothing was marked, before the
+// engine's text alone.
 LicitaconSentMarking::Marked LicitaconRunController::markSent(const LicitaconRun &run,
                                                               const LicitaconSentCandidates &closed,
                                                               qsizetype filesWritten)
@@ -141,6 +143,8 @@ LicitaconSentMarking::Marked LicitaconRunController::markSent(const LicitaconRun
     try {
         return LicitaconSentMarking::MarcaEnviados(m_parts.connection, run, closed);
     } catch (const DatabaseError &error) {
+        if (error.isConnectionLost())
+            throw;
         throw DatabaseError(QStringLiteral("Os %1 arquivos do LicitaCon foram gravados completos, "
                                            "mas nenhuma licitação ou contrato foi marcado como "
                                            "enviado.")

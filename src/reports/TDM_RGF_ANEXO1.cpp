@@ -13,6 +13,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "shell/HeldRowWait.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TrataErros.h"
 #include "shell/funcoes.h"
@@ -471,6 +472,9 @@ bool TDM_RGF_ANEXO1::Grava()
 {
     if (cdsGeral.DataSetState() == ClientDataSet::State::Edit)
         cdsGeral.Post();
+    const HeldRowWait::Subject subject(
+            QStringLiteral("Anexo I do RGF gravado do mês %1/%2 (tabela ANEXO_RGF_01)")
+                    .arg(MES, QString::number(Ano)));
     TransactionGuard transaction(_Conexao);
     if (APAGA) {
         const Escopo rows = escopo();

@@ -11,6 +11,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "shell/HeldRowWait.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TrataErros.h"
 #include "shell/funcoes.h"
@@ -252,9 +253,12 @@ double TDM_RREO_ANEXO3::scaled(double value, int sinal) const
 // APAGA; one refused row stores nothing. False when a row was refused.
 bool TDM_RREO_ANEXO3::Grava()
 {
+    const QString ano = ANOREFERENCIA.isEmpty() ? QString::number(Ano) : anoAnterior();
+    const HeldRowWait::Subject subject(
+            QStringLiteral("Anexo III do RREO gravado do mês %1/%2 (tabela ANEXO_RREO_03)")
+                    .arg(MES, ano));
     TransactionGuard transaction(_Conexao);
     if (APAGA) {
-        const QString ano = ANOREFERENCIA.isEmpty() ? QString::number(Ano) : anoAnterior();
         Query apaga(_Conexao, QStringLiteral("delete from ANEXO_RREO_03 where MES = ? AND "
                                              "LAYOUT_STN = ? AND ANO = ? ")
                                       + notTransfers);

@@ -1,6 +1,7 @@
 #include "AppException.h"
 
 #include "shell/AppExceptionMessages.h"
+#include "shell/ConnectionLossMessage.h"
 #include "shell/DamagedDatabaseMessage.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RecordInUse.h"
@@ -31,6 +32,8 @@ AppExceptionMessages::Reply replyFor(const std::exception_ptr &exception)
     } catch (const DatabaseError &error) {
         if (RecordInUse::isTold(error))
             return AppExceptionMessages::recordInUse(error.message());
+        if (ConnectionLossMessage::isUntold(error))
+            return AppExceptionMessages::connectionLoss(error.message());
         // A connection lost in the engine's other words ("Error reading data from the
         // connection") is opened again too, so that the next action finds it; so is one the
         // engine gave up after a consistency check of a damaged database, which refuses every

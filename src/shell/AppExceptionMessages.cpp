@@ -1,5 +1,7 @@
 #include "AppExceptionMessages.h"
 
+#include "shell/ConnectionLossMessage.h"
+
 #include "RecordInUse.h"
 
 #include "platform/text/Delphi.h"
@@ -240,6 +242,11 @@ AppExceptionMessages::Reply AppExceptionMessages::conversionError(const QString 
                      + QStringLiteral(" Verifique se os dados digitados estão dentro da faixa "
                                       "permitida! O seguinte Erro Ocorreu:")
                      + M));
+}
+
+AppExceptionMessages::Reply AppExceptionMessages::connectionLoss(const QString &M)
+{
+    return reply(box(ConnectionLossMessage::text(M)), true);
 }
 
 AppExceptionMessages::Reply AppExceptionMessages::recordInUse(const QString &M)

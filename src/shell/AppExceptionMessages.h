@@ -24,6 +24,10 @@ public:
     static Reply conversionError(const QString &M);
     // A write that waited in vain for a record another user holds: its text as it stands, the
     // locked-record text naming the record (RecordInUse).
+    // A lost or refused connection to the database server told in the engine's other words than
+    // "Unable to complete": the one Portuguese account (ConnectionLossMessage); the connection
+    // is opened again.
+    static Reply connectionLoss(const QString &M);
     static Reply recordInUse(const QString &M);
     // A file or folder the program could not write or read: its Portuguese text, which names the
     // file and the reason, as a warning.

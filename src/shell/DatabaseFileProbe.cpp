@@ -88,7 +88,8 @@ DatabaseFileProbe::Cause DatabaseFileProbe::causeOf(const DatabaseError &error,
 {
     if (error.hasGdsCode(DatabaseError::LoginCode))
         return Cause::LoginRefused;
-    if (error.hasGdsCode(DatabaseError::NetworkErrorCode))
+    // The link that breaks while the database opens is the network's fault, not the file's.
+    if (error.isConnectionLost() || error.hasGdsCode(DatabaseError::ConnectionRejectedCode))
         return Cause::ServerUnreachable;
     if (error.hasGdsCode(DatabaseError::AlreadyOpenedCode)
         || error.hasGdsCode(DatabaseError::InstanceConflictCode))

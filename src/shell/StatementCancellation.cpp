@@ -20,3 +20,10 @@ void StatementCancellation::cancelAll()
     for (Connection *connection : m_connections)
         connection->cancelOperation();
 }
+
+void StatementCancellation::abandonAll()
+{
+    const std::lock_guard lock(m_mutex);
+    for (Connection *connection : m_connections)
+        connection->abandon();
+}

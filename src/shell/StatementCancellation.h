@@ -15,6 +15,9 @@ public:
     void cancelOn(std::vector<Connection *> connections);
     void forget();
     void cancelAll();
+    // The connections through a server are closed on this side without waiting for the server:
+    // for a server that does not answer even the cancellation.
+    void abandonAll();
 
 private:
     std::mutex m_mutex;

@@ -13,6 +13,7 @@
 #include "platform/ui/Messages.h"
 
 #include <QFocusEvent>
+#include <QScopeGuard>
 
 namespace {
 
@@ -143,8 +144,9 @@ bool TFrmNumContabil::ownerGiven()
     return false;
 }
 
-// A database error leaves the buttons disabled and reaches the global handler; the month keeps
-// its old numbers.
+// A database error (a missing right, a lost connection) reaches the global handler; the month
+// keeps its old numbers, and the screen takes "Confirmar", "Cancelar" and the month again, so
+// that the clerk can try again or leave.
 void TFrmNumContabil::renumber(const QList<int> &members)
 {
     ControlNumberResequencing resequencing(dm->Conexao, Mes.toInt(), members);
@@ -152,7 +154,12 @@ void TFrmNumContabil::renumber(const QList<int> &members)
         Messages::showMessage(*refusal);
         return;
     }
+    const bool monthEnabled = ui->ComboMes->isEnabled();
     setRunning(true);
+    const auto enableAgain = qScopeGuard([this, monthEnabled] {
+        setRunning(false);
+        ui->ComboMes->setEnabled(monthEnabled);
+    });
     const ControlNumberResequencing::Outcome outcome = resequencing.renumber(
             {.started =
                      [this](int total) {
@@ -168,12 +175,10 @@ void TFrmNumContabil::renumber(const QList<int> &members)
                                              "do mês não puderam ser numerados. A numeração do "
                                              "mês não foi alterada.")
                                       .arg(outcome.linesLeft));
-        setRunning(false);
         return;
     }
     Messages::showMessage(QStringLiteral("Acerto de Sequencial do Lançamento efetuado com "
                                          "sucesso!!!"));
-    setRunning(false);
     EncerraPrograma();
 }
 

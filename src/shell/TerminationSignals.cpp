@@ -2,12 +2,14 @@
 
 #include "platform/db/EngineSignalShutdown.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
@@ -135,12 +137,23 @@ int TerminationSignals::firstSignal()
     return s_firstSignal.load();
 }
 
+void TerminationSignals::endProcessUnanswered(int signalNumber)
+{
+    std::fputs("O servidor de banco de dados não respondeu ao pedido de parada; o programa foi "
+               "encerrado sem esperar por ele. Nenhum arquivo em gravação substituiu o anterior.\n",
+               stderr);
+    std::fflush(stderr);
+    ::_exit(128 + signalNumber);
+}
+
 // After a signal, onArrival is called again every repeatInterval until the instance goes: a
 // statement that started just after a cancellation found nothing to cancel is cancelled too.
+// A process that still runs a while after the signal waits on something that does not answer.
 void TerminationSignals::watch()
 {
     constexpr int repeatInterval = 100;
     int signalled = 0;
+    QElapsedTimer sinceSignal;
     while (true) {
         pollfd readable {m_readEnd, POLLIN, 0};
         const int ready = ::poll(&readable, 1, signalled != 0 ? repeatInterval : -1);
@@ -154,11 +167,14 @@ void TerminationSignals::watch()
         if (ready == 0) {
             if (m_onArrival)
                 m_onArrival(signalled);
+            actOnTheWait(signalled, sinceSignal.elapsed());
             continue;
         }
         char number = 0;
         if (::read(m_readEnd, &number, 1) != 1 || number == stopWatching)
             return;
+        if (signalled == 0)
+            sinceSignal.start();
         signalled = number;
         if (m_onArrival)
             m_onArrival(number);
@@ -167,4 +183,12 @@ void TerminationSignals::watch()
                     this, [this, signalNumber = int(number)] { m_onSignal(signalNumber); },
                     Qt::QueuedConnection);
     }
+}
+
+void TerminationSignals::actOnTheWait(int signalNumber, qint64 milliseconds)
+{
+    if (milliseconds >= giveUpAfter && !std::exchange(m_gaveUp, true) && m_onStuck)
+        m_onStuck(signalNumber);
+    if (milliseconds >= lastResortAfter && !std::exchange(m_lastResortTaken, true) && m_lastResort)
+        m_lastResort(signalNumber);
 }

@@ -31,15 +31,32 @@ public:
     // Called on the watcher thread for each signal and repeatedly after it; set before any
     // signal is expected.
     void setOnArrival(Handler onArrival) { m_onArrival = std::move(onArrival); }
+    // Called once on the watcher thread when the process still runs giveUpAfter the first
+    // signal: what it waits on does not answer (a server that stopped), and is given up.
+    void setOnStuck(Handler onStuck) { m_onStuck = std::move(onStuck); }
+    // Called once on the watcher thread when the process still runs lastResortAfter the first
+    // signal (an attach that waits on a server that does not answer cannot be cancelled); it
+    // is expected to end the process, see endProcessUnanswered().
+    void setLastResort(Handler lastResort) { m_lastResort = std::move(lastResort); }
+    static constexpr int giveUpAfter = 500;
+    static constexpr int lastResortAfter = 1200;
+    // Says on the error output that the database did not answer and ends the process at once
+    // with 128 + the signal's number, as the signal would have ended it.
+    [[noreturn]] static void endProcessUnanswered(int signalNumber);
     // The number of the first signal that arrived, 0 before any: read from any thread, it is
     // the signal itself that recorded it.
     static int firstSignal();
 
 private:
     void watch();
+    void actOnTheWait(int signalNumber, qint64 milliseconds);
 
     Handler m_onSignal;
     Handler m_onArrival;
+    Handler m_onStuck;
+    Handler m_lastResort;
+    bool m_gaveUp = false;
+    bool m_lastResortTaken = false;
     int m_readEnd = -1;
     sigset_t m_previousMask {};
     std::thread m_watcher;

@@ -1,6 +1,7 @@
 #include "TrataErros.h"
 
 #include "shell/AccountingDatabase.h"
+#include "shell/ConnectionLossMessage.h"
 #include "shell/DatabaseOpenMessage.h"
 #include "shell/DiretorioIni.h"
 #include "shell/ProgramTermination.h"
@@ -237,6 +238,10 @@ bool InterpretaErroBanco(const QString &Mensagem)
     if (U.contains(u"OPERAçãO NãO PERMITIDA, BANCO DE DADOS BLOQUEADO!")
         || U.contains(u"FALHA CATASTRóFICA"))
         tratado = blockedDatabase(M) || tratado;
+    if (!tratado && ConnectionLossMessage::isUntold(M)) {
+        showError(ConnectionLossMessage::text(M));
+        tratado = true;
+    }
     if (!tratado)
         showError(QStringLiteral("Ocorreram Problemas...") + CR
                   + DatabaseOpenMessage::withDamageCause(M));

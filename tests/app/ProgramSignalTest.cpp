@@ -1,3 +1,4 @@
+#include "SilentServer.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
 
@@ -6,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/ini/IniFile.h"
 #include "shell/AccountingDatabase.h"
 
 #include <QDeadlineTimer>
@@ -189,6 +191,36 @@ protected:
     static inline QString programFolder;
     static inline std::unique_ptr<SampleMunicipality> sample;
 };
+
+// The program started on a workstation whose server takes the connection and never answers: the
+// start waits on the attach, which no cancellation reaches. SIGTERM from outside still ends it
+// within the time allowed, with the signal's status, saying that the server did not answer.
+TEST_F(ProgramSignalTest, TheProgramWaitingOnASilentServerEndsAtOnceOnSigterm)
+{
+    SilentServer silent;
+    ASSERT_TRUE(silent.isListening());
+    const QString workstation = TestEnvironment::newFolder();
+    const QString program = workstation + QStringLiteral("/zobria");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZOBRIA_PROGRAM), program));
+    IniFile ini(workstation + QStringLiteral("/VESKA.INI"));
+    ASSERT_TRUE(ini.WriteString("VESKA", "Ano", "2019"));
+    ASSERT_TRUE(ini.WriteString("VESKA", "Servidor", QString::fromLatin1(silent.address())));
+    ASSERT_TRUE(ini.WriteString("VESKA", "SO_Servidor", "LINUX"));
+    ASSERT_TRUE(ini.WriteString("VESKA", "Caminho_Base_Dados", "/dados/prefeitura/"));
+
+    ProgramProcess starting(program, {});
+    ASSERT_TRUE(silent.waitForClient(startMilliseconds)) << starting.said().toStdString();
+    const qint64 milliseconds = starting.signalAndWait(SIGTERM);
+    ASSERT_GE(milliseconds, 0) << "still running 10 s after SIGTERM\n"
+                               << starting.said().toStdString();
+    std::printf("silent server: ended %lld ms after SIGTERM\n",
+                static_cast<long long>(milliseconds));
+    EXPECT_LT(milliseconds, endMilliseconds);
+    EXPECT_TRUE(starting.exitedNormally());
+    const std::string said = starting.said().toStdString();
+    EXPECT_EQ(starting.exitCode(), 128 + SIGTERM) << said;
+    EXPECT_THAT(said, testing::HasSubstr("O servidor de banco de dados não respondeu"));
+}
 
 // The program as a user starts it, idle in its main window: SIGTERM from outside, as the end of
 // a session sends it, ends it at once.

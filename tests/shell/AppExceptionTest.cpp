@@ -257,7 +257,8 @@ TEST_F(AppExceptionTest, ALostConnectionReopensTheCurrentYearConnection)
 }
 
 // The engine tells a connection lost in the middle of a statement in other words; it is
-// opened again all the same, and its text is shown as any other error's.
+// opened again all the same, and told in Portuguese: the network, not the file, what the
+// operation left stored, and the engine's text alone after its label.
 TEST_F(AppExceptionTest, AConnectionLostInOtherWordsIsReopenedToo)
 {
     installation->createYearDatabase(QStringLiteral("2019"));
@@ -268,7 +269,11 @@ TEST_F(AppExceptionTest, AConnectionLostInOtherWordsIsReopenedToo)
             QStringLiteral("Error reading data from the connection."), -902, {335544726})));
     ASSERT_EQ(sink->messages().size(), 1);
     EXPECT_EQ(sink->messages().front().text,
-              QStringLiteral("O seguinte erro ocorreu...\rErro: Error reading data from the "
+              QStringLiteral("A conexão com o servidor de banco de dados foi perdida: verifique "
+                             "a rede e se o servidor está ligado (o arquivo da base não é a "
+                             "causa).\rA operação em andamento não foi concluída e nada dela foi "
+                             "gravado; o que já estava gravado antes dela continua no banco de "
+                             "dados.\r\rMensagem do banco de dados: Error reading data from the "
                              "connection."));
     EXPECT_TRUE(dm->Conexao.parameters().database.endsWith(u"/VESKA2020.FDB"));
     EXPECT_TRUE(dm->Conexao.isConnected());

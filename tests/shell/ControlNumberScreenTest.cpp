@@ -275,7 +275,8 @@ TEST_F(ControlNumberScreenTest, ChecksMonthAndOwnerFirst)
     EXPECT_FALSE(child<QGroupBox>("PAINELEMPRESA")->isVisibleTo(screen.get()));
 }
 
-// An error on the way rolls every number of the month back; the buttons stay disabled.
+// An error on the way rolls every number of the month back; "Confirmar", "Cancelar" and the month
+// take input again, so that the clerk can try again or leave.
 TEST_F(ControlNumberScreenTest, AnErrorMidwayLeavesTheMonthUnchanged)
 {
     run(QStringLiteral("CREATE EXCEPTION E_NUMERO 'numero recusado'"));
@@ -287,8 +288,9 @@ TEST_F(ControlNumberScreenTest, AnErrorMidwayLeavesTheMonthUnchanged)
     choose(1, "E", QStringLiteral("1"));
     EXPECT_THROW(pressConfirmar(), DatabaseError);
     EXPECT_EQ(changes(before, journal()), QStringList());
-    EXPECT_FALSE(child<QPushButton>("BtnOk")->isEnabled());
-    EXPECT_FALSE(child<QPushButton>("BtnCancel")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("BtnOk")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("BtnCancel")->isEnabled());
+    EXPECT_TRUE(child<QComboBox>("ComboMes")->isEnabled());
     EXPECT_EQ(child<QProgressBar>("ProgTotal")->value(), 1);
 }
 

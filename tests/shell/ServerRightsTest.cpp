@@ -298,10 +298,10 @@ INSTANTIATE_TEST_SUITE_P(
                         {QStringLiteral("Foi gravado apenas o código no Tribunal de ")},
                         QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = NULL")},
                 // The row lock that keeps two LicitaCon runs apart needs the right to update the
-                // lock table's row; the scripts grant it to everyone.
+                // lock table's row; the scripts grant it to the program's account.
                 MissingRight {"LicitaconRunLock", false,
-                              QStringLiteral("REVOKE UPDATE ON KOVAL_TRAVA_LICITACON FROM PUBLIC"),
-                              QStringLiteral("GRANT UPDATE ON KOVAL_TRAVA_LICITACON TO PUBLIC"),
+                              revokeFromProgram("UPDATE", "KOVAL_TRAVA_LICITACON"),
+                              grantToProgram("UPDATE", "KOVAL_TRAVA_LICITACON"),
                               licitaconRunOf2019(),
                               cause("de alteração (UPDATE)", "a tabela KOVAL_TRAVA_LICITACON",
                                     "do exercício 2019"),

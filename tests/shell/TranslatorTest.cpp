@@ -46,6 +46,18 @@ QString catchAll(const QString &message)
     return error(QStringLiteral("Ocorreram Problemas...\r") + message);
 }
 
+// The one account of a lost connection: the network as the cause, what was stored, and the
+// engine's text alone after the label.
+QString connectionLost(const QString &engineText)
+{
+    return error(QStringLiteral("A conexão com o servidor de banco de dados foi perdida: "
+                                "verifique a rede e se o servidor está ligado (o arquivo da base "
+                                "não é a causa).\rA operação em andamento não foi concluída e "
+                                "nada dela foi gravado; o que já estava gravado antes dela "
+                                "continua no banco de dados.\r\rMensagem do banco de dados: ")
+                 + engineText);
+}
+
 QString deadlock(const QString &message)
 {
     return QStringLiteral("W Atenção|Ocorreram Problemas e o sistema será finalizado!\r\rTente "
@@ -111,6 +123,26 @@ TEST_P(TranslatorTest, ShowsTheMessageOfEveryMatchingTest)
 INSTANTIATE_TEST_SUITE_P(
         Messages, TranslatorTest,
         testing::Values(
+                // A store whose server went away: the engine's words, each of them.
+                TranslatorCase {"WritingToALostConnection",
+                                "Error writing data to the connection.\n-send_packet/send",
+                                {connectionLost("Error writing data to the connection.\n"
+                                                "-send_packet/send")}},
+                TranslatorCase {"ReadingFromALostConnection",
+                                "Error reading data from the connection.",
+                                {connectionLost("Error reading data from the connection.")}},
+                TranslatorCase {"ConnectionShutdown",
+                                "connection shutdown",
+                                {connectionLost("connection shutdown")}},
+                // A run's account of the loss already says what is on the disk before the
+                // engine's label: it is not told twice.
+                TranslatorCase {"ARunsAccountOfTheLoss",
+                                "Geração interrompida porque a conexão com o banco de dados foi "
+                                "perdida.\rMensagem do banco de dados: Error reading data from "
+                                "the connection.",
+                                {catchAll("Geração interrompida porque a conexão com o banco de "
+                                          "dados foi perdida.\rMensagem do banco de dados: Error "
+                                          "reading data from the connection.")}},
                 TranslatorCase {"ForeignKeyUpToTheClosingQuote",
                                 "violation of FOREIGN KEY constraint \"FK_X\" on table T",
                                 {foreignKey("\nFK_X\"")}},

@@ -184,6 +184,7 @@ void PrivateFirebirdServer::stop()
     if (!m_process)
         return;
     if (m_process->state() != QProcess::NotRunning) {
+        thaw();
         m_process->terminate();
         if (!m_process->waitForFinished(20000)) {
             m_process->kill();
@@ -202,6 +203,18 @@ void PrivateFirebirdServer::kill()
     m_process->waitForFinished(5000);
     m_process.reset();
     m_port = 0;
+}
+
+void PrivateFirebirdServer::freeze()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        ::kill(pid_t(m_process->processId()), SIGSTOP);
+}
+
+void PrivateFirebirdServer::thaw()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        ::kill(pid_t(m_process->processId()), SIGCONT);
 }
 
 bool PrivateFirebirdServer::startAgain()

@@ -38,6 +38,11 @@ public:
     // that comes back after a crash: its clients reach it at the same address. False, with
     // errorString() saying why, when it does not come back there.
     bool startAgain();
+    // Stops the server's process where it is (SIGSTOP), as a server that hangs: its clients'
+    // connections stay open and get no answer. thaw() lets it go on; stop() and kill() end a
+    // frozen server too.
+    void freeze();
+    void thaw();
     bool isRunning() const;
     QString errorString() const { return m_error; }
 

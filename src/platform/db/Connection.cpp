@@ -57,6 +57,11 @@ void Connection::cancelOperation()
     d->cancelOperation();
 }
 
+void Connection::abandon()
+{
+    d->abandon();
+}
+
 bool Connection::isConnected() const
 {
     return d->isAttached();

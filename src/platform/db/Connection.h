@@ -46,6 +46,10 @@ public:
     // From any thread: the statement or lock wait in progress on the connection fails with a
     // DatabaseError of code CancelledCode; with nothing in progress nothing happens.
     void cancelOperation();
+    // From any thread: a connection through a server is closed on this side at once, without an
+    // answer from the server (one that stopped answering gets no cancellation through); whatever
+    // waits on it fails as a lost connection. A local database is left as it is.
+    void abandon();
 
     // Creates the database named by the parameters and stays attached to it.
     void createDatabase(const DatabaseCreateOptions &options = {});

@@ -3,6 +3,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/LockWait.h"
 #include "platform/db/RowReader.h"
+#include "platform/db/ServerLinkKeepAlive.h"
 #include "platform/text/Windows1252.h"
 
 #include <QDebug>
@@ -99,6 +100,8 @@ IAttachment *ConnectionPrivate::attachment()
             const std::lock_guard lock(m_attachmentMutex);
             m_attachment.reset(attached);
         }
+        if (isThroughServer())
+            ServerLinkKeepAlive::applyToOpenLinks();
         checkAttachment();
     }
     return m_attachment.get();
@@ -147,10 +150,16 @@ void ConnectionPrivate::dropDatabase()
 }
 
 // Never throws: a connection whose server went away must still close so it can open again.
+// The detach runs outside the mutex, on a reference of its own, so that another thread can still
+// give the attachment up while the detach waits on a server that does not answer.
 void ConnectionPrivate::close()
 {
     if (!m_attachment)
         return;
+    if (m_abandoned.exchange(false)) {
+        releaseAbandoned();
+        return;
+    }
     try {
         rollback();
     } catch (const DatabaseError &error) {
@@ -160,32 +169,84 @@ void ConnectionPrivate::close()
     for (AttachmentUser *user : std::vector(m_users))
         user->attachmentClosing();
     m_procedureNames.reset();
-    const std::lock_guard lock(m_attachmentMutex);
+    const FbRef<IAttachment> keptDuringDetach = sharedAttachment();
+    bool detached = false;
     try {
         StatusWrapper status;
         m_attachment->detach(&status);
-        m_attachment.forget();
+        detached = true;
     } catch (const DatabaseError &error) {
         if (!error.isAfterBugcheck())
             qWarning() << "Detach failed:" << error.message();
-        m_attachment.reset();
     }
+    const std::lock_guard lock(m_attachmentMutex);
+    if (detached)
+        m_attachment.forget();
+    else
+        m_attachment.reset();
+}
+
+// A connection given up has no server to end its transaction or its attachment with: the
+// handles go, and the server rolls back what the connection had begun when it notices the
+// closed link.
+void ConnectionPrivate::releaseAbandoned()
+{
+    notifyTransactionEnding();
+    for (AttachmentUser *user : std::vector(m_users))
+        user->attachmentClosing();
+    m_procedureNames.reset();
+    m_transaction.reset();
+    const std::lock_guard lock(m_attachmentMutex);
+    m_attachment.reset();
+}
+
+FbRef<IAttachment> ConnectionPrivate::sharedAttachment()
+{
+    const std::lock_guard lock(m_attachmentMutex);
+    if (m_attachment)
+        m_attachment->addRef();
+    return FbRef<IAttachment>(m_attachment.get());
 }
 
 // The engine refuses a cancellation that finds nothing running ("nothing to cancel").
 void ConnectionPrivate::cancelOperation()
 {
     constexpr qint64 nothingToCancel = 335544933;
-    const std::lock_guard lock(m_attachmentMutex);
-    if (!m_attachment)
+    const FbRef<IAttachment> attached = sharedAttachment();
+    if (!attached)
         return;
     try {
         StatusWrapper status;
-        m_attachment->cancelOperation(&status, fb_cancel_raise);
+        attached->cancelOperation(&status, fb_cancel_raise);
     } catch (const DatabaseError &error) {
         if (!error.hasGdsCode(nothingToCancel))
             qWarning() << "Cancel failed:" << error.message();
     }
+}
+
+// Only a server's attachment is given up: the embedded engine runs in this process and always
+// takes a cancellation, and giving its attachment up would end it for the engine too.
+void ConnectionPrivate::abandon()
+{
+    if (!isThroughServer())
+        return;
+    const FbRef<IAttachment> attached = sharedAttachment();
+    if (!attached)
+        return;
+    try {
+        StatusWrapper status;
+        attached->cancelOperation(&status, fb_cancel_abort);
+        m_abandoned = true;
+    } catch (const DatabaseError &) {
+        // The attachment was already gone (detached, or its link lost): nothing to give up.
+    }
+}
+
+// "host:path" or "host/port:path"; a local path has no colon (a Windows drive letter is mapped
+// before it gets here).
+bool ConnectionPrivate::isThroughServer() const
+{
+    return m_parameters.database.indexOf(u':') > 1;
 }
 
 FbRef<ITransaction> ConnectionPrivate::beginTransaction(const TransactionOptions &options)
@@ -228,6 +289,10 @@ void ConnectionPrivate::rollback()
     if (!m_transaction)
         return;
     notifyTransactionEnding();
+    if (m_abandoned) {
+        m_transaction.reset();
+        return;
+    }
     try {
         StatusWrapper status;
         m_transaction->rollback(&status);

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -40,6 +41,9 @@ public:
     void close();
     // Safe from any thread: cancels the statement or lock wait in progress on the attachment.
     void cancelOperation();
+    // Safe from any thread: closes the client's side of a server's connection at once, without
+    // asking the server; whatever waits on it fails as a lost connection.
+    void abandon();
 
     // A new transaction of the options: read committed ones read the latest committed version
     // of a row (record version). Without a lock timeout of its own it waits for a held row a
@@ -63,14 +67,20 @@ private:
     void checkAttachment();
     void notifyTransactionEnding();
     QByteArray encodedDatabasePath() const;
+    bool isThroughServer() const;
+    // One more reference of the attachment, for another thread; null when there is none.
+    FbApi::FbRef<Firebird::IAttachment> sharedAttachment();
+    void releaseAbandoned();
 
     ConnectionParameters m_parameters;
     std::function<void()> m_beforeConnect;
     std::function<void()> m_afterConnect;
     LockWait *m_lockWait = nullptr;
-    // Set and ended by the connection's thread; held while another thread cancels through it.
+    // Set and ended by the connection's thread; held while another thread takes a reference.
     FbApi::FbRef<Firebird::IAttachment> m_attachment;
     std::mutex m_attachmentMutex;
+    // Set by abandon() on another thread; the next close() then asks the server nothing.
+    std::atomic<bool> m_abandoned = false;
     FbApi::FbRef<Firebird::ITransaction> m_transaction;
     std::vector<AttachmentUser *> m_users;
     std::optional<QSet<QString>> m_procedureNames;

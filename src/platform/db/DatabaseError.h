@@ -23,6 +23,8 @@ public:
     // A CREATE, ALTER, DROP or GRANT failed; the codes after it say why.
     static constexpr qint64 MetadataUpdateFailedCode = 335544351;
     static constexpr qint64 NetworkErrorCode = 335544721;
+    // The server broke off the connection's opening ("connection rejected by remote interface").
+    static constexpr qint64 ConnectionRejectedCode = 335544421;
     // Connection::cancelOperation() ended the statement.
     static constexpr qint64 CancelledCode = 335544794;
     // The server refused the user name and password.

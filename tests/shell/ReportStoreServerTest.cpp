@@ -1,0 +1,131 @@
+#include "HeldRows.h"
+#include "ServedSampleTest.h"
+#include "ShortLockWait.h"
+
+#include "platform/db/Query.h"
+#include "shell/AccountingDatabase.h"
+
+#include <QProcess>
+
+#include <functional>
+
+namespace {
+
+const QString reportRun = QStringLiteral(ZOBRIA_REPORT_RUN);
+
+// What the RGF annex I module said and how it ended.
+struct StoreOutcome
+{
+    int exitCode = -1;
+    QString said;
+};
+
+// The RGF annex I module of January, whole municipality, stored through a private server, while
+// a colleague's open edit holds the rows it stores; the test acts once the store's delete is
+// seen waiting on them.
+class ReportStoreServerTest : public ServedSampleTest
+{
+protected:
+    void SetUp() override
+    {
+        ServedSampleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        sample.build({.months = 1, .entities = 2, .rowsPerMonth = 10});
+        ASSERT_TRUE(serveSample());
+        HeadlessRunProcess::skipLeakCheckAtExit();
+        // The module's first store leaves the rows the edit then holds.
+        ASSERT_EQ(runModule().exitCode, 0);
+    }
+
+    QString yearDatabase() const
+    {
+        return server.address() + u':' + sample.databasePath(QStringLiteral("2019"));
+    }
+
+    StoreOutcome runModule()
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(reportRun, {"--rgf1-modulo", "01", "--scope", "C", "--program", workstation,
+                                  "--folder", output});
+        return finish(process);
+    }
+
+    static StoreOutcome finish(QProcess &process)
+    {
+        StoreOutcome outcome;
+        if (!process.waitForFinished(WaitBound::milliseconds)) {
+            process.kill();
+            process.waitForFinished();
+            outcome.said = QStringLiteral("the module did not end within the bound");
+            return outcome;
+        }
+        outcome.said = QString::fromLocal8Bit(process.readAll());
+        if (process.exitStatus() == QProcess::NormalExit)
+            outcome.exitCode = process.exitCode();
+        return outcome;
+    }
+
+    // Starts the module while the stored rows are held, waits until its delete waits on them,
+    // acts, and lets the module end.
+    StoreOutcome runWhileHeld(const std::function<void()> &act)
+    {
+        HeldRows held(AccountingDatabase::parameters(yearDatabase()),
+                      QStringLiteral("UPDATE ANEXO_RGF_01 SET MES = MES"));
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(reportRun, {"--rgf1-modulo", "01", "--scope", "C", "--program", workstation,
+                                  "--folder", output});
+        {
+            // scope: the monitoring connection goes before the server may
+            Connection monitor(AccountingDatabase::parameters(yearDatabase()));
+            if (!waitForAWaitingWrite(monitor, QStringLiteral("DELETE"),
+                                      QStringLiteral("ANEXO_RGF_01"))) {
+                process.kill();
+                process.waitForFinished();
+                return {-1, QStringLiteral("the store's delete was never seen waiting")};
+            }
+        }
+        act();
+        return finish(process);
+    }
+};
+
+// The server ends, as a crash ends it, while the store waits: the module says in Portuguese that
+// the connection was lost, that the network or the server is the cause and that nothing of the
+// store was kept, with the engine's own text alone after its label.
+TEST_F(ReportStoreServerTest, AServerLostDuringTheStoreIsToldInPortuguese)
+{
+    const StoreOutcome outcome = runWhileHeld([this] { server.kill(); });
+    const std::string said = outcome.said.toStdString();
+    EXPECT_NE(outcome.exitCode, 0) << said;
+    for (const char *text :
+         {"A conexão com o servidor de banco de dados foi perdida: verifique a rede e se o "
+          "servidor está ligado (o arquivo da base não é a causa).",
+          "A operação em andamento não foi concluída e nada dela foi gravado"})
+        EXPECT_THAT(said, testing::HasSubstr(text));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("Ocorreram Problemas"))) << said;
+    const qsizetype label = outcome.said.indexOf(u"Mensagem do banco de dados: ");
+    ASSERT_GE(label, 0) << said;
+    // The engine's words follow the label, not the program's.
+    EXPECT_TRUE(outcome.said.mid(label).contains(u"connection", Qt::CaseInsensitive)) << said;
+    EXPECT_FALSE(outcome.said.mid(label).contains(u"gravado")) << said;
+}
+
+// The colleague keeps the rows for the whole wait: the store ends with the locked-record text
+// naming what it stores, the annex and its month.
+TEST_F(ReportStoreServerTest, ARowHeldForTheWholeWaitNamesTheStoredAnnex)
+{
+    const ShortLockWait shortWait(sample.yearFolder(QStringLiteral("2019"))
+                                  + QStringLiteral("KOVALPARAM.INI"));
+    const StoreOutcome outcome = runWhileHeld([] {});
+    const std::string said = outcome.said.toStdString();
+    for (const char *text :
+         {"Acesso ao registro foi negado.",
+          "Registro: Anexo I do RGF gravado do mês 01/2019 (tabela ANEXO_RGF_01)"})
+        EXPECT_THAT(said, testing::HasSubstr(text));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("lock time-out")));
+}
+
+} // namespace
