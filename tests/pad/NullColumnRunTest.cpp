@@ -84,6 +84,9 @@ struct Damage
     // By file, the select-list items that take the damaged value, each with whether the
     // statement gives its null a literal empty value (a COALESCE).
     QMap<QString, QList<std::pair<QString, bool>>> items;
+    // By file, whether every statement of the file gives the damaged value a literal wherever
+    // it reads it (a COALESCE, in a condition as in a select list).
+    QMap<QString, bool> defaultedEverywhere;
 };
 
 // Every PAD file's statements, as the files run them on the sample, give the columns and the
@@ -215,6 +218,9 @@ protected:
                         Damage &damage = columns[key];
                         damage.files.insert(file.key());
                         damage.names.insert(column);
+                        damage.defaultedEverywhere[file.key()]
+                                = damage.defaultedEverywhere.value(file.key(), true)
+                                  && reads.defaultedEverywhere(reference);
                         noteItems(damage, file.key(), reads, reference);
                     }
                 }
@@ -275,9 +281,12 @@ protected:
 
     // Whether the file may change without a finding: the damaged value reaches its lines only
     // through items whose null the layout writes as its empty value, declared by the writer
-    // (an optional column) or by the statement (a COALESCE with a literal).
+    // (an optional column) or by the statement (a COALESCE with a literal), or the statements
+    // give its null a literal wherever they read it.
     static bool emptyValueDeclared(const Damage &damage, const QString &file)
     {
+        if (damage.defaultedEverywhere.value(file, false))
+            return true;
         const QList<std::pair<QString, bool>> items = damage.items.value(file);
         if (items.isEmpty())
             return false;

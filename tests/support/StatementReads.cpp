@@ -108,6 +108,21 @@ StatementReads::StatementReads(const QString &sql)
     const QString text = withoutLiterals(sql);
     readSources(text);
     readSelectLists(text);
+    readBareReferences(text);
+}
+
+void StatementReads::readBareReferences(const QString &sql)
+{
+    static const QRegularExpression reference(
+            QStringLiteral("\\b([A-Z_][A-Z0-9_]*)\\.([A-Z_][A-Z0-9_$]*)\\b"));
+    const QList<std::pair<qsizetype, qsizetype>> defaulted = defaultedSpans(sql);
+    for (const QRegularExpressionMatch &match : reference.globalMatch(sql)) {
+        bool inside = false;
+        for (const auto &[start, end] : defaulted)
+            inside = inside || (match.capturedStart() >= start && match.capturedEnd() <= end);
+        if (!inside)
+            m_bareReferences.insert(match.captured(1) + u'.' + match.captured(2));
+    }
 }
 
 void StatementReads::readSources(const QString &sql)

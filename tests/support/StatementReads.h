@@ -33,8 +33,16 @@ public:
         return m_defaulted.contains(reference + u'@' + itemName);
     }
 
+    // Whether every occurrence of the reference in the statement, in its conditions as in its
+    // select lists, is inside a COALESCE whose last argument is a literal.
+    bool defaultedEverywhere(const QString &reference) const
+    {
+        return m_references.contains(reference) && !m_bareReferences.contains(reference);
+    }
+
 private:
     void readSources(const QString &sql);
+    void readBareReferences(const QString &sql);
     void readSelectLists(const QString &sql);
     void readItem(const QString &item);
 
@@ -43,4 +51,6 @@ private:
     QSet<QString> m_joined;
     QMultiMap<QString, QString> m_itemNames;
     QSet<QString> m_defaulted;
+    // The references with an occurrence outside any COALESCE with a literal last argument.
+    QSet<QString> m_bareReferences;
 };

@@ -3,6 +3,8 @@
 #include "pad/PadFileWriter.h"
 #include "pad/PadFinding.h"
 
+class Connection;
+
 struct DecreeLine;
 struct PadRun;
 
@@ -35,6 +37,7 @@ private:
 
     DecreeLine decreeLine(const PadRow &row) const;
     void report(const PadFinding &finding) const;
+    void reportWithoutDecreeOrAllocation(Connection &connection);
 
     const PadRun &m_run;
     PadFindingSink m_findings;

@@ -16,7 +16,9 @@ const QString lineKey = QStringLiteral("'UG: ' || A.UG || COALESCE(', CONTA: ' |
                         + QStringLiteral(", '') || COALESCE(', SEQ_SAGRES: ' || A.SEQ_SAGRES, '') "
                                          "|| COALESCE(', DOCUMENTO: ' || A.NDOC, '')");
 
-const char *const lineValues[] = {"DEBIT", "CREDI", "DATAE"};
+// The columns without which a line counts in no total: its amounts, its date, its account and
+// its kind of entry.
+const char *const lineValues[] = {"DEBIT", "CREDI", "DATAE", "BALCO", "IE"};
 
 // The first null column of the chart account C among its type and its ten level codes.
 QString firstNullColumn()
@@ -39,8 +41,10 @@ QString anyNullColumn()
 
 QString JournalLineGaps::countable(const QString &alias)
 {
-    return QStringLiteral("%1.DEBIT IS NOT NULL AND %1.CREDI IS NOT NULL AND %1.DATAE IS NOT NULL")
-            .arg(alias);
+    QStringList present;
+    for (const char *column : lineValues)
+        present << QStringLiteral("%1.%2 IS NOT NULL").arg(alias, QLatin1String(column));
+    return present.join(QStringLiteral(" AND "));
 }
 
 // One pass over the lines: the first empty column of each names it.
