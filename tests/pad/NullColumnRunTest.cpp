@@ -14,55 +14,10 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <iostream>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace {
-
-// Cases of files whose null columns are not yet told: "FILE|TABLE.COLUMN" for a null column,
-// "FILE|TABLE" for a register whose rows are deleted. To be emptied as those files learn to
-// tell them; a case listed here that passes is printed, so that the list only shrinks.
-const std::set<QString> notYetTold = {
-        "BAL_REC|RECDIS",
-        "BAL_REC|RECDIS.CODRE",
-        "BAL_REC|RECORC",
-        "BAL_REC|RECORC.CODRE",
-        "BAL_REC|RECTAB",
-        "BAL_REC|RECTAB.NIVEL",
-        "BAL_REC|RECTAB.TIPO",
-        "BAL_VER|CONDIA_TCE.BALCO",
-        "BAL_VER|CONDIA_TCE.FONCODIGO",
-        "BAL_VER|CONDIA_TCE.IE",
-        "BVER_ENC|CONDIA_TCE.BALCO",
-        "BVER_ENC|CONDIA_TCE.FONCODIGO",
-        "BVER_ENC|CONDIA_TCE.IE",
-        "CTA_DISP|DESCON.BALCO",
-        "CTA_DISP|DESCON.EMPRESA",
-        "DECRETO|CADDECRETO.DTLAN",
-        "DECRETO|DESALD.DECRETO",
-        "DECRETO|DESALD.TIPOANULA",
-        "DECRETO|DESDIS",
-        "DECRETO|DESDIS.CREDITO",
-        "ORGAO|DESDIS.ORGAO",
-        "ORGAO|DESDIS.PODER",
-        "RD_EXTRA|EXTRA",
-        "RECEITA|RECTAB.NIVEL",
-        "RECEITA|RECTAB.TIPO",
-        "RUBRICA|DESPES",
-        "RUBRICA|DESPES.CATEC",
-        "RUBRICA|DESPES.DESDOBRO",
-        "TCE_4111|CONDIA_TCE.BALCO",
-        "TCE_4111|CONDIA_TCE.EVENTO",
-        "TCE_4111|CONDIA_TCE.IE",
-        "TCE_4111|CONDIA_TCE.SEQ_SAGRES",
-        "UNIORCAM|DESDIS.ORGAO",
-        "UNIORCAM|DESDIS.PODER",
-        "UNIORCAM|DESDIS.UNIDADE",
-        "UNIORCAM|TABUNIDADE.ORGAO",
-        "UNIORCAM|TABUNIDADE.UNIDADE",
-};
 
 // What a December run of the sample's entity 1 wrote: each file's bytes, the findings logged and
 // the statements each file read its lines from.
@@ -281,7 +236,8 @@ protected:
 
     // Whether the file may change without a finding: the damaged value reaches its lines only
     // through items whose null the layout writes as its empty value, declared by the writer
-    // (an optional column) or by the statement (a COALESCE with a literal), or the statements
+    // (an optional column) or by the statement (a COALESCE with a literal or the register's own
+    // value), or the statements
     // give its null a literal wherever they read it.
     static bool emptyValueDeclared(const Damage &damage, const QString &file)
     {
@@ -342,10 +298,8 @@ protected:
             const QString name = type + u'|' + what;
             const bool fails = !same && !emptyValueDeclared(damage, file)
                                && !toldBy(run, type, damage, anyFinding);
-            if (fails && notYetTold.count(name) == 0)
+            if (fails)
                 failures << name;
-            else if (!fails && notYetTold.count(name) > 0)
-                std::cout << "Told now, to be taken off the list: " << name.toStdString() << '\n';
         }
         return failures;
     }

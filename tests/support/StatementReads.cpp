@@ -72,11 +72,13 @@ qsizetype selectListEnd(const QString &sql, qsizetype from)
 }
 
 // The spans of the COALESCE(...) calls whose last argument is a literal (a quoted text or a
-// number): the arguments before it.
+// number) or a column that stands for the null (a register's own value): the arguments before
+// it.
 QList<std::pair<qsizetype, qsizetype>> defaultedSpans(const QString &item)
 {
     static const QRegularExpression coalesce(QStringLiteral("\\bCOALESCE\\s*\\("));
-    static const QRegularExpression literal(QStringLiteral("^\\s*('[^']*'|[0-9.]+)\\s*$"));
+    static const QRegularExpression literal(
+            QStringLiteral("^\\s*('[^']*'|[0-9.]+|[A-Z_][A-Z0-9_]*\\.[A-Z_][A-Z0-9_$]*)\\s*$"));
     QList<std::pair<qsizetype, qsizetype>> spans;
     for (const QRegularExpressionMatch &match : coalesce.globalMatch(item)) {
         const qsizetype open = match.capturedEnd();

@@ -27,14 +27,15 @@ public:
         return m_itemNames.values(reference);
     }
     // Whether every occurrence of the reference in that item is inside a COALESCE whose last
-    // argument is a literal: the statement itself gives the null its empty value.
+    // argument is a literal or a column (a register's own value): the statement itself gives
+    // the null its value.
     bool defaultedIn(const QString &reference, const QString &itemName) const
     {
         return m_defaulted.contains(reference + u'@' + itemName);
     }
 
     // Whether every occurrence of the reference in the statement, in its conditions as in its
-    // select lists, is inside a COALESCE whose last argument is a literal.
+    // select lists, is inside a COALESCE whose last argument is a literal or a column.
     bool defaultedEverywhere(const QString &reference) const
     {
         return m_references.contains(reference) && !m_bareReferences.contains(reference);
