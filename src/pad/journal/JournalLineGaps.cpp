@@ -16,9 +16,10 @@ const QString lineKey = QStringLiteral("'UG: ' || A.UG || COALESCE(', CONTA: ' |
                         + QStringLiteral(", '') || COALESCE(', SEQ_SAGRES: ' || A.SEQ_SAGRES, '') "
                                          "|| COALESCE(', DOCUMENTO: ' || A.NDOC, '')");
 
-// The columns without which a line counts in no total: its amounts, its date, its account and
-// its kind of entry.
-const char *const lineValues[] = {"DEBIT", "CREDI", "DATAE", "BALCO", "IE"};
+// The columns without which a line counts in no total: its amounts, its date and its account;
+// and, checked after them, its kind of entry, which the files' own conditions ask for.
+const char *const lineValues[] = {"DEBIT", "CREDI", "DATAE", "BALCO"};
+const char *const checkedValues[] = {"DEBIT", "CREDI", "DATAE", "BALCO", "IE"};
 
 // The first null column of the chart account C among its type and its ten level codes.
 QString firstNullColumn()
@@ -39,6 +40,11 @@ QString anyNullColumn()
 
 } // namespace
 
+QString JournalLineGaps::withoutKindButEvent(const QString &alias)
+{
+    return QStringLiteral("(%1.IE IS NULL AND %1.EVENTO IS NOT NULL)").arg(alias);
+}
+
 QString JournalLineGaps::countable(const QString &alias)
 {
     QStringList present;
@@ -52,7 +58,7 @@ QString JournalLineGaps::linesWithNullValues(const QString &join, const QString 
 {
     QString missing = QStringLiteral("CASE");
     QStringList anyNull;
-    for (const char *column : lineValues) {
+    for (const char *column : checkedValues) {
         const QString name = QLatin1String(column);
         missing += QStringLiteral(" WHEN A.%1 IS NULL THEN 'CONDIA_TCE.%1'").arg(name);
         anyNull << QStringLiteral("A.%1 IS NULL").arg(name);

@@ -44,7 +44,8 @@ void Tce4111File::writeBody(PadFileBody &body)
                              + QStringLiteral("AND A.DATAE + 0 <= :DTFIM") + filter;
     // A line of no kind or no date may be one of the file's: it is told.
     const QString inPeriodOrUnknown
-            = numbered + QStringLiteral("(A.IE IS NULL OR ") + kinds
+            = numbered + u'(' + JournalLineGaps::withoutKindButEvent(QStringLiteral("A"))
+              + QStringLiteral(" OR ") + kinds
               + QStringLiteral(") AND (A.DATAE + 0 <= :DTFIM OR A.DATAE IS NULL)") + filter;
     const auto report = [&](const char *code, const QString &sql, PadRegisterGaps::Gap gap) {
         const NamedStatement check {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};

@@ -195,10 +195,11 @@ NamedStatement TrialBalanceStatements::accountsWithoutChart() const
 // A line of no kind is of none of the kinds the file reads, and may be one of them.
 NamedStatement TrialBalanceStatements::linesWithNullValues() const
 {
-    return journalCheck(
-            JournalLineGaps::linesWithNullValues(m_run.entity.joinOn(QStringLiteral("A.UG")),
-                                                 journalLines(QStringLiteral(" OR A.DATAE IS NULL"),
-                                                              QStringLiteral(" OR A.IE IS NULL"))));
+    return journalCheck(JournalLineGaps::linesWithNullValues(
+            m_run.entity.joinOn(QStringLiteral("A.UG")),
+            journalLines(QStringLiteral(" OR A.DATAE IS NULL"),
+                         QStringLiteral(" OR ")
+                                 + JournalLineGaps::withoutKindButEvent(QStringLiteral("A")))));
 }
 
 // One row per line the sums read but for its empty resource, naming the first empty column.
@@ -240,7 +241,7 @@ NamedStatement TrialBalanceStatements::syntheticAccountsWithLines() const
 }
 
 // The journal lines of A (CONDIA_TCE) that the sums read, whatever their amounts, and those
-// that orAlso adds ("OR ...") to the date condition.
+// that orAlso adds ("OR ...") to the date condition and orKind to the kind condition.
 QString TrialBalanceStatements::journalLines(const QString &orAlso, const QString &orKind) const
 {
     return u'(' + entriesUpTo(u"A") + orKind
