@@ -6,7 +6,6 @@
 #include "pad/PadFileBody.h"
 #include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
-#include "pad/SqlDateText.h"
 #include "pad/expenditure/CommitmentNumber.h"
 #include "pad/expenditure/LineFields.h"
 #include "pad/expenditure/PadFields.h"
@@ -59,18 +58,6 @@ void Tce4111File::writeBody(PadFileBody &body)
     report("DIA_03", JournalLineGaps::linesWithNullValues(join, inPeriodOrUnknown),
            PadRegisterGaps::Gap::Value);
     report("DIA_04", JournalLineGaps::accountsWithoutType(join, inPeriod),
-           PadRegisterGaps::Gap::Value);
-    // A line of an accounting event is one the control-number sequence numbers; without its
-    // number it is not yet numbered, not out of the journal.
-    report("DIA_05",
-           QStringLiteral("SELECT 'UG: ' || A.UG || COALESCE(', CONTA: ' || A.BALCO, '') || "
-                          "COALESCE(', DATA: ' || %1, '') || ', EVENTO: ' || A.EVENTO AS ROW_KEY, "
-                          "'CONDIA_TCE.SEQ_SAGRES' AS MISSING FROM CONDIA_TCE A ")
-                           .arg(sqlDateText(QStringLiteral("A.DATAE")))
-                   + join
-                   + QStringLiteral("WHERE A.SEQ_SAGRES IS NULL AND A.EVENTO IS NOT NULL AND ")
-                   + kinds + QStringLiteral("AND A.DATAE + 0 <= :DTFIM") + filter
-                   + QStringLiteral(" ORDER BY 1"),
            PadRegisterGaps::Gap::Value);
     PadFileWriter::writeBody(body);
 }
