@@ -15,54 +15,17 @@
 #include <QRegularExpression>
 
 #include <iostream>
+
 #include <map>
 #include <memory>
-#include <set>
 
 namespace {
 
-// Cases of files whose null columns are not yet told: "FILE|TABLE.COLUMN" for a null column,
-// "FILE|TABLE" for a register whose rows are deleted. To be emptied as those files learn to
-// tell them; a case listed here that passes is printed, so that the list only shrinks.
-const std::set<QString> notYetTold = {
-        "BAL_REC|RECDIS",
-        "BAL_REC|RECDIS.CODRE",
-        "BAL_REC|RECORC",
-        "BAL_REC|RECORC.CODRE",
-        "BAL_REC|RECTAB",
-        "BAL_REC|RECTAB.NIVEL",
-        "BAL_REC|RECTAB.TIPO",
-        "BAL_VER|CONDIA_TCE.BALCO",
-        "BAL_VER|CONDIA_TCE.FONCODIGO",
-        "BAL_VER|CONDIA_TCE.IE",
-        "BVER_ENC|CONDIA_TCE.BALCO",
-        "BVER_ENC|CONDIA_TCE.FONCODIGO",
-        "BVER_ENC|CONDIA_TCE.IE",
-        "CTA_DISP|DESCON.BALCO",
-        "CTA_DISP|DESCON.EMPRESA",
-        "DECRETO|CADDECRETO.DTLAN",
-        "DECRETO|DESALD.DECRETO",
-        "DECRETO|DESALD.TIPOANULA",
-        "DECRETO|DESDIS",
-        "DECRETO|DESDIS.CREDITO",
-        "ORGAO|DESDIS.ORGAO",
-        "ORGAO|DESDIS.PODER",
-        "RD_EXTRA|EXTRA",
-        "RECEITA|RECTAB.NIVEL",
-        "RECEITA|RECTAB.TIPO",
-        "RUBRICA|DESPES",
-        "RUBRICA|DESPES.CATEC",
-        "RUBRICA|DESPES.DESDOBRO",
-        "TCE_4111|CONDIA_TCE.BALCO",
-        "TCE_4111|CONDIA_TCE.EVENTO",
-        "TCE_4111|CONDIA_TCE.IE",
-        "TCE_4111|CONDIA_TCE.SEQ_SAGRES",
-        "UNIORCAM|DESDIS.ORGAO",
-        "UNIORCAM|DESDIS.PODER",
-        "UNIORCAM|DESDIS.UNIDADE",
-        "UNIORCAM|TABUNIDADE.ORGAO",
-        "UNIORCAM|TABUNIDADE.UNIDADE",
-};
+// Cases a file leaves out by its own definition, as "FILE|TABLE.COLUMN": the journal file holds
+// the journal lines that carry a control number, and a line without one is not the journal's
+// (a line not yet numbered cannot be told from one never numbered). A case listed here that is
+// told or leaves the file as it was is printed, so that the list only shrinks.
+const QSet<QString> outsideByDefinition = {QStringLiteral("TCE_4111|CONDIA_TCE.SEQ_SAGRES")};
 
 // What a December run of the sample's entity 1 wrote: each file's bytes, the findings logged and
 // the statements each file read its lines from.
@@ -84,6 +47,9 @@ struct Damage
     // By file, the select-list items that take the damaged value, each with whether the
     // statement gives its null a literal empty value (a COALESCE).
     QMap<QString, QList<std::pair<QString, bool>>> items;
+    // By file, whether every statement of the file gives the damaged value a literal wherever
+    // it reads it (a COALESCE, in a condition as in a select list).
+    QMap<QString, bool> defaultedEverywhere;
 };
 
 // Every PAD file's statements, as the files run them on the sample, give the columns and the
@@ -215,6 +181,9 @@ protected:
                         Damage &damage = columns[key];
                         damage.files.insert(file.key());
                         damage.names.insert(column);
+                        damage.defaultedEverywhere[file.key()]
+                                = damage.defaultedEverywhere.value(file.key(), true)
+                                  && reads.defaultedEverywhere(reference);
                         noteItems(damage, file.key(), reads, reference);
                     }
                 }
@@ -275,9 +244,13 @@ protected:
 
     // Whether the file may change without a finding: the damaged value reaches its lines only
     // through items whose null the layout writes as its empty value, declared by the writer
-    // (an optional column) or by the statement (a COALESCE with a literal).
+    // (an optional column) or by the statement (a COALESCE with a literal or the register's own
+    // value), or the statements
+    // give its null a literal wherever they read it.
     static bool emptyValueDeclared(const Damage &damage, const QString &file)
     {
+        if (damage.defaultedEverywhere.value(file, false))
+            return true;
         const QList<std::pair<QString, bool>> items = damage.items.value(file);
         if (items.isEmpty())
             return false;
@@ -333,9 +306,9 @@ protected:
             const QString name = type + u'|' + what;
             const bool fails = !same && !emptyValueDeclared(damage, file)
                                && !toldBy(run, type, damage, anyFinding);
-            if (fails && notYetTold.count(name) == 0)
+            if (fails && !outsideByDefinition.contains(name))
                 failures << name;
-            else if (!fails && notYetTold.count(name) > 0)
+            else if (!fails && outsideByDefinition.contains(name))
                 std::cout << "Told now, to be taken off the list: " << name.toStdString() << '\n';
         }
         return failures;

@@ -252,7 +252,8 @@ TEST_F(RevenueFilesTest, EveryCollectedCodeHasItsOwnLineOrIsReported)
     QStringList expected;
     for (const char *code : {"REC_02", "BREC_02"}) {
         for (const char *reported :
-             {"1112.50.0.4.00.00.00.00 A receita não tem nível de 1 a 11 no plano de receitas",
+             {"1112.50.0.4.00.00.00.00 O campo RECTAB.NIVEL da receita está vazio no plano de "
+              "receitas",
               "1114.51.1.1.00.00.00.00 A receita não está no plano de receitas",
               "1300.00.0.0.00.00.00.00 A receita não é analítica no plano de receitas"}) {
             expected << QString::fromLatin1(code) + QStringLiteral(" RECEITA: ")

@@ -266,6 +266,23 @@ INSTANTIATE_TEST_SUITE_P(
                         "IE = 1",
                         "BVER_03 UG: 1, CONTA: 8211101000000, CONDIA_TCE.DATAE",
                         "DELETE FROM CONDIA_TCE WHERE DATAE IS NULL"},
+                NullRecordCase {"AccountOfAJournalLine", PadItem::BAL_VER,
+                                "UPDATE CONDIA_TCE SET BALCO = NULL WHERE DATAE = '2019-03-10'",
+                                "BVER_03 UG: 1, DATA: 10/03/2019, CONDIA_TCE.BALCO",
+                                "DELETE FROM CONDIA_TCE WHERE BALCO IS NULL"},
+                // A bank account's line takes a resource: without it the line's amount would be
+                // in the synthetic totals and in no analytic line.
+                NullRecordCase {"ResourceOfABankLine", PadItem::BAL_VER,
+                                "UPDATE CONDIA_TCE SET VINCODIGO = NULL WHERE DATAE = '2019-05-10'",
+                                "BVER_06 UG: 1, CONTA: 1111101000000, CONDIA_TCE.VINCODIGO",
+                                "DELETE FROM CONDIA_TCE WHERE VINCODIGO IS NULL"},
+                // An accounting event's line is of some kind: without it, it is told, not lost.
+                NullRecordCase {"KindOfAnEventLine", PadItem::BVER_ENC,
+                                "UPDATE CONDIA_TCE SET IE = NULL, EVENTO = '3.R.040' WHERE "
+                                "DATAE = '2019-12-20'",
+                                "BVER_03 UG: 1, CONTA: 1111101000000, DATA: 20/12/2019, "
+                                "CONDIA_TCE.IE",
+                                "DELETE FROM CONDIA_TCE WHERE IE IS NULL"},
                 // The account's amounts are in the synthetic totals above it, but in no line.
                 NullRecordCase {"TypeOfAJournalAccount", PadItem::BAL_VER,
                                 "UPDATE CONPLA_TCE SET TIPO = NULL WHERE BALCO = '1141101000000'",

@@ -72,11 +72,13 @@ qsizetype selectListEnd(const QString &sql, qsizetype from)
 }
 
 // The spans of the COALESCE(...) calls whose last argument is a literal (a quoted text or a
-// number): the arguments before it.
+// number) or a column that stands for the null (a register's own value): the arguments before
+// it.
 QList<std::pair<qsizetype, qsizetype>> defaultedSpans(const QString &item)
 {
     static const QRegularExpression coalesce(QStringLiteral("\\bCOALESCE\\s*\\("));
-    static const QRegularExpression literal(QStringLiteral("^\\s*('[^']*'|[0-9.]+)\\s*$"));
+    static const QRegularExpression literal(
+            QStringLiteral("^\\s*('[^']*'|[0-9.]+|[A-Z_][A-Z0-9_]*\\.[A-Z_][A-Z0-9_$]*)\\s*$"));
     QList<std::pair<qsizetype, qsizetype>> spans;
     for (const QRegularExpressionMatch &match : coalesce.globalMatch(item)) {
         const qsizetype open = match.capturedEnd();
@@ -160,6 +162,21 @@ StatementReads::StatementReads(const QString &sql)
     const QString text = withoutLiterals(sql);
     readSources(text);
     readSelectLists(text);
+    readBareReferences(text);
+}
+
+void StatementReads::readBareReferences(const QString &sql)
+{
+    static const QRegularExpression reference(
+            QStringLiteral("\\b([A-Z_][A-Z0-9_]*)\\.([A-Z_][A-Z0-9_$]*)\\b"));
+    const QList<std::pair<qsizetype, qsizetype>> defaulted = defaultedSpans(sql);
+    for (const QRegularExpressionMatch &match : reference.globalMatch(sql)) {
+        bool inside = false;
+        for (const auto &[start, end] : defaulted)
+            inside = inside || (match.capturedStart() >= start && match.capturedEnd() <= end);
+        if (!inside)
+            m_bareReferences.insert(match.captured(1) + u'.' + match.captured(2));
+    }
 }
 
 void StatementReads::readSources(const QString &sql)

@@ -27,15 +27,23 @@ public:
         return m_itemNames.values(reference);
     }
     // Whether every occurrence of the reference in that item is inside a COALESCE whose last
-    // argument is a literal, or in a condition of a CASE whose ELSE is a literal: the statement
-    // itself gives the null its value.
+    // argument is a literal or a column (a register's own value), or in a condition of a CASE
+    // whose ELSE is a literal: the statement itself gives the null its value.
     bool defaultedIn(const QString &reference, const QString &itemName) const
     {
         return m_defaulted.contains(reference + u'@' + itemName);
     }
 
+    // Whether every occurrence of the reference in the statement, in its conditions as in its
+    // select lists, is inside a COALESCE whose last argument is a literal or a column.
+    bool defaultedEverywhere(const QString &reference) const
+    {
+        return m_references.contains(reference) && !m_bareReferences.contains(reference);
+    }
+
 private:
     void readSources(const QString &sql);
+    void readBareReferences(const QString &sql);
     void readSelectLists(const QString &sql);
     void readItem(const QString &item);
 
@@ -44,4 +52,6 @@ private:
     QSet<QString> m_joined;
     QMultiMap<QString, QString> m_itemNames;
     QSet<QString> m_defaulted;
+    // The references with an occurrence outside any COALESCE with a literal last argument.
+    QSet<QString> m_bareReferences;
 };

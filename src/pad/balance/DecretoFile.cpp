@@ -5,23 +5,25 @@
 #include "pad/PadFileBody.h"
 #include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
+#include "pad/SqlDateText.h"
 #include "pad/expenditure/LineFields.h"
 #include "shell/funcoes.h"
 
 #include "pad/PadRow.h"
+#include "platform/db/RowCursor.h"
 
 namespace {
 
 // The origin of the resource: 5 an annulment (kind 1 without type or of type 1), 6 kind 1 of
 // annulment type 2 or 3, 2 kind 2, 1 kind 3, 3 kind 4; none otherwise.
-const QString columns = QStringLiteral(
-        "SELECT B.LEI, B.DTLEI, B.DECRETO, B.DTLAN, A.IE, A.FICHA, "
-        "CASE WHEN A.VALOR >= 0.00 THEN A.VALOR ELSE 0.00 END AS CREDITO, "
-        "CASE WHEN A.VALOR < 0.00 THEN (A.VALOR * (-1)) ELSE 0.00 END AS DEBITO, "
-        "CASE WHEN A.IE = 1 AND (A.TIPOANULA IS NULL OR A.TIPOANULA = '1') THEN '5' "
-        "WHEN A.IE = 1 AND (A.TIPOANULA = '2' OR A.TIPOANULA = '3') THEN '6' "
-        "WHEN A.IE = 2 THEN '2' WHEN A.IE = 3 THEN '1' WHEN A.IE = 4 THEN '3' "
-        "ELSE '' END AS RECURSO, ");
+const QString columns
+        = QStringLiteral("SELECT B.LEI, B.DTLEI, B.DECRETO, B.DTLAN, A.IE, A.FICHA, "
+                         "CASE WHEN A.VALOR >= 0.00 THEN A.VALOR ELSE 0.00 END AS CREDITO, "
+                         "CASE WHEN A.VALOR < 0.00 THEN (A.VALOR * (-1)) ELSE 0.00 END AS DEBITO, "
+                         "CASE WHEN A.IE = 1 AND COALESCE(A.TIPOANULA, '1') = '1' THEN '5' "
+                         "WHEN A.IE = 1 AND COALESCE(A.TIPOANULA, '1') IN ('2', '3') THEN '6' "
+                         "WHEN A.IE = 2 THEN '2' WHEN A.IE = 3 THEN '1' WHEN A.IE = 4 THEN '3' "
+                         "ELSE '' END AS RECURSO, ");
 
 // The decree is joined as an outer join: an alteration whose decree is not registered is
 // reported, not left out in silence. It comes after TIPO, so that the order's numbers stay.
@@ -39,18 +41,19 @@ QString sources(const PadRunEntity &entity)
                             "WHERE A.IE <= 4 AND A.DECRETO IS NOT NULL ");
 }
 
-// A registered decree counts from its own date; an unregistered one, to be reported, from the
-// alteration's.
+// A registered decree counts from its own date; an unregistered one, to be reported, and one
+// without date, left out for it, from the alteration's.
 const QString upToTheEnd
-        = QStringLiteral("AND (B.DTLAN <= :DTFIM OR (B.DECRETO IS NULL AND A.DTLAN <= :DTFIM)) ");
+        = QStringLiteral("AND (B.DTLAN <= :DTFIM OR (B.DTLAN IS NULL AND A.DTLAN <= :DTFIM)) ");
 
 // Type 1 ordinary allocations (a special credit with an appropriation among them), 2 special
 // credits, 3 extraordinary credits.
+// An allocation without a kind of credit is an ordinary one.
 const QString allocationKinds[] = {
         QStringLiteral(
                 "AND ((C.DOTAC <> 0) OR (C.DOTAC = 0 AND COALESCE(C.CREDITO,'OR') = 'OR')) "),
-        QStringLiteral("AND (C.DOTAC = 0 AND C.CREDITO = 'ES') "),
-        QStringLiteral("AND (C.DOTAC = 0 AND C.CREDITO = 'EX') "),
+        QStringLiteral("AND (C.DOTAC = 0 AND COALESCE(C.CREDITO,'OR') = 'ES') "),
+        QStringLiteral("AND (C.DOTAC = 0 AND COALESCE(C.CREDITO,'OR') = 'EX') "),
 };
 
 // The alterations the file would list but for their allocation's null appropriation, or the
@@ -59,8 +62,8 @@ const QString allocationKinds[] = {
 const QString withoutKind = QStringLiteral(
         "SELECT DISTINCT 'DECRETO: ' || A.DECRETO || ', FICHA: ' || A.FICHA AS ROW_KEY, "
         "CASE WHEN C.DOTAC IS NULL THEN 'DESDIS.DOTAC' ELSE 'DESDIS.CREDITO' END AS MISSING ");
-const QString ofNoKind
-        = QStringLiteral("AND (C.DOTAC IS NULL OR (C.DOTAC = 0 AND TRIM(C.CREDITO) = '')) ");
+const QString ofNoKind = QStringLiteral(
+        "AND (C.DOTAC IS NULL OR (C.DOTAC = 0 AND TRIM(COALESCE(C.CREDITO,'OR')) = '')) ");
 
 // An alteration without value has neither credit nor debit: it is reported instead.
 const QString withValue = QStringLiteral("AND A.VALOR IS NOT NULL ");
@@ -68,6 +71,20 @@ const QString withoutValue = QStringLiteral(
         "SELECT DISTINCT 'DECRETO: ' || A.DECRETO || ', FICHA: ' || A.FICHA AS ROW_KEY, "
         "'DESALD.VALOR' AS MISSING ");
 const QString ofNoValue = QStringLiteral("AND A.VALOR IS NULL ");
+
+// The alterations the file would list but for their empty decree number, and those whose
+// allocation is not registered, which belong to no entity and so to every run: each is
+// reported, not left out in silence.
+const QString withoutDecree = QStringLiteral(
+        "SELECT 'FICHA: ' || A.FICHA || ', DATA: ' || %1 AS ROW_KEY, 'DESALD.DECRETO' AS MISSING "
+        "FROM DESALD A INNER JOIN DESDIS C ON A.FICHA = C.FICHA + 0 ");
+const QString ofNoDecree = QStringLiteral("WHERE A.IE <= 4 AND A.DECRETO IS NULL AND "
+                                          "A.DTLAN <= :DTFIM ");
+const QString withoutAllocation = QStringLiteral(
+        "SELECT 'DECRETO: ' || COALESCE(A.DECRETO, '') || ', FICHA: ' || A.FICHA || ', DATA: ' || "
+        "%1 AS ROW_KEY, A.FICHA FROM DESALD A WHERE "
+        "A.IE <= 4 AND A.DTLAN <= :DTFIM AND NOT EXISTS (SELECT 1 FROM DESDIS C WHERE C.FICHA = "
+        "A.FICHA) ORDER BY 1");
 
 // By decree, then allocation and date, then every written column, so that a run is repeatable.
 const QString order = QStringLiteral("ORDER BY 3, 6, 4, 1, 2, 10, 5, 9, 7, 8");
@@ -112,7 +129,30 @@ void DecretoFile::writeBody(PadFileBody &body)
     };
     report("DEC_13", withoutKind, ofNoKind, QStringLiteral("a dotação"));
     report("DEC_14", withoutValue, ofNoValue, QStringLiteral("a alteração orçamentária"));
+    reportWithoutDecreeOrAllocation(body.connection());
     PadFileWriter::writeBody(body);
+}
+
+void DecretoFile::reportWithoutDecreeOrAllocation(Connection &connection)
+{
+    const QString date = sqlDateText(QStringLiteral("A.DTLAN"));
+    const NamedStatement noDecree {
+            withoutDecree.arg(date) + m_run.entity.joinAs(QStringLiteral("C")) + ofNoDecree
+                    + m_run.entity.filterAs(QStringLiteral("C")) + QStringLiteral(" ORDER BY 1"),
+            {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+    if (PadRegisterGaps(QStringLiteral("DEC_15"), QStringLiteral("DECRETO"),
+                        QStringLiteral("a alteração orçamentária"), PadRegisterGaps::Gap::Value)
+                .report(connection, noDecree, m_findings))
+        m_hadFinding = true;
+    RowCursor cursor(connection,
+                     {withoutAllocation.arg(date), {{QStringLiteral("DTFIM"), Value(m_run.end)}}});
+    cursor.open();
+    const PadRegisterGaps gaps(QStringLiteral("DEC_16"), QStringLiteral("DECRETO"),
+                               QStringLiteral("a alteração orçamentária"));
+    while (cursor.next()) {
+        report(gaps.finding(cursor.text(0).trimmed(),
+                            QStringLiteral("DOTAÇÃO (FICHA ") + cursor.text(1) + u')'));
+    }
 }
 
 void DecretoFile::prepare(const PadRow &cursor)

@@ -3,6 +3,8 @@
 #include "pad/PadFileWriter.h"
 #include "pad/PadFinding.h"
 
+class Connection;
+
 struct DecreeLine;
 struct PadRun;
 
@@ -10,7 +12,8 @@ struct PadRun;
 // entity's allocations whose decree is dated up to the end of the period, with the law and
 // decree that authorise it. Each line's decree data are checked before it is written; a failed
 // check goes to the findings and the file then ends in the Incorrect state, but the line is
-// written all the same.
+// written all the same. An alteration without decree number, of an allocation not registered,
+// or whose decree has no date is left out and reported.
 class DecretoFile final : public PadFileWriter
 {
 public:
@@ -35,6 +38,7 @@ private:
 
     DecreeLine decreeLine(const PadRow &row) const;
     void report(const PadFinding &finding) const;
+    void reportWithoutDecreeOrAllocation(Connection &connection);
 
     const PadRun &m_run;
     PadFindingSink m_findings;

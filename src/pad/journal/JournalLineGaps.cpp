@@ -16,7 +16,10 @@ const QString lineKey = QStringLiteral("'UG: ' || A.UG || COALESCE(', CONTA: ' |
                         + QStringLiteral(", '') || COALESCE(', SEQ_SAGRES: ' || A.SEQ_SAGRES, '') "
                                          "|| COALESCE(', DOCUMENTO: ' || A.NDOC, '')");
 
-const char *const lineValues[] = {"DEBIT", "CREDI", "DATAE"};
+// The columns without which a line counts in no total: its amounts, its date and its account;
+// and, checked after them, its kind of entry, which the files' own conditions ask for.
+const char *const lineValues[] = {"DEBIT", "CREDI", "DATAE", "BALCO"};
+const char *const checkedValues[] = {"DEBIT", "CREDI", "DATAE", "BALCO", "IE"};
 
 // The first null column of the chart account C among its type and its ten level codes.
 QString firstNullColumn()
@@ -37,10 +40,17 @@ QString anyNullColumn()
 
 } // namespace
 
+QString JournalLineGaps::withoutKindButEvent(const QString &alias)
+{
+    return QStringLiteral("(%1.IE IS NULL AND %1.EVENTO IS NOT NULL)").arg(alias);
+}
+
 QString JournalLineGaps::countable(const QString &alias)
 {
-    return QStringLiteral("%1.DEBIT IS NOT NULL AND %1.CREDI IS NOT NULL AND %1.DATAE IS NOT NULL")
-            .arg(alias);
+    QStringList present;
+    for (const char *column : lineValues)
+        present << QStringLiteral("%1.%2 IS NOT NULL").arg(alias, QLatin1String(column));
+    return present.join(QStringLiteral(" AND "));
 }
 
 // One pass over the lines: the first empty column of each names it.
@@ -48,7 +58,7 @@ QString JournalLineGaps::linesWithNullValues(const QString &join, const QString 
 {
     QString missing = QStringLiteral("CASE");
     QStringList anyNull;
-    for (const char *column : lineValues) {
+    for (const char *column : checkedValues) {
         const QString name = QLatin1String(column);
         missing += QStringLiteral(" WHEN A.%1 IS NULL THEN 'CONDIA_TCE.%1'").arg(name);
         anyNull << QStringLiteral("A.%1 IS NULL").arg(name);

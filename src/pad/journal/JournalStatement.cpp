@@ -27,10 +27,11 @@ const DocumentKind documentKinds[] = {
           "3.R.021", "3.R.022", "3.R.023", "3.R.025", "3.R.030", "3.R.054"}},
 };
 
-// "a.EVENTO in ('...', ...)" of the fixed event codes.
+// "a.EVENTO in ('...', ...)" of the fixed event codes. A line without event is of none of them:
+// its document is of the other kind, "0", and keeps its own number.
 QString eventIn(const QStringList &events)
 {
-    return QStringLiteral("a.EVENTO in ('") + events.join(QStringLiteral("', '"))
+    return QStringLiteral("coalesce(a.EVENTO, '') in ('") + events.join(QStringLiteral("', '"))
            + QStringLiteral("')");
 }
 

@@ -32,15 +32,20 @@ PadFileState Tce4111File::finishedState() const
 // The entity's lines are read through the entity index; the date ("+ 0") only filters them, as
 // its index would walk every entity's lines of the year. Before the lines, the findings of the
 // lines left out: of an account the chart lacks or whose type it leaves empty, or with an empty
-// amount or date.
+// amount, date, account or kind of entry.
 void Tce4111File::writeBody(PadFileBody &body)
 {
     const QString join = m_run.entity.joinOn(QStringLiteral("A.UG"));
-    const QString lines = QStringLiteral("A.SEQ_SAGRES IS NOT NULL AND A.IE >= 2 AND A.IE <= 34 ");
+    const QString numbered = QStringLiteral("A.SEQ_SAGRES IS NOT NULL AND ");
+    const QString kinds = QStringLiteral("A.IE >= 2 AND A.IE <= 34 ");
     const QString filter = m_run.entity.filterOn(QStringLiteral("A.UG"));
-    const QString inPeriod = lines + QStringLiteral("AND A.DATAE + 0 <= :DTFIM") + filter;
-    const QString inPeriodOrUndated
-            = lines + QStringLiteral("AND (A.DATAE + 0 <= :DTFIM OR A.DATAE IS NULL)") + filter;
+    const QString inPeriod = numbered + QStringLiteral("A.BALCO IS NOT NULL AND ") + kinds
+                             + QStringLiteral("AND A.DATAE + 0 <= :DTFIM") + filter;
+    // A line of no kind or no date may be one of the file's: it is told.
+    const QString inPeriodOrUnknown
+            = numbered + u'(' + JournalLineGaps::withoutKindButEvent(QStringLiteral("A"))
+              + QStringLiteral(" OR ") + kinds
+              + QStringLiteral(") AND (A.DATAE + 0 <= :DTFIM OR A.DATAE IS NULL)") + filter;
     const auto report = [&](const char *code, const QString &sql, PadRegisterGaps::Gap gap) {
         const NamedStatement check {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
         if (PadRegisterGaps(QLatin1String(code), QStringLiteral("TCE_4111"),
@@ -50,7 +55,7 @@ void Tce4111File::writeBody(PadFileBody &body)
     };
     report("DIA_02", PadRegisterGaps::journalAccountsWithoutChart(inPeriod, join),
            PadRegisterGaps::Gap::Register);
-    report("DIA_03", JournalLineGaps::linesWithNullValues(join, inPeriodOrUndated),
+    report("DIA_03", JournalLineGaps::linesWithNullValues(join, inPeriodOrUnknown),
            PadRegisterGaps::Gap::Value);
     report("DIA_04", JournalLineGaps::accountsWithoutType(join, inPeriod),
            PadRegisterGaps::Gap::Value);

@@ -53,6 +53,15 @@ RegisterCodeUse oneCodeUse(const QString &findingCode, const QString &table, con
             table};
 }
 
+// A reason that holds when a row of table has column null and the other code column of the
+// used code, match: the row that would hold the code may be that one.
+Reason emptyCodeColumn(const QString &table, const QString &match, const QString &column)
+{
+    return {QStringLiteral("EXISTS (SELECT 1 FROM %1 R WHERE R.%2 IS NULL AND %3)")
+                    .arg(table, column, match),
+            table + u'.' + column, Gap::Value};
+}
+
 const QString organMatch = QStringLiteral("R.ORGAO = U.K1");
 const QString unitMatch = QStringLiteral("R.ORGAO = U.K1 AND R.UNIDADE = U.K2");
 const QString elementMatch = QStringLiteral(
@@ -66,8 +75,10 @@ RegisterCodeUse organUse()
             {CommitmentClassification::organ()},
             {QStringLiteral("B.ORGAO")},
             {unregistered(QStringLiteral("TABORGAO"), organMatch),
-             unregistered(QStringLiteral("TABUNIDADE"), organMatch)},
-            QStringLiteral("TABORGAO listado para a entidade")};
+             unregistered(QStringLiteral("TABUNIDADE"), organMatch),
+             emptyColumn(QStringLiteral("DESDIS"), organMatch, QStringLiteral("PODER"))},
+            QStringLiteral("TABORGAO listado para a entidade"),
+            {QStringLiteral("DESDIS.ORGAO")}};
 }
 
 RegisterCodeUse unitUse()
@@ -75,10 +86,15 @@ RegisterCodeUse unitUse()
     return {QStringLiteral("UNI_03"),
             {CommitmentClassification::organ(), CommitmentClassification::unit()},
             {QStringLiteral("B.ORGAO"), QStringLiteral("B.UNIDADE")},
-            {unregistered(QStringLiteral("TABUNIDADE"), unitMatch),
+            {emptyCodeColumn(QStringLiteral("TABUNIDADE"), QStringLiteral("R.UNIDADE = U.K2"),
+                             QStringLiteral("ORGAO")),
+             emptyCodeColumn(QStringLiteral("TABUNIDADE"), organMatch, QStringLiteral("UNIDADE")),
+             unregistered(QStringLiteral("TABUNIDADE"), unitMatch),
              emptyColumn(QStringLiteral("TABUNIDADE"), unitMatch, QStringLiteral("PODER")),
-             emptyColumn(QStringLiteral("TABUNIDADE"), unitMatch, QStringLiteral("CODTCE"))},
-            QStringLiteral("TABUNIDADE listado para a entidade")};
+             emptyColumn(QStringLiteral("TABUNIDADE"), unitMatch, QStringLiteral("CODTCE")),
+             emptyColumn(QStringLiteral("DESDIS"), unitMatch, QStringLiteral("PODER"))},
+            QStringLiteral("TABUNIDADE listado para a entidade"),
+            {QStringLiteral("DESDIS.ORGAO"), QStringLiteral("DESDIS.UNIDADE")}};
 }
 
 // The commitments' elements at the level EMPENHO writes them; the allocations' elements have
@@ -89,7 +105,11 @@ RegisterCodeUse elementUse()
             {CommitmentClassification::element()},
             {},
             {unregistered(QStringLiteral("TABCATEC"), elementMatch),
-             emptyColumn(QStringLiteral("TABCATEC"), elementMatch, QStringLiteral("VALIDO"))},
+             emptyColumn(QStringLiteral("TABCATEC"), elementMatch, QStringLiteral("VALIDO")),
+             {QStringLiteral("EXISTS (SELECT 1 FROM DESPES P INNER JOIN DESDIS R ON R.FICHA = "
+                             "P.FICHA WHERE P.CATEC IS NULL AND ")
+                      + elementMatch + u')',
+              QStringLiteral("DESPES.CATEC"), Gap::Value}},
             QStringLiteral("TABCATEC com VALIDO = 'S'")};
 }
 

@@ -1,5 +1,7 @@
 #include "CtaDispFile.h"
 
+#include "BankAccountGaps.h"
+
 #include "pad/PadFileBody.h"
 #include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
@@ -65,7 +67,8 @@ NamedStatement CtaDispFile::statement()
                         + QStringLiteral(" then 1 end as RECURSO_SEM_CADASTRO, ") + kinds + sources
                         + m_run.entity.joinAs(QStringLiteral("b"))
                         + whereClause(m_run.entity.filterAs(QStringLiteral("b"))) + balanceRecord
-                        + QStringLiteral(" and c.BALCO_TCE not like '11351%' order by c.BALCO_TCE");
+                        + QStringLiteral(" and c.BALCO_TCE not like '11351%' and a.BALCO is not "
+                                         "null order by c.BALCO_TCE");
     return {sql, {{QStringLiteral("MES_FIM"), Value(m_run.end.month())}}};
 }
 
@@ -101,6 +104,8 @@ void CtaDispFile::writeBody(PadFileBody &body)
     m_incorrect = PadRegisterGaps(QStringLiteral("CTA_02"), QStringLiteral("CTA_DISP"),
                                   QStringLiteral("a conta bancária"))
                           .report(body.connection(), leftOutStatement(), m_findings);
+    if (BankAccountGaps(m_run).report(body.connection(), m_findings))
+        m_incorrect = true;
     PadFileWriter::writeBody(body);
 }
 

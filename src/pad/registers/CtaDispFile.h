@@ -10,8 +10,8 @@ struct PadRun;
 // with a monthly balance record of the account's entity from month 1 to the period's last
 // month; accounts of ledger 11351 are left out. The account column follows vCampoConta. An
 // account of the entities without a detail, or whose court ledger account with balances is not
-// in the court chart, is left out and reported; one whose resource is not registered is written
-// and reported.
+// in the court chart, is left out and reported, as is one without ledger account or entity
+// (BankAccountGaps); one whose resource is not registered is written and reported.
 class CtaDispFile final : public PadFileWriter
 {
 public:

@@ -35,4 +35,9 @@ struct RegisterCodeUse
     // What is missing when no reason holds: the register row is there, and the file's own
     // conditions leave it out.
     QString listedRow;
+    // For a register that lists only the codes the allocations name, the allocation's columns
+    // of the code fields ("DESDIS.ORGAO"): a used code with an empty field can be in no line
+    // and is a finding naming the column. Empty for the others, whose empty codes are the
+    // expenditure files' own findings.
+    QStringList emptyCodeColumns = {};
 };

@@ -26,8 +26,9 @@ QString unitTypeCondition(const QString &tipo)
     return QString();
 }
 
-// The element code of one half of the element query, and what both halves share.
-QString elementSelect(const QString &catec)
+// The elements the commitments use, with the element code ending in catec, once per year of use
+// (the commitment's year of origin when carried over).
+QString usedElements(const QString &catec)
 {
     return QStringLiteral("SELECT DISTINCT   A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||")
            + catec
@@ -35,9 +36,15 @@ QString elementSelect(const QString &catec)
                    " AS CATEC,   A.NOME, A.TIPO_CAT, coalesce(COALESCE(case when B.ANO_RESTO = "
                    "'' then null else B.ANO_RESTO end, SUBSTRING(B.DATAE FROM 1 FOR 4)), "
                    "CAST(:ANO AS VARCHAR(4))) AS ANO "
-                   "FROM TABCATEC A LEFT JOIN DESPES B ON B.CATEC = A.CATEC "
+                   "FROM DESPES B INNER JOIN TABCATEC A ON A.CATEC = B.CATEC "
                    "WHERE A.VALIDO = 'S' ");
 }
+
+// The elements no commitment uses, at their own breakdown, in the run's year.
+const QString unusedElements = QStringLiteral(
+        "SELECT DISTINCT   A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||A.DESDOBRO||'000000' "
+        "AS CATEC,   A.NOME, A.TIPO_CAT, CAST(:ANO AS VARCHAR(4)) AS ANO FROM TABCATEC A "
+        "WHERE A.VALIDO = 'S' AND NOT EXISTS (SELECT 1 FROM DESPES B WHERE B.CATEC = A.CATEC) ");
 
 } // namespace
 
@@ -149,9 +156,10 @@ NamedStatement RegisterStatements::projativ(const PadRun &run, Connection &)
 NamedStatement RegisterStatements::rubrica(const PadRun &run, Connection &)
 {
     const QString elements
-            = elementSelect(QStringLiteral("A.DESDOBRO||'000000'")) + QStringLiteral("UNION ")
-              + elementSelect(QStringLiteral("COALESCE(B.DESDOBRO, A.DESDOBRO)||"
-                                             "COALESCE(REPLACE(B.SUBDESDOBRO,'.',''), '000000')"));
+            = usedElements(QStringLiteral("A.DESDOBRO||'000000'")) + QStringLiteral("UNION ")
+              + usedElements(QStringLiteral("COALESCE(B.DESDOBRO, A.DESDOBRO)||"
+                                            "COALESCE(REPLACE(B.SUBDESDOBRO,'.',''), '000000')"))
+              + QStringLiteral("UNION ") + unusedElements;
     return withYear(QStringLiteral("SELECT ANO, CATEC, NOME, TIPO_CAT, CATEC AS NIVEL FROM (")
                             + elements + QStringLiteral(") ORDER BY CATEC, ANO"),
                     run);

@@ -91,10 +91,13 @@ QString UnlistedCodes::reasons() const
 
 NamedStatement UnlistedCodes::usedCodes() const
 {
-    // A null code is EMPENHO's or BAL_DESP's own finding.
-    QStringList present;
-    for (int key = 1; key <= int(m_register.codeUse.commitmentCodes.size()); ++key)
-        present << QStringLiteral("V.K%1 IS NOT NULL").arg(key);
+    // A null code is EMPENHO's or BAL_DESP's own finding, and the register's only where it
+    // names the empty columns.
+    QStringList present {QStringLiteral("1 = 1")};
+    for (int key = 1; key <= int(m_register.codeUse.commitmentCodes.size()); ++key) {
+        if (m_register.codeUse.emptyCodeColumns.isEmpty())
+            present << QStringLiteral("V.K%1 IS NOT NULL").arg(key);
+    }
     const QString grouped = QStringLiteral("SELECT ") + keyColumns(QString())
                             + QStringLiteral(", SUM(EMPENHOS) AS EMPENHOS, SUM(FICHAS) AS FICHAS "
                                              "FROM (")
@@ -125,6 +128,16 @@ bool UnlistedCodes::report(Connection &connection, const QSet<QString> &listed,
         QStringList values;
         for (int key = 0; key < keys; ++key)
             values << cursor.text(key);
+        if (const int empty = emptyKey(cursor); empty >= 0) {
+            any = true;
+            values[empty] = QStringLiteral("(vazio)");
+            if (findings) {
+                findings(finding(values.join(u'/'),
+                                 m_register.codeUse.emptyCodeColumns.value(empty), true,
+                                 cursor.integer(commitmentCount), cursor.integer(allocationCount)));
+            }
+            continue;
+        }
         const QStringList code = RegisterLine::codeFields(m_register, values);
         if (listed.contains(code.join(QString())))
             continue;
@@ -136,6 +149,16 @@ bool UnlistedCodes::report(Connection &connection, const QSet<QString> &listed,
         }
     }
     return any;
+}
+
+// The first code column of the row that is null, or -1.
+int UnlistedCodes::emptyKey(const RowCursor &row) const
+{
+    for (int key = 0; key < int(m_register.codeUse.commitmentCodes.size()); ++key) {
+        if (row.isNull(key))
+            return key;
+    }
+    return -1;
 }
 
 PadFinding UnlistedCodes::finding(const QString &code, const QString &missing, bool emptyColumn,

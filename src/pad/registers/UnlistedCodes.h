@@ -8,6 +8,7 @@
 #include <QString>
 
 class Connection;
+class RowCursor;
 struct BudgetRegister;
 struct PadRun;
 
@@ -15,7 +16,8 @@ struct PadRun;
 // (EMPENHO, LIQUIDAC, PAGAMENT, BAL_DESP write them) and its file does not list: a line of
 // another file then refers to a code the court does not receive. Each is a finding of the
 // register file naming the code, what is missing (the register row, an empty column of it, or
-// the row the file's conditions leave out) and how many commitments and allocations use it.
+// the row the file's conditions leave out) and how many commitments and allocations use it; for
+// a register of the allocations' codes, a used code with an empty field names that column.
 class UnlistedCodes
 {
 public:
@@ -31,6 +33,7 @@ public:
                 const PadFindingSink &findings) const;
 
 private:
+    int emptyKey(const RowCursor &row) const;
     QString keyColumns(const QString &alias) const;
     QString commitments() const;
     QString allocations() const;

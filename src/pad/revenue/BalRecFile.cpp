@@ -2,6 +2,7 @@
 
 #include "DeductionsWithoutChart.h"
 #include "NullRevenueAmounts.h"
+#include "RevenueLineGaps.h"
 #include "RevenueRowType.h"
 #include "UnusableRevenueCodes.h"
 
@@ -47,6 +48,8 @@ std::vector<NamedStatement> BalRecFile::statements() const
             UnusableRevenueCodes(m_run, m_connection).statement(),
             DeductionsWithoutChart(m_run, m_connection).statement(),
             NullRevenueAmounts(m_run, m_connection).statement(),
+            RevenueLineGaps(m_run, m_connection).emptyCodes(),
+            RevenueLineGaps(m_run, m_connection).missingRows(),
             m_statements.levels(),
             m_statements.deductions()};
 }
@@ -60,13 +63,18 @@ bool BalRecFile::hasValidCodes() const
     return found;
 }
 
+// Without a valid code the chart holds none of the entity's codes: each code moved is told.
 void BalRecFile::writeBody(PadFileBody &body)
 {
+    UnusableRevenueCodes(m_run, m_connection)
+            .report(QStringLiteral("BREC_02"), QStringLiteral("BAL_REC"), m_findings);
     if (!hasValidCodes())
         return;
     body.setHadRecords();
-    UnusableRevenueCodes(m_run, m_connection)
-            .report(QStringLiteral("BREC_02"), QStringLiteral("BAL_REC"), m_findings);
+    if (RevenueLineGaps(m_run, m_connection)
+                .report(QStringLiteral("BREC_05"), QStringLiteral("BREC_06"),
+                        QStringLiteral("BAL_REC"), m_findings))
+        m_leftOut = true;
     m_leftOut = DeductionsWithoutChart(m_run, m_connection)
                         .report(QStringLiteral("BREC_03"), QStringLiteral("BAL_REC"), m_findings);
     if (NullRevenueAmounts(m_run, m_connection)

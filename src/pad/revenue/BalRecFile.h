@@ -17,7 +17,9 @@ struct PadRun;
 // without a line. A revenue code the chart leaves without a usable row is a finding
 // (UnusableRevenueCodes); a deduction whose revenue code the chart lacks has no row and is a
 // finding that ends the file as incorrect (DeductionsWithoutChart), as is an empty amount of a
-// revenue line, which no row sums (NullRevenueAmounts). Lines are written as the rows
+// revenue line, which no row sums (NullRevenueAmounts), and a forecast, collection or
+// alteration without code or without its forecast or revenue line (RevenueLineGaps). Lines are
+// written as the rows
 // arrive; the writer holds nothing but the column positions. An amount or code that does not fit
 // its field is cut and reported.
 class BalRecFile final : public PadFileWriter

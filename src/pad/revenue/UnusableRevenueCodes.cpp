@@ -8,13 +8,17 @@
 
 namespace {
 
-// Why the chart cannot hold the code's amounts.
+// Why the chart cannot hold the code's amounts; an empty type or level is named as a column.
 QString reasonOf(const RowCursor &row)
 {
     if (row.integer(row.column(u"NA_TABELA")) == 0)
         return QStringLiteral("A receita não está no plano de receitas");
+    if (row.isNull(row.column(u"TIPO")))
+        return QStringLiteral("O campo RECTAB.TIPO da receita está vazio no plano de receitas");
     if (row.text(row.column(u"TIPO")).trimmed() != u"A")
         return QStringLiteral("A receita não é analítica no plano de receitas");
+    if (row.integer(row.column(u"COM_NIVEL")) == 0)
+        return QStringLiteral("O campo RECTAB.NIVEL da receita está vazio no plano de receitas");
     return QStringLiteral("A receita não tem nível de 1 a 11 no plano de receitas");
 }
 
@@ -28,8 +32,8 @@ UnusableRevenueCodes::UnusableRevenueCodes(const PadRun &run, Connection &connec
 NamedStatement UnusableRevenueCodes::statement() const
 {
     const QString sql
-            = QStringLiteral("SELECT D.CODRE, MAX(T.TIPO) AS TIPO, COUNT(T.CODRE) AS NA_TABELA "
-                             "FROM RECDIS D")
+            = QStringLiteral("SELECT D.CODRE, MAX(T.TIPO) AS TIPO, COUNT(T.CODRE) AS NA_TABELA, "
+                             "COUNT(T.NIVEL) AS COM_NIVEL FROM RECDIS D")
               + m_run.entity.joinAs(QStringLiteral("D"))
               + QStringLiteral(" LEFT JOIN RECTAB T ON T.CODRE = D.CODRE "
                                "WHERE NOT (D.CODRE LIKE '9%') AND NOT ")

@@ -18,8 +18,8 @@ class UnusableRevenueCodes
 public:
     UnusableRevenueCodes(const PadRun &run, Connection &connection);
 
-    // One row per code, in code order: CODRE, TIPO of its chart row and NA_TABELA, 0 when the
-    // chart has no row of the code.
+    // One row per code, in code order: CODRE, TIPO of its chart row, NA_TABELA, 0 when the
+    // chart has no row of the code, and COM_NIVEL, 0 when its row has no level.
     NamedStatement statement() const;
     // One finding per code, of the finding code and the file (its type).
     void report(const QString &findingCode, const QString &file,

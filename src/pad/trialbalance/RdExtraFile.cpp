@@ -80,6 +80,16 @@ void RdExtraFile::writeBody(PadFileBody &body)
     report("EXTRA_02", withoutChart, PadRegisterGaps::Gap::Register);
     report("EXTRA_03", withoutBalance + QStringLiteral(" UNION ") + withoutType,
            PadRegisterGaps::Gap::Value);
+    // Without any account in the list, no balance is extra-budgetary: the file would be empty
+    // for want of the list, not of balances.
+    const QString withoutList
+            = QStringLiteral("SELECT DISTINCT 'UG: ' || A.UG AS ROW_KEY, 'EXTRA' AS MISSING FROM "
+                             "CONPLA_TCE_MES A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG ")
+              + join
+              + QStringLiteral("WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 AND NOT EXISTS "
+                               "(SELECT 1 FROM EXTRA)")
+              + filter;
+    report("EXTRA_04", withoutList, PadRegisterGaps::Gap::Register);
     PadFileWriter::writeBody(body);
 }
 

@@ -10,7 +10,8 @@ struct PadRun;
 // positive balance and "D" for a negative one. The period plays no part. An amount or code that
 // does not fit its field is cut and reported. The balance of an extra-budgetary account the
 // court chart lacks or whose type it leaves empty, and an empty balance, are left out and
-// reported; an account outside the extra-budgetary list is simply none of this file's.
+// reported; an account outside the extra-budgetary list is simply none of this file's, and a
+// list without any account is reported.
 class RdExtraFile final : public PadFileWriter
 {
 public:

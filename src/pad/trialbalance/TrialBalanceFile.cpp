@@ -68,8 +68,8 @@ void TrialBalanceFile::writeBody(PadFileBody &body)
 }
 
 // The journal lines and chart accounts whose amounts no line carries, each a finding: of an
-// account the chart lacks, with an empty amount or date, of an account whose type or level code
-// is empty.
+// account the chart lacks, with an empty amount, date, account, kind or resource, of an account
+// whose type or level code is empty.
 void TrialBalanceFile::reportGaps()
 {
     const QString file = PadFileItems::info(m_kind.item).text;
@@ -82,6 +82,8 @@ void TrialBalanceFile::reportGaps()
     report("BVER_02", QStringLiteral("o lançamento"), m_statements.accountsWithoutChart(),
            PadRegisterGaps::Gap::Register);
     report("BVER_03", QStringLiteral("o lançamento"), m_statements.linesWithNullValues(),
+           PadRegisterGaps::Gap::Value);
+    report("BVER_06", QStringLiteral("o lançamento"), m_statements.linesWithoutResource(),
            PadRegisterGaps::Gap::Value);
     report("BVER_04", QStringLiteral("a conta no plano de contas"),
            m_statements.chartAccountsWithNullColumns(), PadRegisterGaps::Gap::Value);

@@ -129,9 +129,9 @@ QString TrialBalanceStatements::journalTotals(const QString &keys, int keyCount)
            + QStringLiteral("FROM CONDIA_TCE A ") + m_run.entity.joinOn(QStringLiteral("A.UG"))
            + QStringLiteral("WHERE ") + entriesUpTo(u"A")
            + QStringLiteral("AND (%1 OR %2) AND ").arg(opening, closing)
-           + JournalLineGaps::countable(QStringLiteral("A"))
-           + m_run.entity.filterOn(QStringLiteral("A.UG")) + QStringLiteral(" GROUP BY ")
-           + groups.join(QStringLiteral(", "));
+           + JournalLineGaps::countable(QStringLiteral("A")) + QStringLiteral(" AND ")
+           + resourceKnown(u"A") + m_run.entity.filterOn(QStringLiteral("A.UG"))
+           + QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
 }
 
 // The journal line columns the resource is made of.
@@ -151,6 +151,23 @@ QString TrialBalanceStatements::resourceColumn(QStringView alias) const
                       ? QStringLiteral("SUBSTRING(%1.VINGRUPO FROM 3 FOR 1) || %1.VINCODIGO")
                                 .arg(alias)
                       : QStringLiteral("%1.FONCODIGO").arg(alias);
+    return QStringLiteral("CASE WHEN ") + takesResource(alias) + QStringLiteral(" THEN ") + resource
+           + QStringLiteral(" ELSE '0000' END");
+}
+
+// The journal line of alias has its resource, or its account takes none.
+QString TrialBalanceStatements::resourceKnown(QStringView alias) const
+{
+    QStringList present;
+    for (const QString &column : resourceSources())
+        present << QStringLiteral("%1.%2 IS NOT NULL").arg(alias, column);
+    return QStringLiteral("(NOT ") + takesResource(alias) + QStringLiteral(" OR ")
+           + present.join(QStringLiteral(" AND ")) + u')';
+}
+
+// The account of the row of alias is one of the kind's prefixes, whose lines carry a resource.
+QString TrialBalanceStatements::takesResource(QStringView alias) const
+{
     QStringList prefixes;
     for (const QString &prefix : m_kind.resourcePrefixes) {
         prefixes << QStringLiteral("SUBSTRING(%1.BALCO FROM 1 FOR %2) = '%3'")
@@ -158,8 +175,7 @@ QString TrialBalanceStatements::resourceColumn(QStringView alias) const
                             .arg(prefix.size())
                             .arg(prefix);
     }
-    return QStringLiteral("CASE WHEN ") + prefixes.join(QStringLiteral(" OR "))
-           + QStringLiteral(" THEN ") + resource + QStringLiteral(" ELSE '0000' END");
+    return u'(' + prefixes.join(QStringLiteral(" OR ")) + u')';
 }
 
 // "(Z.IE <= 30) " for the journal's alias Z, or 34 with the closing entries.
@@ -168,17 +184,42 @@ QString TrialBalanceStatements::entriesUpTo(QStringView alias) const
     return QStringLiteral("(%1.IE <= %2) ").arg(alias).arg(m_kind.lastEntryKind);
 }
 
+// A line without account is one of linesWithNullValues().
 NamedStatement TrialBalanceStatements::accountsWithoutChart() const
 {
     return journalCheck(PadRegisterGaps::journalAccountsWithoutChart(
-            journalLines(QString()), m_run.entity.joinOn(QStringLiteral("A.UG"))));
+            QStringLiteral("A.BALCO IS NOT NULL AND ") + journalLines(QString()),
+            m_run.entity.joinOn(QStringLiteral("A.UG"))));
 }
 
+// A line of no kind is of none of the kinds the file reads, and may be one of them.
 NamedStatement TrialBalanceStatements::linesWithNullValues() const
 {
     return journalCheck(JournalLineGaps::linesWithNullValues(
             m_run.entity.joinOn(QStringLiteral("A.UG")),
-            journalLines(QStringLiteral(" OR A.DATAE IS NULL"))));
+            journalLines(QStringLiteral(" OR A.DATAE IS NULL"),
+                         QStringLiteral(" OR ")
+                                 + JournalLineGaps::withoutKindButEvent(QStringLiteral("A")))));
+}
+
+// One row per line the sums read but for its empty resource, naming the first empty column.
+NamedStatement TrialBalanceStatements::linesWithoutResource() const
+{
+    QString missing = QStringLiteral("CASE");
+    QStringList anyNull;
+    for (const QString &column : resourceSources()) {
+        missing += QStringLiteral(" WHEN A.%1 IS NULL THEN 'CONDIA_TCE.%1'").arg(column);
+        anyNull << QStringLiteral("A.%1 IS NULL").arg(column);
+    }
+    return journalCheck(
+            QStringLiteral("SELECT 'UG: ' || A.UG || ', CONTA: ' || A.BALCO || "
+                           "COALESCE(', SEQ_SAGRES: ' || A.SEQ_SAGRES, '') AS ROW_KEY, ")
+            + missing + QStringLiteral(" END AS MISSING FROM CONDIA_TCE A ")
+            + m_run.entity.joinOn(QStringLiteral("A.UG")) + QStringLiteral("WHERE ")
+            + journalLines(QString()) + QStringLiteral(" AND ")
+            + JournalLineGaps::countable(QStringLiteral("A")) + QStringLiteral(" AND ")
+            + takesResource(u"A") + QStringLiteral(" AND (") + anyNull.join(QStringLiteral(" OR "))
+            + QStringLiteral(") ORDER BY 1, 2"));
 }
 
 NamedStatement TrialBalanceStatements::chartAccountsWithNullColumns() const
@@ -200,10 +241,11 @@ NamedStatement TrialBalanceStatements::syntheticAccountsWithLines() const
 }
 
 // The journal lines of A (CONDIA_TCE) that the sums read, whatever their amounts, and those
-// that orAlso adds ("OR ...") to the date condition.
-QString TrialBalanceStatements::journalLines(const QString &orAlso) const
+// that orAlso adds ("OR ...") to the date condition and orKind to the kind condition.
+QString TrialBalanceStatements::journalLines(const QString &orAlso, const QString &orKind) const
 {
-    return entriesUpTo(u"A") + QStringLiteral("AND (A.IE <= 1 OR A.DATAE <= :DTFIM") + orAlso + u')'
+    return u'(' + entriesUpTo(u"A") + orKind
+           + QStringLiteral(") AND (A.IE <= 1 OR A.DATAE <= :DTFIM") + orAlso + u')'
            + m_run.entity.filterOn(QStringLiteral("A.UG"));
 }
 

@@ -38,9 +38,12 @@ public:
     // The accounts of the journal lines the sums read that the chart lacks: their amounts are
     // in no line (PadRegisterGaps columns).
     NamedStatement accountsWithoutChart() const;
-    // The journal lines the sums would read but for a null debit, credit or date: no line
-    // counts them (PadRegisterGaps columns).
+    // The journal lines the sums would read but for a null debit, credit, date, account or kind
+    // of entry: no line counts them (PadRegisterGaps columns).
     NamedStatement linesWithNullValues() const;
+    // The journal lines the sums would read but for an empty resource of an account that takes
+    // one: no line counts them (PadRegisterGaps columns).
+    NamedStatement linesWithoutResource() const;
     // The chart accounts whose type or code at a level is null, of those the synthetic levels
     // list or that the journal lines the sums read carry: the account has no line or its amounts
     // miss a level's totals (PadRegisterGaps columns).
@@ -55,8 +58,10 @@ private:
     QString journalTotals(const QString &keys, int keyCount) const;
     QStringList resourceSources() const;
     QString resourceColumn(QStringView alias) const;
+    QString resourceKnown(QStringView alias) const;
+    QString takesResource(QStringView alias) const;
     QString entriesUpTo(QStringView alias) const;
-    QString journalLines(const QString &orAlso) const;
+    QString journalLines(const QString &orAlso, const QString &orKind = QString()) const;
     NamedStatement journalCheck(const QString &sql) const;
 
     const PadRun &m_run;
