@@ -1,7 +1,9 @@
 #include "AppExceptionMessages.h"
 
+#include "RecordChanged.h"
 #include "RecordInUse.h"
 
+#include "platform/dataset/DataSetError.h"
 #include "platform/text/Delphi.h"
 
 #include <functional>
@@ -170,6 +172,8 @@ const std::vector<Row> &dataSetRows()
                                   + QStringLiteral(" deve ser preenchido!!")));
              }},
             {has(QStringLiteral("Record locked by another user")), says(RecordInUse::text())},
+            {[](const QString &M, const QString &) { return DataSetError::isRecordChanged(M); },
+             says(RecordChanged::text())},
             {equals(QStringLiteral("Record/Key deleted")),
              says(QStringLiteral("Este registro foi excluído por outro usuário!!"))},
             {has(QStringLiteral("Field value required")),
