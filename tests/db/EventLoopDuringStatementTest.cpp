@@ -1,5 +1,6 @@
 #include "FixtureDatabase.h"
 #include "HeldRows.h"
+#include "WaitBound.h"
 #include "googletest.h"
 
 #include "platform/db/DatabaseError.h"
@@ -10,8 +11,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 namespace {
 
@@ -58,20 +65,40 @@ protected:
 
     void hold()
     {
+        m_fallback = {};
         holder.reset();
         holder = std::make_unique<HeldRows>(
                 database.parameters(),
                 QStringLiteral("UPDATE TABEMPRESA SET NOME = NOME WHERE EMPRESA = 1"));
         released = false;
+        m_given = false;
     }
 
-    // The colleague commits after the milliseconds, from the application's event loop.
+    // The colleague gives the row up after the milliseconds, from the application's event loop
+    // (a commit would leave the waiting write in conflict with it). Should the event loop not
+    // run meanwhile, a thread of the test gives it up after the wait bound, so that the test
+    // fails instead of waiting for ever.
     void releaseAfter(int milliseconds)
     {
         QTimer::singleShot(milliseconds, &timers, [this] {
-            holder->commit();
+            giveUp();
             released = true;
         });
+        m_fallback = std::jthread([this](std::stop_token stop) {
+            std::mutex mutex;
+            std::condition_variable_any never;
+            std::unique_lock lock(mutex);
+            never.wait_for(lock, stop, std::chrono::milliseconds(WaitBound::milliseconds),
+                           [] { return false; });
+            if (!stop.stop_requested())
+                giveUp();
+        });
+    }
+
+    void giveUp()
+    {
+        if (!m_given.exchange(true))
+            holder->rollback();
     }
 
     void renameOn(Connection &connection)
@@ -95,11 +122,15 @@ protected:
     std::unique_ptr<HeldRows> holder;
     bool released = false;
     Connection writer {database.parameters()};
+
+private:
+    std::atomic<bool> m_given {false};
+    std::jthread m_fallback;
 };
 
 // Each way a statement reaches the engine waits for the held row for a second and a half: the
-// event loop keeps ticking meanwhile, and the statement still ends as it would have, after the
-// colleague's commit, with its write stored.
+// event loop keeps ticking meanwhile, and the statement still ends as it would have, once the
+// colleague let the row go, with its write stored.
 TEST_F(EventLoopDuringStatementTest, TheEventLoopRunsWhileAStatementWaits)
 {
     struct Case
@@ -167,7 +198,7 @@ TEST_F(EventLoopDuringStatementTest, ACancellationFromTheEventLoopEndsTheWaiting
     ASSERT_TRUE(sinceCancel.isValid());
     EXPECT_LT(sinceCancel.elapsed(), 1000);
     EXPECT_FALSE(released);
-    holder->rollback();
+    giveUp();
     EXPECT_EQ(storedName(), QStringLiteral("A"));
 }
 
