@@ -500,9 +500,11 @@ TEST_F(LicitaconScreenTest, AMarkingOnAHeldTenderShowsItsWaitAndEndsInTheLockedR
                                               "WHERE NUMLIC = 10"));
     const WaitingWriteWatch watch(colleague, QStringLiteral("CADLICITACAO"));
     QString statusWhileWaiting;
+    // The window takes events while the write waits in the engine: the label is read until it
+    // tells the wait, which it does once the engine's first wait for the row has passed.
     const DuringTheWait duringTheWait(watch, [&] {
         statusWhileWaiting = child<QLabel>("lblStatus")->text();
-        return true;
+        return statusWhileWaiting.startsWith(QStringLiteral("Aguardando"));
     });
 
     try {
