@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -82,31 +81,25 @@ protected:
         auto *poll = new QTimer;
         poll->setInterval(10);
         const QDeadlineTimer deadline(WaitBound::milliseconds);
-        // The list loads its rows as it shows, while the window keeps handling events; it is
-        // ready once its own event loop runs, a level above the one it was opened from.
-        const int openedFrom = QThread::currentThread()->loopLevel();
-        QObject::connect(
-                poll, &QTimer::timeout, poll, [poll, action, &opened, deadline, openedFrom] {
-                    for (QWidget *window : QApplication::topLevelWidgets()) {
-                        auto *list = qobject_cast<TFrmSelecaoLicit *>(window);
-                        if (!list || !list->isVisible()
-                            || QThread::currentThread()->loopLevel() <= openedFrom)
-                            continue;
-                        poll->stop();
-                        poll->deleteLater();
-                        opened = true;
-                        action(*list);
-                        QTest::mouseClick(childOf<QPushButton>(*list, "btnFechar"), Qt::LeftButton);
-                        return;
-                    }
-                    if (deadline.hasExpired()) {
-                        poll->stop();
-                        poll->deleteLater();
-                        ADD_FAILURE()
-                                << "The list of tenders and contracts sent never opened; closed: "
-                                << ModalWindows::closeAll().join(u", ").toStdString();
-                    }
-                });
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, action, &opened, deadline] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *list = qobject_cast<TFrmSelecaoLicit *>(window);
+                if (!list || !list->isVisible())
+                    continue;
+                poll->stop();
+                poll->deleteLater();
+                opened = true;
+                action(*list);
+                QTest::mouseClick(childOf<QPushButton>(*list, "btnFechar"), Qt::LeftButton);
+                return;
+            }
+            if (deadline.hasExpired()) {
+                poll->stop();
+                poll->deleteLater();
+                ADD_FAILURE() << "The list of tenders and contracts sent never opened; closed: "
+                              << ModalWindows::closeAll().join(u", ").toStdString();
+            }
+        });
         poll->start();
         return poll;
     }
