@@ -111,9 +111,11 @@ void EngineCallThread::keepCancelling()
 
 bool EngineCallThread::onApplicationThread()
 {
+    // A program without windows (a driver, a benchmark) has nothing to keep alive: its calls
+    // run on its own thread and cost no hand-over per row.
     const QCoreApplication *application = QCoreApplication::instance();
-    return application && !QCoreApplication::closingDown()
-           && application->thread() == QThread::currentThread();
+    return application && application->inherits("QGuiApplication")
+           && !QCoreApplication::closingDown() && application->thread() == QThread::currentThread();
 }
 
 void EngineCallThread::runWhileHandlingEvents(const std::function<void()> &call)

@@ -16,7 +16,7 @@
 // the connection's own while the calling thread keeps handling window events, so that the
 // window repaints and takes "Cancelar", Esc and its close button while the engine works: a
 // long statement, a lock wait or an attach never freezes it. A call made on any other thread,
-// or with no application, runs at once on the caller's thread.
+// or with no application that shows windows, runs at once on the caller's thread.
 //
 // The calls of one connection run one at a time, in the order they were made: a call made by
 // an event handled while another waits runs after it, never beside it on the attachment.
