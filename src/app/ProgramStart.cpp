@@ -37,12 +37,12 @@ constexpr int signalExitBase = 128;
 
 // SIGTERM (a session that ends) and SIGINT end the program as closing its window does: a run
 // in progress is asked to stop as its "Cancelar" asks it (the statement it waits on was already
-// cancelled), the open screens close through their own close (where some keep what was typed),
-// the event loops end, and the data modules close their connections on the way out.
+// cancelled) and the event loops end. The signal may arrive inside a handler of a screen (a
+// message box open over a save): the screens close only once every handler has returned (see
+// run()), never under one that still works on the screen's data.
 void endOnSignal()
 {
     RunLock::requestStop();
-    QApplication::closeAllWindows();
     QCoreApplication::exit(0);
 }
 
@@ -66,6 +66,7 @@ ProgramStart::ProgramStart()
     setAtivaAppExceptionHook(AtivaAppException);
     m_dm = create(dm);
     m_cancellation.cancelOn(m_dm->connections());
+    RunLock::setStatementCancellation([this] { m_cancellation.cancelAll(); });
     m_dmLicitacon = create(dmLicitacon);
     m_dmPAD = create(dmPAD);
     m_dmGeralKOVAL = create(dmGeralKOVAL);
@@ -74,6 +75,7 @@ ProgramStart::ProgramStart()
 
 ProgramStart::~ProgramStart()
 {
+    RunLock::setStatementCancellation({});
     m_cancellation.forget();
     release(m_DMImg, DMImg);
     release(m_dmGeralKOVAL, dmGeralKOVAL);
@@ -88,7 +90,12 @@ int ProgramStart::run(const std::function<void()> &createMainForm)
 {
     const int status = runUntilTheEnd(createMainForm);
     const int signalNumber = TerminationSignals::firstSignal();
-    return signalNumber != 0 ? signalExitBase + signalNumber : status;
+    if (signalNumber == 0)
+        return status;
+    // The open screens close through their own close (where some keep what was typed); the
+    // data modules close their connections on the way out.
+    QApplication::closeAllWindows();
+    return signalExitBase + signalNumber;
 }
 
 int ProgramStart::runUntilTheEnd(const std::function<void()> &createMainForm)

@@ -9,6 +9,7 @@
 #include "export/ExportFileBody.h"
 #include "export/ExportFileStatus.h"
 #include "export/ExportRunStopped.h"
+#include "export/StoppedStatement.h"
 
 #include "platform/db/RowCursor.h"
 #include "platform/fs/WindowsPath.h"
@@ -50,7 +51,7 @@ bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
             },
             m_observer);
     LicitaconFileBody fileBody(body, info.name, m_findings);
-    writer.writeBody(fileBody);
+    StoppedStatement::runBody(m_observer, [&] { writer.writeBody(fileBody); });
     m_documents.makeDurable();
     // The header is a line of the file besides the records.
     const qint64 lineCount = body.lineCount() + 1;

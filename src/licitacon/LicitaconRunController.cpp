@@ -12,6 +12,7 @@
 #include "export/ExportRunStopped.h"
 #include "export/ExportRunWait.h"
 #include "export/OutputFolderLock.h"
+#include "export/StoppedStatement.h"
 
 #include "shell/HeldRowWait.h"
 
@@ -71,7 +72,8 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
         const HeldRowWait::Shown waitShown({ExportRunWait::show(m_parts.observer),
                                             ExportRunWait::keepWaiting(m_parts.observer)});
         startRun();
-        runFiles(run, files, marking, outcome);
+        StoppedStatement::runBody(m_parts.observer,
+                                  [&] { runFiles(run, files, marking, outcome); });
         reportOutcome(outcome);
     } catch (const ExportRunStopped &) {
         outcome.stopped = true;

@@ -225,11 +225,13 @@ bool TFrmSelecaoLicit::moveFocusOnKey(QObject *watched, QKeyEvent *event)
     return false;
 }
 
-void TFrmSelecaoLicit::showEvent(QShowEvent *event)
+// The lists load before the window shows: the window's events are handled while the engine
+// reads them, and a click on a list shown half loaded would act on rows not yet there.
+void TFrmSelecaoLicit::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (visible && !isVisible())
         FormShow();
+    QDialog::setVisible(visible);
 }
 
 void TFrmSelecaoLicit::FormShow()

@@ -39,8 +39,9 @@ public:
     // The entities whose sent rows are listed.
     QList<int> _empresa;
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -299,6 +299,7 @@ void TfrmGeraArquivoTXTLicitaCon::showErrorTab()
 void TfrmGeraArquivoTXTLicitaCon::BitPararClick()
 {
     m_stopRequested = true;
+    RunLock::cancelStatements();
     QCoreApplication::processEvents();
 }
 

@@ -8,6 +8,7 @@
 #include "PadWriteError.h"
 
 #include "export/ExportFileStatus.h"
+#include "export/StoppedStatement.h"
 #include "shell/funcoes.h"
 
 #include "platform/fs/WindowsPath.h"
@@ -41,7 +42,7 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
     if (!file.writeLine(CabecalhoPAD(m_run, writer.header())))
         throw padWriteError(path, file.errorString());
     PadFileBody body(m_connection, file, path, m_observer, findingType(item.fileName), m_findings);
-    writer.writeBody(body);
+    StoppedStatement::runBody(m_observer, [&] { writer.writeBody(body); });
     checkEnd();
     m_observer.stepTotalProgress();
     if (writer.cutShort())

@@ -11,6 +11,7 @@
 #include "export/EntityGroup.h"
 #include "export/ExportOutcome.h"
 #include "export/ExportRunWait.h"
+#include "export/StoppedStatement.h"
 #include "shell/HeldRowWait.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -51,7 +52,7 @@ void PadRunController::GERA_PAD(const PadRun &run)
             if (!m_parts.observer.endRequested())
                 Messages::dialog(QStringLiteral("Operação Cancelada!"), Message::Type::Error);
         } else {
-            runItems(run, outcome);
+            StoppedStatement::runBody(m_parts.observer, [&] { runItems(run, outcome); });
             reportOutcome(outcome);
         }
     } catch (const PadRunStopped &) {

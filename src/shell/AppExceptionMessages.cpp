@@ -1,9 +1,10 @@
 #include "AppExceptionMessages.h"
 
+#include "RecordChanged.h"
+#include "RecordInUse.h"
 #include "shell/ConnectionLossMessage.h"
 
-#include "RecordInUse.h"
-
+#include "platform/dataset/DataSetError.h"
 #include "platform/text/Delphi.h"
 
 #include <functional>
@@ -172,6 +173,8 @@ const std::vector<Row> &dataSetRows()
                                   + QStringLiteral(" deve ser preenchido!!")));
              }},
             {has(QStringLiteral("Record locked by another user")), says(RecordInUse::text())},
+            {[](const QString &M, const QString &) { return DataSetError::isRecordChanged(M); },
+             says(RecordChanged::text())},
             {equals(QStringLiteral("Record/Key deleted")),
              says(QStringLiteral("Este registro foi excluído por outro usuário!!"))},
             {has(QStringLiteral("Field value required")),

@@ -5,6 +5,7 @@
 std::vector<RunLock *> RunLock::s_holders;
 std::atomic<int> RunLock::s_heldCount {0};
 bool RunLock::s_stopRequested = false;
+std::function<void()> RunLock::s_cancelStatements;
 
 RunLock::RunLock(std::function<void()> stop)
     : m_stop(std::move(stop))
@@ -28,4 +29,15 @@ void RunLock::requestStop()
         if (holder->m_stop)
             holder->m_stop();
     }
+}
+
+void RunLock::setStatementCancellation(std::function<void()> cancel)
+{
+    s_cancelStatements = std::move(cancel);
+}
+
+void RunLock::cancelStatements()
+{
+    if (!s_holders.empty() && s_cancelStatements)
+        s_cancelStatements();
 }

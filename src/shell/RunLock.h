@@ -27,10 +27,17 @@ public:
     static void requestStop();
     // Whether the runs still holding a lock were asked to stop: they are on their way out.
     static bool stopRequested() { return s_stopRequested; }
+    // How a stop reaches the statement a run waits on: the program's cancellation of the
+    // statements in flight on its connections, the one a signal uses. Set by the program's start.
+    static void setStatementCancellation(std::function<void()> cancel);
+    // A run's "Cancelar": the statement the run waits on ends at once (the run then stops), so
+    // that the stop does not wait for the engine.
+    static void cancelStatements();
 
 private:
     std::function<void()> m_stop;
     static std::vector<RunLock *> s_holders;
     static std::atomic<int> s_heldCount;
     static bool s_stopRequested;
+    static std::function<void()> s_cancelStatements;
 };

@@ -5,9 +5,11 @@
 #include "shell/DatabaseOpenMessage.h"
 #include "shell/DiretorioIni.h"
 #include "shell/ProgramTermination.h"
+#include "shell/RecordChanged.h"
 #include "shell/RecordInUse.h"
 #include "shell/RetornaCaminho.h"
 
+#include "platform/dataset/DataSetError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
@@ -203,6 +205,10 @@ bool InterpretaErroBanco(const QString &Mensagem)
     // The locked-record text is the translation already; none of the markers below is in it.
     if (RecordInUse::tells(M)) {
         showError(M);
+        return true;
+    }
+    if (DataSetError::isRecordChanged(M)) {
+        showError(RecordChanged::text());
         return true;
     }
     bool tratado = false;

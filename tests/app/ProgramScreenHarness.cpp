@@ -3,16 +3,20 @@
 // the side bar, "visualizacao" opens that screen and the preview of its first report, "pad" opens
 // the PAD screen and starts a run of the expenditure files of entity 1 for January into the
 // folder given, "parametros" opens CONFIGURAÇÃO → Parâmetros, changes "Máscara da rubrica" to
-// "00" and presses "Confirmar" once the file "confirmar" is in the folder given.
+// "00" and presses "Confirmar" once the file "confirmar" is in the folder given, "codelist" opens
+// the PAD screen on entity 1, shows the court code list named third ("Orgao", "Funcao") and
+// deletes its first row with a write wait of one second: the caller holds the list's rows, so
+// the delete ends in the "Erro" box that names the record.
 // It prints "pronto" on its output once the moment is reached, then waits for its end like the
 // program. For "pad" that is as the button is pressed, for "parametros" before: what it starts
 // holds the program's thread, so where it waits is for the caller to see from outside (the
 // database's monitoring).
-// Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder>]
+// Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder> | <list>]
 
 #include "ProgramMain.h"
 
 #include "platform/report/ReportPreview.h"
+#include "shell/KovalParamIni.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
 
@@ -20,10 +24,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -140,6 +146,50 @@ void confirmParameters(TFrmPrincipalRS &window, const QString &folder)
                        [&window] { child<QToolButton>(window, "SpeedButton4")->click(); });
 }
 
+// The modal message box open now, if any.
+QMessageBox *openBox()
+{
+    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+}
+
+// "Sim" to the delete's question; "pronto" once the box that ends the wait is open.
+void confirmDeleteUntilTheError()
+{
+    auto *answerer = new QTimer(qApp);
+    answerer->setInterval(20);
+    QObject::connect(answerer, &QTimer::timeout, [answerer] {
+        QMessageBox *box = openBox();
+        if (!box)
+            return;
+        if (box->windowTitle() == QLatin1String("Erro")) {
+            answerer->stop();
+            sayReady();
+            return;
+        }
+        if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+            yes->click();
+    });
+    answerer->start();
+}
+
+void deleteCodeListRow(TFrmPrincipalRS &window, const QString &list)
+{
+    KovalParamIni::write(QStringLiteral("TEMPO_ESPERA_REGISTRO"), QStringLiteral("1"));
+    child<QToolButton>(window, "SpeedButton3")->click();
+    child<QComboBox>(window, "cbGeraPadPor")->setCurrentIndex(0);
+    auto *entity = child<QLineEdit>(window, "edEmpresa");
+    entity->setText(QStringLiteral("1"));
+    // Leaving the entity opens its code lists.
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(entity, &left);
+    auto *pages = child<QTabWidget>(window, "pgPrincipal");
+    pages->setCurrentWidget(child<QWidget>(window, qPrintable(QStringLiteral("ts") + list)));
+    confirmDeleteUntilTheError();
+    QTimer::singleShot(0, &window, [&window, list] {
+        child<QPushButton>(window, qPrintable(QStringLiteral("BtnExcluir") + list))->click();
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -148,17 +198,19 @@ int main(int argc, char *argv[])
         return 2;
     ProgramFolder::setPath(QString::fromLocal8Bit(argv[1]));
     const QByteArray moment = argv[2];
-    const QString outputFolder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    return ProgramMain::run(argc, argv, [&moment, &outputFolder](TFrmPrincipalRS &window) {
+    const QString third = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    return ProgramMain::run(argc, argv, [&moment, &third](TFrmPrincipalRS &window) {
         if (moment == "relatorio") {
             openReportScreen(window);
             sayReady();
         } else if (moment == "visualizacao") {
             openPreview(window);
         } else if (moment == "pad") {
-            startPadRun(window, outputFolder);
+            startPadRun(window, third);
         } else if (moment == "parametros") {
-            confirmParameters(window, outputFolder);
+            confirmParameters(window, third);
+        } else if (moment == "codelist") {
+            deleteCodeListRow(window, third);
         }
     });
 }

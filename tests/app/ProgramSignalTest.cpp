@@ -300,4 +300,41 @@ TEST_F(ProgramSignalTest, ADialogsSaveWaitingOnAHeldRowEndsAtOnceOnSigtermStorin
     EXPECT_EQ(after.value(0).toString(), before);
 }
 
+struct HeldCodeList
+{
+    const char *tab;
+    const char *holdRows;
+};
+
+class ProgramSignalAfterAWaitTest : public ProgramSignalTest,
+                                    public testing::WithParamInterface<HeldCodeList>
+{ };
+
+// A delete on a court code list of the PAD screen meets its rows held by a transaction of the
+// test, waits its second and ends in the "Erro" box naming the record. SIGTERM with that box open
+// ends the program by its normal path: the screen closes only once the delete's handler has
+// returned, not under it while its dataset is still applying.
+TEST_P(ProgramSignalAfterAWaitTest, SigtermWithTheErrorBoxOpenEndsTheProgramNormally)
+{
+    const HeldCodeList &list = GetParam();
+    Connection holder(AccountingDatabase::parameters(yearDatabase()));
+    auto holding = std::make_unique<TransactionGuard>(holder);
+    Query(holder, QString::fromLatin1(list.holdRows)).execute();
+    ProgramProcess program(
+            QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+            {programFolder, QStringLiteral("codelist"), QString::fromLatin1(list.tab)});
+    ASSERT_TRUE(program.waitForLine("pronto")) << list.tab << ": no error box within a minute\n"
+                                               << program.said().toStdString();
+    expectPromptEnd(program, list.tab);
+    holding.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        CodeLists, ProgramSignalAfterAWaitTest,
+        testing::Values(HeldCodeList {"Orgao", "update KOVAL_ORGAO set ORGNOME = ORGNOME"},
+                        HeldCodeList {"Funcao", "update KOVAL_FUNCAO set FUNCNOME = FUNCNOME"}),
+        [](const testing::TestParamInfo<HeldCodeList> &info) {
+            return std::string(info.param.tab);
+        });
+
 } // namespace

@@ -21,7 +21,9 @@
 #include "shell/KovalParamIni.h"
 #include "shell/RetornaCaminho.h"
 #include "shell/RunLock.h"
+#include "shell/StatementCancellation.h"
 #include "shell/TFrmPesquisaEmpresa.h"
+#include "shell/Tdm.h"
 
 #include "controls/TEvDateEdit.h"
 #include "controls/TEvGauge.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -497,9 +500,11 @@ TEST_F(LicitaconScreenTest, AMarkingOnAHeldTenderShowsItsWaitAndEndsInTheLockedR
                                               "WHERE NUMLIC = 10"));
     const WaitingWriteWatch watch(colleague, QStringLiteral("CADLICITACAO"));
     QString statusWhileWaiting;
+    // The window takes events while the write waits in the engine: the label is read until it
+    // tells the wait, which it does once the engine's first wait for the row has passed.
     const DuringTheWait duringTheWait(watch, [&] {
         statusWhileWaiting = child<QLabel>("lblStatus")->text();
-        return true;
+        return statusWhileWaiting.startsWith(QStringLiteral("Aguardando"));
     });
 
     try {
@@ -798,6 +803,70 @@ TEST_F(LicitaconScreenTest, AnErrorLogThatCannotBeWrittenIsNamedWithItsReason)
                       + QStringLiteral(": o nome é de uma pasta."));
     EXPECT_EQ(sink->messages().first().type, Message::Type::Warning);
     EXPECT_TRUE(QDir(outputFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A statement of the engine's own that runs for minutes: the first row comes once the loop ends.
+const QString statementOfMinutes
+        = QStringLiteral("execute block returns (K varchar(1)) as declare I integer = 0; begin "
+                         "while (I < 1000000000) do I = I + 1; K = 'M'; suspend; end");
+
+// "Cancelar" pressed while the second file's statement runs in the engine, once as it is and
+// once after another window took the focus: while the statement ran the screen kept handling its
+// events, and the run ends within a second of the click with the account of a stop, the file in
+// progress discarded.
+TEST_F(LicitaconScreenTest, CancelDuringALongStatementEndsTheRunWithinASecond)
+{
+    StatementCancellation cancellation;
+    cancellation.cancelOn(dm->connections());
+    RunLock::setStatementCancellation([&cancellation] { cancellation.cancelAll(); });
+    for (const bool focusTaken : {false, true}) {
+        SCOPED_TRACE(focusTaken ? "after another window took the focus" : "focus kept");
+        const qsizetype shownBefore = sink->messages().size();
+        showScreen();
+        prepareRun();
+        registerWriter(LicitaconFile::PESSOAS, oneRow("P"));
+        registerWriter(LicitaconFile::MEMBROCONS, statementOfMinutes);
+        QWidget otherWindow;
+        QElapsedTimer sinceClick;
+        qint64 longestGap = 0;
+        QElapsedTimer sinceTick;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        auto *status = child<QTreeWidget>("lstStatus");
+        QObject::connect(status->model(), &QAbstractItemModel::rowsInserted, screen.data(), [&] {
+            if (status->topLevelItemCount() != 2)
+                return;
+            sinceTick.start();
+            probe.start(10);
+            QTimer::singleShot(1500, screen.data(), [&] {
+                if (focusTaken) {
+                    otherWindow.show();
+                    otherWindow.activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(&otherWindow, 5000));
+                }
+                sinceClick.start();
+                QTest::mouseClick(child<QPushButton>("BitParar"), Qt::LeftButton);
+            });
+        });
+
+        child<QPushButton>("btnGeraArq")->click();
+
+        ASSERT_TRUE(sinceClick.isValid()) << "Cancelar was never pressed";
+        EXPECT_LT(sinceClick.elapsed(), 1000);
+        probe.stop();
+        EXPECT_LT(longestGap, 250);
+        EXPECT_TRUE(QFile::exists(outputFolder + QStringLiteral("PESSOAS.txt")));
+        EXPECT_FALSE(QFile::exists(outputFolder + QStringLiteral("MEMBROCONS.txt")));
+        ASSERT_EQ(sink->messages().size(), shownBefore + 1)
+                << shownTexts().join(u'|').toStdString();
+        EXPECT_TRUE(sink->messages().last().text.startsWith(
+                QStringLiteral("Operação Cancelada pelo Usuário!\r\r")))
+                << sink->messages().last().text.toStdString();
+        EXPECT_FALSE(RunLock::isHeld());
+        QFile::remove(outputFolder + QStringLiteral("PESSOAS.txt"));
+    }
+    RunLock::setStatementCancellation({});
 }
 
 } // namespace

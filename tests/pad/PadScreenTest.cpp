@@ -565,9 +565,11 @@ TEST_F(PadScreenTest, ARunOnHeldEntitiesShowsItsWaitAndEndsInTheLockedRecordText
     showScreen();
     prepareMarchRun();
     QString statusWhileWaiting;
+    // The window takes events while the write waits in the engine: the label is read until it
+    // tells the wait, which it does once the engine's first wait for the row has passed.
     const DuringTheWait duringTheWait(watch, [&] {
         statusWhileWaiting = child<QLabel>("lblStatus")->text();
-        return true;
+        return statusWhileWaiting.startsWith(QStringLiteral("Aguardando"));
     });
 
     try {

@@ -102,6 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                 ReplyCase {"RecordLocked", "Record locked by another user",
                            "Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro "
                            "usuário.\r\rVerifique, ou tente mais tarde."},
+                ReplyCase {"RecordChanged",
+                           "cdsCadastro: Record not found or changed by another user",
+                           "Este registro foi alterado por outro usuário depois de lido nesta "
+                           "tela.\r\rNada desta gravação foi salvo. Feche e abra o cadastro de "
+                           "novo para ver o registro como está e refaça a alteração."},
                 ReplyCase {"RecordDeleted", "Record/Key deleted",
                            "Este registro foi excluído por outro usuário!!"},
                 ReplyCase {"FieldValueRequired", "Field value required. Field: CODIGO",

@@ -163,6 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
                                        "valor poderá ficar negativo devido já existir uma "
                                        "anulação! \rA Operação será cancelada.\r\r Checagem:"
                                        "\nvalor_menor_anulado\nValor \"")}},
+                // A save that met the row another user changed meanwhile: told in Portuguese,
+                // with what became of the save.
+                TranslatorCase {"RecordChangedByAnotherUser",
+                                "Record not found or changed by another user",
+                                {error("Este registro foi alterado por outro usuário depois de "
+                                       "lido nesta tela.\r\rNada desta gravação foi salvo. "
+                                       "Feche e abra o cadastro de novo para ver o registro como "
+                                       "está e refaça a alteração.")}},
                 TranslatorCase {"RequiredValue",
                                 "Field NOME must have a value",
                                 {error("Atenção!!! \r\rCampo de Preenchimento Obrigatório!!!"

@@ -425,6 +425,7 @@ void TfrmGeraArquivoTXT::showErrorTab()
 void TfrmGeraArquivoTXT::btnPararClick()
 {
     m_stopRequested = true;
+    RunLock::cancelStatements();
     QCoreApplication::processEvents();
 }
 

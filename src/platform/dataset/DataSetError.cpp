@@ -7,6 +7,11 @@ QString withDataSetName(const QString &dataSetName, const QString &message)
     return dataSetName.isEmpty() ? message : dataSetName + QStringLiteral(": ") + message;
 }
 
+QString recordChangedText()
+{
+    return QStringLiteral("Record not found or changed by another user");
+}
+
 } // namespace
 
 DataSetError::DataSetError(const QString &message)
@@ -54,6 +59,16 @@ DataSetError DataSetError::keyViolation()
 DataSetError DataSetError::recordDeleted()
 {
     return DataSetError(QStringLiteral("Record/Key deleted"));
+}
+
+DataSetError DataSetError::recordChanged()
+{
+    return DataSetError(recordChangedText());
+}
+
+bool DataSetError::isRecordChanged(const QString &message)
+{
+    return message.contains(recordChangedText());
 }
 
 DataSetError DataSetError::invalidFieldValue(const QString &value, const QString &fieldName)

@@ -23,6 +23,10 @@ public:
     static DataSetError notEditing();
     static DataSetError keyViolation();
     static DataSetError recordDeleted();
+    // An apply whose row another user changed or deleted since it was read: nothing of the
+    // apply was stored.
+    static DataSetError recordChanged();
+    static bool isRecordChanged(const QString &message);
     static DataSetError invalidFieldValue(const QString &value, const QString &fieldName);
     static DataSetError outOfRange(const QString &value, const QString &fieldName,
                                    const QString &lowest, const QString &highest);

@@ -171,7 +171,7 @@ void UpdateResolver::execute(const DataSetRow &row)
     const QScopedValueRollback applying(m_dataSet.m_appliedRow, &row);
     query.execute();
     if (kindOf(row) != UpdateKind::Insert && query.rowsAffected() == 0)
-        throw DataSetError(QStringLiteral("Record not found or changed by another user"));
+        throw DataSetError::recordChanged();
 }
 
 std::vector<int> UpdateResolver::tableFields() const

@@ -94,8 +94,15 @@ IAttachment *ConnectionPrivate::attachment()
         StatusWrapper status;
         auto dpb = connectionBlock(status, m_parameters);
         const QByteArray path = encodedDatabasePath();
-        IAttachment *attached = provider()->attachDatabase(
-                &status, path.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
+        IAttachment *attached = engineCall([&] {
+            return provider()->attachDatabase(&status, path.constData(),
+                                              dpb->getBufferLength(&status),
+                                              dpb->getBuffer(&status));
+        });
+        if (m_attachment) {
+            keepTheFirstAttachment(attached);
+            return m_attachment.get();
+        }
         {
             const std::lock_guard lock(m_attachmentMutex);
             m_attachment.reset(attached);
@@ -105,6 +112,20 @@ IAttachment *ConnectionPrivate::attachment()
         checkAttachment();
     }
     return m_attachment.get();
+}
+
+// An event handled while the attach waited used the connection and attached it first: that
+// attachment stays, the later one goes.
+void ConnectionPrivate::keepTheFirstAttachment(IAttachment *later)
+{
+    FbRef<IAttachment> extra(later);
+    try {
+        StatusWrapper status;
+        extra->detach(&status);
+        extra.forget();
+    } catch (const DatabaseError &error) {
+        qWarning() << "Detach failed:" << error.message();
+    }
 }
 
 // The after-connect handler works on the new attachment; when it refuses it, the connection
@@ -208,8 +229,14 @@ FbRef<IAttachment> ConnectionPrivate::sharedAttachment()
     return FbRef<IAttachment>(m_attachment.get());
 }
 
-// The engine refuses a cancellation that finds nothing running ("nothing to cancel").
 void ConnectionPrivate::cancelOperation()
+{
+    cancelInEngine();
+    m_calls.keepCancelling();
+}
+
+// The engine refuses a cancellation that finds nothing running ("nothing to cancel").
+void ConnectionPrivate::cancelInEngine()
 {
     constexpr qint64 nothingToCancel = 335544933;
     const FbRef<IAttachment> attached = sharedAttachment();
@@ -257,8 +284,10 @@ FbRef<ITransaction> ConnectionPrivate::beginTransaction(const TransactionOptions
     if (m_lockWait && !options.lockTimeout())
         chosen.setLockTimeout(lockWaitSliceSeconds);
     auto tpb = transactionBlock(status, chosen);
-    return FbRef<ITransaction>(attached->startTransaction(&status, tpb->getBufferLength(&status),
-                                                          tpb->getBuffer(&status)));
+    return FbRef<ITransaction>(engineCall([&] {
+        return attached->startTransaction(&status, tpb->getBufferLength(&status),
+                                          tpb->getBuffer(&status));
+    }));
 }
 
 void ConnectionPrivate::startTransaction(const TransactionOptions &options)
@@ -267,7 +296,16 @@ void ConnectionPrivate::startTransaction(const TransactionOptions &options)
         qWarning() << "startTransaction: a transaction is already active";
         return;
     }
-    m_transaction = beginTransaction(options);
+    FbRef<ITransaction> started = beginTransaction(options);
+    // An event handled while the start waited may have started one on the connection first.
+    if (m_transaction) {
+        qWarning() << "startTransaction: a transaction is already active";
+        StatusWrapper status;
+        started->rollback(&status);
+        started.forget();
+        return;
+    }
+    m_transaction = std::move(started);
 }
 
 void ConnectionPrivate::commit()
@@ -278,7 +316,7 @@ void ConnectionPrivate::commit()
     }
     notifyTransactionEnding();
     StatusWrapper status;
-    m_transaction->commit(&status);
+    engineCall([&] { m_transaction->commit(&status); });
     m_transaction.forget();
 }
 
@@ -295,7 +333,7 @@ void ConnectionPrivate::rollback()
     }
     try {
         StatusWrapper status;
-        m_transaction->rollback(&status);
+        engineCall([&] { m_transaction->rollback(&status); });
         m_transaction.forget();
     } catch (const DatabaseError &) {
         m_transaction.reset();
@@ -308,14 +346,17 @@ const QSet<QString> &ConnectionPrivate::procedureNames(ITransaction *transaction
     if (m_procedureNames)
         return *m_procedureNames;
     StatusWrapper status;
-    FbRef<IResultSet> cursor(attachment()->openCursor(
-            &status, transaction, 0, "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES",
-            unsigned(m_parameters.dialect), nullptr, nullptr, nullptr, nullptr, 0));
+    IAttachment *attached = attachment();
+    FbRef<IResultSet> cursor(engineCall([&] {
+        return attached->openCursor(
+                &status, transaction, 0, "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES",
+                unsigned(m_parameters.dialect), nullptr, nullptr, nullptr, nullptr, 0);
+    }));
     FbRef<IMessageMetadata> metadata(cursor->getMetadata(&status));
     const RowReader reader(metadata.get());
     std::vector<unsigned char> row(reader.messageLength());
     QSet<QString> names;
-    while (cursor->fetchNext(&status, row.data()) == IStatus::RESULT_OK)
+    while (engineCall([&] { return cursor->fetchNext(&status, row.data()); }) == IStatus::RESULT_OK)
         names.insert(reader.value(row.data(), 0, nullptr, nullptr).toString());
     cursor->close(&status);
     cursor.forget();

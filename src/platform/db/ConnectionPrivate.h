@@ -5,6 +5,7 @@
 #include "platform/db/AttachmentUser.h"
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/DatabaseCreateOptions.h"
+#include "platform/db/EngineCallThread.h"
 #include "platform/db/FbRef.h"
 #include "platform/db/FbStatus.h"
 #include "platform/db/TransactionOptions.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class LockWait;
@@ -45,6 +47,22 @@ public:
     // asking the server; whatever waits on it fails as a lost connection.
     void abandon();
 
+    // Every engine call that may take long (an attach, a statement, a fetch, a commit) goes
+    // through here: made on the window's thread, the window keeps handling its events while
+    // the engine works (see EngineCallThread).
+    template<typename Call>
+    std::invoke_result_t<Call &> engineCall(Call &&call)
+    {
+        using Result = std::invoke_result_t<Call &>;
+        if constexpr (std::is_void_v<Result>) {
+            m_calls.run(call);
+        } else {
+            Result result {};
+            m_calls.run([&] { result = call(); });
+            return result;
+        }
+    }
+
     // A new transaction of the options: read committed ones read the latest committed version
     // of a row (record version). Without a lock timeout of its own it waits for a held row a
     // second at a time when the connection has a LockWait.
@@ -65,6 +83,8 @@ public:
 
 private:
     void checkAttachment();
+    void keepTheFirstAttachment(Firebird::IAttachment *later);
+    void cancelInEngine();
     void notifyTransactionEnding();
     QByteArray encodedDatabasePath() const;
     bool isThroughServer() const;
@@ -84,4 +104,7 @@ private:
     FbApi::FbRef<Firebird::ITransaction> m_transaction;
     std::vector<AttachmentUser *> m_users;
     std::optional<QSet<QString>> m_procedureNames;
+    EngineCallThread m_calls {[this] {
+        cancelInEngine();
+    }};
 };

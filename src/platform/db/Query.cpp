@@ -45,9 +45,12 @@ void Query::Private::compile(ITransaction *transaction)
         return;
     StatusWrapper status;
     const QByteArray text = Windows1252::encode(sql);
-    m_statement.reset(connection->attachment()->prepare(&status, transaction, 0, text.constData(),
-                                                        unsigned(connection->parameters().dialect),
-                                                        IStatement::PREPARE_PREFETCH_METADATA));
+    IAttachment *attached = connection->attachment();
+    m_statement.reset(connection->engineCall([&] {
+        return attached->prepare(&status, transaction, 0, text.constData(),
+                                 unsigned(connection->parameters().dialect),
+                                 IStatement::PREPARE_PREFETCH_METADATA);
+    }));
     m_statementType = m_statement->getType(&status);
     m_inputMetadata.reset(m_statement->getInputMetadata(&status));
     m_outputMetadata.reset(m_statement->getOutputMetadata(&status));
@@ -94,15 +97,19 @@ void Query::Private::start(ITransaction *transaction)
     ParameterWriter input(m_inputMetadata.get(), parameters, connection->attachment(), transaction);
     StatusWrapper status;
     if (isSelect()) {
-        m_cursor.reset(m_statement->openCursor(&status, transaction, input.metadata(),
-                                               input.buffer(), m_outputMetadata.get(), 0));
+        m_cursor.reset(connection->engineCall([&] {
+            return m_statement->openCursor(&status, transaction, input.metadata(), input.buffer(),
+                                           m_outputMetadata.get(), 0);
+        }));
         rowSource = RowSource::Cursor;
         return;
     }
     const bool hasOutput = !reader->columns().empty();
-    m_statement->execute(&status, transaction, input.metadata(), input.buffer(),
-                         hasOutput ? m_outputMetadata.get() : nullptr,
-                         hasOutput ? m_row.data() : nullptr);
+    connection->engineCall([&] {
+        m_statement->execute(&status, transaction, input.metadata(), input.buffer(),
+                             hasOutput ? m_outputMetadata.get() : nullptr,
+                             hasOutput ? m_row.data() : nullptr);
+    });
     rowsAffected = qint64(m_statement->getAffectedRecords(&status));
     if (m_statementType == isc_info_sql_stmt_ddl)
         connection->forgetProcedureNames();
@@ -135,7 +142,8 @@ bool Query::Private::next()
     }
     try {
         StatusWrapper status;
-        if (m_cursor->fetchNext(&status, m_row.data()) == IStatus::RESULT_OK) {
+        if (connection->engineCall([&] { return m_cursor->fetchNext(&status, m_row.data()); })
+            == IStatus::RESULT_OK) {
             onRow = true;
             return true;
         }
@@ -241,7 +249,7 @@ void Query::Private::closeCursor()
         return;
     try {
         StatusWrapper status;
-        m_cursor->close(&status);
+        connection->engineCall([&] { m_cursor->close(&status); });
         m_cursor.forget();
     } catch (const DatabaseError &) {
         m_cursor.reset();
@@ -255,7 +263,7 @@ void Query::Private::endOwnTransaction(bool commit)
     try {
         if (commit) {
             StatusWrapper status;
-            m_ownTransaction->commit(&status);
+            connection->engineCall([&] { m_ownTransaction->commit(&status); });
         } else {
             rollbackOwnTransaction();
         }
@@ -279,7 +287,7 @@ void Query::Private::rollbackOwnTransaction()
     for (int attempt = 1;; ++attempt) {
         try {
             StatusWrapper status;
-            m_ownTransaction->rollback(&status);
+            connection->engineCall([&] { m_ownTransaction->rollback(&status); });
             return;
         } catch (const DatabaseError &error) {
             if (attempt == attempts || !error.hasGdsCode(DatabaseError::CancelledCode))
@@ -323,7 +331,7 @@ void Query::prepare()
     FbRef<ITransaction> transaction = d->connection->beginTransaction();
     d->prepare(transaction.get());
     StatusWrapper status;
-    transaction->commit(&status);
+    d->connection->engineCall([&] { transaction->commit(&status); });
     transaction.forget();
 }
 

@@ -84,13 +84,18 @@ void RowLock::Private::lockRows()
 {
     StatusWrapper status;
     const QByteArray text = Windows1252::encode(m_sql);
-    FbRef<IResultSet> cursor(m_connection->attachment()->openCursor(
-            &status, m_transaction.get(), 0, text.constData(),
-            unsigned(m_connection->parameters().dialect), nullptr, nullptr, nullptr, nullptr, 0));
+    IAttachment *attached = m_connection->attachment();
+    FbRef<IResultSet> cursor(m_connection->engineCall([&] {
+        return attached->openCursor(&status, m_transaction.get(), 0, text.constData(),
+                                    unsigned(m_connection->parameters().dialect), nullptr, nullptr,
+                                    nullptr, nullptr, 0);
+    }));
     FbRef<IMessageMetadata> metadata(cursor->getMetadata(&status));
     std::vector<unsigned char> row(metadata->getMessageLength(&status));
-    while (cursor->fetchNext(&status, row.data()) == IStatus::RESULT_OK) { }
-    cursor->close(&status);
+    m_connection->engineCall([&] {
+        while (cursor->fetchNext(&status, row.data()) == IStatus::RESULT_OK) { }
+        cursor->close(&status);
+    });
     cursor.forget();
 }
 
@@ -103,7 +108,7 @@ void RowLock::Private::release()
     for (bool retried = false;; retried = true) {
         try {
             StatusWrapper status;
-            m_transaction->rollback(&status);
+            m_connection->engineCall([&] { m_transaction->rollback(&status); });
             m_transaction.forget();
             return;
         } catch (const DatabaseError &error) {

@@ -1,0 +1,194 @@
+#include "platform/db/EngineCallThread.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <chrono>
+
+#include <pthread.h>
+#include <signal.h>
+
+namespace {
+
+// Most calls (a fetch of a row the client already holds) end within microseconds: the caller
+// and the connection's thread look for each other's work this long before they sleep, so that
+// handing a call over costs next to nothing.
+constexpr auto busyLookFor = std::chrono::microseconds(300);
+// How long the caller sleeps between two rounds of window events while a call runs.
+constexpr auto eventRound = std::chrono::milliseconds(10);
+// How often a cancellation is asked again while the call it was meant for lasts.
+constexpr int cancelRepeatMilliseconds = 100;
+
+template<typename Done>
+bool lookBriefly(Done done)
+{
+    const auto until = std::chrono::steady_clock::now() + busyLookFor;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// The program's termination signals are taken by a watcher of their own; a signal handled on
+// this thread would end the engine's system call it waits in.
+void blockTerminationSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+} // namespace
+
+struct EngineCallThread::Job
+{
+    explicit Job(const std::function<void()> &call)
+        : call(call)
+    { }
+
+    // The caller may go with the job as soon as it sees it done: the job is left alone from
+    // the moment its mutex is let go.
+    void finish()
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+        ended.notify_one();
+    }
+    // Seen done without the mutex: waits until the connection's thread has let the job go.
+    void release() { const std::lock_guard lock(mutex); }
+    bool waitFor(std::chrono::milliseconds time)
+    {
+        std::unique_lock lock(mutex);
+        return ended.wait_for(lock, time, [this] { return done.load(); });
+    }
+    void waitToEnd()
+    {
+        std::unique_lock lock(mutex);
+        ended.wait(lock, [this] { return done.load(); });
+    }
+
+    const std::function<void()> &call;
+    std::exception_ptr error;
+    std::atomic<bool> done {false};
+    std::mutex mutex;
+    std::condition_variable ended;
+};
+
+EngineCallThread::EngineCallThread(std::function<void()> cancel)
+    : m_cancel(std::move(cancel))
+{ }
+
+EngineCallThread::~EngineCallThread()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void EngineCallThread::run(const std::function<void()> &call)
+{
+    if (onApplicationThread())
+        runWhileHandlingEvents(call);
+    else
+        call();
+}
+
+void EngineCallThread::keepCancelling()
+{
+    if (m_waiting.load() > 0)
+        m_cancelling = true;
+}
+
+bool EngineCallThread::onApplicationThread()
+{
+    // A program without windows (a driver, a benchmark) has nothing to keep alive: its calls
+    // run on its own thread and cost no hand-over per row.
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && application->inherits("QGuiApplication")
+           && !QCoreApplication::closingDown() && application->thread() == QThread::currentThread();
+}
+
+void EngineCallThread::runWhileHandlingEvents(const std::function<void()> &call)
+{
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { work(); });
+    Job job(call);
+    submit(job);
+    if (lookBriefly([&job] { return job.done.load(std::memory_order_acquire); }))
+        job.release();
+    else
+        waitHandlingEvents(job);
+    if (job.error)
+        std::rethrow_exception(job.error);
+}
+
+// An event handler that throws (the end of the program) leaves only once the call has ended:
+// the call works on the caller's data.
+void EngineCallThread::waitHandlingEvents(Job &job)
+{
+    ++m_waiting;
+    QDeadlineTimer nextCancel(cancelRepeatMilliseconds);
+    try {
+        while (!job.waitFor(eventRound)) {
+            if (m_cancelling && nextCancel.hasExpired()) {
+                m_cancel();
+                nextCancel.setRemainingTime(cancelRepeatMilliseconds);
+            }
+            QCoreApplication::processEvents();
+        }
+    } catch (...) {
+        m_cancel();
+        job.waitToEnd();
+        --m_waiting;
+        m_cancelling = false;
+        throw;
+    }
+    if (--m_waiting == 0)
+        m_cancelling = false;
+}
+
+void EngineCallThread::submit(Job &job)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.push_back(&job);
+        ++m_queued;
+    }
+    m_wake.notify_one();
+}
+
+EngineCallThread::Job *EngineCallThread::takeJob()
+{
+    lookBriefly([this] { return m_queued.load(std::memory_order_acquire) > 0; });
+    std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return !m_jobs.empty() || m_stopping; });
+    if (m_jobs.empty())
+        return nullptr;
+    Job *job = m_jobs.front();
+    m_jobs.pop_front();
+    --m_queued;
+    return job;
+}
+
+void EngineCallThread::work()
+{
+    blockTerminationSignals();
+    while (Job *job = takeJob()) {
+        try {
+            job->call();
+        } catch (...) {
+            job->error = std::current_exception();
+        }
+        job->finish();
+    }
+}

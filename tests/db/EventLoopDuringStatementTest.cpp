@@ -1,0 +1,226 @@
+#include "FixtureDatabase.h"
+#include "HeldRows.h"
+#include "WaitBound.h"
+#include "googletest.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
+namespace {
+
+// The longest a window may go without handling its events while the engine works.
+constexpr qint64 longestGapAllowed = 250;
+// How long the colleague holds the row the statement waits on.
+constexpr int heldMilliseconds = 1500;
+
+// A timer of the application's thread that records the longest time between two of its ticks:
+// how long the window would have stayed frozen.
+class EventLoopProbe
+{
+public:
+    EventLoopProbe()
+    {
+        m_sinceTick.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longestGap = std::max(m_longestGap, m_sinceTick.restart());
+            ++m_ticks;
+        });
+        m_timer.start(10);
+    }
+
+    qint64 longestGap() const { return std::max(m_longestGap, m_sinceTick.elapsed()); }
+    int ticks() const { return m_ticks; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestGap = 0;
+    int m_ticks = 0;
+};
+
+// Entity 1, whose row a colleague holds; the writer's connection waits for it as long as the
+// colleague's transaction lasts.
+class EventLoopDuringStatementTest : public testing::Test
+{
+protected:
+    EventLoopDuringStatementTest()
+    {
+        database.run(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'A')"));
+        hold();
+    }
+
+    void hold()
+    {
+        m_fallback = {};
+        holder.reset();
+        holder = std::make_unique<HeldRows>(
+                database.parameters(),
+                QStringLiteral("UPDATE TABEMPRESA SET NOME = NOME WHERE EMPRESA = 1"));
+        released = false;
+        m_given = false;
+    }
+
+    // The colleague gives the row up after the milliseconds, from the application's event loop
+    // (a commit would leave the waiting write in conflict with it). Should the event loop not
+    // run meanwhile, a thread of the test gives it up after the wait bound, so that the test
+    // fails instead of waiting for ever.
+    void releaseAfter(int milliseconds)
+    {
+        QTimer::singleShot(milliseconds, &timers, [this] {
+            giveUp();
+            released = true;
+        });
+        m_fallback = std::jthread([this](std::stop_token stop) {
+            std::mutex mutex;
+            std::condition_variable_any never;
+            std::unique_lock lock(mutex);
+            never.wait_for(lock, stop, std::chrono::milliseconds(WaitBound::milliseconds),
+                           [] { return false; });
+            if (!stop.stop_requested())
+                giveUp();
+        });
+    }
+
+    void giveUp()
+    {
+        if (!m_given.exchange(true))
+            holder->rollback();
+    }
+
+    void renameOn(Connection &connection)
+    {
+        Query(connection, QStringLiteral("UPDATE TABEMPRESA SET NOME = 'B' WHERE EMPRESA = 1"))
+                .execute();
+    }
+
+    QString storedName()
+    {
+        Query query(database.connection(),
+                    QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1"));
+        query.execute();
+        EXPECT_TRUE(query.next());
+        return query.value(0).toString();
+    }
+
+    FixtureDatabase database;
+    // The context of the test's timers: none fires once the test is over.
+    QObject timers;
+    std::unique_ptr<HeldRows> holder;
+    bool released = false;
+    Connection writer {database.parameters()};
+
+private:
+    std::atomic<bool> m_given {false};
+    std::jthread m_fallback;
+};
+
+// Each way a statement reaches the engine waits for the held row for a second and a half: the
+// event loop keeps ticking meanwhile, and the statement still ends as it would have, once the
+// colleague let the row go, with its write stored.
+TEST_F(EventLoopDuringStatementTest, TheEventLoopRunsWhileAStatementWaits)
+{
+    struct Case
+    {
+        const char *label;
+        std::function<void(Connection &)> write;
+    };
+    const Case cases[] = {
+            {"statement in its own transaction",
+             [this](Connection &c) {
+                 renameOn(c);
+             }},
+            {"statement in an explicit transaction",
+             [this](Connection &c) {
+                 TransactionGuard transaction(c);
+                 renameOn(c);
+                 transaction.commit();
+             }},
+            {"fetch of a row locked as it is read",
+             [this](Connection &c) {
+                 TransactionGuard transaction(c);
+                 Query rows(c, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1 "
+                                              "WITH LOCK"));
+                 rows.execute();
+                 while (rows.next()) { }
+                 renameOn(c);
+                 transaction.commit();
+             }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        hold();
+        releaseAfter(heldMilliseconds);
+        const EventLoopProbe probe;
+        QElapsedTimer took;
+        took.start();
+
+        c.write(writer);
+
+        EXPECT_TRUE(released);
+        EXPECT_GE(took.elapsed(), heldMilliseconds - 100);
+        EXPECT_LT(probe.longestGap(), longestGapAllowed) << probe.ticks() << " ticks";
+    }
+    EXPECT_EQ(storedName(), QStringLiteral("B"));
+}
+
+// A cancellation asked from an event handler while the statement waits ends it at once, long
+// before the colleague lets the row go; nothing of it is stored.
+TEST_F(EventLoopDuringStatementTest, ACancellationFromTheEventLoopEndsTheWaitingStatementAtOnce)
+{
+    QElapsedTimer sinceCancel;
+    QTimer::singleShot(300, &timers, [this, &sinceCancel] {
+        sinceCancel.start();
+        writer.cancelOperation();
+    });
+    releaseAfter(10'000);
+
+    try {
+        renameOn(writer);
+        ADD_FAILURE() << "the statement was not cancelled";
+    } catch (const DatabaseError &error) {
+        EXPECT_TRUE(DatabaseError::isCancellation(error)) << error.message().toStdString();
+    }
+
+    ASSERT_TRUE(sinceCancel.isValid());
+    EXPECT_LT(sinceCancel.elapsed(), 1000);
+    EXPECT_FALSE(released);
+    giveUp();
+    EXPECT_EQ(storedName(), QStringLiteral("A"));
+}
+
+// An event handled while a statement waits runs a statement of its own on the same connection:
+// that one reaches the engine only once the waiting one has ended, never beside it.
+TEST_F(EventLoopDuringStatementTest, AStatementOfAnEventHandlerWaitsForTheOneInFlight)
+{
+    bool handlerRan = false;
+    bool releasedBeforeTheHandlersStatement = false;
+    QTimer::singleShot(200, &timers, [this, &handlerRan, &releasedBeforeTheHandlersStatement] {
+        Query count(writer, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
+        count.execute();
+        releasedBeforeTheHandlersStatement = released;
+        handlerRan = count.next() && count.value(0).toInt() == 1;
+    });
+    releaseAfter(heldMilliseconds);
+
+    renameOn(writer);
+
+    EXPECT_TRUE(handlerRan);
+    EXPECT_TRUE(releasedBeforeTheHandlersStatement);
+    EXPECT_EQ(storedName(), QStringLiteral("B"));
+}
+
+} // namespace
