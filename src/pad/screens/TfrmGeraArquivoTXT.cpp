@@ -35,7 +35,10 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStyle>
+
+#include <utility>
 
 TfrmGeraArquivoTXT *frmGeraArquivoTXT = nullptr;
 
@@ -350,6 +353,8 @@ void TfrmGeraArquivoTXT::ckTodosClick()
 // global handler.
 void TfrmGeraArquivoTXT::btnGeraArqClick()
 {
+    m_namedField.reset();
+    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
     if (VerificaPanelEdicao()) {
         MostraMensagem(QStringLiteral("Existe(m) cadastro(s) auxiliar(es) em edição, verifique"),
                        Message::Type::Warning);
@@ -487,6 +492,8 @@ void TfrmGeraArquivoTXT::MostrarQtdeRegistrosAnt()
 // whose tabs then show.
 void TfrmGeraArquivoTXT::btnCarregarArquivoClick()
 {
+    m_namedField.reset();
+    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
     if (VerificaPanelEdicao()) {
         MostraMensagem(QStringLiteral("Existe(m) cadastro(s) auxiliar(es) em edição, verifique"),
                        Message::Type::Warning);
@@ -506,6 +513,8 @@ void TfrmGeraArquivoTXT::btnCarregarArquivoClick()
 // "Arquivos do ano anterior": the previous year's files into the work tables.
 void TfrmGeraArquivoTXT::btnCarregarArquivoANTClick()
 {
+    m_namedField.reset();
+    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
     const PadRunSettings settings = runSettings();
     if (!dmPAD->ValidaGerarPADPor(settings))
         return;
@@ -636,12 +645,40 @@ void TfrmGeraArquivoTXT::showGenerationTab()
     ui->pgPrincipal->setCurrentWidget(ui->tsGerador);
 }
 
+// The first field an action's messages name takes the focus once the action is over: its
+// messages answered and its error tab shown.
 void TfrmGeraArquivoTXT::focusField(PadInputField field)
 {
-    if (field == PadInputField::OutputFolder)
-        ui->edCaminho->setFocus();
-    else
-        ui->edCaminhoAnt->setFocus();
+    if (!m_namedField)
+        m_namedField = field;
+}
+
+void TfrmGeraArquivoTXT::focusNamedField()
+{
+    if (!m_namedField)
+        return;
+    inputOf(*std::exchange(m_namedField, std::nullopt))->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *TfrmGeraArquivoTXT::inputOf(PadInputField field) const
+{
+    switch (field) {
+    case PadInputField::OutputFolder:
+        return ui->edCaminho;
+    case PadInputField::PreviousYearFolder:
+        return ui->edCaminhoAnt;
+    case PadInputField::Entity:
+        return ui->edEmpresa;
+    case PadInputField::Group:
+        return ui->edgrupo;
+    case PadInputField::Month:
+        return ui->CboMesSIAPC;
+    case PadInputField::PeriodStart:
+        return ui->edIni;
+    case PadInputField::PeriodEnd:
+        return ui->edFim;
+    }
+    return ui->edEmpresa;
 }
 
 // A new run starts without a stop request.
@@ -671,6 +708,8 @@ void TfrmGeraArquivoTXT::showErrorLog(const ClientDataSet &log)
 // trial balances; both only for a valid run.
 void TfrmGeraArquivoTXT::btnCarregarArquivoBMOVANTClick()
 {
+    m_namedField.reset();
+    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
     const Message::Button answer = escolheOpcaoBVMOVANT();
     if (answer != Message::Button::Yes && answer != Message::Button::No)
         return;
