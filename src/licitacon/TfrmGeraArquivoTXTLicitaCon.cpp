@@ -2,6 +2,7 @@
 
 #include "ui_TfrmGeraArquivoTXTLicitaCon.h"
 
+#include "controls/WrapRoom.h"
 #include "export/screens/ExportStatusView.h"
 #include "licitacon/TFrmSelecaoLicit.h"
 #include "licitacon/TdmLicitacon.h"
@@ -144,6 +145,9 @@ void TfrmGeraArquivoTXTLicitaCon::setUpControls()
                                       ui->imgLegendaPreenchendo, ui->imgLegendaNenhuma,
                                       ui->imgLegendaErro});
     ui->RzSplitter1->setCollapsible(0, false);
+    // A long entity or group name is shown whole, on as many lines as it takes.
+    WrapRoom::keep(*ui->lblNome);
+    WrapRoom::keep(*ui->LBLGRUPO);
 }
 
 // The grid works on the data module's log itself: the check empties and redefines it, the run

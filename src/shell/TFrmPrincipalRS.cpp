@@ -258,7 +258,8 @@ bool TFrmPrincipalRS::eventFilter(QObject *watched, QEvent *event)
         event->ignore();
         return true;
     }
-    // A screen that shows more controls (the previous-year tools) needs more room.
+    // A screen that shows more controls (the previous-year tools, a name wrapped into more lines)
+    // needs more room.
     if (event->type() == QEvent::LayoutRequest && qobject_cast<QWidget *>(watched)
         && !qobject_cast<QMdiSubWindow *>(watched))
         fitMdiArea();

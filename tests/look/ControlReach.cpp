@@ -66,17 +66,25 @@ QString ControlReach::cutBy(const QWidget &control, const QWidget &window)
                          QString::fromLatin1(holder->metaObject()->className()))
                     .arg(holder->width())
                     .arg(holder->height());
-        rect = rect.intersected(holder->rect());
+        // Scrolled into view, the control takes the viewport's place: the viewport must be seen.
+        if (isViewport(*holder))
+            rect = holder->rect();
         child = holder;
     }
     return QString();
 }
 
-QRect ControlReach::reachOf(const QWidget &holder)
+bool ControlReach::isViewport(const QWidget &holder)
 {
     const auto *area = qobject_cast<const QAbstractScrollArea *>(holder.parentWidget());
-    if (!area || area->viewport() != &holder)
+    return area && area->viewport() == &holder;
+}
+
+QRect ControlReach::reachOf(const QWidget &holder)
+{
+    if (!isViewport(holder))
         return holder.rect();
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(holder.parentWidget());
     const QScrollBar *across = area->horizontalScrollBar();
     const QScrollBar *down = area->verticalScrollBar();
     const QMargins scrolled(across->isVisible() ? across->value() : 0,

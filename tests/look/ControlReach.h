@@ -17,5 +17,6 @@ public:
 private:
     static bool isControl(const QWidget &widget);
     static QString cutBy(const QWidget &control, const QWidget &window);
+    static bool isViewport(const QWidget &holder);
     static QRect reachOf(const QWidget &holder);
 };

@@ -377,6 +377,7 @@ TEST_F(LookTest, LicitaconScreenShowsALongEntityNameAndItsCodeOnASmallDisplay)
     QTest::keyClick(code, Qt::Key_Tab);
     ASSERT_EQ(screen->findChild<QLabel *>(QStringLiteral("lblNome"))->text(), name);
     settle();
+    EXPECT_EQ(window.size(), smallDisplay);
     EXPECT_THAT(TextFit::cutTexts(*screen), IsEmpty());
     EXPECT_THAT(TextFit::cutSample(*code, QStringLiteral("123456")), IsEmpty());
     savePicture(window, QStringLiteral("licitacon_long_entity_small_display"));

@@ -56,7 +56,9 @@ TFrmBVMOVANT::TFrmBVMOVANT(PadRunSettings settings, QString accountingYear, QWid
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(978, 494);
+    // The drawn size, or more where the program's face needs it: boxes squeezed below their height
+    // cut the underscores and descenders of the paths they show.
+    setFixedSize(QSize(978, 494).expandedTo(minimumSizeHint()));
     ui->BtnFechar->setShortcut(Qt::Key_Escape);
     connectSignals();
     FormShow();

@@ -12,6 +12,7 @@
 #include "TFrmBVMOVANT.h"
 
 #include "controls/AccentRoom.h"
+#include "controls/WrapRoom.h"
 #include "export/RunStopAccount.h"
 #include "export/screens/ExportStatusView.h"
 #include "pad/PadFileItems.h"
@@ -86,6 +87,7 @@ void TfrmGeraArquivoTXT::setUpControls()
     for (QLabel *count : {ui->BREC_ANTLabel, ui->REC_ANTLabel, ui->BRUB_ANTLabel, ui->BVER_ANTLabel,
                           ui->BVMOVANTLabel})
         AccentRoom::leaveOut(*count);
+    WrapRoom::keep(*ui->lblNotaArqAnt);
     m_statusView = std::make_unique<ExportStatusView>(
             ExportStatusView::Widgets {*ui->lstStatus, *ui->lblStatus, *ui->gParte, *ui->GTodos},
             ExportStatusView::Legend {ui->imgLegendaIncorreto, ui->imgLegendaSucesso,

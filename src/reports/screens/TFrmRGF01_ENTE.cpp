@@ -135,7 +135,9 @@ void TFrmRGF01_ENTE::setupUi()
     layout->addWidget(criaEntidade());
     layout->addStretch();
     layout->addWidget(criaBotoes());
-    setFixedSize(514, 376);
+    // The drawn size, or more where the program's face needs it: boxes squeezed below their height
+    // cut the descenders of what they show.
+    setFixedSize(QSize(514, 376).expandedTo(minimumSizeHint()));
 }
 
 // The month box, the consortium check and the hidden print options.
