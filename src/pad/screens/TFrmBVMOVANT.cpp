@@ -56,9 +56,7 @@ TFrmBVMOVANT::TFrmBVMOVANT(PadRunSettings settings, QString accountingYear, QWid
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    // The drawn size, or more where the program's face needs it: boxes squeezed below their height
-    // cut the underscores and descenders of the paths they show.
-    setFixedSize(QSize(978, 494).expandedTo(minimumSizeHint()));
+    setFixedSize(978, 494);
     ui->BtnFechar->setShortcut(Qt::Key_Escape);
     connectSignals();
     FormShow();
@@ -86,8 +84,11 @@ QComboBox &TFrmBVMOVANT::combo(int month) const
     return *combos.at(month);
 }
 
+// The drawn size, or more where the program's face needs it once the form shows its periods:
+// boxes squeezed below their height cut the underscores and descenders of the paths they show.
 void TFrmBVMOVANT::showEvent(QShowEvent *event)
 {
+    setFixedSize(QSize(978, 494).expandedTo(minimumSizeHint()));
     QDialog::showEvent(event);
     if (parentWidget() != nullptr)
         move(parentWidget()->window()->geometry().center() - rect().center());
