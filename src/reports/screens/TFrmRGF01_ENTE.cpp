@@ -135,9 +135,7 @@ void TFrmRGF01_ENTE::setupUi()
     layout->addWidget(criaEntidade());
     layout->addStretch();
     layout->addWidget(criaBotoes());
-    // The drawn size, or more where the program's face needs it: boxes squeezed below their height
-    // cut the descenders of what they show.
-    setFixedSize(QSize(514, 376).expandedTo(minimumSizeHint()));
+    setFixedSize(514, 376);
 }
 
 // The month box, the consortium check and the hidden print options.
