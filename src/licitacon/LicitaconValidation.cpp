@@ -32,6 +32,11 @@ const QString tendersWithoutAct = QStringLiteral(
         "where b.DATA <= :DTFIM and %1 and (z.ENVIOU_TCE is null or z.ENVIOU_TCE <> 'S') %2 "
         "and (b.PORTARIA is null or b.PORTARIA = '') order by z.PROCLIC");
 
+LicitaconInputField ownerField(const LicitaconRunSettings &settings)
+{
+    return settings.isGroup() ? LicitaconInputField::Group : LicitaconInputField::Entity;
+}
+
 std::optional<int> codeOf(const QString &typed)
 {
     bool ok = false;
@@ -95,6 +100,7 @@ void LicitaconValidation::loadEntity(const LicitaconRunSettings &settings, Licit
     if (Delphi::Trim(typed).isEmpty()) {
         reportError(settings.isGroup() ? QStringLiteral("Grupo de Entidade Contábil não Informado.")
                                        : QStringLiteral("Entidade Contábil não Informada."));
+        m_observer.focusField(ownerField(settings));
         return;
     }
     const std::optional<int> code = codeOf(typed);
@@ -102,9 +108,11 @@ void LicitaconValidation::loadEntity(const LicitaconRunSettings &settings, Licit
         if (!code || !loadGroup(*code, entity)) {
             Messages::dialog(groupWithoutMembers, Message::Type::Information);
             reportError(groupWithoutMembers);
+            m_observer.focusField(ownerField(settings));
         }
     } else if (!code || !loadSingleEntity(*code, entity)) {
         reportError(QStringLiteral("Entidade Contábil %1 não encontrada!").arg(typed));
+        m_observer.focusField(ownerField(settings));
     }
 }
 
@@ -140,6 +148,7 @@ void LicitaconValidation::checkEndDate(const LicitaconRunSettings &settings, con
             = QDate::fromString(settings.editfim, FormatSettings::brazilian().shortDateFormat);
     if (const auto refusal = AccountingPeriod::endDateRefusal(end, year)) {
         reportError(*refusal);
+        m_observer.focusField(LicitaconInputField::EndDate);
         return;
     }
     run.end = end;
@@ -148,9 +157,11 @@ void LicitaconValidation::checkEndDate(const LicitaconRunSettings &settings, con
 void LicitaconValidation::checkFolder(const LicitaconRunSettings &settings, LicitaconRun &run)
 {
     const QString folder = OutputFolder::withoutSeparator(settings.edCaminho);
-    if (!OutputFolder::exists(folder))
+    if (!OutputFolder::exists(folder)) {
         reportError(QStringLiteral("Diretório ") + folder
                     + QStringLiteral(" não encontrado ou inacessível!"));
+        m_observer.focusField(LicitaconInputField::OutputFolder);
+    }
     run.outputFolder = OutputFolder::withSeparator(folder);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui_TfrmGeraArquivoTXTLicitaCon.h"
 
+#include "controls/WrapRoom.h"
 #include "export/screens/ExportStatusView.h"
 #include "licitacon/TFrmSelecaoLicit.h"
 #include "licitacon/TdmLicitacon.h"
@@ -33,6 +34,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+
+#include <utility>
 
 TfrmGeraArquivoTXTLicitaCon *frmGeraArquivoTXTLicitaCon = nullptr;
 
@@ -85,6 +88,15 @@ std::vector<DataSetColumn> errorGridColumns()
             column("CORRIGIR", QStringLiteral("SOLUÇÃO"), 400)};
 }
 
+// The printed log heads its columns as the grid does.
+QHash<QString, QString> errorGridHeadings()
+{
+    QHash<QString, QString> headings;
+    for (const DataSetColumn &column : errorGridColumns())
+        headings.insert(column.fieldName, column.title);
+    return headings;
+}
+
 // Odd and even records, the selected one, black text.
 RowColours errorGridColours()
 {
@@ -133,6 +145,9 @@ void TfrmGeraArquivoTXTLicitaCon::setUpControls()
                                       ui->imgLegendaPreenchendo, ui->imgLegendaNenhuma,
                                       ui->imgLegendaErro});
     ui->RzSplitter1->setCollapsible(0, false);
+    // A long entity or group name is shown whole, on as many lines as it takes.
+    WrapRoom::keep(*ui->lblNome);
+    WrapRoom::keep(*ui->LBLGRUPO);
 }
 
 // The grid works on the data module's log itself: the check empties and redefines it, the run
@@ -248,10 +263,12 @@ LicitaconRunSettings TfrmGeraArquivoTXTLicitaCon::runSettings() const
 void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
 {
     KovalParamIni::write(chaveCaminho, ui->edCaminho->text());
+    m_namedField.reset();
     const std::optional<LicitaconRun> run = dmLicitacon->TEM_ERRO(runSettings());
     m_errorLogModel->refresh();
     if (!run) {
         showErrorTab();
+        focusNamedField();
         return;
     }
     const RunLock runLock([this] { BitPararClick(); });
@@ -294,6 +311,36 @@ void TfrmGeraArquivoTXTLicitaCon::showErrorTab()
     ui->RzPageControl1->setTabVisible(ui->RzPageControl1->indexOf(ui->tsErro), true);
     ui->RzPageControl1->setCurrentWidget(ui->tsErro);
     ui->tsErro->setFocus();
+}
+
+// The first field the checks' messages name takes the focus once they are all shown.
+void TfrmGeraArquivoTXTLicitaCon::focusField(LicitaconInputField field)
+{
+    if (!m_namedField)
+        m_namedField = field;
+}
+
+void TfrmGeraArquivoTXTLicitaCon::focusNamedField()
+{
+    if (!m_namedField)
+        return;
+    const LicitaconInputField field = *std::exchange(m_namedField, std::nullopt);
+    inputOf(field)->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *TfrmGeraArquivoTXTLicitaCon::inputOf(LicitaconInputField field) const
+{
+    switch (field) {
+    case LicitaconInputField::Entity:
+        return ui->edEmpresa;
+    case LicitaconInputField::Group:
+        return ui->edgrupo;
+    case LicitaconInputField::EndDate:
+        return ui->editfim;
+    case LicitaconInputField::OutputFolder:
+        return ui->edCaminho;
+    }
+    return ui->edEmpresa;
 }
 
 void TfrmGeraArquivoTXTLicitaCon::BitPararClick()
@@ -354,7 +401,8 @@ void TfrmGeraArquivoTXTLicitaCon::btnVisualizarClick()
     if (!dmLicitacon->cdsXML_Erros.Active())
         return;
     PadErrorLogDialog::imprimeErros(dmLicitacon->cdsXML_Erros,
-                                    QStringLiteral("Loq de Erros - Arquivos Exportados"));
+                                    QStringLiteral("Loq de Erros - Arquivos Exportados"),
+                                    errorGridHeadings());
     m_errorLogModel->refresh();
 }
 
@@ -431,10 +479,15 @@ void TfrmGeraArquivoTXTLicitaCon::setSplitterPercent(int percent)
     ui->RzSplitter1->setSizes({upper * 100, (100 - upper) * 100});
 }
 
-// Only "Cancelar" stays live while a run goes.
+// Only "Cancelar" stays live while a run goes. The status label shares the inputs' panel and
+// keeps the normal text colour: it tells what the run does and what it waits for.
 void TfrmGeraArquivoTXTLicitaCon::setInputsEnabled(bool enabled)
 {
-    ui->pnlEntradas->setEnabled(enabled);
+    for (QWidget *input :
+         {static_cast<QWidget *>(ui->gbCaminho), static_cast<QWidget *>(ui->gbData),
+          static_cast<QWidget *>(ui->gbGeraPor), static_cast<QWidget *>(ui->PAINELEMPRESA),
+          static_cast<QWidget *>(ui->PAINELGRUPO)})
+        input->setEnabled(enabled);
     ui->btnLiberar->setEnabled(enabled);
 }
 

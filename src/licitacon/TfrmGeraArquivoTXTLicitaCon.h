@@ -73,6 +73,7 @@ public:
     void setRunning(bool running) override;
     void setErrorViewVisible(bool visible) override;
     void errorLogged() override;
+    void focusField(LicitaconInputField field) override;
     QString stopAccount() const override;
 
 protected:
@@ -88,6 +89,8 @@ private:
     void readSettings();
     void readParameters();
     void showErrorTab();
+    void focusNamedField();
+    QWidget *inputOf(LicitaconInputField field) const;
     RunStopAccount::Progress runProgress(const QString &outputFolder) const;
     void setSplitterPercent(int percent);
     void setInputsEnabled(bool enabled);
@@ -103,6 +106,8 @@ private:
     bool m_running = false;
     // Set by "Cancelar", cleared when a run starts.
     bool m_stopRequested = false;
+    // The field the first message of the checks named.
+    std::optional<LicitaconInputField> m_namedField;
     // The output folder of the run under way, for the account of a stop.
     QString m_runFolder;
     // Set by the first finding of a run.

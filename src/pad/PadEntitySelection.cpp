@@ -21,6 +21,7 @@ bool PadEntitySelection::ValidaGerarPADPor(const PadRunSettings &settings, PadRu
                                       : QStringLiteral("Informe a Entidade Contábil!");
         Messages::dialog(message, Message::Type::Information);
         observer.addError(message);
+        observer.focusField(group ? PadInputField::Group : PadInputField::Entity);
         return false;
     }
     IntegerText::toInt(code);

@@ -6,8 +6,24 @@
 
 class ClientDataSet;
 
-// The fields of the PAD screen a run may put the focus on.
-enum class PadInputField { OutputFolder, PreviousYearFolder };
+#include <array>
+
+// The fields of the PAD screen a message of a run's checks names: the focus goes to it.
+enum class PadInputField {
+    OutputFolder,
+    PreviousYearFolder,
+    Entity,
+    Group,
+    Month,
+    PeriodStart,
+    PeriodEnd
+};
+
+inline constexpr std::array padInputFields {
+        PadInputField::OutputFolder, PadInputField::PreviousYearFolder,
+        PadInputField::Entity,       PadInputField::Group,
+        PadInputField::Month,        PadInputField::PeriodStart,
+        PadInputField::PeriodEnd};
 
 using PadFileStatus = ExportFileStatus;
 

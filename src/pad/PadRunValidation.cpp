@@ -99,6 +99,7 @@ void PadRunValidation::checkMonth(const PadRunSettings &settings, PadRun &run)
         Messages::dialog(QStringLiteral("Informe o Mês de Referência !"),
                          Message::Type::Information);
         m_observer.addError(QStringLiteral("Informe o Mês de Referência"));
+        m_observer.focusField(PadInputField::Month);
     }
     run.referenceMonth = settings.mes + 1;
     if (run.year.size() != 4)
@@ -132,6 +133,10 @@ void PadRunValidation::checkPeriod(const PadRunSettings &settings, PadRun &run)
     const QDate end = periodDate(settings.edFim);
     if (const auto refusal = AccountingPeriod::periodRefusal(start, end, run.year)) {
         reportError(*refusal);
+        const bool startRefused
+                = AccountingPeriod::periodRefusal(start, start, run.year).has_value();
+        m_observer.focusField(startRefused || end < start ? PadInputField::PeriodStart
+                                                          : PadInputField::PeriodEnd);
         return;
     }
     run.start = start;
@@ -146,11 +151,13 @@ void PadRunValidation::loadEntity(const PadRunSettings &settings, PadRun &run)
     switch (selected.lookup) {
     case PadEntitySelection::Lookup::EntityNotFound:
         reportError(QStringLiteral("Entidade Contábil %1 não encontrada!").arg(settings.edEmpresa));
+        m_observer.focusField(PadInputField::Entity);
         break;
     case PadEntitySelection::Lookup::GroupWithoutMembers:
         m_error = true;
         m_observer.addError(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse "
                                            "Grupo(\"Consolidado\")!"));
+        m_observer.focusField(PadInputField::Group);
         break;
     case PadEntitySelection::Lookup::Found:
     case PadEntitySelection::Lookup::NotGiven:

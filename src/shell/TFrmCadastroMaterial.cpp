@@ -8,6 +8,7 @@
 
 #include "platform/dataset/DataSetGrid.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 
 TFrmCadastroMaterial::TFrmCadastroMaterial(QWidget *parent)
@@ -54,6 +55,21 @@ void TFrmCadastroMaterial::connectSignals()
     connect(ui->BtFiltrar, &QPushButton::clicked, this, &TFrmCadastroMaterial::BtFiltrarClick);
     connect(ui->BtnConfirma, &QPushButton::clicked, this, &TFrmCadastroMaterial::BtnConfirmaClick);
     connect(ui->BtnFechar, &QPushButton::clicked, this, &TFrmCadastroMaterial::BtnFecharClick);
+    ui->EdFiltro->installEventFilter(this);
+}
+
+// Enter in the filter box filters: the edit leaves the key to the dialog, whose default button
+// ("Gravar") would store the grid instead.
+bool TFrmCadastroMaterial::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->EdFiltro && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            BtFiltrarClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFrmCadastroMaterial::showEvent(QShowEvent *event)

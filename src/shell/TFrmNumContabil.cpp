@@ -115,6 +115,7 @@ void TFrmNumContabil::BtnOkClick()
         MostraMensagem(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse "
                                       "Grupo(\"Consolidado\")!"),
                        Message::Type::Information);
+        ui->edgrupo->setFocus();
         return;
     }
     renumber(members);
@@ -126,6 +127,7 @@ bool TFrmNumContabil::monthChosen()
         return true;
     if (ui->ComboMes->currentIndex() < 0) {
         Messages::showMessage(QStringLiteral("Informe o Mês!!!"));
+        ui->ComboMes->setFocus();
         return false;
     }
     Mes = QStringLiteral("%1").arg(ui->ComboMes->currentIndex() + 1, 2, 10, QLatin1Char('0'));

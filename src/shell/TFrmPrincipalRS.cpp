@@ -217,10 +217,15 @@ void TFrmPrincipalRS::keyPressEvent(QKeyEvent *event)
 }
 
 // Only Esc pressed on the window itself counts: a key a control of the window ignored is passed
-// up here too, and must not end the program.
+// up here too, and must not end the program. During a run Esc asks as "Sair" does wherever the
+// focus is, so that the clerk always learns how the run ends.
 void TFrmPrincipalRS::FormKeyPress(QKeyEvent *event)
 {
     const QWidget *focused = QApplication::focusWidget();
+    if (event->key() == Qt::Key_Escape && RunLock::isHeld()) {
+        refusedDuringRun();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && (!focused || focused == this)) {
         close();
         return;
@@ -253,6 +258,11 @@ bool TFrmPrincipalRS::eventFilter(QObject *watched, QEvent *event)
         event->ignore();
         return true;
     }
+    // A screen that shows more controls (the previous-year tools, a name wrapped into more lines)
+    // needs more room.
+    if (event->type() == QEvent::LayoutRequest && qobject_cast<QWidget *>(watched)
+        && !qobject_cast<QMdiSubWindow *>(watched))
+        fitMdiArea();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -361,12 +371,25 @@ void TFrmPrincipalRS::openMdiChild(Module module)
     QMdiSubWindow *child = ui->mdiArea->addSubWindow(screen, Qt::FramelessWindowHint);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->installEventFilter(this);
+    screen->installEventFilter(this);
     // A screen that closes itself takes its MDI frame with it; queued, because the frame may be
     // the one destroying the screen.
     connect(screen, &QObject::destroyed, child, &QMdiSubWindow::close, Qt::QueuedConnection);
     connect(child, &QObject::destroyed, this, &TFrmPrincipalRS::holdFocus, Qt::QueuedConnection);
+    connect(child, &QObject::destroyed, this, &TFrmPrincipalRS::fitMdiArea, Qt::QueuedConnection);
     child->showMaximized();
+    fitMdiArea();
     setUpdatesEnabled(true);
+}
+
+// The area is never smaller than the open screen needs, so that no size of the window hides a
+// control of it; with no screen open it takes what the side bar leaves.
+void TFrmPrincipalRS::fitMdiArea()
+{
+    const QMdiSubWindow *child = visibleActiveChild();
+    const QWidget *screen = child ? child->widget() : nullptr;
+    ui->mdiArea->setMinimumSize(screen ? screen->minimumSizeHint().expandedTo(screen->minimumSize())
+                                       : QSize());
 }
 
 void TFrmPrincipalRS::openOverBackground(Module module)
@@ -393,7 +416,10 @@ QMdiSubWindow *TFrmPrincipalRS::visibleActiveChild() const
     return child && child->isVisible() ? child : nullptr;
 }
 
+// A panel is at least as wide as its text, so that the window's smallest width shows it whole.
 void TFrmPrincipalRS::setStatusPanelText(int index, const QString &text)
 {
-    m_statusPanels[index]->setText(text);
+    QLabel *panel = m_statusPanels[index];
+    panel->setText(text);
+    panel->setMinimumWidth(std::max(statusPanelWidths[index], panel->sizeHint().width()));
 }

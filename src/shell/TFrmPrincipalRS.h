@@ -76,6 +76,7 @@ private:
     void openModal(ModuleCatalog::Module module);
     QMdiSubWindow *visibleActiveChild() const;
     // True while an export run holds its lock, having told the clerk why nothing happens.
+    void fitMdiArea();
     bool refusedDuringRun();
     // Closes every MDI screen; false when one of them stays open.
     bool closeScreens();

@@ -298,6 +298,64 @@ TEST_F(LicitaconScreenTest, FailedChecksKeepEveryMessageAndSaveTheFolderEachTime
     EXPECT_TRUE(QDir(outputFolder).isEmpty());
 }
 
+// One fault in an otherwise ready run whose message names the field; the field's object name.
+struct NamedFieldCase
+{
+    std::function<void(QWidget &screen)> breakRun;
+    const char *field;
+};
+
+NamedFieldCase namedFieldCase(LicitaconInputField field)
+{
+    const auto edit = [](QWidget &screen, const char *name, const QString &text) {
+        screen.findChild<QLineEdit *>(QString::fromLatin1(name))->setText(text);
+    };
+    switch (field) {
+    case LicitaconInputField::Entity:
+        return {[=](QWidget &screen) { edit(screen, "edEmpresa", QStringLiteral("999")); },
+                "edEmpresa"};
+    case LicitaconInputField::Group:
+        return {[](QWidget &screen) {
+                    screen.findChild<QComboBox *>(QStringLiteral("cbGeraLicitaconPor"))
+                            ->setCurrentIndex(1);
+                },
+                "edgrupo"};
+    case LicitaconInputField::EndDate:
+        return {[=](QWidget &screen) { edit(screen, "editfim", QStringLiteral("31/07/2018")); },
+                "editfim"};
+    case LicitaconInputField::OutputFolder:
+        return {[=](QWidget &screen) { edit(screen, "edCaminho", QStringLiteral("C:\\OUTRA\\")); },
+                "edCaminho"};
+    }
+    return {};
+}
+
+// After the checks of "Gerar Arquivos" the keys go to the field their first message names, for
+// every field the checks name.
+TEST_F(LicitaconScreenTest, TheFieldTheChecksNameTakesTheFocus)
+{
+    for (const LicitaconInputField field : licitaconInputFields) {
+        showScreen();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.data(), WaitBound::milliseconds));
+        prepareRun();
+        const NamedFieldCase fault = namedFieldCase(field);
+        fault.breakRun(*screen);
+        QTest::mouseClick(child<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        EXPECT_FALSE(child<QPlainTextEdit>("mErro")->toPlainText().isEmpty()) << fault.field;
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << fault.field;
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(fault.field))
+                << child<QPlainTextEdit>("mErro")->toPlainText().toStdString();
+        if (auto *edit = qobject_cast<QLineEdit *>(focused);
+            edit && fault.field != std::string("editfim")) {
+            edit->selectAll();
+            QTest::keyClicks(nullptr, QStringLiteral("7"));
+            EXPECT_EQ(edit->text(), QStringLiteral("7")) << fault.field;
+        }
+    }
+}
+
 // The size column as the list shows it: kilobytes to two decimals, a decimal comma, no trailing
 // zeros.
 QString sizeShown(const QString &path)
@@ -676,6 +734,13 @@ TEST_F(LicitaconScreenTest, PrintErrorsPreviewsTheFindingsByFile)
     // Grouped by file: MEMBROCONS before PESSOAS.
     EXPECT_LT(printed.indexOf(QStringLiteral("MEMBROCONS")),
               printed.indexOf(QStringLiteral("PESSOAS")));
+    // Each column is headed as the grid heads it, not by the log's field name.
+    for (int column = 1; column < grid->model()->columnCount(); ++column) {
+        const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_TRUE(printed.contains(heading)) << heading.toStdString();
+    }
+    for (const char *field : {"SEQ", "TIPO", "ID", "CORRIGIR"})
+        EXPECT_FALSE(printed.contains(QString::fromLatin1(field))) << field;
 }
 
 TEST_F(LicitaconScreenTest, CloseSavesTheShareAndTheModeAndFreesTheScreen)

@@ -1,9 +1,11 @@
 #include "googletest.h"
 
+#include "ControlReach.h"
 #include "DataModuleMainWindowData.h"
 #include "DuringTheWait.h"
 #include "FixtureInstallation.h"
 #include "HeldRows.h"
+#include "ProgramScreens.h"
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
 #include "ShortLockWait.h"
@@ -18,6 +20,7 @@
 #include "pad/PadErrorLog.h"
 #include "pad/PadFileItems.h"
 #include "pad/screens/PadErrorLogDialog.h"
+#include "pad/screens/TFrmBVMOVANT.h"
 #include "pad/screens/TFrmCadastro.h"
 #include "pad/screens/TFrmParametros.h"
 #include "pad/screens/TFrmpesqFor.h"
@@ -28,6 +31,7 @@
 #include "reports/screens/TFrmRelSaude.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/FirebirdClientLibrary.h"
+#include "shell/HeldRowWait.h"
 #include "shell/KovalParamIni.h"
 #include "shell/ModuleCatalog.h"
 #include "shell/ProgramAppearance.h"
@@ -68,6 +72,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -106,6 +111,31 @@ void settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+// A path and a name as the clerk has them in edits and combo boxes: underscores, descenders and
+// the accents of capitals.
+const QString userData = QStringLiteral("C:/PAD_ANT/BALANCETES/BAL_VER_02.TXT gjpqy ÁÇÊ");
+
+// A display of 1024x768, the smallest the program is used on.
+const QSize smallDisplay(1024, 768);
+
+// What the clerk cannot read or reach: a control out of reach, a caption cut, or the user's
+// data cut in height in an edit or a combo box. A tab bar narrower than its tabs scrolls them
+// with its buttons.
+QStringList faultsOf(QWidget &window)
+{
+    QStringList faults = ControlReach::outOfReach(window);
+    QStringList cut = TextFit::cutTexts(window);
+    cut.removeIf([](const QString &text) { return text.startsWith(u"qt_tabwidget_tabbar"); });
+    faults += cut;
+    faults += TextFit::cutSampleHeights(window, userData);
+    return faults;
+}
+
+QString sizeName(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
 void expectEveryCaptionWhole(QWidget &window, const QString &pictureName)
@@ -257,6 +287,140 @@ TEST_F(LookTest, MainWindowShowsEveryGroupWholeWithoutScrollingSideways)
     }
     groups->setCurrentIndex(2);
     expectEveryCaptionWhole(window, QStringLiteral("main_window_relacionamento"));
+}
+
+// Each screen the side bar opens in the main window, at the size of a small display and at the
+// smallest size the main window then allows: the PAD screen also with its previous-year tools.
+TEST_F(LookTest, EveryModuleScreenIsWholeOnASmallDisplayAndInTheSmallestMainWindow)
+{
+    ProgramScreens::registerAll();
+    // The dialogs keep their own sizes, looked at below; here they open nothing.
+    for (int index = 0; index < ModuleCatalog::moduleCount; ++index) {
+        const auto module = ModuleCatalog::Module(index);
+        const std::unique_ptr<QWidget> screen(ModuleCatalog::create(module));
+        if (qobject_cast<QDialog *>(screen.get()))
+            ModuleCatalog::setFactory(module, [] { return new QWidget; });
+    }
+    TFrmPrincipalRS &window = showMainWindow();
+    auto *area = window.findChild<QMdiArea *>();
+    const auto lookAtEverySize = [&](const QString &name) {
+        for (const QSize &asked : {smallDisplay, QSize(1, 1)}) {
+            window.resize(asked);
+            settle();
+            const QString pictureName = name + u'_' + sizeName(asked);
+            EXPECT_LE(window.width(), smallDisplay.width()) << pictureName.toStdString();
+            EXPECT_LE(window.height(), smallDisplay.height()) << pictureName.toStdString();
+            EXPECT_THAT(faultsOf(window), IsEmpty())
+                    << pictureName.toStdString() << " at " << sizeName(window.size()).toStdString();
+            savePicture(window, pictureName);
+        }
+    };
+    int opened = 0;
+    for (QToolButton *button : window.findChild<QToolBox *>(QStringLiteral("RzGroupBar1"))
+                                       ->findChildren<QToolButton *>()) {
+        const QMdiSubWindow *before = area->currentSubWindow();
+        button->click();
+        settle();
+        QMdiSubWindow *child = area->currentSubWindow();
+        if (!child || child == before)
+            continue;
+        ++opened;
+        const QString name = QString::fromLatin1(child->widget()->metaObject()->className());
+        lookAtEverySize(name);
+        if (auto *pad = qobject_cast<TfrmGeraArquivoTXT *>(child->widget())) {
+            QTest::keyClick(pad->findChild<QLineEdit *>(QStringLiteral("edEmpresa")), Qt::Key_F7);
+            lookAtEverySize(name + QStringLiteral("_previous_year"));
+        }
+    }
+    EXPECT_EQ(opened, 6);
+}
+
+// The dialogs of the side bar at their own sizes, which a small display holds.
+TEST_F(LookTest, EveryDialogIsWholeOnASmallDisplay)
+{
+    ProgramScreens::registerAll();
+    for (int index = 0; index < ModuleCatalog::moduleCount; ++index) {
+        const auto module = ModuleCatalog::Module(index);
+        const std::unique_ptr<QWidget> screen(ModuleCatalog::create(module));
+        auto *dialog = qobject_cast<QDialog *>(screen.get());
+        if (!dialog)
+            continue;
+        const QString name = ModuleCatalog::className(module);
+        dialog->show();
+        settle();
+        EXPECT_LE(dialog->width(), smallDisplay.width()) << name.toStdString();
+        EXPECT_LE(dialog->height(), smallDisplay.height()) << name.toStdString();
+        EXPECT_THAT(faultsOf(*dialog), IsEmpty()) << name.toStdString();
+        savePicture(*dialog, name);
+        dialog->reject();
+    }
+}
+
+// A long entity name is shown whole on a small display, and the code box shows a code's digits.
+TEST_F(LookTest, LicitaconScreenShowsALongEntityNameAndItsCodeOnASmallDisplay)
+{
+    const QString name = QStringLiteral("PREFEITURA MUNICIPAL DE SANTA CLARA DO VALE ALTO");
+    installation->run(
+            database,
+            QStringLiteral("UPDATE TABEMPRESA SET NOME = '%1' WHERE EMPRESA = 1").arg(name));
+    TFrmPrincipalRS &window = showMainWindow();
+    window.resize(smallDisplay);
+    window.findChild<QToolButton *>(QStringLiteral("SmGeraTXT"))->click();
+    settle();
+    auto *screen = mainWindow->findChild<TfrmGeraArquivoTXTLicitaCon *>();
+    ASSERT_NE(screen, nullptr);
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, WaitBound::milliseconds));
+    auto *code = screen->findChild<QLineEdit *>(QStringLiteral("edEmpresa"));
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("1"));
+    QTest::keyClick(code, Qt::Key_Tab);
+    ASSERT_EQ(screen->findChild<QLabel *>(QStringLiteral("lblNome"))->text(), name);
+    settle();
+    EXPECT_EQ(window.size(), smallDisplay);
+    EXPECT_THAT(TextFit::cutTexts(*screen), IsEmpty());
+    EXPECT_THAT(TextFit::cutSample(*code, QStringLiteral("123456")), IsEmpty());
+    savePicture(window, QStringLiteral("licitacon_long_entity_small_display"));
+}
+
+// The status label and the held-row wait text keep the normal text colour during a run.
+TEST_F(LookTest, LicitaconStatusLabelKeepsItsColourDuringARun)
+{
+    showMainWindow().findChild<QToolButton *>(QStringLiteral("SmGeraTXT"))->click();
+    settle();
+    auto *screen = mainWindow->findChild<TfrmGeraArquivoTXTLicitaCon *>();
+    ASSERT_NE(screen, nullptr);
+    auto *label = screen->findChild<QLabel *>(QStringLiteral("lblStatus"));
+    const auto inkOf = [&](const QString &text) {
+        screen->setStatusTitle(text);
+        settle();
+        const QImage picture = label->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        return darkest;
+    };
+    const int idle = inkOf(QStringLiteral("1.1. PESSOAS "));
+    screen->setRunning(true);
+    EXPECT_EQ(inkOf(QStringLiteral("1.1. PESSOAS ")), idle);
+    EXPECT_EQ(inkOf(HeldRowWait::waitingText()), idle);
+    savePicture(*screen, QStringLiteral("licitacon_status_during_run"));
+    screen->setRunning(false);
+    EXPECT_LT(idle, 64);
+}
+
+// The month boxes of the BVMOVANT builder show the previous year's paths with their underscores.
+TEST_F(LookTest, BvmovantBuilderShowsPathsWithUnderscoresWhole)
+{
+    PadRunSettings settings;
+    settings.mes = 11;
+    settings.edEmpresa = QStringLiteral("1");
+    TFrmBVMOVANT builder(settings, QStringLiteral("2019"));
+    builder.show();
+    settle();
+    EXPECT_THAT(TextFit::cutSampleHeights(builder, userData), IsEmpty());
+    expectEveryCaptionWhole(builder, QStringLiteral("bvmovant_builder"));
 }
 
 TEST_F(LookTest, PadScreenFitsTheMainWindowWithAndWithoutThePreviousYearTools)

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
@@ -36,6 +37,68 @@ QStringList TextFit::cutTexts(QWidget &window)
             cut += cutDrawnTexts(*widget);
         if (auto *combo = qobject_cast<QComboBox *>(widget))
             cut += cutDropDownRows(*combo);
+    }
+    return cut;
+}
+
+QStringList TextFit::cutSampleHeights(QWidget &window, const QString &sample)
+{
+    QStringList cut;
+    for (QLineEdit *edit : window.findChildren<QLineEdit *>()) {
+        if (edit->isVisible())
+            cut += cutSampleHeight(*edit, sample);
+    }
+    for (QComboBox *combo : window.findChildren<QComboBox *>()) {
+        if (combo->isVisible() && !combo->isEditable())
+            cut += cutSampleHeight(*combo, sample);
+    }
+    return cut;
+}
+
+// Signals are held back: the screen must not react to the sample as to a user's typing.
+QStringList TextFit::cutSampleHeight(QLineEdit &edit, const QString &sample)
+{
+    const QSignalBlocker blocker(edit);
+    const QString held = edit.text();
+    edit.setText(sample);
+    edit.setCursorPosition(0);
+    QStringList cut = cutDrawn(edit, true);
+    edit.setText(held);
+    return cut;
+}
+
+QStringList TextFit::cutSampleHeight(QComboBox &combo, const QString &sample)
+{
+    const QSignalBlocker blocker(combo);
+    const int held = combo.currentIndex();
+    combo.addItem(sample);
+    combo.setCurrentIndex(combo.count() - 1);
+    QStringList cut = cutDrawn(combo, true);
+    combo.removeItem(combo.count() - 1);
+    combo.setCurrentIndex(held);
+    return cut;
+}
+
+QStringList TextFit::cutSample(QLineEdit &edit, const QString &sample)
+{
+    const QSignalBlocker blocker(edit);
+    const QString held = edit.text();
+    edit.setText(sample);
+    edit.setCursorPosition(0);
+    QStringList cut = cutDrawn(edit, false);
+    edit.setText(held);
+    return cut;
+}
+
+// With heightOnly, a text wider than its widget counts as whole: an edit scrolls it.
+QStringList TextFit::cutDrawn(QWidget &widget, bool heightOnly)
+{
+    TextPaintRecorder recorder(widget.size());
+    widget.render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+    QStringList cut;
+    for (const TextPaintRecorder::DrawnText &drawn : recorder.texts()) {
+        if (!drawn.wholeHeightShown || (!heightOnly && !drawn.wholeShown))
+            cut.append(describe(widget, drawn.text, drawn.rect));
     }
     return cut;
 }

@@ -5,6 +5,7 @@
 class QAbstractItemView;
 class QComboBox;
 class QHeaderView;
+class QLineEdit;
 class QRectF;
 class QString;
 class QWidget;
@@ -21,10 +22,19 @@ class TextFit
 public:
     // One line per cut text, naming the widget, the text and where it was drawn.
     static QStringList cutTexts(QWidget &window);
+    // Types sample into every visible edit and shows it in every visible combo box of the
+    // window, as a path or a name the user has there, and names those that cut its height: the
+    // accents of its capitals, its descenders or its underscores. What each held is put back.
+    static QStringList cutSampleHeights(QWidget &window, const QString &sample);
+    // Types sample into the edit and names it unless the edit shows it whole, in width too.
+    static QStringList cutSample(QLineEdit &edit, const QString &sample);
 
 private:
     static bool holdsCaptions(const QWidget &widget);
     static QStringList cutDrawnTexts(QWidget &widget);
+    static QStringList cutDrawn(QWidget &widget, bool heightOnly);
+    static QStringList cutSampleHeight(QLineEdit &edit, const QString &sample);
+    static QStringList cutSampleHeight(QComboBox &combo, const QString &sample);
     static QStringList cutSections(const QHeaderView &header);
     static QStringList cutRows(QAbstractItemView &view);
     static QStringList cutRowsShown(QAbstractItemView &view);

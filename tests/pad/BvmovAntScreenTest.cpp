@@ -138,7 +138,14 @@ protected:
 TEST_F(BvmovAntScreenTest, SixBimestersUpTo2019TwelveMonthsFrom2020)
 {
     open(QStringLiteral("2019"));
-    EXPECT_EQ(screen->size(), QSize(978, 494));
+    // The drawn size, taller where the face needs it: no path box is squeezed below its height.
+    EXPECT_EQ(screen->width(), 978);
+    EXPECT_GE(screen->height(), 494);
+    for (const QComboBox *box : screen->findChildren<QComboBox *>()) {
+        if (box->isVisible()) {
+            EXPECT_GE(box->height(), box->sizeHint().height()) << box->objectName().toStdString();
+        }
+    }
     EXPECT_TRUE(screen->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(child<QWidget>(QStringLiteral("pnlCamJun"))->isVisible());
     EXPECT_FALSE(child<QWidget>(QStringLiteral("pnlCamJul"))->isVisible());

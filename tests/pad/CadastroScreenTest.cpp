@@ -208,6 +208,34 @@ TEST_F(CadastroScreenTest, ConfirmarNamesTheFirstEmptyRequiredColumnThenStoresTh
     EXPECT_EQ(listedRows(), 2);
 }
 
+// After each message of Confirmar the keys go to the control that fills the column it names:
+// digits typed at once land in the column's edit; a person's column is filled through its search
+// button, which has the focus.
+TEST_F(CadastroScreenTest, ConfirmarGivesTheFocusToTheControlOfTheColumnItNames)
+{
+    showScreen();
+    button("BtnIncluir")->click();
+    int codif = 20;
+    for (const TFrmCadastro::RequiredInput &required : TFrmCadastro::requiredInputs()) {
+        const std::string column = required.column.toStdString();
+        QTest::mouseClick(button("BtnOk"), Qt::LeftButton);
+        ASSERT_FALSE(sink->messages().isEmpty()) << column;
+        ASSERT_EQ(sink->messages().last().text, required.message) << column;
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << column;
+        EXPECT_EQ(focused->objectName(), required.input) << column;
+        EXPECT_TRUE(focused->isVisible() && focused->isEnabled()) << column;
+        if (qobject_cast<QLineEdit *>(focused)) {
+            QTest::keyClicks(focused, QStringLiteral("1"));
+            EXPECT_EQ(cdsCadastro().FieldByName(required.column).AsString(), QStringLiteral("1"))
+                    << column;
+        } else {
+            ASSERT_NE(qobject_cast<QPushButton *>(focused), nullptr) << column;
+            cdsCadastro().FieldByName(required.column).SetAsInteger(codif++);
+        }
+    }
+}
+
 TEST_F(CadastroScreenTest, PersonButtonsChooseACreditorShowItsNameAndMoveTheFocusOn)
 {
     struct Person

@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "DataModuleMainWindowData.h"
 #include "DuringTheWait.h"
 #include "FixtureInstallation.h"
 #include "HeldRows.h"
@@ -27,11 +28,13 @@
 #include "shell/DatabaseCredentials.h"
 #include "shell/FirebirdClientLibrary.h"
 #include "shell/KovalParamIni.h"
+#include "shell/ModuleCatalog.h"
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RetornaCaminho.h"
 #include "shell/RunLock.h"
 #include "shell/TFrmPesquisaEmpresa.h"
+#include "shell/TFrmPrincipalRS.h"
 #include "shell/Tdm.h"
 
 #include "controls/TEvDateEdit.h"
@@ -56,10 +59,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -412,6 +417,128 @@ TEST_F(PadScreenTest, LeavingTheEntityEditLooksItUpAndEnterOrUpMovesTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), first);
     QTest::keyClick(first, Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), last);
+}
+
+// One fault in an otherwise ready March run, whose message names the field; the field's object
+// name.
+struct NamedFieldCase
+{
+    std::function<void(QWidget &screen)> breakRun;
+    const char *field;
+};
+
+NamedFieldCase namedFieldCase(PadInputField field, const QString &outputFolder)
+{
+    const auto edit = [](QWidget &screen, const char *name, const QString &text) {
+        screen.findChild<QLineEdit *>(QString::fromLatin1(name))->setText(text);
+    };
+    const QString missing = outputFolder + QStringLiteral("/não existe");
+    switch (field) {
+    case PadInputField::OutputFolder:
+        return {[=](QWidget &screen) { edit(screen, "edCaminho", missing); }, "edCaminho"};
+    case PadInputField::PreviousYearFolder:
+        return {[=](QWidget &screen) {
+                    edit(screen, "edCaminhoAnt", missing);
+                    screen.findChild<QListWidget *>(QStringLiteral("ckItens"))
+                            ->item(int(PadItem::BREC_ANT))
+                            ->setCheckState(Qt::Checked);
+                },
+                "edCaminhoAnt"};
+    case PadInputField::Entity:
+        return {[=](QWidget &screen) { edit(screen, "edEmpresa", QString()); }, "edEmpresa"};
+    case PadInputField::Group:
+        return {[](QWidget &screen) {
+                    screen.findChild<QComboBox *>(QStringLiteral("cbGeraPadPor"))
+                            ->setCurrentIndex(1);
+                },
+                "edgrupo"};
+    case PadInputField::Month:
+        return {[](QWidget &screen) {
+                    screen.findChild<QComboBox *>(QStringLiteral("CboMesSIAPC"))
+                            ->setCurrentIndex(-1);
+                },
+                "CboMesSIAPC"};
+    case PadInputField::PeriodStart:
+        return {[=](QWidget &screen) { edit(screen, "edIni", QStringLiteral("01/01/2018")); },
+                "edIni"};
+    case PadInputField::PeriodEnd:
+        return {[=](QWidget &screen) { edit(screen, "edFim", QStringLiteral("01/01/2020")); },
+                "edFim"};
+    }
+    return {};
+}
+
+// After the messages of "Gerar Arquivos" the keys go to the field the first one names, for
+// every field the checks name; the entity and group codes take the digits typed next.
+TEST_F(PadScreenTest, TheFieldAMessageNamesTakesTheFocus)
+{
+    for (const PadInputField field : padInputFields) {
+        showActiveScreen();
+        prepareMarchRun();
+        const NamedFieldCase fault = namedFieldCase(field, outputFolder);
+        fault.breakRun(*screen);
+        const qsizetype before = sink->messages().size();
+        QTest::mouseClick(child<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        ASSERT_GT(sink->messages().size(), before) << fault.field;
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << fault.field;
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(fault.field))
+                << sink->messages().at(before).text.toStdString();
+        EXPECT_TRUE(focused->isVisible()) << fault.field;
+        if (focused->objectName() == u"edEmpresa" || focused->objectName() == u"edgrupo") {
+            QTest::keyClicks(nullptr, QStringLiteral("7"));
+            EXPECT_EQ(qobject_cast<QLineEdit *>(focused)->text(), QStringLiteral("7"));
+        }
+        screen.reset();
+    }
+}
+
+// During a run Esc asks as "Sair" does, wherever on the PAD screen the focus is; outside a run
+// Esc in a field leaves the program as it is.
+TEST_F(PadScreenTest, EscInAnyFieldDuringARunAsksAsSairDoes)
+{
+    ModuleCatalog::setFactory(ModuleCatalog::Module::TfrmGeraArquivoTXT,
+                              [] { return new TfrmGeraArquivoTXT; });
+    const auto clearFactories = qScopeGuard([] { ModuleCatalog::clearFactories(); });
+    DataModuleMainWindowData data;
+    TFrmPrincipalRS window(data);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, WaitBound::milliseconds));
+    QTest::mouseClick(window.findChild<QToolButton *>(QStringLiteral("SpeedButton3")),
+                      Qt::LeftButton);
+    auto *pad = window.findChild<TfrmGeraArquivoTXT *>();
+    ASSERT_NE(pad, nullptr);
+    QList<QWidget *> fields;
+    for (QWidget *widget : pad->findChildren<QWidget *>()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            fields.append(widget);
+    }
+    ASSERT_GE(fields.size(), 8);
+    // A widget with a focus proxy hands the focus, and the key, on to it.
+    const auto pressEscIn = [](QWidget *field) {
+        field->setFocus(Qt::TabFocusReason);
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused == field || focused == field->focusProxy())
+                << field->objectName().toStdString();
+        QTest::keyClick(focused, Qt::Key_Escape);
+    };
+    for (QWidget *field : fields)
+        pressEscIn(field);
+    EXPECT_EQ(shownTexts(), QStringList());
+    EXPECT_TRUE(window.isVisible());
+    const QString runInProgress = QStringLiteral(
+            "Há uma geração de arquivos em andamento. Aguarde o seu término ou clique em "
+            "\"Cancelar\" na tela da geração antes de sair do programa ou abrir outra tela.");
+    const RunLock run;
+    for (QWidget *field : fields) {
+        const qsizetype before = sink->messages().size();
+        pressEscIn(field);
+        ASSERT_EQ(sink->messages().size(), before + 1) << field->objectName().toStdString();
+        EXPECT_EQ(sink->messages().last().text, runInProgress);
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.findChild<TfrmGeraArquivoTXT *>(), pad);
 }
 
 TEST_F(PadScreenTest, EntityWithoutTypeIsReported)

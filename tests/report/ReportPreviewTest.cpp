@@ -1,5 +1,6 @@
 #include "RecordingMessageSink.h"
 #include "TestEnvironment.h"
+#include "ToolOutput.h"
 #include "UserActions.h"
 #include "WaitBound.h"
 #include "googletest.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -305,6 +307,110 @@ TEST(ReportPreviewTest, savedSpreadsheetThatNoProgramOpensIsNamedToTheUser)
               QStringList {QStringLiteral("A planilha foi gravada em:\r") + fileName
                            + QStringLiteral("\r\rNão foi possível abri-la: nenhum programa de "
                                             "planilhas foi encontrado neste computador.")});
+}
+
+// Saves the report from its preview as a user does: the type chosen in the dialog's list, the
+// name typed in the dialog's name field.
+void saveThroughTheDialog(ReportPreview &preview, const QString &filter, const QString &path)
+{
+    ModalWindows::whenOpened<QFileDialog>(QStringLiteral("the save dialog"),
+                                          [&filter, &path](QFileDialog &files) {
+                                              files.selectNameFilter(filter);
+                                              UserActions::chooseFile(files, path);
+                                          });
+    clickTool(preview, QStringLiteral("Salvar"));
+}
+
+// The file's kind by its first bytes: a spreadsheet is a zip archive.
+QString fileKind(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("missing");
+    const QByteArray start = file.read(4);
+    if (start.startsWith("%PDF"))
+        return QStringLiteral("pdf");
+    return start.startsWith("PK") ? QStringLiteral("xlsx") : QStringLiteral("other");
+}
+
+// The suffix typed in the name wins over the type left in the list; a name without one takes
+// the list's.
+TEST(ReportPreviewTest, typedSuffixChoosesTheSavedType)
+{
+    RecordingMessageSink sink;
+    TablePipeline rows({QStringLiteral("TEXTO")});
+    fillNumbers(rows, 3);
+    const QString pdf = QStringLiteral("PDF (*.pdf)");
+    const QString spreadsheet = QStringLiteral("Planilha (*.xlsx)");
+    struct Case
+    {
+        QString filter;
+        QString typed;
+        QString written;
+        QString kind;
+    };
+    const Case cases[] = {
+            {pdf, QStringLiteral("planilha.xlsx"), QStringLiteral("planilha.xlsx"),
+             QStringLiteral("xlsx")},
+            {pdf, QStringLiteral("PLANILHA.XLSX"), QStringLiteral("PLANILHA.XLSX"),
+             QStringLiteral("xlsx")},
+            {spreadsheet, QStringLiteral("anexo.pdf"), QStringLiteral("anexo.pdf"),
+             QStringLiteral("pdf")},
+            {spreadsheet, QStringLiteral("anexo"), QStringLiteral("anexo.xlsx"),
+             QStringLiteral("xlsx")},
+            {pdf, QStringLiteral("anexo"), QStringLiteral("anexo.pdf"), QStringLiteral("pdf")},
+            {pdf, QStringLiteral("anexo.v2"), QStringLiteral("anexo.v2.pdf"),
+             QStringLiteral("pdf")},
+    };
+    for (const Case &c : cases) {
+        const QString folder = TestEnvironment::newFolder();
+        ReportPreview preview(numberedReport(&rows));
+        showActive(preview);
+        saveThroughTheDialog(preview, c.filter, folder + u'/' + c.typed);
+        const QString label = c.filter + u' ' + c.typed;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {c.written})
+                << label.toStdString();
+        EXPECT_EQ(fileKind(folder + u'/' + c.written), c.kind) << label.toStdString();
+    }
+}
+
+// The spreadsheet's sheet is named after the report, as a spreadsheet program allows a tab's
+// name.
+TEST(ReportPreviewTest, savedSpreadsheetNamesItsSheetAfterTheReport)
+{
+    RecordingMessageSink sink;
+    TablePipeline rows({QStringLiteral("TEXTO")});
+    fillNumbers(rows, 3);
+    struct Case
+    {
+        QString title;
+        QString sheet;
+    };
+    const Case cases[] = {
+            {QStringLiteral("Anexo II"), QStringLiteral("Anexo II")},
+            // A tab holds 31 characters.
+            {QStringLiteral("Anexo III - RECEITA CORRENTE LÍQUIDA"),
+             QStringLiteral("Anexo III - RECEITA CORRENTE LÍ")},
+            {QStringLiteral("Anexo I (MDE/FUNDEB) [A]: 1*2?\\"),
+             QStringLiteral("Anexo I (MDE FUNDEB) A 1 2")},
+            {QStringLiteral("'Receitas'"), QStringLiteral("Receitas")},
+            {QString(), QStringLiteral("Relatório")},
+            {QStringLiteral("/?*"), QStringLiteral("Relatório")},
+    };
+    for (const Case &c : cases) {
+        Report report = numberedReport(&rows);
+        report.setTitle(c.title);
+        ReportPreview preview(report);
+        showActive(preview);
+        const QString fileName = TestEnvironment::newFolder() + QStringLiteral("/anexo.xlsx");
+        saveThroughTheDialog(preview, QStringLiteral("Planilha (*.xlsx)"), fileName);
+        const QString workbook
+                = runTool(QStringLiteral("unzip"),
+                          {QStringLiteral("-p"), fileName, QStringLiteral("xl/workbook.xml")});
+        const QString expected = QStringLiteral("<sheet name=\"%1\"").arg(c.sheet.toHtmlEscaped());
+        EXPECT_TRUE(workbook.contains(expected)) << c.title.toStdString() << "\n"
+                                                 << workbook.toStdString();
+    }
 }
 
 } // namespace

@@ -172,6 +172,22 @@ TEST_F(MappingScreensTest, UnitsFilterByAbbreviationOrDescription)
                                testing::Contains(QStringLiteral("UN - unidade"))));
 }
 
+// Enter in the filter box filters; nothing is saved and no message appears.
+TEST_F(MappingScreensTest, EnterInTheUnitsFilterFiltersWithoutSaving)
+{
+    open<TFrmCadastroMaterial>();
+    child<QComboBox>("CbFiltro")->setCurrentIndex(1);
+    auto *filter = child<QLineEdit>("EdFiltro");
+    filter->setFocus();
+    typeText(filter, QStringLiteral("k"));
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(filter, enter);
+        EXPECT_EQ(column(0), (QStringList {"KG", "KIT"}));
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'|').toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), filter);
+    }
+}
+
 TEST_F(MappingScreensTest, UnitCodeIsPickedByTypingAndStored)
 {
     open<TFrmCadastroMaterial>();

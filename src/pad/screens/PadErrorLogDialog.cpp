@@ -62,14 +62,14 @@ void addFileGroup(Report &report)
 
 // Every column wraps its text at its width and the finding's line grows to its longest text,
 // so that a long identifier or fix is printed whole and never runs into the next column.
-void addColumns(Report &report)
+void addColumns(Report &report, const QHash<QString, QString> &headings)
 {
     report.pageHeader().setHeightMm(lineMm + 2);
     report.section().detail().setHeightMm(lineMm);
     double left = 0;
     for (const LogColumn &column : logColumns) {
         const QString field = QString::fromLatin1(column.field);
-        Label title(field, QRectF(left, 0, column.widthMm, lineMm));
+        Label title(headings.value(field, field), QRectF(left, 0, column.widthMm, lineMm));
         title.setBold(true);
         report.pageHeader().add(title);
         Memo text(QRectF(left, 0.5, column.widthMm - columnGapMm, lineMm - 0.5));
@@ -115,7 +115,8 @@ void PadErrorLogDialog::imprimeErros(ClientDataSet &log)
 }
 
 // The log is printed in the order of file and key; the grid keeps its own order afterwards.
-void PadErrorLogDialog::imprimeErros(ClientDataSet &log, const QString &title)
+void PadErrorLogDialog::imprimeErros(ClientDataSet &log, const QString &title,
+                                     const QHash<QString, QString> &headings)
 {
     const QString gridOrder = log.IndexFieldNames();
     log.SetIndexFieldNames(QStringLiteral("TIPO;ID"));
@@ -124,7 +125,7 @@ void PadErrorLogDialog::imprimeErros(ClientDataSet &log, const QString &title)
     report.setTitle(title);
     report.pageSetup().orientation = QPageLayout::Landscape;
     addFileGroup(report);
-    addColumns(report);
+    addColumns(report, headings);
     ImprimeRelatorio(report);
     log.SetIndexFieldNames(gridOrder);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 
 #include <memory>
 
@@ -21,8 +22,10 @@ public:
     // Prints the log through the house print routine (preview first), grouped by file and
     // ordered by key, under the title of the PAD's log file.
     static void imprimeErros(ClientDataSet &log);
-    // The same under another title.
-    static void imprimeErros(ClientDataSet &log, const QString &title);
+    // The same under another title, each column headed by its grid's title where headings names
+    // its field (a field not named is headed by its name).
+    static void imprimeErros(ClientDataSet &log, const QString &title,
+                             const QHash<QString, QString> &headings = {});
 
 private:
     ClientDataSet &m_log;

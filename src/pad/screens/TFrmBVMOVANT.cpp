@@ -84,8 +84,11 @@ QComboBox &TFrmBVMOVANT::combo(int month) const
     return *combos.at(month);
 }
 
+// The drawn size, or more where the program's face needs it once the form shows its periods:
+// boxes squeezed below their height cut the underscores and descenders of the paths they show.
 void TFrmBVMOVANT::showEvent(QShowEvent *event)
 {
+    setFixedSize(QSize(978, 494).expandedTo(minimumSizeHint()));
     QDialog::showEvent(event);
     if (parentWidget() != nullptr)
         move(parentWidget()->window()->geometry().center() - rect().center());

@@ -28,25 +28,35 @@ struct RequiredColumn
 {
     const char *column;
     const char *message;
+    // The control the clerk fills the column with: its edit, or the button of its person search.
+    const char *input;
 };
 
 // In the order Confirmar checks them; the first empty one is reported.
 const RequiredColumn requiredColumns[] = {
-        {"SEQUENCIA", "Sequência deve ser informado!"},
-        {"EMPRESA", "Entidade deve ser informada!"},
+        {"SEQUENCIA", "Sequência deve ser informado!", "edSequencia"},
+        {"EMPRESA", "Entidade deve ser informada!", "edEmpresa"},
         {"CODIF_RESPENTE",
-         "Informações do atual Titular Responsável pelo ente jurisdicionado deve ser informado!"},
-        {"CODIF_RESPENTE_EPOCA", "Informações do Titular Responsável pelo ente jurisdicionado na "
-                                 "época das Informações deve ser informado!"},
+         "Informações do atual Titular Responsável pelo ente jurisdicionado deve ser informado!",
+         "btnPesq1"},
+        {"CODIF_RESPENTE_EPOCA",
+         "Informações do Titular Responsável pelo ente jurisdicionado na época das Informações "
+         "deve ser informado!",
+         "btnPesq2"},
         {"CODIF_EMPRESA_PREST",
-         "Informações da Empresa Prestadora do Serviço de Informática deve ser informado!"},
+         "Informações da Empresa Prestadora do Serviço de Informática deve ser informado!",
+         "btnPesq3"},
         {"CODIF_RESPEMP_PREST",
-         "Responsável pela Empresa Prestadora do Serviço de Informática  deve ser informado!"},
+         "Responsável pela Empresa Prestadora do Serviço de Informática  deve ser informado!",
+         "btnPesq4"},
         {"CODIF_RESPGERADADOS",
-         "Informações  do Responsável pela geração dos Dados e Informações deve ser informado!"},
+         "Informações  do Responsável pela geração dos Dados e Informações deve ser informado!",
+         "btnPesq5"},
         {"CODIF_CONTABILISTA",
-         "Informações  do Contabilista responsável pelos Dados e Informações deve ser informado!"},
-        {"CODIF_CONTRINT", "Informações do Responsável pelo Controle Interno deve ser informado!"},
+         "Informações  do Contabilista responsável pelos Dados e Informações deve ser informado!",
+         "btnPesq6"},
+        {"CODIF_CONTRINT", "Informações do Responsável pelo Controle Interno deve ser informado!",
+         "btnPesq7"},
 };
 
 struct GridColumn
@@ -290,16 +300,28 @@ void TFrmCadastro::BtnOkClick()
     showRecord();
 }
 
+// The message names the first empty column, and the focus goes to the control that fills it.
 bool TFrmCadastro::requiredColumnsFilled() const
 {
     for (const RequiredColumn &required : requiredColumns) {
         if (cdsCadastro.FieldByName(QString::fromLatin1(required.column)).IsNull()) {
             Messages::box(QString::fromUtf8(required.message), QStringLiteral("Atenção"),
                           Message::Type::Warning);
+            findChild<QWidget *>(QString::fromLatin1(required.input))
+                    ->setFocus(Qt::OtherFocusReason);
             return false;
         }
     }
     return true;
+}
+
+QList<TFrmCadastro::RequiredInput> TFrmCadastro::requiredInputs()
+{
+    QList<RequiredInput> inputs;
+    for (const RequiredColumn &required : requiredColumns)
+        inputs.append({QString::fromLatin1(required.column), QString::fromUtf8(required.message),
+                       QString::fromLatin1(required.input)});
+    return inputs;
 }
 
 void TFrmCadastro::BtnCancelClick()

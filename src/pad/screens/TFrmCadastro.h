@@ -47,6 +47,16 @@ public:
 
     void reject() override;
 
+    // The columns Confirmar requires, in the order it checks them, each with the message that
+    // names it and the object name of the control the focus then goes to.
+    struct RequiredInput
+    {
+        QString column;
+        QString message;
+        QString input;
+    };
+    static QList<RequiredInput> requiredInputs();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

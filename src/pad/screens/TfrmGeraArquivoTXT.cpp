@@ -12,6 +12,7 @@
 #include "TFrmBVMOVANT.h"
 
 #include "controls/AccentRoom.h"
+#include "controls/WrapRoom.h"
 #include "export/RunStopAccount.h"
 #include "export/screens/ExportStatusView.h"
 #include "pad/PadFileItems.h"
@@ -35,7 +36,10 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStyle>
+
+#include <utility>
 
 TfrmGeraArquivoTXT *frmGeraArquivoTXT = nullptr;
 
@@ -83,6 +87,7 @@ void TfrmGeraArquivoTXT::setUpControls()
     for (QLabel *count : {ui->BREC_ANTLabel, ui->REC_ANTLabel, ui->BRUB_ANTLabel, ui->BVER_ANTLabel,
                           ui->BVMOVANTLabel})
         AccentRoom::leaveOut(*count);
+    WrapRoom::keep(*ui->lblNotaArqAnt);
     m_statusView = std::make_unique<ExportStatusView>(
             ExportStatusView::Widgets {*ui->lstStatus, *ui->lblStatus, *ui->gParte, *ui->GTodos},
             ExportStatusView::Legend {ui->imgLegendaIncorreto, ui->imgLegendaSucesso,
@@ -350,6 +355,8 @@ void TfrmGeraArquivoTXT::ckTodosClick()
 // global handler.
 void TfrmGeraArquivoTXT::btnGeraArqClick()
 {
+    m_namedField.reset();
+    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
     if (VerificaPanelEdicao()) {
         MostraMensagem(QStringLiteral("Existe(m) cadastro(s) auxiliar(es) em edição, verifique"),
                        Message::Type::Warning);
@@ -488,6 +495,8 @@ void TfrmGeraArquivoTXT::MostrarQtdeRegistrosAnt()
 // whose tabs then show.
 void TfrmGeraArquivoTXT::btnCarregarArquivoClick()
 {
+    m_namedField.reset();
+    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
     if (VerificaPanelEdicao()) {
         MostraMensagem(QStringLiteral("Existe(m) cadastro(s) auxiliar(es) em edição, verifique"),
                        Message::Type::Warning);
@@ -507,6 +516,8 @@ void TfrmGeraArquivoTXT::btnCarregarArquivoClick()
 // "Arquivos do ano anterior": the previous year's files into the work tables.
 void TfrmGeraArquivoTXT::btnCarregarArquivoANTClick()
 {
+    m_namedField.reset();
+    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
     const PadRunSettings settings = runSettings();
     if (!dmPAD->ValidaGerarPADPor(settings))
         return;
@@ -637,12 +648,40 @@ void TfrmGeraArquivoTXT::showGenerationTab()
     ui->pgPrincipal->setCurrentWidget(ui->tsGerador);
 }
 
+// The first field an action's messages name takes the focus once the action is over: its
+// messages answered and its error tab shown.
 void TfrmGeraArquivoTXT::focusField(PadInputField field)
 {
-    if (field == PadInputField::OutputFolder)
-        ui->edCaminho->setFocus();
-    else
-        ui->edCaminhoAnt->setFocus();
+    if (!m_namedField)
+        m_namedField = field;
+}
+
+void TfrmGeraArquivoTXT::focusNamedField()
+{
+    if (!m_namedField)
+        return;
+    inputOf(*std::exchange(m_namedField, std::nullopt))->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *TfrmGeraArquivoTXT::inputOf(PadInputField field) const
+{
+    switch (field) {
+    case PadInputField::OutputFolder:
+        return ui->edCaminho;
+    case PadInputField::PreviousYearFolder:
+        return ui->edCaminhoAnt;
+    case PadInputField::Entity:
+        return ui->edEmpresa;
+    case PadInputField::Group:
+        return ui->edgrupo;
+    case PadInputField::Month:
+        return ui->CboMesSIAPC;
+    case PadInputField::PeriodStart:
+        return ui->edIni;
+    case PadInputField::PeriodEnd:
+        return ui->edFim;
+    }
+    return ui->edEmpresa;
 }
 
 // A new run starts without a stop request.
@@ -672,6 +711,8 @@ void TfrmGeraArquivoTXT::showErrorLog(const ClientDataSet &log)
 // trial balances; both only for a valid run.
 void TfrmGeraArquivoTXT::btnCarregarArquivoBMOVANTClick()
 {
+    m_namedField.reset();
+    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
     const Message::Button answer = escolheOpcaoBVMOVANT();
     if (answer != Message::Button::Yes && answer != Message::Button::No)
         return;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ExportStatusView;
 class PadCodeListTabs;
@@ -101,6 +102,8 @@ private:
     void applyMode();
     void showAccountingYear();
     void showErrorTab();
+    void focusNamedField();
+    QWidget *inputOf(PadInputField field) const;
     // What the run into the folder had put on the disk, for a run that ended before its end.
     RunStopAccount::Progress runProgress(const QString &outputFolder) const;
     void setPreviousYearToolsVisible(bool visible);
@@ -121,6 +124,8 @@ private:
     std::unique_ptr<ExportStatusView> m_statusView;
     // Set by "Cancelar", cleared when a run starts.
     bool m_stopRequested = false;
+    // The field the first message of the action under way named.
+    std::optional<PadInputField> m_namedField;
     // F7 shows the previous-year tools, F8 hides them.
     bool m_previousYearFromWorkTables = false;
 };

@@ -33,6 +33,9 @@
 
 namespace {
 
+const QString pdfSuffix = QStringLiteral(".pdf");
+const QString spreadsheetSuffix = QStringLiteral(".xlsx");
+
 QString withSuffix(const QString &fileName, const QString &suffix)
 {
     return fileName.endsWith(suffix, Qt::CaseInsensitive) ? fileName : fileName + suffix;
@@ -255,10 +258,13 @@ void ReportPreview::saveToFile()
     if (fileName.isEmpty())
         return;
     lastSaveFolder() = QFileInfo(fileName).absolutePath();
-    if (chosenFilter == spreadsheetFilter)
-        saveAsSpreadsheet(withSuffix(fileName, QStringLiteral(".xlsx")));
+    // The suffix the user typed chooses the type over the list's choice.
+    const bool typedSpreadsheet = fileName.endsWith(spreadsheetSuffix, Qt::CaseInsensitive);
+    const bool typedPdf = fileName.endsWith(pdfSuffix, Qt::CaseInsensitive);
+    if (typedSpreadsheet || (!typedPdf && chosenFilter == spreadsheetFilter))
+        saveAsSpreadsheet(withSuffix(fileName, spreadsheetSuffix));
     else
-        saveAsPdf(withSuffix(fileName, QStringLiteral(".pdf")));
+        saveAsPdf(withSuffix(fileName, pdfSuffix));
 }
 
 void ReportPreview::saveAsPdf(const QString &fileName)
@@ -312,7 +318,7 @@ void ReportPreview::sendByEmail()
         return;
     }
     folder.setAutoRemove(false);
-    const QString fileName = folder.filePath(baseName + QStringLiteral(".pdf"));
+    const QString fileName = folder.filePath(baseName + pdfSuffix);
     QString errorMessage;
     showResult(ReportMailer::send(m_model, m_settings, fileName, &errorMessage), errorMessage);
 }

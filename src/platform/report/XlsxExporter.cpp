@@ -109,12 +109,33 @@ double cellNumber(double value, const QString &printed)
     }
 }
 
+// The longest name a spreadsheet program gives a sheet's tab.
+constexpr int sheetNameLength = 31;
+
+// The sheet's tab is named after the report: the title without the characters a tab cannot hold
+// and cut to a tab's length, or "Relatório" for a report with no such title.
+QByteArray sheetName(const QString &title)
+{
+    static const QRegularExpression refused(QStringLiteral("[\\[\\]:*?/\\\\\\x00-\\x1f]+"));
+    QString name = QString(title).replace(refused, QStringLiteral(" ")).simplified();
+    // A tab's name neither starts nor ends with an apostrophe.
+    while (name.startsWith(u'\''))
+        name = name.mid(1).trimmed();
+    name = name.left(sheetNameLength).trimmed();
+    while (name.endsWith(u'\''))
+        name = name.chopped(1).trimmed();
+    if (name.isEmpty() || name.compare(u"History", Qt::CaseInsensitive) == 0)
+        name = QStringLiteral("Relatório");
+    return name.toUtf8();
+}
+
 class SheetWriter
 {
 public:
-    explicit SheetWriter(lxw_workbook *workbook)
+    SheetWriter(lxw_workbook *workbook, const QString &title)
         : m_workbook(workbook)
-        , m_sheet(workbook_add_worksheet(workbook, nullptr))
+        , m_sheetName(sheetName(title))
+        , m_sheet(workbook_add_worksheet(workbook, m_sheetName.constData()))
     { }
 
     // A percentage is stored as its fraction (1,53% as 0.0153) in a percentage format.
@@ -146,13 +167,14 @@ private:
     }
 
     lxw_workbook *m_workbook;
+    QByteArray m_sheetName;
     lxw_worksheet *m_sheet;
     QHash<QByteArray, lxw_format *> m_formats;
 };
 
 void writeCells(lxw_workbook *workbook, const PageModel &model)
 {
-    SheetWriter sheet(workbook);
+    SheetWriter sheet(workbook, model.title);
     const SheetColumns columns(model);
     lxw_row_t row = 0;
     for (const Page &page : model.pages) {
