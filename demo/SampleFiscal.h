@@ -26,6 +26,8 @@ public:
     static QStringList dataScripts();
 
     void insert(const SampleScale &scale);
+    // The payroll commitments of an entity in a year of that scale.
+    static int payrollCommitments(int empresa, const SampleScale &scale);
 
 private:
     struct Statements;
@@ -40,6 +42,7 @@ private:
         bool settledNextMonth = false;
     };
 
+    static int payrollPerMonth(const SampleScale &scale);
     void insertFundebDeductions(int months);
     static std::vector<PersonnelAllocation> personnelAllocations(int empresa);
     void insertPersonnel(Statements &statements, const SampleScale &scale);
