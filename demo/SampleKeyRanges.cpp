@@ -5,6 +5,8 @@
 #include "SampleKeys.h"
 #include "SampleProcurement.h"
 
+#include <QStringList>
+
 #include <limits>
 
 namespace {

@@ -67,7 +67,8 @@ TEST_P(RefusedSizes, AreRefusedAtOnceWithTheLargestAccepted)
         else if (accepted.at(i) == QStringLiteral("--tenders"))
             scale.tenders = value;
     }
-    EXPECT_EQ(SampleKeyRanges::refusal(scale), std::nullopt);
+    const std::optional<QString> refusal = SampleKeyRanges::refusal(scale);
+    EXPECT_FALSE(refusal) << refusal.value_or(QString()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
