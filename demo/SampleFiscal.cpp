@@ -199,9 +199,25 @@ int SampleFiscal::payrollPerMonth(const SampleScale &scale)
     return qMax(1, scale.rowsPerMonth / 20);
 }
 
-int SampleFiscal::payrollCommitments(int empresa, const SampleScale &scale)
+qint64 SampleFiscal::payrollCommitments(int empresa, const SampleScale &scale)
 {
-    return int(personnelAllocations(empresa).size()) * scale.months * payrollPerMonth(scale);
+    return qint64(personnelAllocations(empresa).size()) * scale.months * payrollPerMonth(scale);
+}
+
+// Every entity has the town hall's allocations; the institute has more.
+qint64 SampleFiscal::payrollCommitments(const SampleScale &scale)
+{
+    const qint64 ordinary = payrollCommitments(townHall, scale);
+    const qint64 institute
+            = scale.entities >= pensionInstitute ? payrollCommitments(pensionInstitute, scale) : 0;
+    return ordinary * scale.entities + (institute > 0 ? institute - ordinary : 0);
+}
+
+qint64 SampleFiscal::mostPayrollCommitmentsOfAnEntity(const SampleScale &scale)
+{
+    const qint64 institute
+            = scale.entities >= pensionInstitute ? payrollCommitments(pensionInstitute, scale) : 0;
+    return qMax(payrollCommitments(townHall, scale), institute);
 }
 
 void SampleFiscal::insertPersonnel(Statements &statements, const SampleScale &scale)

@@ -26,8 +26,11 @@ public:
     static QStringList dataScripts();
 
     void insert(const SampleScale &scale);
-    // The payroll commitments of an entity in a year of that scale.
-    static int payrollCommitments(int empresa, const SampleScale &scale);
+    // The payroll commitments of a year of that scale: of an entity, of all, and of the entity
+    // with the most.
+    static qint64 payrollCommitments(int empresa, const SampleScale &scale);
+    static qint64 payrollCommitments(const SampleScale &scale);
+    static qint64 mostPayrollCommitmentsOfAnEntity(const SampleScale &scale);
 
 private:
     struct Statements;

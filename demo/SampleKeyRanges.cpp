@@ -38,10 +38,8 @@ void SampleKeyRanges::addCommitments(const SampleScale &closedYear)
     const qint64 entities = closedYear.entities;
     add(column, "the commitments", 0,
         entities * closedYear.months * closedYear.rowsPerMonth + 2 * entities);
-    qint64 payroll = 0;
-    for (int empresa = 1; empresa <= closedYear.entities; ++empresa)
-        payroll += SampleFiscal::payrollCommitments(empresa, closedYear);
-    add(column, "the payroll", SampleKeys::payrollPkemp, payroll);
+    add(column, "the payroll", SampleKeys::payrollPkemp,
+        SampleFiscal::payrollCommitments(closedYear));
     add(column, "the capital expenses", SampleKeys::capitalPkemp,
         SampleCapitalExpenses::commitmentCount());
     add(column, "the councillors' pay", SampleKeys::councillorsPkemp, closedYear.months);
@@ -54,10 +52,8 @@ void SampleKeyRanges::addNumbers(const SampleScale &closedYear)
 {
     const char *const column = "DESPES.NEMPG";
     add(column, "the commitments", 0, qint64(closedYear.months) * closedYear.rowsPerMonth);
-    int payroll = 0;
-    for (int empresa = 1; empresa <= closedYear.entities; ++empresa)
-        payroll = qMax(payroll, SampleFiscal::payrollCommitments(empresa, closedYear));
-    add(column, "the payroll", SampleKeys::payrollNempg, payroll);
+    add(column, "the payroll", SampleKeys::payrollNempg,
+        SampleFiscal::mostPayrollCommitmentsOfAnEntity(closedYear));
     add(column, "the capital expenses", SampleKeys::capitalNempg,
         SampleCapitalExpenses::commitmentCount());
     add(column, "the councillors' pay", SampleKeys::councillorsNempg, closedYear.months);

@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -134,3 +136,27 @@ TEST(SampleKeyRangesTest, EveryNumberTheBuilderWritesLiesInADeclaredRange)
 }
 
 } // namespace
+
+// A build that fails half way (here a schema whose last statement the engine refuses) leaves no
+// database behind, neither under its temporary name nor as a year of the sample.
+TEST(SampleKeyRangesTest, AFailedBuildLeavesNoDatabase)
+{
+    const QString schemaFolder = TestEnvironment::newFolder();
+    const QString schema = schemaFolder + QStringLiteral("/schema.sql");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZOBRIA_SCHEMA_SCRIPT), schema));
+    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(ZOBRIA_SCHEMA_SCRIPT)).absolutePath()
+                                    + QStringLiteral("/pcasp.sql"),
+                            schemaFolder + QStringLiteral("/pcasp.sql")));
+    {
+        QFile file(schema);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("\nCREATE TABLE BROKEN (;\n");
+    }
+    const QString folder = TestEnvironment::newFolder() + QStringLiteral("/sample/");
+    SampleMunicipality sample(folder, schema, QStringLiteral(ZOBRIA_DEMO_DIR));
+    EXPECT_THROW(sample.build({.months = 1, .entities = 2, .rowsPerMonth = 1, .tenders = 1}),
+                 std::exception);
+    EXPECT_FALSE(QFile::exists(sample.dataFolder() + QStringLiteral("NEW.FDB")));
+    EXPECT_FALSE(QDir(folder + QStringLiteral("VESKA_8")).exists());
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("sample.stamp")));
+}

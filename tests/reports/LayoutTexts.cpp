@@ -1,9 +1,11 @@
 #include "LayoutTexts.h"
 
 #include "platform/report/Band.h"
+#include "platform/report/DataField.h"
 #include "platform/report/DatabaseSum.h"
 #include "platform/report/Group.h"
 #include "platform/report/Label.h"
+#include "platform/report/Memo.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSection.h"
 #include "platform/report/SubReport.h"
@@ -15,6 +17,17 @@ void collectElements(const Region &region, LayoutTexts &texts)
     for (const ReportElement &element : region.elements()) {
         if (std::holds_alternative<DatabaseSum>(element)) {
             ++texts.sums;
+            continue;
+        }
+        if (const DataField *field = std::get_if<DataField>(&element)) {
+            if (field->isVisible() && !field->pipelineName().isEmpty()
+                && !field->displayFormat().isEmpty())
+                ++texts.reportAmounts;
+            continue;
+        }
+        if (const Memo *memo = std::get_if<Memo>(&element)) {
+            if (memo->isVisible() && !memo->text().trimmed().isEmpty())
+                texts.memos << memo->text();
             continue;
         }
         const Label *label = std::get_if<Label>(&element);

@@ -82,7 +82,7 @@ TEST_P(BlankRgf, PrintsEveryBlockOfItsLayout)
             }
         }
     }
-    EXPECT_EQ(amounts, expected.amounts + expected.sums);
+    EXPECT_EQ(amounts, expected.amounts + expected.sums + expected.reportAmounts);
     EXPECT_TRUE(onPages.contains(u"CÂMARA SEM MOVIMENTO"_s));
 
     const QString pdf = printedPdfText(model);
@@ -95,6 +95,12 @@ TEST_P(BlankRgf, PrintsEveryBlockOfItsLayout)
         EXPECT_TRUE(onPages.contains(text)) << "preview: " << text.toStdString();
         EXPECT_TRUE(pdf.contains(text.simplified())) << "PDF: " << text.toStdString();
         EXPECT_TRUE(sheet.find(text)) << "spreadsheet: " << text.toStdString();
+    }
+    // A memo may wrap into lines of its own.
+    const QString pageText = onPages.join(u' ').simplified();
+    for (const QString &memo : std::as_const(expected.memos)) {
+        EXPECT_TRUE(pageText.contains(memo.simplified())) << "preview: " << memo.toStdString();
+        EXPECT_TRUE(pdf.contains(memo.simplified())) << "PDF: " << memo.toStdString();
     }
 }
 
