@@ -1,6 +1,7 @@
 #include "SampleCapitalExpenses.h"
 
 #include "SampleEntities.h"
+#include "SampleKeys.h"
 #include "SampleStatements.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
@@ -12,8 +13,6 @@
 namespace {
 
 const int firstFicha = 9300;
-const int firstPkemp = 600000;
-const int firstNempg = 60000;
 const int creditOperationLine = 9600;
 const int creditor = 1;
 
@@ -49,6 +48,11 @@ SampleCapitalExpenses::SampleCapitalExpenses(Connection &connection, int year, i
     , m_year(year)
     , m_months(months)
 { }
+
+int SampleCapitalExpenses::commitmentCount()
+{
+    return int(std::size(capitalExpenses));
+}
 
 void SampleCapitalExpenses::insert()
 {
@@ -115,13 +119,13 @@ void SampleCapitalExpenses::insertExpenses()
     int k = 0;
     for (const CapitalExpense &e : capitalExpenses) {
         const int ficha = firstFicha + k;
-        const int pkemp = firstPkemp + ++k;
+        const int pkemp = SampleKeys::capitalPkemp + ++k;
         const QDate day(m_year, qMax(1, qMin(e.month, m_months)), 20);
         const Decimal amount(e.cents, 2);
         execute(allocation,
                 {ficha, e.empresa, QString::fromLatin1(e.grupo), QString::fromLatin1(e.elemento),
                  amount, QString::fromLatin1(e.codlo)});
-        execute(commitment, {pkemp, firstNempg + k, ficha, day, amount, creditor,
+        execute(commitment, {pkemp, SampleKeys::capitalNempg + k, ficha, day, amount, creditor,
                              QString::fromLatin1(e.catec), QString::fromLatin1(e.subdesdobro)});
         execute(settlement, {pkemp, day, amount});
         execute(header, {pkemp, pkemp});

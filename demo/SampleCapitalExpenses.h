@@ -13,6 +13,7 @@ public:
     SampleCapitalExpenses(Connection &connection, int year, int months);
 
     void insert();
+    static int commitmentCount();
 
 private:
     void insertClassification();

@@ -1,5 +1,7 @@
 #include "SampleContractDetails.h"
 
+#include "SampleKeys.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
@@ -7,7 +9,7 @@
 namespace {
 
 // The renewal's event numbers lie above every event the sample numbers itself.
-const QString renewalEvent = QStringLiteral("E.CODEVENTO + 10000000");
+const QString renewalEvent = QStringLiteral("E.CODEVENTO + %1").arg(SampleKeys::renewalEventOffset);
 
 } // namespace
 

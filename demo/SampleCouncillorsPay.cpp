@@ -1,6 +1,7 @@
 #include "SampleCouncillorsPay.h"
 
 #include "SampleEntities.h"
+#include "SampleKeys.h"
 #include "SampleStatements.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
@@ -12,8 +13,6 @@
 namespace {
 
 const int payFicha = 9400;
-const int firstPkemp = 610000;
-const int firstNempg = 61000;
 const int creditor = 1;
 const qint64 monthlyPayCents = 4500000;
 
@@ -61,9 +60,10 @@ void SampleCouncillorsPay::insert()
                  QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ) VALUES (?, 1, ?)"));
     const Decimal amount(monthlyPayCents, 2);
     for (int month = 1; month <= m_months; ++month) {
-        const int pkemp = firstPkemp + month;
+        const int pkemp = SampleKeys::councillorsPkemp + month;
         const QDate day(m_year, month, 25);
-        execute(commitment, {pkemp, firstNempg + month, payFicha, day, amount, creditor});
+        execute(commitment,
+                {pkemp, SampleKeys::councillorsNempg + month, payFicha, day, amount, creditor});
         execute(settlement, {pkemp, day, amount});
         execute(header, {pkemp, pkemp});
     }

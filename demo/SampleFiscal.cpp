@@ -2,6 +2,7 @@
 
 #include "SampleEntities.h"
 #include "SampleFicha.h"
+#include "SampleKeys.h"
 #include "SampleStatements.h"
 
 #include "SampleRgf.h"
@@ -21,8 +22,6 @@ const int pensionInstitute = 5;
 const int firstPersonnel = 60; // the personnel allocations follow the budget's
 const int firstDeductionLine = 9000;
 const int contributionLine = 9100;
-const int firstPkemp = 500000;
-const int firstNempg = 50000;
 const int payrollCreditor = 90;
 const int payrollAccount = 1;
 const char *const contributionCode = "1218.01.1.1.00.00.00.00";
@@ -195,11 +194,37 @@ void SampleFiscal::insertFundebDeductions(int months)
     }
 }
 
+int SampleFiscal::payrollPerMonth(const SampleScale &scale)
+{
+    return qMax(1, scale.rowsPerMonth / 20);
+}
+
+qint64 SampleFiscal::payrollCommitments(int empresa, const SampleScale &scale)
+{
+    return qint64(personnelAllocations(empresa).size()) * scale.months * payrollPerMonth(scale);
+}
+
+// Every entity has the town hall's allocations; the institute has more.
+qint64 SampleFiscal::payrollCommitments(const SampleScale &scale)
+{
+    const qint64 ordinary = payrollCommitments(townHall, scale);
+    const qint64 institute
+            = scale.entities >= pensionInstitute ? payrollCommitments(pensionInstitute, scale) : 0;
+    return ordinary * scale.entities + (institute > 0 ? institute - ordinary : 0);
+}
+
+qint64 SampleFiscal::mostPayrollCommitmentsOfAnEntity(const SampleScale &scale)
+{
+    const qint64 institute
+            = scale.entities >= pensionInstitute ? payrollCommitments(pensionInstitute, scale) : 0;
+    return qMax(payrollCommitments(townHall, scale), institute);
+}
+
 void SampleFiscal::insertPersonnel(Statements &statements, const SampleScale &scale)
 {
     for (int empresa = 1; empresa <= scale.entities; ++empresa) {
         const std::vector<PersonnelAllocation> allocations = personnelAllocations(empresa);
-        int nempg = firstNempg;
+        int nempg = SampleKeys::payrollNempg;
         for (int k = 0; k < int(allocations.size()); ++k) {
             const PayrollLine line = insertAllocation(statements, empresa, k, allocations[k]);
             for (int month = 1; month <= scale.months; ++month)
@@ -230,7 +255,7 @@ SampleFiscal::PayrollLine SampleFiscal::insertAllocation(Statements &statements,
 void SampleFiscal::insertPayroll(Statements &statements, const PayrollLine &line, int month,
                                  const SampleScale &scale, int &nempg)
 {
-    const int perMonth = qMax(1, scale.rowsPerMonth / 20);
+    const int perMonth = payrollPerMonth(scale);
     const QDate committed(m_year, month, 5);
     const QDate settled = line.settledNextMonth
                                   ? (month < 12 ? QDate(m_year, month + 1, 10) : QDate())
@@ -241,7 +266,7 @@ void SampleFiscal::insertPayroll(Statements &statements, const PayrollLine &line
                                       .arg(m_year)
                                       .arg(line.catec);
     for (int row = 1; row <= perMonth; ++row) {
-        const int pkemp = firstPkemp + ++m_pkemp;
+        const int pkemp = SampleKeys::payrollPkemp + ++m_pkemp;
         // The month's amount split over its commitments, a little different each month;
         // December pays the thirteenth salary too.
         const qint64 cents = line.monthly * 100 * (month == 12 ? 2 : 1)

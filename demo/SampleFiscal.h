@@ -26,6 +26,11 @@ public:
     static QStringList dataScripts();
 
     void insert(const SampleScale &scale);
+    // The payroll commitments of a year of that scale: of an entity, of all, and of the entity
+    // with the most.
+    static qint64 payrollCommitments(int empresa, const SampleScale &scale);
+    static qint64 payrollCommitments(const SampleScale &scale);
+    static qint64 mostPayrollCommitmentsOfAnEntity(const SampleScale &scale);
 
 private:
     struct Statements;
@@ -40,6 +45,7 @@ private:
         bool settledNextMonth = false;
     };
 
+    static int payrollPerMonth(const SampleScale &scale);
     void insertFundebDeductions(int months);
     static std::vector<PersonnelAllocation> personnelAllocations(int empresa);
     void insertPersonnel(Statements &statements, const SampleScale &scale);

@@ -4,6 +4,7 @@
 #include "SampleCapitalExpenses.h"
 #include "SampleCouncillorsPay.h"
 #include "SampleFiscal.h"
+#include "SampleKeyRanges.h"
 #include "SamplePreviousYearFiles.h"
 #include "SampleRreoRs.h"
 
@@ -72,12 +73,26 @@ SampleMunicipality::SampleMunicipality(const QString &folder, const QString &sch
 
 SampleMunicipality::Result SampleMunicipality::build(const SampleScale &scale, OlderBuild older)
 {
+    if (const std::optional<QString> refusal = SampleKeyRanges::refusal(scale))
+        throw std::invalid_argument(refusal->toStdString());
     const QString stamp = buildStamp(scale);
     if (isBuilt(stamp))
         return Result::UpToDate;
     if (older == OlderBuild::Keep && QFile::exists(stampFile()))
         return Result::OlderKept;
     removeOldBuild();
+    try {
+        buildAnew(scale, stamp);
+    } catch (...) {
+        // Neither a database nor a year of the sample stays half built.
+        removeOldBuild();
+        throw;
+    }
+    return Result::Built;
+}
+
+void SampleMunicipality::buildAnew(const SampleScale &scale, const QString &stamp)
+{
     makeFolder(dataFolder());
     const QString year = createYear(scale, 0);
     // The year before is closed: all its months are booked.
@@ -93,7 +108,6 @@ SampleMunicipality::Result SampleMunicipality::build(const SampleScale &scale, O
     if (!stampOut.open(QIODevice::WriteOnly) || stampOut.write(stamp.toUtf8()) < 0
         || !stampOut.flush())
         throw std::runtime_error("Cannot write " + stampFile().toStdString());
-    return Result::Built;
 }
 
 // The year comes from the data script, so the file is named once it is known.

@@ -47,6 +47,7 @@ public:
 
 private:
     // Builds the year's database (the scripts' year less yearsBack) with its fiscal rows.
+    void buildAnew(const SampleScale &scale, const QString &stamp);
     QString createYear(const SampleScale &scale, int yearsBack) const;
     void createPcasp() const;
     QString pcaspSchemaScript() const;

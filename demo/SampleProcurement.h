@@ -19,6 +19,8 @@ public:
     SampleProcurement(Connection &connection, int year);
 
     void insert(const SampleScale &scale);
+    // A tender's publication and closing, its contract's signature and conclusion.
+    static constexpr int mostEventsPerTender = 4;
 
 private:
     void insertTender(int tender, int entities);

@@ -165,7 +165,7 @@ void SampleRevenue::insertCollections(Statements &statements, int empresa, int m
     const QDate first(m_year, month, 1);
     for (int row = 1; row <= rows; ++row) {
         const int k = (row + month) % lineCount;
-        const int n = (empresa * months + month) * rows + row;
+        const qint64 n = (qint64(empresa) * months + month) * rows + row;
         const qint64 share = monthlyForecast(lines[k].forecast, month) / rowsPerLine;
         qint64 cents = qMax<qint64>(100, share * (90 + n % 21) / 100);
         if (n % annulmentEvery == 0)

@@ -4,6 +4,7 @@
 //   zobria_demo <folder> [--months N] [--entities N] [--rows-per-month N] [--tenders N]
 //               [--collections-per-month N] [--program FILE] [--keep-older]
 
+#include "SampleKeyRanges.h"
 #include "SampleMunicipality.h"
 
 #include <QCommandLineParser>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -108,6 +110,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const Options options = readOptions(application);
+    if (const std::optional<QString> refusal = SampleKeyRanges::refusal(options.scale)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*refusal));
+        return 2;
+    }
     try {
         SampleMunicipality sample(options.folder, QStringLiteral(ZOBRIA_SCHEMA_SCRIPT),
                                   QStringLiteral(ZOBRIA_DEMO_DIR));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 ReportFiles::ReportFiles(const QString &folder, const RunInterruption &interruption)
     : m_folder(folder)
@@ -23,8 +24,15 @@ void ReportFiles::plan(const QStringList &names)
 
 bool ReportFiles::filesLeft() const
 {
-    return std::any_of(m_toWrite.cbegin(), m_toWrite.cend(),
-                       [this](const QString &name) { return !m_written.contains(name); });
+    return !notWritten().isEmpty();
+}
+
+QStringList ReportFiles::notWritten() const
+{
+    QStringList left;
+    std::copy_if(m_toWrite.cbegin(), m_toWrite.cend(), std::back_inserter(left),
+                 [this](const QString &name) { return !m_written.contains(name); });
+    return left;
 }
 
 bool ReportFiles::write(const PageModel &pages, const ReportSettings &settings, const QString &name)
@@ -32,15 +40,13 @@ bool ReportFiles::write(const PageModel &pages, const ReportSettings &settings, 
     if (m_folder.isEmpty())
         return true;
     const QString base = m_folder + u'/' + name;
-    return writeOne(name + QStringLiteral(".pdf"),
-                    [&](QString *error) {
-                        return PdfExporter::write(pages, settings, base + QStringLiteral(".pdf"),
-                                                  error);
-                    })
-           && writeOne(name + QStringLiteral(".xlsx"), [&](QString *error) {
-                  return XlsxExporter::write(pages, settings, base + QStringLiteral(".xlsx"),
-                                             error);
-              });
+    const bool pdf = writeOne(name + QStringLiteral(".pdf"), [&](QString *error) {
+        return PdfExporter::write(pages, settings, base + QStringLiteral(".pdf"), error);
+    });
+    const bool spreadsheet = writeOne(name + QStringLiteral(".xlsx"), [&](QString *error) {
+        return XlsxExporter::write(pages, settings, base + QStringLiteral(".xlsx"), error);
+    });
+    return pdf && spreadsheet;
 }
 
 bool ReportFiles::writeOne(const QString &fileName, const std::function<bool(QString *)> &write)

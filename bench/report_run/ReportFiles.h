@@ -22,14 +22,17 @@ public:
     // The reports the run is to write, by name, each as its two files; nothing without a folder.
     void plan(const QStringList &names);
 
-    // Writes the report's two files. A file that cannot be written is named on the error output
-    // with the reason; false then, and after a signal.
+    // Writes the report's two files, the spreadsheet also when the PDF cannot be written. A file
+    // that cannot be written is named on the error output with the reason; false then, and after
+    // a signal.
     bool write(const PageModel &pages, const ReportSettings &settings, const QString &name);
 
     // The files written completely, in order.
     const QStringList &written() const { return m_written; }
     // A file the run is to write is not written.
     bool filesLeft() const;
+    // The files the run is to write and did not write, in order.
+    QStringList notWritten() const;
 
 private:
     bool writeOne(const QString &fileName, const std::function<bool(QString *)> &write);

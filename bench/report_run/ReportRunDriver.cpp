@@ -110,6 +110,9 @@ int ReportRunDriver::run()
 {
     const std::optional<int> status = m_interruption.runPhases([this] { return runReport(); });
     closeDatabases();
+    if (m_filesEnded && m_files.filesLeft())
+        std::fprintf(stderr, "Arquivos não gravados: %s\n",
+                     qPrintable(m_files.notWritten().join(QStringLiteral(", "))));
     RunStopAccount::Progress progress;
     progress.written = m_files.written();
     progress.filesLeft = m_files.filesLeft();

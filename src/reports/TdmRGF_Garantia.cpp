@@ -79,6 +79,8 @@ void lista(Band &detail, const QString &nome, ReportPipeline *pipeline, const La
     Group grupo(QStringLiteral("GRUPO"));
     cabecalhoLista(grupo.header());
     rodapeLista(grupo.footer(), layout.total);
+    // A branch without rows still prints the list's headings and its zero total.
+    grupo.setPrintsOverNoRecords(true);
     section.addGroup(grupo);
     section.detail().setHeightMm(RgfLayout::linhaMm);
     RgfLayout::campo(section.detail(), QStringLiteral("BALCO"), 0, 0, contaMm);

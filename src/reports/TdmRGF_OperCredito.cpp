@@ -213,6 +213,8 @@ SubReport receitas(ReportPipeline *pipeline)
     soma.setDisplayFormat(AnexoLayout::formatoValor);
     soma.setBold(true);
     footer.add(soma);
+    // A branch without rows still prints the list's headings and its zero total.
+    grupo.setPrintsOverNoRecords(true);
     section.addGroup(grupo);
     linhas(section.detail(), QStringLiteral("CODRE"), QStringLiteral("NOMRE"),
            QStringLiteral("TOTALREC"));

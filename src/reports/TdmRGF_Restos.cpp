@@ -104,6 +104,8 @@ SubReport repasses(ReportPipeline *pipeline)
     RgfLayout::tituloValor(header, QStringLiteral("VALOR CONTÁBIL"), valorLeftMm, linha + 1,
                            valorMm);
     rodapeTotal(grupo.footer(), {{QStringLiteral("VALOR"), valorLeftMm}}, true);
+    // A branch without rows still prints the list's headings and its zero total.
+    grupo.setPrintsOverNoRecords(true);
     section.addGroup(grupo);
     section.detail().setHeightMm(linha);
     RgfLayout::campo(section.detail(), QStringLiteral("BALCO"), 0, 0, codigoMm);
@@ -136,6 +138,8 @@ SubReport restos(ReportPipeline *pipeline)
         RgfLayout::valor(detail, colunas.at(i).first, colunas.at(i).second, 0, valorMm);
     }
     rodapeTotal(grupo.footer(), colunas, true);
+    // A branch without rows still prints the list's headings and its zero total.
+    grupo.setPrintsOverNoRecords(true);
     section.addGroup(grupo);
     return sub;
 }

@@ -19,8 +19,10 @@ class ReportRunFullDiskTest : public ServedSampleTest
 
 // The headless annex run of a workstation on the demo's sample municipality, in a process whose
 // files may not grow past a few kilobytes: every write beyond fails as on a full disk. The
-// database is a server's, so that only the run's own files meet the limit.
-TEST_F(ReportRunFullDiskTest, TheRunFailsNamingTheFileAndKeepsTheOlderOne)
+// database is a server's, so that only the run's own files meet the limit. Each annex's
+// spreadsheet, smaller, is still written when its PDF is not, and every file not written is
+// named.
+TEST_F(ReportRunFullDiskTest, TheRunFailsNamingEveryFileNotWrittenAndKeepsTheOlderOne)
 {
     sample.build({.months = 1, .entities = 2, .rowsPerMonth = 10});
     ASSERT_TRUE(serveSample());
@@ -45,12 +47,19 @@ TEST_F(ReportRunFullDiskTest, TheRunFailsNamingTheFileAndKeepsTheOlderOne)
 
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 1) << errors;
+    for (const char *pdf : {"/anexo1.pdf", "/anexo2.pdf", "/anexo3.pdf"})
+        EXPECT_THAT(errors,
+                    testing::HasSubstr("Não foi possível gravar o arquivo " + output.toStdString()
+                                       + pdf + ": o arquivo excede o tamanho permitido"));
     EXPECT_THAT(errors,
-                testing::HasSubstr("Não foi possível gravar o arquivo " + annex.toStdString()
-                                   + ": o arquivo excede o tamanho permitido"));
+                testing::HasSubstr("Arquivos não gravados: anexo1.pdf, anexo2.pdf, anexo3.pdf\n"));
     EXPECT_EQ(fileBytes(annex), olderAnnex);
-    // No annex came out whole, so none was put in place, and no temporary file was left.
-    EXPECT_EQ(QDir(output).entryList(QDir::Files | QDir::Hidden), QStringList {"anexo1.pdf"});
+    // No PDF came out whole, so none was put in place, and no temporary file was left.
+    EXPECT_EQ(QDir(output).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList {"anexo1.pdf", "anexo1.xlsx", "anexo2.xlsx", "anexo3.xlsx"}));
+    for (const char *spreadsheet : {"/anexo1.xlsx", "/anexo2.xlsx", "/anexo3.xlsx"})
+        EXPECT_TRUE(fileBytes(output + QString::fromLatin1(spreadsheet)).startsWith("PK"))
+                << spreadsheet;
 }
 
 } // namespace

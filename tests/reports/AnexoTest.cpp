@@ -1,4 +1,5 @@
 #include "AnexoFixture.h"
+#include "LayoutTexts.h"
 #include "PrintedPdfText.h"
 #include "SpreadsheetGrid.h"
 #include "googletest.h"
@@ -8,12 +9,7 @@
 #include "reports/TdmRelEnsino.h"
 #include "reports/TdmRelSaude.h"
 
-#include "platform/report/Band.h"
-#include "platform/report/Group.h"
-#include "platform/report/Label.h"
 #include "platform/report/Report.h"
-#include "platform/report/ReportSection.h"
-#include "platform/report/SubReport.h"
 #include "shell/Tdm.h"
 
 #include <functional>
@@ -230,65 +226,6 @@ TEST(AnexoTest, ReportsPrintTheirTotalsAndExport)
                  u"PREFEITURA MUNICIPAL DE SÃO JOÃO DA AÇÃO"_s});
     std::cout << "Anexo III pages: " << fixture.exportPages(u"anexo3"_s) << '\n';
     EXPECT_THAT(fixture.amountsStoredAsText(), testing::IsEmpty());
-}
-
-// What a layout prints whatever its records: the labels of the page header and footer, and of
-// each section's title, group headers and footers, detail and summary, with the regions stacked
-// under them and their sub-reports. A label showing an amount counts as an amount.
-struct LayoutTexts
-{
-    QStringList fixed;
-    int amounts = 0;
-};
-
-void collectLabels(const Region &region, LayoutTexts &texts)
-{
-    for (const ReportElement &element : region.elements()) {
-        const Label *label = std::get_if<Label>(&element);
-        if (!label || !label->isVisible() || label->text().trimmed().isEmpty())
-            continue;
-        if (label->number())
-            ++texts.amounts;
-        else
-            texts.fixed << label->text();
-    }
-}
-
-void collectSection(const ReportSection &section, LayoutTexts &texts);
-
-void collectBand(const Band &band, LayoutTexts &texts)
-{
-    if (!band.isVisible())
-        return;
-    collectLabels(band, texts);
-    for (const Band::StackItem &item : band.stackedItems()) {
-        if (const Region *region = std::get_if<Region>(&item)) {
-            if (region->isVisible())
-                collectLabels(*region, texts);
-        } else if (const SubReport &subReport = std::get<SubReport>(item); subReport.isVisible()) {
-            collectSection(subReport.section(), texts);
-        }
-    }
-}
-
-void collectSection(const ReportSection &section, LayoutTexts &texts)
-{
-    collectBand(section.title(), texts);
-    for (const Group &group : section.groups()) {
-        collectBand(group.header(), texts);
-        collectBand(group.footer(), texts);
-    }
-    collectBand(section.detail(), texts);
-    collectBand(section.summary(), texts);
-}
-
-LayoutTexts layoutTexts(const Report &report)
-{
-    LayoutTexts texts;
-    collectBand(report.pageHeader(), texts);
-    collectBand(report.pageFooter(), texts);
-    collectSection(report.section(), texts);
-    return texts;
 }
 
 // A print routine of the education and health modules for an entity, through the given print.

@@ -36,8 +36,24 @@ void SectionLayout::run()
     if (records) {
         pipeline->first();
         printRecords();
+    } else {
+        printGroupsOverNoRecords();
     }
     emitBand(m_section.summary());
+}
+
+// The headers of the groups that print over no records, then their footers, innermost first.
+void SectionLayout::printGroupsOverNoRecords()
+{
+    const QList<Group> &groups = m_section.groups();
+    for (const Group &group : groups) {
+        if (group.printsOverNoRecords())
+            emitBand(group.header(), true);
+    }
+    for (qsizetype level = groups.size() - 1; level >= 0; --level) {
+        if (groups.at(level).printsOverNoRecords())
+            emitBand(groups.at(level).footer());
+    }
 }
 
 LayoutBlock SectionLayout::renderBandBlock(const Band &band) const

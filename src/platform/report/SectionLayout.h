@@ -14,7 +14,8 @@ class ReportSection;
 // Lays out one section over its pipeline: title, then for each record the headers of the
 // groups that start, the detail and the footers of the groups that end, then the summary. A
 // group header, and a title over records, never ends a page without the block under it.
-// Footers print the values of the group's last record. Sub-reports get a layout of their own.
+// Footers print the values of the group's last record; over no records only the groups that
+// ask for it print, once. Sub-reports get a layout of their own.
 class SectionLayout
 {
 public:
@@ -26,6 +27,7 @@ public:
 
 private:
     void printRecords();
+    void printGroupsOverNoRecords();
     void startGroups(qsizetype fromLevel);
     void endGroups(qsizetype downToLevel);
     qsizetype breakLevel() const;
