@@ -5,6 +5,7 @@
 #include "PadWriteError.h"
 
 #include "export/RowStream.h"
+#include "platform/db/NamedStatement.h"
 #include "platform/text/AnsiTextWriter.h"
 
 PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QString &path,
