@@ -107,16 +107,21 @@ QString branchTest(Branch branch)
 
 // Each item's rank and count among the items that share a global tender's final total: among
 // the tender's items batch by batch, so that the items of a batch rank together (branch A), and
-// among its batch's items (branch B). Window functions rank every item once per statement.
-QString sharingRanks()
+// among its batch's items (branch B). Window functions rank every item once per statement, and
+// only the run's entity's tenders: a rank counts within one tender, so leaving other entities'
+// tenders out changes none, and the statement no longer reads every entity's items.
+QString sharingRanks(const LicitaconRun &run)
 {
     return QStringLiteral(
-            " inner join (select x.NUMLIC, x.ITEM, row_number() over (partition by x.NUMLIC "
-            "order by coalesce(x.LOTELIC, '1'), x.ITEM) as RANK_TENDER, count(*) over "
-            "(partition by x.NUMLIC) as ITEMS_TENDER, row_number() over (partition by x.NUMLIC, "
-            "x.LOTELIC order by x.ITEM) as RANK_BATCH, count(*) over (partition by x.NUMLIC, "
-            "x.LOTELIC) as ITEMS_BATCH from CADPROLIC x) RK on RK.NUMLIC = I.NUMLIC and RK.ITEM = "
-            "I.ITEM");
+                   " inner join (select x.NUMLIC, x.ITEM, row_number() over (partition by "
+                   "x.NUMLIC order by coalesce(x.LOTELIC, '1'), x.ITEM) as RANK_TENDER, count(*) "
+                   "over (partition by x.NUMLIC) as ITEMS_TENDER, row_number() over (partition "
+                   "by x.NUMLIC, x.LOTELIC order by x.ITEM) as RANK_BATCH, count(*) over "
+                   "(partition by x.NUMLIC, x.LOTELIC) as ITEMS_BATCH from CADLIC RL")
+           + run.entity.joinAs(QStringLiteral("RL"))
+           + QStringLiteral(" inner join CADPROLIC x on x.NUMLIC = RL.NUMLIC where 1 = 1")
+           + run.entity.filterAs(QStringLiteral("RL"))
+           + QStringLiteral(") RK on RK.NUMLIC = I.NUMLIC and RK.ITEM = I.ITEM");
 }
 
 QString productDescription()
@@ -138,7 +143,8 @@ QString tenderAndItems(const LicitaconRun &run, Use use, Branch branch)
                          .arg(key)
                + LicitaconTenderItems::lastSession(QStringLiteral("L"), key);
     }
-    return QStringLiteral(" from CADPROLIC I") + (branch != Branch::C ? sharingRanks() : QString())
+    return QStringLiteral(" from CADPROLIC I")
+           + (branch != Branch::C ? sharingRanks(run) : QString())
            + QStringLiteral(" inner join CADLIC L on L.NUMLIC = I.NUMLIC") + entityJoin
            + QStringLiteral(" inner join CADLICITACAO Z on Z.NUMLIC = L.NUMLIC")
            + LicitaconTenderItems::lastSession(QStringLiteral("L"), QStringLiteral("L.NUMLIC"));
