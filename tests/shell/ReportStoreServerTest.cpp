@@ -108,9 +108,11 @@ TEST_F(ReportStoreServerTest, AServerLostDuringTheStoreIsToldInPortuguese)
     EXPECT_THAT(said, testing::Not(testing::HasSubstr("Ocorreram Problemas"))) << said;
     const qsizetype label = outcome.said.indexOf(u"Mensagem do banco de dados: ");
     ASSERT_GE(label, 0) << said;
-    // The engine's words follow the label, not the program's.
-    EXPECT_TRUE(outcome.said.mid(label).contains(u"connection", Qt::CaseInsensitive)) << said;
-    EXPECT_FALSE(outcome.said.mid(label).contains(u"gravado")) << said;
+    // The engine's words follow the label, not the program's; the driver's own account of the
+    // files not written comes on the lines after the message.
+    const QString afterLabel = outcome.said.mid(label).section(u'\n', 0, 0);
+    EXPECT_TRUE(afterLabel.contains(u"connection", Qt::CaseInsensitive)) << said;
+    EXPECT_FALSE(afterLabel.contains(u"gravado")) << said;
 }
 
 // The colleague keeps the rows for the whole wait: the store ends with the locked-record text

@@ -33,8 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(DefaultCase {"Plain", "select a.X as V from T a", "A.X", "V", false},
                         DefaultCase {"CoalesceLiteral", "select coalesce(a.X, 'N') as V from T a",
                                      "A.X", "V", true},
+                        // The statement takes another column in its place (a register's own
+                        // value); that column's null is a case of its own.
                         DefaultCase {"CoalesceColumn", "select coalesce(a.X, a.Y) as V from T a",
-                                     "A.X", "V", false},
+                                     "A.X", "V", true},
                         DefaultCase {"CaseTestWithLiteralElse",
                                      "select case when a.X is not null then 'S' else 'N' end as V "
                                      "from T a",
