@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/AttachWaitForm.h"
 #include "shell/HeldRowWait.h"
 #include "shell/StatementCancellation.h"
 #include "shell/WaitFormDisplay.h"
@@ -42,6 +43,10 @@ private:
     // The wait form shows a screen's write that waits for a record another user holds; a run
     // shows its own in its status label.
     HeldRowWait::Shown m_waitForm {WaitFormDisplay::display()};
+    // An attach to a server that does not answer at once shows what it waits for, and its
+    // "Cancelar" gives it up.
+    AttachWaitForm m_attachWait;
+    AttachWait::Shown m_attachWaitShown {m_attachWait};
     std::unique_ptr<Tdm> m_dm;
     std::unique_ptr<TdmLicitacon> m_dmLicitacon;
     std::unique_ptr<TdmPAD> m_dmPAD;

@@ -8,6 +8,7 @@
 #include "shell/Tdm.h"
 
 #include "platform/dataset/DataSetError.h"
+#include "platform/db/AttachGivenUp.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/text/ConversionError.h"
 #include "platform/text/InOutError.h"
@@ -44,6 +45,8 @@ AppExceptionMessages::Reply replyFor(const std::exception_ptr &exception)
         return reply;
     } catch (const InOutError &error) {
         return AppExceptionMessages::fileError(error.message());
+    } catch (const AttachGivenUp &error) {
+        return AppExceptionMessages::attachGivenUp(error.database());
     } catch (const std::exception &error) {
         return AppExceptionMessages::otherError(QString::fromStdString(error.what()));
     } catch (...) {

@@ -252,6 +252,12 @@ AppExceptionMessages::Reply AppExceptionMessages::connectionLoss(const QString &
     return reply(box(ConnectionLossMessage::text(M)), true);
 }
 
+AppExceptionMessages::Reply AppExceptionMessages::attachGivenUp(const QString &database)
+{
+    return reply(
+            box(ConnectionLossMessage::givenUpText(database), attention, Message::Type::Warning));
+}
+
 AppExceptionMessages::Reply AppExceptionMessages::recordInUse(const QString &M)
 {
     return reply(box(M));

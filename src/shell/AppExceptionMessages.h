@@ -29,6 +29,8 @@ public:
     // is opened again.
     static Reply connectionLoss(const QString &M);
     static Reply recordInUse(const QString &M);
+    // An attach to the database server the user gave up before the server answered.
+    static Reply attachGivenUp(const QString &database);
     // A file or folder the program could not write or read: its Portuguese text, which names the
     // file and the reason, as a warning.
     static Reply fileError(const QString &M);

@@ -53,3 +53,12 @@ QString ConnectionLossMessage::text(const QString &engineText)
                           "que já estava gravado antes dela continua no banco de dados.\r\r")
            + EngineText::labelled(engineText.trimmed());
 }
+
+QString ConnectionLossMessage::givenUpText(const QString &database)
+{
+    return QStringLiteral("A conexão com o servidor de banco de dados foi abandonada (Cancelar) "
+                          "antes que ele respondesse: a base %1 não foi aberta e nada foi lido "
+                          "nem gravado.\rVerifique a rede e se o servidor está ligado e aceita "
+                          "conexões.")
+            .arg(database);
+}

@@ -20,5 +20,8 @@ bool isUntold(const DatabaseError &error);
 bool isUntold(const QString &message);
 // The account, lines broken with CR, for an operation whose work was one transaction.
 QString text(const QString &engineText);
+// The account of an attach the user gave up ("Cancelar") before the server answered; database
+// as the connection names it ("host/port:path").
+QString givenUpText(const QString &database);
 
 } // namespace ConnectionLossMessage

@@ -95,10 +95,12 @@ void TfrmAguardeVista::offerCancel()
 
 void TfrmAguardeVista::reject()
 {
-    if (m_cancel)
-        m_cancelled = true;
-    else
+    if (!m_cancel) {
         QDialog::reject();
+        return;
+    }
+    m_cancelled = true;
+    emit cancelRequested();
 }
 
 // A form that offers "Cancelar" closes (the program's end closes every window) as it cancels.
@@ -110,6 +112,7 @@ void TfrmAguardeVista::closeEvent(QCloseEvent *event)
     }
     m_cancelled = true;
     event->accept();
+    emit cancelRequested();
 }
 
 TEvGauge *TfrmAguardeVista::PROGRESS() const

@@ -41,6 +41,10 @@ public:
 public slots:
     void reject() override;
 
+signals:
+    // "Cancelar", Esc or a close of a form that offers "Cancelar".
+    void cancelRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

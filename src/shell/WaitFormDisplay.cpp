@@ -19,19 +19,6 @@ QWindow *windowInUse()
     return top ? top->window()->windowHandle() : nullptr;
 }
 
-// Above whatever is on the screen and modal over all of it: the window system stacks it over
-// the window in use, and only its "Cancelar" takes input while the write waits, so that the
-// screen whose write waits cannot start another meanwhile.
-TfrmAguardeVista *createAboveTheScreen()
-{
-    auto *form = new TfrmAguardeVista;
-    form->offerCancel();
-    form->setWindowModality(Qt::ApplicationModal);
-    form->winId();
-    form->windowHandle()->setTransientParent(windowInUse());
-    return form;
-}
-
 void show(const QString &text)
 {
     if (text.isEmpty()) {
@@ -40,7 +27,7 @@ void show(const QString &text)
         return;
     }
     if (!frmAguardeVista)
-        frmAguardeVista = createAboveTheScreen();
+        frmAguardeVista = WaitFormDisplay::createAboveTheScreen();
     frmAguardeVista->showMessage(text);
     frmAguardeVista->show();
     frmAguardeVista->raise();
@@ -67,4 +54,17 @@ bool cancelled()
 HeldRowWait::Display WaitFormDisplay::display()
 {
     return {show, keepWaiting, cancelled};
+}
+
+// Above whatever is on the screen and modal over all of it: the window system stacks it over
+// the window in use, and only its "Cancelar" takes input while the write waits, so that the
+// screen whose write waits cannot start another meanwhile.
+TfrmAguardeVista *WaitFormDisplay::createAboveTheScreen()
+{
+    auto *form = new TfrmAguardeVista;
+    form->offerCancel();
+    form->setWindowModality(Qt::ApplicationModal);
+    form->winId();
+    form->windowHandle()->setTransientParent(windowInUse());
+    return form;
 }

@@ -48,7 +48,8 @@ public:
     void cancelOperation();
     // From any thread: a connection through a server is closed on this side at once, without an
     // answer from the server (one that stopped answering gets no cancellation through); whatever
-    // waits on it fails as a lost connection. A local database is left as it is.
+    // waits on it fails as a lost connection. An attach to a server that has not answered yet is
+    // given up too: it fails with AttachGivenUp. A local database is left as it is.
     void abandon();
 
     // Creates the database named by the parameters and stays attached to it.

@@ -1,7 +1,10 @@
 #include "platform/db/ConnectionPrivate.h"
 
+#include "platform/db/AttachGivenUp.h"
+#include "platform/db/AttachWait.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/PendingAttach.h"
 #include "platform/db/RowReader.h"
 #include "platform/db/ServerLinkKeepAlive.h"
 #include "platform/text/Windows1252.h"
@@ -94,10 +97,12 @@ IAttachment *ConnectionPrivate::attachment()
         StatusWrapper status;
         auto dpb = connectionBlock(status, m_parameters);
         const QByteArray path = encodedDatabasePath();
-        IAttachment *attached = engineCall([&] {
-            return provider()->attachDatabase(&status, path.constData(),
-                                              dpb->getBufferLength(&status),
-                                              dpb->getBuffer(&status));
+        IAttachment *attached = attachOrGiveUp([&] {
+            return engineCall([&] {
+                return provider()->attachDatabase(&status, path.constData(),
+                                                  dpb->getBufferLength(&status),
+                                                  dpb->getBuffer(&status));
+            });
         });
         if (m_attachment) {
             keepTheFirstAttachment(attached);
@@ -112,6 +117,44 @@ IAttachment *ConnectionPrivate::attachment()
         checkAttachment();
     }
     return m_attachment.get();
+}
+
+// An attach to a server can be given up by abandon() while the server has not answered yet: it
+// then fails with AttachGivenUp whatever the library made of its broken link. The wait is shown
+// by the display in charge, if any.
+IAttachment *ConnectionPrivate::attachOrGiveUp(const std::function<IAttachment *()> &attach)
+{
+    if (!isThroughServer())
+        return attach();
+    PendingAttach pending;
+    {
+        const std::lock_guard lock(m_attachmentMutex);
+        m_pendingAttach = &pending;
+    }
+    AttachWait *const wait = AttachWait::Shown::current();
+    if (wait)
+        wait->attaching(m_parameters.database, [this] { abandon(); });
+    IAttachment *attached = nullptr;
+    std::exception_ptr failure;
+    try {
+        attached = attach();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    {
+        const std::lock_guard lock(m_attachmentMutex);
+        m_pendingAttach = nullptr;
+    }
+    if (wait)
+        wait->attachOver();
+    if (pending.givenUp()) {
+        // Its link is shut: the attachment that came through anyway goes without a detach.
+        FbRef<IAttachment> lost(attached);
+        throw AttachGivenUp(m_parameters.database);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return attached;
 }
 
 // An event handled while the attach waited used the connection and attached it first: that
@@ -255,7 +298,7 @@ void ConnectionPrivate::cancelInEngine()
 // takes a cancellation, and giving its attachment up would end it for the engine too.
 void ConnectionPrivate::abandon()
 {
-    if (!isThroughServer())
+    if (!isThroughServer() || giveUpPendingAttach())
         return;
     const FbRef<IAttachment> attached = sharedAttachment();
     if (!attached)
@@ -267,6 +310,15 @@ void ConnectionPrivate::abandon()
     } catch (const DatabaseError &) {
         // The attachment was already gone (detached, or its link lost): nothing to give up.
     }
+}
+
+bool ConnectionPrivate::giveUpPendingAttach()
+{
+    const std::lock_guard lock(m_attachmentMutex);
+    if (!m_pendingAttach)
+        return false;
+    m_pendingAttach->giveUp();
+    return true;
 }
 
 // "host:path" or "host/port:path"; a local path has no colon (a Windows drive letter is mapped

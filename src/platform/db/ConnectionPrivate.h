@@ -21,6 +21,7 @@
 #include <vector>
 
 class LockWait;
+class PendingAttach;
 
 class ConnectionPrivate
 {
@@ -44,7 +45,8 @@ public:
     // Safe from any thread: cancels the statement or lock wait in progress on the attachment.
     void cancelOperation();
     // Safe from any thread: closes the client's side of a server's connection at once, without
-    // asking the server; whatever waits on it fails as a lost connection.
+    // asking the server; whatever waits on it fails as a lost connection. An attach still
+    // waiting for the server fails with AttachGivenUp.
     void abandon();
 
     // Every engine call that may take long (an attach, a statement, a fetch, a commit) goes
@@ -84,6 +86,8 @@ public:
 private:
     void checkAttachment();
     void keepTheFirstAttachment(Firebird::IAttachment *later);
+    Firebird::IAttachment *attachOrGiveUp(const std::function<Firebird::IAttachment *()> &attach);
+    bool giveUpPendingAttach();
     void cancelInEngine();
     void notifyTransactionEnding();
     QByteArray encodedDatabasePath() const;
@@ -99,6 +103,8 @@ private:
     // Set and ended by the connection's thread; held while another thread takes a reference.
     FbApi::FbRef<Firebird::IAttachment> m_attachment;
     std::mutex m_attachmentMutex;
+    // The attach to a server in progress, held with the mutex like the attachment.
+    PendingAttach *m_pendingAttach = nullptr;
     // Set by abandon() on another thread; the next close() then asks the server nothing.
     std::atomic<bool> m_abandoned = false;
     FbApi::FbRef<Firebird::ITransaction> m_transaction;

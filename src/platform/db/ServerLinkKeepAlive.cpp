@@ -1,8 +1,7 @@
 #include "platform/db/ServerLinkKeepAlive.h"
 
-#include <cstdlib>
+#include "platform/db/ServerLinks.h"
 
-#include <dirent.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -46,14 +45,6 @@ bool ServerLinkKeepAlive::apply(int socket)
 
 void ServerLinkKeepAlive::applyToOpenLinks()
 {
-    DIR *descriptors = ::opendir("/proc/self/fd");
-    if (!descriptors)
-        return;
-    while (const dirent *entry = ::readdir(descriptors)) {
-        char *end = nullptr;
-        const long number = std::strtol(entry->d_name, &end, 10);
-        if (end != entry->d_name && *end == '\0' && number != ::dirfd(descriptors))
-            apply(int(number));
-    }
-    ::closedir(descriptors);
+    for (const int link : ServerLinks::open())
+        apply(link);
 }
