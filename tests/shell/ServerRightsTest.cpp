@@ -99,14 +99,15 @@ protected:
     }
 
     // A PAD run is given the sample's folder of the previous year's files.
-    static Outcome run(DriverRun driver, const QString &output = TestEnvironment::newFolder())
+    static Outcome run(DriverRun driver, const QString &output = TestEnvironment::newFolder(),
+                       const QString &password = programPassword)
     {
         if (driver.program == padRun)
             driver.arguments << QStringLiteral("--previous") << sample->previousYearFolder();
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ZOBRIA_DB_USER"), programAccount);
-        environment.insert(QStringLiteral("ZOBRIA_DB_PASSWORD"), programPassword);
+        environment.insert(QStringLiteral("ZOBRIA_DB_PASSWORD"), password);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(driver.program, driver.arguments
@@ -185,6 +186,36 @@ INSTANTIATE_TEST_SUITE_P(
                 DriverRun {
                         "Rgf1Module", reportRun, {"--rgf1-modulo", "01"}, "--program", "--folder"}),
         [](const testing::TestParamInfo<DriverRun> &info) { return info.param.name; });
+
+class WrongPassword : public ServerRightsTest, public testing::WithParamInterface<DriverRun>
+{ };
+
+// The account's password mistyped in the workstation's environment: every driver ends before its
+// work, saying in Portuguese that the server refused the account and then, after the one label,
+// the server's own text, as the program's box does; the password is never shown.
+TEST_P(WrongPassword, IsToldWithTheServersOwnText)
+{
+    const QString mistyped = QStringLiteral("senha-errada-31");
+    const Outcome outcome = run(GetParam(), TestEnvironment::newFolder(), mistyped);
+    const std::string said = outcome.said.toStdString();
+    EXPECT_EQ(outcome.exitCode, 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr("O servidor de banco de dados recusou o usuário ou a "
+                                         "senha do sistema."));
+    const qsizetype label = outcome.said.indexOf(u"Mensagem do banco de dados: ");
+    ASSERT_GE(label, 0) << said;
+    EXPECT_TRUE(outcome.said.mid(label + 28)
+                        .startsWith(u"Your user name and password are not "
+                                    u"defined"))
+            << said;
+    EXPECT_FALSE(outcome.said.contains(mistyped)) << said;
+    EXPECT_FALSE(outcome.said.contains(programPassword)) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WrongPassword,
+                         testing::ValuesIn(oneRunOfEachDriver(padRun, licitaconRun, reportRun)),
+                         [](const testing::TestParamInfo<DriverRun> &info) {
+                             return info.param.name;
+                         });
 
 // A right taken from the account: the run fails, saying in Portuguese which right on which
 // object (a view named as a view, though the engine says TABLE) of which database is missing, then
