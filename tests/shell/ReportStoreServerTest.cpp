@@ -5,8 +5,11 @@
 #include "platform/db/Query.h"
 #include "shell/AccountingDatabase.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -55,7 +58,8 @@ protected:
     static StoreOutcome finish(QProcess &process)
     {
         StoreOutcome outcome;
-        if (!process.waitForFinished(WaitBound::milliseconds)) {
+        if (process.state() != QProcess::NotRunning
+            && !process.waitForFinished(WaitBound::milliseconds)) {
             process.kill();
             process.waitForFinished();
             outcome.said = QStringLiteral("the module did not end within the bound");
@@ -68,8 +72,8 @@ protected:
     }
 
     // Starts the module while the stored rows are held, waits until its delete waits on them,
-    // acts, and lets the module end.
-    StoreOutcome runWhileHeld(const std::function<void()> &act)
+    // acts on the module's process, and lets the module end.
+    StoreOutcome runWhileHeld(const std::function<void(QProcess &module)> &act)
     {
         HeldRows held(AccountingDatabase::parameters(yearDatabase()),
                       QStringLiteral("UPDATE ANEXO_RGF_01 SET MES = MES"));
@@ -87,7 +91,7 @@ protected:
                 return {-1, QStringLiteral("the store's delete was never seen waiting")};
             }
         }
-        act();
+        act(process);
         return finish(process);
     }
 };
@@ -97,7 +101,7 @@ protected:
 // store was kept, with the engine's own text alone after its label.
 TEST_F(ReportStoreServerTest, AServerLostDuringTheStoreIsToldInPortuguese)
 {
-    const StoreOutcome outcome = runWhileHeld([this] { server.kill(); });
+    const StoreOutcome outcome = runWhileHeld([this](QProcess &) { server.kill(); });
     const std::string said = outcome.said.toStdString();
     EXPECT_NE(outcome.exitCode, 0) << said;
     for (const char *text :
@@ -115,13 +119,38 @@ TEST_F(ReportStoreServerTest, AServerLostDuringTheStoreIsToldInPortuguese)
     EXPECT_FALSE(afterLabel.contains(u"gravado")) << said;
 }
 
+// The server hangs (its process stopped) while the store waits, and the module is sent SIGTERM:
+// not even the cancellation gets an answer. The module gives its connection up and ends within
+// two seconds with the signal's status, saying that the store was stopped; the server is let go
+// once the module has ended, so that the colleague's rows are released.
+TEST_F(ReportStoreServerTest, AStoreWhoseServerHangsEndsAtOnceOnSigterm)
+{
+    qint64 endedAfter = -1;
+    const StoreOutcome outcome = runWhileHeld([this, &endedAfter](QProcess &module) {
+        server.freeze();
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        ::kill(pid_t(module.processId()), SIGTERM);
+        if (module.waitForFinished(WaitBound::milliseconds))
+            endedAfter = sinceSignal.elapsed();
+        server.thaw();
+    });
+    const std::string said = outcome.said.toStdString();
+    std::printf("%s\nended %lld ms after SIGTERM\n", said.c_str(),
+                static_cast<long long>(endedAfter));
+    ASSERT_GE(endedAfter, 0) << said;
+    EXPECT_LT(endedAfter, 2000) << said;
+    EXPECT_EQ(outcome.exitCode, 128 + SIGTERM) << said;
+    EXPECT_THAT(said, testing::HasSubstr("pelo sinal SIGTERM"));
+}
+
 // The colleague keeps the rows for the whole wait: the store ends with the locked-record text
 // naming what it stores, the annex and its month.
 TEST_F(ReportStoreServerTest, ARowHeldForTheWholeWaitNamesTheStoredAnnex)
 {
     const ShortLockWait shortWait(sample.yearFolder(QStringLiteral("2019"))
                                   + QStringLiteral("KOVALPARAM.INI"));
-    const StoreOutcome outcome = runWhileHeld([] {});
+    const StoreOutcome outcome = runWhileHeld([](QProcess &) {});
     const std::string said = outcome.said.toStdString();
     for (const char *text :
          {"Acesso ao registro foi negado.",
