@@ -7,11 +7,14 @@
 // the PAD screen on entity 1, shows the court code list named third ("Orgao", "Funcao") and
 // deletes its first row with a write wait of one second: the caller holds the list's rows, so
 // the delete ends in the "Erro" box that names the record.
+// "sequencia" opens Sequência Contábil from the side bar and renumbers January of entity 1;
+// "consulta" opens the PAD screen, types entity 1 and prints "pronto", then leaves the field (its
+// name is looked up) once the file "consultar" is in the folder given, printing "consultando".
 // It prints "pronto" on its output once the moment is reached, then waits for its end like the
 // program. For "pad" that is as the button is pressed, for "parametros" before: what it starts
 // holds the program's thread, so where it waits is for the caller to see from outside (the
 // database's monitoring).
-// Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder> | <list>]
+// Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder> | <list> | <folder>]
 
 #include "ProgramMain.h"
 
@@ -190,6 +193,60 @@ void deleteCodeListRow(TFrmPrincipalRS &window, const QString &list)
     });
 }
 
+// The renumbering holds the program's thread from the press on: "pronto" comes just before.
+void renumberJanuary(TFrmPrincipalRS &window)
+{
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, [watcher] {
+        auto *screen = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!screen || screen->objectName() != QLatin1String("TFrmNumContabil"))
+            return;
+        watcher->stop();
+        child<QComboBox>(*screen, "ComboMes")->setCurrentIndex(0);
+        child<QComboBox>(*screen, "cbSeqPadPor")->setCurrentIndex(0);
+        child<QLineEdit>(*screen, "edEmpresa")->setText(QStringLiteral("1"));
+        QTimer::singleShot(0, screen, [screen] {
+            sayReady();
+            child<QPushButton>(*screen, "BtnOk")->click();
+        });
+    });
+    watcher->start();
+    QTimer::singleShot(0, &window,
+                       [&window] { child<QToolButton>(window, "SpeedButton2")->click(); });
+}
+
+void lookUpWhenAsked(QLineEdit *entity, const QString &folder)
+{
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, [watcher, entity, folder] {
+        if (!QFile::exists(folder + QStringLiteral("/consultar")))
+            return;
+        watcher->stop();
+        std::printf("consultando\n");
+        std::fflush(stdout);
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(entity, &left);
+    });
+    watcher->start();
+}
+
+// "pronto" once the screen has handled what its opening left for the event loop (its loads).
+void lookUpEntityOnSignal(TFrmPrincipalRS &window, const QString &folder)
+{
+    child<QToolButton>(window, "SpeedButton3")->click();
+    child<QComboBox>(window, "cbGeraPadPor")->setCurrentIndex(0);
+    auto *entity = child<QLineEdit>(window, "edEmpresa");
+    entity->setText(QStringLiteral("1"));
+    QTimer::singleShot(0, entity, [entity, folder] {
+        QTimer::singleShot(200, entity, [entity, folder] {
+            sayReady();
+            lookUpWhenAsked(entity, folder);
+        });
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -211,6 +268,10 @@ int main(int argc, char *argv[])
             confirmParameters(window, third);
         } else if (moment == "codelist") {
             deleteCodeListRow(window, third);
+        } else if (moment == "sequencia") {
+            renumberJanuary(window);
+        } else if (moment == "consulta") {
+            lookUpEntityOnSignal(window, third);
         }
     });
 }

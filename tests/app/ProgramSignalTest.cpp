@@ -1,3 +1,6 @@
+#include "HeldRows.h"
+#include "ServedSampleTest.h"
+#include "ShortLockWait.h"
 #include "SilentServer.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
@@ -336,5 +339,104 @@ INSTANTIATE_TEST_SUITE_P(
         [](const testing::TestParamInfo<HeldCodeList> &info) {
             return std::string(info.param.tab);
         });
+
+// The program of a workstation whose year database is on a private server, driven by the
+// harness to where it talks to the server; the server then hangs (its process stopped), so that
+// not even the cancellation of a stop gets an answer. SIGTERM from outside still ends the program
+// within the time allowed, with the signal's status. The server goes on once the program has
+// ended.
+class ProgramOnAHangingServerTest : public ServedSampleTest
+{
+protected:
+    void SetUp() override
+    {
+        ServedSampleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
+        sample.build({.months = 1, .entities = 2, .rowsPerMonth = 10});
+        ASSERT_TRUE(serveSample());
+    }
+
+    QString yearDatabase() const
+    {
+        return server.address() + u':' + sample.databasePath(QStringLiteral("2019"));
+    }
+
+    void expectEndsAtOnceOnTheHangingServer(ProgramProcess &program, const char *moment)
+    {
+        server.freeze();
+        const qint64 milliseconds = program.signalAndWait(SIGTERM);
+        server.thaw();
+        ASSERT_GE(milliseconds, 0) << moment << ": still running 10 s after SIGTERM\n"
+                                   << program.said().toStdString();
+        std::printf("%s on a hanging server: ended %lld ms after SIGTERM\n", moment,
+                    static_cast<long long>(milliseconds));
+        EXPECT_LT(milliseconds, endMilliseconds) << moment;
+        EXPECT_TRUE(program.exitedNormally()) << moment << '\n' << program.said().toStdString();
+        EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << moment << '\n'
+                                                     << program.said().toStdString();
+    }
+};
+
+// Sequência Contábil renumbers January while a colleague holds the month's journal: the server
+// hangs once the renumbering waits on the held lines. Nothing of the month is renumbered.
+TEST_F(ProgramOnAHangingServerTest, SigtermDuringTheRenumberingEndsTheProgramAtOnce)
+{
+    const ShortLockWait longWait(
+            sample.yearFolder(QStringLiteral("2019")) + QStringLiteral("KOVALPARAM.INI"), 60);
+    // Every journal line of January with its number, in an order that does not depend on them.
+    const auto journal = [this] {
+        Connection connection(AccountingDatabase::parameters(yearDatabase()));
+        Query query(connection,
+                    QStringLiteral("select UG, BALCO, DATAE, SEQ_SAGRES from CONDIA_TCE where "
+                                   "extract(month from DATAE) = 1 order by 1, 2, 3, 4"));
+        query.execute();
+        QStringList lines;
+        while (query.next())
+            lines.append(QStringList {query.value(0).toString(), query.value(1).toString(),
+                                      query.value(2).toString(), query.value(3).toString()}
+                                 .join(u'|'));
+        return lines;
+    };
+    const QStringList before = journal();
+    ASSERT_FALSE(before.isEmpty());
+    HeldRows colleague(AccountingDatabase::parameters(yearDatabase()),
+                       QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = SEQ_SAGRES"));
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+                           {workstation, QStringLiteral("sequencia")});
+    ASSERT_TRUE(program.waitForLine("pronto")) << "the renumbering not started within a minute\n"
+                                               << program.said().toStdString();
+    {
+        // scope: the monitoring connection goes before the server hangs
+        Connection monitor(AccountingDatabase::parameters(yearDatabase()));
+        ASSERT_TRUE(waitForAWaitingWrite(monitor, QStringLiteral("UPDATE"),
+                                         QStringLiteral("CONDIA_TCE")))
+                << "the renumbering did not wait on the held lines\n"
+                << program.said().toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(expectEndsAtOnceOnTheHangingServer(program, "renumbering"));
+    colleague.rollback();
+    EXPECT_EQ(journal(), before);
+}
+
+// The PAD screen looks up the entity typed when the clerk leaves the field: the server hangs
+// before the lookup, which then waits on it.
+TEST_F(ProgramOnAHangingServerTest, SigtermDuringAnEntityLookupEndsTheProgramAtOnce)
+{
+    const QString folder = TestEnvironment::newFolder();
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+                           {workstation, QStringLiteral("consulta"), folder});
+    ASSERT_TRUE(program.waitForLine("pronto")) << "the PAD screen not open within a minute\n"
+                                               << program.said().toStdString();
+    server.freeze();
+    QFile go(folder + QStringLiteral("/consultar"));
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
+    ASSERT_TRUE(program.waitForLine("consultando")) << program.said().toStdString();
+    // The lookup's statement reaches the hanging server.
+    QThread::msleep(300);
+    ASSERT_NO_FATAL_FAILURE(expectEndsAtOnceOnTheHangingServer(program, "entity lookup"));
+}
 
 } // namespace
