@@ -15,8 +15,13 @@ public:
     EventLoopProbe()
     {
         m_sinceTick.start();
+        m_sinceStart.start();
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longestGap = std::max(m_longestGap, m_sinceTick.restart());
+            const qint64 gap = m_sinceTick.restart();
+            if (gap > m_longestGap) {
+                m_longestGap = gap;
+                m_longestGapEnd = m_sinceStart.elapsed();
+            }
             ++m_ticks;
         });
         m_timer.start(10);
@@ -24,10 +29,14 @@ public:
 
     qint64 longestGap() const { return std::max(m_longestGap, m_sinceTick.elapsed()); }
     int ticks() const { return m_ticks; }
+    // When the longest gap ended, in milliseconds from the construction.
+    qint64 longestGapEnd() const { return m_longestGapEnd; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
+    QElapsedTimer m_sinceStart;
     qint64 m_longestGap = 0;
+    qint64 m_longestGapEnd = 0;
     int m_ticks = 0;
 };
