@@ -2,7 +2,6 @@
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/AnsiTextWriter.h"
-#include "platform/text/FileSystemWait.h"
 #include "platform/text/InOutError.h"
 #include "platform/text/SystemErrorText.h"
 
@@ -38,9 +37,7 @@ int writeRecord(int fd)
     const ssize_t written = ::write(fd, record.constData(), std::size_t(record.size()));
     if (written != record.size())
         return written < 0 ? errno : ENOSPC;
-    int error = 0;
-    FileSystemWait::run([fd, &error] { error = ::fsync(fd) == 0 ? 0 : errno; });
-    return error;
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 // True while path names the file open as fd.

@@ -1,6 +1,5 @@
 #include "AnsiTextWriter.h"
 
-#include "FileSystemWait.h"
 #include "SystemErrorText.h"
 #include "Windows1252.h"
 
@@ -98,15 +97,8 @@ bool AnsiTextWriter::close()
         m_file.cancelWriting();
         return false;
     }
-    bool committed = false;
-    int commitError = 0;
-    FileSystemWait::run([this, &committed, &commitError] {
-        errno = 0;
-        committed = m_file.commit();
-        commitError = errno;
-    });
-    if (!committed) {
-        errno = commitError;
+    errno = 0;
+    if (!m_file.commit()) {
         fail();
         return false;
     }
