@@ -15,8 +15,15 @@
 
 namespace {
 
-// The longest a window may go without handling its events while a long action runs.
+// The longest a window may go without handling its events while a long action runs. The
+// sanitizers make every instruction of the program slower, the window's own work between two
+// rounds of events (laying a screen or a preview out) too: a sanitized build is allowed twice
+// that.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 longestGapAllowed = 2 * 250;
+#else
 constexpr qint64 longestGapAllowed = 250;
+#endif
 // How long the server gives no answer once the action's button is pressed.
 constexpr int silentMilliseconds = 1500;
 // How long a program that ends with its action takes to be gone.
