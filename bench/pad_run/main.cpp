@@ -4,12 +4,14 @@
 // --peak-per-file it runs each file alone and then all of them, each in a process of its own, and
 // prints each run's peak memory. With --server host[/port] the database file is opened through a
 // Firebird server on this machine, such as the tests' private server:
-// build/tests/zobria_private_server <root folder> <database folder>.
+// build/tests/zobria_private_server <root folder> <database folder>. With --window-thread the run
+// is made as from the program's window, each engine call handed to the connection's thread.
 
 #include "ConsolePadObserver.h"
 #include "PadRunDriver.h"
 #include "PadRunOptions.h"
 #include "PeakPerFile.h"
+#include "RunApplication.h"
 #include "RunFailure.h"
 #include "RunInterruption.h"
 
@@ -17,18 +19,17 @@
 
 #include "platform/db/EmbeddedEngineFolder.h"
 
-#include <QCoreApplication>
-
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = runApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ZOBRIA"));
     RunInterruption interruption;
-    const std::optional<PadRunOptions> options = PadRunOptions::parse(application.arguments());
+    const std::optional<PadRunOptions> options
+            = PadRunOptions::parse(QCoreApplication::arguments());
     if (!options)
         return 2;
     if (options->peakPerFile) {
-        return PeakPerFile(PeakPerFile::sharedArguments(application.arguments()),
+        return PeakPerFile(PeakPerFile::sharedArguments(QCoreApplication::arguments()),
                            options->files.isEmpty() ? PadFileItems::texts() : options->files)
                 .run();
     }

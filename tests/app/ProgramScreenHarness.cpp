@@ -4,19 +4,30 @@
 // the PAD screen and starts a run of the expenditure files of entity 1 for January into the
 // folder given, "parametros" opens CONFIGURAÇÃO → Parâmetros, changes "Máscara da rubrica" to
 // "00" and presses "Confirmar" once the file "confirmar" is in the folder given, "codelist" opens
-// the PAD screen on entity 1, shows the court code list named third ("Orgao", "Funcao") and
-// deletes its first row with a write wait of one second: the caller holds the list's rows, so
-// the delete ends in the "Erro" box that names the record.
+// the PAD screen on entity 1, shows the court code list whose table is named third
+// ("KOVAL_ORGAO") and deletes its first row with a write wait of one second: the caller holds the
+// list's rows, so the delete ends in the "Erro" box that names the record.
 // "sequencia" opens Sequência Contábil from the side bar and renumbers January of entity 1;
 // "consulta" opens the PAD screen, types entity 1 and prints "pronto", then leaves the field (its
 // name is looked up) once the file "consultar" is in the folder given, printing "consultando".
 // It prints "pronto" on its output once the moment is reached, then waits for its end like the
 // program. For "pad" that is as the button is pressed, for "parametros" before: what it starts
 // holds the program's thread, so where it waits is for the caller to see from outside (the
-// database's monitoring).
-// Usage: zobria_screen_harness <program folder> <moment> [<PAD output folder> | <list> | <folder>]
+// database's monitoring). The long actions ("acao <name> <folder>", their names listed by
+// "acoes") are prepared as a user prepares them, writing into the folder given; "pronto" once
+// prepared; the button is pressed once the file "iniciar" is in that folder (the caller makes the
+// server stop answering first); "fim <longest gap> <duration>" in milliseconds once the press has
+// returned: the longest time the window went without handling its events while the action ran,
+// and how long it ran. Usage:
+// zobria_screen_harness <program folder> <moment> [<PAD output folder> | <list> | <folder>]
+//        zobria_screen_harness <program folder> acao <name> <folder>
+//        zobria_screen_harness <program folder> acoes
 
+#include "EventLoopProbe.h"
 #include "ProgramMain.h"
+
+#include "controls/TEvDateEdit.h"
+#include "pad/screens/PadCodeListEditor.h"
 
 #include "platform/report/ReportPreview.h"
 #include "shell/KovalParamIni.h"
@@ -26,12 +37,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +54,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -78,10 +93,20 @@ void answerQuestions()
     auto *answerer = new QTimer(qApp);
     answerer->setInterval(50);
     QObject::connect(answerer, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            // What was answered shows in the caller's report when its test fails.
+            std::fprintf(stderr, "%s: %s\n", qPrintable(box->windowTitle()),
+                         qPrintable(box->text()));
             QTest::keyClick(box, Qt::Key_Return);
+        }
     });
     answerer->start();
+}
+
+// The modal message box open now, if any.
+QMessageBox *openBox()
+{
+    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
 }
 
 void openReportScreen(TFrmPrincipalRS &window)
@@ -103,7 +128,54 @@ void openPreview(TFrmPrincipalRS &window)
     });
 }
 
-void startPadRun(TFrmPrincipalRS &window, const QString &outputFolder)
+using Press = std::function<void()>;
+
+// An action prepared up to its press: ready() holds once the screen is ready for it (a modal
+// screen opens after its preparation has returned).
+struct Prepared
+{
+    std::function<bool()> ready;
+    Press press;
+};
+
+Prepared readyAtOnce(Press press)
+{
+    return {[] { return true; }, std::move(press)};
+}
+
+// "pronto" once ready; the press once the file "iniciar" is in the folder, measuring the window's
+// event loop meanwhile.
+void measurePressWhenAsked(const QString &folder, const Prepared &prepared)
+{
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    auto saidReady = std::make_shared<bool>(false);
+    QObject::connect(watcher, &QTimer::timeout, [watcher, folder, prepared, saidReady] {
+        if (!*saidReady) {
+            if (!prepared.ready())
+                return;
+            *saidReady = true;
+            sayReady();
+        }
+        if (!QFile::exists(folder + QStringLiteral("/iniciar")))
+            return;
+        watcher->stop();
+        const EventLoopProbe probe;
+        QElapsedTimer took;
+        took.start();
+        // An action that ends the program (a run's success) leaves by an exception.
+        const auto report = qScopeGuard([&probe, &took] {
+            std::printf("fim %lld %lld %lld\n", static_cast<long long>(probe.longestGap()),
+                        static_cast<long long>(took.elapsed()),
+                        static_cast<long long>(probe.longestGapEnd()));
+            std::fflush(stdout);
+        });
+        prepared.press();
+    });
+    watcher->start();
+}
+
+Press preparePadRun(TFrmPrincipalRS &window, const QString &outputFolder)
 {
     child<QToolButton>(window, "SpeedButton3")->click();
     child<QComboBox>(window, "CboMesSIAPC")->setCurrentIndex(0);
@@ -116,10 +188,156 @@ void startPadRun(TFrmPrincipalRS &window, const QString &outputFolder)
     for (int item = 0; item < 3; ++item)
         items->item(item)->setCheckState(Qt::Checked);
     answerQuestions();
-    QTimer::singleShot(0, &window, [&window] {
-        sayReady();
+    return [&window] {
         child<QPushButton>(window, "btnGeraArq")->click();
+    };
+}
+
+Prepared preparePadAction(TFrmPrincipalRS &window, const QString &outputFolder)
+{
+    return readyAtOnce(preparePadRun(window, outputFolder));
+}
+
+void startPadRun(TFrmPrincipalRS &window, const QString &outputFolder)
+{
+    const Press press = preparePadRun(window, outputFolder);
+    QTimer::singleShot(0, &window, [press] {
+        sayReady();
+        press();
     });
+}
+
+// Entity 1, January 2019, every file.
+Prepared prepareLicitaconRun(TFrmPrincipalRS &window, const QString &outputFolder)
+{
+    child<QToolButton>(window, "SmGeraTXT")->click();
+    child<QLineEdit>(window, "edEmpresa")->setText(QStringLiteral("1"));
+    child<TEvDateEdit>(window, "editfim")->setDateText(QStringLiteral("31/01/2019"));
+    child<QLineEdit>(window, "edCaminho")->setText(outputFolder);
+    answerQuestions();
+    return readyAtOnce([&window] { child<QPushButton>(window, "btnGeraArq")->click(); });
+}
+
+// The first report of the health screen: its calculation, then its preview, closed once shown.
+Prepared prepareReportPreview(TFrmPrincipalRS &window, const QString &)
+{
+    openReportScreen(window);
+    auto *closer = new QTimer(qApp);
+    closer->setInterval(50);
+    QObject::connect(closer, &QTimer::timeout, [] {
+        if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget()))
+            preview->close();
+    });
+    closer->start();
+    return readyAtOnce([&window] {
+        auto *list = child<QTreeWidget>(window, "ListView1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+    });
+}
+
+// The PAD screen's previous-year movements of entity 1, exported for the year ("Exportar
+// Arquivo"), January, into the folder.
+Prepared prepareBvmovantExport(TFrmPrincipalRS &window, const QString &outputFolder)
+{
+    child<QToolButton>(window, "SpeedButton3")->click();
+    auto *entity = child<QLineEdit>(window, "edEmpresa");
+    QTest::keyClick(entity, Qt::Key_F7);
+    child<QComboBox>(window, "CboMesSIAPC")->setCurrentIndex(0);
+    child<QComboBox>(window, "cbGeraPadPor")->setCurrentIndex(0);
+    child<QLineEdit>(window, "edCaminho")->setText(outputFolder);
+    child<QLineEdit>(window, "edCaminhoAnt")->setText(outputFolder);
+    entity->setText(QStringLiteral("1"));
+    auto *chooser = new QTimer(qApp);
+    chooser->setInterval(20);
+    QObject::connect(chooser, &QTimer::timeout, [] {
+        QMessageBox *box = openBox();
+        if (!box)
+            return;
+        QAbstractButton *export_ = box->button(QMessageBox::Yes);
+        QTest::mouseClick(export_ ? export_ : box->defaultButton(), Qt::LeftButton);
+    });
+    chooser->start();
+    return readyAtOnce(
+            [&window] { child<QPushButton>(window, "btnCarregarArquivoBMOVANT")->click(); });
+}
+
+// The accounting sequence of entity 1 for January: "Sequência Contábil", "Confirmar". The screen
+// is modal: it is ready once it shows, filled then.
+Prepared prepareSequence(TFrmPrincipalRS &window, const QString &)
+{
+    answerQuestions();
+    QTimer::singleShot(0, &window,
+                       [&window] { child<QToolButton>(window, "SpeedButton2")->click(); });
+    auto screen = std::make_shared<QPointer<QDialog>>();
+    const auto ready = [screen] {
+        if (*screen)
+            return true;
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("TFrmNumContabil"))
+            return false;
+        child<QComboBox>(*dialog, "ComboMes")->setCurrentIndex(0);
+        child<QComboBox>(*dialog, "cbSeqPadPor")->setCurrentIndex(0);
+        child<QLineEdit>(*dialog, "edEmpresa")->setText(QStringLiteral("1"));
+        *screen = dialog;
+        return true;
+    };
+    return {ready, [screen] {
+                if (*screen)
+                    child<QPushButton>(**screen, "BtnOk")->click();
+            }};
+}
+
+// The LicitaCon screen's list of what was sent for entity 1 ("Liberar"), closed once shown.
+Prepared prepareSentList(TFrmPrincipalRS &window, const QString &)
+{
+    child<QToolButton>(window, "SmGeraTXT")->click();
+    child<QLineEdit>(window, "edEmpresa")->setText(QStringLiteral("1"));
+    auto *closer = new QTimer(qApp);
+    closer->setInterval(50);
+    QObject::connect(closer, &QTimer::timeout, [] {
+        QWidget *list = QApplication::activeModalWidget();
+        if (list && list->objectName() == QLatin1String("TFrmSelecaoLicit"))
+            list->close();
+    });
+    closer->start();
+    return readyAtOnce([&window] { child<QPushButton>(window, "btnLiberar")->click(); });
+}
+
+// Each long action, prepared up to the press of its button.
+struct LongAction
+{
+    const char *name;
+    Prepared (*prepare)(TFrmPrincipalRS &window, const QString &folder);
+};
+
+const LongAction longActions[] = {
+        {"pad", preparePadAction},
+        {"licitacon", prepareLicitaconRun},
+        {"visualizacao", prepareReportPreview},
+        {"bvmovant", prepareBvmovantExport},
+        {"sequencia", prepareSequence},
+        {"liberar", prepareSentList},
+};
+
+void listLongActions()
+{
+    for (const LongAction &action : longActions)
+        std::printf("%s\n", action.name);
+    std::fflush(stdout);
+}
+
+void startLongAction(TFrmPrincipalRS &window, const QByteArray &name, const QString &folder)
+{
+    for (const LongAction &action : longActions) {
+        if (name == action.name) {
+            const Prepared prepared = action.prepare(window, folder);
+            QTimer::singleShot(0, &window,
+                               [folder, prepared] { measurePressWhenAsked(folder, prepared); });
+            return;
+        }
+    }
+    std::fprintf(stderr, "No long action %s\n", name.constData());
 }
 
 // The parameters screen is opened and changed first; "Confirmar" is pressed once the caller has
@@ -149,12 +367,6 @@ void confirmParameters(TFrmPrincipalRS &window, const QString &folder)
                        [&window] { child<QToolButton>(window, "SpeedButton4")->click(); });
 }
 
-// The modal message box open now, if any.
-QMessageBox *openBox()
-{
-    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-}
-
 // "Sim" to the delete's question; "pronto" once the box that ends the wait is open.
 void confirmDeleteUntilTheError()
 {
@@ -175,7 +387,8 @@ void confirmDeleteUntilTheError()
     answerer->start();
 }
 
-void deleteCodeListRow(TFrmPrincipalRS &window, const QString &list)
+// The code list whose table is named: its tab shown, and the first row deleted.
+void deleteCodeListRow(TFrmPrincipalRS &window, const QString &table)
 {
     KovalParamIni::write(QStringLiteral("TEMPO_ESPERA_REGISTRO"), QStringLiteral("1"));
     child<QToolButton>(window, "SpeedButton3")->click();
@@ -185,11 +398,26 @@ void deleteCodeListRow(TFrmPrincipalRS &window, const QString &list)
     // Leaving the entity opens its code lists.
     QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(entity, &left);
+    PadCodeListEditor *editor = nullptr;
+    for (PadCodeListEditor *each : window.findChildren<PadCodeListEditor *>()) {
+        if (each->list().table == table)
+            editor = each;
+    }
+    if (!editor) {
+        std::fprintf(stderr, "No code list %s\n", qPrintable(table));
+        return;
+    }
     auto *pages = child<QTabWidget>(window, "pgPrincipal");
-    pages->setCurrentWidget(child<QWidget>(window, qPrintable(QStringLiteral("ts") + list)));
+    for (int page = 0; page < pages->count(); ++page) {
+        if (pages->widget(page)->isAncestorOf(editor))
+            pages->setCurrentIndex(page);
+    }
     confirmDeleteUntilTheError();
-    QTimer::singleShot(0, &window, [&window, list] {
-        child<QPushButton>(window, qPrintable(QStringLiteral("BtnExcluir") + list))->click();
+    QTimer::singleShot(0, &window, [editor] {
+        for (QPushButton *button : editor->findChildren<QPushButton *>()) {
+            if (button->objectName().startsWith(QLatin1String("BtnExcluir")))
+                button->click();
+        }
     });
 }
 
@@ -253,10 +481,15 @@ int main(int argc, char *argv[])
 {
     if (argc < 3)
         return 2;
-    ProgramFolder::setPath(QString::fromLocal8Bit(argv[1]));
     const QByteArray moment = argv[2];
+    if (moment == "acoes") {
+        listLongActions();
+        return 0;
+    }
+    ProgramFolder::setPath(QString::fromLocal8Bit(argv[1]));
     const QString third = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    return ProgramMain::run(argc, argv, [&moment, &third](TFrmPrincipalRS &window) {
+    const QString fourth = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
+    return ProgramMain::run(argc, argv, [&moment, &third, &fourth](TFrmPrincipalRS &window) {
         if (moment == "relatorio") {
             openReportScreen(window);
             sayReady();
@@ -272,6 +505,8 @@ int main(int argc, char *argv[])
             renumberJanuary(window);
         } else if (moment == "consulta") {
             lookUpEntityOnSignal(window, third);
+        } else if (moment == "acao") {
+            startLongAction(window, third.toLatin1(), fourth);
         }
     });
 }

@@ -1,4 +1,5 @@
 #include "HeldRows.h"
+#include "ProgramProcess.h"
 #include "ServedSampleTest.h"
 #include "ShortLockWait.h"
 #include "SilentServer.h"
@@ -7,6 +8,7 @@
 
 #include "OneMonthSample.h"
 
+#include "pad/PadCodeList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
@@ -27,71 +29,6 @@ namespace {
 
 // The program ends within two seconds of the signal, on a busy machine too.
 constexpr qint64 endMilliseconds = 2000;
-// How long the program may take to reach the moment the signal is sent at.
-constexpr int startMilliseconds = 60'000;
-
-// A program process on the sample, the real program or the harness that drives it to a
-// screen. It is killed at the end of the test if it is still there.
-class ProgramProcess
-{
-public:
-    ProgramProcess(const QString &program, const QStringList &arguments)
-    {
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(program, arguments);
-    }
-    ~ProgramProcess()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10'000);
-        }
-    }
-    ProgramProcess(const ProgramProcess &) = delete;
-    ProgramProcess &operator=(const ProgramProcess &) = delete;
-
-    qint64 pid() const { return m_process.processId(); }
-    bool running() const { return m_process.state() != QProcess::NotRunning; }
-
-    // Waits until the process prints the line, or a minute passes or it ends first.
-    bool waitForLine(const QByteArray &line)
-    {
-        const QDeadlineTimer deadline(startMilliseconds);
-        while (!deadline.hasExpired() && running()) {
-            while (m_process.canReadLine()) {
-                if (m_process.readLine().trimmed() == line)
-                    return true;
-            }
-            m_process.waitForReadyRead(100);
-        }
-        return false;
-    }
-
-    // Sends the signal and waits up to ten seconds for the end: the milliseconds it took, or -1
-    // when the process is still there (it is killed then).
-    qint64 signalAndWait(int signalNumber)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        ::kill(pid_t(pid()), signalNumber);
-        if (!m_process.waitForFinished(10'000)) {
-            m_process.kill();
-            m_process.waitForFinished(10'000);
-            return -1;
-        }
-        return clock.elapsed();
-    }
-
-    bool exitedNormally() const { return m_process.exitStatus() == QProcess::NormalExit; }
-    int exitCode() const { return m_process.exitCode(); }
-    QString said()
-    {
-        return QString::fromLocal8Bit(m_process.readAll() + m_process.readAllStandardError());
-    }
-
-private:
-    QProcess m_process;
-};
 
 // Sends SIGTERM to a program that waits on rows a transaction of the test holds, lets the rows go
 // once it has ended, and checks that it ended within the bound with the signal's status.
@@ -303,42 +240,36 @@ TEST_F(ProgramSignalTest, ADialogsSaveWaitingOnAHeldRowEndsAtOnceOnSigtermStorin
     EXPECT_EQ(after.value(0).toString(), before);
 }
 
-struct HeldCodeList
-{
-    const char *tab;
-    const char *holdRows;
-};
-
 class ProgramSignalAfterAWaitTest : public ProgramSignalTest,
-                                    public testing::WithParamInterface<HeldCodeList>
+                                    public testing::WithParamInterface<PadCodeList::Kind>
 { };
 
 // A delete on a court code list of the PAD screen meets its rows held by a transaction of the
 // test, waits its second and ends in the "Erro" box naming the record. SIGTERM with that box open
 // ends the program by its normal path: the screen closes only once the delete's handler has
-// returned, not under it while its dataset is still applying.
+// returned, not under it while its dataset is still applying. Every code list, as the PAD screen
+// has them.
 TEST_P(ProgramSignalAfterAWaitTest, SigtermWithTheErrorBoxOpenEndsTheProgramNormally)
 {
-    const HeldCodeList &list = GetParam();
+    const PadCodeList &list = PadCodeList::of(GetParam());
+    const QString year = list.fields.front().name;
     Connection holder(AccountingDatabase::parameters(yearDatabase()));
     auto holding = std::make_unique<TransactionGuard>(holder);
-    Query(holder, QString::fromLatin1(list.holdRows)).execute();
-    ProgramProcess program(
-            QStringLiteral(ZOBRIA_SCREEN_HARNESS),
-            {programFolder, QStringLiteral("codelist"), QString::fromLatin1(list.tab)});
-    ASSERT_TRUE(program.waitForLine("pronto")) << list.tab << ": no error box within a minute\n"
-                                               << program.said().toStdString();
-    expectPromptEnd(program, list.tab);
+    Query(holder, QStringLiteral("update %1 set %2 = %2").arg(list.table, year)).execute();
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+                           {programFolder, QStringLiteral("codelist"), list.table});
+    ASSERT_TRUE(program.waitForLine("pronto"))
+            << qPrintable(list.table) << ": no error box within a minute\n"
+            << program.said().toStdString();
+    expectPromptEnd(program, qPrintable(list.table));
     holding.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        CodeLists, ProgramSignalAfterAWaitTest,
-        testing::Values(HeldCodeList {"Orgao", "update KOVAL_ORGAO set ORGNOME = ORGNOME"},
-                        HeldCodeList {"Funcao", "update KOVAL_FUNCAO set FUNCNOME = FUNCNOME"}),
-        [](const testing::TestParamInfo<HeldCodeList> &info) {
-            return std::string(info.param.tab);
-        });
+INSTANTIATE_TEST_SUITE_P(CodeLists, ProgramSignalAfterAWaitTest,
+                         testing::Range(PadCodeList::Kind(0), PadCodeList::Count),
+                         [](const testing::TestParamInfo<PadCodeList::Kind> &info) {
+                             return PadCodeList::of(info.param).table.toStdString();
+                         });
 
 // The program of a workstation whose year database is on a private server, driven by the
 // harness to where it talks to the server; the server then hangs (its process stopped), so that

@@ -1,3 +1,4 @@
+#include "EventLoopProbe.h"
 #include "FixtureDatabase.h"
 #include "HeldRows.h"
 #include "WaitBound.h"
@@ -26,31 +27,6 @@ namespace {
 constexpr qint64 longestGapAllowed = 250;
 // How long the colleague holds the row the statement waits on.
 constexpr int heldMilliseconds = 1500;
-
-// A timer of the application's thread that records the longest time between two of its ticks:
-// how long the window would have stayed frozen.
-class EventLoopProbe
-{
-public:
-    EventLoopProbe()
-    {
-        m_sinceTick.start();
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longestGap = std::max(m_longestGap, m_sinceTick.restart());
-            ++m_ticks;
-        });
-        m_timer.start(10);
-    }
-
-    qint64 longestGap() const { return std::max(m_longestGap, m_sinceTick.elapsed()); }
-    int ticks() const { return m_ticks; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longestGap = 0;
-    int m_ticks = 0;
-};
 
 // Entity 1, whose row a colleague holds; the writer's connection waits for it as long as the
 // colleague's transaction lasts.
@@ -221,6 +197,42 @@ TEST_F(EventLoopDuringStatementTest, AStatementOfAnEventHandlerWaitsForTheOneInF
     EXPECT_TRUE(handlerRan);
     EXPECT_TRUE(releasedBeforeTheHandlersStatement);
     EXPECT_EQ(storedName(), QStringLiteral("B"));
+}
+
+} // namespace
+
+namespace {
+
+// Works on the caller's thread for the time, as a run does with each row (a line built and
+// written).
+void workFor(std::chrono::milliseconds time)
+{
+    const auto until = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < until) { }
+}
+
+// A run reads row after row, each fetched at once, and works a while on each: the window's
+// events are still handled every few rows, not only once the last row is in.
+TEST(EventLoopBetweenShortCallsTest, TheEventLoopRunsWhileRowAfterRowIsRead)
+{
+    constexpr int rowCount = 400;
+    FixtureDatabase database;
+    Query rows(database.connection(),
+               QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL "
+                              "SELECT I + 1 FROM N WHERE I < %1) SELECT I FROM N")
+                       .arg(rowCount));
+    rows.execute();
+    const EventLoopProbe probe;
+    QElapsedTimer took;
+    took.start();
+    int read = 0;
+    while (rows.next()) {
+        workFor(std::chrono::milliseconds(3));
+        ++read;
+    }
+    EXPECT_EQ(read, rowCount);
+    EXPECT_GE(took.elapsed(), rowCount * 3);
+    EXPECT_LT(probe.longestGap(), longestGapAllowed) << probe.ticks() << " ticks";
 }
 
 } // namespace

@@ -53,6 +53,8 @@ public:
     PadCodeListEditor(const PadCodeList &list, ClientDataSet &dataSet, TdmPAD &module,
                       const Names &names, Validation validation, QWidget *parent = nullptr);
     ~PadCodeListEditor() override;
+    // The list this editor edits.
+    const PadCodeList &list() const { return m_list; }
 
     void BtnIncluirClick();
     void BtnAlterarClick();

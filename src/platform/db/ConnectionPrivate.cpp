@@ -164,7 +164,7 @@ void ConnectionPrivate::keepTheFirstAttachment(IAttachment *later)
     FbRef<IAttachment> extra(later);
     try {
         StatusWrapper status;
-        extra->detach(&status);
+        engineCall([&] { extra->detach(&status); });
         extra.forget();
     } catch (const DatabaseError &error) {
         qWarning() << "Detach failed:" << error.message();
@@ -194,8 +194,10 @@ void ConnectionPrivate::createDatabase(const DatabaseCreateOptions &options)
     insertText(status, dpb.get(), isc_dpb_set_db_charset, options.defaultCharacterSet);
     dpb->insertInt(&status, isc_dpb_force_write, options.forcedWrites == ForcedWrites::On ? 1 : 0);
     const QByteArray path = encodedDatabasePath();
-    IAttachment *created = provider()->createDatabase(
-            &status, path.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
+    IAttachment *created = engineCall([&] {
+        return provider()->createDatabase(&status, path.constData(), dpb->getBufferLength(&status),
+                                          dpb->getBuffer(&status));
+    });
     const std::lock_guard lock(m_attachmentMutex);
     m_attachment.reset(created);
 }
@@ -208,8 +210,9 @@ void ConnectionPrivate::dropDatabase()
         user->attachmentClosing();
     m_procedureNames.reset();
     StatusWrapper status;
+    const FbRef<IAttachment> keptDuringDrop = sharedAttachment();
+    engineCall([&] { keptDuringDrop->dropDatabase(&status); });
     const std::lock_guard lock(m_attachmentMutex);
-    m_attachment->dropDatabase(&status);
     m_attachment.forget();
 }
 
@@ -237,7 +240,7 @@ void ConnectionPrivate::close()
     bool detached = false;
     try {
         StatusWrapper status;
-        m_attachment->detach(&status);
+        engineCall([&] { keptDuringDetach->detach(&status); });
         detached = true;
     } catch (const DatabaseError &error) {
         if (!error.isAfterBugcheck())

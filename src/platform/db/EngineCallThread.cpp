@@ -19,6 +19,29 @@ constexpr auto busyLookFor = std::chrono::microseconds(300);
 constexpr auto eventRound = std::chrono::milliseconds(10);
 // How often a cancellation is asked again while the call it was meant for lasts.
 constexpr int cancelRepeatMilliseconds = 100;
+// The longest the window goes without its events while its thread makes call after short call
+// (a run fetching rows the client holds and writing their lines).
+constexpr auto shortCallsRound = std::chrono::milliseconds(50);
+
+// When the application's thread last handled its window events during engine calls.
+std::chrono::steady_clock::time_point &lastEventRound()
+{
+    thread_local auto last = std::chrono::steady_clock::now();
+    return last;
+}
+
+void handleEvents()
+{
+    QCoreApplication::processEvents();
+    lastEventRound() = std::chrono::steady_clock::now();
+}
+
+// Between short calls the window's events are handled once a round has passed since the last.
+void handleEventsWhenDue()
+{
+    if (std::chrono::steady_clock::now() - lastEventRound() >= shortCallsRound)
+        handleEvents();
+}
 
 template<typename Done>
 bool lookBriefly(Done done)
@@ -130,6 +153,7 @@ void EngineCallThread::runWhileHandlingEvents(const std::function<void()> &call)
         waitHandlingEvents(job);
     if (job.error)
         std::rethrow_exception(job.error);
+    handleEventsWhenDue();
 }
 
 // An event handler that throws (the end of the program) leaves only once the call has ended:
@@ -144,7 +168,7 @@ void EngineCallThread::waitHandlingEvents(Job &job)
                 m_cancel();
                 nextCancel.setRemainingTime(cancelRepeatMilliseconds);
             }
-            QCoreApplication::processEvents();
+            handleEvents();
         }
     } catch (...) {
         m_cancel();

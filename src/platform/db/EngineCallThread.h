@@ -15,7 +15,8 @@
 // A call made on the application's thread (the one that runs the window) runs on a thread of
 // the connection's own while the calling thread keeps handling window events, so that the
 // window repaints and takes "Cancelar", Esc and its close button while the engine works: a
-// long statement, a lock wait or an attach never freezes it. A call made on any other thread,
+// long statement, a lock wait or an attach never freezes it; between many short calls (the rows
+// of a run) the window's events are handled every 50 ms. A call made on any other thread,
 // or with no application that shows windows, runs at once on the caller's thread.
 //
 // The calls of one connection run one at a time, in the order they were made: a call made by

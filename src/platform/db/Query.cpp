@@ -94,10 +94,12 @@ void Query::Private::run(ITransaction *transaction)
 void Query::Private::start(ITransaction *transaction)
 {
     prepare(transaction);
-    ParameterWriter input(m_inputMetadata.get(), parameters, connection->attachment(), transaction);
+    IAttachment *attached = connection->attachment();
     StatusWrapper status;
+    // The parameters' blobs are written on the engine's side with the statement.
     if (isSelect()) {
         m_cursor.reset(connection->engineCall([&] {
+            ParameterWriter input(m_inputMetadata.get(), parameters, attached, transaction);
             return m_statement->openCursor(&status, transaction, input.metadata(), input.buffer(),
                                            m_outputMetadata.get(), 0);
         }));
@@ -106,6 +108,7 @@ void Query::Private::start(ITransaction *transaction)
     }
     const bool hasOutput = !reader->columns().empty();
     connection->engineCall([&] {
+        ParameterWriter input(m_inputMetadata.get(), parameters, attached, transaction);
         m_statement->execute(&status, transaction, input.metadata(), input.buffer(),
                              hasOutput ? m_outputMetadata.get() : nullptr,
                              hasOutput ? m_row.data() : nullptr);
@@ -124,8 +127,7 @@ void Query::Private::keepSingleRow(ITransaction *transaction)
 {
     m_singleRow.clear();
     for (int column = 0; column < int(reader->columns().size()); ++column)
-        m_singleRow.push_back(
-                reader->value(m_row.data(), column, connection->attachment(), transaction));
+        m_singleRow.push_back(readValue(column, transaction));
     rowSource = RowSource::SingleRow;
 }
 
@@ -205,7 +207,18 @@ Value Query::Private::value(int column) const
         return Value();
     if (rowSource == RowSource::SingleRowRead)
         return m_singleRow.at(size_t(column));
-    return reader->value(m_row.data(), column, connection->attachment(), rowTransaction());
+    return readValue(column, rowTransaction());
+}
+
+// A blob is read from the engine, each of its segments a round trip on a server.
+Value Query::Private::readValue(int column, ITransaction *transaction) const
+{
+    const ColumnType type = reader->columns().at(size_t(column)).type;
+    if (type != ColumnType::Blob && type != ColumnType::TextBlob)
+        return reader->value(m_row.data(), column, nullptr, nullptr);
+    IAttachment *attached = connection->attachment();
+    return connection->engineCall(
+            [&] { return reader->value(m_row.data(), column, attached, transaction); });
 }
 
 int Query::Private::parameterCount() const

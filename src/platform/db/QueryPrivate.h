@@ -51,6 +51,7 @@ public:
 private:
     Firebird::ITransaction *transactionForExecute();
     Firebird::ITransaction *rowTransaction() const;
+    Value readValue(int column, Firebird::ITransaction *transaction) const;
     // The two steps of a statement; the errors they raise go out explained on the database.
     void compile(Firebird::ITransaction *transaction);
     void run(Firebird::ITransaction *transaction);
