@@ -69,6 +69,8 @@ bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
 
 qint64 LicitaconFileFrame::headerCount(LicitaconFileWriter &writer, qint64 lineCount, int leftOut)
 {
+    if (const std::optional<qint64> counted = writer.countedRecords())
+        return *counted - leftOut + 1;
     const std::optional<NamedStatement> count = writer.countStatement();
     if (!count)
         return lineCount;

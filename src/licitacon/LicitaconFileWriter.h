@@ -25,4 +25,7 @@ public:
     // The statement whose one value is the record count the header declares; none (the
     // default): the header counts the record lines written.
     virtual std::optional<NamedStatement> countStatement() { return std::nullopt; }
+    // The record count the header declares, counted from the rows of statement() as they were
+    // read; none (the default): countStatement() decides.
+    virtual std::optional<qint64> countedRecords() const { return std::nullopt; }
 };

@@ -143,23 +143,6 @@ NamedStatement ItemFile::statement()
     return statement;
 }
 
-// The items as their estimated values group them, whatever their winner: an item whose rows
-// differ in result or in an estimated column but the values counts once for each, though one
-// line is written.
-std::optional<NamedStatement> ItemFile::countStatement()
-{
-    NamedStatement statement;
-    statement.sql
-            = QStringLiteral("select count(*) from (select distinct NR_LICITACAO, ANO_LICITACAO, "
-                             "CD_TIPO_MODALIDADE, TP_RESULTADO_LOTE, NR_LOTE, NR_ITEM, DS_ITEM, "
-                             "OBRA, DT_REF_VALOR_ESTIMADO, SG_UNIDADE_MEDIDA, PROCLIC, "
-                             "TP_ORCAMENTO, QT_ITENS, FASE, TP_NIVEL_JULGAMENTO from (")
-              + Items::unionOfBranches([this](Items::Branch b) { return branch(m_run, b); })
-              + QStringLiteral(") TB) GROUPS");
-    Items::bind(statement, m_run);
-    return statement;
-}
-
 void ItemFile::prepare(const RowCursor &cursor)
 {
     const auto at = [&cursor](const char *name) {
@@ -194,10 +177,15 @@ void ItemFile::prepare(const RowCursor &cursor)
                  cursor.optionalColumn(u"PC_ENCARGOS_SOCIAIS_HOMOLOGADO"),
                  at("VENCEDOR"),
                  at("NUMLIC")};
+    const Columns &c = m_columns;
+    m_items.setColumns({c.numero, c.ano, c.modalidade, c.resultado, c.lote, c.item, c.descricao,
+                        c.obra, c.dataReferencia, c.unidade, c.procLic, c.orcamento, c.quantidade,
+                        c.fase, c.nivel});
 }
 
 bool ItemFile::accepts(const RowCursor &row) const
 {
+    m_items.add(row);
     const Columns &c = m_columns;
     return !m_repeated.repeats({row.text(c.numero), row.text(c.ano), row.text(c.modalidade),
                                 row.text(c.lote), row.text(c.item)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LicitaconAwardFindings.h"
+#include "LicitaconDistinctRows.h"
 #include "LicitaconRepeatedRecord.h"
 
 #include "licitacon/LicitaconFileContext.h"
@@ -17,7 +18,7 @@ public:
     explicit ItemFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    std::optional<NamedStatement> countStatement() override;
+    std::optional<qint64> countedRecords() const override { return m_items.count(); }
     // Reports the items whose product is not registered, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
@@ -45,4 +46,8 @@ private:
     Columns m_columns {};
     // The rows stream by once; the skip keeps the key of the row before.
     mutable LicitaconRepeatedRecord m_repeated;
+    // The items as their estimated values group them, whatever their winner: an item whose
+    // rows differ in result or in an estimated column but the values counts once for each,
+    // though one line is written.
+    mutable LicitaconDistinctRows m_items;
 };

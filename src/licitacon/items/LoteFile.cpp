@@ -58,21 +58,6 @@ NamedStatement LoteFile::statement()
     return statement;
 }
 
-// The batches as their estimated values group them, whatever their winner: a batch whose rows
-// differ in result, description or phase counts once for each, though one line is written.
-std::optional<NamedStatement> LoteFile::countStatement()
-{
-    NamedStatement statement;
-    statement.sql
-            = QStringLiteral(
-                      "select count(*) from (select distinct NR_LICITACAO, ANO_LICITACAO, PROCLIC, "
-                      "CD_TIPO_MODALIDADE, TP_RESULTADO_LOTE, NR_LOTE, DS_LOTE, FASE from (")
-              + Items::unionOfBranches([this](Items::Branch b) { return branch(m_run, b); })
-              + QStringLiteral(") TB) GROUPS");
-    Items::bind(statement, m_run);
-    return statement;
-}
-
 void LoteFile::prepare(const RowCursor &cursor)
 {
     const auto at = [&cursor](const char *name) {
@@ -96,10 +81,14 @@ void LoteFile::prepare(const RowCursor &cursor)
                  cursor.optionalColumn(u"VL_HOMOLOGADO"),
                  at("VENCEDOR"),
                  at("NUMLIC")};
+    const Columns &c = m_columns;
+    m_batches.setColumns(
+            {c.numero, c.ano, c.procLic, c.modalidade, c.resultado, c.lote, c.descricao, c.fase});
 }
 
 bool LoteFile::accepts(const RowCursor &row) const
 {
+    m_batches.add(row);
     const Columns &c = m_columns;
     return !m_repeated.repeats(
             {row.text(c.numero), row.text(c.ano), row.text(c.modalidade), row.text(c.lote)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LicitaconAwardFindings.h"
+#include "LicitaconDistinctRows.h"
 #include "LicitaconRepeatedRecord.h"
 
 #include "licitacon/LicitaconFileContext.h"
@@ -14,7 +15,7 @@ public:
     explicit LoteFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    std::optional<NamedStatement> countStatement() override;
+    std::optional<qint64> countedRecords() const override { return m_batches.count(); }
     void prepare(const RowCursor &cursor) override;
     bool accepts(const RowCursor &row) const override;
     void format(const RowCursor &row, QString &line) override;
@@ -31,4 +32,8 @@ private:
     Columns m_columns {};
     // The rows stream by once; the skip keeps the key of the row before.
     mutable LicitaconRepeatedRecord m_repeated;
+    // The batches as their estimated values group them, whatever their winner: a batch whose
+    // rows differ in result, description or phase counts once for each, though one line is
+    // written.
+    mutable LicitaconDistinctRows m_batches;
 };
