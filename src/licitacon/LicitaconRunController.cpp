@@ -18,6 +18,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/text/InOutError.h"
 #include "platform/ui/Messages.h"
@@ -122,6 +123,7 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
                               TransactionOptions()
                                       .setIsolation(TransactionOptions::Isolation::Snapshot)
                                       .setAccess(TransactionOptions::Access::ReadOnly));
+    loadUnicodeSupport();
     Written written = writeEachFile(run, files, outcome);
     if (marking == Marking::Never)
         return;
@@ -132,6 +134,19 @@ void LicitaconRunController::runFiles(const LicitaconRun &run, const QList<Licit
             findingLog(outcome, written.leftOut));
     snapshot.commit();
     outcome.marked = markSent(run, closed, files.size());
+}
+
+// The engine's character-set module looks for its Unicode library the first time it upper-cases
+// WIN1252 text, trying hundreds of library names (about half a second of CPU). The files that
+// compare names (PESSOAS, the proposals) would carry it; the run pays it once before its first
+// file instead.
+void LicitaconRunController::loadUnicodeSupport()
+{
+    Query query(m_parts.connection,
+                QStringLiteral("select upper(cast('a' as varchar(1) character set WIN1252)) "
+                               "from RDB$DATABASE"));
+    query.execute();
+    query.next();
 }
 
 // The marks are one transaction: a marking that fails marks nothing, and says so beside the

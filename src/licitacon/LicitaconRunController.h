@@ -83,6 +83,7 @@ private:
     // Logs a finding in the error log and notes what a record it left out belongs to.
     ExportFindingSink findingLog(Outcome &outcome, LicitaconSentCandidates &leftOut);
     void startRun();
+    void loadUnicodeSupport();
     void tellStop();
     void reportOutcome(const Outcome &outcome);
     void resetDisplay();
