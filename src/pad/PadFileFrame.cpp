@@ -54,14 +54,25 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
     checkEnd();
     if (!file.write(FinalizadorPAD(body.lineCount())) || !file.close())
         throw padWriteError(path, file.errorString());
-    if (body.hadRecords() || unaccounted) {
-        const PadFileState state = body.leftOutRows() > 0 || unaccounted ? PadFileState::Incorrect
-                                                                         : writer.finishedState();
+    const PadFileState state = stateOf(writer, body, unaccounted);
+    if (state == PadFileState::NoRecords)
+        m_observer.setStatusState(row, state);
+    else
         completeStatusRow(row, path, body.lineCount() + frameLines, state);
-    } else
-        m_observer.setStatusState(row, PadFileState::NoRecords);
     checkStop();
     return body.hadRecords();
+}
+
+// A file whose records were all left out has none to show, yet is not one of a period without
+// records.
+PadFileState PadFileFrame::stateOf(const PadFileWriter &writer, const PadFileBody &body,
+                                   bool unaccounted)
+{
+    if (unaccounted || body.leftOutRows() > 0 || writer.rowsLeftOut() > 0)
+        return PadFileState::Incorrect;
+    if (body.hadRecords() || writer.finishedState() == PadFileState::Incorrect)
+        return writer.finishedState();
+    return PadFileState::NoRecords;
 }
 
 // A file of records writes one line per record: its lines and the rows left out, by the frame

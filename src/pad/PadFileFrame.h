@@ -43,6 +43,8 @@ public:
 private:
     bool accountsForBaseRows(const PadItemFile &item, PadFileWriter &writer,
                              const PadFileBody &body);
+    static PadFileState stateOf(const PadFileWriter &writer, const PadFileBody &body,
+                                bool unaccounted);
     bool finishCutShort(int row);
     void completeStatusRow(int row, const QString &path, int lines, PadFileState state);
     void checkEnd();

@@ -120,13 +120,15 @@ TEST_F(BaseRowsRunTest, EveryFileDeclaresWhatItsLinesStandFor)
         SCOPED_TRACE(fileName.toStdString());
         ASSERT_TRUE(baseline->files.count(fileName) > 0) << "the December run did not write it";
         ASSERT_TRUE(baseline->kinds.contains(fileName));
-        if (baseline->kinds.value(fileName) == PadBaseRows::Kind::Records)
+        if (baseline->kinds.value(fileName) == PadBaseRows::Kind::Records) {
             EXPECT_FALSE(baseline->counts.value(fileName).isEmpty());
+        }
     }
     // The files of records the run writes every month.
-    for (const char *records : {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt", "DECRETO.txt"})
+    for (const char *records : {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt", "DECRETO.txt"}) {
         EXPECT_EQ(baseline->kinds.value(QString::fromLatin1(records)), PadBaseRows::Kind::Records)
                 << records;
+    }
 }
 
 // On the clean sample every file of records accounts for each row of its source.
