@@ -21,7 +21,7 @@ std::optional<PadFinding> PadBaseRowCheck::check(const PadBaseRows &base, const 
 
 qint64 PadBaseRowCheck::count(const PadBaseRows &base) const
 {
-    qint64 rows = 0;
+    qint64 rows = base.rowsOfNoEntity();
     for (const NamedStatement &statement : base.counts()) {
         RowCursor cursor(m_connection, statement);
         cursor.open();

@@ -6,9 +6,12 @@ PadBaseRows::PadBaseRows(Kind kind, const QString &source, const QList<NamedStat
     , m_counts(counts)
 { }
 
-PadBaseRows PadBaseRows::records(const QString &source, const QList<NamedStatement> &counts)
+PadBaseRows PadBaseRows::records(const QString &source, const QList<NamedStatement> &counts,
+                                 qint64 rowsOfNoEntity)
 {
-    return {Kind::Records, source, counts};
+    PadBaseRows base(Kind::Records, source, counts);
+    base.m_rowsOfNoEntity = rowsOfNoEntity;
+    return base;
 }
 
 PadBaseRows PadBaseRows::sums(const QString &source)

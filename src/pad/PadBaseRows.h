@@ -26,8 +26,10 @@ public:
     };
 
     // counts: statements of one row and one integer column each, which add up to the base
-    // rows; source names them in a finding ("DESPES").
-    static PadBaseRows records(const QString &source, const QList<NamedStatement> &counts);
+    // rows; source names them in a finding ("DESPES"). rowsOfNoEntity: the source's rows that
+    // belong to no entity, which every run reports, as the writer read them for their findings.
+    static PadBaseRows records(const QString &source, const QList<NamedStatement> &counts,
+                               qint64 rowsOfNoEntity = 0);
     static PadBaseRows sums(const QString &source);
     static PadBaseRows registerRows(const QString &source);
     static PadBaseRows fixedText();
@@ -35,6 +37,7 @@ public:
     Kind kind() const { return m_kind; }
     const QString &source() const { return m_source; }
     const QList<NamedStatement> &counts() const { return m_counts; }
+    qint64 rowsOfNoEntity() const { return m_rowsOfNoEntity; }
 
     // The statement that counts the rows of a SELECT ("SELECT COUNT(*) FROM (select)").
     static QString countOf(const QString &select);
@@ -45,4 +48,5 @@ private:
     Kind m_kind;
     QString m_source;
     QList<NamedStatement> m_counts;
+    qint64 m_rowsOfNoEntity = 0;
 };

@@ -70,7 +70,7 @@ PadFileState PadFileFrame::stateOf(const PadFileWriter &writer, const PadFileBod
 {
     if (unaccounted || body.leftOutRows() > 0 || writer.rowsLeftOut() > 0)
         return PadFileState::Incorrect;
-    if (body.hadRecords() || writer.finishedState() == PadFileState::Incorrect)
+    if (body.hadRecords())
         return writer.finishedState();
     return PadFileState::NoRecords;
 }

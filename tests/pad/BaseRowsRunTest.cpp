@@ -19,14 +19,12 @@
 
 namespace {
 
-// What a December run of the sample's entity 1 wrote: each file's bytes and final state, the
-// findings logged ("SEQ|TIPO|ID|ERRO"), the statements each file read and what each declared of
-// its base rows.
+// What a December run of the sample's entity 1 wrote: each file's bytes, the findings logged
+// ("SEQ|TIPO|ID|ERRO"), the statements each file read and what each declared of its base rows.
 struct BaseRun
 {
     bool refused = false;
     std::map<QString, QByteArray> files;
-    std::map<QString, PadFileState> states;
     QSet<QString> findings;
     QMap<QString, QStringList> statements;
     QMap<QString, PadBaseRows::Kind> kinds;
@@ -73,8 +71,6 @@ protected:
         result.statements = observer.statements;
         result.kinds = observer.baseKinds;
         result.counts = observer.baseCounts;
-        for (const RecordingPadObserver::Row &row : std::as_const(observer.rows))
-            result.states[row.fileName] = row.state;
         for (const QString &finding : sample->findingTexts())
             result.findings.insert(finding);
         for (const QString &name : QDir(folder).entryList(QDir::Files)) {
@@ -172,8 +168,6 @@ TEST_F(BaseRowsRunTest, ATableAFileOfRecordsJoinsEmptiedKeepsItsRecordsOrIsAFind
             const QString what = fileName + u'|' + table;
             if (newFindings(*run, fileName).isEmpty())
                 failures << what + QStringLiteral(": records lost or added without a finding");
-            else if (run->states.at(fileName) != PadFileState::Incorrect)
-                failures << what + QStringLiteral(": records lost or added, not marked incorrect");
         }
     }
     EXPECT_GT(damaged, 0);

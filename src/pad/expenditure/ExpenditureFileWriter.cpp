@@ -91,9 +91,8 @@ PadBaseRows ExpenditureFileWriter::baseRows()
 {
     const std::vector<std::pair<QString, Value>> period {
             {QStringLiteral("DTFIM"), Value(m_run.end)}};
-    return PadBaseRows::records(codes().source,
-                                {{PadBaseRows::countOf(ofTheRun()), period},
-                                 {PadBaseRows::countOf(withoutAllocation()), period}});
+    return PadBaseRows::records(codes().source, {{PadBaseRows::countOf(ofTheRun()), period}},
+                                m_rowsWithoutAllocation);
 }
 
 void ExpenditureFileWriter::writeBody(PadFileBody &body)
@@ -118,6 +117,7 @@ void ExpenditureFileWriter::reportWithoutAllocation(Connection &connection) cons
     const QString correction = nullValueCorrection();
     while (cursor.next()) {
         ++m_rowsLeftOut;
+        ++m_rowsWithoutAllocation;
         const QString key = QStringLiteral("PKEMP ") + cursor.text(pkemp);
         QString rowKey = cursor.isNull(commitment)
                                  ? QStringLiteral("EMPENHO: ") + key

@@ -45,7 +45,7 @@ public:
     // of the period are each written or reported.
     void writeBody(PadFileBody &body) override;
     // The source's rows of the run's allocations in the period, and those of no allocation,
-    // which every run reports.
+    // which every run reports, as they were read for their findings.
     PadBaseRows baseRows() override;
     // The rows left out for a missing register row or an empty value, and those of no
     // allocation.
@@ -150,4 +150,5 @@ private:
 
     bool m_hadFinding = false;
     mutable qint64 m_rowsLeftOut = 0;
+    mutable qint64 m_rowsWithoutAllocation = 0;
 };
