@@ -1,5 +1,6 @@
 #include "PadFileFrame.h"
 
+#include "PadBaseRowCheck.h"
 #include "PadFileBody.h"
 #include "PadFileItems.h"
 #include "PadRun.h"
@@ -47,16 +48,46 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
     m_observer.stepTotalProgress();
     if (writer.cutShort())
         return finishCutShort(row);
+    bool unaccounted = false;
+    StoppedStatement::runBody(m_observer,
+                              [&] { unaccounted = !accountsForBaseRows(item, writer, body); });
+    checkEnd();
     if (!file.write(FinalizadorPAD(body.lineCount())) || !file.close())
         throw padWriteError(path, file.errorString());
-    if (body.hadRecords()) {
-        const PadFileState state
-                = body.leftOutRows() > 0 ? PadFileState::Incorrect : writer.finishedState();
+    const PadFileState state = stateOf(writer, body, unaccounted);
+    if (state == PadFileState::NoRecords)
+        m_observer.setStatusState(row, state);
+    else
         completeStatusRow(row, path, body.lineCount() + frameLines, state);
-    } else
-        m_observer.setStatusState(row, PadFileState::NoRecords);
     checkStop();
     return body.hadRecords();
+}
+
+// A file whose records were all left out has none to show, yet is not one of a period without
+// records.
+PadFileState PadFileFrame::stateOf(const PadFileWriter &writer, const PadFileBody &body,
+                                   bool unaccounted)
+{
+    if (unaccounted || body.leftOutRows() > 0 || writer.rowsLeftOut() > 0)
+        return PadFileState::Incorrect;
+    if (body.hadRecords())
+        return writer.finishedState();
+    return PadFileState::NoRecords;
+}
+
+// A file of records writes one line per record: its lines and the rows left out, by the frame
+// for a null or by the writer, are its source's rows. A difference is a finding.
+bool PadFileFrame::accountsForBaseRows(const PadItemFile &item, PadFileWriter &writer,
+                                       const PadFileBody &body)
+{
+    const PadBaseRows base = writer.baseRows();
+    m_observer.baseRowsDeclared(base);
+    const PadBaseRowCheck check(m_connection, findingType(item.fileName));
+    const std::optional<PadFinding> finding
+            = check.check(base, {body.lineCount(), body.leftOutRows() + writer.rowsLeftOut()});
+    if (finding && m_findings)
+        m_findings(*finding);
+    return !finding;
 }
 
 // The file is left unclosed, so that its temporary file goes away with the writer and an older

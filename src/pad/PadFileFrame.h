@@ -6,6 +6,7 @@
 #include <QString>
 
 class Connection;
+class PadFileBody;
 class PadRunObserver;
 struct PadItemFile;
 struct PadRun;
@@ -40,6 +41,10 @@ public:
     static QString findingType(const QString &fileName);
 
 private:
+    bool accountsForBaseRows(const PadItemFile &item, PadFileWriter &writer,
+                             const PadFileBody &body);
+    static PadFileState stateOf(const PadFileWriter &writer, const PadFileBody &body,
+                                bool unaccounted);
     bool finishCutShort(int row);
     void completeStatusRow(int row, const QString &path, int lines, PadFileState state);
     void checkEnd();

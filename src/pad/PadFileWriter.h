@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PadBaseRows.h"
 #include "PadFileState.h"
 #include "PadRowFormat.h"
 
@@ -28,6 +29,12 @@ public:
 
     // The statement whose rows become the detail lines, one line a row.
     virtual NamedStatement statement() = 0;
+    // What the file's lines stand for; a file of records counts its source's rows for the run,
+    // which the frame compares with the records written and left out.
+    virtual PadBaseRows baseRows() = 0;
+    // The source's rows the writer left out and reported itself; the rows the frame leaves out
+    // for a null are counted by the frame.
+    virtual qint64 rowsLeftOut() const { return 0; }
     // Writes the detail lines: by default one line per row of statement(). Writers with several
     // statements or lines without rows override it.
     virtual void writeBody(PadFileBody &body);

@@ -25,20 +25,20 @@ PadFinding PadRegisterGaps::finding(const QString &rowKey, const QString &missin
                     .arg(m_correction)};
 }
 
-bool PadRegisterGaps::report(Connection &connection, const NamedStatement &check,
-                             const PadFindingSink &findings) const
+int PadRegisterGaps::report(Connection &connection, const NamedStatement &check,
+                            const PadFindingSink &findings) const
 {
     RowCursor cursor(connection, check);
     cursor.open();
     const int rowKey = cursor.column(u"ROW_KEY");
     const int missing = cursor.column(u"MISSING");
-    bool any = false;
+    int rows = 0;
     while (cursor.next()) {
-        any = true;
+        ++rows;
         if (findings)
             findings(finding(cursor.text(rowKey).trimmed(), cursor.text(missing).trimmed()));
     }
-    return any;
+    return rows;
 }
 
 QString PadRegisterGaps::journalAccountsWithoutChart(const QString &journalWhere,

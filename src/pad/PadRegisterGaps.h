@@ -25,9 +25,9 @@ public:
 
     // The finding of one row left out.
     PadFinding finding(const QString &rowKey, const QString &missing) const;
-    // Logs one finding per row of the check; true when there was any.
-    bool report(Connection &connection, const NamedStatement &check,
-                const PadFindingSink &findings) const;
+    // Logs one finding per row of the check; the number of rows.
+    int report(Connection &connection, const NamedStatement &check,
+               const PadFindingSink &findings) const;
 
     // The journal's accounts that the court chart (CONPLA_TCE) does not hold, per entity: the
     // journal lines are those of journalWhere, a condition on CONDIA_TCE under the alias A, and

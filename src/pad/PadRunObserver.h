@@ -5,6 +5,7 @@
 #include "export/ExportRunObserver.h"
 
 class ClientDataSet;
+class PadBaseRows;
 
 #include <array>
 
@@ -40,4 +41,6 @@ public:
     virtual void statementRead(const QString & /*sql*/) { }
     // The columns of that statement whose null the file writes as the layout's empty value.
     virtual void optionalColumnsRead(const QStringList & /*names*/) { }
+    // What the lines of the file being written stand for, as its writer declares it.
+    virtual void baseRowsDeclared(const PadBaseRows & /*base*/) { }
 };

@@ -23,3 +23,10 @@ void FakePadWriter::format(const PadRow &row, QString &line)
 {
     line += row.text(0) + u'|' + row.text(1);
 }
+
+PadBaseRows FakePadWriter::baseRows()
+{
+    if (m_baseCount.isEmpty())
+        return PadBaseRows::sums(QStringLiteral("TESTE"));
+    return PadBaseRows::records(QStringLiteral("TESTE"), {{m_baseCount, {}}});
+}

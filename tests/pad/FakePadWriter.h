@@ -12,6 +12,10 @@ class FakePadWriter final : public PadFileWriter
 public:
     explicit FakePadWriter(const QString &sql, PadHeader header = PadHeader::Plain);
 
+    // The file's lines are records of a source whose rows the statement counts; without it the
+    // file is not checked against a source.
+    void setBaseCount(const QString &countSql) { m_baseCount = countSql; }
+
     // 20,000 rows of about 14 characters: more than a chunk of the text writer.
     static QString manyRowsSql();
     // A file of the run with the test title "TESTE " and its name.
@@ -19,10 +23,12 @@ public:
 
     PadHeader header() const override { return m_header; }
     NamedStatement statement() override { return {m_sql, {}}; }
+    PadBaseRows baseRows() override;
     void prepare(const PadRow &) override { }
     void format(const PadRow &row, QString &line) override;
 
 private:
     QString m_sql;
     PadHeader m_header;
+    QString m_baseCount;
 };

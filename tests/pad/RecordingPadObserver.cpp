@@ -1,5 +1,7 @@
 #include "RecordingPadObserver.h"
 
+#include "pad/PadBaseRows.h"
+
 QStringList RecordingPadObserver::fileNames() const
 {
     QStringList names;
@@ -23,6 +25,14 @@ void RecordingPadObserver::setStatusDetails(int row, const PadFileStatus &status
 void RecordingPadObserver::statementRead(const QString &sql)
 {
     statements[rows.isEmpty() ? QString() : rows.constLast().fileName].append(sql);
+}
+
+void RecordingPadObserver::baseRowsDeclared(const PadBaseRows &base)
+{
+    const QString file = rows.isEmpty() ? QString() : rows.constLast().fileName;
+    baseKinds.insert(file, base.kind());
+    for (const NamedStatement &count : base.counts())
+        baseCounts[file].append(count.sql);
 }
 
 void RecordingPadObserver::optionalColumnsRead(const QStringList &names)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pad/PadBaseRows.h"
 #include "pad/PadRunObserver.h"
 
 #include <QList>
@@ -38,6 +39,10 @@ public:
     QMap<QString, QStringList> statements;
     // The columns each file declared optional, by file name.
     QMap<QString, QStringList> optionalColumns;
+    // What each file's lines stand for, as its writer declared it, and the statements that
+    // count its base rows, by file name.
+    QMap<QString, PadBaseRows::Kind> baseKinds;
+    QMap<QString, QStringList> baseCounts;
 
     QStringList fileNames() const;
 
@@ -62,4 +67,5 @@ public:
     void showErrorLog(const ClientDataSet &) override { ++errorLogShown; }
     void statementRead(const QString &sql) override;
     void optionalColumnsRead(const QStringList &names) override;
+    void baseRowsDeclared(const PadBaseRows &base) override;
 };

@@ -21,6 +21,8 @@ struct PadRun;
 class BalDespFile final : public PadFileWriter
 {
 public:
+    // Sums of the allocations and their movements per allocation key.
+    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("DESDIS")); }
     BalDespFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
     BalDespFile(const BalDespFile &) = delete;
     BalDespFile &operator=(const BalDespFile &) = delete;

@@ -60,16 +60,16 @@ const QString allocationKinds[] = {
 // empty kind of credit of an allocation without appropriation, which tell no kind of allocation:
 // each is reported, not left out in silence.
 const QString withoutKind = QStringLiteral(
-        "SELECT DISTINCT 'DECRETO: ' || A.DECRETO || ', FICHA: ' || A.FICHA AS ROW_KEY, "
+        "SELECT 'DECRETO: ' || A.DECRETO || ', FICHA: ' || A.FICHA AS ROW_KEY, "
         "CASE WHEN C.DOTAC IS NULL THEN 'DESDIS.DOTAC' ELSE 'DESDIS.CREDITO' END AS MISSING ");
 const QString ofNoKind = QStringLiteral(
         "AND (C.DOTAC IS NULL OR (C.DOTAC = 0 AND TRIM(COALESCE(C.CREDITO,'OR')) = '')) ");
 
 // An alteration without value has neither credit nor debit: it is reported instead.
 const QString withValue = QStringLiteral("AND A.VALOR IS NOT NULL ");
-const QString withoutValue = QStringLiteral(
-        "SELECT DISTINCT 'DECRETO: ' || A.DECRETO || ', FICHA: ' || A.FICHA AS ROW_KEY, "
-        "'DESALD.VALOR' AS MISSING ");
+const QString withoutValue
+        = QStringLiteral("SELECT 'DECRETO: ' || A.DECRETO || ', FICHA: ' || A.FICHA AS ROW_KEY, "
+                         "'DESALD.VALOR' AS MISSING ");
 const QString ofNoValue = QStringLiteral("AND A.VALOR IS NULL ");
 
 // The alterations the file would list but for their empty decree number, and those whose
@@ -114,6 +114,22 @@ NamedStatement DecretoFile::statement()
     return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
+PadBaseRows DecretoFile::baseRows()
+{
+    const QString ofTheRun = QStringLiteral("SELECT A.FICHA FROM DESALD A "
+                                            "INNER JOIN DESDIS C ON A.FICHA = C.FICHA + 0 ")
+                             + m_run.entity.joinAs(QStringLiteral("C"))
+                             + QStringLiteral("LEFT JOIN CADDECRETO B ON B.DECRETO = A.DECRETO "
+                                              "WHERE A.IE <= 4 ")
+                             + upToTheEnd + m_run.entity.filterAs(QStringLiteral("C"));
+    const std::vector<std::pair<QString, Value>> period {
+            {QStringLiteral("DTFIM"), Value(m_run.end)}};
+    return PadBaseRows::records(
+            QStringLiteral("DESALD"),
+            {{PadBaseRows::countOf(ofTheRun), period},
+             {PadBaseRows::countOf(withoutAllocation.arg(QStringLiteral("''"))), period}});
+}
+
 void DecretoFile::writeBody(PadFileBody &body)
 {
     const auto report = [&](const char *code, const QString &select, const QString &condition,
@@ -122,10 +138,11 @@ void DecretoFile::writeBody(PadFileBody &body)
                                             + m_run.entity.filterAs(QStringLiteral("C"))
                                             + QStringLiteral(" ORDER BY 1"),
                                     {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
-        if (PadRegisterGaps(QLatin1String(code), QStringLiteral("DECRETO"), correction,
-                            PadRegisterGaps::Gap::Value)
-                    .report(body.connection(), check, m_findings))
-            m_hadFinding = true;
+        const int rows = PadRegisterGaps(QLatin1String(code), QStringLiteral("DECRETO"), correction,
+                                         PadRegisterGaps::Gap::Value)
+                                 .report(body.connection(), check, m_findings);
+        m_rowsLeftOut += rows;
+        m_hadFinding = m_hadFinding || rows > 0;
     };
     report("DEC_13", withoutKind, ofNoKind, QStringLiteral("a dotação"));
     report("DEC_14", withoutValue, ofNoValue, QStringLiteral("a alteração orçamentária"));
@@ -140,16 +157,20 @@ void DecretoFile::reportWithoutDecreeOrAllocation(Connection &connection)
             withoutDecree.arg(date) + m_run.entity.joinAs(QStringLiteral("C")) + ofNoDecree
                     + m_run.entity.filterAs(QStringLiteral("C")) + QStringLiteral(" ORDER BY 1"),
             {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
-    if (PadRegisterGaps(QStringLiteral("DEC_15"), QStringLiteral("DECRETO"),
-                        QStringLiteral("a alteração orçamentária"), PadRegisterGaps::Gap::Value)
-                .report(connection, noDecree, m_findings))
-        m_hadFinding = true;
+    const int withoutDecreeRows
+            = PadRegisterGaps(QStringLiteral("DEC_15"), QStringLiteral("DECRETO"),
+                              QStringLiteral("a alteração orçamentária"),
+                              PadRegisterGaps::Gap::Value)
+                      .report(connection, noDecree, m_findings);
+    m_rowsLeftOut += withoutDecreeRows;
+    m_hadFinding = m_hadFinding || withoutDecreeRows > 0;
     RowCursor cursor(connection,
                      {withoutAllocation.arg(date), {{QStringLiteral("DTFIM"), Value(m_run.end)}}});
     cursor.open();
     const PadRegisterGaps gaps(QStringLiteral("DEC_16"), QStringLiteral("DECRETO"),
                                QStringLiteral("a alteração orçamentária"));
     while (cursor.next()) {
+        ++m_rowsLeftOut;
         report(gaps.finding(cursor.text(0).trimmed(),
                             QStringLiteral("DOTAÇÃO (FICHA ") + cursor.text(1) + u')'));
     }
@@ -180,6 +201,7 @@ bool DecretoFile::accepts(const PadRow &row) const
     if (row.isNull(unknown))
         return true;
     const QString decreto = row.text(unknown);
+    ++m_rowsLeftOut;
     report({QStringLiteral("DEC_12"), QStringLiteral("DECRETO"),
             QStringLiteral("DECRETO: %1, FICHA: %2").arg(decreto, row.text(m_columns.ficha)),
             QStringLiteral("Registro deixado fora do arquivo DECRETO: o decreto %1 da alteração "

@@ -21,6 +21,10 @@ public:
 
     PadFileState finishedState() const override;
     NamedStatement statement() override;
+    // The alterations of kinds 1 to 4 of the run's allocations up to the end of the period, and
+    // those of an allocation not registered, which every run reports.
+    PadBaseRows baseRows() override;
+    qint64 rowsLeftOut() const override { return m_rowsLeftOut; }
     // Reports the alterations of allocations of no kind (a null appropriation, or none and an
     // empty kind of credit) and those without value, which get no line, then writes the lines.
     void writeBody(PadFileBody &body) override;
@@ -44,4 +48,5 @@ private:
     PadFindingSink m_findings;
     Columns m_columns {};
     mutable bool m_hadFinding = false;
+    mutable qint64 m_rowsLeftOut = 0;
 };

@@ -157,7 +157,16 @@ QString EmpenhoFile::recordName(const PadRow &row) const
 
 ExpenditureFileWriter::Codes EmpenhoFile::codes() const
 {
-    return {QStringLiteral("EMPENHO"), QStringLiteral("EMP_04"), QStringLiteral("EMP_05")};
+    return {QStringLiteral("EMPENHO"), QStringLiteral("EMP_04"), QStringLiteral("EMP_05"),
+            QStringLiteral("DESPES")};
+}
+
+QString EmpenhoFile::ofTheRun() const
+{
+    return QStringLiteral("SELECT A.PKEMP ") + allocations
+           + m_run.entity.joinAs(QStringLiteral("B")) + conditions
+           + m_run.entity.filterAs(QStringLiteral("B"))
+           + QStringLiteral(" AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL)");
 }
 
 QString EmpenhoFile::withoutAllocation() const

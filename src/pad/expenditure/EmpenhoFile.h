@@ -33,6 +33,7 @@ public:
 
 protected:
     Codes codes() const override;
+    QString ofTheRun() const override;
     QString withoutAllocation() const override;
 
 private:

@@ -45,9 +45,13 @@ bool ExpenditureFileWriter::acceptsComplete(const PadRow &row, const LeftOutColu
                                      .finding(key, row.text(column)));
                   return true;
               };
-    return !reported(columns.unregistered, commitment, fileCodes.unregistered,
-                     PadRegisterGaps::Gap::Register)
-           && !reported(columns.empty, rowKey, fileCodes.value, PadRegisterGaps::Gap::Value);
+    const bool complete
+            = !reported(columns.unregistered, commitment, fileCodes.unregistered,
+                        PadRegisterGaps::Gap::Register)
+              && !reported(columns.empty, rowKey, fileCodes.value, PadRegisterGaps::Gap::Value);
+    if (!complete)
+        ++m_rowsLeftOut;
+    return complete;
 }
 
 QString ExpenditureFileWriter::commitmentWithoutValue(const QString &despes, const QString &desdis)
@@ -83,6 +87,14 @@ QString ExpenditureFileWriter::movementsWithoutAllocation(const QString &source,
            + conditions + QStringLiteral(" ORDER BY 1, 2");
 }
 
+PadBaseRows ExpenditureFileWriter::baseRows()
+{
+    const std::vector<std::pair<QString, Value>> period {
+            {QStringLiteral("DTFIM"), Value(m_run.end)}};
+    return PadBaseRows::records(codes().source, {{PadBaseRows::countOf(ofTheRun()), period}},
+                                m_rowsWithoutAllocation);
+}
+
 void ExpenditureFileWriter::writeBody(PadFileBody &body)
 {
     PadFileWriter::writeBody(body);
@@ -104,6 +116,8 @@ void ExpenditureFileWriter::reportWithoutAllocation(Connection &connection) cons
     const Codes fileCodes = codes();
     const QString correction = nullValueCorrection();
     while (cursor.next()) {
+        ++m_rowsLeftOut;
+        ++m_rowsWithoutAllocation;
         const QString key = QStringLiteral("PKEMP ") + cursor.text(pkemp);
         QString rowKey = cursor.isNull(commitment)
                                  ? QStringLiteral("EMPENHO: ") + key

@@ -44,6 +44,12 @@ public:
     // run. So the source's rows
     // of the period are each written or reported.
     void writeBody(PadFileBody &body) override;
+    // The source's rows of the run's allocations in the period, and those of no allocation,
+    // which every run reports, as they were read for their findings.
+    PadBaseRows baseRows() override;
+    // The rows left out for a missing register row or an empty value, and those of no
+    // allocation.
+    qint64 rowsLeftOut() const override { return m_rowsLeftOut; }
     QString nullValueCode() const override { return codes().value; }
     QString nullValueCorrection() const override { return QStringLiteral("o empenho"); }
 
@@ -79,14 +85,19 @@ public:
     static QString allocationWithoutResource(const QString &desdis);
 
 protected:
-    // The file's name and finding codes: a missing register row, an empty value.
+    // The file's name and finding codes: a missing register row, an empty value; the table of
+    // its records.
     struct Codes
     {
         QString file;
         QString unregistered;
         QString value;
+        QString source;
     };
     virtual Codes codes() const = 0;
+    // The rows of the file's source (alias A) of the run's allocations in the period (:DTFIM
+    // its end), through the joins that make them the run's and none that can drop a row.
+    virtual QString ofTheRun() const = 0;
     // The rows of the file's source, in the period, that no entity's allocation takes: PKEMP,
     // ITEM (the settlement or payment, null for a commitment), COMMITMENT (the commitment's
     // PKEMP, null when there is none), NEMPG, ANO and FICHA of the commitment, ALLOCATION (the
@@ -138,4 +149,6 @@ private:
     void reportWithoutAllocation(Connection &connection) const;
 
     bool m_hadFinding = false;
+    mutable qint64 m_rowsLeftOut = 0;
+    mutable qint64 m_rowsWithoutAllocation = 0;
 };

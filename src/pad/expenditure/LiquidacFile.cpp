@@ -132,7 +132,24 @@ QString LiquidacFile::recordName(const PadRow &row) const
 
 ExpenditureFileWriter::Codes LiquidacFile::codes() const
 {
-    return {QStringLiteral("LIQUIDAC"), QStringLiteral("LIQ_02"), QStringLiteral("LIQ_03")};
+    return {QStringLiteral("LIQUIDAC"), QStringLiteral("LIQ_02"), QStringLiteral("LIQ_03"),
+            QStringLiteral("VIEWLIQ")};
+}
+
+// The settlements as the lines sum them: per commitment number, settlement, date and invoice, apart
+// by the commitment's own columns that the lines' contract, creditor and resource come from, and a
+// row without amount apart. The registers those come from are not joined: a missing row there drops
+// no settlement.
+QString LiquidacFile::ofTheRun() const
+{
+    return QStringLiteral("SELECT 1 AS SETTLEMENT ") + allocations
+           + m_run.entity.joinAs(QStringLiteral("B"))
+           + QStringLiteral("LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB ")
+           + conditions + m_run.entity.filterAs(QStringLiteral("B"))
+           + QStringLiteral(" GROUP BY B.EMPRESA, P.NEMPG, A.NUMSUB, A.DATAE, P.DATAE, "
+                            "N.NOTA, N.SERIE, P.ANO_RESTO, P.CONTRATO, P.CONVENIO, P.CATEC, "
+                            "P.CATEC_ANT, P.CODIF, P.VADEM, B.EXTRA, B.VINGRUPO, "
+                            "B.VINCODIGO, CASE WHEN A.VADEM IS NULL THEN 1 END");
 }
 
 QString LiquidacFile::itemLabel() const

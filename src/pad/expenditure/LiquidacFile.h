@@ -28,6 +28,7 @@ public:
 
 protected:
     Codes codes() const override;
+    QString ofTheRun() const override;
     QString withoutAllocation() const override;
     QString itemLabel() const override;
 

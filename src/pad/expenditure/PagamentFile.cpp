@@ -96,7 +96,7 @@ const QString order = QStringLiteral(" ORDER BY 1,2,4,12,3,A.PKEMP,A.NUMSUB,A.CO
 
 } // namespace
 
-bool PagamentFile::typeOneEntity()
+bool PagamentFile::typeOneEntity() const
 {
     return PadEntityType::lookUp(m_connection, m_run.entity).tipo == u"1";
 }
@@ -141,7 +141,21 @@ QString PagamentFile::recordName(const PadRow &row) const
 
 ExpenditureFileWriter::Codes PagamentFile::codes() const
 {
-    return {QStringLiteral("PAGAMENT"), QStringLiteral("PAG_02"), QStringLiteral("PAG_03")};
+    return {QStringLiteral("PAGAMENT"), QStringLiteral("PAG_02"), QStringLiteral("PAG_03"),
+            QStringLiteral("RATEIO_PAGAMENTO")};
+}
+
+// The budget unit is looked up for a type-1 entity, whose file leaves the legislature's out.
+QString PagamentFile::ofTheRun() const
+{
+    QString sql = QStringLiteral("SELECT A.PKEMP ") + allocations
+                  + m_run.entity.joinAs(QStringLiteral("C"))
+                  + QStringLiteral("LEFT JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, "
+                                   "C.CODLO)")
+                  + conditions + m_run.entity.filterAs(QStringLiteral("C"));
+    if (typeOneEntity())
+        sql += withoutLegislature;
+    return sql;
 }
 
 QString PagamentFile::itemLabel() const

@@ -30,10 +30,11 @@ public:
     QString recordName(const PadRow &row) const override;
 
     // The file is a type-1 entity's when the entity-type look-up finds type "1".
-    bool typeOneEntity();
+    bool typeOneEntity() const;
 
 protected:
     Codes codes() const override;
+    QString ofTheRun() const override;
     QString withoutAllocation() const override;
     QString itemLabel() const override;
 

@@ -17,6 +17,10 @@ struct PadRun;
 class CadastroFile final : public PadFileWriter
 {
 public:
+    PadBaseRows baseRows() override
+    {
+        return PadBaseRows::registerRows(QStringLiteral("KOVAL_CADASTRO"));
+    }
     // today: the date of writing the lines carry.
     CadastroFile(const PadRun &run, const QDate &today, PadFindingSink findings = {});
 

@@ -10,6 +10,7 @@
 class LeiameFile final : public PadFileWriter
 {
 public:
+    PadBaseRows baseRows() override { return PadBaseRows::fixedText(); }
     explicit LeiameFile(const QString &notes);
 
     PadHeader header() const override { return PadHeader::WithRemittance; }

@@ -25,6 +25,8 @@ struct PadRun;
 class BvmovAntFile final : public PadFileWriter
 {
 public:
+    // Sums of the previous year's journal lines per account.
+    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("CONDIA_TCE")); }
     // The three sources, named as their failure messages name them.
     enum class Routine { GERA_BVMOVANT_CONEXAO, EXPORTA_BVMOVANT, GERA_BVMOVANT_TABELA };
 

@@ -27,6 +27,8 @@ struct PadRun;
 class PreviousYearFile : public PadFileWriter
 {
 public:
+    // The previous year's balances, per code and unit, from its work table or its file.
+    PadBaseRows baseRows() override { return PadBaseRows::sums(m_source.fileName); }
     struct Source
     {
         // The file read in the previous-year folder ("BAL_REC.TXT") and the width of its detail

@@ -74,3 +74,8 @@ void BudgetRegisterFile::format(const PadRow &row, QString &line)
 {
     m_registerLine.format(row, line);
 }
+
+PadBaseRows BudgetRegisterFile::baseRows()
+{
+    return PadBaseRows::registerRows(PadCodeList::of(m_register.codeList).table);
+}

@@ -17,6 +17,8 @@ struct PadRun;
 class BudgetRegisterFile final : public PadFileWriter
 {
 public:
+    // The register and its court code list; the codes used and not listed are findings.
+    PadBaseRows baseRows() override;
     // The register's statement may look the run's entity up on connection.
     BudgetRegisterFile(const BudgetRegister &budgetRegister, const PadRun &run,
                        Connection &connection, PadFindingSink findings = {});

@@ -9,6 +9,7 @@
 class CredorFile final : public PadFileWriter
 {
 public:
+    PadBaseRows baseRows() override { return PadBaseRows::registerRows(QStringLiteral("DESFOR")); }
     explicit CredorFile(PadFindingSink findings = {});
 
     NamedStatement statement() override;

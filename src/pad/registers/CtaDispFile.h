@@ -15,6 +15,7 @@ struct PadRun;
 class CtaDispFile final : public PadFileWriter
 {
 public:
+    PadBaseRows baseRows() override { return PadBaseRows::registerRows(QStringLiteral("DESCON")); }
     explicit CtaDispFile(const PadRun &run, PadFindingSink findings = {});
 
     PadFileState finishedState() const override;

@@ -7,6 +7,7 @@
 class CtaOperFile final : public PadFileWriter
 {
 public:
+    PadBaseRows baseRows() override { return PadBaseRows::fixedText(); }
     // No statement: the body is empty.
     NamedStatement statement() override { return {}; }
     void writeBody(PadFileBody &) override { }

@@ -11,6 +11,10 @@ struct PadRun;
 class RecursoFile final : public PadFileWriter
 {
 public:
+    PadBaseRows baseRows() override
+    {
+        return PadBaseRows::registerRows(QStringLiteral("VINCODIGO"));
+    }
     explicit RecursoFile(const PadRun &run, PadFindingSink findings = {});
 
     NamedStatement statement() override;

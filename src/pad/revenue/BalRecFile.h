@@ -25,6 +25,8 @@ struct PadRun;
 class BalRecFile final : public PadFileWriter
 {
 public:
+    // Sums of the revenue forecasts and collections per code.
+    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("RECORC")); }
     BalRecFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
     PadFileState finishedState() const override;

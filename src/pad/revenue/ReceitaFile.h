@@ -23,6 +23,8 @@ struct PadRun;
 class ReceitaFile final : public PadFileWriter
 {
 public:
+    // Sums of the revenue rows per code and month.
+    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("RECEIT")); }
     ReceitaFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
     PadFileState finishedState() const override;

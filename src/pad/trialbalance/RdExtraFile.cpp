@@ -43,6 +43,20 @@ NamedStatement RdExtraFile::statement()
             {}};
 }
 
+// The December balances of the run's extra-budgetary accounts, empty ones included.
+PadBaseRows RdExtraFile::baseRows()
+{
+    const QString balances = QStringLiteral("SELECT A.BALCO FROM CONPLA_TCE_MES A "
+                                            "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG "
+                                            "INNER JOIN EXTRA D ON D.BALCO = A.BALCO ")
+                             + m_run.entity.joinAs(QStringLiteral("B"))
+                             + QStringLiteral("WHERE A.MES = 12 AND (A.SALDO_FINAL <> 0.00 OR "
+                                              "A.SALDO_FINAL IS NULL)")
+                             + m_run.entity.filterAs(QStringLiteral("B"));
+    return PadBaseRows::records(QStringLiteral("CONPLA_TCE_MES"),
+                                {{PadBaseRows::countOf(balances), {}}});
+}
+
 PadFileState RdExtraFile::finishedState() const
 {
     return m_leftOut ? PadFileState::Incorrect : PadFileState::Written;
@@ -71,15 +85,16 @@ void RdExtraFile::writeBody(PadFileBody &body)
               + QStringLiteral("WHERE A.MES = 12 AND A.SALDO_FINAL <> 0.00 AND C.TIPO IS NULL")
               + filter;
     const auto report = [&](const char *code, const QString &sql, PadRegisterGaps::Gap gap) {
-        if (PadRegisterGaps(QLatin1String(code), QStringLiteral("RD_EXTRA"),
-                            QStringLiteral("o saldo da conta"), gap)
-                    .report(body.connection(), {sql + QStringLiteral(" ORDER BY 2, 1"), {}},
-                            m_findings))
-            m_leftOut = true;
+        const int rows = PadRegisterGaps(QLatin1String(code), QStringLiteral("RD_EXTRA"),
+                                         QStringLiteral("o saldo da conta"), gap)
+                                 .report(body.connection(),
+                                         {sql + QStringLiteral(" ORDER BY 2, 1"), {}}, m_findings);
+        m_leftOut = m_leftOut || rows > 0;
+        return rows;
     };
-    report("EXTRA_02", withoutChart, PadRegisterGaps::Gap::Register);
-    report("EXTRA_03", withoutBalance + QStringLiteral(" UNION ") + withoutType,
-           PadRegisterGaps::Gap::Value);
+    m_rowsLeftOut = report("EXTRA_02", withoutChart, PadRegisterGaps::Gap::Register)
+                    + report("EXTRA_03", withoutBalance + QStringLiteral(" UNION ") + withoutType,
+                             PadRegisterGaps::Gap::Value);
     // Without any account in the list, no balance is extra-budgetary: the file would be empty
     // for want of the list, not of balances.
     const QString withoutList

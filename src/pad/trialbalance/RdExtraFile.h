@@ -20,6 +20,8 @@ public:
     // By account, then entity.
     PadFileState finishedState() const override;
     NamedStatement statement() override;
+    PadBaseRows baseRows() override;
+    qint64 rowsLeftOut() const override { return m_rowsLeftOut; }
     // The findings of the balances left out for an account the chart lacks, then the lines.
     void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
@@ -35,4 +37,5 @@ private:
     PadFindingSink m_findings;
     Columns m_columns {};
     bool m_leftOut = false;
+    int m_rowsLeftOut = 0;
 };

@@ -23,6 +23,8 @@ struct PadRun;
 class TrialBalanceFile final : public PadFileWriter
 {
 public:
+    // Sums of the journal lines per account.
+    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("CONDIA_TCE")); }
     TrialBalanceFile(const PadRun &run, const TrialBalanceKind &kind, Connection &connection,
                      PadFindingSink findings = {});
 
