@@ -136,7 +136,8 @@ ExpenditureFileWriter::Codes LiquidacFile::codes() const
             QStringLiteral("VIEWLIQ")};
 }
 
-// The settlements as the lines sum them: per commitment number, settlement, date and invoice, apart
+// The settlements as the lines sum them: per commitment number, settlement, date, history and
+// invoice, apart
 // by the commitment's own columns that the lines' contract, creditor and resource come from, and a
 // row without amount apart. The registers those come from are not joined: a missing row there drops
 // no settlement.
@@ -146,7 +147,7 @@ QString LiquidacFile::ofTheRun() const
            + m_run.entity.joinAs(QStringLiteral("B"))
            + QStringLiteral("LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB ")
            + conditions + m_run.entity.filterAs(QStringLiteral("B"))
-           + QStringLiteral(" GROUP BY B.EMPRESA, P.NEMPG, A.NUMSUB, A.DATAE, P.DATAE, "
+           + QStringLiteral(" GROUP BY B.EMPRESA, P.NEMPG, A.NUMSUB, A.DATAE, P.DATAE, A.PRODU, "
                             "N.NOTA, N.SERIE, P.ANO_RESTO, P.CONTRATO, P.CONVENIO, P.CATEC, "
                             "P.CATEC_ANT, P.CODIF, P.VADEM, B.EXTRA, B.VINGRUPO, "
                             "B.VINCODIGO, CASE WHEN A.VADEM IS NULL THEN 1 END");
