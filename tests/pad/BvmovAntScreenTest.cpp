@@ -8,6 +8,7 @@
 #include "UserActions.h"
 #include "WaitBound.h"
 
+#include "pad/previous_year/BvmovAntPeriods.h"
 #include "pad/screens/TFrmBVMOVANT.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/FirebirdClientLibrary.h"
@@ -237,6 +238,49 @@ TEST_F(BvmovAntScreenTest, ValidarEnablesCriarUntilAPathChanges)
     rows.execute();
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(rows.value(0).toString(), QStringLiteral("100.00"));
+}
+
+// "Validar" names the first period without a file, and the keys typed next go to that period's
+// box: F4 drops its list down. The clerk fills each period in turn until the files are valid.
+TEST_F(BvmovAntScreenTest, ValidarGivesTheKeysToThePeriodItNamesFirst)
+{
+    const int periods = BvmovAntPeriods::count(BvmovAntPeriods::modeOf(QStringLiteral("2019")));
+    QStringList paths;
+    for (int period = 0; period < periods; ++period)
+        paths << balance(QStringLiteral("p%1.txt").arg(period + 1), 100 * (period + 1));
+    open(QStringLiteral("2019"));
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
+    const QStringList months = BvmovAntPeriods::monthNames();
+    for (int period = 0; period < periods; ++period) {
+        SCOPED_TRACE(months.at(period).toStdString());
+        const qsizetype shown = sink->messages().size();
+        press("BtnValidar");
+        ASSERT_EQ(sink->messages().size(), shown + 1);
+        EXPECT_TRUE(sink->messages().last().text.contains(QStringLiteral(" de 2018")));
+        QComboBox *box = combo(months.at(period).left(3).toLatin1().constData());
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(nullptr, Qt::Key_F4);
+        EXPECT_TRUE(box->view()->isVisible());
+        QTest::keyClick(nullptr, Qt::Key_Escape);
+        pick(months.at(period).left(3).toLatin1().constData(), paths.at(period));
+    }
+    press("BtnValidar");
+    EXPECT_EQ(sink->texts().last(),
+              QStringLiteral("Arquivos BAL_VER.txt do ano anterior carregados com sucesso!"));
+}
+
+// A path refused as another period's goes, and the keys stay on its box for another choice.
+TEST_F(BvmovAntScreenTest, ARefusedPathLeavesTheKeysOnItsBox)
+{
+    open(QStringLiteral("2019"));
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
+    const QString path = balance(QStringLiteral("Jan.Txt"), 100);
+    pick("Jan", path);
+    pick("Fev", path);
+    ASSERT_EQ(sink->messages().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), combo("Fev"));
 }
 
 // The PAD screen's previous-year button appears with F7, enabled, and asks first.

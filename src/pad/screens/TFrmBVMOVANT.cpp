@@ -160,6 +160,7 @@ void TFrmBVMOVANT::ComboCaminhoChange(int month)
                                   + BvmovAntPeriods::monthNames().at(month)
                                   + QStringLiteral(" não foi selecionado"),
                           QStringLiteral("OPERAÇÃO CANCELADA!"), Message::Type::Warning);
+            box.setFocus(Qt::OtherFocusReason);
             return;
         }
         m_folder = files->directory().absolutePath();
@@ -187,6 +188,7 @@ void TFrmBVMOVANT::refuse(QComboBox &box, int month, const PreviousYearResult &r
         box.removeItem(box.findText(refused));
     m_CamArqMes.at(month) = held;
     box.setCurrentIndex(held.isEmpty() ? -1 : box.findText(held, Qt::MatchFixedString));
+    box.setFocus(Qt::OtherFocusReason);
 }
 
 QStringList TFrmBVMOVANT::paths() const
@@ -207,6 +209,8 @@ void TFrmBVMOVANT::BtnValidarClick()
     m_vRetorno = BvmovAntPeriods::ValidaArquivosBAL_VER(paths(), m_mode, m_accountingYear);
     if (!m_vRetorno.ok) {
         MostraMensagem(m_vRetorno.message, Message::Type::Warning);
+        if (m_vRetorno.period >= 0)
+            combo(m_vRetorno.period).setFocus(Qt::OtherFocusReason);
         return;
     }
     ui->BtnCriar->setEnabled(true);
