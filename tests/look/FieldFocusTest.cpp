@@ -165,7 +165,7 @@ void expectTypedKeyLands(QWidget &field, const QString &place)
         const QString key = list->itemText(list->count() - 1).left(1);
         QTest::keyClicks(nullptr, key);
         if (QApplication::activePopupWidget())
-            QTest::keyClick(nullptr, Qt::Key_Return);
+            QTest::keyClick(list->view(), Qt::Key_Return);
         EXPECT_TRUE(list->currentText().startsWith(key)) << place.toStdString();
         return;
     }

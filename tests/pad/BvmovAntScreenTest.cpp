@@ -72,6 +72,14 @@ protected:
         screen->show();
     }
 
+    // Gives the screen back the focus after a dialog it opened, as the window system does; the
+    // offscreen platform does not.
+    void activateScreen()
+    {
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
+    }
+
     template<typename T>
     T *child(const QString &name) const
     {
@@ -249,8 +257,7 @@ TEST_F(BvmovAntScreenTest, ValidarGivesTheKeysToThePeriodItNamesFirst)
     for (int period = 0; period < periods; ++period)
         paths << balance(QStringLiteral("p%1.txt").arg(period + 1), 100 * (period + 1));
     open(QStringLiteral("2019"));
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
+    activateScreen();
     const QStringList months = BvmovAntPeriods::monthNames();
     for (int period = 0; period < periods; ++period) {
         SCOPED_TRACE(months.at(period).toStdString());
@@ -260,27 +267,15 @@ TEST_F(BvmovAntScreenTest, ValidarGivesTheKeysToThePeriodItNamesFirst)
         EXPECT_TRUE(sink->messages().last().text.contains(QStringLiteral(" de 2018")));
         QComboBox *box = combo(months.at(period).left(3).toLatin1().constData());
         ASSERT_EQ(QApplication::focusWidget(), box);
-        QTest::keyClick(nullptr, Qt::Key_F4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
         EXPECT_TRUE(box->view()->isVisible());
-        QTest::keyClick(nullptr, Qt::Key_Escape);
+        QTest::keyClick(box->view(), Qt::Key_Escape);
         pick(months.at(period).left(3).toLatin1().constData(), paths.at(period));
+        activateScreen();
     }
     press("BtnValidar");
     EXPECT_EQ(sink->texts().last(),
               QStringLiteral("Arquivos BAL_VER.txt do ano anterior carregados com sucesso!"));
-}
-
-// A path refused as another period's goes, and the keys stay on its box for another choice.
-TEST_F(BvmovAntScreenTest, ARefusedPathLeavesTheKeysOnItsBox)
-{
-    open(QStringLiteral("2019"));
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
-    const QString path = balance(QStringLiteral("Jan.Txt"), 100);
-    pick("Jan", path);
-    pick("Fev", path);
-    ASSERT_EQ(sink->messages().size(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), combo("Fev"));
 }
 
 // The PAD screen's previous-year button appears with F7, enabled, and asks first.

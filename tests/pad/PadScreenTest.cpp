@@ -528,7 +528,6 @@ TEST_F(PadScreenTest, PreviousYearToolsGiveTheKeysToTheFieldTheirMessageNames)
             child<QLineEdit>("edCaminhoAnt")->setText(outputFolder);
             QTest::keyClick(child<QLineEdit>("edEmpresa"), Qt::Key_F7);
             c.breakLoad(*screen);
-            sink->prepareAnswer(Message::Button::Yes);
             const qsizetype before = sink->messages().size();
             QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
             ASSERT_GT(sink->messages().size(), before) << place;

@@ -160,7 +160,6 @@ void TFrmBVMOVANT::ComboCaminhoChange(int month)
                                   + BvmovAntPeriods::monthNames().at(month)
                                   + QStringLiteral(" não foi selecionado"),
                           QStringLiteral("OPERAÇÃO CANCELADA!"), Message::Type::Warning);
-            box.setFocus(Qt::OtherFocusReason);
             return;
         }
         m_folder = files->directory().absolutePath();
@@ -188,7 +187,6 @@ void TFrmBVMOVANT::refuse(QComboBox &box, int month, const PreviousYearResult &r
         box.removeItem(box.findText(refused));
     m_CamArqMes.at(month) = held;
     box.setCurrentIndex(held.isEmpty() ? -1 : box.findText(held, Qt::MatchFixedString));
-    box.setFocus(Qt::OtherFocusReason);
 }
 
 QStringList TFrmBVMOVANT::paths() const
