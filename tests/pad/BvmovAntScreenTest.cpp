@@ -269,7 +269,7 @@ TEST_F(BvmovAntScreenTest, ValidarGivesTheKeysToThePeriodItNamesFirst)
         ASSERT_EQ(QApplication::focusWidget(), box);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
         EXPECT_TRUE(box->view()->isVisible());
-        QTest::keyClick(box->view(), Qt::Key_Escape);
+        box->hidePopup();
         pick(months.at(period).left(3).toLatin1().constData(), paths.at(period));
         activateScreen();
     }
