@@ -26,10 +26,8 @@
 #include "shell/TFrmRelacionaUniOrcam.h"
 #include "shell/Tdm.h"
 
-namespace {
-
 // The dialogs of the LC 101 menu's rows; a form not registered here opens the placeholder.
-AnexoDialogsLC101 anexosLC101()
+AnexoDialogsLC101 ProgramScreens::anexosLC101()
 {
     using Form = AnexoDialogsLC101::Form;
     AnexoDialogsLC101 dialogs;
@@ -53,8 +51,6 @@ AnexoDialogsLC101 anexosLC101()
                            [](QWidget *parent) { return new TFrmRGF_Restos(*dm, parent); });
     return dialogs;
 }
-
-} // namespace
 
 void ProgramScreens::registerAll()
 {

@@ -290,6 +290,8 @@ void TFrmSelecaoLicit::DesbloquearLicitacaoClick()
     if (!dmGeralKOVAL->desbloqueiaLicitacao())
         Messages::showMessage(dmGeralKOVAL->MsgErro);
     showLists();
+    // The keys go back to the list the row was released from.
+    ui->DBGridLic->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmSelecaoLicit::DesbloquearContratoClick()
@@ -297,6 +299,7 @@ void TFrmSelecaoLicit::DesbloquearContratoClick()
     if (!dmGeralKOVAL->desbloqueiaContrato())
         Messages::showMessage(dmGeralKOVAL->MsgErro);
     showLists();
+    ui->DBGridContratos->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmSelecaoLicit::edLicitacaoExit(QLineEdit &edit)

@@ -64,7 +64,6 @@ struct PadCodeList
     // The messages of the checks that fail for the typed values (one per field, in field order;
     // a choice not made is empty), in the order they are shown.
     QStringList failures(const QStringList &values) const;
-
-private:
+    // The messages of one field's checks.
     static QStringList fieldFailures(const PadCodeListField &field, const QString &value);
 };

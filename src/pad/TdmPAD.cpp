@@ -323,6 +323,7 @@ std::optional<PreviousYearFolderLoad::Request> TdmPAD::loadRequest(const PadRunS
                         "Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\")!")
                                    : QStringLiteral("Entidade Contábil %1 não encontrada!")
                                              .arg(settings.edEmpresa));
+        m_observer->focusField(settings.isGroup() ? PadInputField::Group : PadInputField::Entity);
         return std::nullopt;
     }
     return PreviousYearFolderLoad::Request {settings.edCaminhoAnt, chosen.entity, ownerCaption,

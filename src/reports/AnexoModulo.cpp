@@ -34,14 +34,27 @@ AnexoModulo::AnexoModulo(Tdm &dm, Impressao impressao)
 
 AnexoPeriodo AnexoModulo::periodo() const
 {
-    return {entidade.trimmed(), dtIni.isValid() ? dtIni : QDate(ano, 1, 1),
-            dtFim.isValid() ? dtFim : QDate(ano, 12, 31)};
+    return {entidade.trimmed(), inicioDe(dtIni), fimDe(dtFim)};
 }
 
 std::optional<QString> AnexoModulo::recusaDoPeriodo() const
 {
-    const AnexoPeriodo datas = periodo();
-    return AccountingPeriod::periodRefusal(datas.dtIni, datas.dtFim, QString::number(ano));
+    return recusaDoPeriodo(dtIni, dtFim);
+}
+
+std::optional<QString> AnexoModulo::recusaDoPeriodo(const QDate &inicio, const QDate &fim) const
+{
+    return AccountingPeriod::periodRefusal(inicioDe(inicio), fimDe(fim), QString::number(ano));
+}
+
+QDate AnexoModulo::inicioDe(const QDate &data) const
+{
+    return data.isValid() ? data : QDate(ano, 1, 1);
+}
+
+QDate AnexoModulo::fimDe(const QDate &data) const
+{
+    return data.isValid() ? data : QDate(ano, 12, 31);
 }
 
 void AnexoModulo::abre(ClientDataSet &dataSet, const NamedStatement &statement)

@@ -39,6 +39,8 @@ public:
     // Why the period cannot be printed (a date outside the accounting year, the start after the
     // end), with empty dates taken as the year's first and last day; none when it can.
     std::optional<QString> recusaDoPeriodo() const;
+    // The same for the dates a screen holds before it hands them over.
+    std::optional<QString> recusaDoPeriodo(const QDate &inicio, const QDate &fim) const;
 
 protected:
     AnexoPeriodo periodo() const;
@@ -52,5 +54,8 @@ protected:
     Tdm &m_dm;
 
 private:
+    QDate inicioDe(const QDate &data) const;
+    QDate fimDe(const QDate &data) const;
+
     Impressao m_impressao;
 };

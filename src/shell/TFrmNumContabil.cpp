@@ -10,7 +10,9 @@
 #include "shell/Tdm.h"
 #include "shell/funcoes.h"
 
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PlainMessage.h"
 
 #include <QFocusEvent>
 #include <QScopeGuard>
@@ -30,6 +32,7 @@ TFrmNumContabil::TFrmNumContabil(QWidget *parent)
     ui->PAINELGRUPO->hide();
     ui->ProgTotal->setRange(0, 1);
     ui->ProgTotal->setValue(0);
+    declareChecks();
     connectSignals();
 }
 
@@ -105,45 +108,53 @@ void TFrmNumContabil::spGrupoClick()
 
 void TFrmNumContabil::BtnOkClick()
 {
-    if (!monthChosen() || !ownerGiven())
+    if (!m_checks->pass())
         return;
-    const ControlNumberScope scope {groupMode() ? ControlNumberScope::Kind::Group
-                                                : ControlNumberScope::Kind::Entity,
-                                    groupMode() ? ui->edgrupo->text() : ui->edEmpresa->text()};
-    const QList<int> members = ControlNumberResequencing::membersOf(dm->Conexao, scope);
-    if (groupMode() && members.isEmpty()) {
-        MostraMensagem(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse "
-                                      "Grupo(\"Consolidado\")!"),
-                       Message::Type::Information);
-        ui->edgrupo->setFocus();
-        return;
-    }
-    renumber(members);
+    if (ui->ComboMes->isEnabled())
+        Mes = QStringLiteral("%1").arg(ui->ComboMes->currentIndex() + 1, 2, 10, QLatin1Char('0'));
+    renumber(ControlNumberResequencing::membersOf(dm->Conexao, scope()));
 }
 
-bool TFrmNumContabil::monthChosen()
+ControlNumberScope TFrmNumContabil::scope() const
 {
-    if (!ui->ComboMes->isEnabled())
-        return true;
-    if (ui->ComboMes->currentIndex() < 0) {
-        Messages::showMessage(QStringLiteral("Informe o Mês!!!"));
-        ui->ComboMes->setFocus();
-        return false;
-    }
-    Mes = QStringLiteral("%1").arg(ui->ComboMes->currentIndex() + 1, 2, 10, QLatin1Char('0'));
-    return true;
+    return {groupMode() ? ControlNumberScope::Kind::Group : ControlNumberScope::Kind::Entity,
+            groupMode() ? ui->edgrupo->text() : ui->edEmpresa->text()};
 }
 
-bool TFrmNumContabil::ownerGiven()
+// The month while it can be chosen, then the entity or the group of the mode chosen; with no
+// mode chosen, the mode list takes the keys, since it shows the entity's box.
+void TFrmNumContabil::declareChecks()
 {
-    QLineEdit *edit = groupMode() ? ui->edgrupo : ui->edEmpresa;
-    if (!EstaVazio(edit->text()))
-        return true;
-    MostraMensagem(groupMode() ? QStringLiteral("Informe o Grupo de Entidade Contábil!")
-                               : QStringLiteral("Informe a Entidade Contábil!"),
-                   Message::Type::Information);
-    edit->setFocus();
-    return false;
+    const auto empty = [](const QString &text, const Message &message) {
+        return EstaVazio(text) ? std::optional<Message>(message) : std::nullopt;
+    };
+    const Message noEntity = fieldRefusal(QStringLiteral("Informe a Entidade Contábil!"),
+                                          Message::Type::Information);
+    m_checks = new FieldChecks(*ui->BtnOk);
+    m_checks->add(*ui->ComboMes, [this]() -> std::optional<Message> {
+        if (ui->ComboMes->currentIndex() >= 0)
+            return std::nullopt;
+        return plainMessage(QStringLiteral("Informe o Mês!!!"));
+    });
+    m_checks->add(*ui->cbSeqPadPor, [this, noEntity]() -> std::optional<Message> {
+        if (ui->cbSeqPadPor->currentIndex() >= 0)
+            return std::nullopt;
+        return noEntity;
+    });
+    m_checks->add(*ui->edEmpresa,
+                  [this, empty, noEntity] { return empty(ui->edEmpresa->text(), noEntity); });
+    m_checks->add(*ui->edgrupo, [this, empty] {
+        return empty(ui->edgrupo->text(),
+                     fieldRefusal(QStringLiteral("Informe o Grupo de Entidade Contábil!"),
+                                  Message::Type::Information));
+    });
+    m_checks->add(*ui->edgrupo, [this]() -> std::optional<Message> {
+        if (!ControlNumberResequencing::membersOf(dm->Conexao, scope()).isEmpty())
+            return std::nullopt;
+        return fieldRefusal(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse "
+                                           "Grupo(\"Consolidado\")!"),
+                            Message::Type::Information);
+    });
 }
 
 // A database error (a missing right, a lost connection) reaches the global handler; the month

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+class FieldChecks;
+struct ControlNumberScope;
+
 namespace Ui {
 class TFrmNumContabil;
 }
@@ -35,13 +38,13 @@ protected:
 private:
     void connectSignals();
     bool groupMode() const;
-    // Steps that refuse the click show their message and return false.
-    bool monthChosen();
-    bool ownerGiven();
+    void declareChecks();
+    ControlNumberScope scope() const;
     void setRunning(bool running);
     void renumber(const QList<int> &members);
 
     std::unique_ptr<Ui::TFrmNumContabil> ui;
+    FieldChecks *m_checks = nullptr;
     // The chosen month as two digits.
     QString Mes;
 };

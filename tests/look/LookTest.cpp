@@ -5,6 +5,7 @@
 #include "DuringTheWait.h"
 #include "FixtureInstallation.h"
 #include "HeldRows.h"
+#include "ProgramFixture.h"
 #include "ProgramScreens.h"
 #include "ProgramStart.h"
 #include "RecordingMessageSink.h"
@@ -25,6 +26,7 @@
 #include "pad/screens/TFrmParametros.h"
 #include "pad/screens/TFrmpesqFor.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
+#include "reports/screens/AnexoDialogsLC101.h"
 #include "reports/screens/AnexoFiltro.h"
 #include "reports/screens/TFrmAnexo4.h"
 #include "reports/screens/TFrmRelEnsino.h"
@@ -59,6 +61,7 @@
 #include "platform/report/TablePipeline.h"
 #include "platform/ui/MessageBoxSink.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,40 +208,14 @@ TEST(ProgramAppearanceTest, MessageBoxSpeaksPortuguese)
     box->close();
 }
 
-// The sample year 2019 of the fixture, the data modules of the program's start, and the main
-// window at the size it was drawn for.
-class LookTest : public testing::Test
+// The program's start on the sample year, and the main window at the size it was drawn for.
+class LookTest : public ProgramFixture
 {
 protected:
-    void SetUp() override
-    {
-        qunsetenv("APPDATA");
-        const QString root = TestEnvironment::newFolder();
-        installation = std::make_unique<FixtureInstallation>(
-                root + QStringLiteral("/PROGRAMA/"), root, TestEnvironment::fixturesFolder());
-        installation->setIniValue(QStringLiteral("ano"), QStringLiteral("2019"));
-        database = installation->createYearDatabase(
-                QStringLiteral("2019"),
-                {QStringLiteral("basic.sql"), QStringLiteral("cadastro.sql"),
-                 QStringLiteral("mapping.sql"), QStringLiteral("codelists.sql")});
-        ProgramFolder::setPath(installation->programFolder());
-        sink = std::make_unique<RecordingMessageSink>();
-        start = std::make_unique<ProgramStart>();
-        ModuleCatalog::setFactory(ModuleCatalog::Module::TfrmGeraArquivoTXT,
-                                  [] { return new TfrmGeraArquivoTXT; });
-        ModuleCatalog::setFactory(ModuleCatalog::Module::TfrmGeraArquivoTXTLicitaCon,
-                                  [] { return new TfrmGeraArquivoTXTLicitaCon; });
-    }
-
     void TearDown() override
     {
         mainWindow.reset();
-        ModuleCatalog::clearFactories();
-        start.reset();
-        sink.reset();
-        installation.reset();
-        ProgramFolder::reset();
-        FirebirdClientLibrary::resetDefaultName();
+        ProgramFixture::TearDown();
     }
 
     TFrmPrincipalRS &showMainWindow()
@@ -261,10 +238,6 @@ protected:
         return *screen;
     }
 
-    std::unique_ptr<FixtureInstallation> installation;
-    QString database;
-    std::unique_ptr<RecordingMessageSink> sink;
-    std::unique_ptr<ProgramStart> start;
     DataModuleMainWindowData mainWindowData;
     std::unique_ptr<TFrmPrincipalRS> mainWindow;
 };
@@ -356,6 +329,41 @@ TEST_F(LookTest, EveryDialogIsWholeOnASmallDisplay)
     }
 }
 
+// The options dialogs of the LC 101 menu's rows at the size they take, as they open and after each
+// choice that shows more of them (a consortium's periods, the entity list).
+TEST_F(LookTest, EveryReportDialogIsWholeOnASmallDisplayWhateverIsChosen)
+{
+    const AnexoDialogsLC101 dialogs = ProgramScreens::anexosLC101();
+    int looked = 0;
+    for (int index = 0; index < AnexoDialogsLC101::formCount; ++index) {
+        const auto form = AnexoDialogsLC101::Form(index);
+        if (!dialogs.isRegistered(form))
+            continue;
+        ++looked;
+        const std::unique_ptr<QDialog> dialog = dialogs.create(form, nullptr);
+        const QString name = AnexoDialogsLC101::formName(form);
+        dialog->show();
+        const auto expectWhole = [&](const QString &state) {
+            settle();
+            const std::string shown = (name + u' ' + state).toStdString();
+            EXPECT_LE(dialog->width(), smallDisplay.width()) << shown;
+            EXPECT_LE(dialog->height(), smallDisplay.height()) << shown;
+            EXPECT_THAT(faultsOf(*dialog), IsEmpty()) << shown;
+        };
+        expectWhole(QStringLiteral("as opened"));
+        savePicture(*dialog, name);
+        for (QAbstractButton *choice : dialog->findChildren<QAbstractButton *>()) {
+            if (choice->isCheckable() && choice->isVisible() && choice->isEnabled()) {
+                choice->click();
+                expectWhole(choice->text());
+            }
+        }
+        savePicture(*dialog, name + QStringLiteral("_every_choice"));
+        dialog->reject();
+    }
+    EXPECT_EQ(looked, AnexoDialogsLC101::formCount);
+}
+
 // A long entity name is shown whole on a small display, and the code box shows a code's digits.
 TEST_F(LookTest, LicitaconScreenShowsALongEntityNameAndItsCodeOnASmallDisplay)
 {
@@ -379,6 +387,7 @@ TEST_F(LookTest, LicitaconScreenShowsALongEntityNameAndItsCodeOnASmallDisplay)
     settle();
     EXPECT_EQ(window.size(), smallDisplay);
     EXPECT_THAT(TextFit::cutTexts(*screen), IsEmpty());
+    EXPECT_THAT(ControlReach::outOfReach(window), IsEmpty());
     EXPECT_THAT(TextFit::cutSample(*code, QStringLiteral("123456")), IsEmpty());
     savePicture(window, QStringLiteral("licitacon_long_entity_small_display"));
 }

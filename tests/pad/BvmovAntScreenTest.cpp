@@ -8,6 +8,7 @@
 #include "UserActions.h"
 #include "WaitBound.h"
 
+#include "pad/previous_year/BvmovAntPeriods.h"
 #include "pad/screens/TFrmBVMOVANT.h"
 #include "pad/screens/TfrmGeraArquivoTXT.h"
 #include "shell/FirebirdClientLibrary.h"
@@ -69,6 +70,14 @@ protected:
     {
         screen = std::make_unique<TFrmBVMOVANT>(settings, year);
         screen->show();
+    }
+
+    // Gives the screen back the focus after a dialog it opened, as the window system does; the
+    // offscreen platform does not.
+    void activateScreen()
+    {
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
     }
 
     template<typename T>
@@ -237,6 +246,36 @@ TEST_F(BvmovAntScreenTest, ValidarEnablesCriarUntilAPathChanges)
     rows.execute();
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(rows.value(0).toString(), QStringLiteral("100.00"));
+}
+
+// "Validar" names the first period without a file, and the keys typed next go to that period's
+// box: F4 drops its list down. The clerk fills each period in turn until the files are valid.
+TEST_F(BvmovAntScreenTest, ValidarGivesTheKeysToThePeriodItNamesFirst)
+{
+    const int periods = BvmovAntPeriods::count(BvmovAntPeriods::modeOf(QStringLiteral("2019")));
+    QStringList paths;
+    for (int period = 0; period < periods; ++period)
+        paths << balance(QStringLiteral("p%1.txt").arg(period + 1), 100 * (period + 1));
+    open(QStringLiteral("2019"));
+    activateScreen();
+    const QStringList months = BvmovAntPeriods::monthNames();
+    for (int period = 0; period < periods; ++period) {
+        SCOPED_TRACE(months.at(period).toStdString());
+        const qsizetype shown = sink->messages().size();
+        press("BtnValidar");
+        ASSERT_EQ(sink->messages().size(), shown + 1);
+        EXPECT_TRUE(sink->messages().last().text.contains(QStringLiteral(" de 2018")));
+        QComboBox *box = combo(months.at(period).left(3).toLatin1().constData());
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        EXPECT_TRUE(box->view()->isVisible());
+        box->hidePopup();
+        pick(months.at(period).left(3).toLatin1().constData(), paths.at(period));
+        activateScreen();
+    }
+    press("BtnValidar");
+    EXPECT_EQ(sink->texts().last(),
+              QStringLiteral("Arquivos BAL_VER.txt do ano anterior carregados com sucesso!"));
 }
 
 // The PAD screen's previous-year button appears with F7, enabled, and asks first.

@@ -604,6 +604,44 @@ TEST_F(PadCodeListTest, LeavingANewEntityWhileEditingClosesThePanel)
     EXPECT_TRUE(sink->messages().isEmpty());
 }
 
+// For every field of every list, a stored row altered with only that field left empty: once the
+// messages of "Confirmar" are answered, the keys go to that field.
+TEST_F(PadCodeListTest, TheKeysGoToTheFirstFieldRefused)
+{
+    showScreen();
+    chooseEntity(QStringLiteral("1"));
+    for (const ListControls &list : listControls) {
+        const PadCodeList &definition = PadCodeList::of(list.kind);
+        showTab(list);
+        auto *grid = child<QTableView>(list.grid);
+        ASSERT_GT(grid->model()->rowCount(), 0) << definition.table.toStdString();
+        for (const PadCodeListField &field : definition.fields) {
+            const std::string place = (definition.table + u'.' + field.name).toStdString();
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+            button("BtnAlterar", list)->click();
+            QWidget *input = nullptr;
+            if (auto *choice = screen->findChild<QComboBox *>(QStringLiteral("cb") + field.name)) {
+                choice->setCurrentIndex(-1);
+                input = choice;
+            } else {
+                auto *edit = child<QLineEdit>(QStringLiteral("ed") + field.name);
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                input = edit;
+            }
+            const qsizetype before = sink->messages().size();
+            QTest::mouseClick(child<QPushButton>(list.confirm), Qt::LeftButton);
+            EXPECT_EQ(sink->messages().value(before).text, field.missingMessage) << place;
+            EXPECT_EQ(QApplication::focusWidget(), input) << place;
+            if (auto *edit = qobject_cast<QLineEdit *>(input)) {
+                QTest::keyClicks(nullptr, QStringLiteral("7"));
+                EXPECT_EQ(edit->text(), QStringLiteral("7")) << place;
+            }
+            child<QPushButton>(list.cancel)->click();
+        }
+    }
+}
+
 // Enter in the grid alters its row; Enter and Down move to the next edit, Up to the previous
 // one; Enter in a drop-down moves on too.
 TEST_F(PadCodeListTest, KeysAlterAndMoveThroughThePanel)

@@ -493,6 +493,58 @@ TEST_F(PadScreenTest, TheFieldAMessageNamesTakesTheFocus)
     }
 }
 
+// The previous-year tools check the entity or group and the previous year's folder before they
+// load: after each message the keys go to the field it names.
+TEST_F(PadScreenTest, PreviousYearToolsGiveTheKeysToTheFieldTheirMessageNames)
+{
+    struct Case
+    {
+        const char *fault;
+        std::function<void(TfrmGeraArquivoTXT &screen)> breakLoad;
+        const char *field;
+    };
+    const auto typed = [](const char *edit, const QString &text) {
+        return [=](TfrmGeraArquivoTXT &screen) {
+            screen.findChild<QLineEdit *>(QString::fromLatin1(edit))->setText(text);
+        };
+    };
+    const Case cases[] = {
+            {"no entity", typed("edEmpresa", QString()), "edEmpresa"},
+            {"an entity the year lacks", typed("edEmpresa", QStringLiteral("999")), "edEmpresa"},
+            {"no group",
+             [](TfrmGeraArquivoTXT &screen) {
+                 screen.findChild<QComboBox *>(QStringLiteral("cbGeraPadPor"))->setCurrentIndex(1);
+             },
+             "edgrupo"},
+            {"a folder that is not there",
+             typed("edCaminhoAnt", TestEnvironment::newFolder() + QStringLiteral("/não existe")),
+             "edCaminhoAnt"},
+    };
+    for (const char *button : {"btnArqAuxAnt", "btnCarregarArquivoAnoAnt"}) {
+        for (const Case &c : cases) {
+            const std::string place = std::string(button) + ", " + c.fault;
+            showActiveScreen();
+            prepareMarchRun();
+            child<QLineEdit>("edCaminhoAnt")->setText(outputFolder);
+            QTest::keyClick(child<QLineEdit>("edEmpresa"), Qt::Key_F7);
+            c.breakLoad(*screen);
+            const qsizetype before = sink->messages().size();
+            QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+            ASSERT_GT(sink->messages().size(), before) << place;
+            QWidget *focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr) << place;
+            EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.field))
+                    << place << ": " << sink->messages().at(before).text.toStdString();
+            auto *edit = qobject_cast<QLineEdit *>(focused);
+            ASSERT_NE(edit, nullptr) << place;
+            edit->selectAll();
+            QTest::keyClicks(nullptr, QStringLiteral("7"));
+            EXPECT_EQ(edit->text(), QStringLiteral("7")) << place;
+            screen.reset();
+        }
+    }
+}
+
 // During a run Esc asks as "Sair" does, wherever on the PAD screen the focus is; outside a run
 // Esc in a field leaves the program as it is.
 TEST_F(PadScreenTest, EscInAnyFieldDuringARunAsksAsSairDoes)

@@ -196,6 +196,25 @@ TEST(ReportPreviewTest, searchShowsTheHitsPageAndSaysWhenNothingIsFound)
     EXPECT_EQ(sink.messages().size(), 1);
 }
 
+// A text searched for with "Próximo" and not found: the keys typed next replace it in the
+// search box.
+TEST(ReportPreviewTest, aTextNotFoundLeavesTheKeysOnTheSearchBox)
+{
+    RecordingMessageSink sink;
+    TablePipeline rows({QStringLiteral("TEXTO")});
+    fillNumbers(rows, 10);
+    ReportPreview preview(numberedReport(&rows));
+    showActive(preview);
+    auto *search = preview.findChild<QLineEdit *>();
+    search->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(search, QStringLiteral("inexistente"));
+    clickTool(preview, QStringLiteral("Próximo"));
+    ASSERT_EQ(sink.messages().size(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), search);
+    QTest::keyClicks(nullptr, QStringLiteral("linha 3"));
+    EXPECT_EQ(search->text(), QStringLiteral("linha 3"));
+}
+
 // The save dialog opens in the folder of the last file saved, from this preview or another one,
 // with the report's title as the name.
 TEST(ReportPreviewTest, saveDialogOpensInTheLastFolderUsed)

@@ -98,7 +98,10 @@ protected:
 
 TEST_F(Rgf1DialogTest, ControlsAtShow)
 {
-    EXPECT_EQ(dialog->size(), QSize(514, 376));
+    // The drawn size, or more where the face's captions need it: nothing is squeezed.
+    EXPECT_GE(dialog->width(), 514);
+    EXPECT_GE(dialog->height(), 376);
+    EXPECT_EQ(dialog->size().expandedTo(dialog->minimumSizeHint()), dialog->size());
     EXPECT_EQ(dialog->PnTitulo->text(), u"Despesa com Pessoal"_s);
     // Framed and titled like the other dialogs of the LC 101 menu, with a close button.
     EXPECT_EQ(dialog->windowTitle(), u"Despesa com Pessoal"_s);

@@ -61,9 +61,11 @@ PreviousYearResult BvmovAntPeriods::ValidaArquivosBAL_VER(const QStringList &pat
     const QString year = QString::number(accountingYear.toInt() - 1);
     QString message;
     QStringList seen;
+    int firstRefused = -1;
     for (int period = 0; period < count(mode); ++period) {
         const QString path = paths.value(period).trimmed();
         const QString named = periodName(mode, period) + QStringLiteral(" de ") + year;
+        const qsizetype told = message.size();
         if (path.isEmpty()) {
             message += QStringLiteral("Arquivo referente ao ") + named + notInformed(mode, period)
                        + CR;
@@ -73,9 +75,15 @@ PreviousYearResult BvmovAntPeriods::ValidaArquivosBAL_VER(const QStringList &pat
         } else if (seen.contains(path, Qt::CaseInsensitive)) {
             message += duplicateMessage(path) + CR;
         }
+        if (firstRefused < 0 && message.size() > told)
+            firstRefused = period;
         seen << path;
     }
-    return message.isEmpty() ? PreviousYearResult::success() : PreviousYearResult::failure(message);
+    if (message.isEmpty())
+        return PreviousYearResult::success();
+    PreviousYearResult refusal = PreviousYearResult::failure(message);
+    refusal.period = firstRefused;
+    return refusal;
 }
 
 PreviousYearResult BvmovAntPeriods::ValidaArquivosBAL_VER_II(const QString &Arquivo, int period,

@@ -8,6 +8,8 @@ struct PreviousYearResult
 {
     bool ok = true;
     QString message;
+    // The period (month or part of the year) the message names first, when it names one.
+    int period = -1;
 
     static PreviousYearResult success() { return {}; }
     static PreviousYearResult failure(const QString &message) { return {false, message}; }

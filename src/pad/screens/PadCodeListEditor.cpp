@@ -301,8 +301,10 @@ void PadCodeListEditor::BtnConfirmarClick()
     const QStringList failures = m_list.failures(values);
     for (const QString &failure : failures)
         MostraMensagem(failure, Message::Type::Information);
-    if (!failures.isEmpty())
+    if (!failures.isEmpty()) {
+        focusFirstRefused(values);
         return;
+    }
     storeRow(values);
     const HeldRowWait::Subject subject = appliedRowSubject(m_list, m_dataSet);
     if (m_module.applyCodeList(m_dataSet) != 0) {
@@ -312,6 +314,18 @@ void PadCodeListEditor::BtnConfirmarClick()
     refreshGrid();
     FechaPanel();
     DesabilitaBotoes(true);
+}
+
+// Every refusal was told; the keys typed next go to the first field refused.
+void PadCodeListEditor::focusFirstRefused(const QStringList &values)
+{
+    for (std::size_t index = 0; index < m_list.fields.size(); ++index) {
+        if (!PadCodeList::fieldFailures(m_list.fields.at(index), values.at(qsizetype(index)))
+                     .isEmpty()) {
+            m_inputs.at(index)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 // A row refused by the database was posted before: it is edited again.

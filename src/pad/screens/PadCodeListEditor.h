@@ -86,6 +86,7 @@ private:
     void showPanel();
     void fillInputs();
     QStringList typedValues() const;
+    void focusFirstRefused(const QStringList &values);
     void storeRow(const QStringList &values);
     void refreshGrid();
     void showSaveError();

@@ -207,6 +207,8 @@ void TFrmBVMOVANT::BtnValidarClick()
     m_vRetorno = BvmovAntPeriods::ValidaArquivosBAL_VER(paths(), m_mode, m_accountingYear);
     if (!m_vRetorno.ok) {
         MostraMensagem(m_vRetorno.message, Message::Type::Warning);
+        if (m_vRetorno.period >= 0)
+            combo(m_vRetorno.period).setFocus(Qt::OtherFocusReason);
         return;
     }
     ui->BtnCriar->setEnabled(true);

@@ -13,6 +13,7 @@
 #include "platform/dataset/FieldLinks.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/text/Delphi.h"
+#include "platform/ui/FieldChecks.h"
 
 #include <QDebug>
 
@@ -40,6 +41,7 @@ TFrmParametros::TFrmParametros(QWidget *parent)
     ui->setupUi(this);
     ui->MUNICIPIODBEdit->setValidator(new UpperCaseValidator(ui->MUNICIPIODBEdit));
     linkFields();
+    declareChecks();
     connect(ui->BtnOk, &QPushButton::clicked, this, &TFrmParametros::BtnOkClick);
     connect(ui->BtnCancel, &QPushButton::clicked, this, &TFrmParametros::BtnCancelClick);
     FormCreate();
@@ -57,6 +59,17 @@ void TFrmParametros::linkFields()
     m_links->link(ui->CONTRATO_PADDBComboBox, QStringLiteral("CONTRATO_PAD"));
 }
 
+void TFrmParametros::declareChecks()
+{
+    m_checks = new FieldChecks(*ui->BtnOk);
+    m_checks->add(*ui->LICANODBEdit, [this]() -> std::optional<Message> {
+        if (tenderYearAccepted(cdsParam.FieldByName(u"LICANO").AsString()))
+            return std::nullopt;
+        return fieldRefusal(QStringLiteral("Informe o ano com 4 dígitos !"),
+                            Message::Type::Information);
+    });
+}
+
 // The row as stored now, in edit.
 void TFrmParametros::FormCreate()
 {
@@ -68,10 +81,8 @@ void TFrmParametros::FormCreate()
 
 void TFrmParametros::BtnOkClick()
 {
-    if (!tenderYearAccepted(cdsParam.FieldByName(u"LICANO").AsString())) {
-        MostraMensagem(QStringLiteral("Informe o ano com 4 dígitos !"), Message::Type::Information);
+    if (!m_checks->pass())
         return;
-    }
     prepareRow();
     if (!applyRow()) {
         MostraMensagem(QStringLiteral("Erro ao Gravar o Regitro!!!"), Message::Type::Error);

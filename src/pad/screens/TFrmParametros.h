@@ -5,6 +5,7 @@
 #include <memory>
 
 class ClientDataSet;
+class FieldChecks;
 class FieldLinks;
 
 namespace Ui {
@@ -33,10 +34,12 @@ public:
 private:
     void FormCreate();
     void linkFields();
+    void declareChecks();
     void prepareRow();
     bool applyRow();
 
     ClientDataSet &cdsParam;
     std::unique_ptr<Ui::TFrmParametros> ui;
     FieldLinks *m_links;
+    FieldChecks *m_checks = nullptr;
 };

@@ -221,6 +221,9 @@ void ReportPreview::searchFromEdit()
         return;
     Messages::box(QStringLiteral("O texto \"%1\" não foi encontrado no relatório.").arg(searched),
                   windowTitle(), Message::Type::Information);
+    // The clerk types another text in its place.
+    m_search->setFocus(Qt::OtherFocusReason);
+    m_search->selectAll();
 }
 
 void ReportPreview::print()

@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/PlainMessage.h"
 
 #include <QCoreApplication>
 
@@ -34,7 +35,16 @@ Message::Button box(const QString &text, const QString &caption, Message::Type t
 
 void showMessage(const QString &text)
 {
-    box(text, QCoreApplication::applicationName(), Message::Type::Plain);
+    show(plainMessage(text));
 }
 
 } // namespace Messages
+
+Message plainMessage(const QString &text)
+{
+    Message message;
+    message.text = text;
+    message.caption = QCoreApplication::applicationName();
+    message.type = Message::Type::Plain;
+    return message;
+}

@@ -2,7 +2,7 @@
 
 #include "controls/TEvDateEdit.h"
 #include "platform/db/RowCursor.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/FieldChecks.h"
 #include "reports/AnexoModulo.h"
 #include "shell/CodeEditExit.h"
 #include "shell/TFrmPesquisaEmpresa.h"
@@ -111,11 +111,25 @@ bool AnexoFiltro::aplica(AnexoModulo &modulo)
     modulo.enderecoEnt = m_enderecoEnt;
     modulo.dtIni = dtIni->dateValue();
     modulo.dtFim = dtFim->dateValue();
-    if (const auto recusa = modulo.recusaDoPeriodo()) {
-        Messages::dialog(*recusa, Message::Type::Information);
-        return false;
-    }
-    return true;
+    return m_checks->pass();
+}
+
+// A start outside the year is the start's to correct; any other refusal (an end outside the
+// year, or before the start) the end's.
+void AnexoFiltro::declareChecks(QWidget &action, std::function<const AnexoModulo &()> modulo)
+{
+    const auto refusal = [](std::optional<QString> text) -> std::optional<Message> {
+        if (!text)
+            return std::nullopt;
+        return fieldRefusal(*text, Message::Type::Information);
+    };
+    m_checks = new FieldChecks(action);
+    m_checks->add(*dtIni, [this, modulo, refusal] {
+        return refusal(modulo().recusaDoPeriodo(dtIni->dateValue(), QDate()));
+    });
+    m_checks->add(*dtFim, [this, modulo, refusal] {
+        return refusal(modulo().recusaDoPeriodo(dtIni->dateValue(), dtFim->dateValue()));
+    });
 }
 
 bool AnexoFiltro::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,10 @@
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
+
 class AnexoModulo;
+class FieldChecks;
 class Connection;
 class QLabel;
 class QLineEdit;
@@ -35,6 +38,9 @@ public:
     // False, once the user has been told why, when the module refuses the period: nothing may
     // be read for it.
     bool aplica(AnexoModulo &modulo);
+    // The checks of the period that the screen's action (its print button or list) makes before
+    // it hands the period to the module of the moment.
+    void declareChecks(QWidget &action, std::function<const AnexoModulo &()> modulo);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,6 +56,7 @@ private:
     bool edEmpresaKeyDown(int key);
 
     Connection &m_conexao;
+    FieldChecks *m_checks = nullptr;
     // The number the header fields were last looked up for.
     QString m_entidadeLida;
     QString m_nomeEnt;

@@ -68,6 +68,7 @@ void AnexoTela::ligaLista(QTreeWidget *lista)
 {
     ListaDeAnexos::dimensionaLinhas(lista);
     ListView1 = lista;
+    filtro->declareChecks(*lista, [this]() -> const AnexoModulo & { return modulo(); });
     connect(ListView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { ListView1Click(item); });
 }

@@ -26,6 +26,7 @@ TFrmAnexo4::TFrmAnexo4(Tdm &dataModule, AnexoModulo::Impressao impressao, QWidge
     layout->addWidget(PnTitulo);
     layout->addWidget(filtro);
     layout->addLayout(buttons());
+    filtro->declareChecks(*BtnImprimir, [this]() -> const AnexoModulo & { return *dmAnexo4; });
     connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
     // "Fechar" is the cancel button: Esc closes the dialog too.
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,6 +6,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/report/ImprimeRelatorio.h"
+#include "platform/ui/FieldChecks.h"
 #include "shell/Tdm.h"
 #include "shell/TfrmAguardeVista.h"
 #include "shell/funcoes.h"
@@ -112,6 +113,7 @@ TFrmRGF01_ENTE::TFrmRGF01_ENTE(Tdm &dataModule, QWidget *parent)
     , PipeLimites(CdsLimites)
 {
     setupUi();
+    declareChecks();
     connectSignals();
 }
 
@@ -135,7 +137,14 @@ void TFrmRGF01_ENTE::setupUi()
     layout->addWidget(criaEntidade());
     layout->addStretch();
     layout->addWidget(criaBotoes());
-    setFixedSize(514, 376);
+    fitContents();
+}
+
+// The drawn size, or more where what shows needs it (the consortium's periods, the entity list):
+// the dialog is not resized by the clerk, so it grows with its contents.
+void TFrmRGF01_ENTE::fitContents()
+{
+    setFixedSize(QSize(514, 376).expandedTo(sizeHint()));
 }
 
 // The month box, the consortium check and the hidden print options.
@@ -271,6 +280,7 @@ void TFrmRGF01_ENTE::rbEntidadeClick()
     EdtEntidade->clear();
     const bool unidade = chosen(rbEntidadeItems) == 3;
     EdtEntidade->setVisible(unidade);
+    fitContents();
     if (!unidade)
         return;
     Query entidades(m_dm.Conexao,
@@ -294,6 +304,7 @@ void TFrmRGF01_ENTE::cbPrefConsorcioPublicoClick()
     GroupBox3->setVisible(!consorcio);
     OP->setVisible(consorcio);
     GroupBox4->setVisible(consorcio);
+    fitContents();
     OPClick();
 }
 
@@ -310,15 +321,9 @@ void TFrmRGF01_ENTE::OPClick()
 
 void TFrmRGF01_ENTE::BtnImprimirClick()
 {
-    if (!referenciaEscolhida())
+    if (!m_checks->pass())
         return;
     const QString tipoEntidade = escopo();
-    if (tipoEntidade == u"UG" && EdtEntidade->currentIndex() < 0) {
-        MostraMensagem(QStringLiteral("Especifique uma Unidade Gestora!"),
-                       Message::Type::Information);
-        EdtEntidade->setFocus();
-        return;
-    }
     if (cbPrefConsorcioPublico->isChecked())
         mesDoPeriodo();
     m_periodo = QStringLiteral("Mês de Referência ") + cbref->currentText();
@@ -342,22 +347,34 @@ void TFrmRGF01_ENTE::BtnImprimirClick()
     imprime();
 }
 
-// The month, or with the consortium box the period, must be chosen.
-bool TFrmRGF01_ENTE::referenciaEscolhida()
+// The month, or with the consortium box the period, must be chosen (each list shows only in its
+// case), and the entity when "Unidade Gestora" lists them.
+void TFrmRGF01_ENTE::declareChecks()
 {
-    QComboBox *list = cbref;
-    QString message = QStringLiteral("Especifique o Mês!");
-    if (cbPrefConsorcioPublico->isChecked()) {
-        list = combomes;
-        message = chosen(OPItems) == 1 ? QStringLiteral("Especifique o Semestre!")
-                                       : QStringLiteral("Especifique o Quadrimestre!");
-    }
-    if (list->currentIndex() >= 0)
-        return true;
-    MostraMensagem(message, Message::Type::Warning);
-    list->setFocus();
-    list->showPopup();
-    return false;
+    const auto unchosen = [](QComboBox *list, auto text) {
+        return [list, text]() -> std::optional<Message> {
+            if (list->currentIndex() >= 0)
+                return std::nullopt;
+            return fieldRefusal(text(), Message::Type::Warning);
+        };
+    };
+    m_checks = new FieldChecks(*BtnImprimir);
+    m_checks->add(*cbref, unchosen(cbref, [] { return QStringLiteral("Especifique o Mês!"); }),
+                  FieldChecks::Then::DropDown);
+    m_checks->add(*combomes,
+                  unchosen(combomes,
+                           [this] {
+                               return chosen(OPItems) == 1
+                                              ? QStringLiteral("Especifique o Semestre!")
+                                              : QStringLiteral("Especifique o Quadrimestre!");
+                           }),
+                  FieldChecks::Then::DropDown);
+    m_checks->add(*EdtEntidade, [this]() -> std::optional<Message> {
+        if (EdtEntidade->currentIndex() >= 0)
+            return std::nullopt;
+        return fieldRefusal(QStringLiteral("Especifique uma Unidade Gestora!"),
+                            Message::Type::Information);
+    });
 }
 
 QString TFrmRGF01_ENTE::escopo() const

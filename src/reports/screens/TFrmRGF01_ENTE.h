@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class FieldChecks;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -69,6 +70,7 @@ protected:
 
 private:
     void setupUi();
+    void fitContents();
     QWidget *criaReferencia();
     QWidget *criaPeriodo();
     QWidget *criaUnidade();
@@ -80,13 +82,14 @@ private:
     void cbPrefConsorcioPublicoClick();
     void OPClick();
     void BtnImprimirClick();
-    bool referenciaEscolhida();
+    void declareChecks();
     QString escopo() const;
     QString nomeEntidade(const QString &tipoEntidade, const QString &entidade);
     void mesDoPeriodo();
     void imprime();
 
     Tdm &m_dm;
+    FieldChecks *m_checks = nullptr;
     ClientDataSetPipeline PipeRel;
     ClientDataSetPipeline PipeRCL;
     ClientDataSetPipeline PipeLimites;

@@ -6,6 +6,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/report/ImprimeRelatorio.h"
+#include "platform/ui/FieldChecks.h"
 #include "shell/Tdm.h"
 #include "shell/TfrmAguardeVista.h"
 #include "shell/funcoes.h"
@@ -74,6 +75,7 @@ TFrmRGF_DividaConsolidada::TFrmRGF_DividaConsolidada(Tdm &dm, QWidget *parent)
     buttons->addWidget(BtnFechar);
     layout->addLayout(buttons);
 
+    declareChecks();
     connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
     // "Fechar" is the cancel button: Esc closes the dialog the same way.
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
@@ -147,18 +149,28 @@ void TFrmRGF_DividaConsolidada::preenchePeriodos(const QStringList &itens)
     CbPeriodo->setCurrentIndex(-1);
 }
 
+void TFrmRGF_DividaConsolidada::declareChecks()
+{
+    m_checks = new FieldChecks(*BtnImprimir);
+    m_checks->add(
+            *CbPeriodo,
+            [this]() -> std::optional<Message> {
+                if (!CbPeriodo->currentText().trimmed().isEmpty())
+                    return std::nullopt;
+                return fieldRefusal(referencia() == 1
+                                            ? QStringLiteral("Especifique o Semestre!")
+                                            : QStringLiteral("Especifique o Quadrimestre!"),
+                                    Message::Type::Warning);
+            },
+            FieldChecks::Then::DropDown);
+}
+
 void TFrmRGF_DividaConsolidada::BtnImprimirClick()
 {
     const bool semestre = referencia() == 1;
-    const QString periodo = CbPeriodo->currentText().trimmed();
-    if (periodo.isEmpty()) {
-        MostraMensagem(semestre ? QStringLiteral("Especifique o Semestre!")
-                                : QStringLiteral("Especifique o Quadrimestre!"),
-                       Message::Type::Warning);
-        CbPeriodo->setFocus();
-        CbPeriodo->showPopup();
+    if (!m_checks->pass())
         return;
-    }
+    const QString periodo = CbPeriodo->currentText().trimmed();
     SEMESTRAL = semestre ? QStringLiteral("S") : QStringLiteral("N");
     auto &anexo = *m_modulos.emplace_back(std::make_unique<TDMRGF_DividaConsolidada>(m_dm));
     anexo.Combo = periodo.left(1);

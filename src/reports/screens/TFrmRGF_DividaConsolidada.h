@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class FieldChecks;
 class GradientTitle;
 class QButtonGroup;
 class QComboBox;
@@ -49,11 +50,13 @@ protected:
 
 private:
     QGroupBox *referenciaGroup();
+    void declareChecks();
     void FormShow();
     void RgReferenciaChanging(int nova);
     void preenchePeriodos(const QStringList &itens);
 
     Tdm &m_dm;
+    FieldChecks *m_checks = nullptr;
     QButtonGroup *m_referencias = nullptr;
     std::vector<std::unique_ptr<TDMRGF_DividaConsolidada>> m_modulos;
 };

@@ -5,6 +5,7 @@
 #include "reports/TDM_RREO_ANEXO3.h"
 
 #include "platform/report/ImprimeRelatorio.h"
+#include "platform/ui/FieldChecks.h"
 #include "shell/Tdm.h"
 #include "shell/TfrmAguardeVista.h"
 #include "shell/funcoes.h"
@@ -74,6 +75,7 @@ TFrmRREO_RCL_Anexo3::TFrmRREO_RCL_Anexo3(Tdm &dataModule, QWidget *parent)
     buttons->addWidget(btncancel);
     layout->addLayout(buttons);
 
+    declareChecks();
     connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
     // Esc closes the dialog as the Cancel button does.
     connect(btncancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -95,12 +97,20 @@ void TFrmRREO_RCL_Anexo3::FormShow()
     combomes->setCurrentIndex(-1);
 }
 
+void TFrmRREO_RCL_Anexo3::declareChecks()
+{
+    m_checks = new FieldChecks(*BtnImprimir);
+    m_checks->add(*combomes, [this]() -> std::optional<Message> {
+        if (combomes->currentIndex() >= 0)
+            return std::nullopt;
+        return fieldRefusal(QStringLiteral("Especifique o Mês!"), Message::Type::Warning);
+    });
+}
+
 void TFrmRREO_RCL_Anexo3::BtnImprimirClick()
 {
-    if (combomes->currentIndex() < 0) {
-        MostraMensagem(QStringLiteral("Especifique o Mês!"), Message::Type::Warning);
+    if (!m_checks->pass())
         return;
-    }
     const QString periodo = QStringLiteral("Mês de Referência ") + combomes->currentText();
     if (!calcula())
         return;

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class FieldChecks;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -33,6 +34,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void declareChecks();
     void FormShow();
     void BtnImprimirClick();
     // Computes the month into CDSRCL; false when the calculation failed (its message shown).
@@ -40,5 +42,6 @@ private:
     void imprime(const QString &periodo);
 
     Tdm &m_dm;
+    FieldChecks *m_checks = nullptr;
     ClientDataSetPipeline PipeRCL;
 };

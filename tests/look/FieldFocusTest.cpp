@@ -1,0 +1,257 @@
+#include "googletest.h"
+
+#include "ProgramFixture.h"
+#include "ProgramScreens.h"
+#include "WaitBound.h"
+
+#include "controls/TEvDateEdit.h"
+#include "platform/ui/FieldChecks.h"
+#include "reports/screens/AnexoDialogsLC101.h"
+#include "shell/ModuleCatalog.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A screen as the program creates it, under the name it is known by.
+struct Screen
+{
+    QString name;
+    std::function<QWidget *()> create;
+};
+
+// Every screen the side bar opens and every options dialog of the LC 101 menu.
+QList<Screen> everyScreen()
+{
+    ProgramScreens::registerAll();
+    QList<Screen> screens;
+    for (int index = 0; index < ModuleCatalog::moduleCount; ++index) {
+        const auto module = ModuleCatalog::Module(index);
+        screens.append({ModuleCatalog::className(module), [module] {
+                            return ModuleCatalog::create(module);
+                        }});
+    }
+    const AnexoDialogsLC101 dialogs = ProgramScreens::anexosLC101();
+    for (int index = 0; index < AnexoDialogsLC101::formCount; ++index) {
+        const auto form = AnexoDialogsLC101::Form(index);
+        if (dialogs.isRegistered(form))
+            screens.append({AnexoDialogsLC101::formName(form), [dialogs, form] {
+                                return dialogs.create(form, nullptr).release();
+                            }});
+    }
+    return screens;
+}
+
+// Where a check is found: the screen, which of its actions, which of the action's checks.
+struct CheckPlace
+{
+    Screen screen;
+    int action = 0;
+    int check = 0;
+
+    QString name() const
+    {
+        return QStringLiteral("%1, action %2, check %3").arg(screen.name).arg(action).arg(check);
+    }
+};
+
+QList<FieldChecks *> actionsOf(QWidget &screen)
+{
+    return screen.findChildren<FieldChecks *>();
+}
+
+// What the clerk may put in a field: the texts typed in an edit, the dates of a date edit, the
+// items of a list. Those of the sample year accept, the others are tried for refusals.
+// Group 2 of the sample has no entity; no text names an entity or group the sample lacks, which
+// leaving the edit would look for in a picker.
+const QStringList typedTexts {QString(), QStringLiteral("1"), QStringLiteral("2"),
+                              QStringLiteral("2019"), QStringLiteral("201")};
+const QList<QDate> dates {QDate(), QDate(2019, 1, 1), QDate(2019, 12, 31), QDate(2000, 1, 1)};
+
+// Puts each content in turn into the field as a user does until holds() is true.
+bool fillUntil(QWidget &field, const std::function<bool()> &holds)
+{
+    if (auto *date = qobject_cast<TEvDateEdit *>(&field)) {
+        for (const QDate &value : dates) {
+            date->setDateValue(value);
+            if (holds())
+                return true;
+        }
+    } else if (auto *edit = qobject_cast<QLineEdit *>(&field)) {
+        for (const QString &text : typedTexts) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, text);
+            if (holds())
+                return true;
+        }
+    } else if (auto *list = qobject_cast<QComboBox *>(&field)) {
+        for (int item = -1; item < list->count(); ++item) {
+            list->setCurrentIndex(item);
+            if (holds())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Tries the screen's choices (its check boxes, radio buttons and lists) one by one until the
+// field is one the clerk can fill: a field that shows only for a choice.
+bool reveal(QWidget &screen, QWidget &field)
+{
+    if (FieldChecks::applies(field))
+        return true;
+    for (QAbstractButton *choice : screen.findChildren<QAbstractButton *>()) {
+        if (choice->isCheckable() && choice->isVisible() && choice->isEnabled()) {
+            choice->click();
+            if (FieldChecks::applies(field))
+                return true;
+        }
+    }
+    for (QComboBox *list : screen.findChildren<QComboBox *>()) {
+        if (list == &field || !list->isVisible())
+            continue;
+        for (int item = 0; item < list->count(); ++item) {
+            list->setCurrentIndex(item);
+            if (FieldChecks::applies(field))
+                return true;
+        }
+    }
+    return false;
+}
+
+void act(QWidget &action)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(&action)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (auto *rows = qobject_cast<QTreeWidget *>(&action)) {
+        const QRect firstRow = rows->visualItemRect(rows->topLevelItem(0));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, firstRow.center());
+    } else {
+        ADD_FAILURE() << "no way to act with " << action.objectName().toStdString();
+    }
+}
+
+// Whether the keys typed now reach the field: the field itself, what it hands its focus to, or
+// the list it dropped down.
+bool takesTheKeys(QWidget &field)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (auto *popup = QApplication::activePopupWidget())
+        focused = popup->focusWidget() ? popup->focusWidget() : popup;
+    if (!focused)
+        return false;
+    if (focused == &field || field.focusProxy() == focused || field.isAncestorOf(focused))
+        return true;
+    const auto *list = qobject_cast<QComboBox *>(&field);
+    return list && (focused == list->view() || list->view()->isAncestorOf(focused));
+}
+
+// Types as the clerk does once the message is answered: an edit shows the key, a list chooses the
+// first item the key starts.
+void expectTypedKeyLands(QWidget &field, const QString &place)
+{
+    if (auto *list = qobject_cast<QComboBox *>(&field)) {
+        ASSERT_GT(list->count(), 0) << place.toStdString();
+        const QString key = list->itemText(list->count() - 1).left(1);
+        QTest::keyClicks(nullptr, key);
+        if (QApplication::activePopupWidget())
+            QTest::keyClick(list->view(), Qt::Key_Return);
+        EXPECT_TRUE(list->currentText().startsWith(key)) << place.toStdString();
+        return;
+    }
+    auto *edit = qobject_cast<QLineEdit *>(&field);
+    ASSERT_NE(edit, nullptr) << place.toStdString();
+    const QString before = edit->text();
+    QTest::keyClicks(nullptr, QStringLiteral("1"));
+    EXPECT_NE(edit->text(), before) << place.toStdString();
+}
+
+class FieldFocusTest : public ProgramFixture
+{
+protected:
+    // Brings the screen to the state where the check refuses its field and every check before it
+    // passes; false, with the failure added, when no content the clerk may give does it.
+    bool refuseOnly(QWidget &screen, const FieldChecks &checks, int index, const QString &place)
+    {
+        const FieldChecks::Check &target = checks.checks().at(index);
+        const auto refused = [&] {
+            return target.refusal().has_value();
+        };
+        if (!reveal(screen, *target.field) || !fillUntil(*target.field, refused)) {
+            ADD_FAILURE() << place.toStdString() << ": no content refused by the check";
+            return false;
+        }
+        for (int before = 0; before < index; ++before) {
+            const FieldChecks::Check &earlier = checks.checks().at(before);
+            if (!FieldChecks::applies(*earlier.field) || !earlier.refusal())
+                continue;
+            if (!fillUntil(*earlier.field, [&] { return !earlier.refusal() && refused(); })) {
+                ADD_FAILURE() << place.toStdString() << ": check " << before
+                              << " refuses whatever its field holds";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void checkFocusAfterMessage(const CheckPlace &place)
+    {
+        const std::unique_ptr<QWidget> screen(place.screen.create());
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
+        const FieldChecks &checks = *actionsOf(*screen).at(place.action);
+        if (!refuseOnly(*screen, checks, place.check, place.name()))
+            return;
+        const FieldChecks::Check &target = checks.checks().at(place.check);
+        const QString refusal = target.refusal()->text;
+        const qsizetype shown = sink->messages().size();
+
+        act(checks.action());
+
+        ASSERT_GT(sink->messages().size(), shown) << place.name().toStdString();
+        EXPECT_EQ(sink->messages().at(shown).text, refusal) << place.name().toStdString();
+        ASSERT_TRUE(takesTheKeys(*target.field))
+                << place.name().toStdString() << ": the keys go to "
+                << (QApplication::focusWidget()
+                            ? QApplication::focusWidget()->objectName().toStdString()
+                            : std::string("nothing"));
+        expectTypedKeyLands(*target.field, place.name());
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    }
+};
+
+// Every check each screen makes before it acts, found on the screens as the program creates
+// them: with only that check refusing, the action shows its message and the keys typed next land
+// in the field the message names.
+TEST_F(FieldFocusTest, KeysTypedAfterEveryRefusalGoToTheFieldItNames)
+{
+    QList<CheckPlace> places;
+    for (const Screen &screen : everyScreen()) {
+        const std::unique_ptr<QWidget> created(screen.create());
+        const QList<FieldChecks *> actions = actionsOf(*created);
+        for (int action = 0; action < actions.size(); ++action) {
+            for (int check = 0; check < actions.at(action)->checks().size(); ++check)
+                places.append({screen, action, check});
+        }
+    }
+    // The report dialogs, the list screens' period, the parameters and the control numbers.
+    ASSERT_GE(places.size(), 12);
+    for (const CheckPlace &place : places) {
+        SCOPED_TRACE(place.name().toStdString());
+        checkFocusAfterMessage(place);
+    }
+}
+
+} // namespace
