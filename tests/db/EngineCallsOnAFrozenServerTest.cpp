@@ -4,10 +4,12 @@
 #include "googletest.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionOptions.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -186,6 +188,28 @@ TEST_F(EngineCallsOnAFrozenServerTest, EveryEngineCallKeepsTheEventLoopRunning)
         EXPECT_GE(took.elapsed(), frozenMilliseconds - 100);
         EXPECT_LT(probe.longestGap(), longestGapAllowed) << probe.ticks() << " ticks";
     }
+}
+
+// "Cancelar" pressed while a statement waits on a server that answers nothing, not even the
+// cancellation: the connection is given up on this side and the statement ends within two
+// seconds as a lost connection, long before the server would answer again.
+TEST_F(EngineCallsOnAFrozenServerTest, ACancellationTheServerDoesNotAnswerGivesTheConnectionUp)
+{
+    server.freeze();
+    QTimer::singleShot(200, [this] { connection.cancelOperation(); });
+    QElapsedTimer took;
+    took.start();
+    std::optional<bool> lost;
+    try {
+        Query(connection, QStringLiteral("UPDATE T SET ID = ID + 1")).execute();
+    } catch (const DatabaseError &error) {
+        lost = error.isConnectionLost();
+    }
+    const qint64 elapsed = took.elapsed();
+    server.thaw();
+    ASSERT_TRUE(lost.has_value()) << "the statement ended as if the server had answered";
+    EXPECT_TRUE(*lost);
+    EXPECT_LT(elapsed, 2000);
 }
 
 } // namespace

@@ -110,7 +110,8 @@ private:
     FbApi::FbRef<Firebird::ITransaction> m_transaction;
     std::vector<AttachmentUser *> m_users;
     std::optional<QSet<QString>> m_procedureNames;
-    EngineCallThread m_calls {[this] {
-        cancelInEngine();
-    }};
+    EngineCallThread m_calls {[this] { cancelInEngine(); },
+                              [this] {
+                                  abandon();
+                              }};
 };

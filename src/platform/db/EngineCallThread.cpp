@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <optional>
 
 #include <pthread.h>
 #include <signal.h>
@@ -19,6 +20,8 @@ constexpr auto busyLookFor = std::chrono::microseconds(300);
 constexpr auto eventRound = std::chrono::milliseconds(10);
 // How often a cancellation is asked again while the call it was meant for lasts.
 constexpr int cancelRepeatMilliseconds = 100;
+// How long a call may outlast its cancellation before its connection is given up.
+constexpr int giveUpAfterMilliseconds = 1000;
 // The longest the window goes without its events while its thread makes call after short call
 // (a run fetching rows the client holds and writing their lines).
 constexpr auto shortCallsRound = std::chrono::milliseconds(50);
@@ -102,8 +105,9 @@ struct EngineCallThread::Job
     std::condition_variable ended;
 };
 
-EngineCallThread::EngineCallThread(std::function<void()> cancel)
+EngineCallThread::EngineCallThread(std::function<void()> cancel, std::function<void()> giveUp)
     : m_cancel(std::move(cancel))
+    , m_giveUp(std::move(giveUp))
 { }
 
 EngineCallThread::~EngineCallThread()
@@ -162,8 +166,15 @@ void EngineCallThread::waitHandlingEvents(Job &job)
 {
     ++m_waiting;
     QDeadlineTimer nextCancel(cancelRepeatMilliseconds);
+    std::optional<QDeadlineTimer> giveUpAt;
     try {
         while (!job.waitFor(eventRound)) {
+            if (m_cancelling && !giveUpAt) {
+                giveUpAt.emplace(giveUpAfterMilliseconds);
+            } else if (m_cancelling && giveUpAt->hasExpired()) {
+                m_giveUp();
+                *giveUpAt = QDeadlineTimer(QDeadlineTimer::Forever);
+            }
             if (m_cancelling && nextCancel.hasExpired()) {
                 m_cancel();
                 nextCancel.setRemainingTime(cancelRepeatMilliseconds);

@@ -24,8 +24,9 @@
 class EngineCallThread
 {
 public:
-    // cancel ends the engine call in progress (it is called from the application's thread).
-    explicit EngineCallThread(std::function<void()> cancel);
+    // cancel ends the engine call in progress; giveUp closes the connection on this side when
+    // a call outlasts its cancellation (both are called from the application's thread).
+    EngineCallThread(std::function<void()> cancel, std::function<void()> giveUp);
     ~EngineCallThread();
     EngineCallThread(const EngineCallThread &) = delete;
     EngineCallThread &operator=(const EngineCallThread &) = delete;
@@ -35,7 +36,8 @@ public:
 
     // A cancellation asked while a call waits: asked again every so often until that call
     // ends, as one that reached the engine just before the call's request found nothing to
-    // cancel.
+    // cancel. A call that still has not ended a second later waits on a server that answers
+    // nothing, not even the cancellation: the connection is given up.
     void keepCancelling();
 
 private:
@@ -49,6 +51,7 @@ private:
     void work();
 
     std::function<void()> m_cancel;
+    std::function<void()> m_giveUp;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Job *> m_jobs;
