@@ -97,6 +97,8 @@ LicitaconWriters::reads(const LicitaconFileContext &context)
         addOptionalColumns(context, writer, read);
         if (const std::optional<NamedStatement> count = writer.countStatement())
             read.statements << count->sql;
+        if (const std::optional<NamedStatement> base = writer.baseRows())
+            read.baseRows = base->sql;
         reads.push_back(read);
     });
     return reads;

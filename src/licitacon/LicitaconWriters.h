@@ -19,13 +19,15 @@ void registerIn(LicitaconRunController &controller);
 // What a registered writer reads: the text of the statements its lines and its record count
 // come from, and the columns its lines take as optional, whose null the layout writes as an
 // empty field, by the table column they read ("TABLE.COLUMN") and by their names in the
-// statement's result. What a check of the columns the files read starts from.
+// statement's result; the text of its base rows' statement, empty without one. What a check of
+// the columns the files read starts from.
 struct WriterReads
 {
     LicitaconFile file;
     QStringList statements;
     QStringList optionalColumns;
     QStringList optionalNames;
+    QString baseRows = {};
 };
 
 // Each writer's reads, made in the context, file by file; the statements are prepared, not run.

@@ -88,27 +88,11 @@ struct CleanSample
     std::map<LicitaconFile, QSet<QString>> optionalNames;
     // The table columns the schema lets be null.
     std::set<TableColumn> nullable;
+    // The tables each file's base rows are read from, for the files that account for a base.
+    std::map<LicitaconFile, std::set<QString>> baseTables;
 };
 
 CleanSample *sample = nullptr;
-
-// Files that a null in the column still changes without a finding of theirs, not yet mended:
-// to be emptied as each is (the test fails once one is mended and still listed). A product
-// missing from an item leaves the batch's sums (LOTE), reported only by ITEM; an outcome row
-// without its item leaves the budget lines and the bids of that item, reported only by ITEM; a
-// member whose CPF matches no creditor leaves PESSOAS and the member's document in
-// MEMCOMISSAO, reported only by LICITANTE; a document without its extension is written with no
-// file name.
-const std::set<std::pair<TableColumn, QString>> notYetMended {
-        {{QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO")}, QStringLiteral("LOTE")},
-        {{QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")}, QStringLiteral("DOTACAO_LIC")},
-        {{QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")}, QStringLiteral("ITEM_PROP")},
-        {{QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")}, QStringLiteral("LOTE_PROP")},
-        {{QStringLiteral("DESFOR"), QStringLiteral("INSMF")}, QStringLiteral("MEMCOMISSAO")},
-        {{QStringLiteral("DESFOR"), QStringLiteral("INSMF")}, QStringLiteral("PESSOAS")},
-        {{QStringLiteral("KOVAL_DOCUMENTO"), QStringLiteral("TPARQDIGITAL")},
-         QStringLiteral("DOCUMENTO_CON")},
-};
 
 // The columns by which a tender or contract is the run's at all: a null there changes which
 // records the run has, not a record's lines.
@@ -181,6 +165,10 @@ void readsOf(Connection &connection, const LicitaconRun &run)
                                                  column.section(u'.', 1));
         for (const QString &name : reads.optionalNames)
             sample->optionalNames[reads.file].insert(name.toUpper());
+        if (!reads.baseRows.isEmpty()) {
+            const QStringList tables = StatementReads(reads.baseRows).tables();
+            sample->baseTables[reads.file].insert(tables.begin(), tables.end());
+        }
     }
 }
 
@@ -270,11 +258,6 @@ protected:
                     = keepsEveryRecord(sample->clean.files.at(file), written.files.at(file));
             const bool optional = emptyValueDeclared(file, nulled);
             const bool accounted = kept || optional || namesTheChange(added, file, nulled);
-            if (notYetMended.count({nulled, fileName(file)}) > 0) {
-                EXPECT_FALSE(accounted) << fileName(file).toStdString() << " is mended for "
-                                        << change.toStdString() << ": take it off the list";
-                continue;
-            }
             EXPECT_TRUE(accounted)
                     << fileName(file).toStdString()
                     << " changed in silence after: " << change.toStdString() << "; new findings: "
@@ -304,17 +287,20 @@ protected:
     }
 
     // Whether one of the findings is of the file, or names the nulled column after its record.
-    // For a register's rows deleted (no column), any new finding: the file that first needs the
-    // register names what it lacks.
+    // For a table's rows deleted (no column), a finding of the file, or of LICITACAO or CONTRATO,
+    // which name a tender or contract left out of every file.
     static bool namesTheChange(const std::set<QString> &findings, LicitaconFile file,
                                const TableColumn &nulled)
     {
-        if (nulled.second.isEmpty())
-            return !findings.empty();
         const QString ofFile = u'|' + fileName(file) + u'|';
         const QString column = QStringLiteral(", ") + nulled.second;
         return std::any_of(findings.begin(), findings.end(), [&](const QString &finding) {
-            return finding.contains(ofFile) || finding.endsWith(column);
+            if (finding.contains(ofFile))
+                return true;
+            if (!nulled.second.isEmpty())
+                return finding.endsWith(column);
+            return finding.contains(QStringLiteral("|LICITACAO|"))
+                   || finding.contains(QStringLiteral("|CONTRATO|"));
         });
     }
 
@@ -348,8 +334,8 @@ protected:
 // Tables joined that are parts of the records themselves, or the run's entity group, not
 // registers: deleting their rows deletes records (tenders, their sessions and status, items and
 // their details, winners, proposals, commissions, contracts, their amendments and items, events
-// and documents, commission members, the group's entities), which the files do not yet account
-// for against their base rows.
+// and documents, commission members, the group's entities). A file that accounts for its base
+// rows is tested with each such table it joins beyond its base.
 const std::set<QString> notRegisters {
         QStringLiteral("CADLIC_SESSAO"),
         QStringLiteral("CADPROLIC"),
@@ -460,6 +446,26 @@ TEST_F(NullColumns, ARegisterWithoutRowsIsAFindingOrChangesNothing)
                                                                                                : 0;
     }
     RecordProperty("registers", tested);
+    EXPECT_GT(tested, 0);
+}
+
+// A file that accounts for its base rows reads other tables only for what its records carry:
+// with the rows of any such table of the records' own parts deleted, the file keeps its records
+// or the run names what is missing. Registers are the test above.
+TEST_F(NullColumns, ARecordPartDeletedIsAFindingOrChangesNothing)
+{
+    int tested = 0;
+    for (const auto &[file, baseTables] : sample->baseTables) {
+        for (const QString &table : sample->statements.at(file).joinedTables) {
+            if (notRegisters.count(table) == 0 || baseTables.count(table) > 0)
+                continue;
+            SCOPED_TRACE(fileName(file).toStdString());
+            tested += checkChange(QStringLiteral("delete from %1").arg(table), {file}, {table, {}})
+                              ? 1
+                              : 0;
+        }
+    }
+    RecordProperty("parts", tested);
     EXPECT_GT(tested, 0);
 }
 

@@ -17,6 +17,9 @@ public:
     explicit ItemFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // None: a line stands for the rows of an item, as the header's count does; an item whose
+    // product is not registered is reported before the lines.
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
     std::optional<NamedStatement> countStatement() override;
     // Reports the items whose product is not registered, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;

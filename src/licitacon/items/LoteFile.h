@@ -14,7 +14,12 @@ public:
     explicit LoteFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // None: a line stands for the rows of a batch, as the header's count does; an item whose
+    // product is not registered is reported before the lines.
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
     std::optional<NamedStatement> countStatement() override;
+    // Reports the batches of items whose product is not registered, then writes the lines.
+    void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     bool accepts(const RowCursor &row) const override;
     void format(const RowCursor &row, QString &line) override;
@@ -26,6 +31,7 @@ private:
                 lote, fase, descricao, nivel, beneficio, estimado, homologado, vencedor, numLic;
     };
 
+    const LicitaconFileContext &m_context;
     const LicitaconRun &m_run;
     LicitaconAwardFindings m_findings;
     Columns m_columns {};
