@@ -382,7 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
                              .finding = "NUL01|COMISSAO|NR_COMISSAO: 9, DATA",
                              .listing = LicitaconFile::COMISSAO,
                              .tender = 50,
-                             .alsoFound = {"ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}},
+                             .alsoFound = {"NUL01|MEMCOMISSAO|FORNECEDOR: , NOME: , DATA",
+                                           "ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}},
                 // The fiscal 301 of K100/19 not registered: the line stays, of a person
                 // ("P") without a number, and the log names the person.
                 LeftOutCase {.name = "ResponsibleNotRegistered",

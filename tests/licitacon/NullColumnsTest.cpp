@@ -20,6 +20,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowCursor.h"
 
 #include <QFile>
 
@@ -88,7 +89,9 @@ struct CleanSample
     std::map<LicitaconFile, QSet<QString>> optionalNames;
     // The table columns the schema lets be null.
     std::set<TableColumn> nullable;
-    // The tables each file's base rows are read from, for the files that account for a base.
+    // The statement of each file's base rows and the tables it reads, for the files that
+    // account for a base.
+    std::map<LicitaconFile, NamedStatement> baseRows;
     std::map<LicitaconFile, std::set<QString>> baseTables;
 };
 
@@ -165,8 +168,9 @@ void readsOf(Connection &connection, const LicitaconRun &run)
                                                  column.section(u'.', 1));
         for (const QString &name : reads.optionalNames)
             sample->optionalNames[reads.file].insert(name.toUpper());
-        if (!reads.baseRows.isEmpty()) {
-            const QStringList tables = StatementReads(reads.baseRows).tables();
+        if (reads.baseRows) {
+            sample->baseRows.emplace(reads.file, *reads.baseRows);
+            const QStringList tables = StatementReads(reads.baseRows->sql).tables();
             sample->baseTables[reads.file].insert(tables.begin(), tables.end());
         }
     }
@@ -249,10 +253,7 @@ protected:
                 files << listing;
         }
         const Written written = write(connection, sample->run, files);
-        std::set<QString> added;
-        std::set_difference(written.findings.begin(), written.findings.end(),
-                            sample->clean.findings.begin(), sample->clean.findings.end(),
-                            std::inserter(added, added.end()));
+        const std::set<QString> added = newFindings(written);
         for (const LicitaconFile file : files) {
             const bool kept
                     = keepsEveryRecord(sample->clean.files.at(file), written.files.at(file));
@@ -304,6 +305,27 @@ protected:
         });
     }
 
+    // The rows the statement returns.
+    static qint64 rowsOf(Connection &connection, const NamedStatement &statement)
+    {
+        RowCursor cursor(connection, statement);
+        cursor.open();
+        qint64 rows = 0;
+        while (cursor.next())
+            ++rows;
+        return rows;
+    }
+
+    // The findings of the run that the clean run does not log.
+    static std::set<QString> newFindings(const Written &written)
+    {
+        std::set<QString> added;
+        std::set_difference(written.findings.begin(), written.findings.end(),
+                            sample->clean.findings.begin(), sample->clean.findings.end(),
+                            std::inserter(added, added.end()));
+        return added;
+    }
+
     // Every record line of the clean file is in the file, as it was.
     static bool keepsEveryRecord(const QByteArray &clean, const QByteArray &file)
     {
@@ -333,9 +355,9 @@ protected:
 
 // Tables joined that are parts of the records themselves, or the run's entity group, not
 // registers: deleting their rows deletes records (tenders, their sessions and status, items and
-// their details, winners, proposals, commissions, contracts, their amendments and items, events
-// and documents, commission members, the group's entities). A file that accounts for its base
-// rows is tested with each such table it joins beyond its base.
+// their details, winners, bidders and proposals, commissions, contracts, their amendments and
+// items, events and documents, commission members, the group's entities). A file that accounts for
+// its base rows is tested with each such table it joins beyond its base.
 const std::set<QString> notRegisters {
         QStringLiteral("CADLIC_SESSAO"),
         QStringLiteral("CADPROLIC"),
@@ -347,6 +369,7 @@ const std::set<QString> notRegisters {
         QStringLiteral("KOVAL_DOCUMENTO"),
         QStringLiteral("KOVAL_EVENTO"),
         QStringLiteral("MEMBROS"),
+        QStringLiteral("PROLICS"),
         QStringLiteral("PROLIC"),
         QStringLiteral("TABEMPREL"),
         QStringLiteral("CADLIC"),
@@ -449,20 +472,34 @@ TEST_F(NullColumns, ARegisterWithoutRowsIsAFindingOrChangesNothing)
     EXPECT_GT(tested, 0);
 }
 
-// A file that accounts for its base rows reads other tables only for what its records carry:
-// with the rows of any such table of the records' own parts deleted, the file keeps its records
-// or the run names what is missing. Registers are the test above.
-TEST_F(NullColumns, ARecordPartDeletedIsAFindingOrChangesNothing)
+// A file that accounts for its base rows reads other tables for what its records carry: with
+// the rows of any such table of the records' own parts deleted, the file still writes a record
+// for each of its base rows, or the run logs a finding of the file (or of LICITACAO or CONTRATO,
+// which name a tender or contract left out of every file). Registers are the test above.
+TEST_F(NullColumns, ARecordPartDeletedLeavesNoBaseRowUnaccounted)
 {
     int tested = 0;
     for (const auto &[file, baseTables] : sample->baseTables) {
         for (const QString &table : sample->statements.at(file).joinedTables) {
             if (notRegisters.count(table) == 0 || baseTables.count(table) > 0)
                 continue;
-            SCOPED_TRACE(fileName(file).toStdString());
-            tested += checkChange(QStringLiteral("delete from %1").arg(table), {file}, {table, {}})
-                              ? 1
-                              : 0;
+            SCOPED_TRACE(fileName(file).toStdString() + " without the rows of "
+                         + table.toStdString());
+            Connection connection(AccountingDatabase::parameters(copyOfSample()));
+            try {
+                Query(connection, QStringLiteral("delete from %1").arg(table)).execute();
+            } catch (const DatabaseError &) {
+                continue;
+            }
+            const Written written
+                    = write(connection, sample->run,
+                            {LicitaconFile::LICITACAO, LicitaconFile::CONTRATO, file});
+            const qsizetype records = written.files.at(file).count('\n') - 1;
+            const qint64 base = rowsOf(connection, sample->baseRows.at(file));
+            if (records < base)
+                EXPECT_TRUE(namesTheChange(newFindings(written), file, {table, {}}))
+                        << records << " records of " << base << " base rows";
+            ++tested;
         }
     }
     RecordProperty("parts", tested);
