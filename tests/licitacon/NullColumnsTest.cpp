@@ -496,9 +496,10 @@ TEST_F(NullColumns, ARecordPartDeletedLeavesNoBaseRowUnaccounted)
                             {LicitaconFile::LICITACAO, LicitaconFile::CONTRATO, file});
             const qsizetype records = written.files.at(file).count('\n') - 1;
             const qint64 base = rowsOf(connection, sample->baseRows.at(file));
-            if (records < base)
+            if (records < base) {
                 EXPECT_TRUE(namesTheChange(newFindings(written), file, {table, {}}))
                         << records << " records of " << base << " base rows";
+            }
             ++tested;
         }
     }
