@@ -334,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
                     return c;
                 }(),
                 // The extract (event 9) without its type: no kind of event takes it, and the
-                // file's account of its base rows names the file and holds K100/19 back.
+                // file's account of its base rows names the file and holds back every contract
+                // of its base, K100/19 and C001/19.
                 [] {
                     LeftOutCase c = contractCase(
                             "ContractEventWithoutType",
@@ -343,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                     c.files = {LicitaconFile::EVENTO_CON};
                     c.record.insert({7, "9"});
                     c.listing = LicitaconFile::EVENTO_CON;
-                    c.alsoFound = {"ENV02|CONTRATO|CONTRATO: K100/19, ENVIO"};
+                    c.alsoFound = {"ENV02|CONTRATO|CONTRATO: K100/19, ENVIO",
+                                   "ENV02|CONTRATO|CONTRATO: C001/19, ENVIO"};
                     return c;
                 }(),
                 contractCase("ContractTenderHeaderMissing",
