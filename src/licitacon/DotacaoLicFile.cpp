@@ -7,6 +7,7 @@
 #include "LicitaconSelection.h"
 #include "LicitaconSentCandidates.h"
 #include "LicitaconValues.h"
+#include "items/ItemlessOutcomes.h"
 
 #include "shell/funcoes.h"
 
@@ -49,6 +50,8 @@ NamedStatement DotacaoLicFile::statement()
 void DotacaoLicFile::writeBody(LicitaconFileBody &body)
 {
     reportItemsWithoutBudgetLine();
+    ItemlessOutcomes::report(m_context, QStringLiteral("LDT98"), QStringLiteral("DOTACAO_LIC"),
+                             QStringLiteral("a dotação do item fica fora do arquivo."));
     LicitaconFileWriter::writeBody(body);
 }
 

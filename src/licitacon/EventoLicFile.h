@@ -11,6 +11,9 @@ public:
     explicit EventoLicFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // None: its statement reads the events of the run's tenders alone, the other tables
+    // joined only where they have a row.
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

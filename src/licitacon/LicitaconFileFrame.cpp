@@ -25,6 +25,8 @@ LicitaconFileFrame::LicitaconFileFrame(const LicitaconRun &run, Connection &conn
     , m_observer(observer)
     , m_findings([this, findingLog](const ExportFinding &finding) {
         m_fileHasFindings = true;
+        if (finding.leftOutOf)
+            m_baseAccount.noteLeftOut(*finding.leftOutOf);
         findingLog(finding);
     })
     , m_documents(run.outputFolder, m_findings, [&observer] { observer.documentSaved(); })
@@ -51,7 +53,10 @@ bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
             },
             m_observer);
     LicitaconFileBody fileBody(body, info.name, m_findings);
-    StoppedStatement::runBody(m_observer, [&] { writer.writeBody(fileBody); });
+    StoppedStatement::runBody(m_observer, [&] {
+        writer.writeBody(fileBody);
+        accountForBase(writer, info.name, body.lineCount());
+    });
     m_documents.makeDurable();
     // The header is a line of the file besides the records.
     const qint64 lineCount = body.lineCount() + 1;
@@ -79,6 +84,13 @@ qint64 LicitaconFileFrame::headerCount(LicitaconFileWriter &writer, qint64 lineC
     const qint64 records = cursor.next() ? cursor.integer(0) : 0;
     cursor.close();
     return records - leftOut + 1;
+}
+
+void LicitaconFileFrame::accountForBase(LicitaconFileWriter &writer, const QString &tipo,
+                                        qint64 recordsWritten)
+{
+    if (const std::optional<NamedStatement> baseRows = writer.baseRows())
+        m_baseAccount.check(m_connection, *baseRows, tipo, recordsWritten, m_findings);
 }
 
 void LicitaconFileFrame::writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LicitaconBaseAccount.h"
 #include "LicitaconDocuments.h"
 #include "LicitaconFiles.h"
 
@@ -15,11 +16,11 @@ class LicitaconRunObserver;
 struct LicitaconRun;
 
 // The frame every LicitaCon file is written in: status row, the writer's record lines streamed
-// from its statement, the header line with the count of lines as written (or the writer's own
-// record count plus the header), the file's state,
-// the status row completed, and the stop check. The records are held on disk until their count
-// is known, and the file appears under its name only once complete, replacing the older one;
-// the documents its writer saved are on the disk before it.
+// from its statement, the account of its base rows (LicitaconBaseAccount), the header line with
+// the count of lines as written (or the writer's own record count plus the header), the file's
+// state, the status row completed, and the stop check. The records are held on disk until their
+// count is known, and the file appears under its name only once complete, replacing the older
+// one; the documents its writer saved are on the disk before it.
 // It reads the run it is given and reports to the observer; it owns neither.
 class LicitaconFileFrame
 {
@@ -46,6 +47,8 @@ private:
     // The line count the header declares: the writer's record count less the records left out
     // plus the header when it counts them, else the file's lines.
     qint64 headerCount(LicitaconFileWriter &writer, qint64 lineCount, int leftOut);
+    // The writer's base rows, held against the records written and reported.
+    void accountForBase(LicitaconFileWriter &writer, const QString &tipo, qint64 recordsWritten);
     void writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount);
     ExportFileState finishedState(bool hadRecords) const;
     void checkEnd();
@@ -57,4 +60,5 @@ private:
     ExportFindingSink m_findings;
     LicitaconDocuments m_documents;
     bool m_fileHasFindings = false;
+    LicitaconBaseAccount m_baseAccount;
 };

@@ -35,7 +35,29 @@ std::optional<ExportLeftOut> LicitaconRecordName::owner(const RowCursor &row)
     const int procLic = find(row, u"PROCLIC");
     if (procLic >= 0)
         return LicitaconSentCandidates::tenderOfProcess(row.text(procLic));
+    for (const QStringView name : {u"NR_COMISSAO", u"CODCOMISS"}) {
+        const int commission = find(row, name);
+        if (commission >= 0 && !row.isNull(commission))
+            return LicitaconSentCandidates::commission(row.integer(commission));
+    }
     return std::nullopt;
+}
+
+QList<ExportLeftOut> LicitaconRecordName::identities(const RowCursor &row)
+{
+    QList<ExportLeftOut> identities;
+    const auto present = [&row](int column) {
+        return column >= 0 && !row.isNull(column);
+    };
+    const int numLic = find(row, u"NUMLIC");
+    if (present(numLic))
+        identities << LicitaconSentCandidates::tender(row.integer(numLic));
+    const int codigo = find(row, u"CODIGO_CONTRATO");
+    if (present(codigo))
+        identities << LicitaconSentCandidates::contract(row.text(codigo).trimmed());
+    if (const std::optional<ExportLeftOut> owner = LicitaconRecordName::owner(row))
+        identities << *owner;
+    return identities;
 }
 
 // The batch and item of the tender the record is about, as ", LOTE: 1, ITEM: 2".

@@ -2,6 +2,7 @@
 
 #include "export/ExportFinding.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -17,9 +18,15 @@ class LicitaconRecordName
 {
 public:
     static QString of(const RowCursor &row);
-    // The contract or tender the row's record belongs to, by the same key columns, so that the
-    // sent marking holds it back when the record is left out; none for a person.
+    // The contract or tender the row's record belongs to, by the same key columns, or the
+    // commission it is of (NR_COMISSAO, CODCOMISS), whose tenders are then held back, so that
+    // the sent marking holds it back when the record is left out; none for a person.
     static std::optional<ExportLeftOut> owner(const RowCursor &row);
+
+    // Every way the row names what it belongs to, as findings' leftOutOf name them: a tender by
+    // key (NUMLIC) and by process code (PROCLIC), a contract by key (CODIGO_CONTRATO) and by
+    // number (NR_CONTRATO, ANO_CONTRATO), a commission (NR_COMISSAO, CODCOMISS).
+    static QList<ExportLeftOut> identities(const RowCursor &row);
 
 private:
     static QString partOfTender(const RowCursor &row);

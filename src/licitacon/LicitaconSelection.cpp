@@ -39,6 +39,13 @@ QString LicitaconSelection::contracts(const LicitaconRun &run, const QString &co
            + run.entity.filterAs(contract);
 }
 
+QString LicitaconSelection::contractBase(const LicitaconRun &run, const QString &contract)
+{
+    return QStringLiteral(" and %1.DTASSI <= :DTFIM and %2 ")
+                   .arg(contract, documentedUnsentContract(contract))
+           + run.entity.filterAs(contract);
+}
+
 QString LicitaconSelection::registeredContractor(const QString &contract)
 {
     return QStringLiteral("exists (select 1 from DESFOR dr where dr.CODIF = %1.CODIF)")

@@ -30,6 +30,10 @@ public:
     // sent, its contractor registered, of the run's entity. Starts with " and ".
     static QString contracts(const LicitaconRun &run,
                              const QString &contract = QStringLiteral("a"));
+    // The contracts of contracts() whatever their contractor: the base the contract files
+    // account for, in which a contract whose contractor is not registered is one reported.
+    // Starts with " and ".
+    static QString contractBase(const LicitaconRun &run, const QString &contract);
     // "exists" the contract's contractor in the creditor register (DESFOR).
     static QString registeredContractor(const QString &contract);
     // A contract with a documented contract event ("C"), not sent; no date, no entity.

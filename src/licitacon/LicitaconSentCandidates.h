@@ -9,7 +9,8 @@
 // Tenders (CADLIC.NUMLIC) and contracts (CONTRATOS.CODIGO) of a run, for the sent marking: what
 // it wrote to LICITACAO and CONTRATO, or what a record left out of a file belongs to. A record
 // left out may name its tender by process code and its contract by number, as the findings
-// name them, where its statement reads no key: LicitaconSentMarking::byKey() finds their keys.
+// name them, where its statement reads no key, or be a commission that tenders cite:
+// LicitaconSentMarking::byKey() finds their tenders' and contracts' keys.
 struct LicitaconSentCandidates
 {
     std::set<qint64> tenders;
@@ -18,6 +19,8 @@ struct LicitaconSentCandidates
     std::set<QString> tenderProcesses;
     // "NR_CONTRATO/ANO" as the contract files write them, trimmed.
     std::set<QString> contractNumbers;
+    // COMISSAO.CODCOMISS of commissions left out: the tenders that cite them are held back.
+    std::set<qint64> commissions;
 
     // What a finding of a record left out names, for ExportFinding::leftOutOf: a tender or a
     // contract by its key, or by the process code or number the findings name it by.
@@ -38,6 +41,11 @@ struct LicitaconSentCandidates
         return {QStringLiteral("CONTRATOS.NUMERO"), number.trimmed() + u'/' + year.trimmed()};
     }
 
+    static ExportLeftOut commission(qint64 codComiss)
+    {
+        return {QStringLiteral("COMISSAO"), QString::number(codComiss)};
+    }
+
     // Notes the tender or contract a left-out record belongs to.
     void add(const ExportLeftOut &leftOut)
     {
@@ -49,6 +57,8 @@ struct LicitaconSentCandidates
             tenderProcesses.insert(leftOut.key);
         else if (leftOut.table == u"CONTRATOS.NUMERO")
             contractNumbers.insert(leftOut.key);
+        else if (leftOut.table == u"COMISSAO")
+            commissions.insert(leftOut.key.toLongLong());
     }
 
     // These less those of others.

@@ -144,6 +144,18 @@ LicitaconSentCandidates LicitaconSentMarking::byKey(Connection &connection, cons
             keys.tenders.insert(tenders.value(0).toInt64());
         tenders.close();
     }
+    Query citing(connection, QStringLiteral("select a.NUMLIC from LICITCOMISS d inner join CADLIC "
+                                            "a on a.NUMLIC = d.NUMLIC")
+                                     + run.entity.joinAs(a)
+                                     + QStringLiteral(" where d.CODCOMISS = ?")
+                                     + run.entity.filterAs(a));
+    for (const qint64 commission : leftOut.commissions) {
+        citing.bind(0, commission);
+        citing.execute();
+        while (citing.next())
+            keys.tenders.insert(citing.value(0).toInt64());
+        citing.close();
+    }
     Query contracts(connection, QStringLiteral("select a.CODIGO from CONTRATOS a")
                                         + run.entity.joinAs(a) + QStringLiteral(" where trim(")
                                         + LicitaconLeftOutRecords::contractNumber(run, a)

@@ -30,7 +30,8 @@ public:
                                                const LicitaconSentCandidates &written);
 
     // The tenders and contracts of leftOut by their keys, those it names by process code or
-    // number among them, of the run's entity or group.
+    // number among them and the tenders that cite its commissions, of the run's entity or
+    // group.
     static LicitaconSentCandidates byKey(Connection &connection, const LicitaconRun &run,
                                          const LicitaconSentCandidates &leftOut);
 

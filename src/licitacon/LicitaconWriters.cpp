@@ -97,6 +97,7 @@ LicitaconWriters::reads(const LicitaconFileContext &context)
         addOptionalColumns(context, writer, read);
         if (const std::optional<NamedStatement> count = writer.countStatement())
             read.statements << count->sql;
+        read.baseRows = writer.baseRows();
         reads.push_back(read);
     });
     return reads;

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // Registers the writer of every LicitaCon file that has one with a run controller: one line a
@@ -19,13 +20,15 @@ void registerIn(LicitaconRunController &controller);
 // What a registered writer reads: the text of the statements its lines and its record count
 // come from, and the columns its lines take as optional, whose null the layout writes as an
 // empty field, by the table column they read ("TABLE.COLUMN") and by their names in the
-// statement's result. What a check of the columns the files read starts from.
+// statement's result; the statement of its base rows, if it has one. What a check of the
+// columns the files read starts from.
 struct WriterReads
 {
     LicitaconFile file;
     QStringList statements;
     QStringList optionalColumns;
     QStringList optionalNames;
+    std::optional<NamedStatement> baseRows = std::nullopt;
 };
 
 // Each writer's reads, made in the context, file by file; the statements are prepared, not run.

@@ -10,6 +10,7 @@ public:
     explicit MembroconsFile(const LicitaconFileContext &) { }
 
     NamedStatement statement() override { return {}; }
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
     void writeBody(LicitaconFileBody &) override { }
     void prepare(const RowCursor &) override { }
     void format(const RowCursor &, QString &) override { }

@@ -6,6 +6,7 @@
 #include "LicitaconSelection.h"
 #include "LicitaconSolutions.h"
 #include "LicitaconValues.h"
+#include "UnnumberedMemberCreditors.h"
 
 #include "shell/funcoes.h"
 
@@ -49,6 +50,14 @@ QString code(const QString &text,
 MemcomissaoFile::MemcomissaoFile(const LicitaconFileContext &context)
     : m_context(context)
 { }
+
+void MemcomissaoFile::writeBody(LicitaconFileBody &body)
+{
+    UnnumberedMemberCreditors::report(
+            m_context, QStringLiteral("MCS98"), tipo,
+            QStringLiteral("o membro é gerado sem o tipo de documento do fornecedor."));
+    LicitaconFileWriter::writeBody(body);
+}
 
 NamedStatement MemcomissaoFile::statement()
 {

@@ -6,6 +6,7 @@
 #include "LicitaconSelection.h"
 #include "LicitaconSolutions.h"
 #include "LicitaconValues.h"
+#include "UnnumberedMemberCreditors.h"
 
 #include "shell/funcoes.h"
 
@@ -111,6 +112,14 @@ QString tipoPessoa(const QString &tpDocumento)
 PessoasFile::PessoasFile(const LicitaconFileContext &context)
     : m_context(context)
 { }
+
+void PessoasFile::writeBody(LicitaconFileBody &body)
+{
+    UnnumberedMemberCreditors::report(
+            m_context, QStringLiteral("PES98"), tipo,
+            QStringLiteral("o fornecedor não é gerado como membro da comissão."));
+    LicitaconFileWriter::writeBody(body);
+}
 
 NamedStatement PessoasFile::statement()
 {

@@ -13,6 +13,11 @@ public:
     explicit PessoasFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // None: its records are creditors of the register, each source's own rows; a member
+    // without a creditor is reported before the lines.
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // Reports the members whose creditor lacks their CPF, then writes the lines.
+    void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

@@ -25,6 +25,7 @@ public:
     const LicitaconRun *selectionRun = nullptr;
 
     NamedStatement statement() override;
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
 
     // Registers for LICITACAO a writer of the tenders a run selects, each noted as written, and
     // for CONTRATO the same of the contracts.

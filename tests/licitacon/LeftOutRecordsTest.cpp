@@ -218,7 +218,8 @@ LeftOutCase productCase(const char *name, const std::vector<LicitaconFile> &file
                    .files = files,
                    .record = {{1, "50"}, {2, "2019"}},
                    .written = written,
-                   .finding = "LIT98|ITEM|LICITAÇÃO: 000050/19, ITEM: 2"};
+                   .finding = "LIT98|ITEM|LICITAÇÃO: 000050/19, ITEM: 2",
+                   .alsoFound = {"LLO98|LOTE|LICITAÇÃO: 000050/19, ITEM: 2"}};
     c.record.insert(record.begin(), record.end());
     return c;
 }
@@ -332,6 +333,21 @@ INSTANTIATE_TEST_SUITE_P(
                     c.alsoFound = {"ENV02|CONTRATO|CONTRATO: K100/19, ENVIO"};
                     return c;
                 }(),
+                // The extract (event 9) without its type: no kind of event takes it, and the
+                // file's account of its base rows names the file and holds back every contract
+                // of its base, K100/19 and C001/19.
+                [] {
+                    LeftOutCase c = contractCase(
+                            "ContractEventWithoutType",
+                            "UPDATE KOVAL_EVENTO SET TIPO_EVENTO = NULL WHERE CODEVENTO = 3009",
+                            "BAS01|EVENTO_CON|ARQUIVO: EVENTO_CON, REGISTROS");
+                    c.files = {LicitaconFile::EVENTO_CON};
+                    c.record.insert({7, "9"});
+                    c.listing = LicitaconFile::EVENTO_CON;
+                    c.alsoFound = {"ENV02|CONTRATO|CONTRATO: K100/19, ENVIO",
+                                   "ENV02|CONTRATO|CONTRATO: C001/19, ENVIO"};
+                    return c;
+                }(),
                 contractCase("ContractTenderHeaderMissing",
                              "UPDATE CONTRATOS SET NUMLIC = 999 WHERE CODIGO = 'K100/19'",
                              "CON97|CONTRATO|CONTRATO: 100/2019, NUMLIC"),
@@ -357,6 +373,19 @@ INSTANTIATE_TEST_SUITE_P(
                                {{7, ""}, {9, ""}, {10, ""}}),
                 winnerlessCase("ItemsWithoutWinnerRow", LicitaconFile::ITEM,
                                {{18, ""}, {19, ""}, {20, ""}, {21, ""}, {25, ""}, {26, ""}}),
+                // Commission 9 of tender 50 without its appointment date: it leaves COMISSAO
+                // and MEMCOMISSAO, and the tender that cites it is not marked as sent.
+                LeftOutCase {.name = "CommissionWithoutDate",
+                             .fixture = "licitacon_tenders.sql",
+                             .damage = "UPDATE COMISSAO SET DATA = NULL WHERE CODCOMISS = 9",
+                             .files = {LicitaconFile::COMISSAO, LicitaconFile::MEMCOMISSAO},
+                             .record = {{1, "9"}},
+                             .leftOut = true,
+                             .finding = "NUL01|COMISSAO|NR_COMISSAO: 9, DATA",
+                             .listing = LicitaconFile::COMISSAO,
+                             .tender = 50,
+                             .alsoFound = {"NUL01|MEMCOMISSAO|FORNECEDOR: , NOME: , DATA",
+                                           "ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}},
                 // The fiscal 301 of K100/19 not registered: the line stays, of a person
                 // ("P") without a number, and the log names the person.
                 LeftOutCase {.name = "ResponsibleNotRegistered",

@@ -278,6 +278,7 @@ public:
         return {QStringLiteral("select NOME from TABEMPRESA where EMPRESA = :EMPRESA"),
                 {{QStringLiteral("EMPRESA"), m_entity}}};
     }
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
     void prepare(const RowCursor &) override { }
     void format(const RowCursor &row, QString &line) override
     {

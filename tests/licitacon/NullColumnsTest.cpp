@@ -20,6 +20,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowCursor.h"
 
 #include <QFile>
 
@@ -88,27 +89,13 @@ struct CleanSample
     std::map<LicitaconFile, QSet<QString>> optionalNames;
     // The table columns the schema lets be null.
     std::set<TableColumn> nullable;
+    // The statement of each file's base rows and the tables it reads, for the files that
+    // account for a base.
+    std::map<LicitaconFile, NamedStatement> baseRows;
+    std::map<LicitaconFile, std::set<QString>> baseTables;
 };
 
 CleanSample *sample = nullptr;
-
-// Files that a null in the column still changes without a finding of theirs, not yet mended:
-// to be emptied as each is (the test fails once one is mended and still listed). A product
-// missing from an item leaves the batch's sums (LOTE), reported only by ITEM; an outcome row
-// without its item leaves the budget lines and the bids of that item, reported only by ITEM; a
-// member whose CPF matches no creditor leaves PESSOAS and the member's document in
-// MEMCOMISSAO, reported only by LICITANTE; a document without its extension is written with no
-// file name.
-const std::set<std::pair<TableColumn, QString>> notYetMended {
-        {{QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO")}, QStringLiteral("LOTE")},
-        {{QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")}, QStringLiteral("DOTACAO_LIC")},
-        {{QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")}, QStringLiteral("ITEM_PROP")},
-        {{QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEM")}, QStringLiteral("LOTE_PROP")},
-        {{QStringLiteral("DESFOR"), QStringLiteral("INSMF")}, QStringLiteral("MEMCOMISSAO")},
-        {{QStringLiteral("DESFOR"), QStringLiteral("INSMF")}, QStringLiteral("PESSOAS")},
-        {{QStringLiteral("KOVAL_DOCUMENTO"), QStringLiteral("TPARQDIGITAL")},
-         QStringLiteral("DOCUMENTO_CON")},
-};
 
 // The columns by which a tender or contract is the run's at all: a null there changes which
 // records the run has, not a record's lines.
@@ -181,6 +168,11 @@ void readsOf(Connection &connection, const LicitaconRun &run)
                                                  column.section(u'.', 1));
         for (const QString &name : reads.optionalNames)
             sample->optionalNames[reads.file].insert(name.toUpper());
+        if (reads.baseRows) {
+            sample->baseRows.emplace(reads.file, *reads.baseRows);
+            const QStringList tables = StatementReads(reads.baseRows->sql).tables();
+            sample->baseTables[reads.file].insert(tables.begin(), tables.end());
+        }
     }
 }
 
@@ -261,20 +253,12 @@ protected:
                 files << listing;
         }
         const Written written = write(connection, sample->run, files);
-        std::set<QString> added;
-        std::set_difference(written.findings.begin(), written.findings.end(),
-                            sample->clean.findings.begin(), sample->clean.findings.end(),
-                            std::inserter(added, added.end()));
+        const std::set<QString> added = newFindings(written);
         for (const LicitaconFile file : files) {
             const bool kept
                     = keepsEveryRecord(sample->clean.files.at(file), written.files.at(file));
             const bool optional = emptyValueDeclared(file, nulled);
             const bool accounted = kept || optional || namesTheChange(added, file, nulled);
-            if (notYetMended.count({nulled, fileName(file)}) > 0) {
-                EXPECT_FALSE(accounted) << fileName(file).toStdString() << " is mended for "
-                                        << change.toStdString() << ": take it off the list";
-                continue;
-            }
             EXPECT_TRUE(accounted)
                     << fileName(file).toStdString()
                     << " changed in silence after: " << change.toStdString() << "; new findings: "
@@ -304,18 +288,42 @@ protected:
     }
 
     // Whether one of the findings is of the file, or names the nulled column after its record.
-    // For a register's rows deleted (no column), any new finding: the file that first needs the
-    // register names what it lacks.
+    // For a table's rows deleted (no column), a finding of the file, or of LICITACAO or CONTRATO,
+    // which name a tender or contract left out of every file.
     static bool namesTheChange(const std::set<QString> &findings, LicitaconFile file,
                                const TableColumn &nulled)
     {
-        if (nulled.second.isEmpty())
-            return !findings.empty();
         const QString ofFile = u'|' + fileName(file) + u'|';
         const QString column = QStringLiteral(", ") + nulled.second;
         return std::any_of(findings.begin(), findings.end(), [&](const QString &finding) {
-            return finding.contains(ofFile) || finding.endsWith(column);
+            if (finding.contains(ofFile))
+                return true;
+            if (!nulled.second.isEmpty())
+                return finding.endsWith(column);
+            return finding.contains(QStringLiteral("|LICITACAO|"))
+                   || finding.contains(QStringLiteral("|CONTRATO|"));
         });
+    }
+
+    // The rows the statement returns.
+    static qint64 rowsOf(Connection &connection, const NamedStatement &statement)
+    {
+        RowCursor cursor(connection, statement);
+        cursor.open();
+        qint64 rows = 0;
+        while (cursor.next())
+            ++rows;
+        return rows;
+    }
+
+    // The findings of the run that the clean run does not log.
+    static std::set<QString> newFindings(const Written &written)
+    {
+        std::set<QString> added;
+        std::set_difference(written.findings.begin(), written.findings.end(),
+                            sample->clean.findings.begin(), sample->clean.findings.end(),
+                            std::inserter(added, added.end()));
+        return added;
     }
 
     // Every record line of the clean file is in the file, as it was.
@@ -347,9 +355,9 @@ protected:
 
 // Tables joined that are parts of the records themselves, or the run's entity group, not
 // registers: deleting their rows deletes records (tenders, their sessions and status, items and
-// their details, winners, proposals, commissions, contracts, their amendments and items, events
-// and documents, commission members, the group's entities), which the files do not yet account
-// for against their base rows.
+// their details, winners, bidders and proposals, commissions, contracts, their amendments and
+// items, events and documents, commission members, the group's entities). A file that accounts for
+// its base rows is tested with each such table it joins beyond its base.
 const std::set<QString> notRegisters {
         QStringLiteral("CADLIC_SESSAO"),
         QStringLiteral("CADPROLIC"),
@@ -361,6 +369,7 @@ const std::set<QString> notRegisters {
         QStringLiteral("KOVAL_DOCUMENTO"),
         QStringLiteral("KOVAL_EVENTO"),
         QStringLiteral("MEMBROS"),
+        QStringLiteral("PROLICS"),
         QStringLiteral("PROLIC"),
         QStringLiteral("TABEMPREL"),
         QStringLiteral("CADLIC"),
@@ -460,6 +469,41 @@ TEST_F(NullColumns, ARegisterWithoutRowsIsAFindingOrChangesNothing)
                                                                                                : 0;
     }
     RecordProperty("registers", tested);
+    EXPECT_GT(tested, 0);
+}
+
+// A file that accounts for its base rows reads other tables for what its records carry: with
+// the rows of any such table of the records' own parts deleted, the file still writes a record
+// for each of its base rows, or the run logs a finding of the file (or of LICITACAO or CONTRATO,
+// which name a tender or contract left out of every file). Registers are the test above.
+TEST_F(NullColumns, ARecordPartDeletedLeavesNoBaseRowUnaccounted)
+{
+    int tested = 0;
+    for (const auto &[file, baseTables] : sample->baseTables) {
+        for (const QString &table : sample->statements.at(file).joinedTables) {
+            if (notRegisters.count(table) == 0 || baseTables.count(table) > 0)
+                continue;
+            SCOPED_TRACE(fileName(file).toStdString() + " without the rows of "
+                         + table.toStdString());
+            Connection connection(AccountingDatabase::parameters(copyOfSample()));
+            try {
+                Query(connection, QStringLiteral("delete from %1").arg(table)).execute();
+            } catch (const DatabaseError &) {
+                continue;
+            }
+            const Written written
+                    = write(connection, sample->run,
+                            {LicitaconFile::LICITACAO, LicitaconFile::CONTRATO, file});
+            const qsizetype records = written.files.at(file).count('\n') - 1;
+            const qint64 base = rowsOf(connection, sample->baseRows.at(file));
+            if (records < base) {
+                EXPECT_TRUE(namesTheChange(newFindings(written), file, {table, {}}))
+                        << records << " records of " << base << " base rows";
+            }
+            ++tested;
+        }
+    }
+    RecordProperty("parts", tested);
     EXPECT_GT(tested, 0);
 }
 

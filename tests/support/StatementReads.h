@@ -19,6 +19,8 @@ public:
     QStringList tablesOf(const QString &alias) const { return m_tables.values(alias); }
     // "ALIAS.COLUMN" of every reference, upper case.
     const QSet<QString> &references() const { return m_references; }
+    // Every table the statement names, upper case.
+    QStringList tables() const { return m_tables.values(); }
     // The tables named by a JOIN clause.
     const QSet<QString> &joinedTables() const { return m_joined; }
     // The output names of the select-list items that hold the reference "ALIAS.COLUMN".

@@ -16,6 +16,9 @@ public:
     explicit AlteracaoFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // None: a line stands for an amendment as its events and terms tell it, which no count of
+    // base rows follows; an event tied to no amendment is reported before the lines.
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
     // Logs the amendment events tied to no additive term nor apostille, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;

@@ -84,6 +84,20 @@ NamedStatement ContratoFile::statement()
     return statement;
 }
 
+std::optional<NamedStatement> ContratoFile::baseRows()
+{
+    const LicitaconRun &run = m_context.run;
+    NamedStatement statement {QStringLiteral("select a.CODIGO as CODIGO_CONTRATO, ")
+                                      + ContractSql::contractColumns(run, QStringLiteral("a"))
+                                      + QStringLiteral("a.DTASSI from CONTRATOS a")
+                                      + run.entity.joinAs(QStringLiteral("a"))
+                                      + QStringLiteral(" where 1 = 1")
+                                      + LicitaconSelection::contractBase(run, QStringLiteral("a")),
+                              {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 void ContratoFile::prepare(const RowCursor &cursor)
 {
     m_key.prepare(cursor);

@@ -66,6 +66,27 @@ NamedStatement DocumentoConFile::statement()
     return statement;
 }
 
+std::optional<NamedStatement> DocumentoConFile::baseRows()
+{
+    const LicitaconRun &run = m_context.run;
+    const QString eventCode = ContractSql::eventCode(QStringLiteral("a"));
+    NamedStatement statement {
+            QStringLiteral("select distinct e.CODIGO as CODIGO_CONTRATO, ")
+                    + ContractSql::contractColumns(run, QStringLiteral("e"))
+                    + QStringLiteral("case when ") + eventCode
+                    + QStringLiteral(" <> '' then cast(a.SQ_EVENTO as varchar(10)) else '' end, ")
+                    + eventCode + QStringLiteral(", ")
+                    + ContractSql::documentCode(QStringLiteral("a"))
+                    + QStringLiteral(" from KOVAL_EVENTO a inner join CONTRATOS e on e.CODIGO = "
+                                     "a.CONTRATO")
+                    + run.entity.joinAs(QStringLiteral("e")) + QStringLiteral(" where ")
+                    + upToTheEnd + QStringLiteral(" and a.TIPO_EVENTO <> 'CON' and a.TIPO = 'C'")
+                    + LicitaconSelection::contractBase(run, QStringLiteral("e")),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 void DocumentoConFile::writeBody(LicitaconFileBody &body)
 {
     const LicitaconRun &run = m_context.run;
@@ -104,10 +125,12 @@ void DocumentoConFile::prepare(const RowCursor &cursor)
     const auto column = [&cursor](QStringView name) {
         return cursor.column(name);
     };
-    // A document without a file leaves the file name empty.
+    // A document without a file, or without its extension, leaves the file name empty; one
+    // with contents but no extension is named by the documents' finding.
     const auto optional = [&cursor](QStringView name) {
         return cursor.optionalColumn(name);
     };
+    optional(u"TPARQDIGITAL");
     m_columns = {column(u"ARQDIGITAL"), column(u"SQ_EVENTO"), column(u"CD_TIPO_EVENTO"),
                  column(u"CD_TIPO_DOCUMENTO"), optional(u"NOME_ARQUIVO_DOCUMENTO")};
 }
@@ -118,8 +141,9 @@ void DocumentoConFile::format(const RowCursor &row, QString &line)
     const QByteArray content = row.value(c.documento).toBytes();
     const QString documentCode = row.text(c.codigoDocumento);
     QString name = LicitaconDocuments::cleanName(row.text(c.nome));
+    const bool named = !Delphi::Trim(row.text(c.nome)).isEmpty();
     if (!skipped(content, row.text(c.codigoEvento), documentCode)
-        && !Delphi::Trim(row.text(c.nome)).isEmpty())
+        && (named || LicitaconDocuments::hasContent(content)))
         name = m_context.documents.save(QStringLiteral("DOCUMENTO_CON"), m_key.id(row),
                                         row.text(c.nome), content);
     LicitaconLine fields(line);

@@ -40,6 +40,21 @@ NamedStatement DotacaoConFile::statement()
     return statement;
 }
 
+std::optional<NamedStatement> DotacaoConFile::baseRows()
+{
+    const LicitaconRun &run = m_context.run;
+    NamedStatement statement {
+            QStringLiteral("select a.CODIGO as CODIGO_CONTRATO, ")
+                    + ContractSql::contractColumns(run, QStringLiteral("a"))
+                    + QStringLiteral("a.TIPO_CONTRATO from CONTRATOS a")
+                    + run.entity.joinAs(QStringLiteral("a"))
+                    + QStringLiteral(" where coalesce(a.TIPO_CONTRATO, 'P') = 'P'")
+                    + LicitaconSelection::contractBase(run, QStringLiteral("a")),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 void DotacaoConFile::prepare(const RowCursor &cursor)
 {
     m_key.prepare(cursor);

@@ -13,6 +13,9 @@ public:
     explicit DotacaoConFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // The run's contracts that generate expense, each written with its budget lines or none,
+    // whatever the contract's tender.
+    std::optional<NamedStatement> baseRows() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

@@ -17,6 +17,9 @@ public:
     explicit EventoConFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // The dated events of the run's contracts as their lines tell them apart, whatever the
+    // contract's tender and amendment.
+    std::optional<NamedStatement> baseRows() override;
     // Logs the events left out for want of a date or of the amendment they are tied to, then
     // writes the lines.
     void writeBody(LicitaconFileBody &body) override;

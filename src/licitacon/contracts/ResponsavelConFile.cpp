@@ -52,6 +52,21 @@ NamedStatement ResponsavelConFile::statement()
     return statement;
 }
 
+std::optional<NamedStatement> ResponsavelConFile::baseRows()
+{
+    const LicitaconRun &run = m_context.run;
+    NamedStatement statement {
+            QStringLiteral("select distinct a.CODIGO as CODIGO_CONTRATO, ")
+                    + ContractSql::contractColumns(run, QStringLiteral("a"))
+                    + QStringLiteral("c.TIPO, c.CODIF from CONTRATOS_RESPONSAVEL c inner join "
+                                     "CONTRATOS a on a.CODIGO = c.NUMERO")
+                    + run.entity.joinAs(QStringLiteral("a")) + QStringLiteral(" where 1 = 1")
+                    + LicitaconSelection::contractBase(run, QStringLiteral("a")),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 void ResponsavelConFile::prepare(const RowCursor &cursor)
 {
     m_key.prepare(cursor);

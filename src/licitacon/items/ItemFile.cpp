@@ -2,12 +2,11 @@
 
 #include "LicitaconAwardRules.h"
 #include "LicitaconTenderItems.h"
+#include "UnregisteredProducts.h"
 
-#include "licitacon/LicitaconLeftOutRecords.h"
 #include "licitacon/LicitaconLine.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconSelection.h"
-#include "licitacon/LicitaconSentCandidates.h"
 #include "licitacon/LicitaconValues.h"
 
 #include "platform/db/RowCursor.h"
@@ -85,33 +84,10 @@ void ItemFile::writeBody(LicitaconFileBody &body)
 // unit and kind of budget; the log names it so that those gaps are not silent.
 void ItemFile::reportUnregisteredProducts()
 {
-    LicitaconLeftOutRecords::report(
-            m_context,
-            QStringLiteral("select L.PROCLIC, I.ITEM, I.CADPRO, L.NUMLIC from CADPROLIC I "
-                           "inner join "
-                           "CADLIC L on L.NUMLIC = I.NUMLIC")
-                    + m_run.entity.joinAs(QStringLiteral("L"))
-                    + QStringLiteral(
-                            " inner join CADLICITACAO Z on "
-                            "Z.NUMLIC = L.NUMLIC where not exists (select 1 from CADEST P where "
-                            "P.CADPRO = I.CADPRO) and exists (select 1 from CADPROLIC_DETALHE IDX "
-                            "where IDX.NUMLIC = I.NUMLIC and IDX.ITEM_CADPROLIC = I.ITEM)")
-                    + LicitaconSelection::tenders(m_run, QStringLiteral("L"), QStringLiteral("Z"))
-                    + QStringLiteral(" order by 1, 2"),
-            [](const RowCursor &row) {
-                return ExportFinding {
-                        QStringLiteral("LIT98"),
-                        QStringLiteral("ITEM"),
-                        QStringLiteral("LICITAÇÃO: %1, ITEM: %2")
-                                .arg(row.text(0), row.text(1).trimmed()),
-                        QStringLiteral("O produto %1 do item não está cadastrado: o item é "
-                                       "gerado sem descrição, unidade e tipo.")
-                                .arg(row.text(2).trimmed()),
-                        QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > "
-                                       "04.04.FASES DA LICITAÇÃO > 04.04.14.ITENS O PRODUTO "
-                                       "CADASTRADO DO ITEM."),
-                        LicitaconSentCandidates::tender(row.integer(3))};
-            });
+    UnregisteredProducts::report(m_context,
+                                 {QStringLiteral("LIT98"), QStringLiteral("ITEM"),
+                                  QStringLiteral("o item é gerado sem descrição, unidade e tipo.")},
+                                 UnregisteredProducts::Tenders::All);
 }
 
 NamedStatement ItemFile::statement()

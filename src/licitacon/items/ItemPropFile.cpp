@@ -1,5 +1,6 @@
 #include "ItemPropFile.h"
 
+#include "ItemlessOutcomes.h"
 #include "LicitaconBidFields.h"
 #include "LicitaconTenderItems.h"
 
@@ -62,9 +63,17 @@ QString branch(const LicitaconRun &run, Branch branch)
 } // namespace
 
 ItemPropFile::ItemPropFile(const LicitaconFileContext &context)
-    : m_run(context.run)
+    : m_context(context)
+    , m_run(context.run)
     , m_key(context.findings, QStringLiteral("ITEM_PROP"))
 { }
+
+void ItemPropFile::writeBody(LicitaconFileBody &body)
+{
+    ItemlessOutcomes::report(m_context, QStringLiteral("LIP98"), QStringLiteral("ITEM_PROP"),
+                             QStringLiteral("as propostas do item ficam fora do arquivo."));
+    LicitaconFileWriter::writeBody(body);
+}
 
 NamedStatement ItemPropFile::statement()
 {

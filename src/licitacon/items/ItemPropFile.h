@@ -14,6 +14,11 @@ public:
     explicit ItemPropFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // None: a line stands for a bidder's bids on an item; outcomes without an item are
+    // reported before the lines.
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // Reports the outcomes of items judged by item that name no item, then writes the lines.
+    void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 
@@ -24,6 +29,7 @@ private:
                 total, bdi, encargos;
     };
 
+    const LicitaconFileContext &m_context;
     const LicitaconRun &m_run;
     LicitaconBidderKey m_key;
     Columns m_columns {};

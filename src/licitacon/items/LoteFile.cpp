@@ -2,6 +2,7 @@
 
 #include "LicitaconAwardRules.h"
 #include "LicitaconTenderItems.h"
+#include "UnregisteredProducts.h"
 
 #include "licitacon/LicitaconLine.h"
 #include "licitacon/LicitaconRun.h"
@@ -34,10 +35,22 @@ QString branch(const LicitaconRun &run, Items::Branch branch)
 } // namespace
 
 LoteFile::LoteFile(const LicitaconFileContext &context)
-    : m_run(context.run)
+    : m_context(context)
+    , m_run(context.run)
     , m_findings(context.findings, {QStringLiteral("LOTE"), QStringLiteral("LLO04"),
                                     QStringLiteral("LLO10"), QStringLiteral("LLO99")})
 { }
+
+// The batch of an item judged by item is described by the item's product: one whose product
+// is missing from the register is written without description, and the log names it.
+void LoteFile::writeBody(LicitaconFileBody &body)
+{
+    UnregisteredProducts::report(m_context,
+                                 {QStringLiteral("LLO98"), QStringLiteral("LOTE"),
+                                  QStringLiteral("o lote do item é gerado sem descrição.")},
+                                 UnregisteredProducts::Tenders::JudgedByItem);
+    LicitaconFileWriter::writeBody(body);
+}
 
 NamedStatement LoteFile::statement()
 {

@@ -16,6 +16,11 @@ public:
 
     NamedStatement statement() override;
     std::optional<qint64> countedRecords() const override { return m_batches.count(); }
+    // None: a line stands for the rows of a batch, as the header's count does; an item whose
+    // product is not registered is reported before the lines.
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // Reports the batches of items whose product is not registered, then writes the lines.
+    void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;
     bool accepts(const RowCursor &row) const override;
     void format(const RowCursor &row, QString &line) override;
@@ -27,6 +32,7 @@ private:
                 lote, fase, descricao, nivel, beneficio, estimado, homologado, vencedor, numLic;
     };
 
+    const LicitaconFileContext &m_context;
     const LicitaconRun &m_run;
     LicitaconAwardFindings m_findings;
     Columns m_columns {};

@@ -1,5 +1,6 @@
 #include "LotePropFile.h"
 
+#include "ItemlessOutcomes.h"
 #include "LicitaconBidFields.h"
 #include "LicitaconTenderItems.h"
 
@@ -41,9 +42,17 @@ QString branch(const LicitaconRun &run, Branch branch)
 } // namespace
 
 LotePropFile::LotePropFile(const LicitaconFileContext &context)
-    : m_run(context.run)
+    : m_context(context)
+    , m_run(context.run)
     , m_key(context.findings, QStringLiteral("LOTE_PROP"))
 { }
+
+void LotePropFile::writeBody(LicitaconFileBody &body)
+{
+    ItemlessOutcomes::report(m_context, QStringLiteral("LLP98"), QStringLiteral("LOTE_PROP"),
+                             QStringLiteral("as propostas do item ficam fora do arquivo."));
+    LicitaconFileWriter::writeBody(body);
+}
 
 NamedStatement LotePropFile::statement()
 {

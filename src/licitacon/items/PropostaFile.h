@@ -13,6 +13,9 @@ public:
     explicit PropostaFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
+    // None: a line stands for a bidder's bids on every item of a tender, which no count of
+    // base rows follows.
+    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 
