@@ -73,6 +73,8 @@ protected:
         dm->Conexao.open();
         screen = std::make_unique<TFrmNumContabil>();
         screen->show();
+        // By entity, which shows the entity's box.
+        child<QComboBox>("cbSeqPadPor")->setCurrentIndex(0);
         before = journal();
     }
 
