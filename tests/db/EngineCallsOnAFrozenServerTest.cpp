@@ -32,12 +32,12 @@ const QString password = QStringLiteral("probe");
 class FrozenServer
 {
 public:
-    explicit FrozenServer(PrivateFirebirdServer &server)
+    explicit FrozenServer(PrivateFirebirdServer &server, int milliseconds = frozenMilliseconds)
         : m_server(server)
     {
         m_server.freeze();
-        m_thaw = std::thread([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(frozenMilliseconds));
+        m_thaw = std::thread([this, milliseconds] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
             m_server.thaw();
         });
     }
@@ -195,18 +195,21 @@ TEST_F(EngineCallsOnAFrozenServerTest, EveryEngineCallKeepsTheEventLoopRunning)
 // seconds as a lost connection, long before the server would answer again.
 TEST_F(EngineCallsOnAFrozenServerTest, ACancellationTheServerDoesNotAnswerGivesTheConnectionUp)
 {
-    server.freeze();
     QTimer::singleShot(200, [this] { connection.cancelOperation(); });
     QElapsedTimer took;
-    took.start();
     std::optional<bool> lost;
-    try {
-        Query(connection, QStringLiteral("UPDATE T SET ID = ID + 1")).execute();
-    } catch (const DatabaseError &error) {
-        lost = error.isConnectionLost();
+    qint64 elapsed = 0;
+    {
+        // The server answers again after six seconds: a connection not given up waits that long.
+        const FrozenServer frozen(server, 6000);
+        took.start();
+        try {
+            Query(connection, QStringLiteral("UPDATE T SET ID = ID + 1")).execute();
+        } catch (const DatabaseError &error) {
+            lost = error.isConnectionLost();
+        }
+        elapsed = took.elapsed();
     }
-    const qint64 elapsed = took.elapsed();
-    server.thaw();
     ASSERT_TRUE(lost.has_value()) << "the statement ended as if the server had answered";
     EXPECT_TRUE(*lost);
     EXPECT_LT(elapsed, 2000);
