@@ -14,9 +14,11 @@ PadBaseRows PadBaseRows::records(const QString &source, const QList<NamedStateme
     return base;
 }
 
-PadBaseRows PadBaseRows::sums(const QString &source)
+PadBaseRows PadBaseRows::sums(const QString &source, const PadSourceTotals &totals)
 {
-    return {Kind::Sums, source};
+    PadBaseRows base(Kind::Sums, source);
+    base.m_totals = totals;
+    return base;
 }
 
 PadBaseRows PadBaseRows::registerRows(const QString &source)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PadSourceTotals.h"
+
 #include "platform/db/NamedStatement.h"
 
 #include <QList>
@@ -30,7 +32,8 @@ public:
     // belong to no entity, which every run reports, as the writer read them for their findings.
     static PadBaseRows records(const QString &source, const QList<NamedStatement> &counts,
                                qint64 rowsOfNoEntity = 0);
-    static PadBaseRows sums(const QString &source);
+    // totals: the source's totals for the run, which the amounts the file wrote must carry.
+    static PadBaseRows sums(const QString &source, const PadSourceTotals &totals = {});
     static PadBaseRows registerRows(const QString &source);
     static PadBaseRows fixedText();
 
@@ -38,6 +41,7 @@ public:
     const QString &source() const { return m_source; }
     const QList<NamedStatement> &counts() const { return m_counts; }
     qint64 rowsOfNoEntity() const { return m_rowsOfNoEntity; }
+    const PadSourceTotals &totals() const { return m_totals; }
 
     // The statement that counts the rows of a SELECT ("SELECT COUNT(*) FROM (select)").
     static QString countOf(const QString &select);
@@ -49,4 +53,5 @@ private:
     QString m_source;
     QList<NamedStatement> m_counts;
     qint64 m_rowsOfNoEntity = 0;
+    PadSourceTotals m_totals;
 };

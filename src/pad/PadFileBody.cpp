@@ -13,9 +13,11 @@ PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QSt
                          PadFindingSink findings)
     : ExportFileBody(
             connection,
-            [&file, path](QStringView line) {
+            [this, &file, path](QStringView line) {
                 if (!file.writeLine(line))
                     throw padWriteError(path, file.errorString());
+                if (m_lineTap)
+                    m_lineTap(line);
             },
             observer)
     , m_observer(observer)

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class AnsiTextWriter;
 class PadRowFormat;
 class PadRunObserver;
@@ -29,6 +31,9 @@ public:
     // the file's records.
     void writeRows(Connection &connection, const NamedStatement &statement, PadRowFormat &format);
 
+    // Hands every line written, after it is written, to tap as well (the frame's totals).
+    void tapLines(LineSink tap) { m_lineTap = std::move(tap); }
+
     // The rows left out for a null, over every statement of the file.
     int leftOutRows() const { return m_leftOut.count; }
 
@@ -36,4 +41,5 @@ private:
     PadRunObserver &m_observer;
     QString m_otherLine;
     PadLeftOutRows m_leftOut;
+    LineSink m_lineTap;
 };

@@ -3,9 +3,11 @@
 #include "PadBaseRowCheck.h"
 #include "PadFileBody.h"
 #include "PadFileItems.h"
+#include "PadLineTotals.h"
 #include "PadRun.h"
 #include "PadRunObserver.h"
 #include "PadRunStopped.h"
+#include "PadTotalsCheck.h"
 #include "PadWriteError.h"
 
 #include "export/ExportFileStatus.h"
@@ -43,14 +45,17 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
     if (!file.writeLine(CabecalhoPAD(m_run, writer.header())))
         throw padWriteError(path, file.errorString());
     PadFileBody body(m_connection, file, path, m_observer, findingType(item.fileName), m_findings);
+    PadLineTotals lineTotals(writer.amountLayout());
+    body.tapLines([&lineTotals](QStringView line) { lineTotals.add(line); });
     StoppedStatement::runBody(m_observer, [&] { writer.writeBody(body); });
     checkEnd();
     m_observer.stepTotalProgress();
     if (writer.cutShort())
         return finishCutShort(row);
     bool unaccounted = false;
-    StoppedStatement::runBody(m_observer,
-                              [&] { unaccounted = !accountsForBaseRows(item, writer, body); });
+    StoppedStatement::runBody(m_observer, [&] {
+        unaccounted = !accountsForBaseRows(item, writer, body, lineTotals);
+    });
     checkEnd();
     if (!file.write(FinalizadorPAD(body.lineCount())) || !file.close())
         throw padWriteError(path, file.errorString());
@@ -78,7 +83,7 @@ PadFileState PadFileFrame::stateOf(const PadFileWriter &writer, const PadFileBod
 // A file of records writes one line per record: its lines and the rows left out, by the frame
 // for a null or by the writer, are its source's rows. A difference is a finding.
 bool PadFileFrame::accountsForBaseRows(const PadItemFile &item, PadFileWriter &writer,
-                                       const PadFileBody &body)
+                                       const PadFileBody &body, const PadLineTotals &lineTotals)
 {
     const PadBaseRows base = writer.baseRows();
     m_observer.baseRowsDeclared(base);
@@ -87,7 +92,23 @@ bool PadFileFrame::accountsForBaseRows(const PadItemFile &item, PadFileWriter &w
             = check.check(base, {body.lineCount(), body.leftOutRows() + writer.rowsLeftOut()});
     if (finding && m_findings)
         m_findings(*finding);
-    return !finding;
+    return !finding && carriesTotals(item, base, lineTotals);
+}
+
+// A file of sums carries its source's totals: each key whose amounts differ is a finding.
+bool PadFileFrame::carriesTotals(const PadItemFile &item, const PadBaseRows &base,
+                                 const PadLineTotals &lineTotals)
+{
+    if (base.kind() != PadBaseRows::Kind::Sums || base.totals().isEmpty())
+        return true;
+    const QList<PadFinding> findings
+            = PadTotalsCheck(m_connection, findingType(item.fileName), base.source())
+                      .check(base.totals(), lineTotals);
+    if (m_findings) {
+        for (const PadFinding &finding : findings)
+            m_findings(finding);
+    }
+    return findings.isEmpty();
 }
 
 // The file is left unclosed, so that its temporary file goes away with the writer and an older

@@ -7,6 +7,7 @@
 
 class Connection;
 class PadFileBody;
+class PadLineTotals;
 class PadRunObserver;
 struct PadItemFile;
 struct PadRun;
@@ -42,7 +43,9 @@ public:
 
 private:
     bool accountsForBaseRows(const PadItemFile &item, PadFileWriter &writer,
-                             const PadFileBody &body);
+                             const PadFileBody &body, const PadLineTotals &lineTotals);
+    bool carriesTotals(const PadItemFile &item, const PadBaseRows &base,
+                       const PadLineTotals &lineTotals);
     static PadFileState stateOf(const PadFileWriter &writer, const PadFileBody &body,
                                 bool unaccounted);
     bool finishCutShort(int row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PadAmountLayout.h"
 #include "PadBaseRows.h"
 #include "PadFileState.h"
 #include "PadRowFormat.h"
@@ -32,6 +33,9 @@ public:
     // What the file's lines stand for; a file of records counts its source's rows for the run,
     // which the frame compares with the records written and left out.
     virtual PadBaseRows baseRows() = 0;
+    // Where a file of sums' lines carry their key and amounts, totalled as they are written and
+    // compared with the totals baseRows() declares; none for other files.
+    virtual PadAmountLayout amountLayout() const { return {}; }
     // The source's rows the writer left out and reported itself; the rows the frame leaves out
     // for a null are counted by the frame.
     virtual qint64 rowsLeftOut() const { return 0; }

@@ -7,11 +7,7 @@
 #include "pad/PadFileFrame.h"
 #include "pad/PadFileItems.h"
 
-#include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
-
-#include <QDir>
-#include <QFile>
+#include <QRegularExpression>
 
 #include <map>
 #include <memory>
@@ -19,16 +15,46 @@
 
 namespace {
 
-// What a December run of the sample's entity 1 wrote: each file's bytes, the findings logged
-// ("SEQ|TIPO|ID|ERRO"), the statements each file read and what each declared of its base rows.
-struct BaseRun
+using BaseRun = SamplePadRun::RunOutcome;
+
+// The source of a totals statement ("SELECT key, totals FROM TABLE A ... WHERE ... GROUP BY
+// ..."), told from its text: its table, its alias and the rows it reads for the run.
+struct SourceRows
 {
-    bool refused = false;
-    std::map<QString, QByteArray> files;
-    QSet<QString> findings;
-    QMap<QString, QStringList> statements;
-    QMap<QString, PadBaseRows::Kind> kinds;
-    QMap<QString, QStringList> counts;
+    QString table;
+    QString alias;
+    // From the statement's FROM to its GROUP BY.
+    QString fromWhere;
+    QString sql;
+
+    static SourceRows of(const QString &totalsSql)
+    {
+        const qsizetype from = totalsSql.indexOf(QStringLiteral(" FROM "));
+        const qsizetype group = totalsSql.lastIndexOf(QStringLiteral(" GROUP BY "));
+        const QStringList words = totalsSql.mid(from + 6).split(u' ', Qt::SkipEmptyParts).mid(0, 2);
+        return {words.value(0), words.value(1), totalsSql.mid(from, group - from), totalsSql};
+    }
+
+    // The columns of the table that the statement's totals and key are made of.
+    QStringList damageableColumns() const
+    {
+        const StatementReads reads(sql);
+        QStringList columns;
+        for (const QString &reference : reads.references()) {
+            if (reference.section(u'.', 0, 0) == alias && !reads.itemNamesOf(reference).isEmpty())
+                columns << reference.section(u'.', 1);
+        }
+        columns.sort();
+        return columns;
+    }
+
+    // Sets the column to null on the first of the run's source rows that has it.
+    QString nullOnOneRow(const QString &column) const
+    {
+        return QStringLiteral("UPDATE %1 SET %2 = NULL WHERE RDB$DB_KEY = (SELECT FIRST 1 "
+                              "%3.RDB$DB_KEY%4 AND %3.%2 IS NOT NULL ORDER BY %3.RDB$DB_KEY)")
+                .arg(table, column, alias, fromWhere);
+    }
 };
 
 // Every PAD file declares what its lines stand for; a file of records counts the rows of its
@@ -46,40 +72,9 @@ protected:
         QList<PadItem> items;
         for (const PadItemInfo &info : PadFileItems::all())
             items << info.item;
-        baseline = runAlone(items, {});
+        baseline = sample->runAfter(QString(), items);
     }
     static void TearDownTestSuite() { sample.reset(); }
-
-    static std::optional<BaseRun> runAlone(const QList<PadItem> &items, const QString &damage)
-    {
-        Connection &connection = sample->connection();
-        connection.startTransaction();
-        if (!damage.isEmpty()) {
-            try {
-                Query(connection, damage).execute();
-            } catch (const DatabaseError &) {
-                connection.rollback();
-                return std::nullopt;
-            }
-        }
-        RecordingPadObserver observer;
-        const QString folder = sample->runDecemberOf(items, observer);
-        if (connection.inTransaction())
-            connection.rollback();
-        BaseRun result;
-        result.refused = folder.isEmpty();
-        result.statements = observer.statements;
-        result.kinds = observer.baseKinds;
-        result.counts = observer.baseCounts;
-        for (const QString &finding : sample->findingTexts())
-            result.findings.insert(finding);
-        for (const QString &name : QDir(folder).entryList(QDir::Files)) {
-            QFile file(folder + name);
-            if (file.open(QIODevice::ReadOnly))
-                result.files[name] = file.readAll();
-        }
-        return result;
-    }
 
     static PadItem itemWriting(const QString &fileName)
     {
@@ -115,25 +110,28 @@ TEST_F(BaseRowsRunTest, EveryFileDeclaresWhatItsLinesStandFor)
     for (const QString &fileName : PadFileItems::fileNames()) {
         SCOPED_TRACE(fileName.toStdString());
         ASSERT_TRUE(baseline->files.count(fileName) > 0) << "the December run did not write it";
-        ASSERT_TRUE(baseline->kinds.contains(fileName));
-        if (baseline->kinds.value(fileName) == PadBaseRows::Kind::Records) {
-            EXPECT_FALSE(baseline->counts.value(fileName).isEmpty());
+        ASSERT_TRUE(baseline->baseKinds.contains(fileName));
+        if (baseline->baseKinds.value(fileName) == PadBaseRows::Kind::Records) {
+            EXPECT_FALSE(baseline->baseCounts.value(fileName).isEmpty());
         }
     }
     // The files of records the run writes every month.
     for (const char *records : {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt", "DECRETO.txt"}) {
-        EXPECT_EQ(baseline->kinds.value(QString::fromLatin1(records)), PadBaseRows::Kind::Records)
+        EXPECT_EQ(baseline->baseKinds.value(QString::fromLatin1(records)),
+                  PadBaseRows::Kind::Records)
                 << records;
     }
 }
 
-// On the clean sample every file of records accounts for each row of its source.
-TEST_F(BaseRowsRunTest, TheCleanSampleAccountsForEveryBaseRow)
+// On the clean sample every file of records accounts for each row of its source, and every
+// file of sums carries its source's totals.
+TEST_F(BaseRowsRunTest, TheCleanSampleAccountsForEveryBaseRowAndTotal)
 {
     ASSERT_TRUE(baseline && !baseline->refused);
     QStringList unaccounted;
     for (const QString &finding : baseline->findings) {
-        if (finding.startsWith(QStringLiteral("BASE_01|")))
+        if (finding.startsWith(QStringLiteral("BASE_01|"))
+            || finding.startsWith(QStringLiteral("TOT_01|")))
             unaccounted << finding;
     }
     EXPECT_TRUE(unaccounted.isEmpty()) << unaccounted.join(u'\n').toStdString();
@@ -143,7 +141,7 @@ TEST_F(BaseRowsRunTest, ATableAFileOfRecordsJoinsEmptiedKeepsItsRecordsOrIsAFind
 {
     ASSERT_TRUE(baseline && !baseline->refused);
     std::map<QString, QSet<QString>> joinsByFile;
-    for (auto file = baseline->kinds.cbegin(); file != baseline->kinds.cend(); ++file) {
+    for (auto file = baseline->baseKinds.cbegin(); file != baseline->baseKinds.cend(); ++file) {
         if (file.value() != PadBaseRows::Kind::Records)
             continue;
         for (const QString &sql : baseline->statements.value(file.key()))
@@ -154,8 +152,8 @@ TEST_F(BaseRowsRunTest, ATableAFileOfRecordsJoinsEmptiedKeepsItsRecordsOrIsAFind
     int damaged = 0;
     for (const auto &[fileName, tables] : joinsByFile) {
         for (const QString &table : tables) {
-            const std::optional<BaseRun> run
-                    = runAlone({itemWriting(fileName)}, QStringLiteral("DELETE FROM ") + table);
+            const std::optional<BaseRun> run = sample->runAfter(
+                    QStringLiteral("DELETE FROM ") + table, {itemWriting(fileName)});
             if (!run || run->refused)
                 continue;
             ++damaged;
@@ -171,6 +169,42 @@ TEST_F(BaseRowsRunTest, ATableAFileOfRecordsJoinsEmptiedKeepsItsRecordsOrIsAFind
         }
     }
     EXPECT_GT(damaged, 0);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
+// Every file of sums that declares its source's totals, taken from the run: each column the
+// totals statement adds up or keys by is set to null on one of the run's source rows (in a
+// transaction then rolled back), and the file written again alone. The file must be as it was
+// or the run must log a finding of it; and the totals check must have told a difference on
+// some damage of each file.
+TEST_F(BaseRowsRunTest, ANullOnOneSourceRowOfAFileOfSumsLeavesItAsItWasOrIsAFinding)
+{
+    ASSERT_TRUE(baseline && !baseline->refused);
+    ASSERT_TRUE(baseline->baseTotals.contains(QStringLiteral("TCE_4111.txt")));
+    QStringList failures;
+    for (auto file = baseline->baseTotals.cbegin(); file != baseline->baseTotals.cend(); ++file) {
+        const QString &fileName = file.key();
+        ASSERT_EQ(baseline->baseKinds.value(fileName), PadBaseRows::Kind::Sums)
+                << fileName.toStdString();
+        const SourceRows source = SourceRows::of(file.value().sql);
+        int totalsFindings = 0;
+        for (const QString &column : source.damageableColumns()) {
+            const std::optional<BaseRun> run = sample->runAfter(
+                    {source.nullOnOneRow(column), file.value().params}, {itemWriting(fileName)});
+            if (!run || run->refused)
+                continue;
+            const QStringList found = newFindings(*run, fileName);
+            totalsFindings
+                    += int(found.filter(QRegularExpression(QStringLiteral("^TOT_01\\|"))).size());
+            const auto written = run->files.find(fileName);
+            if (written != run->files.end() && written->second == baseline->files.at(fileName))
+                continue;
+            if (found.isEmpty())
+                failures << fileName + u'|' + source.table + u'.' + column
+                                    + QStringLiteral(": file changed without a finding");
+        }
+        EXPECT_GT(totalsFindings, 0) << fileName.toStdString();
+    }
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 }
 

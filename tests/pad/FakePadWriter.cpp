@@ -27,6 +27,6 @@ void FakePadWriter::format(const PadRow &row, QString &line)
 PadBaseRows FakePadWriter::baseRows()
 {
     if (m_baseCount.isEmpty())
-        return PadBaseRows::sums(QStringLiteral("TESTE"));
+        return PadBaseRows::sums(QStringLiteral("TESTE"), m_totals);
     return PadBaseRows::records(QStringLiteral("TESTE"), {{m_baseCount, {}}});
 }

@@ -15,6 +15,13 @@ public:
     // The file's lines are records of a source whose rows the statement counts; without it the
     // file is not checked against a source.
     void setBaseCount(const QString &countSql) { m_baseCount = countSql; }
+    // The file's lines are sums of a source whose totals are given, carried by the lines as
+    // the layout says.
+    void setTotals(const PadSourceTotals &totals, const PadAmountLayout &layout)
+    {
+        m_totals = totals;
+        m_layout = layout;
+    }
 
     // 20,000 rows of about 14 characters: more than a chunk of the text writer.
     static QString manyRowsSql();
@@ -24,6 +31,7 @@ public:
     PadHeader header() const override { return m_header; }
     NamedStatement statement() override { return {m_sql, {}}; }
     PadBaseRows baseRows() override;
+    PadAmountLayout amountLayout() const override { return m_layout; }
     void prepare(const PadRow &) override { }
     void format(const PadRow &row, QString &line) override;
 
@@ -31,4 +39,6 @@ private:
     QString m_sql;
     PadHeader m_header;
     QString m_baseCount;
+    PadSourceTotals m_totals;
+    PadAmountLayout m_layout;
 };

@@ -7,11 +7,8 @@
 #include "export/EntityGroup.h"
 #include "pad/PadFileItems.h"
 
-#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <iostream>
@@ -27,16 +24,7 @@ namespace {
 // told or leaves the file as it was is printed, so that the list only shrinks.
 const QSet<QString> outsideByDefinition = {QStringLiteral("TCE_4111|CONDIA_TCE.SEQ_SAGRES")};
 
-// What a December run of the sample's entity 1 wrote: each file's bytes, the findings logged and
-// the statements each file read its lines from.
-struct RunResult
-{
-    bool refused = false;
-    std::map<QString, QByteArray> files;
-    QSet<QString> findings;
-    QMap<QString, QStringList> statements;
-    QMap<QString, QStringList> optional;
-};
+using RunResult = SamplePadRun::RunOutcome;
 
 // A column of a table, or a whole register, that some files read, and the names under which
 // those files may report it.
@@ -66,7 +54,7 @@ protected:
     {
         sample = std::make_unique<SamplePadRun>(
                 SampleScale {.months = 12, .entities = 2, .rowsPerMonth = 1, .tenders = 0});
-        baseline = runAlone(allItems(), {});
+        baseline = sample->runAfter(QString(), allItems());
         nullable = nullableColumns();
         tables = baseTables();
     }
@@ -90,40 +78,6 @@ protected:
             }
         }
         return items;
-    }
-
-    // The run of the items after damage (one statement) on the clean year, which is then
-    // rolled back. Empty files when the damage could not be made (a constraint refuses it).
-    static std::optional<RunResult> runAlone(const QList<PadItem> &items, const QString &damage)
-    {
-        Connection &connection = sample->connection();
-        connection.startTransaction();
-        if (!damage.isEmpty()) {
-            try {
-                Query(connection, damage).execute();
-            } catch (const DatabaseError &) {
-                connection.rollback();
-                return std::nullopt;
-            }
-        }
-        RecordingPadObserver observer;
-        const QString folder = sample->runDecemberOf(items, observer);
-        if (connection.inTransaction())
-            connection.rollback();
-        RunResult result;
-        result.refused = folder.isEmpty();
-        result.statements = observer.statements;
-        result.optional = observer.optionalColumns;
-        for (const QString &finding : sample->findingTexts())
-            result.findings.insert(finding);
-        if (!result.refused) {
-            for (const QString &name : QDir(folder).entryList(QDir::Files)) {
-                QFile file(folder + name);
-                if (file.open(QIODevice::ReadOnly))
-                    result.files[name] = file.readAll();
-            }
-        }
-        return result;
     }
 
     // "TABLE.COLUMN" of every column of a table that the schema lets be null.
@@ -254,7 +208,7 @@ protected:
         const QList<std::pair<QString, bool>> items = damage.items.value(file);
         if (items.isEmpty())
             return false;
-        const QStringList optional = baseline->optional.value(file);
+        const QStringList optional = baseline->optionalColumns.value(file);
         for (const auto &[name, defaulted] : items) {
             if (!defaulted && !optional.contains(name, Qt::CaseInsensitive))
                 return false;
@@ -344,7 +298,7 @@ TEST_F(NullColumnRunTest, EveryNullColumnAFileReadsLeavesTheFileAsItWasOrIsAFind
         const QString table = column.section(u'.', 0, 0);
         const QString update
                 = QStringLiteral("UPDATE %1 SET %2 = NULL").arg(table, column.section(u'.', 1));
-        const std::optional<RunResult> run = runAlone(itemsWriting(damage.files), update);
+        const std::optional<RunResult> run = sample->runAfter(update, itemsWriting(damage.files));
         if (run)
             failures << untold(column, damage, *run, false);
     }
@@ -358,8 +312,8 @@ TEST_F(NullColumnRunTest, EveryJoinedRegisterEmptiedLeavesTheFileAsItWasOrIsAFin
     ASSERT_TRUE(registers.count(QStringLiteral("DESFOR")) > 0);
     QStringList failures;
     for (const auto &[table, damage] : registers) {
-        const std::optional<RunResult> run
-                = runAlone(itemsWriting(damage.files), QStringLiteral("DELETE FROM ") + table);
+        const std::optional<RunResult> run = sample->runAfter(
+                QStringLiteral("DELETE FROM ") + table, itemsWriting(damage.files));
         if (run)
             failures << untold(table, damage, *run, true);
     }
@@ -423,7 +377,7 @@ TEST_P(ExpenditureLeftOutTest, EveryRowLeftOutIsAFindingAndTheLinesAddUp)
     const QList<PadItem> items = {PadItem::EMPENHO, PadItem::LIQUIDAC, PadItem::PAGAMENT};
     QString damage = QString::fromLatin1(leftOut.damage);
     damage.replace(QStringLiteral("%1"), picked.at(0)).replace(QStringLiteral("%2"), picked.at(1));
-    const std::optional<RunResult> run = runAlone(items, damage);
+    const std::optional<RunResult> run = sample->runAfter(damage, items);
     ASSERT_TRUE(run && !run->refused);
     const QStringList files = {"EMPENHO.txt", "LIQUIDAC.txt", "PAGAMENT.txt"};
     for (int file = 0; file < files.size(); ++file) {

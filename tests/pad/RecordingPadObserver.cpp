@@ -33,6 +33,8 @@ void RecordingPadObserver::baseRowsDeclared(const PadBaseRows &base)
     baseKinds.insert(file, base.kind());
     for (const NamedStatement &count : base.counts())
         baseCounts[file].append(count.sql);
+    if (!base.totals().isEmpty())
+        baseTotals.insert(file, base.totals().statement);
 }
 
 void RecordingPadObserver::optionalColumnsRead(const QStringList &names)

@@ -43,6 +43,8 @@ public:
     // count its base rows, by file name.
     QMap<QString, PadBaseRows::Kind> baseKinds;
     QMap<QString, QStringList> baseCounts;
+    // The statement of the source's totals that a file of sums declared, by file name.
+    QMap<QString, NamedStatement> baseTotals;
 
     QStringList fileNames() const;
 

@@ -16,6 +16,11 @@
 #include "shell/AccountingDatabase.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -113,6 +118,43 @@ QString SamplePadRun::runDecemberOfEveryFile(RecordingPadObserver &observer,
     return run(
             settings, observer,
             [this](PadRunController &controller) { registerEveryWriter(controller); }, restate);
+}
+
+std::optional<SamplePadRun::RunOutcome> SamplePadRun::runAfter(const NamedStatement &damage,
+                                                               const QList<PadItem> &items)
+{
+    m_connection->startTransaction();
+    if (!damage.sql.isEmpty()) {
+        try {
+            const PositionalStatement statement = damage.positional();
+            Query query(*m_connection, statement.sql);
+            query.bindAll(statement.values);
+            query.execute();
+        } catch (const DatabaseError &) {
+            m_connection->rollback();
+            return std::nullopt;
+        }
+    }
+    RecordingPadObserver observer;
+    const QString folder = runDecemberOf(items, observer);
+    if (m_connection->inTransaction())
+        m_connection->rollback();
+    RunOutcome outcome {.refused = folder.isEmpty(),
+                        .files = {},
+                        .findings = QSet<QString>(m_findingTexts.cbegin(), m_findingTexts.cend()),
+                        .statements = observer.statements,
+                        .optionalColumns = observer.optionalColumns,
+                        .baseKinds = observer.baseKinds,
+                        .baseCounts = observer.baseCounts,
+                        .baseTotals = observer.baseTotals};
+    if (outcome.refused)
+        return outcome;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + name);
+        if (file.open(QIODevice::ReadOnly))
+            outcome.files[name] = file.readAll();
+    }
+    return outcome;
 }
 
 QString SamplePadRun::runDecemberOf(const QList<PadItem> &items, RecordingPadObserver &observer)

@@ -9,10 +9,16 @@
 
 #include "platform/db/Connection.h"
 
+#include <QByteArray>
+#include <QMap>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 class PadRunController;
 class RecordingPadObserver;
@@ -48,6 +54,30 @@ public:
     // checked; its output folder, empty when the settings did not validate (the validation's
     // messages are then in the observer's errors).
     QString runDecemberOf(const QList<PadItem> &items, RecordingPadObserver &observer);
+    // What a December run of entity 1 wrote: each file's bytes (none when the settings did not
+    // validate), the findings logged ("SEQ|TIPO|ID|ERRO"), and what the observer heard of each
+    // file: the statements its lines were read from, the optional columns they read, what its
+    // writer declared of its base rows and the statements that count them.
+    struct RunOutcome
+    {
+        bool refused = false;
+        std::map<QString, QByteArray> files;
+        QSet<QString> findings;
+        QMap<QString, QStringList> statements;
+        QMap<QString, QStringList> optionalColumns;
+        QMap<QString, PadBaseRows::Kind> baseKinds;
+        QMap<QString, QStringList> baseCounts;
+        QMap<QString, NamedStatement> baseTotals;
+    };
+    // The December run of the items after damage (one statement, none when empty) on the clean
+    // year, which is then rolled back; none when the damage could not be made (a constraint
+    // refuses it).
+    std::optional<RunOutcome> runAfter(const NamedStatement &damage, const QList<PadItem> &items);
+    std::optional<RunOutcome> runAfter(const QString &damage, const QList<PadItem> &items)
+    {
+        return runAfter(NamedStatement {damage, {}}, items);
+    }
+
     // "SEQ|ID" of each finding the last run logged.
     const QStringList &findings() const { return m_findings; }
     // "SEQ|TIPO|ID|ERRO" of each finding the last run logged.

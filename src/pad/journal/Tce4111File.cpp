@@ -1,6 +1,7 @@
 #include "Tce4111File.h"
 
 #include "JournalLineGaps.h"
+#include "JournalSourceTotals.h"
 #include "JournalStatement.h"
 
 #include "pad/PadFileBody.h"
@@ -22,6 +23,16 @@ Tce4111File::Tce4111File(const PadRun &run, PadFindingSink findings)
 NamedStatement Tce4111File::statement()
 {
     return JournalStatement::of(m_run);
+}
+
+PadBaseRows Tce4111File::baseRows()
+{
+    return PadBaseRows::sums(QStringLiteral("CONDIA_TCE"), JournalSourceTotals::of(m_run));
+}
+
+PadAmountLayout Tce4111File::amountLayout() const
+{
+    return JournalSourceTotals::layout();
 }
 
 PadFileState Tce4111File::finishedState() const

@@ -15,8 +15,10 @@ struct PadRun;
 class Tce4111File final : public PadFileWriter
 {
 public:
-    // Sums of the journal lines per account, control number, document and side.
-    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("CONDIA_TCE")); }
+    // Sums of the journal lines per account, control number, document and side, carrying the
+    // journal's totals per account.
+    PadBaseRows baseRows() override;
+    PadAmountLayout amountLayout() const override;
     explicit Tce4111File(const PadRun &run, PadFindingSink findings = {});
 
     PadHeader header() const override { return PadHeader::WithRemittance; }

@@ -1,6 +1,7 @@
 #include "TrialBalanceFile.h"
 
 #include "AccountLevel.h"
+#include "TrialBalanceSourceTotals.h"
 
 #include "pad/PadFileBody.h"
 #include "pad/PadRegisterGaps.h"
@@ -30,11 +31,23 @@ QString surplusIndicator(const QString &isf)
 
 TrialBalanceFile::TrialBalanceFile(const PadRun &run, const TrialBalanceKind &kind,
                                    Connection &connection, PadFindingSink findings)
-    : m_kind(kind)
+    : m_run(run)
+    , m_kind(kind)
     , m_connection(connection)
     , m_findings(std::move(findings))
     , m_statements(run, kind)
 { }
+
+PadBaseRows TrialBalanceFile::baseRows()
+{
+    return PadBaseRows::sums(QStringLiteral("CONDIA_TCE"),
+                             TrialBalanceSourceTotals::of(m_run, m_kind));
+}
+
+PadAmountLayout TrialBalanceFile::amountLayout() const
+{
+    return TrialBalanceSourceTotals::layout();
+}
 
 NamedStatement TrialBalanceFile::statement()
 {

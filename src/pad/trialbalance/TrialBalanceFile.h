@@ -23,8 +23,10 @@ struct PadRun;
 class TrialBalanceFile final : public PadFileWriter
 {
 public:
-    // Sums of the journal lines per account.
-    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("CONDIA_TCE")); }
+    // Sums of the journal lines per account, the analytic lines carrying the journal's totals
+    // per account.
+    PadBaseRows baseRows() override;
+    PadAmountLayout amountLayout() const override;
     TrialBalanceFile(const PadRun &run, const TrialBalanceKind &kind, Connection &connection,
                      PadFindingSink findings = {});
 
@@ -52,6 +54,7 @@ private:
     void reportSyntheticAccountsWithLines(const QString &file);
     TrialBalanceAmounts amountsOf(const PadRow &row, const QString &balco) const;
 
+    const PadRun &m_run;
     const TrialBalanceKind &m_kind;
     Connection &m_connection;
     PadFindingSink m_findings;
