@@ -24,7 +24,8 @@ public:
                  PadFindingSink findings = {});
 
     // Writes the writer's file into the run's output folder; true when a statement of the
-    // writer returned rows. A file that left a row out for a null ends Incorrect. The file appears
+    // writer returned rows. A file that left a row out for a null, or whose amounts do not carry
+    // its source's totals, ends Incorrect. The file appears
     // under its name only once complete: a writer cut short leaves none (an older file stays) and
     // its row Failed. Raises InOutError naming the file and the reason when it cannot be written,
     // and PadRunStopped after the file when a stop was requested, or at once, the file discarded,
