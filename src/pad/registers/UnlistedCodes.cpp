@@ -100,8 +100,6 @@ NamedStatement UnlistedCodes::reasons(const QStringList &code) const
     return statement;
 }
 
-// Only the few codes the file does not list are looked up for their reason: the reasons read
-// whole registers and allocation tables, of every entity.
 NamedStatement UnlistedCodes::usedCodes() const
 {
     // A null code is EMPENHO's or BAL_DESP's own finding, and the register's only where it
@@ -159,6 +157,8 @@ bool UnlistedCodes::report(Connection &connection, const QSet<QString> &listed,
     return any;
 }
 
+// Only the few codes the file does not list are looked up for their reason: the reasons read
+// whole registers and allocation tables, of every entity.
 UnlistedCodes::Reason UnlistedCodes::reasonOf(Connection &connection, const QStringList &code) const
 {
     RowCursor cursor(connection, reasons(code));
