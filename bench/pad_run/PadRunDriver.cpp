@@ -3,6 +3,7 @@
 #include "BenchDatabase.h"
 #include "ConfirmingMessageSink.h"
 #include "ConsolePadObserver.h"
+#include "IsqlFloor.h"
 #include "PeakMemory.h"
 #include "RunInterruption.h"
 #include "StatementFloor.h"
@@ -284,5 +285,26 @@ void PadRunDriver::printFloors(const PadRun &run, Floors floors) const
         std::printf("%-16s %10.4f %10.4f %7.2f %10.4f %10.4f %7.2f\n", qPrintable(fileName),
                     seconds.wall, floor.wall, seconds.wall / floor.wall, seconds.cpu, floor.cpu,
                     seconds.cpu / floor.cpu);
+    }
+    if (floors == Floors::Print && m_options.isql)
+        printIsqlFloors(run);
+}
+
+// The writer's CPU against isql-fb's for the same statements.
+void PadRunDriver::printIsqlFloors(const PadRun &run) const
+{
+    std::printf("%-16s %10s %10s %7s\n", "file", "CPU s", "isql CPU", "ratio");
+    for (const WriterStatements &writer : writerStatements(run)) {
+        const QString fileName = writer.fileName.isEmpty()
+                                         ? PadFileItems::file(writer.item).fileName
+                                         : writer.fileName;
+        const RunClock::Seconds seconds = m_observer.secondsOf(fileName);
+        if (!run.isChecked(writer.item) || seconds.wall <= 0 || m_interruption.arrived())
+            continue;
+        const Connection &connection = writer.database ? *writer.database : dm->Conexao;
+        const double isqlCpu = IsqlFloor(connection.parameters()).cpuSeconds(writer.statements);
+        std::printf("%-16s %10.4f %10.4f %7.2f\n", qPrintable(fileName), seconds.cpu, isqlCpu,
+                    isqlCpu > 0 ? seconds.cpu / isqlCpu : 0.0);
+        std::fflush(stdout);
     }
 }

@@ -54,6 +54,7 @@ private:
     static std::vector<WriterStatements> writerStatements(const PadRun &run);
     static WriterStatements bvmovAntStatements(const PadRun &run);
     void printFloors(const PadRun &run, Floors floors) const;
+    void printIsqlFloors(const PadRun &run) const;
 
     PadRunOptions m_options;
     BenchDatabase m_database;

@@ -49,9 +49,13 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
             QStringLiteral("peak-per-file"),
             QStringLiteral("Run each file alone and then all of them, each in a process of its "
                            "own, and print each run's peak memory."));
+    const QCommandLineOption isql(
+            QStringLiteral("isql"),
+            QStringLiteral("Also time isql-fb running each file's statements (CPU, least of 3) "
+                           "and print the writer's CPU over it."));
     const auto files = option("files", "Comma-separated items (EMPENHO,...) or all.", "list");
     parser.addOptions({folder, database, server, month, entity, group, output, previous,
-                       previousFiles, importBrubAnt, loadPrevious, peakPerFile, files});
+                       previousFiles, importBrubAnt, loadPrevious, peakPerFile, isql, files});
     parser.process(arguments);
 
     PadRunOptions options;
@@ -66,6 +70,7 @@ std::optional<PadRunOptions> PadRunOptions::parse(const QStringList &arguments)
     options.importBrubAnt = parser.isSet(importBrubAnt);
     options.loadPrevious = parser.isSet(loadPrevious);
     options.peakPerFile = parser.isSet(peakPerFile);
+    options.isql = parser.isSet(isql);
     QStringList missing;
     if (options.programFolder.isEmpty() == options.databaseFile.isEmpty())
         missing.append(QStringLiteral("--folder ou --database (uma delas)"));

@@ -36,6 +36,8 @@ struct PadRunOptions
     // Instead of one run, one run per file item and then the whole run, each in a process of
     // its own, printing each run's peak memory (PeakPerFile).
     bool peakPerFile = false;
+    // After the floors, the same statements run through isql-fb (IsqlFloor).
+    bool isql = false;
 
     // Reads the application's arguments; prints the usage and returns nothing when they do not
     // make a run.

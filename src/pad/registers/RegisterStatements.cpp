@@ -3,6 +3,8 @@
 #include "pad/PadEntityType.h"
 #include "pad/PadRun.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString year = QStringLiteral("CAST(:ANO AS VARCHAR(4)) AS ANO, ");
@@ -46,19 +48,30 @@ const QString unusedElements = QStringLiteral(
         "AS CATEC,   A.NOME, A.TIPO_CAT, CAST(:ANO AS VARCHAR(4)) AS ANO FROM TABCATEC A "
         "WHERE A.VALIDO = 'S' AND NOT EXISTS (SELECT 1 FROM DESPES B WHERE B.CATEC = A.CATEC) ");
 
+// Joins the rows of A (TABORGAO or TABUNIDADE) that an allocation of any entity names by the
+// code columns: the allocations' distinct codes are read in one pass, as DESDIS has no index on
+// them, instead of once for each register row.
+QString allocated(const QStringList &columns)
+{
+    QStringList matches;
+    for (const QString &column : columns)
+        matches << QStringLiteral("D.%1 = A.%1").arg(column);
+    return QStringLiteral("INNER JOIN (SELECT DISTINCT B.") + columns.join(QStringLiteral(", B."))
+           + QStringLiteral(" FROM DESDIS B) D ON ") + matches.join(QStringLiteral(" AND ")) + u' ';
+}
+
 } // namespace
 
 NamedStatement RegisterStatements::orgao(const PadRun &run, Connection &connection)
 {
     QString sql = QStringLiteral(" SELECT DISTINCT ") + year
-                  + QStringLiteral("A.ORGAO, A.NOME FROM TABORGAO A WHERE A.PODER < 90 ");
+                  + QStringLiteral("A.ORGAO, A.NOME FROM TABORGAO A ");
+    if (listsOnlyAllocated(run))
+        sql += allocated({QStringLiteral("PODER"), QStringLiteral("ORGAO")});
+    sql += QStringLiteral("WHERE A.PODER < 90 ");
     if (PadEntityType::lookUp(connection, run.entity).tipo == u"1") {
         sql += QStringLiteral(" AND EXISTS (SELECT ORGAO FROM TABUNIDADE WHERE TABUNIDADE.ORGAO "
                               "= A.ORGAO AND TABUNIDADE.CODTCE <> '02') ");
-    }
-    if (listsOnlyAllocated(run)) {
-        sql += QStringLiteral(" AND EXISTS (SELECT B.ORGAO FROM DESDIS B WHERE B.PODER = A.PODER "
-                              "AND B.ORGAO = A.ORGAO) ");
     }
     return withYear(sql + QStringLiteral(" ORDER BY A.PODER, A.ORGAO"), run);
 }
@@ -70,13 +83,11 @@ NamedStatement RegisterStatements::uniorcam(const PadRun &run, Connection &conne
             = PadEntityType::lookUp(connection, run.entity, PadEntityType::Fallback::OtherTypes);
     QString sql = QStringLiteral(" SELECT DISTINCT ") + year
                   + QStringLiteral("A.ORGAO, A.UNIDADE, A.NOME, A.CODTCE, "
-                                   "CAST(:CGC AS VARCHAR(18)) AS CGC  FROM TABUNIDADE A  "
-                                   "WHERE A.PODER < 90 ")
-                  + unitTypeCondition(type.tipo);
-    if (listsOnlyAllocated(run)) {
-        sql += QStringLiteral(" AND EXISTS (SELECT B.ORGAO FROM DESDIS B WHERE B.PODER = A.PODER "
-                              "AND B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE) ");
-    }
+                                   "CAST(:CGC AS VARCHAR(18)) AS CGC  FROM TABUNIDADE A ");
+    if (listsOnlyAllocated(run))
+        sql += allocated(
+                {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")});
+    sql += QStringLiteral(" WHERE A.PODER < 90 ") + unitTypeCondition(type.tipo);
     NamedStatement statement
             = withYear(sql + QStringLiteral(" ORDER BY A.PODER, A.ORGAO, A.UNIDADE"), run);
     statement.setParam(QStringLiteral("CGC"), Value(type.cgc));

@@ -73,7 +73,9 @@ QString UnlistedCodes::allocations() const
            + m_run.entity.filterAs(QStringLiteral("B"));
 }
 
-QString UnlistedCodes::reasons() const
+// The reasons for the used code bound as :K1, :K2...: what is missing (MISSING) and whether that
+// is an empty column (GAP "V").
+NamedStatement UnlistedCodes::reasons(const QStringList &code) const
 {
     QString missing = QStringLiteral("CASE ");
     QString gap = QStringLiteral("CASE ");
@@ -84,9 +86,18 @@ QString UnlistedCodes::reasons() const
                                                       ? QStringLiteral("V")
                                                       : QStringLiteral("R"));
     }
-    return missing
-           + QStringLiteral("ELSE %1 END AS MISSING, ").arg(quoted(m_register.codeUse.listedRow))
-           + gap + QStringLiteral("ELSE 'R' END AS GAP ");
+    QStringList keys;
+    NamedStatement statement;
+    for (int key = 1; key <= int(code.size()); ++key) {
+        keys << QStringLiteral("CAST(:K%1 AS VARCHAR(%2)) AS K%1").arg(key).arg(keyLength);
+        statement.setParam(QStringLiteral("K%1").arg(key), Value(code.at(key - 1)));
+    }
+    statement.sql
+            = QStringLiteral("SELECT ") + missing
+              + QStringLiteral("ELSE %1 END AS MISSING, ").arg(quoted(m_register.codeUse.listedRow))
+              + gap + QStringLiteral("ELSE 'R' END AS GAP FROM (SELECT ")
+              + keys.join(QStringLiteral(", ")) + QStringLiteral(" FROM RDB$DATABASE) U");
+    return statement;
 }
 
 NamedStatement UnlistedCodes::usedCodes() const
@@ -98,16 +109,13 @@ NamedStatement UnlistedCodes::usedCodes() const
         if (m_register.codeUse.emptyCodeColumns.isEmpty())
             present << QStringLiteral("V.K%1 IS NOT NULL").arg(key);
     }
-    const QString grouped = QStringLiteral("SELECT ") + keyColumns(QString())
-                            + QStringLiteral(", SUM(EMPENHOS) AS EMPENHOS, SUM(FICHAS) AS FICHAS "
-                                             "FROM (")
-                            + commitments() + allocations() + QStringLiteral(") V WHERE ")
-                            + present.join(QStringLiteral(" AND ")) + QStringLiteral(" GROUP BY ")
-                            + keyColumns(QString());
-    const QString sql = QStringLiteral("SELECT ") + keyColumns(QStringLiteral("U"))
-                        + QStringLiteral(", U.EMPENHOS, U.FICHAS, ") + reasons()
-                        + QStringLiteral("FROM (") + grouped + QStringLiteral(") U ORDER BY ")
-                        + keyColumns(QStringLiteral("U"));
+    const QString sql = QStringLiteral("SELECT ") + keyColumns(QString())
+                        + QStringLiteral(", SUM(EMPENHOS) AS EMPENHOS, SUM(FICHAS) AS FICHAS "
+                                         "FROM (")
+                        + commitments() + allocations() + QStringLiteral(") V WHERE ")
+                        + present.join(QStringLiteral(" AND ")) + QStringLiteral(" GROUP BY ")
+                        + keyColumns(QString()) + QStringLiteral(" ORDER BY ")
+                        + keyColumns(QString());
     return {sql, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
@@ -121,8 +129,6 @@ bool UnlistedCodes::report(Connection &connection, const QSet<QString> &listed,
     const int keys = int(m_register.codeUse.commitmentCodes.size());
     const int commitmentCount = cursor.column(u"EMPENHOS");
     const int allocationCount = cursor.column(u"FICHAS");
-    const int missing = cursor.column(u"MISSING");
-    const int gap = cursor.column(u"GAP");
     bool any = false;
     while (cursor.next()) {
         QStringList values;
@@ -143,12 +149,23 @@ bool UnlistedCodes::report(Connection &connection, const QSet<QString> &listed,
             continue;
         any = true;
         if (findings) {
-            findings(finding(code.join(u'/'), cursor.text(missing).trimmed(),
-                             cursor.text(gap) == u"V", cursor.integer(commitmentCount),
-                             cursor.integer(allocationCount)));
+            const Reason reason = reasonOf(connection, values);
+            findings(finding(code.join(u'/'), reason.missing, reason.emptyColumn,
+                             cursor.integer(commitmentCount), cursor.integer(allocationCount)));
         }
     }
     return any;
+}
+
+// Only the few codes the file does not list are looked up for their reason: the reasons read
+// whole registers and allocation tables, of every entity.
+UnlistedCodes::Reason UnlistedCodes::reasonOf(Connection &connection, const QStringList &code) const
+{
+    RowCursor cursor(connection, reasons(code));
+    cursor.open();
+    cursor.next();
+    return {cursor.text(cursor.column(u"MISSING")).trimmed(),
+            cursor.text(cursor.column(u"GAP")) == u"V"};
 }
 
 // The first code column of the row that is null, or -1.

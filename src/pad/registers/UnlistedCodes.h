@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class Connection;
 class RowCursor;
@@ -23,9 +24,8 @@ class UnlistedCodes
 public:
     UnlistedCodes(const BudgetRegister &budgetRegister, const PadRun &run);
 
-    // The codes used, one row each: the code columns K1, K2..., the number of commitments
-    // (EMPENHOS) and allocations (FICHAS) that use it, what would be missing (MISSING) and
-    // whether that is an empty column (GAP "V").
+    // The codes used, one row each: the code columns K1, K2... and the number of commitments
+    // (EMPENHOS) and allocations (FICHAS) that use it.
     NamedStatement usedCodes() const;
     // Logs one finding per used code that listed (the code fields of the file's lines) does not
     // hold; true when there was any. A register whose codes the run does not use logs none.
@@ -33,11 +33,21 @@ public:
                 const PadFindingSink &findings) const;
 
 private:
+    // Why a used code is not listed.
+    struct Reason
+    {
+        QString missing;
+        bool emptyColumn = false;
+    };
+    // Wider than any code a register's code columns make.
+    static constexpr int keyLength = 40;
+
+    Reason reasonOf(Connection &connection, const QStringList &code) const;
+    NamedStatement reasons(const QStringList &code) const;
     int emptyKey(const RowCursor &row) const;
     QString keyColumns(const QString &alias) const;
     QString commitments() const;
     QString allocations() const;
-    QString reasons() const;
     PadFinding finding(const QString &code, const QString &missing, bool emptyColumn,
                        qint64 commitmentCount, qint64 allocationCount) const;
 
