@@ -177,18 +177,65 @@ bool waitForAFileInPlace(const QString &folder)
     return false;
 }
 
+// A run whose "Cancelar" the clerk presses while the server hangs.
+struct CancelledRun
+{
+    const char *name;
+    // The stop's message names the files written complete (the PAD screen lists them on its
+    // status rows instead).
+    bool accountNamesTheFiles;
+    // The screen ends the program once its run has ended, stopped too.
+    bool endsTheProgram;
+
+    friend void PrintTo(const CancelledRun &run, std::ostream *os) { *os << run.name; }
+};
+
 class RunCancelledOnAHangingServerTest : public ProgramServerLossTest,
-                                         public testing::WithParamInterface<const char *>
-{ };
+                                         public testing::WithParamInterface<CancelledRun>
+{
+protected:
+    // The program has ended by itself after the stop, as after any run of its screen; the run
+    // is then made whole by the program started anew: its files.
+    std::map<QString, QByteArray> wholeRunAfterTheEnd(ProgramProcess &program, const char *run)
+    {
+        EXPECT_TRUE(!program.running() || program.waitForEnd(endMilliseconds))
+                << "still running after the stop";
+        EXPECT_EQ(program.exitCode(), 0) << program.said().toStdString();
+        const QString folder = TestEnvironment::newFolder();
+        ProgramProcess whole(
+                QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+                {workstation, QStringLiteral("acao"), QString::fromLatin1(run), folder});
+        EXPECT_TRUE(whole.waitForLine("pronto")) << whole.said().toStdString();
+        touch(folder + QStringLiteral("/iniciar"));
+        EXPECT_TRUE(whole.waitForLine("fim ")) << whole.said().toStdString();
+        if (!whole.waitForEnd(endMilliseconds))
+            endBySigterm(whole, run);
+        return filesIn(folder);
+    }
+
+    // The clerk presses the run again, the server answering: it runs on the connection
+    // attached anew, with no box about the connection, and writes its files whole.
+    static std::map<QString, QByteArray> wholeRunPressedAgain(ProgramProcess &program,
+                                                              const QString &folder)
+    {
+        touch(folder + QStringLiteral("/repetir"));
+        EXPECT_TRUE(program.waitForLine("repetido")) << program.said().toStdString();
+        const QList<Box> again = boxesUntilQuiet(program, quietMilliseconds);
+        EXPECT_TRUE(connectionBoxes(again).isEmpty()) << shownText(again);
+        endBySigterm(program, "pressed again");
+        return filesIn(folder);
+    }
+};
 
 // A run of the real program, started from its screen, meets the server hanging (its process
 // stopped) once its first file is in place; the clerk presses the run's "Cancelar". Not even
 // the cancellation gets an answer, so the connection is given up: within two seconds the run
-// ends with its account, which names as written complete exactly the run's files on the disk,
-// each of them as a whole run writes it.
-TEST_P(RunCancelledOnAHangingServerTest, CancelarEndsTheRunAtOnceWithItsAccount)
+// ends as a cancelled run, in one box, not as a lost connection, and leaves only whole files
+// on the disk: each is the file a whole run writes, once the server answers again (the clerk's
+// next press of the run, on the connection attached anew, where the screen stays open).
+TEST_P(RunCancelledOnAHangingServerTest, CancelarEndsTheRunAtOnceLeavingWholeFiles)
 {
-    const char *run = GetParam();
+    const char *run = GetParam().name;
     const QString folder = TestEnvironment::newFolder();
     ProgramProcess program(
             QStringLiteral(ZOBRIA_SCREEN_HARNESS),
@@ -207,39 +254,34 @@ TEST_P(RunCancelledOnAHangingServerTest, CancelarEndsTheRunAtOnceWithItsAccount)
     const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
     server.thaw();
     const std::string said = shownText(boxes) + '\n' + program.said().toStdString();
-    ASSERT_FALSE(boxes.isEmpty()) << "no box after Cancelar\n" << said;
+    ASSERT_EQ(boxes.size(), 1) << said;
     const qint64 took = boxes.front().milliseconds - cancelled.mid(10).toLongLong();
-    std::printf("%s: account shown %lld ms after Cancelar: %s\n", run, static_cast<long long>(took),
-                qPrintable(boxes.front().text));
-    EXPECT_LT(took, endMilliseconds) << said;
-    EXPECT_EQ(boxes.size(), 1) << said;
     const QString account = boxes.front().text;
-    EXPECT_TRUE(account.contains(u" interrompida ")) << said;
+    std::printf("%s: stop told %lld ms after Cancelar: %s\n", run, static_cast<long long>(took),
+                qPrintable(account));
+    EXPECT_LT(took, endMilliseconds) << said;
+    EXPECT_TRUE(account.startsWith(u"Operação Cancelada pelo Usuário!")) << said;
+    EXPECT_FALSE(account.contains(u"conexão")) << said;
+    EXPECT_FALSE(ConnectionLossMessage::tells(account)) << said;
     const QStringList onDisk = runFiles(folder);
     EXPECT_FALSE(onDisk.isEmpty()) << said;
-    EXPECT_EQ(filesSaidWritten(account), onDisk) << said;
-    endBySigterm(program, run);
-
-    // The same run let go to its end, for the files as whole.
-    const QString whole = TestEnvironment::newFolder();
-    ProgramProcess reference(
-            QStringLiteral(ZOBRIA_SCREEN_HARNESS),
-            {workstation, QStringLiteral("acao"), QString::fromLatin1(run), whole});
-    ASSERT_TRUE(reference.waitForLine("pronto")) << reference.said().toStdString();
-    ASSERT_NO_FATAL_FAILURE(touch(whole + QStringLiteral("/iniciar")));
-    ASSERT_TRUE(reference.waitForLine("fim ")) << reference.said().toStdString();
+    if (GetParam().accountNamesTheFiles) {
+        EXPECT_EQ(filesSaidWritten(account), onDisk) << said;
+    }
+    const std::map<QString, QByteArray> stopped = filesIn(folder);
+    const std::map<QString, QByteArray> whole = GetParam().endsTheProgram
+                                                        ? wholeRunAfterTheEnd(program, run)
+                                                        : wholeRunPressedAgain(program, folder);
     for (const QString &name : onDisk)
-        EXPECT_EQ(fileBytes(folder + u'/' + name), fileBytes(whole + u'/' + name))
+        EXPECT_EQ(stopped.at(name), whole.contains(name) ? whole.at(name) : QByteArray())
                 << name.toStdString();
-    // A PAD run that ends well ends the program as "Sair" does.
-    if (!reference.waitForEnd(endMilliseconds))
-        endBySigterm(reference, run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RunCancelledOnAHangingServerTest,
-                         testing::Values("pad", "licitacon"),
-                         [](const testing::TestParamInfo<const char *> &info) {
-                             return std::string(info.param);
+                         testing::Values(CancelledRun {"pad", false, true},
+                                         CancelledRun {"licitacon", true, false}),
+                         [](const testing::TestParamInfo<CancelledRun> &info) {
+                             return std::string(info.param.name);
                          });
 
 // Each long action a user starts from a screen, pressed once the server has gone as a crash
