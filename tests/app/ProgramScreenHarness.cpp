@@ -21,6 +21,7 @@
 // and how long it ran.
 // "inicio" presses the "Cancelar" of the start's wait for its attach (printing "espera <its
 // text>" and "cancelado <ms>"), reporting the boxes after it as "caixas" does.
+// "consulta-caixas <folder>" is "consulta" with the boxes reported as "caixas" reports them.
 // "caixas <name> <folder>" is "acao" with every message box shown from then on reported as
 // "caixa <ms> <title>|<text>"; "cancelar <name> <folder>" is that too, and presses the run
 // screen's "Cancelar" once the file "cancelar" is in the folder, printing "cancelado <ms>" on
@@ -661,6 +662,9 @@ int main(int argc, char *argv[])
             lookUpEntityOnSignal(window, third);
         } else if (moment == "acao") {
             startLongAction(window, third.toLatin1(), fourth);
+        } else if (moment == "consulta-caixas") {
+            new BoxReporter(qApp);
+            lookUpEntityOnSignal(window, third);
         } else if (moment == "caixas") {
             startLongActionReportingBoxes(window, third.toLatin1(), fourth);
         } else if (moment == "cancelar") {

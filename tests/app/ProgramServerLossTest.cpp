@@ -314,6 +314,30 @@ TEST_F(ProgramServerLossTest, EveryLongActionTellsALostServerInOneBox)
     }
 }
 
+// The PAD screen looks up the entity typed when the clerk leaves the field; the server has gone,
+// as a crash ends it, before the lookup. The clerk reads the loss once, in Portuguese, with the
+// engine's text alone after its label.
+TEST_F(ProgramServerLossTest, ALostServerAtAnEntityLookupIsToldOnceInPortuguese)
+{
+    const QString folder = TestEnvironment::newFolder();
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+                           {workstation, QStringLiteral("consulta-caixas"), folder});
+    ASSERT_TRUE(program.waitForLine("pronto")) << "the PAD screen not open within a minute\n"
+                                               << program.said().toStdString();
+    server.kill();
+    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/consultar")));
+    ASSERT_TRUE(program.waitForLine("consultando")) << program.said().toStdString();
+    const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
+    const std::string said = shownText(boxes);
+    ASSERT_EQ(boxes.size(), 1) << said;
+    EXPECT_TRUE(boxes.front().text.startsWith(
+            "A conexão com o servidor de banco de dados foi perdida: verifique a rede e se o "
+            "servidor está ligado (o arquivo da base não é a causa)."))
+            << said;
+    expectEngineTextAlone(boxes.front().text, said);
+    endBySigterm(program, "entity lookup");
+}
+
 // Sequência Contábil renumbers January while a colleague holds the month's journal; the server
 // goes, as a crash ends it, while the renumbering waits on the held lines. Within two seconds
 // the clerk reads, in one box, that the network or the server is the cause and that nothing of
