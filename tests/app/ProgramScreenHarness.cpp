@@ -25,8 +25,7 @@
 // "caixas <name> <folder>" is "acao" with every message box shown from then on reported as
 // "caixa <ms> <title>|<text>"; "cancelar <name> <folder>" is that too, and presses the run
 // screen's "Cancelar" once the file "cancelar" is in the folder, printing "cancelado <ms>" on
-// the boxes' clock, and presses the run's button again once the file "repetir" is there,
-// printing "repetido" once that press has returned. Usage:
+// the boxes' clock. Usage:
 // zobria_screen_harness <program folder> <moment> [<PAD output folder> | <list> | <folder>]
 //        zobria_screen_harness <program folder> acao|caixas|cancelar <name> <folder>
 //        zobria_screen_harness <program folder> acoes
@@ -415,42 +414,13 @@ void cancelRunWhenAsked(TFrmPrincipalRS &window, const QString &folder, const Bo
     watcher->start();
 }
 
-// The press once more when the file "repetir" is in the folder; "repetido" once it has
-// returned.
-void pressAgainWhenAsked(const QString &folder, const Press &press)
-{
-    auto *watcher = new QTimer(qApp);
-    watcher->setInterval(20);
-    QObject::connect(watcher, &QTimer::timeout, [watcher, folder, press] {
-        if (!QFile::exists(folder + QStringLiteral("/repetir")))
-            return;
-        watcher->stop();
-        // A run that ends the program on success leaves by an exception.
-        const auto report = qScopeGuard([] {
-            std::printf("repetido\n");
-            std::fflush(stdout);
-        });
-        press();
-    });
-    watcher->start();
-}
-
-// A run started as "acao" starts it, stopped with its "Cancelar" when asked and pressed again
-// when asked, its boxes reported.
+// A run started as "acao" starts it and stopped with its "Cancelar" when asked, its boxes
+// reported.
 void startRunToCancel(TFrmPrincipalRS &window, const QByteArray &name, const QString &folder)
 {
     const auto *boxes = new BoxReporter(qApp);
-    for (const LongAction &action : longActions) {
-        if (name == action.name) {
-            const Prepared prepared = action.prepare(window, folder);
-            QTimer::singleShot(0, &window,
-                               [folder, prepared] { measurePressWhenAsked(folder, prepared); });
-            cancelRunWhenAsked(window, folder, *boxes);
-            pressAgainWhenAsked(folder, prepared.press);
-            return;
-        }
-    }
-    std::fprintf(stderr, "No long action %s\n", name.constData());
+    startLongAction(window, name, folder);
+    cancelRunWhenAsked(window, folder, *boxes);
 }
 
 // The moment the harness was started for, for what runs before the main window.

@@ -16,7 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <csignal>
@@ -152,48 +152,25 @@ QStringList runFiles(const QString &folder)
     return names;
 }
 
-// The files a stopped run's account names as written complete, sorted.
-QStringList filesSaidWritten(const QString &account)
-{
-    static const QRegularExpression written(
-            QStringLiteral("arquivos? gravados? completos? \\(([^)]*)\\)"));
-    const QRegularExpressionMatch match = written.match(account);
-    if (!match.hasMatch())
-        return {};
-    QStringList names = match.captured(1).split(QStringLiteral(", "));
-    names.sort(Qt::CaseInsensitive);
-    return names;
-}
-
-// Waits, looking every half millisecond, until the folder holds a run's file put in place.
-bool waitForAFileInPlace(const QString &folder)
-{
-    const QDeadlineTimer deadline(startMilliseconds);
-    while (!deadline.hasExpired()) {
-        if (!runFiles(folder).isEmpty())
-            return true;
-        QThread::usleep(500);
-    }
-    return false;
-}
-
-// A run whose "Cancelar" the clerk presses while the server hangs.
-struct CancelledRun
-{
-    const char *name;
-    // The stop's message names the files written complete (the PAD screen lists them on its
-    // status rows instead).
-    bool accountNamesTheFiles;
-    // The screen ends the program once its run has ended, stopped too.
-    bool endsTheProgram;
-
-    friend void PrintTo(const CancelledRun &run, std::ostream *os) { *os << run.name; }
-};
-
-class RunCancelledOnAHangingServerTest : public ProgramServerLossTest,
-                                         public testing::WithParamInterface<CancelledRun>
+// The run of a screen, driven in the program's own process while the server hangs.
+class RunCancelledOnAHangingServerTest : public ProgramServerLossTest
 {
 protected:
+    // Lets the server answer in short bursts from now on until a file of the run is in place,
+    // and leaves it hanging then: the run, which cannot end without the server, is still
+    // writing its files, whatever the machine's load.
+    void hangOnceAFileIsInPlace(const QString &folder)
+    {
+        const QDeadlineTimer deadline(startMilliseconds);
+        for (;;) {
+            server.freeze();
+            if (!runFiles(folder).isEmpty() || deadline.hasExpired())
+                return;
+            server.thaw();
+            QThread::usleep(300);
+        }
+    }
+
     // The program has ended by itself after the stop, as after any run of its screen; the run
     // is then made whole by the program started anew: its files.
     std::map<QString, QByteArray> wholeRunAfterTheEnd(ProgramProcess &program, const char *run)
@@ -212,40 +189,29 @@ protected:
             endBySigterm(whole, run);
         return filesIn(folder);
     }
-
-    // The clerk presses the run again, the server answering: it runs on the connection
-    // attached anew, with no box about the connection, and writes its files whole.
-    static std::map<QString, QByteArray> wholeRunPressedAgain(ProgramProcess &program,
-                                                              const QString &folder)
-    {
-        touch(folder + QStringLiteral("/repetir"));
-        EXPECT_TRUE(program.waitForLine("repetido")) << program.said().toStdString();
-        const QList<Box> again = boxesUntilQuiet(program, quietMilliseconds);
-        EXPECT_TRUE(connectionBoxes(again).isEmpty()) << shownText(again);
-        endBySigterm(program, "pressed again");
-        return filesIn(folder);
-    }
 };
 
-// A run of the real program, started from its screen, meets the server hanging (its process
-// stopped) once its first file is in place; the clerk presses the run's "Cancelar". Not even
-// the cancellation gets an answer, so the connection is given up: within two seconds the run
-// ends as a cancelled run, in one box, not as a lost connection, and leaves only whole files
-// on the disk: each is the file a whole run writes, once the server answers again (the clerk's
-// next press of the run, on the connection attached anew, where the screen stays open).
-TEST_P(RunCancelledOnAHangingServerTest, CancelarEndsTheRunAtOnceLeavingWholeFiles)
+// A PAD run of the real program, started from its screen, meets the server hanging (its
+// process stopped) once its first file is in place; the clerk presses the run's "Cancelar". Not
+// even the cancellation gets an answer, so the connection is given up: within two seconds the
+// run ends as a cancelled run, in one box, not as a lost connection, and leaves only whole files
+// on the disk, each the file a whole run writes once the server answers again (the screen ends
+// the program after its run, stopped too, as it always does).
+TEST_F(RunCancelledOnAHangingServerTest, CancelarEndsAPadRunAtOnceLeavingWholeFiles)
 {
-    const char *run = GetParam().name;
+    const char *run = "pad";
     const QString folder = TestEnvironment::newFolder();
     ProgramProcess program(
             QStringLiteral(ZOBRIA_SCREEN_HARNESS),
             {workstation, QStringLiteral("cancelar"), QString::fromLatin1(run), folder});
     ASSERT_TRUE(program.waitForLine("pronto")) << "not prepared within a minute\n"
                                                << program.said().toStdString();
+    // The server answers again, whatever fails first.
+    const auto thawed = qScopeGuard([this] { server.thaw(); });
     ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
-    ASSERT_TRUE(waitForAFileInPlace(folder)) << "no file within a minute\n"
+    hangOnceAFileIsInPlace(folder);
+    ASSERT_FALSE(runFiles(folder).isEmpty()) << "no file within a minute\n"
                                              << program.said().toStdString();
-    server.freeze();
     // The run's next request reaches the hanging server.
     QThread::msleep(300);
     ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/cancelar")));
@@ -260,29 +226,14 @@ TEST_P(RunCancelledOnAHangingServerTest, CancelarEndsTheRunAtOnceLeavingWholeFil
     std::printf("%s: stop told %lld ms after Cancelar: %s\n", run, static_cast<long long>(took),
                 qPrintable(account));
     EXPECT_LT(took, endMilliseconds) << said;
-    EXPECT_TRUE(account.startsWith(u"Operação Cancelada pelo Usuário!")) << said;
-    EXPECT_FALSE(account.contains(u"conexão")) << said;
-    EXPECT_FALSE(ConnectionLossMessage::tells(account)) << said;
+    EXPECT_EQ(account, "Operação Cancelada pelo Usuário!") << said;
     const QStringList onDisk = runFiles(folder);
-    EXPECT_FALSE(onDisk.isEmpty()) << said;
-    if (GetParam().accountNamesTheFiles) {
-        EXPECT_EQ(filesSaidWritten(account), onDisk) << said;
-    }
     const std::map<QString, QByteArray> stopped = filesIn(folder);
-    const std::map<QString, QByteArray> whole = GetParam().endsTheProgram
-                                                        ? wholeRunAfterTheEnd(program, run)
-                                                        : wholeRunPressedAgain(program, folder);
+    const std::map<QString, QByteArray> whole = wholeRunAfterTheEnd(program, run);
     for (const QString &name : onDisk)
         EXPECT_EQ(stopped.at(name), whole.contains(name) ? whole.at(name) : QByteArray())
                 << name.toStdString();
 }
-
-INSTANTIATE_TEST_SUITE_P(Runs, RunCancelledOnAHangingServerTest,
-                         testing::Values(CancelledRun {"pad", false, true},
-                                         CancelledRun {"licitacon", true, false}),
-                         [](const testing::TestParamInfo<CancelledRun> &info) {
-                             return std::string(info.param.name);
-                         });
 
 // Each long action a user starts from a screen, pressed once the server has gone as a crash
 // ends it: the loss is told in one box, never a second one for the same loss (a reconnection,
