@@ -76,8 +76,11 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
         StoppedStatement::runBody(m_parts.observer,
                                   [&] { runFiles(run, files, marking, outcome); });
         reportOutcome(outcome);
-    } catch (const ExportRunStopped &) {
+    } catch (const ExportRunStopped &stopped) {
         outcome.stopped = true;
+        // A connection the stop gave up is released here; the next use attaches anew.
+        if (stopped.connectionGivenUp())
+            m_parts.connection.close();
         // A run that the end of the process stopped was cancelled by no one: whoever ends the
         // process says so.
         if (!m_parts.observer.endRequested())

@@ -55,7 +55,10 @@ void PadRunController::GERA_PAD(const PadRun &run)
             StoppedStatement::runBody(m_parts.observer, [&] { runItems(run, outcome); });
             reportOutcome(outcome);
         }
-    } catch (const PadRunStopped &) {
+    } catch (const PadRunStopped &stopped) {
+        // A connection the stop gave up is released here; the next use attaches anew.
+        if (stopped.connectionGivenUp())
+            m_parts.connection.close();
         // A run that the end of the process stopped was cancelled by no one: whoever ends the
         // process says so.
         if (!m_parts.observer.endRequested())
@@ -111,8 +114,10 @@ void PadRunController::runItems(const PadRun &run, Outcome &outcome)
                                       .setLockTimeout(0));
     try {
         writeItems(run, outcome);
-    } catch (const PadRunStopped &) {
-        snapshot.commit();
+    } catch (const PadRunStopped &stopped) {
+        // A given-up connection commits nothing: what the snapshot stored is lost with it.
+        if (!stopped.connectionGivenUp())
+            snapshot.commit();
         throw;
     }
     snapshot.commit();

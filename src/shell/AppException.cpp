@@ -1,8 +1,10 @@
 #include "AppException.h"
 
+#include "shell/AccountingDatabase.h"
 #include "shell/AppExceptionMessages.h"
 #include "shell/ConnectionLossMessage.h"
 #include "shell/DamagedDatabaseMessage.h"
+#include "shell/DatabaseFileProbe.h"
 #include "shell/ProgramTermination.h"
 #include "shell/RecordInUse.h"
 #include "shell/Tdm.h"
@@ -54,6 +56,18 @@ AppExceptionMessages::Reply replyFor(const std::exception_ptr &exception)
     }
 }
 
+// A server still out of reach after the loss just told is not attached to again now: the
+// attach would tell the same loss a second time, as a start that cannot open its database and
+// ends the program. The next use of the connection attaches again and tells what it meets.
+bool serverAnswers(const QString &database)
+{
+    if (!AccountingDatabase::isOnServer(database))
+        return true;
+    const DatabaseFileProbe probe = DatabaseFileProbe::probePath(database);
+    return probe.outcome() != DatabaseFileProbe::Outcome::NotOpened
+           || probe.cause() != DatabaseFileProbe::Cause::ServerUnreachable;
+}
+
 QString plainText(const std::exception_ptr &exception)
 {
     try {
@@ -96,6 +110,8 @@ void TfrmAppException::reconnect()
     QScopedValueRollback<bool> reconnecting(m_reconnecting, true);
     try {
         dm->Conexao.close();
+        if (!serverAnswers(dm->Conexao.parameters().database))
+            return;
         dm->Conexao.open();
     } catch (const ProgramTermination &) {
         throw;

@@ -42,7 +42,13 @@ public:
     // when a minute passes or the process ends first.
     QByteArray waitForLineStartingWith(const QByteArray &words)
     {
-        const QDeadlineTimer deadline(startMilliseconds);
+        return waitForLineStartingWith(words, startMilliseconds);
+    }
+
+    // The same within the milliseconds given.
+    QByteArray waitForLineStartingWith(const QByteArray &words, int milliseconds)
+    {
+        const QDeadlineTimer deadline(milliseconds);
         for (;;) {
             // What a process that has ended printed is still read.
             const bool ended = !running();

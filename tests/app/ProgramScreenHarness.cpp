@@ -18,9 +18,16 @@
 // prepared; the button is pressed once the file "iniciar" is in that folder (the caller makes the
 // server stop answering first); "fim <longest gap> <duration>" in milliseconds once the press has
 // returned: the longest time the window went without handling its events while the action ran,
-// and how long it ran. Usage:
+// and how long it ran.
+// "inicio" presses the "Cancelar" of the start's wait for its attach (printing "espera <its
+// text>" and "cancelado <ms>"), reporting the boxes after it as "caixas" does.
+// "consulta-caixas <folder>" is "consulta" with the boxes reported as "caixas" reports them.
+// "caixas <name> <folder>" is "acao" with every message box shown from then on reported as
+// "caixa <ms> <title>|<text>"; "cancelar <name> <folder>" is that too, and presses the run
+// screen's "Cancelar" once the file "cancelar" is in the folder, printing "cancelado <ms>" on
+// the boxes' clock. Usage:
 // zobria_screen_harness <program folder> <moment> [<PAD output folder> | <list> | <folder>]
-//        zobria_screen_harness <program folder> acao <name> <folder>
+//        zobria_screen_harness <program folder> acao|caixas|cancelar <name> <folder>
 //        zobria_screen_harness <program folder> acoes
 
 #include "EventLoopProbe.h"
@@ -33,6 +40,7 @@
 #include "shell/KovalParamIni.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
+#include "shell/TfrmAguardeVista.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,6 +48,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -340,6 +349,119 @@ void startLongAction(TFrmPrincipalRS &window, const QByteArray &name, const QStr
     std::fprintf(stderr, "No long action %s\n", name.constData());
 }
 
+// Every message box shown from now on, as "caixa <ms> <title>|<text>" with the milliseconds
+// since the call and the text's line breaks written as "\r": what the clerk sees, in the order
+// seen. The boxes are answered by whoever answers them (answerQuestions()).
+class BoxReporter : public QObject
+{
+public:
+    explicit BoxReporter(QObject *parent)
+        : QObject(parent)
+    {
+        m_clock.start();
+        qApp->installEventFilter(this);
+    }
+
+    qint64 elapsed() const { return m_clock.elapsed(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = event->type() == QEvent::Show ? qobject_cast<QMessageBox *>(watched) : nullptr;
+        if (box) {
+            QString text = box->text();
+            text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\r"));
+            std::printf("caixa %lld %s|%s\n", static_cast<long long>(m_clock.elapsed()),
+                        box->windowTitle().toUtf8().constData(), text.toUtf8().constData());
+            std::fflush(stdout);
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_clock;
+};
+
+// The long action, started as "acao" starts it, with every box it shows reported.
+void startLongActionReportingBoxes(TFrmPrincipalRS &window, const QByteArray &name,
+                                   const QString &folder)
+{
+    new BoxReporter(qApp);
+    startLongAction(window, name, folder);
+}
+
+// The run screen's "Cancelar", pressed once the file "cancelar" is in the folder: "cancelado
+// <ms>" on the boxes' clock as it is pressed.
+void cancelRunWhenAsked(TFrmPrincipalRS &window, const QString &folder, const BoxReporter &boxes)
+{
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, [watcher, &window, folder, &boxes] {
+        if (!QFile::exists(folder + QStringLiteral("/cancelar")))
+            return;
+        watcher->stop();
+        for (QPushButton *button : window.findChildren<QPushButton *>()) {
+            const QString name = button->objectName();
+            if ((name == u"btnParar" || name == u"BitParar") && button->isVisible()) {
+                std::printf("cancelado %lld\n", static_cast<long long>(boxes.elapsed()));
+                std::fflush(stdout);
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        std::fprintf(stderr, "No Cancelar of a run\n");
+    });
+    watcher->start();
+}
+
+// A run started as "acao" starts it and stopped with its "Cancelar" when asked, its boxes
+// reported.
+void startRunToCancel(TFrmPrincipalRS &window, const QByteArray &name, const QString &folder)
+{
+    const auto *boxes = new BoxReporter(qApp);
+    startLongAction(window, name, folder);
+    cancelRunWhenAsked(window, folder, *boxes);
+}
+
+// The moment the harness was started for, for what runs before the main window.
+QByteArray startMoment;
+
+// The wait of the start's attach, while it is on the screen.
+TfrmAguardeVista *attachWaitShown()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<TfrmAguardeVista *>(widget);
+        if (form && form->objectName() == u"frmAguardeConexao" && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
+// "inicio": once the start's attach shows its wait, "espera <what it says>", then its
+// "Cancelar" pressed, "cancelado <ms>" on the boxes' clock; the boxes after it reported and
+// answered. Set up as the application is made, before the start attaches.
+void cancelTheStartsAttach()
+{
+    if (startMoment != "inicio")
+        return;
+    const auto *boxes = new BoxReporter(qApp);
+    answerQuestions();
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, [watcher, boxes] {
+        TfrmAguardeVista *form = attachWaitShown();
+        if (!form)
+            return;
+        watcher->stop();
+        std::printf("espera %s\n", form->Lmens1()->text().toUtf8().constData());
+        std::printf("cancelado %lld\n", static_cast<long long>(boxes->elapsed()));
+        std::fflush(stdout);
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnCancelar")),
+                          Qt::LeftButton);
+    });
+    watcher->start();
+}
+
 // The parameters screen is opened and changed first; "Confirmar" is pressed once the caller has
 // put a file named "confirmar" into the folder given (it holds the row in between).
 void confirmParameters(TFrmPrincipalRS &window, const QString &folder)
@@ -477,11 +599,14 @@ void lookUpEntityOnSignal(TFrmPrincipalRS &window, const QString &folder)
 
 } // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(cancelTheStartsAttach)
+
 int main(int argc, char *argv[])
 {
     if (argc < 3)
         return 2;
     const QByteArray moment = argv[2];
+    startMoment = moment;
     if (moment == "acoes") {
         listLongActions();
         return 0;
@@ -507,6 +632,13 @@ int main(int argc, char *argv[])
             lookUpEntityOnSignal(window, third);
         } else if (moment == "acao") {
             startLongAction(window, third.toLatin1(), fourth);
+        } else if (moment == "consulta-caixas") {
+            new BoxReporter(qApp);
+            lookUpEntityOnSignal(window, third);
+        } else if (moment == "caixas") {
+            startLongActionReportingBoxes(window, third.toLatin1(), fourth);
+        } else if (moment == "cancelar") {
+            startRunToCancel(window, third.toLatin1(), fourth);
         }
     });
 }

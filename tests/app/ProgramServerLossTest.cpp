@@ -1,0 +1,407 @@
+#include "HeldRows.h"
+#include "ProgramProcess.h"
+#include "ServedSampleTest.h"
+#include "ShortLockWait.h"
+#include "SilentServer.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "googletest.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ini/IniFile.h"
+#include "shell/AccountingDatabase.h"
+#include "shell/ConnectionLossMessage.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+// What the clerk sees happens within two seconds of the loss or the press, on a busy machine too.
+constexpr qint64 endMilliseconds = 2000;
+// How long a program is watched for a further box once its action has returned.
+constexpr int quietMilliseconds = 2500;
+
+// A message box the harness saw shown: when (on its clock), the caption and the text (line
+// breaks as "\r").
+struct Box
+{
+    qint64 milliseconds = -1;
+    QString caption;
+    QString text;
+};
+
+Box boxOf(const QByteArray &line)
+{
+    // "caixa <ms> <caption>|<text>"
+    const QString rest = QString::fromUtf8(line.mid(6));
+    const qsizetype space = rest.indexOf(u' ');
+    const qsizetype bar = rest.indexOf(u'|', space);
+    Box box;
+    box.milliseconds = rest.left(space).toLongLong();
+    box.caption = rest.mid(space + 1, bar - space - 1);
+    box.text = rest.mid(bar + 1).replace(QStringLiteral("\\r"), QStringLiteral("\r"));
+    return box;
+}
+
+// Every box the harness reports until it ends or stays quiet for the time after the last line.
+QList<Box> boxesUntilQuiet(ProgramProcess &program, int quiet)
+{
+    QList<Box> boxes;
+    for (;;) {
+        const QByteArray line = program.waitForLineStartingWith("caixa ", quiet);
+        if (line.isNull())
+            return boxes;
+        boxes.append(boxOf(line));
+    }
+}
+
+// The boxes that tell of the connection to the database, in Portuguese or in the engine's words.
+QList<Box> connectionBoxes(const QList<Box> &boxes)
+{
+    QList<Box> told;
+    for (const Box &box : boxes) {
+        if (box.text.contains(u"conexão", Qt::CaseInsensitive)
+            || ConnectionLossMessage::tells(box.text))
+            told.append(box);
+    }
+    return told;
+}
+
+std::string shownText(const QList<Box> &boxes)
+{
+    QStringList lines;
+    for (const Box &box : boxes)
+        lines.append(QString::number(box.milliseconds) + u' ' + box.caption + u'|' + box.text);
+    return lines.join(u'\n').toStdString();
+}
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+// The long actions the harness knows how to start, as it lists them.
+QStringList longActions()
+{
+    QProcess harness;
+    harness.start(QStringLiteral(ZOBRIA_SCREEN_HARNESS), {QString(), QStringLiteral("acoes")});
+    harness.waitForFinished(startMilliseconds);
+    return QString::fromLatin1(harness.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The text after the label is the engine's alone: none of the program's words stand there.
+void expectEngineTextAlone(const QString &text, const std::string &said)
+{
+    const QString label = QStringLiteral("Mensagem do banco de dados: ");
+    const qsizetype at = text.indexOf(label);
+    ASSERT_GE(at, 0) << said;
+    const QString engineText = text.mid(at + label.size());
+    EXPECT_TRUE(ConnectionLossMessage::tells(engineText)) << said;
+    for (const char16_t *programWords :
+         {u"gravad", u"conexão", u"servidor", u"Mensagem", u"interrompida", u"arquivo"})
+        EXPECT_FALSE(engineText.contains(QStringView(programWords))) << said;
+}
+
+// The program of a workstation whose year database is on a private server, driven by the
+// harness in a process of its own while the server hangs or goes.
+class ProgramServerLossTest : public ServedSampleTest
+{
+protected:
+    void SetUp() override
+    {
+        ServedSampleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
+        sample.build({.months = 1, .entities = 2, .rowsPerMonth = 10});
+        ASSERT_TRUE(serveSample());
+    }
+
+    QString yearDatabase() const
+    {
+        return server.address() + u':' + sample.databasePath(QStringLiteral("2019"));
+    }
+
+    // Ends a program that is still there after what the test watched: SIGTERM ends it with the
+    // signal's status.
+    static void endBySigterm(ProgramProcess &program, const std::string &what)
+    {
+        if (!program.running())
+            return;
+        EXPECT_GE(program.signalAndWait(SIGTERM), 0) << what;
+        EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << what << '\n'
+                                                     << program.said().toStdString();
+    }
+};
+
+// A run's files in the folder: the court's text files, whatever the case of their extension.
+QStringList runFiles(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.txt"), QStringLiteral("*.TXT")},
+                                               QDir::Files);
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+// The run of a screen, driven in the program's own process while the server hangs.
+class RunCancelledOnAHangingServerTest : public ProgramServerLossTest
+{
+protected:
+    // Lets the server answer in short bursts from now on until a file of the run is in place,
+    // and leaves it hanging then: the run, which cannot end without the server, is still
+    // writing its files, whatever the machine's load.
+    void hangOnceAFileIsInPlace(const QString &folder)
+    {
+        const QDeadlineTimer deadline(startMilliseconds);
+        for (;;) {
+            server.freeze();
+            if (!runFiles(folder).isEmpty() || deadline.hasExpired())
+                return;
+            server.thaw();
+            QThread::usleep(300);
+        }
+    }
+
+    // The program has ended by itself after the stop, as after any run of its screen; the run
+    // is then made whole by the program started anew: its files.
+    std::map<QString, QByteArray> wholeRunAfterTheEnd(ProgramProcess &program, const char *run)
+    {
+        EXPECT_TRUE(!program.running() || program.waitForEnd(endMilliseconds))
+                << "still running after the stop";
+        EXPECT_EQ(program.exitCode(), 0) << program.said().toStdString();
+        const QString folder = TestEnvironment::newFolder();
+        ProgramProcess whole(
+                QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+                {workstation, QStringLiteral("acao"), QString::fromLatin1(run), folder});
+        EXPECT_TRUE(whole.waitForLine("pronto")) << whole.said().toStdString();
+        touch(folder + QStringLiteral("/iniciar"));
+        EXPECT_TRUE(whole.waitForLine("fim ")) << whole.said().toStdString();
+        if (!whole.waitForEnd(endMilliseconds))
+            endBySigterm(whole, run);
+        return filesIn(folder);
+    }
+};
+
+// A PAD run of the real program, started from its screen, meets the server hanging (its
+// process stopped) once its first file is in place; the clerk presses the run's "Cancelar". Not
+// even the cancellation gets an answer, so the connection is given up: within two seconds the
+// run ends as a cancelled run, in one box, not as a lost connection, and leaves only whole files
+// on the disk, each the file a whole run writes once the server answers again (the screen ends
+// the program after its run, stopped too, as it always does).
+TEST_F(RunCancelledOnAHangingServerTest, CancelarEndsAPadRunAtOnceLeavingWholeFiles)
+{
+    const char *run = "pad";
+    const QString folder = TestEnvironment::newFolder();
+    ProgramProcess program(
+            QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+            {workstation, QStringLiteral("cancelar"), QString::fromLatin1(run), folder});
+    ASSERT_TRUE(program.waitForLine("pronto")) << "not prepared within a minute\n"
+                                               << program.said().toStdString();
+    // The server answers again, whatever fails first.
+    const auto thawed = qScopeGuard([this] { server.thaw(); });
+    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
+    hangOnceAFileIsInPlace(folder);
+    ASSERT_FALSE(runFiles(folder).isEmpty()) << "no file within a minute\n"
+                                             << program.said().toStdString();
+    // The run's next request reaches the hanging server.
+    QThread::msleep(300);
+    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/cancelar")));
+    const QByteArray cancelled = program.waitForLineStartingWith("cancelado ");
+    ASSERT_FALSE(cancelled.isNull()) << program.said().toStdString();
+    const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
+    server.thaw();
+    const std::string said = shownText(boxes) + '\n' + program.said().toStdString();
+    ASSERT_EQ(boxes.size(), 1) << said;
+    const qint64 took = boxes.front().milliseconds - cancelled.mid(10).toLongLong();
+    const QString account = boxes.front().text;
+    std::printf("%s: stop told %lld ms after Cancelar: %s\n", run, static_cast<long long>(took),
+                qPrintable(account));
+    EXPECT_LT(took, endMilliseconds) << said;
+    EXPECT_EQ(account, "Operação Cancelada pelo Usuário!") << said;
+    const QStringList onDisk = runFiles(folder);
+    const std::map<QString, QByteArray> stopped = filesIn(folder);
+    const std::map<QString, QByteArray> whole = wholeRunAfterTheEnd(program, run);
+    for (const QString &name : onDisk)
+        EXPECT_EQ(stopped.at(name), whole.contains(name) ? whole.at(name) : QByteArray())
+                << name.toStdString();
+}
+
+// Each long action a user starts from a screen, pressed once the server has gone as a crash
+// ends it: the loss is told in one box, never a second one for the same loss (a reconnection,
+// a lookup or a refresh after the first box).
+TEST_F(ProgramServerLossTest, EveryLongActionTellsALostServerInOneBox)
+{
+    const QStringList actions = longActions();
+    ASSERT_FALSE(actions.isEmpty()) << "the harness listed no long action";
+    for (const QString &action : actions) {
+        SCOPED_TRACE(action.toStdString());
+        if (!server.isRunning()) {
+            ASSERT_TRUE(server.startAgain()) << server.errorString().toStdString();
+        }
+        const QString folder = TestEnvironment::newFolder();
+        ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+                               {workstation, QStringLiteral("caixas"), action, folder});
+        ASSERT_TRUE(program.waitForLine("pronto")) << "not prepared within a minute\n"
+                                                   << program.said().toStdString();
+        server.kill();
+        ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
+        const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
+        const std::string said = shownText(boxes) + '\n' + program.said().toStdString();
+        std::printf("%s: %lld boxes after the loss\n", qPrintable(action),
+                    static_cast<long long>(boxes.size()));
+        EXPECT_EQ(connectionBoxes(boxes).size(), 1) << said;
+        for (const Box &box : boxes)
+            EXPECT_FALSE(box.text.contains(u"FALHA DE CONEXÃO")) << said;
+        endBySigterm(program, action.toStdString());
+    }
+}
+
+// The PAD screen looks up the entity typed when the clerk leaves the field; the server has gone,
+// as a crash ends it, before the lookup. The clerk reads the loss once, in Portuguese, with the
+// engine's text alone after its label.
+TEST_F(ProgramServerLossTest, ALostServerAtAnEntityLookupIsToldOnceInPortuguese)
+{
+    const QString folder = TestEnvironment::newFolder();
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+                           {workstation, QStringLiteral("consulta-caixas"), folder});
+    ASSERT_TRUE(program.waitForLine("pronto")) << "the PAD screen not open within a minute\n"
+                                               << program.said().toStdString();
+    server.kill();
+    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/consultar")));
+    ASSERT_TRUE(program.waitForLine("consultando")) << program.said().toStdString();
+    const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
+    const std::string said = shownText(boxes);
+    ASSERT_EQ(boxes.size(), 1) << said;
+    EXPECT_TRUE(boxes.front().text.startsWith(
+            "A conexão com o servidor de banco de dados foi perdida: verifique a rede e se o "
+            "servidor está ligado (o arquivo da base não é a causa)."))
+            << said;
+    expectEngineTextAlone(boxes.front().text, said);
+    endBySigterm(program, "entity lookup");
+}
+
+// Sequência Contábil renumbers January while a colleague holds the month's journal; the server
+// goes, as a crash ends it, while the renumbering waits on the held lines. Within two seconds
+// the clerk reads, in one box, that the network or the server is the cause and that nothing of
+// the renumbering was stored, then the label and the engine's text alone; back on the server,
+// the month's numbers are as they were.
+TEST_F(ProgramServerLossTest, ALostServerDuringTheRenumberingIsToldOnceInPortuguese)
+{
+    const ShortLockWait longWait(
+            sample.yearFolder(QStringLiteral("2019")) + QStringLiteral("KOVALPARAM.INI"), 60);
+    const auto journal = [this] {
+        Connection connection(AccountingDatabase::parameters(yearDatabase()));
+        Query query(connection,
+                    QStringLiteral("select UG, BALCO, DATAE, SEQ_SAGRES from CONDIA_TCE where "
+                                   "extract(month from DATAE) = 1 order by 1, 2, 3, 4"));
+        query.execute();
+        QStringList lines;
+        while (query.next())
+            lines.append(QStringList {query.value(0).toString(), query.value(1).toString(),
+                                      query.value(2).toString(), query.value(3).toString()}
+                                 .join(u'|'));
+        return lines;
+    };
+    const QStringList before = journal();
+    ASSERT_FALSE(before.isEmpty());
+    const QString folder = TestEnvironment::newFolder();
+    ProgramProcess program(
+            QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+            {workstation, QStringLiteral("caixas"), QStringLiteral("sequencia"), folder});
+    ASSERT_TRUE(program.waitForLine("pronto")) << "the screen not open within a minute\n"
+                                               << program.said().toStdString();
+    {
+        // scope: the colleague's connection goes with the server
+        HeldRows colleague(AccountingDatabase::parameters(yearDatabase()),
+                           QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = SEQ_SAGRES"));
+        ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
+        Connection monitor(AccountingDatabase::parameters(yearDatabase()));
+        ASSERT_TRUE(waitForAWaitingWrite(monitor, QStringLiteral("UPDATE"),
+                                         QStringLiteral("CONDIA_TCE")))
+                << "the renumbering did not wait on the held lines\n"
+                << program.said().toStdString();
+        server.kill();
+    }
+    QElapsedTimer sinceLoss;
+    sinceLoss.start();
+    const QByteArray first = program.waitForLineStartingWith("caixa ");
+    const qint64 told = sinceLoss.elapsed();
+    ASSERT_FALSE(first.isNull()) << "no box after the loss\n" << program.said().toStdString();
+    QList<Box> boxes = {boxOf(first)};
+    boxes.append(boxesUntilQuiet(program, quietMilliseconds));
+    const std::string said = shownText(boxes);
+    std::printf("renumbering: loss told %lld ms after the server went\n",
+                static_cast<long long>(told));
+    EXPECT_LT(told, endMilliseconds) << said;
+    EXPECT_EQ(boxes.size(), 1) << said;
+    EXPECT_TRUE(boxes.front().text.startsWith(
+            "A conexão com o servidor de banco de dados foi perdida: verifique a rede e se o "
+            "servidor está ligado (o arquivo da base não é a causa).\rA operação em andamento não "
+            "foi concluída e nada dela foi gravado"))
+            << said;
+    expectEngineTextAlone(boxes.front().text, said);
+    endBySigterm(program, "renumbering");
+    ASSERT_TRUE(server.startAgain()) << server.errorString().toStdString();
+    EXPECT_EQ(journal(), before);
+}
+
+// The program started on a workstation whose server takes the connection and never answers: the
+// start shows what the attach waits for, and the clerk presses its "Cancelar". Within two
+// seconds the program has said that the connection was given up before the server answered and
+// that nothing was read or stored, and has ended with status 1.
+TEST(ProgramStartOnASilentServerTest, CancelarEndsTheStartAtOnceSayingWhy)
+{
+    qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
+    SilentServer silent;
+    ASSERT_TRUE(silent.isListening());
+    const QString workstation = TestEnvironment::newFolder() + u'/';
+    IniFile ini(workstation + QStringLiteral("VESKA.INI"));
+    ASSERT_TRUE(ini.WriteString("VESKA", "Ano", "2019"));
+    ASSERT_TRUE(ini.WriteString("VESKA", "Servidor", QString::fromLatin1(silent.address())));
+    ASSERT_TRUE(ini.WriteString("VESKA", "SO_Servidor", "LINUX"));
+    ASSERT_TRUE(ini.WriteString("VESKA", "Caminho_Base_Dados", "/dados/prefeitura/"));
+
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+                           {workstation, QStringLiteral("inicio")});
+    const QByteArray waiting = program.waitForLineStartingWith("espera ");
+    ASSERT_FALSE(waiting.isNull()) << "the attach's wait never showed\n"
+                                   << program.said().toStdString();
+    const QString database = QString::fromLatin1(silent.address())
+                             + QStringLiteral(":/dados/prefeitura/ARQ2019/VESKA2019.FDB");
+    EXPECT_EQ(QString::fromUtf8(waiting.mid(7)),
+              "Aguardando o servidor de banco de dados " + QString::fromLatin1(silent.address())
+                      + " abrir a base /dados/prefeitura/ARQ2019/VESKA2019.FDB");
+    const QByteArray cancelled = program.waitForLineStartingWith("cancelado ");
+    ASSERT_FALSE(cancelled.isNull()) << program.said().toStdString();
+    QElapsedTimer sinceCancel;
+    sinceCancel.start();
+    const QList<Box> boxes = boxesUntilQuiet(program, endMilliseconds);
+    // A process already gone is not waited for.
+    const bool ended = !program.running() || program.waitForEnd(endMilliseconds);
+    const std::string said = shownText(boxes) + '\n' + program.said().toStdString();
+    ASSERT_TRUE(ended) << "still running 2 s after the box\n" << said;
+    std::printf("silent server: start ended %lld ms after Cancelar\n",
+                static_cast<long long>(sinceCancel.elapsed()));
+    ASSERT_EQ(boxes.size(), 1) << said;
+    EXPECT_LT(boxes.front().milliseconds - cancelled.mid(10).toLongLong(), endMilliseconds) << said;
+    EXPECT_EQ(boxes.front().caption + u'|' + boxes.front().text,
+              "Atenção|A conexão com o servidor de banco de dados foi abandonada (Cancelar) antes "
+              "que ele respondesse: a base "
+                      + database
+                      + " não foi aberta e nada foi lido nem gravado.\rVerifique a rede e se o "
+                        "servidor está ligado e aceita conexões.")
+            << said;
+    EXPECT_TRUE(program.exitedNormally()) << said;
+    EXPECT_EQ(program.exitCode(), 1) << said;
+}
+
+} // namespace
