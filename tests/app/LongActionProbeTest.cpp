@@ -59,11 +59,12 @@ protected:
     static inline std::unique_ptr<PrivateFirebirdServer> server;
 };
 
-// Each long action the program has, started from its screen as a user starts it, pressed while the
-// server gives no answer for a second and a half, as a statement that takes seconds: the window
-// keeps handling its events all the while (the harness measures the longest time it went without),
-// the action runs on past the silence to its end, and the program ends by its normal path: on its
-// own after an action that ends it, on SIGTERM otherwise.
+// Each long action the program lists, started from its screen as a user starts it, pressed
+// while the server gives no answer for a second and a half, as a statement that takes seconds:
+// the press goes through the program's long-action runner, the window keeps handling its events
+// all the while (the harness measures the longest time it went without), the action runs on past
+// the silence to its end, and the program ends by its normal path: on its own after an action
+// that ends it, on SIGTERM otherwise.
 TEST_F(LongActionProbeTest, TheWindowHandlesItsEventsThroughEveryLongAction)
 {
     for (int kind = 0; kind < LongAction::KindCount; ++kind) {
