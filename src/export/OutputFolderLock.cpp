@@ -2,6 +2,7 @@
 
 #include "platform/fs/WindowsPath.h"
 #include "platform/text/AnsiTextWriter.h"
+#include "platform/text/BlockingFileCall.h"
 #include "platform/text/InOutError.h"
 #include "platform/text/SystemErrorText.h"
 
@@ -37,7 +38,9 @@ int writeRecord(int fd)
     const ssize_t written = ::write(fd, record.constData(), std::size_t(record.size()));
     if (written != record.size())
         return written < 0 ? errno : ENOSPC;
-    return ::fsync(fd) == 0 ? 0 : errno;
+    int error = 0;
+    BlockingFileCall::run([fd, &error] { error = ::fsync(fd) == 0 ? 0 : errno; });
+    return error;
 }
 
 // True while path names the file open as fd.

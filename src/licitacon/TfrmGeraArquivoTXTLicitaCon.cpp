@@ -25,6 +25,7 @@
 #include "platform/text/Delphi.h"
 #include "platform/text/IntegerText.h"
 #include "platform/text/LineBreaks.h"
+#include "platform/ui/LongAction.h"
 #include "platform/ui/Messages.h"
 
 #include <QCloseEvent>
@@ -164,13 +165,13 @@ void TfrmGeraArquivoTXTLicitaCon::setUpErrorGrid()
 
 void TfrmGeraArquivoTXTLicitaCon::connectSignals()
 {
-    connect(ui->btnGeraArq, &QPushButton::clicked, this,
-            &TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick);
+    LongAction::bind(ui->btnGeraArq, &QPushButton::clicked, this, LongAction::LicitaconRun,
+                     [this] { btnGeraArqClick(); });
     connect(ui->BitParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::BitPararClick);
     connect(ui->btnVisualizar, &QPushButton::clicked, this,
             &TfrmGeraArquivoTXTLicitaCon::btnVisualizarClick);
-    connect(ui->btnLiberar, &QPushButton::clicked, this,
-            &TfrmGeraArquivoTXTLicitaCon::btnLiberarClick);
+    LongAction::bind(ui->btnLiberar, &QPushButton::clicked, this, LongAction::SentList,
+                     [this] { btnLiberarClick(); });
     connect(ui->btnAbrir, &QToolButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::btnAbrirClick);
     connect(ui->btnEntidade, &QToolButton::clicked, this,
             &TfrmGeraArquivoTXTLicitaCon::btnEntidadeClick);

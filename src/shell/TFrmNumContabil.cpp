@@ -11,6 +11,7 @@
 #include "shell/funcoes.h"
 
 #include "platform/ui/FieldChecks.h"
+#include "platform/ui/LongAction.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PlainMessage.h"
 
@@ -44,7 +45,8 @@ void TFrmNumContabil::connectSignals()
             &TFrmNumContabil::cbSeqPadPorChange);
     connect(ui->btnEntidade, &QToolButton::clicked, this, &TFrmNumContabil::btnEntidadeClick);
     connect(ui->spGrupo, &QToolButton::clicked, this, &TFrmNumContabil::spGrupoClick);
-    connect(ui->BtnOk, &QPushButton::clicked, this, &TFrmNumContabil::BtnOkClick);
+    LongAction::bind(ui->BtnOk, &QPushButton::clicked, this, LongAction::AccountingSequence,
+                     [this] { BtnOkClick(); });
     connect(ui->BtnCancel, &QPushButton::clicked, this, &TFrmNumContabil::BtnCancelClick);
     ui->edEmpresa->installEventFilter(this);
     ui->edgrupo->installEventFilter(this);

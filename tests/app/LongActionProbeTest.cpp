@@ -5,6 +5,7 @@
 
 #include "OneMonthSample.h"
 
+#include "platform/ui/LongAction.h"
 #include "shell/DatabaseCredentials.h"
 
 #include <QFile>
@@ -28,15 +29,6 @@ constexpr qint64 longestGapAllowed = 250;
 constexpr int silentMilliseconds = 1500;
 // How long a program that ends with its action takes to be gone.
 constexpr int endAfterActionMilliseconds = 5000;
-
-// The long actions the harness knows how to start, as it lists them.
-QStringList longActions()
-{
-    QProcess harness;
-    harness.start(QStringLiteral(ZOBRIA_SCREEN_HARNESS), {QString(), QStringLiteral("acoes")});
-    harness.waitForFinished(startMilliseconds);
-    return QString::fromLatin1(harness.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
 
 // The sample municipality served by a server of the test's own to a workstation in the sample's
 // folder, where the program sits.
@@ -67,16 +59,16 @@ protected:
     static inline std::unique_ptr<PrivateFirebirdServer> server;
 };
 
-// Each long action a user starts from a screen, pressed while the server gives no answer for a
-// second and a half, as a statement that takes seconds: the window keeps handling its events
-// all the while (the harness measures the longest time it went without), the action runs on
-// past the silence to its end, and the program ends by its normal path: on its own after an action
+// Each long action the program lists, started from its screen as a user starts it, pressed
+// while the server gives no answer for a second and a half, as a statement that takes seconds:
+// the press goes through the program's long-action runner, the window keeps handling its events
+// all the while (the harness measures the longest time it went without), the action runs on past
+// the silence to its end, and the program ends by its normal path: on its own after an action
 // that ends it, on SIGTERM otherwise.
 TEST_F(LongActionProbeTest, TheWindowHandlesItsEventsThroughEveryLongAction)
 {
-    const QStringList actions = longActions();
-    ASSERT_FALSE(actions.isEmpty()) << "the harness listed no long action";
-    for (const QString &action : actions) {
+    for (int kind = 0; kind < LongAction::KindCount; ++kind) {
+        const QString action = LongAction::name(LongAction::Kind(kind));
         SCOPED_TRACE(action.toStdString());
         const QString folder = TestEnvironment::newFolder();
         ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
@@ -90,7 +82,7 @@ TEST_F(LongActionProbeTest, TheWindowHandlesItsEventsThroughEveryLongAction)
         QThread::msleep(silentMilliseconds);
         server->thaw();
         const QList<QByteArray> end = program.waitForLineStartingWith("fim ").split(' ');
-        ASSERT_EQ(end.size(), 4) << "the action did not end within a minute (exit "
+        ASSERT_EQ(end.size(), 5) << "the action did not end within a minute (exit "
                                  << program.exitCode() << ")\n"
                                  << program.said().toStdString();
         const qint64 longestGap = end[1].toLongLong();
@@ -99,6 +91,7 @@ TEST_F(LongActionProbeTest, TheWindowHandlesItsEventsThroughEveryLongAction)
                     qPrintable(action), static_cast<long long>(longestGap),
                     static_cast<long long>(end[3].toLongLong()), static_cast<long long>(duration));
         EXPECT_GE(duration, silentMilliseconds - 300) << "the action did not meet the silence";
+        EXPECT_EQ(end[4], "1") << "the control did not start the action through its runner";
         EXPECT_LT(longestGap, longestGapAllowed);
         // An action that ends the program on success (a PAD run) ends it as "Sair" does.
         const bool endsTheProgram = program.waitForEnd(endAfterActionMilliseconds);

@@ -13,12 +13,14 @@
 // It prints "pronto" on its output once the moment is reached, then waits for its end like the
 // program. For "pad" that is as the button is pressed, for "parametros" before: what it starts
 // holds the program's thread, so where it waits is for the caller to see from outside (the
-// database's monitoring). The long actions ("acao <name> <folder>", their names listed by
-// "acoes") are prepared as a user prepares them, writing into the folder given; "pronto" once
-// prepared; the button is pressed once the file "iniciar" is in that folder (the caller makes the
-// server stop answering first); "fim <longest gap> <duration>" in milliseconds once the press has
-// returned: the longest time the window went without handling its events while the action ran,
-// and how long it ran.
+// database's monitoring). The long actions ("acao <name> <folder>", named as the program names
+// them) are prepared as a user prepares them, writing into the folder given; "pronto" once
+// prepared ("sem preparo" for an action the harness cannot prepare); the control is pressed once
+// the file "iniciar" is in that folder (the caller makes the server stop answering first);
+// "fim <longest gap> <duration> <gap's end> <runs>" once the press has returned, in
+// milliseconds: the longest time the window went without handling its events while the action
+// ran, how long it ran, when that gap ended, and how many times the program ran the action
+// through its long-action runner.
 // "inicio" presses the "Cancelar" of the start's wait for its attach (printing "espera <its
 // text>" and "cancelado <ms>"), reporting the boxes after it as "caixas" does.
 // "consulta-caixas <folder>" is "consulta" with the boxes reported as "caixas" reports them.
@@ -28,7 +30,6 @@
 // the boxes' clock. Usage:
 // zobria_screen_harness <program folder> <moment> [<PAD output folder> | <list> | <folder>]
 //        zobria_screen_harness <program folder> acao|caixas|cancelar <name> <folder>
-//        zobria_screen_harness <program folder> acoes
 
 #include "EventLoopProbe.h"
 #include "ProgramMain.h"
@@ -37,6 +38,7 @@
 #include "pad/screens/PadCodeListEditor.h"
 
 #include "platform/report/ReportPreview.h"
+#include "platform/ui/LongAction.h"
 #include "shell/KovalParamIni.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
@@ -154,12 +156,13 @@ Prepared readyAtOnce(Press press)
 
 // "pronto" once ready; the press once the file "iniciar" is in the folder, measuring the window's
 // event loop meanwhile.
-void measurePressWhenAsked(const QString &folder, const Prepared &prepared)
+void measurePressWhenAsked(const QString &folder, const Prepared &prepared,
+                           const std::shared_ptr<int> &runs)
 {
     auto *watcher = new QTimer(qApp);
     watcher->setInterval(20);
     auto saidReady = std::make_shared<bool>(false);
-    QObject::connect(watcher, &QTimer::timeout, [watcher, folder, prepared, saidReady] {
+    QObject::connect(watcher, &QTimer::timeout, [watcher, folder, prepared, saidReady, runs] {
         if (!*saidReady) {
             if (!prepared.ready())
                 return;
@@ -173,10 +176,10 @@ void measurePressWhenAsked(const QString &folder, const Prepared &prepared)
         QElapsedTimer took;
         took.start();
         // An action that ends the program (a run's success) leaves by an exception.
-        const auto report = qScopeGuard([&probe, &took] {
-            std::printf("fim %lld %lld %lld\n", static_cast<long long>(probe.longestGap()),
+        const auto report = qScopeGuard([&probe, &took, runs] {
+            std::printf("fim %lld %lld %lld %d\n", static_cast<long long>(probe.longestGap()),
                         static_cast<long long>(took.elapsed()),
-                        static_cast<long long>(probe.longestGapEnd()));
+                        static_cast<long long>(probe.longestGapEnd()), *runs);
             std::fflush(stdout);
         });
         prepared.press();
@@ -313,40 +316,88 @@ Prepared prepareSentList(TFrmPrincipalRS &window, const QString &)
     return readyAtOnce([&window] { child<QPushButton>(window, "btnLiberar")->click(); });
 }
 
-// Each long action, prepared up to the press of its button.
-struct LongAction
+// The PAD screen with its previous-year tools (F7) for entity 1, January, the folder given as
+// both the output and the previous year's folder; the press is of the named button.
+Prepared preparePreviousYearTool(TFrmPrincipalRS &window, const QString &folder, const char *button)
 {
-    const char *name;
-    Prepared (*prepare)(TFrmPrincipalRS &window, const QString &folder);
-};
-
-const LongAction longActions[] = {
-        {"pad", preparePadAction},
-        {"licitacon", prepareLicitaconRun},
-        {"visualizacao", prepareReportPreview},
-        {"bvmovant", prepareBvmovantExport},
-        {"sequencia", prepareSequence},
-        {"liberar", prepareSentList},
-};
-
-void listLongActions()
-{
-    for (const LongAction &action : longActions)
-        std::printf("%s\n", action.name);
-    std::fflush(stdout);
+    // A box the screen opens as it shows is answered too.
+    answerQuestions();
+    child<QToolButton>(window, "SpeedButton3")->click();
+    auto *entity = child<QLineEdit>(window, "edEmpresa");
+    QTest::keyClick(entity, Qt::Key_F7);
+    child<QComboBox>(window, "CboMesSIAPC")->setCurrentIndex(0);
+    child<QComboBox>(window, "cbGeraPadPor")->setCurrentIndex(0);
+    child<QLineEdit>(window, "edCaminho")->setText(folder);
+    child<QLineEdit>(window, "edCaminhoAnt")->setText(folder);
+    entity->setText(QStringLiteral("1"));
+    return readyAtOnce([&window, button] { child<QPushButton>(window, button)->click(); });
 }
 
-void startLongAction(TFrmPrincipalRS &window, const QByteArray &name, const QString &folder)
+// "Arquivos Auxiliares": the register files of the previous year's folder into the code lists.
+Prepared prepareAuxiliaryFilesLoad(TFrmPrincipalRS &window, const QString &folder)
 {
-    for (const LongAction &action : longActions) {
-        if (name == action.name) {
-            const Prepared prepared = action.prepare(window, folder);
-            QTimer::singleShot(0, &window,
-                               [folder, prepared] { measurePressWhenAsked(folder, prepared); });
-            return;
-        }
+    return preparePreviousYearTool(window, folder, "btnArqAuxAnt");
+}
+
+// "Arquivos do ano anterior": the previous year's files into the work tables.
+Prepared preparePreviousYearFilesLoad(TFrmPrincipalRS &window, const QString &folder)
+{
+    return preparePreviousYearTool(window, folder, "btnCarregarArquivoAnoAnt");
+}
+
+using Preparation = Prepared (*)(TFrmPrincipalRS &window, const QString &folder);
+
+// How a user gets each of the program's long actions up to the press of its control.
+Preparation preparationOf(LongAction::Kind kind)
+{
+    switch (kind) {
+    case LongAction::PadRun:
+        return preparePadAction;
+    case LongAction::LicitaconRun:
+        return prepareLicitaconRun;
+    case LongAction::ReportPreview:
+        return prepareReportPreview;
+    case LongAction::PreviousYearMovements:
+        return prepareBvmovantExport;
+    case LongAction::AccountingSequence:
+        return prepareSequence;
+    case LongAction::SentList:
+        return prepareSentList;
+    case LongAction::AuxiliaryFilesLoad:
+        return prepareAuxiliaryFilesLoad;
+    case LongAction::PreviousYearFilesLoad:
+        return preparePreviousYearFilesLoad;
+    case LongAction::KindCount:
+        break;
     }
-    std::fprintf(stderr, "No long action %s\n", name.constData());
+    return nullptr;
+}
+
+// How many times the program ran the action through its runner, counted from the start on.
+std::shared_ptr<int> countRuns(LongAction::Kind counted)
+{
+    auto runs = std::make_shared<int>(0);
+    LongAction::setWatcher([runs, counted](LongAction::Kind kind, bool started) {
+        if (kind == counted && started)
+            ++*runs;
+    });
+    return runs;
+}
+
+void startLongAction(TFrmPrincipalRS &window, const QString &name, const QString &folder)
+{
+    const std::optional<LongAction::Kind> kind = LongAction::named(name);
+    const Preparation prepare = kind ? preparationOf(*kind) : nullptr;
+    if (!prepare) {
+        std::fprintf(stderr, "No preparation for the long action %s\n", qPrintable(name));
+        std::printf("sem preparo\n");
+        std::fflush(stdout);
+        return;
+    }
+    const std::shared_ptr<int> runs = countRuns(*kind);
+    const Prepared prepared = prepare(window, folder);
+    QTimer::singleShot(0, &window,
+                       [folder, prepared, runs] { measurePressWhenAsked(folder, prepared, runs); });
 }
 
 // Every message box shown from now on, as "caixa <ms> <title>|<text>" with the milliseconds
@@ -383,7 +434,7 @@ private:
 };
 
 // The long action, started as "acao" starts it, with every box it shows reported.
-void startLongActionReportingBoxes(TFrmPrincipalRS &window, const QByteArray &name,
+void startLongActionReportingBoxes(TFrmPrincipalRS &window, const QString &name,
                                    const QString &folder)
 {
     new BoxReporter(qApp);
@@ -416,7 +467,7 @@ void cancelRunWhenAsked(TFrmPrincipalRS &window, const QString &folder, const Bo
 
 // A run started as "acao" starts it and stopped with its "Cancelar" when asked, its boxes
 // reported.
-void startRunToCancel(TFrmPrincipalRS &window, const QByteArray &name, const QString &folder)
+void startRunToCancel(TFrmPrincipalRS &window, const QString &name, const QString &folder)
 {
     const auto *boxes = new BoxReporter(qApp);
     startLongAction(window, name, folder);
@@ -607,10 +658,6 @@ int main(int argc, char *argv[])
         return 2;
     const QByteArray moment = argv[2];
     startMoment = moment;
-    if (moment == "acoes") {
-        listLongActions();
-        return 0;
-    }
     ProgramFolder::setPath(QString::fromLocal8Bit(argv[1]));
     const QString third = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const QString fourth = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
@@ -631,14 +678,14 @@ int main(int argc, char *argv[])
         } else if (moment == "consulta") {
             lookUpEntityOnSignal(window, third);
         } else if (moment == "acao") {
-            startLongAction(window, third.toLatin1(), fourth);
+            startLongAction(window, third, fourth);
         } else if (moment == "consulta-caixas") {
             new BoxReporter(qApp);
             lookUpEntityOnSignal(window, third);
         } else if (moment == "caixas") {
-            startLongActionReportingBoxes(window, third.toLatin1(), fourth);
+            startLongActionReportingBoxes(window, third, fourth);
         } else if (moment == "cancelar") {
-            startRunToCancel(window, third.toLatin1(), fourth);
+            startRunToCancel(window, third, fourth);
         }
     });
 }

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ui/LongAction.h"
 #include "shell/AccountingDatabase.h"
 #include "shell/ConnectionLossMessage.h"
 
@@ -89,13 +90,13 @@ void touch(const QString &path)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
 }
 
-// The long actions the harness knows how to start, as it lists them.
+// The program's long actions, by the names its screens bind them under.
 QStringList longActions()
 {
-    QProcess harness;
-    harness.start(QStringLiteral(ZOBRIA_SCREEN_HARNESS), {QString(), QStringLiteral("acoes")});
-    harness.waitForFinished(startMilliseconds);
-    return QString::fromLatin1(harness.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList names;
+    for (int kind = 0; kind < LongAction::KindCount; ++kind)
+        names.append(LongAction::name(LongAction::Kind(kind)));
+    return names;
 }
 
 // The text after the label is the engine's alone: none of the program's words stand there.

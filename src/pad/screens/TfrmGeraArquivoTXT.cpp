@@ -19,6 +19,7 @@
 #include "pad/PadOwner.h"
 #include "pad/PadRunController.h"
 #include "pad/TdmPAD.h"
+#include "platform/ui/LongAction.h"
 #include "shell/AbreNoEditor.h"
 #include "shell/KovalParamIni.h"
 #include "shell/ProgramTermination.h"
@@ -125,18 +126,20 @@ void TfrmGeraArquivoTXT::connectSignals()
     connect(ui->btnAbrir, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnAbrirClick);
     connect(ui->btnAbrirAnt, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnAbrirAntClick);
     connect(ui->ckTodos, &QCheckBox::clicked, this, &TfrmGeraArquivoTXT::ckTodosClick);
-    connect(ui->btnGeraArq, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnGeraArqClick);
+    LongAction::bind(ui->btnGeraArq, &QPushButton::clicked, this, LongAction::PadRun,
+                     [this] { btnGeraArqClick(); });
     connect(ui->btnParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnPararClick);
-    connect(ui->btnArqAuxAnt, &QPushButton::clicked, this,
-            &TfrmGeraArquivoTXT::btnCarregarArquivoClick);
-    connect(ui->btnCarregarArquivoAnoAnt, &QPushButton::clicked, this,
-            &TfrmGeraArquivoTXT::btnCarregarArquivoANTClick);
+    LongAction::bind(ui->btnArqAuxAnt, &QPushButton::clicked, this, LongAction::AuxiliaryFilesLoad,
+                     [this] { btnCarregarArquivoClick(); });
+    LongAction::bind(ui->btnCarregarArquivoAnoAnt, &QPushButton::clicked, this,
+                     LongAction::PreviousYearFilesLoad, [this] { btnCarregarArquivoANTClick(); });
     connect(ui->btnVisualizar, &QPushButton::clicked, this,
             &TfrmGeraArquivoTXT::btnVisualizarClick);
     connect(ui->lstStatus, &QTreeWidget::itemDoubleClicked, this,
             &TfrmGeraArquivoTXT::lstStatusDblClick);
-    connect(ui->btnCarregarArquivoBMOVANT, &QPushButton::clicked, this,
-            &TfrmGeraArquivoTXT::btnCarregarArquivoBMOVANTClick);
+    LongAction::bind(ui->btnCarregarArquivoBMOVANT, &QPushButton::clicked, this,
+                     LongAction::PreviousYearMovements,
+                     [this] { btnCarregarArquivoBMOVANTClick(); });
 }
 
 // The screen sees every key before its controls (F7, F8 and the moves between edits) and the

@@ -1,5 +1,6 @@
 #include "AnsiTextWriter.h"
 
+#include "BlockingFileCall.h"
 #include "SystemErrorText.h"
 #include "Windows1252.h"
 
@@ -97,8 +98,15 @@ bool AnsiTextWriter::close()
         m_file.cancelWriting();
         return false;
     }
-    errno = 0;
-    if (!m_file.commit()) {
+    bool committed = false;
+    int commitError = 0;
+    BlockingFileCall::run([this, &committed, &commitError] {
+        errno = 0;
+        committed = m_file.commit();
+        commitError = errno;
+    });
+    if (!committed) {
+        errno = commitError;
         fail();
         return false;
     }

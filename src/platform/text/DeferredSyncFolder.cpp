@@ -1,4 +1,5 @@
 #include "DeferredSyncFolder.h"
+#include "BlockingFileCall.h"
 
 #include "SystemErrorText.h"
 
@@ -93,8 +94,10 @@ bool DeferredSyncFolder::makeDurable(QString *reason)
     if (fd < 0)
         return failed(errno, reason);
     int error = 0;
-    if (::syncfs(fd) != 0 || ::fsync(fd) != 0)
-        error = errno;
+    BlockingFileCall::run([fd, &error] {
+        if (::syncfs(fd) != 0 || ::fsync(fd) != 0)
+            error = errno;
+    });
     ::close(fd);
     if (error != 0)
         return failed(error, reason);

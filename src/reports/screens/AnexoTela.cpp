@@ -5,6 +5,8 @@
 #include "reports/screens/ListaDeAnexos.h"
 #include "shell/TfrmAguardeVista.h"
 
+#include "platform/ui/LongAction.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
@@ -69,8 +71,8 @@ void AnexoTela::ligaLista(QTreeWidget *lista)
     ListaDeAnexos::dimensionaLinhas(lista);
     ListView1 = lista;
     filtro->declareChecks(*lista, [this]() -> const AnexoModulo & { return modulo(); });
-    connect(ListView1, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { ListView1Click(item); });
+    LongAction::bind(ListView1, &QTreeWidget::itemClicked, this, LongAction::ReportPreview,
+                     [this](QTreeWidgetItem *item, int) { ListView1Click(item); });
 }
 
 void AnexoTela::ListView1Click(QTreeWidgetItem *item)

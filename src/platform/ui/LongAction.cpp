@@ -1,0 +1,64 @@
+#include "LongAction.h"
+
+#include <QScopeGuard>
+#include <QVariant>
+
+#include <array>
+
+namespace {
+
+constexpr const char *controlProperty = "acaoLonga";
+
+constexpr std::array<const char *, LongAction::KindCount> names {
+        "pad",       "licitacon", "visualizacao", "bvmovant",
+        "sequencia", "liberar",   "auxiliares",   "anoanterior",
+};
+
+LongAction::Watcher &watcher()
+{
+    static LongAction::Watcher watching;
+    return watching;
+}
+
+} // namespace
+
+QString LongAction::name(Kind kind)
+{
+    return QString::fromLatin1(names.at(kind));
+}
+
+std::optional<LongAction::Kind> LongAction::named(const QString &name)
+{
+    for (int kind = 0; kind < KindCount; ++kind) {
+        if (name == QLatin1StringView(names.at(kind)))
+            return Kind(kind);
+    }
+    return std::nullopt;
+}
+
+std::optional<LongAction::Kind> LongAction::of(const QObject &control)
+{
+    return named(control.property(controlProperty).toString());
+}
+
+void LongAction::run(Kind kind, const std::function<void()> &work)
+{
+    const Watcher watching = watcher();
+    if (watching)
+        watching(kind, true);
+    const auto ended = qScopeGuard([&watching, kind] {
+        if (watching)
+            watching(kind, false);
+    });
+    work();
+}
+
+void LongAction::setWatcher(Watcher watching)
+{
+    watcher() = std::move(watching);
+}
+
+void LongAction::mark(QObject &control, Kind kind)
+{
+    control.setProperty(controlProperty, name(kind));
+}
