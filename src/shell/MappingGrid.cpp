@@ -5,6 +5,7 @@
 #include "platform/text/Delphi.h"
 
 #include <QTableView>
+#include <QTimer>
 
 namespace MappingGrid {
 
@@ -33,6 +34,15 @@ void setUp(QTableView &grid, DataSetTableModel &model)
                          | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     grid.setSelectionBehavior(QAbstractItemView::SelectItems);
     grid.setItemDelegate(new PickListDelegate(&grid));
+    // The keys typed once a refusal is answered go to the refused cell, whether the clerk left
+    // it with Enter, Tab, a click on another cell or on a button. The view moves on after the
+    // model took the value; the return to the cell waits for that.
+    QObject::connect(&model, &DataSetTableModel::cellRefused, &grid, [&grid](int row, int section) {
+        QTimer::singleShot(0, &grid, [&grid, row, section] {
+            grid.setCurrentIndex(grid.model()->index(row, section));
+            grid.setFocus(Qt::OtherFocusReason);
+        });
+    });
 }
 
 } // namespace MappingGrid

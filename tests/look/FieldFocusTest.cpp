@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -252,6 +253,120 @@ TEST_F(FieldFocusTest, KeysTypedAfterEveryRefusalGoToTheFieldItNames)
         SCOPED_TRACE(place.name().toStdString());
         checkFocusAfterMessage(place);
     }
+}
+
+// Where a cell a clerk types into is found: the screen, which of its grids, which column.
+struct CellPlace
+{
+    Screen screen;
+    int grid = 0;
+    int column = 0;
+
+    QString name() const
+    {
+        return QStringLiteral("%1, grid %2, column %3").arg(screen.name).arg(grid).arg(column);
+    }
+};
+
+// The cells of the first row the clerk can type into, on every grid of every screen.
+QList<CellPlace> editableCells()
+{
+    QList<CellPlace> places;
+    for (const Screen &screen : everyScreen()) {
+        const std::unique_ptr<QWidget> created(screen.create());
+        // A screen reads its rows as it shows.
+        created->show();
+        const QList<QTableView *> grids = created->findChildren<QTableView *>();
+        for (int grid = 0; grid < grids.size(); ++grid) {
+            const QAbstractItemModel *model = grids.at(grid)->model();
+            if (!model || model->rowCount() == 0)
+                continue;
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (model->flags(model->index(0, column)) & Qt::ItemIsEditable)
+                    places.append({screen, grid, column});
+            }
+        }
+    }
+    return places;
+}
+
+// What a clerk may type into a code cell: codes of the wrong level, codes not listed, blanks.
+const QStringList cellTexts {QStringLiteral("0200"), QStringLiteral("9999"), QStringLiteral("0100"),
+                             QStringLiteral(" 99 ")};
+
+// How the clerk leaves the cell typed: Enter stays on it, Tab goes on to the next one.
+const QList<Qt::Key> leavingKeys {Qt::Key_Return, Qt::Key_Tab};
+
+class CellFocusTest : public FieldFocusTest
+{
+protected:
+    // Types the text into the cell and leaves it with the key; true when the screen refused it
+    // with a message.
+    bool typeRefused(QTableView &grid, const QModelIndex &cell, const QString &text,
+                     Qt::Key leavingKey)
+    {
+        grid.setFocus(Qt::OtherFocusReason);
+        grid.setCurrentIndex(cell);
+        const qsizetype shown = sink->messages().size();
+        // The first key opens the cell's editor and goes into it.
+        QTest::keyClicks(nullptr, text);
+        if (QApplication::focusWidget())
+            QTest::keyClick(QApplication::focusWidget(), leavingKey);
+        // The view hands the editor's text to the model through a queued call; the screen's
+        // answer to a refusal comes once the view is done with the key.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QModelIndex after = grid.model()->index(cell.row(), cell.column());
+        return sink->messages().size() > shown && after.data().toString() != text;
+    }
+
+    void checkKeysGoToTheCell(const CellPlace &place, QTableView &grid, const QModelIndex &cell,
+                              const QString &refused)
+    {
+        const std::string name
+                = (place.name() + QStringLiteral(", typed \"") + refused + u'"').toStdString();
+        QWidget *focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused == &grid || grid.isAncestorOf(focused))
+                << name << ": the keys go to "
+                << (focused ? focused->objectName().toStdString() : std::string("nothing"));
+        EXPECT_EQ(grid.currentIndex().row(), cell.row()) << name;
+        EXPECT_EQ(grid.currentIndex().column(), cell.column()) << name;
+        QTest::keyClicks(nullptr, QStringLiteral("1"));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (editor && grid.isAncestorOf(editor))
+            EXPECT_TRUE(editor->text().endsWith(u'1')) << name;
+        else
+            ADD_FAILURE() << name << ": the key opened no editor in the cell";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+};
+
+// Every cell of every grid a clerk types into, found on the screens as the program creates them:
+// when the screen refuses what was typed, whether the clerk left the cell with Enter or went on
+// with Tab, the keys typed once the message is answered go to the refused cell.
+TEST_F(CellFocusTest, KeysTypedAfterEveryRefusedCellGoToThatCell)
+{
+    int refusals = 0;
+    for (const CellPlace &place : editableCells()) {
+        SCOPED_TRACE(place.name().toStdString());
+        for (const Qt::Key leavingKey : leavingKeys) {
+            for (const QString &text : cellTexts) {
+                const std::unique_ptr<QWidget> screen(place.screen.create());
+                screen->show();
+                screen->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get(), WaitBound::milliseconds));
+                QTableView &grid = *screen->findChildren<QTableView *>().at(place.grid);
+                const QModelIndex cell = grid.model()->index(0, place.column);
+                if (!typeRefused(grid, cell, text, leavingKey))
+                    continue;
+                ++refusals;
+                checkKeysGoToTheCell(place, grid, cell, text);
+            }
+        }
+    }
+    // The revenue screen refuses a unit of the organ level; it and the entity screen refuse a
+    // unit not listed.
+    EXPECT_GE(refusals, 2);
 }
 
 } // namespace

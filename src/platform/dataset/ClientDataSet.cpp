@@ -541,8 +541,13 @@ void ClientDataSet::setFieldValue(int fieldIndex, const Value &value)
     const Value old = m_buffer.at(fieldIndex);
     m_buffer.at(fieldIndex) = normalised;
     if (const FieldChangeHook *hook = changeHook(field)) {
-        if ((*hook)(field, old) == FieldChange::Reject)
+        // A hook may set the field again; the outermost call's outcome is the one that stands.
+        const bool refused = (*hook)(field, old) == FieldChange::Reject;
+        if (refused)
             m_buffer.at(fieldIndex) = old;
+        m_lastChangeRefused = refused;
+    } else {
+        m_lastChangeRefused = false;
     }
     // The lookup fields follow their key fields while the record is edited.
     fillLookupFields(m_buffer);

@@ -145,6 +145,9 @@ public:
     void SetFilter(Filter filter);
     void SetFiltered(bool filtered);
     bool Filtered() const { return m_filtered; }
+    // Whether the last value given to a field was refused by its change hook (and the old value
+    // kept).
+    bool LastChangeRefused() const { return m_lastChangeRefused; }
     // Enforces unique values of these fields on Post ("Key violation"); empty for none.
     void SetUniqueKeyFields(const QString &fieldNames);
 
@@ -248,6 +251,7 @@ private:
     Hook m_afterInsert;
     Hook m_onCalcFields;
     std::vector<std::pair<QString, FieldChangeHook>> m_fieldChangeHooks;
+    bool m_lastChangeRefused = false;
     ReconcileHandler m_onReconcileError;
     const DataSetRow *m_appliedRow = nullptr;
     std::unique_ptr<DataSetProvider> m_provider;

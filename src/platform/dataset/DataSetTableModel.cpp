@@ -112,9 +112,11 @@ bool DataSetTableModel::setData(const QModelIndex &index, const QVariant &value,
         return false;
     m_dataSet.SetRecNo(index.row() + 1);
     const int recordsBefore = m_dataSet.RecordCount();
+    bool refused = false;
     try {
         m_dataSet.Edit();
         m_dataSet.Fields(fieldIndex(index.column())).SetAsString(value.toString());
+        refused = m_dataSet.LastChangeRefused();
         m_dataSet.Post();
     } catch (...) {
         m_dataSet.Cancel();
@@ -128,6 +130,8 @@ bool DataSetTableModel::setData(const QModelIndex &index, const QVariant &value,
         emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
     else
         refresh();
+    if (refused)
+        emit cellRefused(index.row(), index.column());
     return true;
 }
 

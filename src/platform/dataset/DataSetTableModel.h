@@ -58,6 +58,11 @@ public:
     void setCurrentRow(int row);
     void refresh();
 
+signals:
+    // A value typed into the cell was refused by the dataset (its message shown) and the old one
+    // kept.
+    void cellRefused(int row, int section);
+
 private:
     int fieldIndex(int section) const;
     QString text(int row, int section, int field) const;
