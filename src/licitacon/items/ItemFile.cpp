@@ -119,6 +119,14 @@ NamedStatement ItemFile::statement()
     return statement;
 }
 
+NamedStatement ItemFile::baseRows()
+{
+    return Items::baseRows(m_run, Items::Use::Award, Items::Unit::Left, [](Branch b) {
+        return Items::batchNumber(b) + QStringLiteral(" as NR_LOTE, ") + Items::itemNumber(b)
+               + QStringLiteral(" as NR_ITEM");
+    });
+}
+
 void ItemFile::prepare(const RowCursor &cursor)
 {
     const auto at = [&cursor](const char *name) {

@@ -71,6 +71,13 @@ NamedStatement LoteFile::statement()
     return statement;
 }
 
+NamedStatement LoteFile::baseRows()
+{
+    return Items::baseRows(m_run, Items::Use::Award, Items::Unit::None, [](Items::Branch b) {
+        return Items::batchNumber(b) + QStringLiteral(" as NR_LOTE");
+    });
+}
+
 void LoteFile::prepare(const RowCursor &cursor)
 {
     const auto at = [&cursor](const char *name) {
