@@ -119,12 +119,12 @@ NamedStatement ItemFile::statement()
     return statement;
 }
 
+// One row a tender: the writer merges the rows of a batch whose numbers the statement tells
+// apart, so that a finer grain would count a merged batch as a record missing.
 NamedStatement ItemFile::baseRows()
 {
-    return Items::baseRows(m_run, Items::Use::Award, Items::Unit::Left, [](Branch b) {
-        return Items::batchNumber(b) + QStringLiteral(" as NR_LOTE, ") + Items::itemNumber(b)
-               + QStringLiteral(" as NR_ITEM");
-    });
+    return Items::baseRows(m_run, Items::Use::Award, Items::Unit::Left,
+                           [](Items::Branch) { return QStringLiteral("L.NUMPRO"); });
 }
 
 void ItemFile::prepare(const RowCursor &cursor)

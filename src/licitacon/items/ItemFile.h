@@ -19,7 +19,7 @@ public:
 
     NamedStatement statement() override;
     std::optional<qint64> countedRecords() const override { return m_items.count(); }
-    // The items of the run's tenders, one row a tender, batch and item.
+    // The run's tenders that have items, one row each.
     NamedStatement baseRows() override;
     // Reports the items whose product is not registered, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;

@@ -16,7 +16,7 @@ public:
 
     NamedStatement statement() override;
     std::optional<qint64> countedRecords() const override { return m_batches.count(); }
-    // The batches of the run's tenders, one row a tender and batch.
+    // The run's tenders that have batches, one row each.
     NamedStatement baseRows() override;
     // Reports the batches of items whose product is not registered, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
