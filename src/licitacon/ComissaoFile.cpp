@@ -41,6 +41,23 @@ NamedStatement ComissaoFile::statement()
     return statement;
 }
 
+NamedStatement ComissaoFile::baseRows()
+{
+    const LicitaconRun &run = m_context.run;
+    NamedStatement statement {
+            QStringLiteral("select e.CODCOMISS as NR_COMISSAO from COMISSAO e where (e.DATA <= "
+                           ":DTFIM or e.DATA is null) and exists (select 1 from ")
+                    + LicitaconSelection::tenderSource(run, QStringLiteral("c"),
+                                                       QStringLiteral("z"))
+                    + QStringLiteral(" inner join LICITCOMISS d on d.NUMLIC = c.NUMLIC where "
+                                     "d.CODCOMISS = e.CODCOMISS")
+                    + LicitaconSelection::unsentTenders(run, QStringLiteral("c"))
+                    + QStringLiteral(")"),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 void ComissaoFile::prepare(const RowCursor &cursor)
 {
     const auto column = [&cursor](QStringView name) {

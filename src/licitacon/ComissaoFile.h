@@ -16,9 +16,8 @@ public:
     ~ComissaoFile() override;
 
     NamedStatement statement() override;
-    // None: its statement reads the run's commissions alone, every row a line or a null
-    // reported.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The commissions of the run's tenders, one row each.
+    NamedStatement baseRows() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

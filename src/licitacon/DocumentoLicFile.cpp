@@ -45,6 +45,24 @@ NamedStatement DocumentoLicFile::statement()
     return statement;
 }
 
+NamedStatement DocumentoLicFile::baseRows()
+{
+    const LicitaconRun &run = m_context.run;
+    NamedStatement statement {
+            QStringLiteral("select c.NUMLIC, c.PROCLIC, a.SQ_EVENTO from ")
+                    + LicitaconSelection::tenderSource(run, QStringLiteral("c"),
+                                                       QStringLiteral("z"))
+                    + QStringLiteral(" inner join KOVAL_EVENTO a on a.NUMLIC = z.NLICITACAO "
+                                     "inner join KOVAL_DOCUMENTO b on b.CODEVENTO = a.CODEVENTO "
+                                     "where a.TIPO = 'L' and substring(a.TIPO_FASE from 1 for 3) "
+                                     "not in ('', '___') and substring(coalesce(a.TIPO_EVENTO, "
+                                     "'') from 1 for 3) not in ('ENC', 'EFI', 'EFH', 'EFC')")
+                    + LicitaconSelection::tenders(run, QStringLiteral("c")),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 void DocumentoLicFile::prepare(const RowCursor &cursor)
 {
     const auto column = [&cursor](QStringView name) {

@@ -12,9 +12,8 @@ public:
     explicit DocumentoLicFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: its statement reads the documented events of the run's tenders alone, the author
-    // joined only where there is one.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The documents of the run's tenders' events, one row each, whatever their author.
+    NamedStatement baseRows() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

@@ -47,6 +47,21 @@ NamedStatement DotacaoLicFile::statement()
     return statement;
 }
 
+// An item whose budget line is not registered counts as one without a classification, which
+// reportItemsWithoutBudgetLine() reports.
+NamedStatement DotacaoLicFile::baseRows()
+{
+    NamedStatement statement {
+            itemsOfTenders(QStringLiteral("l.NUMLIC, l.PROCLIC, fi.PROJATIV, fi.FONCODIGO, "
+                                          "substring(fi.VINGRUPO from 3 for 1) || fi.VINCODIGO, "
+                                          "fi.CATEGORIA || '.' || fi.GRUPO || '.' || "
+                                          "fi.MODALIDADE || '.' || i.ELEMENTO "),
+                           QStringLiteral("1 = 1")),
+            {}};
+    LicitaconSelection::bind(statement, m_context.run);
+    return statement;
+}
+
 void DotacaoLicFile::writeBody(LicitaconFileBody &body)
 {
     reportItemsWithoutBudgetLine();

@@ -11,9 +11,9 @@ public:
     explicit DotacaoLicFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: a line stands for every item of one budget classification; items without a budget
-    // line and outcomes without an item are reported before the lines.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The budget classifications of the run's tenders' items, one row a tender and
+    // classification, an item without a registered budget line as one without a classification.
+    NamedStatement baseRows() override;
     // Reports the items left out for their budget line, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;

@@ -43,6 +43,23 @@ NamedStatement EventoLicFile::statement()
     return statement;
 }
 
+NamedStatement EventoLicFile::baseRows()
+{
+    const LicitaconRun &run = m_context.run;
+    NamedStatement statement {
+            QStringLiteral("select distinct c.NUMLIC, c.PROCLIC, a.DT_EVENTO, a.TIPO_FASE, "
+                           "a.TIPO_EVENTO, a.SQ_EVENTO from ")
+                    + LicitaconSelection::tenderSource(run, QStringLiteral("c"),
+                                                       QStringLiteral("z"))
+                    + QStringLiteral(" inner join KOVAL_EVENTO a on a.NUMLIC = z.NLICITACAO "
+                                     "where a.TIPO = 'L' and substring(a.TIPO_EVENTO from 1 for "
+                                     "3) not in ('', '___')")
+                    + LicitaconSelection::tenders(run, QStringLiteral("c")),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 void EventoLicFile::prepare(const RowCursor &cursor)
 {
     const auto column = [&cursor](QStringView name) {

@@ -11,9 +11,8 @@ public:
     explicit EventoLicFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: its statement reads the events of the run's tenders alone, the other tables
-    // joined only where they have a row.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The events of the run's tenders, one row each, whatever their document and appeal.
+    NamedStatement baseRows() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

@@ -141,6 +141,19 @@ NamedStatement LicitacaoFile::statement()
     return statement;
 }
 
+NamedStatement LicitacaoFile::baseRows()
+{
+    const LicitaconRun &run = m_context.run;
+    NamedStatement statement {QStringLiteral("select distinct a.NUMLIC, a.PROCLIC from ")
+                                      + LicitaconSelection::tenderSource(run, QStringLiteral("a"),
+                                                                         QStringLiteral("z"))
+                                      + QStringLiteral(" where 1 = 1")
+                                      + LicitaconSelection::tenders(run),
+                              {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 void LicitacaoFile::prepare(const RowCursor &cursor)
 {
     const auto column = [&cursor](QStringView name) {

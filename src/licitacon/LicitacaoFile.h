@@ -16,9 +16,8 @@ public:
     explicit LicitacaoFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: its statement reads the run's tenders alone, the other tables joined only where
-    // they have a row.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The run's tenders, one row each.
+    NamedStatement baseRows() override;
     // Reports the records the run leaves out for a null date or a header that names no tender,
     // then writes the lines.
     void writeBody(LicitaconFileBody &body) override;

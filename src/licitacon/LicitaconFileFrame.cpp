@@ -89,8 +89,7 @@ qint64 LicitaconFileFrame::headerCount(LicitaconFileWriter &writer, qint64 lineC
 void LicitaconFileFrame::accountForBase(LicitaconFileWriter &writer, const QString &tipo,
                                         qint64 recordsWritten)
 {
-    if (const std::optional<NamedStatement> baseRows = writer.baseRows())
-        m_baseAccount.check(m_connection, *baseRows, tipo, recordsWritten, m_findings);
+    m_baseAccount.check(m_connection, writer.baseRows(), tipo, recordsWritten, m_findings);
 }
 
 void LicitaconFileFrame::writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount)

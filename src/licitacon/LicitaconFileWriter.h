@@ -28,10 +28,10 @@ public:
     // The record count the header declares, counted from the rows of statement() as they were
     // read; none (the default): countStatement() decides.
     virtual std::optional<qint64> countedRecords() const { return std::nullopt; }
-    // The file's base rows for the run, one row each: the rows of its main source with the
-    // run's entity and period, without the joins that can drop one, each with the key columns
-    // that name its tender or contract (LicitaconRecordName). Each must become a record line or
-    // a record reported as left out, else the frame reports the file. None: the file's lines
-    // are its base rows themselves, read from one source without a join that drops a row.
-    virtual std::optional<NamedStatement> baseRows() = 0;
+    // The file's base rows for the run, one row per record of the file: the rows of its main
+    // source with the run's entity and period, without the joins that can drop one, each with
+    // the key columns that name its tender, contract or commission (LicitaconRecordName). Each
+    // must become a record line or a record reported as left out, else the frame reports the
+    // file and holds back the tenders and contracts of its base rows.
+    virtual NamedStatement baseRows() = 0;
 };

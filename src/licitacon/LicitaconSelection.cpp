@@ -31,6 +31,14 @@ QString LicitaconSelection::openedTenders(const LicitaconRun &run, const QString
            + unsentTenders(run, tender, header);
 }
 
+QString LicitaconSelection::tenderSource(const LicitaconRun &run, const QString &tender,
+                                         const QString &header)
+{
+    return QStringLiteral("CADLIC ") + tender + run.entity.joinAs(tender)
+           + QStringLiteral(" inner join CADLICITACAO %1 on %1.NUMLIC = %2.NUMLIC")
+                     .arg(header, tender);
+}
+
 QString LicitaconSelection::contracts(const LicitaconRun &run, const QString &contract)
 {
     return QStringLiteral(" and %1.DTASSI <= :DTFIM and %2 and %3 ")

@@ -26,6 +26,11 @@ public:
     // on, with the conditions of unsentTenders. Starts with " and ".
     static QString openedTenders(const LicitaconRun &run, const QString &tender,
                                  const QString &header);
+    // The run's tenders as a FROM item: CADLIC under the tender alias, joined to the run's
+    // entity and to its header (CADLICITACAO) under the header alias, on which tenders(),
+    // unsentTenders() and openedTenders() test.
+    static QString tenderSource(const LicitaconRun &run, const QString &tender,
+                                const QString &header);
     // Contracts exported: signed up to the end date, with a documented contract event, not
     // sent, its contractor registered, of the run's entity. Starts with " and ".
     static QString contracts(const LicitaconRun &run,

@@ -93,7 +93,7 @@ LicitaconWriters::reads(const LicitaconFileContext &context)
     std::vector<WriterReads> reads;
     eachWriter([&context, &reads]<typename Writer>(LicitaconFile file) {
         Writer writer(context);
-        WriterReads read {file, {writer.statement().sql}, {}, {}};
+        WriterReads read {file, {writer.statement().sql}, {}, {}, {}};
         addOptionalColumns(context, writer, read);
         if (const std::optional<NamedStatement> count = writer.countStatement())
             read.statements << count->sql;

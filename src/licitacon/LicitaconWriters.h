@@ -20,7 +20,7 @@ void registerIn(LicitaconRunController &controller);
 // What a registered writer reads: the text of the statements its lines and its record count
 // come from, and the columns its lines take as optional, whose null the layout writes as an
 // empty field, by the table column they read ("TABLE.COLUMN") and by their names in the
-// statement's result; the statement of its base rows, if it has one. What a check of the
+// statement's result; the statement of its base rows. What a check of the
 // columns the files read starts from.
 struct WriterReads
 {
@@ -28,7 +28,7 @@ struct WriterReads
     QStringList statements;
     QStringList optionalColumns;
     QStringList optionalNames;
-    std::optional<NamedStatement> baseRows = std::nullopt;
+    NamedStatement baseRows;
 };
 
 // Each writer's reads, made in the context, file by file; the statements are prepared, not run.

@@ -79,6 +79,31 @@ NamedStatement LicitanteFile::statement()
     return statement;
 }
 
+// The tenders whose last session judged an item with details, as the lines take them.
+NamedStatement LicitanteFile::baseRows()
+{
+    const LicitaconRun &run = m_context.run;
+    NamedStatement statement {
+            QStringLiteral("select distinct b.NUMLIC, b.PROCLIC, a.CODIF from ")
+                    + LicitaconSelection::tenderSource(run, QStringLiteral("b"),
+                                                       QStringLiteral("z"))
+                    + QStringLiteral(" inner join PROLICS a on a.NUMLIC = b.NUMLIC where ")
+                    + LicitaconValues::modalitySql(QStringLiteral("b.ESPECIETCE"))
+                    + QStringLiteral(" not in ('10', '11', '13')")
+                    + LicitaconSelection::openedTenders(run, QStringLiteral("b"),
+                                                        QStringLiteral("z"))
+                    + QStringLiteral(" and exists (select 1 from CADLIC_SESSAO ss where "
+                                     "ss.NUMLIC = b.NUMLIC) and exists (select 1 from CADPROLIC i "
+                                     "inner join CADPROLIC_DETALHE idx on idx.NUMLIC = i.NUMLIC "
+                                     "and idx.ITEM_CADPROLIC = i.ITEM inner join CADPRO_STATUS s "
+                                     "on s.NUMLIC = i.NUMLIC and s.ITEMP = i.ITEM and s.SESSAO = ")
+                    + lastSession(QStringLiteral("CADPRO_STATUS"), QStringLiteral("y"))
+                    + QStringLiteral(" where i.NUMLIC = b.NUMLIC)"),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 void LicitanteFile::prepare(const RowCursor &cursor)
 {
     const auto column = [&cursor](QStringView name) {

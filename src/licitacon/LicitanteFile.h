@@ -13,9 +13,9 @@ public:
     explicit LicitanteFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: a bidder's line stands for its rows of every item and session, which no count of
-    // base rows follows.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The bidders of the run's opened tenders, one row a tender and bidder, whatever the
+    // creditor register holds.
+    NamedStatement baseRows() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

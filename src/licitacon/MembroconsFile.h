@@ -10,7 +10,11 @@ public:
     explicit MembroconsFile(const LicitaconFileContext &) { }
 
     NamedStatement statement() override { return {}; }
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The file never has records: a statement of no rows.
+    NamedStatement baseRows() override
+    {
+        return {QStringLiteral("select 1 from RDB$DATABASE where 1 = 0"), {}};
+    }
     void writeBody(LicitaconFileBody &) override { }
     void prepare(const RowCursor &) override { }
     void format(const RowCursor &, QString &) override { }

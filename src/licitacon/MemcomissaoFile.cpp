@@ -73,6 +73,25 @@ NamedStatement MemcomissaoFile::statement()
     return statement;
 }
 
+NamedStatement MemcomissaoFile::baseRows()
+{
+    const LicitaconRun &run = m_context.run;
+    NamedStatement statement {
+            QStringLiteral("select distinct a.CODCOMISS as NR_COMISSAO, a.CPF, a.CARGO from "
+                           "MEMBROS a inner join COMISSAO b on b.CODCOMISS = a.CODCOMISS where "
+                           "(b.DATA <= :DTFIM or b.DATA is null) and exists (select 1 from ")
+                    + LicitaconSelection::tenderSource(run, QStringLiteral("y"),
+                                                       QStringLiteral("z"))
+                    + QStringLiteral(" inner join LICITCOMISS d on d.NUMLIC = y.NUMLIC where "
+                                     "d.CODCOMISS = a.CODCOMISS and (d.CODIGO is null or "
+                                     "d.CODIGO = a.CODIGO)")
+                    + LicitaconSelection::unsentTenders(run, QStringLiteral("y"))
+                    + QStringLiteral(")"),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 void MemcomissaoFile::prepare(const RowCursor &cursor)
 {
     const auto column = [&cursor](QStringView name) {

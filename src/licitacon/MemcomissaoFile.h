@@ -12,9 +12,8 @@ public:
     explicit MemcomissaoFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: its statement reads the members of the run's commissions alone, the creditor
-    // joined only where there is one.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The members of the run's commissions, one row each (commission, CPF and post).
+    NamedStatement baseRows() override;
     // Reports the members whose creditor lacks their CPF, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;

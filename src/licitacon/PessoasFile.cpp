@@ -97,6 +97,38 @@ QString contractResponsiblePersons()
            + LicitaconSelection::documentedUnsentContract(QStringLiteral("b"));
 }
 
+// The creditor codes of the person sources beside the commission members, each with the tender
+// or contract that names it.
+QString namedCreditors(const LicitaconRun &run)
+{
+    const QString tender
+            = QStringLiteral(" a.NUMLIC, cast(null as varchar(20)) from ")
+              + LicitaconSelection::tenderSource(run, QStringLiteral("a"), QStringLiteral("z"));
+    const QString tenders = LicitaconSelection::tenders(run);
+    const QString contract = QStringLiteral(" cast(null as integer), b.CODIGO from ");
+    const QString unsent = LicitaconSelection::documentedUnsentContract(QStringLiteral("b"));
+    return QStringLiteral("select d.CODIF,") + tender
+           + QStringLiteral(" inner join PROLICS d on d.NUMLIC = a.NUMLIC and d.SESSAO = (select "
+                            "max(x.SESSAO) from CADLIC_SESSAO x where x.NUMLIC = a.NUMLIC) where "
+                            "1 = 1")
+           + tenders + QStringLiteral(" union all select v.CODIF,") + tender
+           + QStringLiteral(" inner join CADORC o on o.NUMLIC = a.NUMLIC inner join FCADORC v on "
+                            "v.ID_CADORC = o.ID_CADORC where 1 = 1")
+           + tenders + QStringLiteral(" union all select ril.CODIF,") + tender
+           + QStringLiteral(" inner join KOVAL_EVENTO x on x.NUMLIC = z.NLICITACAO inner join "
+                            "KOVAL_DOCUMENTO y on y.CODEVENTO = x.CODEVENTO inner join "
+                            "RECURSO_INTERPOSICAO_LIC ril on ril.NUMLIC = y.NUMLIC and "
+                            "ril.SESSAO = y.SESSAO and ril.COD_RECURSO = y.COD_RECURSO where "
+                            "x.TIPO = 'L' and x.TIPO_DOCUMENTO is not null and x.TIPO_DOCUMENTO "
+                            "<> ''")
+           + tenders + QStringLiteral(" union all select b.CODIF,") + contract
+           + QStringLiteral("CONTRATOS b where ") + unsent
+           + QStringLiteral(" union all select c.CODIF,") + contract
+           + QStringLiteral("CONTRATOS_RESPONSAVEL c inner join CONTRATOS b on b.CODIGO = "
+                            "c.NUMERO where ")
+           + unsent;
+}
+
 // "J" company, "F" person (foreigners too), empty for any other.
 QString tipoPessoa(const QString &tpDocumento)
 {
@@ -131,6 +163,20 @@ NamedStatement PessoasFile::statement()
                                       + QStringLiteral(" order by 1, 17"),
                               {}};
     LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
+// A person named by several tenders and contracts is held back with one of each.
+NamedStatement PessoasFile::baseRows()
+{
+    NamedStatement statement {
+            QStringLiteral("select n.CODIF, max(n.NUMLIC) as NUMLIC, max(n.CODIGO) as "
+                           "CODIGO_CONTRATO from (")
+                    + namedCreditors(m_context.run)
+                    + QStringLiteral(") n (CODIF, NUMLIC, CODIGO) where n.CODIF is not null "
+                                     "group by n.CODIF"),
+            {}};
+    LicitaconSelection::bind(statement, m_context.run);
     return statement;
 }
 

@@ -13,9 +13,10 @@ public:
     explicit PessoasFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: its records are creditors of the register, each source's own rows; a member
-    // without a creditor is reported before the lines.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The creditor codes the run's tenders and contracts name (bidders, quotation suppliers,
+    // appeal filers, contractors, responsible persons), one row each, whatever the register
+    // holds; members, found by CPF, are reported before the lines when unnumbered.
+    NamedStatement baseRows() override;
     // Reports the members whose creditor lacks their CPF, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;

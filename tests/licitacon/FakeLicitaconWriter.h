@@ -25,7 +25,8 @@ public:
     const LicitaconRun *selectionRun = nullptr;
 
     NamedStatement statement() override;
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // Its lines are the statement's rows themselves.
+    NamedStatement baseRows() override { return statement(); }
 
     // Registers for LICITACAO a writer of the tenders a run selects, each noted as written, and
     // for CONTRATO the same of the contracts.

@@ -278,7 +278,7 @@ public:
         return {QStringLiteral("select NOME from TABEMPRESA where EMPRESA = :EMPRESA"),
                 {{QStringLiteral("EMPRESA"), m_entity}}};
     }
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    NamedStatement baseRows() override { return statement(); }
     void prepare(const RowCursor &) override { }
     void format(const RowCursor &row, QString &line) override
     {

@@ -7,6 +7,7 @@
 #include "SampleMunicipality.h"
 
 #include "licitacon/LicitaconErrorLog.h"
+#include "licitacon/LicitaconRecordName.h"
 #include "licitacon/LicitaconRun.h"
 #include "licitacon/LicitaconRunController.h"
 #include "licitacon/LicitaconRunSettings.h"
@@ -29,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 // Every column a LicitaCon file's statements read and every register they join, found from the
 // statements' text: a null in such a column (on every row of its table), or the register's
@@ -89,10 +91,16 @@ struct CleanSample
     std::map<LicitaconFile, QSet<QString>> optionalNames;
     // The table columns the schema lets be null.
     std::set<TableColumn> nullable;
-    // The statement of each file's base rows and the tables it reads, for the files that
-    // account for a base.
+    // The statement of each file's base rows and the tables it reads.
     std::map<LicitaconFile, NamedStatement> baseRows;
     std::map<LicitaconFile, std::set<QString>> baseTables;
+    // The tenders (NUMLIC) and contracts (CODIGO) a whole run on the clean sample marks as
+    // sent.
+    std::set<QString> markedTenders;
+    std::set<QString> markedContracts;
+    // Each table's columns, and its primary key's where it is one column.
+    std::map<QString, std::set<QString>> tableColumns;
+    std::map<QString, QString> primaryKey;
 };
 
 CleanSample *sample = nullptr;
@@ -168,11 +176,9 @@ void readsOf(Connection &connection, const LicitaconRun &run)
                                                  column.section(u'.', 1));
         for (const QString &name : reads.optionalNames)
             sample->optionalNames[reads.file].insert(name.toUpper());
-        if (reads.baseRows) {
-            sample->baseRows.emplace(reads.file, *reads.baseRows);
-            const QStringList tables = StatementReads(reads.baseRows->sql).tables();
-            sample->baseTables[reads.file].insert(tables.begin(), tables.end());
-        }
+        sample->baseRows.emplace(reads.file, reads.baseRows);
+        const QStringList tables = StatementReads(reads.baseRows.sql).tables();
+        sample->baseTables[reads.file].insert(tables.begin(), tables.end());
     }
 }
 
@@ -191,6 +197,49 @@ std::set<TableColumn> nullableColumns(Connection &connection)
     while (query.next())
         columns.emplace(query.value(0).toString(), query.value(1).toString());
     return columns;
+}
+
+// The keys a whole run with marks, on the database, leaves marked as sent: tenders by their
+// NUMLIC, contracts by their CODIGO.
+std::pair<std::set<QString>, std::set<QString>> markedAfterWholeRun(Connection &connection,
+                                                                    LicitaconRun run)
+{
+    run.outputFolder = TestEnvironment::newFolder() + u'/';
+    RecordingLicitaconObserver observer;
+    ClientDataSet errorLog {QStringLiteral("cdsXML_Erros")};
+    LicitaconErrorLog::recreate(errorLog, TestEnvironment::newFolder() + u'/');
+    LicitaconRunController controller({connection, observer, errorLog});
+    LicitaconWriters::registerIn(controller);
+    controller.GERA_LICITACON(run);
+    const auto keys = [&connection](const QString &sql) {
+        Query query(connection, sql);
+        query.execute();
+        std::set<QString> keys;
+        while (query.next())
+            keys.insert(query.value(0).toString().trimmed());
+        return keys;
+    };
+    return {keys(QStringLiteral("select NUMLIC from CADLICITACAO where ENVIOU_TCE = 'S'")),
+            keys(QStringLiteral("select CODIGO from CONTRATOS where ENVIOU_TCE = 'S'"))};
+}
+
+void readSchemaKeys(Connection &connection)
+{
+    Query columns(connection,
+                  QStringLiteral("select trim(RDB$RELATION_NAME), trim(RDB$FIELD_NAME) from "
+                                 "RDB$RELATION_FIELDS where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+    columns.execute();
+    while (columns.next())
+        sample->tableColumns[columns.value(0).toString()].insert(columns.value(1).toString());
+    Query keys(connection,
+               QStringLiteral("select trim(c.RDB$RELATION_NAME), min(trim(s.RDB$FIELD_NAME)) "
+                              "from RDB$RELATION_CONSTRAINTS c inner join RDB$INDEX_SEGMENTS s "
+                              "on s.RDB$INDEX_NAME = c.RDB$INDEX_NAME where "
+                              "c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' group by 1 having "
+                              "count(*) = 1"));
+    keys.execute();
+    while (keys.next())
+        sample->primaryKey[keys.value(0).toString()] = keys.value(1).toString();
 }
 
 // A copy of the clean sample's database, for one case.
@@ -221,7 +270,11 @@ protected:
             sample->clean = write(connection, sample->run, allFiles());
             readsOf(connection, sample->run);
             sample->nullable = nullableColumns(connection);
+            readSchemaKeys(connection);
         }
+        Connection marking(AccountingDatabase::parameters(copyOfSample()));
+        std::tie(sample->markedTenders, sample->markedContracts)
+                = markedAfterWholeRun(marking, sample->run);
     }
 
     static void TearDownTestSuite()
@@ -420,13 +473,14 @@ TEST_F(NullColumns, TheColumnsThatMakeARecordTheRunsAreReadByTheSelection)
     }
 }
 
-// On the clean sample no record is left out for a null.
+// On the clean sample no record is left out for a null, and every file accounts for its base.
 TEST_F(NullColumns, TheCleanSampleHasNoRecordLeftOut)
 {
     // A null field, a tender header without its tender, an amendment event without its
-    // amendment.
+    // amendment, a base row neither written nor reported.
     const QStringList leftOut {QStringLiteral("NUL01|"), QStringLiteral("LIC98|"),
-                               QStringLiteral("ECO98|"), QStringLiteral("ALT98|")};
+                               QStringLiteral("ECO98|"), QStringLiteral("ALT98|"),
+                               QStringLiteral("BAS01|")};
     for (const QString &finding : sample->clean.findings) {
         for (const QString &code : leftOut)
             EXPECT_FALSE(finding.startsWith(code)) << finding.toStdString();
@@ -561,4 +615,217 @@ TEST_F(NullColumns, ARecordWithARequiredNullIsLeftOutAndNamed)
         EXPECT_GT(leftOut, 0);
         EXPECT_EQ(leftOut, clean.size() - lines.size());
     }
+}
+
+namespace {
+
+// What a base row belongs to, as LicitaconRecordName names it: a tender (CADLIC, NUMLIC), a
+// contract (CONTRATOS, CODIGO) or a commission (COMISSAO, CODCOMISS).
+std::optional<ExportLeftOut> recordOf(const RowCursor &row)
+{
+    for (const ExportLeftOut &identity : LicitaconRecordName::identities(row)) {
+        for (const QStringView table : {u"CADLIC", u"CONTRATOS", u"COMISSAO"})
+            if (identity.table == table)
+                return identity;
+    }
+    return std::nullopt;
+}
+
+bool markedClean(const ExportLeftOut &record)
+{
+    if (record.table == u"CADLIC")
+        return sample->markedTenders.count(record.key) > 0;
+    return record.table == u"CONTRATOS" && sample->markedContracts.count(record.key) > 0;
+}
+
+// The records of the file's base rows on the clean sample, one a base row, those the clean run
+// marks as sent first.
+QList<ExportLeftOut> baseRecords(Connection &connection, LicitaconFile file)
+{
+    RowCursor cursor(connection, sample->baseRows.at(file));
+    cursor.open();
+    QList<ExportLeftOut> marked;
+    QList<ExportLeftOut> others;
+    while (cursor.next()) {
+        if (const std::optional<ExportLeftOut> record = recordOf(cursor))
+            (markedClean(*record) ? marked : others) << *record;
+    }
+    cursor.close();
+    return marked + others;
+}
+
+QString firstValue(Connection &connection, const QString &sql)
+{
+    Query query(connection, sql);
+    query.execute();
+    return query.next() ? query.value(0).toString().trimmed() : QString();
+}
+
+// The values by which a table's rows hang on the record: a tender's own number and its
+// header's (NUMLIC in the tables that keep either), a contract's code (CONTRATO, the contract's
+// own CODIGO, a responsible person's NUMERO) and its tender's header number, a commission's
+// code.
+std::map<QString, QStringList> linksOf(Connection &connection, const ExportLeftOut &record)
+{
+    const QString key = u'\'' + record.key + u'\'';
+    std::map<QString, QStringList> links;
+    if (record.table == u"COMISSAO")
+        links[QStringLiteral("CODCOMISS")] << record.key;
+    if (record.table == u"CADLIC")
+        links[QStringLiteral("NUMLIC")]
+                << record.key
+                << firstValue(connection,
+                              QStringLiteral("select NLICITACAO from CADLICITACAO where NUMLIC "
+                                             "= %1")
+                                      .arg(record.key));
+    if (record.table == u"CONTRATOS") {
+        for (const QString &link : {QStringLiteral("CONTRATO"), QStringLiteral("CONTRATOS.CODIGO"),
+                                    QStringLiteral("CONTRATOS_RESPONSAVEL.NUMERO")})
+            links[link] << key;
+        links[QStringLiteral("NUMLIC")] << firstValue(
+                connection,
+                QStringLiteral("select NUMLIC from CONTRATOS where CODIGO = %1").arg(key));
+    }
+    for (auto &[link, values] : links)
+        values.removeAll(QString());
+    std::erase_if(links, [](const auto &link) { return link.second.isEmpty(); });
+    return links;
+}
+
+// The condition on the table's own columns that takes its rows of the record; empty when the
+// table has no column it hangs on the record by.
+QString ownRowsOf(const QString &table, const std::map<QString, QStringList> &links)
+{
+    const std::set<QString> &columns = sample->tableColumns[table];
+    QStringList conditions;
+    for (const auto &[link, values] : links) {
+        const QString column = link.contains(u'.') ? link.section(u'.', 1) : link;
+        const bool ofTable = link.contains(u'.') ? link.section(u'.', 0, 0) == table
+                                                 : columns.count(column) > 0;
+        if (ofTable)
+            conditions << QStringLiteral("%1 in (%2)").arg(column, values.join(u", "));
+    }
+    return conditions.join(QStringLiteral(" or "));
+}
+
+// The rows of the table that the record's files read for it: its own rows, or, for a register
+// (a table that does not hang on the record), the rows whose key the record's rows of another
+// table hold.
+QString rowsOfRecord(const QString &table, const std::map<QString, QStringList> &links)
+{
+    const QString own = ownRowsOf(table, links);
+    if (!own.isEmpty())
+        return own;
+    const auto key = sample->primaryKey.find(table);
+    if (key == sample->primaryKey.end())
+        return QString();
+    QStringList holders;
+    for (const auto &[other, columns] : sample->tableColumns) {
+        const QString holding = other == table || columns.count(key->second) == 0
+                                        ? QString()
+                                        : ownRowsOf(other, links);
+        if (!holding.isEmpty())
+            holders << QStringLiteral("%1 in (select %1 from %2 where %3)")
+                               .arg(key->second, other, holding);
+    }
+    return holders.join(QStringLiteral(" or "));
+}
+
+qsizetype recordCount(const QByteArray &file)
+{
+    return std::max<qsizetype>(file.count('\n') - 1, 0);
+}
+
+// Whether the record is left marked as sent on the database.
+bool markedNow(Connection &connection, const ExportLeftOut &record)
+{
+    const QString key = u'\'' + record.key + u'\'';
+    if (record.table == u"CADLIC")
+        return firstValue(connection,
+                          QStringLiteral("select ENVIOU_TCE from CADLICITACAO where NUMLIC = %1")
+                                  .arg(key))
+               == u"S";
+    if (record.table == u"CONTRATOS")
+        return firstValue(connection,
+                          QStringLiteral("select ENVIOU_TCE from CONTRATOS where CODIGO = %1")
+                                  .arg(key))
+               == u"S";
+    return false;
+}
+
+} // namespace
+
+// Every writer declares the base of its records, and on the clean sample each base row names
+// the tender, contract or commission it belongs to, so that a base row not written can hold it
+// back; a file with records has base rows, so that no base passes by selecting nothing.
+TEST_F(NullColumns, EveryFileDeclaresABaseThatNamesItsRecords)
+{
+    Connection connection(AccountingDatabase::parameters(sample->database));
+    for (const LicitaconFileInfo &info : LicitaconFiles::all()) {
+        SCOPED_TRACE(info.name.toStdString());
+        const auto base = sample->baseRows.find(info.file);
+        ASSERT_NE(base, sample->baseRows.end());
+        ASSERT_FALSE(base->second.sql.isEmpty());
+        RowCursor cursor(connection, base->second);
+        cursor.open();
+        qint64 rows = 0;
+        while (cursor.next()) {
+            ++rows;
+            EXPECT_TRUE(recordOf(cursor)) << LicitaconRecordName::of(cursor).toStdString();
+        }
+        cursor.close();
+        if (recordCount(sample->clean.files.at(info.file)) > 0) {
+            EXPECT_GT(rows, 0);
+        }
+    }
+}
+
+// For each table a file's statements join beyond its base, the rows of that table that one
+// record of the file reads are deleted: the file keeps its record count, or the log names the
+// record (a finding of the file, or of LICITACAO or CONTRATO, which name a tender or contract
+// left out of every file); and then a whole run does not mark the record's tender or contract
+// as sent.
+TEST_F(NullColumns, OneRecordsJoinedRowsDeletedLeaveItCountedOrNamedAndUnsent)
+{
+    Connection clean(AccountingDatabase::parameters(sample->database));
+    int tested = 0;
+    int leftOut = 0;
+    for (const auto &[file, statement] : sample->statements) {
+        const QList<ExportLeftOut> records = baseRecords(clean, file);
+        if (records.isEmpty())
+            continue;
+        const ExportLeftOut &record = records.first();
+        const std::map<QString, QStringList> links = linksOf(clean, record);
+        for (const QString &table : statement.joinedTables) {
+            const QString rows = rowsOfRecord(table, links);
+            if (sample->baseTables.at(file).count(table) > 0 || rows.isEmpty())
+                continue;
+            SCOPED_TRACE(fileName(file).toStdString() + " without the rows of "
+                         + table.toStdString() + " of " + record.table.toStdString() + ' '
+                         + record.key.toStdString() + " (" + rows.toStdString() + ')');
+            Connection connection(AccountingDatabase::parameters(copyOfSample()));
+            try {
+                Query(connection, QStringLiteral("delete from %1 where %2").arg(table, rows))
+                        .execute();
+            } catch (const DatabaseError &) {
+                continue;
+            }
+            ++tested;
+            const Written written
+                    = write(connection, sample->run,
+                            {LicitaconFile::LICITACAO, LicitaconFile::CONTRATO, file});
+            if (recordCount(written.files.at(file)) >= recordCount(sample->clean.files.at(file)))
+                continue;
+            ++leftOut;
+            EXPECT_TRUE(namesTheChange(newFindings(written), file, {table, {}}));
+            if (markedClean(record)) {
+                markedAfterWholeRun(connection, sample->run);
+                EXPECT_FALSE(markedNow(connection, record));
+            }
+        }
+    }
+    RecordProperty("cases", tested);
+    RecordProperty("leftOut", leftOut);
+    EXPECT_GT(tested, 0);
+    EXPECT_GT(leftOut, 0);
 }

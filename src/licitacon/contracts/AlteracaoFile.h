@@ -16,9 +16,8 @@ public:
     explicit AlteracaoFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: a line stands for an amendment as its events and terms tell it, which no count of
-    // base rows follows; an event tied to no amendment is reported before the lines.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The amendment events of the run's contracts, one row each.
+    NamedStatement baseRows() override;
     // Logs the amendment events tied to no additive term nor apostille, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;

@@ -5,6 +5,8 @@
 #include "licitacon/LicitaconSelection.h"
 #include "licitacon/LicitaconValues.h"
 
+#include "platform/db/NamedStatement.h"
+
 namespace ContractSql {
 
 TenderSource withCadlic(const QString &contract)
@@ -109,6 +111,22 @@ QString contractItemsWithBatch(const LicitaconRun &run)
            + QStringLiteral(" left join CONTRATOSITEMLICIT c on c.CONTRATO = a.CODIGO where "
                             "c.LOTELIC is not null and extract(year from a.VIGENI) > 2015")
            + LicitaconSelection::contracts(run, QStringLiteral("a"));
+}
+
+NamedStatement contractItemsBase(const LicitaconRun &run, const QString &grain)
+{
+    NamedStatement statement {
+            QStringLiteral("select distinct a.CODIGO as CODIGO_CONTRATO, ")
+                    + contractColumns(run, QStringLiteral("a")) + grain
+                    + QStringLiteral(" from CONTRATOS a") + run.entity.joinAs(QStringLiteral("a"))
+                    + withCadlic(QStringLiteral("a")).joins
+                    + QStringLiteral(" inner join CONTRATOSITEMLICIT c on c.CONTRATO = a.CODIGO "
+                                     "where c.LOTELIC is not null and extract(year from a.VIGENI) "
+                                     "> 2015")
+                    + LicitaconSelection::contractBase(run, QStringLiteral("a")),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
 }
 
 QString eventCode(const QString &event)

@@ -5,6 +5,7 @@
 #include <functional>
 
 struct LicitaconRun;
+struct NamedStatement;
 
 // The statement pieces the contract files share. A contract's tender comes from one of two
 // sources: the purchasing module's tender (CADLIC, through CADLICITACAO) when there is one,
@@ -60,6 +61,9 @@ QString contractEventConditions(const LicitaconRun &run);
 
 // The contract items with a batch ("c") of the exported contracts whose tender has a CADLIC row
 // and whose validity starts after 2015: from clause and conditions of LOTE_CON and ITEM_CON.
+// The tender items of the run's contracts whatever their contractor, one row a contract and
+// the grain given: the base of LOTE_CON and ITEM_CON, bound.
+NamedStatement contractItemsBase(const LicitaconRun &run, const QString &grain);
 QString contractItemsWithBatch(const LicitaconRun &run);
 
 // The court event and document codes: the first three letters, "___" giving the empty text.

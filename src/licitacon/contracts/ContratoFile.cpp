@@ -84,7 +84,7 @@ NamedStatement ContratoFile::statement()
     return statement;
 }
 
-std::optional<NamedStatement> ContratoFile::baseRows()
+NamedStatement ContratoFile::baseRows()
 {
     const LicitaconRun &run = m_context.run;
     NamedStatement statement {QStringLiteral("select a.CODIGO as CODIGO_CONTRATO, ")

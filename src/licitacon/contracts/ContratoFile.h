@@ -16,7 +16,7 @@ public:
 
     NamedStatement statement() override;
     // The run's contracts, whatever their contractor and tender.
-    std::optional<NamedStatement> baseRows() override;
+    NamedStatement baseRows() override;
     // Reports the contracts the run leaves out for a null date or a missing register row, then
     // writes the lines.
     void writeBody(LicitaconFileBody &body) override;

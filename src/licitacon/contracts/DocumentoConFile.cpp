@@ -66,7 +66,7 @@ NamedStatement DocumentoConFile::statement()
     return statement;
 }
 
-std::optional<NamedStatement> DocumentoConFile::baseRows()
+NamedStatement DocumentoConFile::baseRows()
 {
     const LicitaconRun &run = m_context.run;
     const QString eventCode = ContractSql::eventCode(QStringLiteral("a"));

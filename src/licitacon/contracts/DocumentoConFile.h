@@ -21,7 +21,7 @@ public:
     NamedStatement statement() override;
     // The dated events of the run's contracts as their lines tell them apart, whatever the
     // contract's tender.
-    std::optional<NamedStatement> baseRows() override;
+    NamedStatement baseRows() override;
     // Logs the events left out for want of a date, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     std::optional<NamedStatement> countStatement() override;

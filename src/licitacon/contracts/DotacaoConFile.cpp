@@ -40,7 +40,7 @@ NamedStatement DotacaoConFile::statement()
     return statement;
 }
 
-std::optional<NamedStatement> DotacaoConFile::baseRows()
+NamedStatement DotacaoConFile::baseRows()
 {
     const LicitaconRun &run = m_context.run;
     NamedStatement statement {

@@ -15,7 +15,7 @@ public:
     NamedStatement statement() override;
     // The run's contracts that generate expense, each written with its budget lines or none,
     // whatever the contract's tender.
-    std::optional<NamedStatement> baseRows() override;
+    NamedStatement baseRows() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

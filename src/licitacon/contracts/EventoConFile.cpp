@@ -51,7 +51,7 @@ NamedStatement EventoConFile::statement()
     return statement;
 }
 
-std::optional<NamedStatement> EventoConFile::baseRows()
+NamedStatement EventoConFile::baseRows()
 {
     const LicitaconRun &run = m_context.run;
     NamedStatement statement {

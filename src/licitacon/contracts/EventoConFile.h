@@ -19,7 +19,7 @@ public:
     NamedStatement statement() override;
     // The dated events of the run's contracts as their lines tell them apart, whatever the
     // contract's tender and amendment.
-    std::optional<NamedStatement> baseRows() override;
+    NamedStatement baseRows() override;
     // Logs the events left out for want of a date or of the amendment they are tied to, then
     // writes the lines.
     void writeBody(LicitaconFileBody &body) override;

@@ -34,6 +34,12 @@ NamedStatement ItemConFile::statement()
     return statement;
 }
 
+NamedStatement ItemConFile::baseRows()
+{
+    return ContractSql::contractItemsBase(
+            m_context.run, QStringLiteral("c.ITEM as NR_ITEM, coalesce(c.LOTELIC, 0) as NR_LOTE"));
+}
+
 void ItemConFile::prepare(const RowCursor &cursor)
 {
     m_key.prepare(cursor);

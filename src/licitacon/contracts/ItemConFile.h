@@ -13,8 +13,8 @@ public:
     explicit ItemConFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: a line stands for the contract's rows of one tender item.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The tender items of the run's contracts, one row a contract, batch and item.
+    NamedStatement baseRows() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

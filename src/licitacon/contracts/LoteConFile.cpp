@@ -30,6 +30,12 @@ NamedStatement LoteConFile::statement()
     return statement;
 }
 
+NamedStatement LoteConFile::baseRows()
+{
+    return ContractSql::contractItemsBase(m_context.run,
+                                          QStringLiteral("coalesce(c.LOTELIC, 0) as NR_LOTE"));
+}
+
 void LoteConFile::prepare(const RowCursor &cursor)
 {
     m_key.prepare(cursor);

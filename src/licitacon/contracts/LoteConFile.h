@@ -13,8 +13,8 @@ public:
     explicit LoteConFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: a line stands for the contract's items of one batch, grouped.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The batches of the run's contracts' tender items, one row a contract and batch.
+    NamedStatement baseRows() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

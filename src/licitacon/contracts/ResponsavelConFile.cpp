@@ -52,7 +52,7 @@ NamedStatement ResponsavelConFile::statement()
     return statement;
 }
 
-std::optional<NamedStatement> ResponsavelConFile::baseRows()
+NamedStatement ResponsavelConFile::baseRows()
 {
     const LicitaconRun &run = m_context.run;
     NamedStatement statement {

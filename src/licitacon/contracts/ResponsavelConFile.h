@@ -15,7 +15,7 @@ public:
     NamedStatement statement() override;
     // The responsible persons of the run's contracts as their lines tell them apart, whatever
     // the person's register row and the contract's tender.
-    std::optional<NamedStatement> baseRows() override;
+    NamedStatement baseRows() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 

@@ -119,6 +119,14 @@ NamedStatement ItemFile::statement()
     return statement;
 }
 
+// One row a tender: the writer merges the rows of a batch whose numbers the statement tells
+// apart, so that a finer grain would count a merged batch as a record missing.
+NamedStatement ItemFile::baseRows()
+{
+    return Items::baseRows(m_run, Items::Use::Award, Items::Unit::Left,
+                           [](Items::Branch) { return QStringLiteral("L.NUMPRO"); });
+}
+
 void ItemFile::prepare(const RowCursor &cursor)
 {
     const auto at = [&cursor](const char *name) {

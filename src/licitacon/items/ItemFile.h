@@ -19,9 +19,8 @@ public:
 
     NamedStatement statement() override;
     std::optional<qint64> countedRecords() const override { return m_items.count(); }
-    // None: a line stands for the rows of an item, as the header's count does; an item whose
-    // product is not registered is reported before the lines.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The run's tenders that have items, one row each.
+    NamedStatement baseRows() override;
     // Reports the items whose product is not registered, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;

@@ -89,6 +89,15 @@ NamedStatement ItemPropFile::statement()
     return statement;
 }
 
+NamedStatement ItemPropFile::baseRows()
+{
+    return Items::baseRows(m_run, Items::Use::Bids, Items::Unit::Left, [](Branch b) {
+        return Items::bidderCode() + QStringLiteral(" as CODIF, ") + Items::batchNumber(b)
+               + QStringLiteral(" as NR_LOTE, ") + Items::itemNumber(b)
+               + QStringLiteral(" as NR_ITEM");
+    });
+}
+
 void ItemPropFile::prepare(const RowCursor &cursor)
 {
     const auto at = [&cursor](const char *name) {

@@ -85,9 +85,9 @@ QString winner(Branch branch)
 // last session.
 QString bidder()
 {
-    return QStringLiteral(" left join DESFOR F on F.CODIF = coalesce(CPROF.CODIF, cpro.CODIF) "
-                          "left join PROLICS A on A.NUMLIC = SS.NUMLIC and A.SESSAO = SS.SESSAO "
-                          "and A.CODIF = F.CODIF");
+    return QStringLiteral(" left join DESFOR F on F.CODIF = ") + LicitaconTenderItems::bidderCode()
+           + QStringLiteral(" left join PROLICS A on A.NUMLIC = SS.NUMLIC and A.SESSAO = SS.SESSAO "
+                            "and A.CODIF = F.CODIF");
 }
 
 QString branchTest(Branch branch)
@@ -182,6 +182,23 @@ QString LicitaconTenderItems::fromWhere(const LicitaconRun &run, Branch branch, 
         sql += QStringLiteral(
                 " and COALESCE(A.STATUS, 'A') <> 'I' and COALESCE(A.HABILITADO, 'S') <> 'N'");
     return sql;
+}
+
+NamedStatement LicitaconTenderItems::baseRows(const LicitaconRun &run, Use use, Unit unit,
+                                              const std::function<QString(Branch)> &grain)
+{
+    NamedStatement statement {unionOfBranches([&](Branch branch) {
+                                  return QStringLiteral("select distinct L.NUMLIC, L.PROCLIC, ")
+                                         + grain(branch) + fromWhere(run, branch, use, unit);
+                              }),
+                              {}};
+    bind(statement, run);
+    return statement;
+}
+
+QString LicitaconTenderItems::bidderCode()
+{
+    return QStringLiteral("coalesce(CPROF.CODIF, cpro.CODIF)");
 }
 
 QString LicitaconTenderItems::modality(const QString &tender)

@@ -27,6 +27,12 @@ public:
     static QString unionOfBranches(const std::function<QString(Branch)> &select);
     // "from ... where ..." of one branch.
     static QString fromWhere(const LicitaconRun &run, Branch branch, Use use, Unit unit);
+    // The base rows of a file of the items: one row per tender (NUMLIC, PROCLIC) and the
+    // grain's columns of the branch, over the rows fromWhere() selects; bound.
+    static NamedStatement baseRows(const LicitaconRun &run, Use use, Unit unit,
+                                   const std::function<QString(Branch)> &grain);
+    // The bidder of a bid, registered or not.
+    static QString bidderCode();
 
     // Column expressions.
     // CD_TIPO_MODALIDADE of the tender under the alias.

@@ -71,6 +71,14 @@ NamedStatement LoteFile::statement()
     return statement;
 }
 
+// One row a tender: the writer merges the rows of a batch whose numbers the statement tells
+// apart, so that a finer grain would count a merged batch as a record missing.
+NamedStatement LoteFile::baseRows()
+{
+    return Items::baseRows(m_run, Items::Use::Award, Items::Unit::None,
+                           [](Items::Branch) { return QStringLiteral("L.NUMPRO"); });
+}
+
 void LoteFile::prepare(const RowCursor &cursor)
 {
     const auto at = [&cursor](const char *name) {

@@ -16,9 +16,8 @@ public:
 
     NamedStatement statement() override;
     std::optional<qint64> countedRecords() const override { return m_batches.count(); }
-    // None: a line stands for the rows of a batch, as the header's count does; an item whose
-    // product is not registered is reported before the lines.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The run's tenders that have batches, one row each.
+    NamedStatement baseRows() override;
     // Reports the batches of items whose product is not registered, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;

@@ -66,6 +66,14 @@ NamedStatement LotePropFile::statement()
     return statement;
 }
 
+NamedStatement LotePropFile::baseRows()
+{
+    return Items::baseRows(m_run, Items::Use::Bids, Items::Unit::None, [](Branch b) {
+        return Items::bidderCode() + QStringLiteral(" as CODIF, ") + Items::batchNumber(b)
+               + QStringLiteral(" as NR_LOTE");
+    });
+}
+
 void LotePropFile::prepare(const RowCursor &cursor)
 {
     const auto at = [&cursor](const char *name) {

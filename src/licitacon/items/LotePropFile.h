@@ -14,9 +14,8 @@ public:
     explicit LotePropFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: a line stands for a bidder's bids on a batch; outcomes without an item are
-    // reported before the lines.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The bids of the run's proposals on batches, one row a tender, bidder and batch.
+    NamedStatement baseRows() override;
     // Reports the outcomes of items judged by item that name no item, then writes the lines.
     void writeBody(LicitaconFileBody &body) override;
     void prepare(const RowCursor &cursor) override;

@@ -28,15 +28,26 @@ QString tendersAndBids(const LicitaconRun &run)
                      .arg(key);
 }
 
-// The bids of one judging kind: globally judged tenders only count the bidders in good
-// standing.
-QString branch(const LicitaconRun &run, bool global)
+// The bids of one judging kind, "from ... where ...": globally judged tenders only count the
+// bidders in good standing.
+QString bids(const LicitaconRun &run, bool global)
 {
     QString bidderRow = QStringLiteral("g.NUMLIC = E.NUMLIC and ")
                         + Items::identification(QStringLiteral("b"), QStringLiteral("g"));
     if (global)
         bidderRow += QStringLiteral(" and COALESCE(g.STATUS, 'A') <> 'I' and "
                                     "COALESCE(g.HABILITADO, 'S') <> 'N'");
+    return tendersAndBids(run) + QStringLiteral(" where 1 = 1")
+           + Items::proposalTenders(run, QStringLiteral("b"), QStringLiteral("z"))
+           + Items::bidderConditions(QStringLiteral("b"), QStringLiteral("E.CODIF"))
+           // A bidder row that passes the test, without repeating the bids once a row.
+           + QStringLiteral(" and exists (select 1 from PROLICS g where ") + bidderRow
+           + QStringLiteral(") and ") + Items::judgingLevel(QStringLiteral("b"))
+           + (global ? QStringLiteral(" = 'G'") : QStringLiteral(" <> 'G'"));
+}
+
+QString branch(const LicitaconRun &run, bool global)
+{
     return QStringLiteral("select distinct b.NUMPRO as NR_LICITACAO, b.ANO as ANO_LICITACAO, "
                           "b.PROCLIC, ")
            + Items::modality(QStringLiteral("b")) + QStringLiteral(" as CD_TIPO_MODALIDADE, ")
@@ -46,14 +57,7 @@ QString branch(const LicitaconRun &run, bool global)
                    "DT_PROPOSTA, f.CODIF, f.NOME, b.DTHOM, ")
            + Items::finalOrBid(QStringLiteral("CPROF.VATOF"), QStringLiteral("E.VATO1"),
                                Items::Rows::Summed)
-           + QStringLiteral(" as VL_TOTAL_PROPOSTA") + tendersAndBids(run)
-           + QStringLiteral(" where 1 = 1")
-           + Items::proposalTenders(run, QStringLiteral("b"), QStringLiteral("z"))
-           + Items::bidderConditions(QStringLiteral("b"), QStringLiteral("E.CODIF"))
-           // A bidder row that passes the test, without repeating the bids once a row.
-           + QStringLiteral(" and exists (select 1 from PROLICS g where ") + bidderRow
-           + QStringLiteral(") and ") + Items::judgingLevel(QStringLiteral("b"))
-           + (global ? QStringLiteral(" = 'G'") : QStringLiteral(" <> 'G'"))
+           + QStringLiteral(" as VL_TOTAL_PROPOSTA") + bids(run, global)
            + QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 }
 
@@ -69,6 +73,17 @@ NamedStatement PropostaFile::statement()
     NamedStatement statement;
     statement.sql = branch(m_run, false) + QStringLiteral(" union ") + branch(m_run, true)
                     + QStringLiteral(" order by 4, 2, 1, 3, 5, 6, 7, 8, 9, 10, 11");
+    Items::bind(statement, m_run);
+    return statement;
+}
+
+// The bidder of a bid whose creditor is not registered counts too.
+NamedStatement PropostaFile::baseRows()
+{
+    const QString columns = QStringLiteral("select distinct b.NUMLIC, b.PROCLIC, E.CODIF");
+    NamedStatement statement {columns + bids(m_run, false) + QStringLiteral(" union ") + columns
+                                      + bids(m_run, true),
+                              {}};
     Items::bind(statement, m_run);
     return statement;
 }

@@ -13,9 +13,8 @@ public:
     explicit PropostaFile(const LicitaconFileContext &context);
 
     NamedStatement statement() override;
-    // None: a line stands for a bidder's bids on every item of a tender, which no count of
-    // base rows follows.
-    std::optional<NamedStatement> baseRows() override { return std::nullopt; }
+    // The bidders of the run's proposals, one row a tender and bidder.
+    NamedStatement baseRows() override;
     void prepare(const RowCursor &cursor) override;
     void format(const RowCursor &row, QString &line) override;
 
