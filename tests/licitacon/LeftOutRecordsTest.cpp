@@ -316,9 +316,16 @@ INSTANTIATE_TEST_SUITE_P(
                             .listing = LicitaconFile::DOTACAO_LIC,
                             .tender = 50,
                             .alsoFound = {"ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}}),
-                contractCase("ContractorNotRegistered",
-                             "UPDATE CONTRATOS SET CODIF = 999 WHERE CODIGO = 'K100/19'",
-                             "CON98|CONTRATO|CONTRATO: 100/2019, CODIF"),
+                // The contractor not registered leaves its person out of PESSOAS too, which
+                // that file's account of its base rows tells.
+                [] {
+                    LeftOutCase c = contractCase(
+                            "ContractorNotRegistered",
+                            "UPDATE CONTRATOS SET CODIF = 999 WHERE CODIGO = 'K100/19'",
+                            "CON98|CONTRATO|CONTRATO: 100/2019, CODIF");
+                    c.alsoFound = {"BAS01|PESSOAS|ARQUIVO: PESSOAS, REGISTROS"};
+                    return c;
+                }(),
                 contractCase("ContractorNull",
                              "UPDATE CONTRATOS SET CODIF = NULL WHERE CODIGO = 'K100/19'",
                              "CON98|CONTRATO|CONTRATO: 100/2019, CODIF"),
@@ -387,7 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
                              .alsoFound = {"NUL01|MEMCOMISSAO|FORNECEDOR: , NOME: , DATA",
                                            "ENV01|LICITACAO|LICITAÇÃO: 000050/19, ENVIO"}},
                 // The fiscal 301 of K100/19 not registered: the line stays, of a person
-                // ("P") without a number, and the log names the person.
+                // ("P") without a number, and the log names the person. The person is left out
+                // of PESSOAS, so the contract is not marked as sent.
                 LeftOutCase {.name = "ResponsibleNotRegistered",
                              .fixture = "licitacon_contracts.sql",
                              .damage = "UPDATE CONTRATOS_RESPONSAVEL SET CODIF = 999 WHERE "
@@ -395,7 +403,9 @@ INSTANTIATE_TEST_SUITE_P(
                              .files = {LicitaconFile::RESPONSAVEL_CON},
                              .record = {{4, "100"}, {5, "2019"}, {9, "F"}},
                              .written = {{7, "P"}, {8, ""}},
-                             .finding = "RCO08|RESPONSAVEL_CON|FORNECEDOR: 999, NOME:"}),
+                             .finding = "RCO08|RESPONSAVEL_CON|FORNECEDOR: 999, NOME:",
+                             .alsoFound = {"BAS01|PESSOAS|ARQUIVO: PESSOAS, REGISTROS",
+                                           "ENV02|CONTRATO|CONTRATO: K100/19, ENVIO"}}),
         [](const testing::TestParamInfo<LeftOutCase> &info) { return info.param.name; });
 
 } // namespace

@@ -195,7 +195,7 @@ TEST_F(SentStatusScreenTest, TheListShowsTheEntitysRowsAndReleasesThemFromThePop
                 desbloquear(*tenders);
                 EXPECT_EQ(rows(list, "DBGridLic"), 1);
                 // The keys go back to the list the row was released from.
-                EXPECT_EQ(QApplication::focusWidget(), tenders);
+                EXPECT_EQ(list.focusWidget(), tenders);
                 EXPECT_EQ(single(QStringLiteral("SELECT COALESCE(ENVIOU_TCE, '-') FROM "
                                                 "CADLICITACAO WHERE NLICITACAO = 110"))
                                   .toString(),
@@ -212,7 +212,7 @@ TEST_F(SentStatusScreenTest, TheListShowsTheEntitysRowsAndReleasesThemFromThePop
                 contracts->setCurrentIndex(contracts->model()->index(0, 2));
                 desbloquear(*contracts);
                 EXPECT_EQ(rows(list, "DBGridContratos"), 0);
-                EXPECT_EQ(QApplication::focusWidget(), contracts);
+                EXPECT_EQ(list.focusWidget(), contracts);
                 EXPECT_TRUE(sink->messages().isEmpty());
             },
             opened);
