@@ -1,6 +1,6 @@
 #include "HeldRows.h"
 #include "ProgramProcess.h"
-#include "ServedSampleTest.h"
+#include "ServedProgramTest.h"
 #include "ShortLockWait.h"
 #include "SilentServer.h"
 #include "TestEnvironment.h"
@@ -114,24 +114,9 @@ void expectEngineTextAlone(const QString &text, const std::string &said)
 
 // The program of a workstation whose year database is on a private server, driven by the
 // harness in a process of its own while the server hangs or goes.
-class ProgramServerLossTest : public ServedSampleTest
+class ProgramServerLossTest : public ServedProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        ServedSampleTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
-        sample.build({.months = 1, .entities = 2, .rowsPerMonth = 10});
-        ASSERT_TRUE(serveSample());
-    }
-
-    QString yearDatabase() const
-    {
-        return server.address() + u':' + sample.databasePath(QStringLiteral("2019"));
-    }
-
     // Ends a program that is still there after what the test watched: SIGTERM ends it with the
     // signal's status.
     static void endBySigterm(ProgramProcess &program, const std::string &what)
@@ -299,20 +284,7 @@ TEST_F(ProgramServerLossTest, ALostServerDuringTheRenumberingIsToldOnceInPortugu
 {
     const ShortLockWait longWait(
             sample.yearFolder(QStringLiteral("2019")) + QStringLiteral("KOVALPARAM.INI"), 60);
-    const auto journal = [this] {
-        Connection connection(AccountingDatabase::parameters(yearDatabase()));
-        Query query(connection,
-                    QStringLiteral("select UG, BALCO, DATAE, SEQ_SAGRES from CONDIA_TCE where "
-                                   "extract(month from DATAE) = 1 order by 1, 2, 3, 4"));
-        query.execute();
-        QStringList lines;
-        while (query.next())
-            lines.append(QStringList {query.value(0).toString(), query.value(1).toString(),
-                                      query.value(2).toString(), query.value(3).toString()}
-                                 .join(u'|'));
-        return lines;
-    };
-    const QStringList before = journal();
+    const QStringList before = januaryJournal();
     ASSERT_FALSE(before.isEmpty());
     const QString folder = TestEnvironment::newFolder();
     ProgramProcess program(
@@ -352,7 +324,7 @@ TEST_F(ProgramServerLossTest, ALostServerDuringTheRenumberingIsToldOnceInPortugu
     expectEngineTextAlone(boxes.front().text, said);
     endBySigterm(program, "renumbering");
     ASSERT_TRUE(server.startAgain()) << server.errorString().toStdString();
-    EXPECT_EQ(journal(), before);
+    EXPECT_EQ(januaryJournal(), before);
 }
 
 // The program started on a workstation whose server takes the connection and never answers: the

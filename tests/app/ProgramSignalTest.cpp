@@ -1,6 +1,6 @@
 #include "HeldRows.h"
 #include "ProgramProcess.h"
-#include "ServedSampleTest.h"
+#include "ServedProgramTest.h"
 #include "ShortLockWait.h"
 #include "SilentServer.h"
 #include "TestEnvironment.h"
@@ -276,24 +276,9 @@ INSTANTIATE_TEST_SUITE_P(CodeLists, ProgramSignalAfterAWaitTest,
 // not even the cancellation of a stop gets an answer. SIGTERM from outside still ends the program
 // within the time allowed, with the signal's status. The server goes on once the program has
 // ended.
-class ProgramOnAHangingServerTest : public ServedSampleTest
+class ProgramOnAHangingServerTest : public ServedProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        ServedSampleTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
-        sample.build({.months = 1, .entities = 2, .rowsPerMonth = 10});
-        ASSERT_TRUE(serveSample());
-    }
-
-    QString yearDatabase() const
-    {
-        return server.address() + u':' + sample.databasePath(QStringLiteral("2019"));
-    }
-
     void expectEndsAtOnceOnTheHangingServer(ProgramProcess &program, const char *moment)
     {
         server.freeze();
@@ -316,21 +301,7 @@ TEST_F(ProgramOnAHangingServerTest, SigtermDuringTheRenumberingEndsTheProgramAtO
 {
     const ShortLockWait longWait(
             sample.yearFolder(QStringLiteral("2019")) + QStringLiteral("KOVALPARAM.INI"), 60);
-    // Every journal line of January with its number, in an order that does not depend on them.
-    const auto journal = [this] {
-        Connection connection(AccountingDatabase::parameters(yearDatabase()));
-        Query query(connection,
-                    QStringLiteral("select UG, BALCO, DATAE, SEQ_SAGRES from CONDIA_TCE where "
-                                   "extract(month from DATAE) = 1 order by 1, 2, 3, 4"));
-        query.execute();
-        QStringList lines;
-        while (query.next())
-            lines.append(QStringList {query.value(0).toString(), query.value(1).toString(),
-                                      query.value(2).toString(), query.value(3).toString()}
-                                 .join(u'|'));
-        return lines;
-    };
-    const QStringList before = journal();
+    const QStringList before = januaryJournal();
     ASSERT_FALSE(before.isEmpty());
     HeldRows colleague(AccountingDatabase::parameters(yearDatabase()),
                        QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = SEQ_SAGRES"));
@@ -348,7 +319,7 @@ TEST_F(ProgramOnAHangingServerTest, SigtermDuringTheRenumberingEndsTheProgramAtO
     }
     ASSERT_NO_FATAL_FAILURE(expectEndsAtOnceOnTheHangingServer(program, "renumbering"));
     colleague.rollback();
-    EXPECT_EQ(journal(), before);
+    EXPECT_EQ(januaryJournal(), before);
 }
 
 // The PAD screen looks up the entity typed when the clerk leaves the field: the server hangs

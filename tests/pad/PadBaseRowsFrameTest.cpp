@@ -1,5 +1,5 @@
 #include "FakePadWriter.h"
-#include "PadRunHarness.h"
+#include "PadFrameFindings.h"
 #include "googletest.h"
 
 #include "pad/PadFileFrame.h"
@@ -22,16 +22,8 @@ struct BaseRowsCase
     PadFileState state;
 };
 
-class PadBaseRowsFrameTest : public testing::TestWithParam<BaseRowsCase>
-{
-protected:
-    PadRunHarness run;
-    QList<PadFinding> findings;
-    PadFileFrame frame {run.runValue, run.database.connection(), run.observer,
-                        [this](const PadFinding &finding) {
-                            findings.append(finding);
-                        }};
-};
+class PadBaseRowsFrameTest : public testing::TestWithParam<BaseRowsCase>, protected PadFrameFindings
+{ };
 
 TEST_P(PadBaseRowsFrameTest, TheFileAccountsForItsBaseRowsOrAFindingSaysWhatIsMissing)
 {

@@ -1,5 +1,5 @@
 #include "FakePadWriter.h"
-#include "PadRunHarness.h"
+#include "PadFrameFindings.h"
 #include "googletest.h"
 
 #include "pad/PadFileFrame.h"
@@ -31,16 +31,8 @@ struct TotalsCase
 
 const char *const sourceOfTwo = "select EMPRESA, EMPRESA * 1.50, EMPRESA * 0.25 from TABEMPRESA";
 
-class PadTotalsFrameTest : public testing::TestWithParam<TotalsCase>
-{
-protected:
-    PadRunHarness run;
-    QList<PadFinding> findings;
-    PadFileFrame frame {run.runValue, run.database.connection(), run.observer,
-                        [this](const PadFinding &finding) {
-                            findings.append(finding);
-                        }};
-};
+class PadTotalsFrameTest : public testing::TestWithParam<TotalsCase>, protected PadFrameFindings
+{ };
 
 TEST_P(PadTotalsFrameTest, TheFileCarriesItsSourcesTotalsOrAFindingNamesTheKey)
 {

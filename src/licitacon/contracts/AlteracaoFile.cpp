@@ -98,21 +98,10 @@ NamedStatement AlteracaoFile::statement()
 // An event tied to no amendment is one reported in writeBody().
 NamedStatement AlteracaoFile::baseRows()
 {
-    const LicitaconRun &run = m_context.run;
-    NamedStatement statement {
-            QStringLiteral("select distinct e.CODIGO as CODIGO_CONTRATO, ")
-                    + ContractSql::contractColumns(run, QStringLiteral("e"))
-                    + QStringLiteral("a.DT_EVENTO, ") + ContractSql::eventCode(QStringLiteral("a"))
-                    + QStringLiteral(", a.SQ_EVENTO from KOVAL_EVENTO a inner join CONTRATOS e on "
-                                     "e.CODIGO = a.CONTRATO")
-                    + run.entity.joinAs(QStringLiteral("e"))
-                    + QStringLiteral(" where a.TIPO = 'C' and ")
-                    + ContractSql::eventCode(QStringLiteral("a"))
-                    + QStringLiteral(" in ('APO', 'TAD')")
-                    + LicitaconSelection::contractBase(run, QStringLiteral("e")),
-            {}};
-    LicitaconSelection::bind(statement, run);
-    return statement;
+    return ContractSql::contractEventsBase(m_context.run,
+                                           QStringLiteral("a.TIPO = 'C' and ")
+                                                   + ContractSql::eventCode(QStringLiteral("a"))
+                                                   + QStringLiteral(" in ('APO', 'TAD')"));
 }
 
 void AlteracaoFile::prepare(const RowCursor &cursor)

@@ -113,6 +113,21 @@ QString contractItemsWithBatch(const LicitaconRun &run)
            + LicitaconSelection::contracts(run, QStringLiteral("a"));
 }
 
+NamedStatement contractEventsBase(const LicitaconRun &run, const QString &condition)
+{
+    NamedStatement statement {
+            QStringLiteral("select distinct e.CODIGO as CODIGO_CONTRATO, ")
+                    + contractColumns(run, QStringLiteral("e")) + QStringLiteral("a.DT_EVENTO, ")
+                    + eventCode(QStringLiteral("a"))
+                    + QStringLiteral(", a.SQ_EVENTO from KOVAL_EVENTO a inner join CONTRATOS e on "
+                                     "e.CODIGO = a.CONTRATO")
+                    + run.entity.joinAs(QStringLiteral("e")) + QStringLiteral(" where ") + condition
+                    + LicitaconSelection::contractBase(run, QStringLiteral("e")),
+            {}};
+    LicitaconSelection::bind(statement, run);
+    return statement;
+}
+
 NamedStatement contractItemsBase(const LicitaconRun &run, const QString &grain)
 {
     NamedStatement statement {

@@ -59,11 +59,15 @@ QString untiedAmendmentEvents(const LicitaconRun &run, const QString &codes,
 // contracts (alias "e").
 QString contractEventConditions(const LicitaconRun &run);
 
-// The contract items with a batch ("c") of the exported contracts whose tender has a CADLIC row
-// and whose validity starts after 2015: from clause and conditions of LOTE_CON and ITEM_CON.
+// The contract events ("a") of the run's contracts ("e") that meet condition (on "a"), one row
+// an event with its contract's keys: the base of the event files, bound.
+NamedStatement contractEventsBase(const LicitaconRun &run, const QString &condition);
+
 // The tender items of the run's contracts whatever their contractor, one row a contract and
 // the grain given: the base of LOTE_CON and ITEM_CON, bound.
 NamedStatement contractItemsBase(const LicitaconRun &run, const QString &grain);
+// The contract items with a batch ("c") of the exported contracts whose tender has a CADLIC row
+// and whose validity starts after 2015: from clause and conditions of LOTE_CON and ITEM_CON.
 QString contractItemsWithBatch(const LicitaconRun &run);
 
 // The court event and document codes: the first three letters, "___" giving the empty text.

@@ -53,21 +53,10 @@ NamedStatement EventoConFile::statement()
 
 NamedStatement EventoConFile::baseRows()
 {
-    const LicitaconRun &run = m_context.run;
-    NamedStatement statement {
-            QStringLiteral("select distinct e.CODIGO as CODIGO_CONTRATO, ")
-                    + ContractSql::contractColumns(run, QStringLiteral("e"))
-                    + QStringLiteral("a.DT_EVENTO, ") + ContractSql::eventCode(QStringLiteral("a"))
-                    + QStringLiteral(", a.SQ_EVENTO from KOVAL_EVENTO a inner join CONTRATOS e on "
-                                     "e.CODIGO = a.CONTRATO")
-                    + run.entity.joinAs(QStringLiteral("e"))
-                    + QStringLiteral(" where a.DT_EVENTO <= :DTFIM and a.TIPO = 'C' and ")
-                    + ContractSql::documentCode(QStringLiteral("a"))
-                    + QStringLiteral(" not in ('CTR', 'ODC')")
-                    + LicitaconSelection::contractBase(run, QStringLiteral("e")),
-            {}};
-    LicitaconSelection::bind(statement, run);
-    return statement;
+    return ContractSql::contractEventsBase(
+            m_context.run, QStringLiteral("a.DT_EVENTO <= :DTFIM and a.TIPO = 'C' and ")
+                                   + ContractSql::documentCode(QStringLiteral("a"))
+                                   + QStringLiteral(" not in ('CTR', 'ODC')"));
 }
 
 void EventoConFile::writeBody(LicitaconFileBody &body)

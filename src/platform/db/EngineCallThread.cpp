@@ -1,14 +1,12 @@
 #include "platform/db/EngineCallThread.h"
 
+#include "platform/text/WorkerThreads.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
 
 #include <chrono>
 #include <optional>
-
-#include <pthread.h>
-#include <signal.h>
 
 namespace {
 
@@ -56,17 +54,6 @@ bool lookBriefly(Done done)
         std::this_thread::yield();
     }
     return true;
-}
-
-// The program's termination signals are taken by a watcher of their own; a signal handled on
-// this thread would end the engine's system call it waits in.
-void blockTerminationSignals()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
 } // namespace
@@ -124,7 +111,7 @@ EngineCallThread::~EngineCallThread()
 
 void EngineCallThread::run(const std::function<void()> &call)
 {
-    if (onApplicationThread())
+    if (WorkerThreads::onApplicationThread())
         runWhileHandlingEvents(call);
     else
         call();
@@ -134,15 +121,6 @@ void EngineCallThread::keepCancelling()
 {
     if (m_waiting.load() > 0)
         m_cancelling = true;
-}
-
-bool EngineCallThread::onApplicationThread()
-{
-    // A program without windows (a driver, a benchmark) has nothing to keep alive: its calls
-    // run on its own thread and cost no hand-over per row.
-    const QCoreApplication *application = QCoreApplication::instance();
-    return application && application->inherits("QGuiApplication")
-           && !QCoreApplication::closingDown() && application->thread() == QThread::currentThread();
 }
 
 void EngineCallThread::runWhileHandlingEvents(const std::function<void()> &call)
@@ -217,7 +195,7 @@ EngineCallThread::Job *EngineCallThread::takeJob()
 
 void EngineCallThread::work()
 {
-    blockTerminationSignals();
+    WorkerThreads::blockTerminationSignals();
     while (Job *job = takeJob()) {
         try {
             job->call();

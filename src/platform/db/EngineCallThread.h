@@ -43,7 +43,6 @@ public:
 private:
     struct Job;
 
-    static bool onApplicationThread();
     void runWhileHandlingEvents(const std::function<void()> &call);
     void waitHandlingEvents(Job &job);
     void submit(Job &job);

@@ -1,7 +1,8 @@
 #include "BlockingFileCall.h"
 
+#include "platform/text/WorkerThreads.h"
+
 #include <QCoreApplication>
-#include <QThread>
 
 #include <chrono>
 #include <condition_variable>
@@ -9,30 +10,10 @@
 #include <mutex>
 #include <thread>
 
-#include <pthread.h>
-#include <signal.h>
-
 namespace {
 
 // How long the caller sleeps between two rounds of window events while the call runs.
 constexpr auto eventRound = std::chrono::milliseconds(10);
-
-bool onApplicationThread()
-{
-    const QCoreApplication *application = QCoreApplication::instance();
-    return application && application->inherits("QGuiApplication")
-           && !QCoreApplication::closingDown() && application->thread() == QThread::currentThread();
-}
-
-// The program's termination signals are taken by a watcher of their own, never by this thread.
-void blockTerminationSignals()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-}
 
 struct CallState
 {
@@ -52,13 +33,13 @@ struct CallState
 
 void BlockingFileCall::run(const std::function<void()> &call)
 {
-    if (!onApplicationThread()) {
+    if (!WorkerThreads::onApplicationThread()) {
         call();
         return;
     }
     CallState state;
     std::thread worker([&state, &call] {
-        blockTerminationSignals();
+        WorkerThreads::blockTerminationSignals();
         try {
             call();
         } catch (...) {
