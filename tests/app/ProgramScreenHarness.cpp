@@ -31,6 +31,7 @@
 // zobria_screen_harness <program folder> <moment> [<PAD output folder> | <list> | <folder>]
 //        zobria_screen_harness <program folder> acao|caixas|cancelar <name> <folder>
 
+#include "AttachWaitShown.h"
 #include "EventLoopProbe.h"
 #include "ProgramMain.h"
 
@@ -476,17 +477,6 @@ void startRunToCancel(TFrmPrincipalRS &window, const QString &name, const QStrin
 
 // The moment the harness was started for, for what runs before the main window.
 QByteArray startMoment;
-
-// The wait of the start's attach, while it is on the screen.
-TfrmAguardeVista *attachWaitShown()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *form = qobject_cast<TfrmAguardeVista *>(widget);
-        if (form && form->objectName() == u"frmAguardeConexao" && form->isVisible())
-            return form;
-    }
-    return nullptr;
-}
 
 // "inicio": once the start's attach shows its wait, "espera <what it says>", then its
 // "Cancelar" pressed, "cancelado <ms>" on the boxes' clock; the boxes after it reported and

@@ -1,3 +1,4 @@
+#include "AttachWaitShown.h"
 #include "SilentServer.h"
 #include "StartFixture.h"
 #include "WaitBound.h"
@@ -23,17 +24,6 @@ struct GiveUpCase
 
     friend void PrintTo(const GiveUpCase &giveUp, std::ostream *os) { *os << giveUp.name; }
 };
-
-// The wait of an attach, while it is on the screen.
-TfrmAguardeVista *attachWaitShown()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *form = qobject_cast<TfrmAguardeVista *>(widget);
-        if (form && form->objectName() == u"frmAguardeConexao" && form->isVisible())
-            return form;
-    }
-    return nullptr;
-}
 
 // The start on a workstation whose VESKA.INI names a server that takes the connection and never
 // answers: the attach shows what it waits for, and the user gives it up.
