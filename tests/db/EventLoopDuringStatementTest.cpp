@@ -179,9 +179,12 @@ TEST_F(EventLoopDuringStatementTest, ACancellationFromTheEventLoopEndsTheWaiting
 }
 
 // An event handled while a statement waits runs a statement of its own on the same connection:
-// that one reaches the engine only once the waiting one has ended, never beside it.
+// that one reaches the engine only once the waiting one has ended, never beside it. The write is
+// prepared before the handler's timer starts, so that the call in flight when the handler runs
+// is the write waiting for the row, however long a loaded machine takes to prepare it.
 TEST_F(EventLoopDuringStatementTest, AStatementOfAnEventHandlerWaitsForTheOneInFlight)
 {
+    Query rename(writer, QStringLiteral("UPDATE TABEMPRESA SET NOME = 'B' WHERE EMPRESA = 1"));
     bool handlerRan = false;
     bool releasedBeforeTheHandlersStatement = false;
     QTimer::singleShot(200, &timers, [this, &handlerRan, &releasedBeforeTheHandlersStatement] {
@@ -192,7 +195,7 @@ TEST_F(EventLoopDuringStatementTest, AStatementOfAnEventHandlerWaitsForTheOneInF
     });
     releaseAfter(heldMilliseconds);
 
-    renameOn(writer);
+    rename.execute();
 
     EXPECT_TRUE(handlerRan);
     EXPECT_TRUE(releasedBeforeTheHandlersStatement);
