@@ -5,8 +5,6 @@
 #include "platform/dataset/FieldValue.h"
 #include "platform/db/Query.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
 
 namespace {
@@ -102,49 +100,78 @@ QString DataSetProvider::tableName() const
     return QString();
 }
 
+// The engine calls run on a statement and a column map of this read's own: an event handled
+// while one of them waits (a screen opened over a read in progress) may close this dataset or
+// read it again, which must neither free the statement under the call nor change what this read
+// maps its rows by. The read that ends last leaves its state, as its rows are what the dataset
+// then holds.
 DataPacket DataSetProvider::fetch(const std::vector<FieldDef> &definitions,
                                   const QString &dataSetName, int packetRecords)
 {
     closeCursor();
-    // A statement that failed on the way keeps no cursor open.
-    auto closeOnError = qScopeGuard([this] { closeCursor(); });
     const PositionalStatement statement = m_statement.positional();
-    m_cursor = std::make_unique<Query>(*m_connection, statement.sql);
-    m_cursor->bindAll(statement.values);
-    m_cursor->execute();
-    m_columns = m_cursor->columns();
+    auto cursor = std::make_shared<Query>(*m_connection, statement.sql);
+    cursor->bindAll(statement.values);
+    cursor->execute();
+    m_columns = cursor->columns();
     DataPacket packet;
     packet.fields = mapFields(definitions, dataSetName);
-    packet.rows = fetchRows(packet.fields, packetRecords > 0 ? packetRecords : -1);
+    const std::vector<ColumnInfo> columns = m_columns;
+    const std::vector<int> fieldColumns = m_fieldColumns;
     const QString table = tableName();
-    m_primaryKey = table.isEmpty() ? QStringList() : primaryKeyColumns(table);
-    closeOnError.dismiss();
+    bool exhausted = false;
+    packet.rows = readRows(*cursor, fieldColumns, packet.fields,
+                           packetRecords > 0 ? packetRecords : -1, exhausted);
+    if (exhausted)
+        cursor.reset();
+    const QStringList primaryKey = table.isEmpty() ? QStringList() : primaryKeyColumns(table);
+    m_columns = columns;
+    m_fieldColumns = fieldColumns;
+    m_primaryKey = primaryKey;
+    m_cursor = std::move(cursor);
     return packet;
 }
 
 std::vector<DataSetRow> DataSetProvider::fetchRows(const std::vector<FieldDef> &fields, int count)
 {
+    if (!m_cursor)
+        return {};
+    const std::shared_ptr<Query> cursor = m_cursor;
+    const std::vector<int> fieldColumns = m_fieldColumns;
+    bool exhausted = false;
+    std::vector<DataSetRow> rows = readRows(*cursor, fieldColumns, fields, count, exhausted);
+    if (exhausted && m_cursor == cursor)
+        closeCursor();
+    return rows;
+}
+
+// Up to count rows (every row left for count < 0); exhausted tells whether the last was read.
+std::vector<DataSetRow> DataSetProvider::readRows(Query &cursor,
+                                                  const std::vector<int> &fieldColumns,
+                                                  const std::vector<FieldDef> &fields, int count,
+                                                  bool &exhausted)
+{
     std::vector<DataSetRow> rows;
-    while (m_cursor && (count < 0 || int(rows.size()) < count)) {
-        if (!m_cursor->next()) {
-            closeCursor();
+    while (count < 0 || int(rows.size()) < count) {
+        if (!cursor.next()) {
+            exhausted = true;
             break;
         }
-        rows.push_back(readRow(fields));
+        rows.push_back(readRow(cursor, fieldColumns, fields));
     }
     return rows;
 }
 
-DataSetRow DataSetProvider::readRow(const std::vector<FieldDef> &fields) const
+DataSetRow DataSetProvider::readRow(const Query &cursor, const std::vector<int> &fieldColumns,
+                                    const std::vector<FieldDef> &fields)
 {
     DataSetRow row;
     row.values.resize(fields.size());
     for (size_t i = 0; i < fields.size(); ++i) {
         const FieldDef &definition = fields[i];
-        if (m_fieldColumns[i] >= 0)
-            row.values[i]
-                    = FieldValue::normalised(definition.type, 0, definition.scale,
-                                             m_cursor->value(m_fieldColumns[i]), definition.name);
+        if (fieldColumns[i] >= 0)
+            row.values[i] = FieldValue::normalised(definition.type, 0, definition.scale,
+                                                   cursor.value(fieldColumns[i]), definition.name);
     }
     return row;
 }

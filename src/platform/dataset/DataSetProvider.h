@@ -61,7 +61,11 @@ private:
     int columnFor(const FieldDef &definition, const QString &dataSetName) const;
     std::vector<FieldDef> mapFields(const std::vector<FieldDef> &definitions,
                                     const QString &dataSetName);
-    DataSetRow readRow(const std::vector<FieldDef> &fields) const;
+    static std::vector<DataSetRow> readRows(Query &cursor, const std::vector<int> &fieldColumns,
+                                            const std::vector<FieldDef> &fields, int count,
+                                            bool &exhausted);
+    static DataSetRow readRow(const Query &cursor, const std::vector<int> &fieldColumns,
+                              const std::vector<FieldDef> &fields);
 
     Connection *m_connection = nullptr;
     NamedStatement m_statement;
@@ -72,6 +76,7 @@ private:
     // Column of each field, -1 for calculated and lookup fields.
     std::vector<int> m_fieldColumns;
     QStringList m_primaryKey;
-    // The open statement while rows are left to fetch.
-    std::unique_ptr<Query> m_cursor;
+    // The open statement while rows are left to fetch. Shared with the read in progress, which
+    // keeps it while the engine works: an event handled meanwhile may close the dataset.
+    std::shared_ptr<Query> m_cursor;
 };
