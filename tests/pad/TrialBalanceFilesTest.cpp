@@ -312,6 +312,109 @@ INSTANTIATE_TEST_SUITE_P(
                                 "DELETE FROM CONPLA_TCE_MES WHERE BALCO = '2188101020000'"}),
         [](const testing::TestParamInfo<NullRecordCase> &info) { return info.param.name; });
 
+// Journal lines left out for several reasons at once, on a fresh copy of the fixture: lines of
+// accounts the chart lacks (two of them alike, one also without debit, one also without
+// resource), lines with an empty amount (two of them alike), date or kind, lines without
+// resource. Each finding once per account or line, the accounts the chart lacks first (by
+// account, then entity), then the empty values, then the missing resources (by line).
+struct JournalGapsCase
+{
+    const char *name;
+    PadItem item;
+    QStringList findings;
+};
+
+void PrintTo(const JournalGapsCase &gapsCase, std::ostream *os)
+{
+    *os << gapsCase.name;
+}
+
+class TrialBalanceJournalGapsTest : public TrialBalanceFilesTest,
+                                    public testing::WithParamInterface<JournalGapsCase>
+{
+protected:
+    TrialBalanceJournalGapsTest()
+    {
+        copy.run("ALTER TABLE CONDIA_TCE ALTER DATAE DROP NOT NULL");
+        const char *const lines[] = {
+                "2, '9111101000000', '2019-02-01', NULL, 5, 10.00, 0.00, '001', '001', NULL",
+                "1, '9111101000000', '2019-02-01', NULL, 5, 10.00, 0.00, '001', '001', NULL",
+                "1, '9111101000000', '2019-02-01', NULL, 5, 10.00, 0.00, '001', '001', NULL",
+                "2, '3999999000000', '2019-02-01', NULL, 5, NULL, 0.00, '001', '001', 7",
+                "1, '8211199000000', '2019-03-01', NULL, 5, 1.00, 0.00, '001', NULL, NULL",
+                "1, '1111102000000', '2019-08-01', NULL, 5, 5.00, NULL, '001', '001', NULL",
+                "1, '1111102000000', '2019-08-01', NULL, 5, 5.00, NULL, '001', '001', NULL",
+                "1, '8211101000000', '2019-09-01', NULL, 5, 2.00, 0.00, '001', NULL, 4",
+                "1, '8211101000000', '2019-09-02', NULL, 5, 3.00, 0.00, NULL, '001', 3",
+                "1, '8211101000000', NULL, NULL, 1, 4.00, 0.00, '001', '001', NULL",
+                // Of a resource account of BAL_VER only; a closing entry of BVER_ENC only.
+                "1, '1111101000000', '2019-11-01', NULL, 5, 6.00, 0.00, '001', NULL, 9",
+                "1, '8211101000000', '2019-12-31', NULL, 32, 0.00, NULL, '001', '001', NULL",
+        };
+        for (const char *line : lines) {
+            copy.run(QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, ISF, IE, DEBIT, "
+                                    "CREDI, VINGRUPO, VINCODIGO, SEQ_SAGRES) VALUES (%1)")
+                             .arg(QLatin1String(line)));
+        }
+        copy.run("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, EVENTO, DEBIT, CREDI, VINGRUPO, "
+                 "VINCODIGO) VALUES (1, '1111102000000', '2019-10-01', NULL, '3.R.040', 1.00, "
+                 "0.00, '001', '001')");
+    }
+
+    FixtureDatabase copy {{"basic.sql", "trialbalance.sql"}};
+};
+
+TEST_P(TrialBalanceJournalGapsTest, EveryLineLeftOutIsReportedOnceInOrder)
+{
+    const WrittenPadFile written
+            = writtenFile(copy.connection(), GetParam().item, runOf(december31));
+    EXPECT_EQ(written.state, PadFileState::Incorrect);
+    const QStringList &expected = GetParam().findings;
+    ASSERT_EQ(findings.size(), expected.size()) << findings.join('\n').toStdString();
+    for (qsizetype index = 0; index < expected.size(); ++index)
+        EXPECT_TRUE(findings.at(index).startsWith(expected.at(index) + u' '))
+                << findings.at(index).toStdString() << " / " << expected.at(index).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Gaps, TrialBalanceJournalGapsTest,
+        testing::Values(
+                JournalGapsCase {
+                        "BalVer",
+                        PadItem::BAL_VER,
+                        {"BVER_02 UG: 2, CONTA: 3999999000000",
+                         "BVER_02 UG: 1, CONTA: 8211199000000",
+                         "BVER_02 UG: 1, CONTA: 9111101000000",
+                         "BVER_02 UG: 2, CONTA: 9111101000000",
+                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/08/2019, CONDIA_TCE.CREDI",
+                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/08/2019, CONDIA_TCE.CREDI",
+                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/10/2019, CONDIA_TCE.IE",
+                         "BVER_03 UG: 1, CONTA: 8211101000000, CONDIA_TCE.DATAE",
+                         "BVER_03 UG: 2, CONTA: 3999999000000, DATA: 01/02/2019, SEQ_SAGRES: 7, "
+                         "CONDIA_TCE.DEBIT",
+                         "BVER_06 UG: 1, CONTA: 1111101000000, SEQ_SAGRES: 9, CONDIA_TCE.VINCODIGO",
+                         "BVER_06 UG: 1, CONTA: 8211101000000, SEQ_SAGRES: 3, CONDIA_TCE.VINGRUPO",
+                         "BVER_06 UG: 1, CONTA: 8211101000000, SEQ_SAGRES: 4, CONDIA_TCE.VINCODIGO",
+                         "BVER_06 UG: 1, CONTA: 8211199000000, CONDIA_TCE.VINCODIGO"}},
+                JournalGapsCase {
+                        "BverEnc",
+                        PadItem::BVER_ENC,
+                        {"BVER_02 UG: 2, CONTA: 3999999000000",
+                         "BVER_02 UG: 1, CONTA: 8211199000000",
+                         "BVER_02 UG: 1, CONTA: 9111101000000",
+                         "BVER_02 UG: 2, CONTA: 9111101000000",
+                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/08/2019, CONDIA_TCE.CREDI",
+                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/08/2019, CONDIA_TCE.CREDI",
+                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/10/2019, CONDIA_TCE.IE",
+                         "BVER_03 UG: 1, CONTA: 8211101000000, CONDIA_TCE.DATAE",
+                         "BVER_03 UG: 1, CONTA: 8211101000000, DATA: 31/12/2019, CONDIA_TCE.CREDI",
+                         "BVER_03 UG: 2, CONTA: 3999999000000, DATA: 01/02/2019, SEQ_SAGRES: 7, "
+                         "CONDIA_TCE.DEBIT",
+                         "BVER_06 UG: 1, CONTA: 8211101000000, SEQ_SAGRES: 3, CONDIA_TCE.VINGRUPO",
+                         "BVER_06 UG: 1, CONTA: 8211101000000, SEQ_SAGRES: 4, CONDIA_TCE.VINCODIGO",
+                         "BVER_06 UG: 1, CONTA: 8211199000000, CONDIA_TCE.VINCODIGO"}}),
+        [](const testing::TestParamInfo<JournalGapsCase> &info) { return info.param.name; });
+
 TEST(AccountLevelTest, LevelComesFromTheRunOfZerosThatEndsTheCode)
 {
     const std::pair<QString, QString> cases[] = {
