@@ -8,14 +8,6 @@ namespace {
 
 constexpr int levelCount = 10;
 
-// "UG: 1, CONTA: ..., DATA: ..., SEQ_SAGRES: ..., DOCUMENTO: ..." of the journal line A; a null
-// part is left out.
-const QString lineKey = QStringLiteral("'UG: ' || A.UG || COALESCE(', CONTA: ' || A.BALCO, '') || "
-                                       "COALESCE(', DATA: ' || ")
-                        + sqlDateText(QStringLiteral("A.DATAE"))
-                        + QStringLiteral(", '') || COALESCE(', SEQ_SAGRES: ' || A.SEQ_SAGRES, '') "
-                                         "|| COALESCE(', DOCUMENTO: ' || A.NDOC, '')");
-
 // The columns without which a line counts in no total: its amounts, its date and its account;
 // and, checked after them, its kind of entry, which the files' own conditions ask for.
 const char *const lineValues[] = {"DEBIT", "CREDI", "DATAE", "BALCO"};
@@ -40,6 +32,32 @@ QString anyNullColumn()
 
 } // namespace
 
+QString JournalLineGaps::lineKey()
+{
+    return QStringLiteral("'UG: ' || A.UG || COALESCE(', CONTA: ' || A.BALCO, '') || "
+                          "COALESCE(', DATA: ' || ")
+           + sqlDateText(QStringLiteral("A.DATAE"))
+           + QStringLiteral(", '') || COALESCE(', SEQ_SAGRES: ' || A.SEQ_SAGRES, '') "
+                            "|| COALESCE(', DOCUMENTO: ' || A.NDOC, '')");
+}
+
+QString JournalLineGaps::firstNullValue()
+{
+    QString missing = QStringLiteral("CASE");
+    for (const char *column : checkedValues)
+        missing += QStringLiteral(" WHEN A.%1 IS NULL THEN 'CONDIA_TCE.%1'")
+                           .arg(QLatin1String(column));
+    return missing + QStringLiteral(" END");
+}
+
+QString JournalLineGaps::anyNullValue()
+{
+    QStringList anyNull;
+    for (const char *column : checkedValues)
+        anyNull << QStringLiteral("A.%1 IS NULL").arg(QLatin1String(column));
+    return u'(' + anyNull.join(QStringLiteral(" OR ")) + u')';
+}
+
 QString JournalLineGaps::withoutKindButEvent(const QString &alias)
 {
     return QStringLiteral("(%1.IE IS NULL AND %1.EVENTO IS NOT NULL)").arg(alias);
@@ -56,17 +74,10 @@ QString JournalLineGaps::countable(const QString &alias)
 // One pass over the lines: the first empty column of each names it.
 QString JournalLineGaps::linesWithNullValues(const QString &join, const QString &where)
 {
-    QString missing = QStringLiteral("CASE");
-    QStringList anyNull;
-    for (const char *column : checkedValues) {
-        const QString name = QLatin1String(column);
-        missing += QStringLiteral(" WHEN A.%1 IS NULL THEN 'CONDIA_TCE.%1'").arg(name);
-        anyNull << QStringLiteral("A.%1 IS NULL").arg(name);
-    }
-    return QStringLiteral("SELECT ") + lineKey + QStringLiteral(" AS ROW_KEY, ") + missing
-           + QStringLiteral(" END AS MISSING FROM CONDIA_TCE A ") + join + QStringLiteral("WHERE ")
-           + where + QStringLiteral(" AND (") + anyNull.join(QStringLiteral(" OR "))
-           + QStringLiteral(") ORDER BY 1, 2");
+    return QStringLiteral("SELECT ") + lineKey() + QStringLiteral(" AS ROW_KEY, ")
+           + firstNullValue() + QStringLiteral(" AS MISSING FROM CONDIA_TCE A ") + join
+           + QStringLiteral("WHERE ") + where + QStringLiteral(" AND ") + anyNullValue()
+           + QStringLiteral(" ORDER BY 1, 2");
 }
 
 QString JournalLineGaps::accountsWithoutType(const QString &join, const QString &where)

@@ -18,6 +18,14 @@ public:
     // no entry of the accounts (a report's own figures).
     static QString withoutKindButEvent(const QString &alias);
 
+    // "UG: 1, CONTA: ..., DATA: ..., SEQ_SAGRES: ..., DOCUMENTO: ..." of the journal line A; a
+    // null part is left out.
+    static QString lineKey();
+    // The first of the journal line A's debit, credit, date, account and kind of entry that is
+    // null ("CONDIA_TCE.DEBIT"), and the condition that one of them is.
+    static QString firstNullValue();
+    static QString anyNullValue();
+
     // One row per line of the journal lines of A (CONDIA_TCE) that the join and the condition
     // select whose debit, credit, date, account or kind of entry is null, naming the first such
     // column. A date or kind condition of the file must let a null date or kind through.

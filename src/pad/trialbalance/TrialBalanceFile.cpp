@@ -12,6 +12,8 @@
 #include "platform/db/RowCursor.h"
 #include "platform/text/Delphi.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int accountWidth = 20;
@@ -86,21 +88,44 @@ void TrialBalanceFile::writeBody(PadFileBody &body)
 void TrialBalanceFile::reportGaps()
 {
     const QString file = PadFileItems::info(m_kind.item).text;
-    const auto report = [&](const char *code, const QString &correction,
-                            const NamedStatement &check, PadRegisterGaps::Gap gap) {
-        if (PadRegisterGaps(QLatin1String(code), file, correction, gap)
-                    .report(m_connection, check, m_findings))
-            m_leftOut = true;
-    };
-    report("BVER_02", QStringLiteral("o lançamento"), m_statements.accountsWithoutChart(),
-           PadRegisterGaps::Gap::Register);
-    report("BVER_03", QStringLiteral("o lançamento"), m_statements.linesWithNullValues(),
-           PadRegisterGaps::Gap::Value);
-    report("BVER_06", QStringLiteral("o lançamento"), m_statements.linesWithoutResource(),
-           PadRegisterGaps::Gap::Value);
-    report("BVER_04", QStringLiteral("a conta no plano de contas"),
-           m_statements.chartAccountsWithNullColumns(), PadRegisterGaps::Gap::Value);
+    reportJournalLineGaps(file);
+    if (PadRegisterGaps(QStringLiteral("BVER_04"), file,
+                        QStringLiteral("a conta no plano de contas"), PadRegisterGaps::Gap::Value)
+                .report(m_connection, m_statements.chartAccountsWithNullColumns(), m_findings))
+        m_leftOut = true;
     reportSyntheticAccountsWithLines(file);
+}
+
+// The journal is read once for the three gaps of its lines. An account the chart lacks comes in
+// a row per line: its rows, alike and one after the other, are reported once.
+void TrialBalanceFile::reportJournalLineGaps(const QString &file)
+{
+    using Gap = TrialBalanceStatements::JournalGap;
+    const QString correction = QStringLiteral("o lançamento");
+    // In the order of the gaps' numbers.
+    const PadRegisterGaps gaps[]
+            = {{QStringLiteral("BVER_02"), file, correction, PadRegisterGaps::Gap::Register},
+               {QStringLiteral("BVER_03"), file, correction, PadRegisterGaps::Gap::Value},
+               {QStringLiteral("BVER_06"), file, correction, PadRegisterGaps::Gap::Value}};
+    RowCursor cursor(m_connection, m_statements.journalLineGaps());
+    cursor.open();
+    const int gapColumn = cursor.column(u"GAP");
+    const int rowKeyColumn = cursor.column(u"ROW_KEY");
+    const int missingColumn = cursor.column(u"MISSING");
+    QString lastAccountWithoutChart;
+    while (cursor.next()) {
+        m_leftOut = true;
+        const auto gap = Gap(cursor.integer(gapColumn));
+        const QString rowKey = cursor.text(rowKeyColumn).trimmed();
+        const QString missing = cursor.text(missingColumn).trimmed();
+        if (gap == Gap::AccountWithoutChart) {
+            const QString account = rowKey + u'\n' + missing;
+            if (account == std::exchange(lastAccountWithoutChart, account))
+                continue;
+        }
+        if (m_findings)
+            m_findings(gaps[int(gap) - int(Gap::AccountWithoutChart)].finding(rowKey, missing));
+    }
 }
 
 // The file's totals are the journal's, but these accounts' amounts are in no line below them.

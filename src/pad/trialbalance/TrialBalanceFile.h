@@ -51,6 +51,7 @@ private:
     // The status title of the analytic accounts.
     QString analyticTitle() const;
     void reportGaps();
+    void reportJournalLineGaps(const QString &file);
     void reportSyntheticAccountsWithLines(const QString &file);
     TrialBalanceAmounts amountsOf(const PadRow &row, const QString &balco) const;
 

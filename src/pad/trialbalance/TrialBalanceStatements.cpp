@@ -184,42 +184,91 @@ QString TrialBalanceStatements::entriesUpTo(QStringView alias) const
     return QStringLiteral("(%1.IE <= %2) ").arg(alias).arg(m_kind.lastEntryKind);
 }
 
-// A line without account is one of linesWithNullValues().
-NamedStatement TrialBalanceStatements::accountsWithoutChart() const
+// Each line of the journal is read once: the derived table keeps the lines with a gap, each
+// with the key and missing column of every gap it has; the join with the three gaps gives a row
+// per line and gap. The lines lead the join (an outer join keeps that order), so that the journal
+// is not read once per gap.
+NamedStatement TrialBalanceStatements::journalLineGaps() const
 {
-    return journalCheck(PadRegisterGaps::journalAccountsWithoutChart(
-            QStringLiteral("A.BALCO IS NOT NULL AND ") + journalLines(QString()),
-            m_run.entity.joinOn(QStringLiteral("A.UG"))));
+    const QString withoutChart = lineWithoutChart();
+    const QString nullValue = lineWithNullValue();
+    const QString withoutResource = lineWithoutResource();
+    QString resourceMissing = QStringLiteral("CASE");
+    for (const QString &column : resourceSources())
+        resourceMissing += QStringLiteral(" WHEN A.%1 IS NULL THEN 'CONDIA_TCE.%1'").arg(column);
+    const auto when = [](const QString &condition, const QString &value) {
+        return QStringLiteral("CASE WHEN ") + condition + QStringLiteral(" THEN ") + value
+               + QStringLiteral(" END");
+    };
+    const QString lines
+            = QStringLiteral("SELECT ") + when(withoutChart, QStringLiteral("'UG: ' || A.UG"))
+              + QStringLiteral(" AS K1, ")
+              + when(withoutChart, QStringLiteral("'CONTA: ' || A.BALCO"))
+              + QStringLiteral(" AS M1, ") + when(nullValue, JournalLineGaps::lineKey())
+              + QStringLiteral(" AS K2, ") + when(nullValue, JournalLineGaps::firstNullValue())
+              + QStringLiteral(" AS M2, ")
+              + when(withoutResource,
+                     QStringLiteral("'UG: ' || A.UG || ', CONTA: ' || A.BALCO || "
+                                    "COALESCE(', SEQ_SAGRES: ' || A.SEQ_SAGRES, '')"))
+              + QStringLiteral(" AS K3, ")
+              + when(withoutResource, resourceMissing + QStringLiteral(" END"))
+              + QStringLiteral(" AS M3 FROM CONDIA_TCE A ")
+              + m_run.entity.joinOn(QStringLiteral("A.UG")) + QStringLiteral("WHERE ((")
+              + withoutChart + QStringLiteral(") OR (") + nullValue + QStringLiteral(") OR (")
+              + withoutResource + QStringLiteral("))")
+              + m_run.entity.filterOn(QStringLiteral("A.UG"));
+    const QString chartGap = QString::number(int(JournalGap::AccountWithoutChart));
+    const QString valueGap = QString::number(int(JournalGap::NullValue));
+    const QString resourceGap = QString::number(int(JournalGap::WithoutResource));
+    const QString gaps
+            = QStringLiteral("SELECT %1 AS GAP FROM RDB$DATABASE UNION ALL SELECT %2 FROM "
+                             "RDB$DATABASE UNION ALL SELECT %3 FROM RDB$DATABASE")
+                      .arg(chartGap, valueGap, resourceGap);
+    const QString perGap
+            = QStringLiteral("SELECT G.GAP, CASE G.GAP WHEN %1 THEN L.K1 WHEN %2 THEN L.K2 ELSE "
+                             "L.K3 END AS ROW_KEY, CASE G.GAP WHEN %1 THEN L.M1 WHEN %2 THEN L.M2 "
+                             "ELSE L.M3 END AS MISSING FROM (")
+                      .arg(chartGap, valueGap)
+              + lines + QStringLiteral(") L LEFT JOIN (") + gaps
+              + QStringLiteral(") G ON (G.GAP = %1 AND L.K1 IS NOT NULL) OR (G.GAP = %2 AND L.K2 "
+                               "IS NOT NULL) OR (G.GAP = %3 AND L.K3 IS NOT NULL)")
+                        .arg(chartGap, valueGap, resourceGap);
+    return journalCheck(QStringLiteral("SELECT P.GAP, P.ROW_KEY, P.MISSING FROM (") + perGap
+                        + QStringLiteral(") P ORDER BY P.GAP, CASE WHEN P.GAP = %1 THEN P.MISSING "
+                                         "ELSE P.ROW_KEY END, CASE WHEN P.GAP = %1 THEN P.ROW_KEY "
+                                         "ELSE P.MISSING END")
+                                  .arg(chartGap));
+}
+
+// These conditions leave out the entity filter, which journalLineGaps() gives once. A line the
+// sums would read but for its account, which the chart lacks. A line without
+// account is one of lineWithNullValue().
+QString TrialBalanceStatements::lineWithoutChart() const
+{
+    return QStringLiteral("A.BALCO IS NOT NULL AND ") + kindsAndDates(QString())
+           + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CONPLA_TCE C WHERE C.BALCO = "
+                            "A.BALCO)");
 }
 
 // A line of no kind is of none of the kinds the file reads, and may be one of them.
-NamedStatement TrialBalanceStatements::linesWithNullValues() const
+QString TrialBalanceStatements::lineWithNullValue() const
 {
-    return journalCheck(JournalLineGaps::linesWithNullValues(
-            m_run.entity.joinOn(QStringLiteral("A.UG")),
-            journalLines(QStringLiteral(" OR A.DATAE IS NULL"),
+    return kindsAndDates(QStringLiteral(" OR A.DATAE IS NULL"),
                          QStringLiteral(" OR ")
-                                 + JournalLineGaps::withoutKindButEvent(QStringLiteral("A")))));
+                                 + JournalLineGaps::withoutKindButEvent(QStringLiteral("A")))
+           + QStringLiteral(" AND ") + JournalLineGaps::anyNullValue();
 }
 
-// One row per line the sums read but for its empty resource, naming the first empty column.
-NamedStatement TrialBalanceStatements::linesWithoutResource() const
+// A line the sums would read but for its empty resource; the first empty column names it.
+QString TrialBalanceStatements::lineWithoutResource() const
 {
-    QString missing = QStringLiteral("CASE");
     QStringList anyNull;
-    for (const QString &column : resourceSources()) {
-        missing += QStringLiteral(" WHEN A.%1 IS NULL THEN 'CONDIA_TCE.%1'").arg(column);
+    for (const QString &column : resourceSources())
         anyNull << QStringLiteral("A.%1 IS NULL").arg(column);
-    }
-    return journalCheck(
-            QStringLiteral("SELECT 'UG: ' || A.UG || ', CONTA: ' || A.BALCO || "
-                           "COALESCE(', SEQ_SAGRES: ' || A.SEQ_SAGRES, '') AS ROW_KEY, ")
-            + missing + QStringLiteral(" END AS MISSING FROM CONDIA_TCE A ")
-            + m_run.entity.joinOn(QStringLiteral("A.UG")) + QStringLiteral("WHERE ")
-            + journalLines(QString()) + QStringLiteral(" AND ")
-            + JournalLineGaps::countable(QStringLiteral("A")) + QStringLiteral(" AND ")
-            + takesResource(u"A") + QStringLiteral(" AND (") + anyNull.join(QStringLiteral(" OR "))
-            + QStringLiteral(") ORDER BY 1, 2"));
+    return kindsAndDates(QString()) + QStringLiteral(" AND ")
+           + JournalLineGaps::countable(QStringLiteral("A")) + QStringLiteral(" AND ")
+           + takesResource(u"A") + QStringLiteral(" AND (") + anyNull.join(QStringLiteral(" OR "))
+           + u')';
 }
 
 NamedStatement TrialBalanceStatements::chartAccountsWithNullColumns() const
@@ -244,9 +293,14 @@ NamedStatement TrialBalanceStatements::syntheticAccountsWithLines() const
 // that orAlso adds ("OR ...") to the date condition and orKind to the kind condition.
 QString TrialBalanceStatements::journalLines(const QString &orAlso, const QString &orKind) const
 {
+    return kindsAndDates(orAlso, orKind) + m_run.entity.filterOn(QStringLiteral("A.UG"));
+}
+
+// journalLines() of any entity.
+QString TrialBalanceStatements::kindsAndDates(const QString &orAlso, const QString &orKind) const
+{
     return u'(' + entriesUpTo(u"A") + orKind
-           + QStringLiteral(") AND (A.IE <= 1 OR A.DATAE <= :DTFIM") + orAlso + u')'
-           + m_run.entity.filterOn(QStringLiteral("A.UG"));
+           + QStringLiteral(") AND (A.IE <= 1 OR A.DATAE <= :DTFIM") + orAlso + u')';
 }
 
 // A check over the lines of journalLines(), up to the later of the two ends the file reads.

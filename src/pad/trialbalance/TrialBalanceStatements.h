@@ -35,15 +35,21 @@ public:
     // from its code at the level above.
     NamedStatement synthetic(int level) const;
     NamedStatement analytic() const;
-    // The accounts of the journal lines the sums read that the chart lacks: their amounts are
-    // in no line (PadRegisterGaps columns).
-    NamedStatement accountsWithoutChart() const;
-    // The journal lines the sums would read but for a null debit, credit, date, account or kind
-    // of entry: no line counts them (PadRegisterGaps columns).
-    NamedStatement linesWithNullValues() const;
-    // The journal lines the sums would read but for an empty resource of an account that takes
-    // one: no line counts them (PadRegisterGaps columns).
-    NamedStatement linesWithoutResource() const;
+    // Why the sums leave a journal line out, in the order the lines are reported.
+    enum class JournalGap {
+        // The account of a line the sums would read is not in the chart: reported once per
+        // entity and account.
+        AccountWithoutChart = 1,
+        // A debit, credit, date, account or kind of entry is null.
+        NullValue,
+        // The resource of an account that takes one is empty.
+        WithoutResource,
+    };
+    // The journal lines the sums leave out, read in one pass over the journal: GAP (a
+    // JournalGap), ROW_KEY and MISSING (PadRegisterGaps columns), one row per line and gap. The
+    // rows come per gap, the accounts without chart by account and entity (a row per line: the
+    // reader keeps one of those alike), the others by line.
+    NamedStatement journalLineGaps() const;
     // The chart accounts whose type or code at a level is null, of those the synthetic levels
     // list or that the journal lines the sums read carry: the account has no line or its amounts
     // miss a level's totals (PadRegisterGaps columns).
@@ -62,6 +68,10 @@ private:
     QString takesResource(QStringView alias) const;
     QString entriesUpTo(QStringView alias) const;
     QString journalLines(const QString &orAlso, const QString &orKind = QString()) const;
+    QString kindsAndDates(const QString &orAlso, const QString &orKind = QString()) const;
+    QString lineWithoutChart() const;
+    QString lineWithNullValue() const;
+    QString lineWithoutResource() const;
     NamedStatement journalCheck(const QString &sql) const;
 
     const PadRun &m_run;
