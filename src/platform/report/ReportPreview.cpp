@@ -253,6 +253,10 @@ void ReportPreview::print()
 // Offers the file devices, the settings' default one first chosen.
 void ReportPreview::saveToFile()
 {
+    // A second press while a file is being drawn (the window takes clicks meanwhile) is ignored.
+    if (m_saving)
+        return;
+    const QScopedValueRollback saving(m_saving, true);
     const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
     const QString spreadsheetFilter = QStringLiteral("Planilha (*.xlsx)");
     QString chosenFilter = m_settings.defaultFileDevice == u"PDF" ? pdfFilter : spreadsheetFilter;
