@@ -265,7 +265,7 @@ void ReportPreview::saveToFile()
                                       : QDir(lastSaveFolder()).filePath(fileBaseName());
     const QString fileName = QFileDialog::getSaveFileName(
             this, windowTitle(), suggested, pdfFilter + QStringLiteral(";;") + spreadsheetFilter,
-            &chosenFilter);
+            &chosenFilter, QFileDialog::DontUseCustomDirectoryIcons);
     if (fileName.isEmpty())
         return;
     lastSaveFolder() = QFileInfo(fileName).absolutePath();
