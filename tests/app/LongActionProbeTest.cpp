@@ -61,7 +61,9 @@ protected:
 
 // Each long action the program lists, started from its screen as a user starts it, pressed
 // while the server gives no answer for a second and a half, as a statement that takes seconds:
-// the press goes through the program's long-action runner, the window keeps handling its events
+// the harness presses the control the screen binds to the action (found by its binding, so an
+// action no control is bound to fails here), the press goes through the program's long-action
+// runner, an action on the database meets the silence, the window keeps handling its events
 // all the while (the harness measures the longest time it went without), the action runs on past
 // the silence to its end, and the program ends by its normal path: on its own after an action
 // that ends it, on SIGTERM otherwise.
@@ -90,7 +92,9 @@ TEST_F(LongActionProbeTest, TheWindowHandlesItsEventsThroughEveryLongAction)
         std::printf("%s: longest gap %lld ms, ended %lld ms into the action's %lld ms\n",
                     qPrintable(action), static_cast<long long>(longestGap),
                     static_cast<long long>(end[3].toLongLong()), static_cast<long long>(duration));
-        EXPECT_GE(duration, silentMilliseconds - 300) << "the action did not meet the silence";
+        if (LongAction::usesDatabase(LongAction::Kind(kind))) {
+            EXPECT_GE(duration, silentMilliseconds - 300) << "the action did not meet the silence";
+        }
         EXPECT_EQ(end[4], "1") << "the control did not start the action through its runner";
         EXPECT_LT(longestGap, longestGapAllowed);
         // An action that ends the program on success (a PAD run) ends it as "Sair" does.

@@ -3,7 +3,8 @@
 // the side bar, "visualizacao" opens that screen and the preview of its first report, "pad" opens
 // the PAD screen and starts a run of the expenditure files of entity 1 for January into the
 // folder given, "parametros" opens CONFIGURAÇÃO → Parâmetros, changes "Máscara da rubrica" to
-// "00" and presses "Confirmar" once the file "confirmar" is in the folder given, "codelist" opens
+// "00" and presses "Confirmar" once the file "confirmar" is in the folder given (printing "caixa
+// <title>" once a message box is open after it), "codelist" opens
 // the PAD screen on entity 1, shows the court code list whose table is named third
 // ("KOVAL_ORGAO") and deletes its first row with a write wait of one second: the caller holds the
 // list's rows, so the delete ends in the "Erro" box that names the record.
@@ -15,8 +16,9 @@
 // holds the program's thread, so where it waits is for the caller to see from outside (the
 // database's monitoring). The long actions ("acao <name> <folder>", named as the program names
 // them) are prepared as a user prepares them, writing into the folder given; "pronto" once
-// prepared ("sem preparo" for an action the harness cannot prepare); the control is pressed once
-// the file "iniciar" is in that folder (the caller makes the server stop answering first);
+// prepared ("sem preparo" for an action the harness cannot prepare); the control the program
+// binds to the action (found by its binding on the window in use) is pressed once the file
+// "iniciar" is in that folder (the caller makes the server stop answering first);
 // "fim <longest gap> <duration> <gap's end> <runs>" once the press has returned, in
 // milliseconds: the longest time the window went without handling its events while the action
 // ran, how long it ran, when that gap ended, and how many times the program ran the action
@@ -45,11 +47,13 @@
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/TfrmAguardeVista.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,52 +147,105 @@ void openPreview(TFrmPrincipalRS &window)
 using Press = std::function<void()>;
 
 // An action prepared up to its press: ready() holds once the screen is ready for it (a modal
-// screen opens after its preparation has returned).
+// screen opens after its preparation has returned). The press is of the control the program
+// binds to the action.
 struct Prepared
 {
     std::function<bool()> ready;
-    Press press;
 };
 
-Prepared readyAtOnce(Press press)
+Prepared readyAtOnce()
 {
-    return {[] { return true; }, std::move(press)};
+    return {[] {
+        return true;
+    }};
+}
+
+// The control the program binds to the action on the window the user works in (the modal one
+// open, else the main window), found by its binding: a shown, enabled widget or an action.
+QObject *boundControl(TFrmPrincipalRS &window, LongAction::Kind kind)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *scope = modal ? modal : &window;
+    for (QObject *each : scope->findChildren<QObject *>()) {
+        if (LongAction::of(*each) != kind)
+            continue;
+        const auto *widget = qobject_cast<QWidget *>(each);
+        if (!widget || (widget->isVisible() && widget->isEnabled()))
+            return each;
+    }
+    return nullptr;
+}
+
+// Pressed as a user presses it: a button or the tool button of an action clicked, a list's first
+// row clicked.
+void pressControl(QObject &control)
+{
+    if (auto *list = qobject_cast<QTreeWidget *>(&control)) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(&control)) {
+        button->click();
+    } else if (auto *action = qobject_cast<QAction *>(&control)) {
+        for (QObject *shown : action->associatedObjects()) {
+            if (auto *tool = qobject_cast<QToolButton *>(shown)) {
+                QTest::mouseClick(tool, Qt::LeftButton);
+                return;
+            }
+        }
+        action->trigger();
+    }
+}
+
+Press pressBoundControl(TFrmPrincipalRS &window, LongAction::Kind kind)
+{
+    return [&window, kind] {
+        QObject *control = boundControl(window, kind);
+        if (!control) {
+            std::fprintf(stderr, "No control bound to %s\n", qPrintable(LongAction::name(kind)));
+            return;
+        }
+        pressControl(*control);
+    };
 }
 
 // "pronto" once ready; the press once the file "iniciar" is in the folder, measuring the window's
 // event loop meanwhile.
-void measurePressWhenAsked(const QString &folder, const Prepared &prepared,
+void measurePressWhenAsked(const QString &folder, const Prepared &prepared, const Press &press,
                            const std::shared_ptr<int> &runs)
 {
     auto *watcher = new QTimer(qApp);
     watcher->setInterval(20);
     auto saidReady = std::make_shared<bool>(false);
-    QObject::connect(watcher, &QTimer::timeout, [watcher, folder, prepared, saidReady, runs] {
-        if (!*saidReady) {
-            if (!prepared.ready())
-                return;
-            *saidReady = true;
-            sayReady();
-        }
-        if (!QFile::exists(folder + QStringLiteral("/iniciar")))
-            return;
-        watcher->stop();
-        const EventLoopProbe probe;
-        QElapsedTimer took;
-        took.start();
-        // An action that ends the program (a run's success) leaves by an exception.
-        const auto report = qScopeGuard([&probe, &took, runs] {
-            std::printf("fim %lld %lld %lld %d\n", static_cast<long long>(probe.longestGap()),
-                        static_cast<long long>(took.elapsed()),
-                        static_cast<long long>(probe.longestGapEnd()), *runs);
-            std::fflush(stdout);
-        });
-        prepared.press();
-    });
+    QObject::connect(watcher, &QTimer::timeout,
+                     [watcher, folder, prepared, press, saidReady, runs] {
+                         if (!*saidReady) {
+                             if (!prepared.ready())
+                                 return;
+                             *saidReady = true;
+                             sayReady();
+                         }
+                         if (!QFile::exists(folder + QStringLiteral("/iniciar")))
+                             return;
+                         watcher->stop();
+                         const EventLoopProbe probe;
+                         QElapsedTimer took;
+                         took.start();
+                         // An action that ends the program (a run's success) leaves by an
+                         // exception.
+                         const auto report = qScopeGuard([&probe, &took, runs] {
+                             std::printf("fim %lld %lld %lld %d\n",
+                                         static_cast<long long>(probe.longestGap()),
+                                         static_cast<long long>(took.elapsed()),
+                                         static_cast<long long>(probe.longestGapEnd()), *runs);
+                             std::fflush(stdout);
+                         });
+                         press();
+                     });
     watcher->start();
 }
 
-Press preparePadRun(TFrmPrincipalRS &window, const QString &outputFolder)
+void preparePadRun(TFrmPrincipalRS &window, const QString &outputFolder)
 {
     child<QToolButton>(window, "SpeedButton3")->click();
     child<QComboBox>(window, "CboMesSIAPC")->setCurrentIndex(0);
@@ -201,19 +258,18 @@ Press preparePadRun(TFrmPrincipalRS &window, const QString &outputFolder)
     for (int item = 0; item < 3; ++item)
         items->item(item)->setCheckState(Qt::Checked);
     answerQuestions();
-    return [&window] {
-        child<QPushButton>(window, "btnGeraArq")->click();
-    };
 }
 
 Prepared preparePadAction(TFrmPrincipalRS &window, const QString &outputFolder)
 {
-    return readyAtOnce(preparePadRun(window, outputFolder));
+    preparePadRun(window, outputFolder);
+    return readyAtOnce();
 }
 
 void startPadRun(TFrmPrincipalRS &window, const QString &outputFolder)
 {
-    const Press press = preparePadRun(window, outputFolder);
+    preparePadRun(window, outputFolder);
+    const Press press = pressBoundControl(window, LongAction::PadRun);
     QTimer::singleShot(0, &window, [press] {
         sayReady();
         press();
@@ -228,13 +284,12 @@ Prepared prepareLicitaconRun(TFrmPrincipalRS &window, const QString &outputFolde
     child<TEvDateEdit>(window, "editfim")->setDateText(QStringLiteral("31/01/2019"));
     child<QLineEdit>(window, "edCaminho")->setText(outputFolder);
     answerQuestions();
-    return readyAtOnce([&window] { child<QPushButton>(window, "btnGeraArq")->click(); });
+    return readyAtOnce();
 }
 
-// The first report of the health screen: its calculation, then its preview, closed once shown.
-Prepared prepareReportPreview(TFrmPrincipalRS &window, const QString &)
+// Closes the report preview each time one shows.
+void closePreviews()
 {
-    openReportScreen(window);
     auto *closer = new QTimer(qApp);
     closer->setInterval(50);
     QObject::connect(closer, &QTimer::timeout, [] {
@@ -242,11 +297,14 @@ Prepared prepareReportPreview(TFrmPrincipalRS &window, const QString &)
             preview->close();
     });
     closer->start();
-    return readyAtOnce([&window] {
-        auto *list = child<QTreeWidget>(window, "ListView1");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->topLevelItem(0)).center());
-    });
+}
+
+// The first report of the health screen: its calculation, then its preview, closed once shown.
+Prepared prepareReportPreview(TFrmPrincipalRS &window, const QString &)
+{
+    openReportScreen(window);
+    closePreviews();
+    return readyAtOnce();
 }
 
 // The PAD screen's previous-year movements of entity 1, exported for the year ("Exportar
@@ -271,8 +329,7 @@ Prepared prepareBvmovantExport(TFrmPrincipalRS &window, const QString &outputFol
         QTest::mouseClick(export_ ? export_ : box->defaultButton(), Qt::LeftButton);
     });
     chooser->start();
-    return readyAtOnce(
-            [&window] { child<QPushButton>(window, "btnCarregarArquivoBMOVANT")->click(); });
+    return readyAtOnce();
 }
 
 // The accounting sequence of entity 1 for January: "Sequência Contábil", "Confirmar". The screen
@@ -295,10 +352,7 @@ Prepared prepareSequence(TFrmPrincipalRS &window, const QString &)
         *screen = dialog;
         return true;
     };
-    return {ready, [screen] {
-                if (*screen)
-                    child<QPushButton>(**screen, "BtnOk")->click();
-            }};
+    return {ready};
 }
 
 // The LicitaCon screen's list of what was sent for entity 1 ("Liberar"), closed once shown.
@@ -314,12 +368,12 @@ Prepared prepareSentList(TFrmPrincipalRS &window, const QString &)
             list->close();
     });
     closer->start();
-    return readyAtOnce([&window] { child<QPushButton>(window, "btnLiberar")->click(); });
+    return readyAtOnce();
 }
 
 // The PAD screen with its previous-year tools (F7) for entity 1, January, the folder given as
-// both the output and the previous year's folder; the press is of the named button.
-Prepared preparePreviousYearTool(TFrmPrincipalRS &window, const QString &folder, const char *button)
+// both the output and the previous year's folder.
+Prepared preparePreviousYearTool(TFrmPrincipalRS &window, const QString &folder)
 {
     // A box the screen opens as it shows is answered too.
     answerQuestions();
@@ -331,19 +385,68 @@ Prepared preparePreviousYearTool(TFrmPrincipalRS &window, const QString &folder,
     child<QLineEdit>(window, "edCaminho")->setText(folder);
     child<QLineEdit>(window, "edCaminhoAnt")->setText(folder);
     entity->setText(QStringLiteral("1"));
-    return readyAtOnce([&window, button] { child<QPushButton>(window, button)->click(); });
+    return readyAtOnce();
 }
 
 // "Arquivos Auxiliares": the register files of the previous year's folder into the code lists.
 Prepared prepareAuxiliaryFilesLoad(TFrmPrincipalRS &window, const QString &folder)
 {
-    return preparePreviousYearTool(window, folder, "btnArqAuxAnt");
+    return preparePreviousYearTool(window, folder);
 }
 
 // "Arquivos do ano anterior": the previous year's files into the work tables.
 Prepared preparePreviousYearFilesLoad(TFrmPrincipalRS &window, const QString &folder)
 {
-    return preparePreviousYearTool(window, folder, "btnCarregarArquivoAnoAnt");
+    return preparePreviousYearTool(window, folder);
+}
+
+// Ready once the modal window of that name shows.
+Prepared readyWhenShown(const char *name)
+{
+    return {[name] {
+        const QWidget *modal = QApplication::activeModalWidget();
+        return modal && modal->objectName() == QLatin1String(name);
+    }};
+}
+
+// The LC 101 menu's cash availability of the executive (its dialog as it opens), printed: its
+// calculation, then its preview, closed once shown.
+Prepared prepareReportPrint(TFrmPrincipalRS &window, const QString &)
+{
+    answerQuestions();
+    child<QToolButton>(window, "btnRelLC101")->click();
+    child<QTabWidget>(window, "PageControl")->setCurrentIndex(1);
+    QTimer::singleShot(0, &window, [&window] {
+        auto *list = child<QTreeWidget>(window, "LstRGF");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(1)).center());
+    });
+    closePreviews();
+    return readyWhenShown("TFrmRGFDispCaixa");
+}
+
+// The preview of the health screen's first report, saved as PDF into the folder: the save dialog
+// is answered with the file's name.
+Prepared prepareReportExport(TFrmPrincipalRS &window, const QString &folder)
+{
+    openReportScreen(window);
+    QTimer::singleShot(0, &window, [&window] {
+        auto *list = child<QTreeWidget>(window, "ListView1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+    });
+    auto *answerer = new QTimer(qApp);
+    answerer->setInterval(20);
+    QObject::connect(answerer, &QTimer::timeout, [folder] {
+        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            files->selectFile(folder + QStringLiteral("/relatorio.pdf"));
+            static_cast<QDialog *>(files)->accept();
+        }
+    });
+    answerer->start();
+    return {[] {
+        return qobject_cast<ReportPreview *>(QApplication::activeModalWidget()) != nullptr;
+    }};
 }
 
 using Preparation = Prepared (*)(TFrmPrincipalRS &window, const QString &folder);
@@ -368,6 +471,10 @@ Preparation preparationOf(LongAction::Kind kind)
         return prepareAuxiliaryFilesLoad;
     case LongAction::PreviousYearFilesLoad:
         return preparePreviousYearFilesLoad;
+    case LongAction::ReportPrint:
+        return prepareReportPrint;
+    case LongAction::ReportExport:
+        return prepareReportExport;
     case LongAction::KindCount:
         break;
     }
@@ -397,8 +504,10 @@ void startLongAction(TFrmPrincipalRS &window, const QString &name, const QString
     }
     const std::shared_ptr<int> runs = countRuns(*kind);
     const Prepared prepared = prepare(window, folder);
-    QTimer::singleShot(0, &window,
-                       [folder, prepared, runs] { measurePressWhenAsked(folder, prepared, runs); });
+    const Press press = pressBoundControl(window, *kind);
+    QTimer::singleShot(0, &window, [folder, prepared, press, runs] {
+        measurePressWhenAsked(folder, prepared, press, runs);
+    });
 }
 
 // Every message box shown from now on, as "caixa <ms> <title>|<text>" with the milliseconds
@@ -503,6 +612,21 @@ void cancelTheStartsAttach()
     watcher->start();
 }
 
+// Prints the line once a message box is open (a save's "Erro" after its wait).
+void sayWhenABoxIsOpen(const char *line)
+{
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, [watcher, line] {
+        if (!openBox())
+            return;
+        watcher->stop();
+        std::printf("%s %s\n", line, openBox()->windowTitle().toUtf8().constData());
+        std::fflush(stdout);
+    });
+    watcher->start();
+}
+
 // The parameters screen is opened and changed first; "Confirmar" is pressed once the caller has
 // put a file named "confirmar" into the folder given (it holds the row in between).
 void confirmParameters(TFrmPrincipalRS &window, const QString &folder)
@@ -523,6 +647,7 @@ void confirmParameters(TFrmPrincipalRS &window, const QString &folder)
         if (!QFile::exists(folder + QStringLiteral("/confirmar")))
             return;
         watcher->stop();
+        sayWhenABoxIsOpen("caixa");
         QTest::mouseClick(child<QPushButton>(*screen, "BtnOk"), Qt::LeftButton);
     });
     watcher->start();

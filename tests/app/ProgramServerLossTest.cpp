@@ -90,12 +90,15 @@ void touch(const QString &path)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
 }
 
-// The program's long actions, by the names its screens bind them under.
+// The program's long actions that work on the database, by the names its screens bind them
+// under.
 QStringList longActions()
 {
     QStringList names;
-    for (int kind = 0; kind < LongAction::KindCount; ++kind)
-        names.append(LongAction::name(LongAction::Kind(kind)));
+    for (int kind = 0; kind < LongAction::KindCount; ++kind) {
+        if (LongAction::usesDatabase(LongAction::Kind(kind)))
+            names.append(LongAction::name(LongAction::Kind(kind)));
+    }
     return names;
 }
 

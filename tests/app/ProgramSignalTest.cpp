@@ -240,6 +240,40 @@ TEST_F(ProgramSignalTest, ADialogsSaveWaitingOnAHeldRowEndsAtOnceOnSigtermStorin
     EXPECT_EQ(after.value(0).toString(), before);
 }
 
+// "Confirmar" of the parameters screen meets the parameter row held by a transaction of the
+// test, waits its second and ends in the "Erro" box naming the record. SIGTERM with that box
+// open ends the program by its normal path, and the save stored nothing.
+TEST_F(ProgramSignalTest, SigtermWithTheParametersErrorBoxOpenEndsTheProgramNormally)
+{
+    const ShortLockWait shortWait(
+            sample->yearFolder(QStringLiteral("2019")) + QStringLiteral("KOVALPARAM.INI"), 1);
+    const QString mask = QStringLiteral("select RUBZEROS from KOVAL_PARAM");
+    Connection holder(AccountingDatabase::parameters(yearDatabase()));
+    const QString before = [&] {
+        Query query(holder, mask);
+        query.execute();
+        return query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
+    }();
+    const QStringList arguments = harnessArguments("parametros");
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), arguments);
+    ASSERT_TRUE(program.waitForLine("pronto")) << "the parameters not changed within a minute\n"
+                                               << program.said().toStdString();
+    auto holding = std::make_unique<TransactionGuard>(holder);
+    Query(holder, QStringLiteral("update KOVAL_PARAM set LICANO = LICANO")).execute();
+    QFile confirm(arguments.last() + QStringLiteral("/confirmar"));
+    ASSERT_TRUE(confirm.open(QIODevice::WriteOnly));
+    confirm.close();
+    const QByteArray box = program.waitForLineStartingWith("caixa ");
+    ASSERT_FALSE(box.isNull()) << "no box within a minute\n" << program.said().toStdString();
+    EXPECT_EQ(box, "caixa Erro") << program.said().toStdString();
+    expectPromptEnd(program, "parameters' error box");
+    holding.reset();
+    Query after(holder, mask);
+    after.execute();
+    ASSERT_TRUE(after.next());
+    EXPECT_EQ(after.value(0).toString(), before);
+}
+
 class ProgramSignalAfterAWaitTest : public ProgramSignalTest,
                                     public testing::WithParamInterface<PadCodeList::Kind>
 { };

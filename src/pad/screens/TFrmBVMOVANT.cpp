@@ -12,6 +12,7 @@
 #include "shell/funcoes.h"
 
 #include "platform/fs/WindowsPath.h"
+#include "platform/ui/LongAction.h"
 #include "platform/ui/Messages.h"
 
 #include <QFileDialog>
@@ -71,7 +72,8 @@ void TFrmBVMOVANT::connectSignals()
                 [this, month] { ComboCaminhoChange(month); });
     }
     connect(ui->BtnValidar, &QPushButton::clicked, this, &TFrmBVMOVANT::BtnValidarClick);
-    connect(ui->BtnCriar, &QPushButton::clicked, this, &TFrmBVMOVANT::BtnCriarClick);
+    LongAction::bind(ui->BtnCriar, &QPushButton::clicked, this, LongAction::PreviousYearMovements,
+                     [this] { BtnCriarClick(); });
     connect(ui->BtnFechar, &QPushButton::clicked, this, &TFrmBVMOVANT::BtnFecharClick);
 }
 

@@ -7,8 +7,10 @@
 #include "platform/dataset/XmlDataPacket.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -113,7 +115,11 @@ int ClientDataSet::GetNextPacket()
     std::vector<FieldDef> fields;
     for (const auto &field : m_fields)
         fields.push_back(field->Definition());
+    const quint64 read = m_reads;
     std::vector<DataSetRow> rows = m_provider->fetchRows(fields, m_packetRecords);
+    // An event handled while the engine read closed the dataset or read it again.
+    if (read != m_reads)
+        return 0;
     const int count = int(rows.size());
     addFetchedRows(std::move(rows));
     return count;
@@ -137,7 +143,7 @@ void ClientDataSet::Close()
     if (m_provider)
         m_provider->closeCursor();
     m_state = State::Inactive;
-    m_rows.clear();
+    releaseRows();
     m_view.clear();
     m_buffer.clear();
     m_cursor = -1;
@@ -171,7 +177,7 @@ void ClientDataSet::buildFields(const std::vector<FieldDef> &definitions)
 
 void ClientDataSet::openRows(std::vector<DataSetRow> rows)
 {
-    m_rows.clear();
+    releaseRows();
     m_cursor = -1;
     addFetchedRows(std::move(rows));
     m_state = State::Browse;
@@ -772,6 +778,14 @@ void ClientDataSet::MergeChangeLog()
         acceptRow(*row);
 }
 
+void ClientDataSet::releaseRows()
+{
+    ++m_reads;
+    if (m_applies > 0)
+        std::move(m_rows.begin(), m_rows.end(), std::back_inserter(m_rowsOfApplies));
+    m_rows.clear();
+}
+
 void ClientDataSet::acceptRow(DataSetRow &row)
 {
     row.original = row.values;
@@ -786,6 +800,11 @@ int ClientDataSet::ApplyUpdates(int maxErrors)
         return 0;
     if (!m_provider || !m_provider->canFetch())
         throw DataSetError::missingData();
+    ++m_applies;
+    const auto ended = qScopeGuard([this] {
+        if (--m_applies == 0)
+            m_rowsOfApplies.clear();
+    });
     UpdateResolver resolver(*this, *m_provider);
     const int errors = resolver.apply(maxErrors, m_onReconcileError);
     rebuildView();

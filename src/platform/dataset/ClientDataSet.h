@@ -220,11 +220,19 @@ private:
     static void acceptRow(DataSetRow &row);
     // Drops the row's pending change; an inserted row leaves the dataset.
     void revertRow(DataSetRow &row);
+    void releaseRows();
 
     QString m_name;
     std::vector<FieldDef> m_fieldDefs;
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<std::unique_ptr<DataSetRow>> m_rows;
+    // An apply in progress works on its rows while the engine stores them, and the window's
+    // events are handled meanwhile: rows that an event closes or reads the dataset away from
+    // are kept here until the last apply has ended, as are the rows of an earlier read.
+    int m_applies = 0;
+    std::vector<std::unique_ptr<DataSetRow>> m_rowsOfApplies;
+    // Counts the dataset's reads and closes: a packet whose read was overtaken by one is dropped.
+    quint64 m_reads = 0;
     std::vector<DataSetRow *> m_view;
     int m_cursor = -1;
     bool m_eof = true;

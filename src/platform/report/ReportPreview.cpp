@@ -7,6 +7,8 @@
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportMailer.h"
 #include "platform/report/XlsxExporter.h"
+#include "platform/text/BlockingFileCall.h"
+#include "platform/ui/LongAction.h"
 #include "platform/ui/Messages.h"
 
 #include <QDesktopServices>
@@ -134,7 +136,9 @@ void ReportPreview::setupUi()
 void ReportPreview::addFileActions(QToolBar *toolBar)
 {
     toolBar->addAction(QStringLiteral("Imprimir"), this, &ReportPreview::print);
-    toolBar->addAction(QStringLiteral("Salvar"), this, &ReportPreview::saveToFile);
+    QAction *save = toolBar->addAction(QStringLiteral("Salvar"));
+    LongAction::bind(save, &QAction::triggered, this, LongAction::ReportExport,
+                     [this] { saveToFile(); });
     if (m_settings.emailEnabled)
         toolBar->addAction(QStringLiteral("E-mail"), this, &ReportPreview::sendByEmail);
     toolBar->addAction(QStringLiteral("Fechar"), this, &QDialog::reject);
@@ -249,6 +253,10 @@ void ReportPreview::print()
 // Offers the file devices, the settings' default one first chosen.
 void ReportPreview::saveToFile()
 {
+    // A second press while a file is being drawn (the window takes clicks meanwhile) is ignored.
+    if (m_saving)
+        return;
+    const QScopedValueRollback saving(m_saving, true);
     const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
     const QString spreadsheetFilter = QStringLiteral("Planilha (*.xlsx)");
     QString chosenFilter = m_settings.defaultFileDevice == u"PDF" ? pdfFilter : spreadsheetFilter;
@@ -257,7 +265,7 @@ void ReportPreview::saveToFile()
                                       : QDir(lastSaveFolder()).filePath(fileBaseName());
     const QString fileName = QFileDialog::getSaveFileName(
             this, windowTitle(), suggested, pdfFilter + QStringLiteral(";;") + spreadsheetFilter,
-            &chosenFilter);
+            &chosenFilter, QFileDialog::DontUseCustomDirectoryIcons);
     if (fileName.isEmpty())
         return;
     lastSaveFolder() = QFileInfo(fileName).absolutePath();
@@ -270,16 +278,23 @@ void ReportPreview::saveToFile()
         saveAsPdf(withSuffix(fileName, pdfSuffix));
 }
 
+// The pages are drawn into the file apart from the window, which repaints meanwhile; the
+// preview's pages stay as they are while it draws them.
 void ReportPreview::saveAsPdf(const QString &fileName)
 {
     QString errorMessage;
-    showResult(PdfExporter::write(m_model, m_settings, fileName, &errorMessage), errorMessage);
+    bool ok = false;
+    BlockingFileCall::run(
+            [&] { ok = PdfExporter::write(m_model, m_settings, fileName, &errorMessage); });
+    showResult(ok, errorMessage);
 }
 
 void ReportPreview::saveAsSpreadsheet(const QString &fileName)
 {
     QString errorMessage;
-    const bool ok = XlsxExporter::write(m_model, m_settings, fileName, &errorMessage);
+    bool ok = false;
+    BlockingFileCall::run(
+            [&] { ok = XlsxExporter::write(m_model, m_settings, fileName, &errorMessage); });
     showResult(ok, errorMessage);
     if (ok && m_settings.openSpreadsheetAfterExport)
         openSpreadsheet(fileName);

@@ -62,6 +62,7 @@ private:
     qsizetype m_page = 0;
     // Set while the preview itself scrolls to a page, whose number it already knows.
     bool m_goingToPage = false;
+    bool m_saving = false;
     QLineEdit *m_search = nullptr;
     QString m_searched;
     QList<TextSearch::Hit> m_hits;

@@ -10,8 +10,8 @@ namespace {
 constexpr const char *controlProperty = "acaoLonga";
 
 constexpr std::array<const char *, LongAction::KindCount> names {
-        "pad",       "licitacon", "visualizacao", "bvmovant",
-        "sequencia", "liberar",   "auxiliares",   "anoanterior",
+        "pad",     "licitacon",  "visualizacao", "bvmovant", "sequencia",
+        "liberar", "auxiliares", "anoanterior",  "imprimir", "salvar",
 };
 
 LongAction::Watcher &watcher()
@@ -34,6 +34,11 @@ std::optional<LongAction::Kind> LongAction::named(const QString &name)
             return Kind(kind);
     }
     return std::nullopt;
+}
+
+bool LongAction::usesDatabase(Kind kind)
+{
+    return kind != ReportExport;
 }
 
 std::optional<LongAction::Kind> LongAction::of(const QObject &control)

@@ -24,12 +24,17 @@ public:
         SentList,
         AuxiliaryFilesLoad,
         PreviousYearFilesLoad,
+        ReportPrint,
+        ReportExport,
         KindCount
     };
 
     // The action's short name, as a control's binding and a log know it.
     static QString name(Kind kind);
     static std::optional<Kind> named(const QString &name);
+    // Whether the action reads or writes the database; the others work on what a screen holds
+    // (a laid-out report saved to a file).
+    static bool usesDatabase(Kind kind);
 
     // Binds the control's signal to the work, run as the action with the signal's arguments when
     // it takes them; the control carries the action's name (property "acaoLonga").

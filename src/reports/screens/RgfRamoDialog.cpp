@@ -4,6 +4,7 @@
 #include "reports/screens/GradientTitle.h"
 
 #include "platform/report/ImprimeRelatorio.h"
+#include "platform/ui/LongAction.h"
 #include "shell/TfrmAguardeVista.h"
 
 #include <QButtonGroup>
@@ -37,7 +38,8 @@ RgfRamoDialog::RgfRamoDialog(const QString &caption, const QString &titulo, QWid
     buttons->addWidget(BtnFechar);
     layout->addLayout(buttons);
 
-    connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
+    LongAction::bind(BtnImprimir, &QPushButton::clicked, this, LongAction::ReportPrint,
+                     [this] { BtnImprimirClick(); });
     // "Fechar" is the cancel button: Esc closes the dialog the same way.
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint().expandedTo(QSize(400, 0)));

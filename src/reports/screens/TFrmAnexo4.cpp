@@ -1,5 +1,6 @@
 #include "reports/screens/TFrmAnexo4.h"
 
+#include "platform/ui/LongAction.h"
 #include "reports/TdmAnexo4.h"
 #include "reports/screens/AnexoFiltro.h"
 #include "reports/screens/GradientTitle.h"
@@ -27,7 +28,8 @@ TFrmAnexo4::TFrmAnexo4(Tdm &dataModule, AnexoModulo::Impressao impressao, QWidge
     layout->addWidget(filtro);
     layout->addLayout(buttons());
     filtro->declareChecks(*BtnImprimir, [this]() -> const AnexoModulo & { return *dmAnexo4; });
-    connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
+    LongAction::bind(BtnImprimir, &QPushButton::clicked, this, LongAction::ReportPrint,
+                     [this] { BtnImprimirClick(); });
     // "Fechar" is the cancel button: Esc closes the dialog too.
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
     // Sized once the style has given the controls their margins.

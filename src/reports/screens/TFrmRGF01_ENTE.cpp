@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/ui/FieldChecks.h"
+#include "platform/ui/LongAction.h"
 #include "shell/Tdm.h"
 #include "shell/TfrmAguardeVista.h"
 #include "shell/funcoes.h"
@@ -250,7 +251,8 @@ QWidget *TFrmRGF01_ENTE::criaBotoes()
 
 void TFrmRGF01_ENTE::connectSignals()
 {
-    connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
+    LongAction::bind(BtnImprimir, &QPushButton::clicked, this, LongAction::ReportPrint,
+                     [this] { BtnImprimirClick(); });
     // Esc closes the dialog as the Cancel button does.
     connect(btncancel, &QPushButton::clicked, this, &QDialog::reject);
     for (QRadioButton *item : std::as_const(rbEntidadeItems))

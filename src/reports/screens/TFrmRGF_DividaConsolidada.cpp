@@ -7,6 +7,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/ui/FieldChecks.h"
+#include "platform/ui/LongAction.h"
 #include "shell/Tdm.h"
 #include "shell/TfrmAguardeVista.h"
 #include "shell/funcoes.h"
@@ -76,7 +77,8 @@ TFrmRGF_DividaConsolidada::TFrmRGF_DividaConsolidada(Tdm &dm, QWidget *parent)
     layout->addLayout(buttons);
 
     declareChecks();
-    connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
+    LongAction::bind(BtnImprimir, &QPushButton::clicked, this, LongAction::ReportPrint,
+                     [this] { BtnImprimirClick(); });
     // "Fechar" is the cancel button: Esc closes the dialog the same way.
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint().expandedTo(QSize(360, 0)));

@@ -6,6 +6,7 @@
 
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/ui/FieldChecks.h"
+#include "platform/ui/LongAction.h"
 #include "shell/Tdm.h"
 #include "shell/TfrmAguardeVista.h"
 #include "shell/funcoes.h"
@@ -76,7 +77,8 @@ TFrmRREO_RCL_Anexo3::TFrmRREO_RCL_Anexo3(Tdm &dataModule, QWidget *parent)
     layout->addLayout(buttons);
 
     declareChecks();
-    connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
+    LongAction::bind(BtnImprimir, &QPushButton::clicked, this, LongAction::ReportPrint,
+                     [this] { BtnImprimirClick(); });
     // Esc closes the dialog as the Cancel button does.
     connect(btncancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
