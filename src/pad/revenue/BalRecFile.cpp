@@ -1,5 +1,7 @@
 #include "BalRecFile.h"
 
+#include "RevenueSourceTotals.h"
+
 #include "DeductionsWithoutChart.h"
 #include "NullRevenueAmounts.h"
 #include "RevenueLineGaps.h"
@@ -31,6 +33,16 @@ BalRecFile::BalRecFile(const PadRun &run, Connection &connection, PadFindingSink
     , m_findings(std::move(findings))
     , m_statements(run)
 { }
+
+PadBaseRows BalRecFile::baseRows()
+{
+    return PadBaseRows::sums(QStringLiteral("RECORC"), RevenueSourceTotals::ofBalRec(m_run));
+}
+
+PadAmountLayout BalRecFile::amountLayout() const
+{
+    return RevenueSourceTotals::balRecLayout();
+}
 
 PadFileState BalRecFile::finishedState() const
 {

@@ -26,7 +26,8 @@ class BalRecFile final : public PadFileWriter
 {
 public:
     // Sums of the revenue forecasts and collections per code.
-    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("RECORC")); }
+    PadBaseRows baseRows() override;
+    PadAmountLayout amountLayout() const override;
     BalRecFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
     PadFileState finishedState() const override;

@@ -24,7 +24,8 @@ class ReceitaFile final : public PadFileWriter
 {
 public:
     // Sums of the revenue rows per code and month.
-    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("RECEIT")); }
+    PadBaseRows baseRows() override;
+    PadAmountLayout amountLayout() const override;
     ReceitaFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
     PadFileState finishedState() const override;
