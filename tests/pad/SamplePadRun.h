@@ -2,12 +2,14 @@
 
 #include "SampleMunicipality.h"
 
+#include "pad/PadBaseRows.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadRunSettings.h"
 #include "pad/PadValidation.h"
 #include "pad/previous_year/BvmovAntWriters.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/NamedStatement.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -21,7 +21,8 @@ struct PadRun;
 class BalDespFile final : public PadFileWriter
 {
 public:
-    // Sums of the allocations and their movements per allocation key.
+    // Sums of the allocations and their movements per allocation key, which carry their
+    // sources' totals (BalDespSourceTotals).
     PadBaseRows baseRows() override;
     PadAmountLayout amountLayout() const override;
     BalDespFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});

@@ -21,8 +21,8 @@ int totalOf(Movement movement)
     return 1 + int(movement);
 }
 
-// One movement of the alterations: its condition besides the kind and the date window, and the
-// sign that gives the amount the line writes (the magnitude of a reduction).
+// One movement of the alterations: the kind, allocation and sign of the alterations it sums,
+// and the amount the line writes of each (the magnitude of a reduction).
 struct AlterationTotal
 {
     Movement movement;

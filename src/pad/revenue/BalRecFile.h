@@ -26,6 +26,7 @@ class BalRecFile final : public PadFileWriter
 {
 public:
     // Sums of the revenue forecasts and collections per code.
+    // The lines of the revenue codes carry their sources' totals (RevenueSourceTotals).
     PadBaseRows baseRows() override;
     PadAmountLayout amountLayout() const override;
     BalRecFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
@@ -55,5 +56,6 @@ private:
     BalRecStatements m_statements;
     // Whether deductions or revenue amounts were left out (a code the chart lacks, a null).
     bool m_leftOut = false;
+    bool m_chartHasValidCodes = false;
     Columns m_columns {};
 };

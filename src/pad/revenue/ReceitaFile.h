@@ -24,6 +24,7 @@ class ReceitaFile final : public PadFileWriter
 {
 public:
     // Sums of the revenue rows per code and month.
+    // The lines of the revenue codes carry their sources' totals (RevenueSourceTotals).
     PadBaseRows baseRows() override;
     PadAmountLayout amountLayout() const override;
     ReceitaFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});

@@ -18,7 +18,8 @@ constexpr int balRecTypeAt = 224;
 
 enum BalRecTotal { InitialForecast, Collected, UpdatedForecast, balRecTotalCount };
 
-const QString forecasts = QStringLiteral("FROM RECORC X");
+// A forecast takes the resource of the line of its FICHA.
+const QString forecasts = QStringLiteral("FROM RECORC X LEFT JOIN RECDIS D ON D.FICHA = X.FICHA");
 // The entity's revenue lines lead ("+ 0" on their key): their collections and alterations are
 // read through the line index.
 const QString collections
@@ -37,14 +38,34 @@ QString sumOf(const QString &amount, const QString &date, const QString &conditi
             .arg(amount, dated, condition);
 }
 
-// One source's select: the code of its revenue line (alias lineAlias), its totals (zero where
-// it adds nothing), its rows of the entity that meet the condition, grouped by code.
-QString selectOf(const PadRun &run, const QString &lineAlias, const QStringList &totals,
+// The revenue lines the files write: those whose resource has a digit other than zero
+// (RevenueRowType), of a code outside the chart's deductions ("9"). resource: the resource's
+// expression, "%1" for the alias of the line.
+QString writtenLine(const QString &codeAlias, const QString &lineAlias, const QString &resource)
+{
+    return QStringLiteral("(%1.CODRE IS NULL OR %1.CODRE NOT LIKE '9%') AND COALESCE(")
+                   .arg(codeAlias)
+           + resource.arg(lineAlias) + QStringLiteral(", '') SIMILAR TO '%[1-9]%'");
+}
+
+// One source's select: the code of its revenue line (alias codeAlias, also the entity's), its
+// totals (zero where it adds nothing), its rows of the entity that meet the condition, grouped
+// by code.
+QString selectOf(const PadRun &run, const QString &codeAlias, const QStringList &totals,
                  const QString &sources, const QString &condition)
 {
-    return QStringLiteral("SELECT %1.CODRE, ").arg(lineAlias) + totals.join(QStringLiteral(", "))
-           + u' ' + sources + run.entity.joinAs(lineAlias) + QStringLiteral(" WHERE ") + condition
-           + run.entity.filterAs(lineAlias) + QStringLiteral(" GROUP BY 1");
+    return QStringLiteral("SELECT %1.CODRE, ").arg(codeAlias) + totals.join(QStringLiteral(", "))
+           + u' ' + sources + run.entity.joinAs(codeAlias) + QStringLiteral(" WHERE ") + condition
+           + run.entity.filterAs(codeAlias) + QStringLiteral(" GROUP BY 1");
+}
+
+// BAL_REC's resource follows the run's vSIAPC: "V", the third character of the resource group
+// and the resource code.
+QString balRecResource(const PadRun &run)
+{
+    return run.parameters.vSIAPC == u"V"
+                   ? QStringLiteral("SUBSTRING(%1.VINGRUPO FROM 3 FOR 1) || %1.VINCODIGO")
+                   : QStringLiteral("%1.FONCODIGO");
 }
 
 QStringList balRecTotals(BalRecTotal total, const QString &sum)
@@ -68,18 +89,22 @@ PadSourceTotals RevenueSourceTotals::ofBalRec(const PadRun &run)
     const QString forecast = sumOf(QStringLiteral("X.TOTOR"), QString(), QStringLiteral("TRUE"));
     QStringList totals = balRecTotals(InitialForecast, forecast);
     totals[UpdatedForecast] = forecast;
+    const QString resource = balRecResource(run);
+    const QString ofLine = writtenLine(QStringLiteral("Y"), QStringLiteral("Y"), resource);
     const QStringList sources {
-            selectOf(run, QStringLiteral("X"), totals, forecasts, QStringLiteral("TRUE")),
+            selectOf(run, QStringLiteral("X"), totals, forecasts,
+                     writtenLine(QStringLiteral("X"), QStringLiteral("D"), resource)),
             selectOf(run, QStringLiteral("Y"),
                      balRecTotals(Collected,
                                   sumOf(QStringLiteral("X.VAREC"), QStringLiteral("X.DTREC"),
                                         QStringLiteral("TRUE"))),
-                     collections, QStringLiteral("(X.DTREC <= :DTFIM OR X.DTREC IS NULL)")),
+                     collections,
+                     QStringLiteral("(X.DTREC <= :DTFIM OR X.DTREC IS NULL) AND ") + ofLine),
             selectOf(run, QStringLiteral("Y"),
                      balRecTotals(UpdatedForecast,
                                   sumOf(QStringLiteral("X.VALOR"), QStringLiteral("X.DTLAN"),
                                         QStringLiteral("X.DTLAN <= :DTFIM"))),
-                     alterations, QStringLiteral("TRUE"))};
+                     alterations, ofLine)};
     return {{sources.join(QStringLiteral(" UNION ALL ")),
              {{QStringLiteral("DTFIM"), Value(run.end)}}},
             QStringLiteral("RECEITA"),
@@ -113,7 +138,9 @@ PadSourceTotals RevenueSourceTotals::ofReceita(const PadRun &run)
     const QDate firstDay(run.year.toInt(), 1, 1);
     const QDate monthEnd(run.end.year(), months, run.end.daysInMonth());
     return {{selectOf(run, QStringLiteral("Y"), totals, collections,
-                      QStringLiteral("(X.DTREC BETWEEN :DTINI AND :DTFIM OR X.DTREC IS NULL)")),
+                      QStringLiteral("(X.DTREC BETWEEN :DTINI AND :DTFIM OR X.DTREC IS NULL) AND ")
+                              + writtenLine(QStringLiteral("Y"), QStringLiteral("Y"),
+                                            QStringLiteral("%1.FONCODIGO"))),
              {{QStringLiteral("DTINI"), Value(firstDay)},
               {QStringLiteral("DTFIM"), Value(monthEnd)}}},
             QStringLiteral("RECEITA"),
