@@ -30,10 +30,26 @@ struct SourceRows
 
     static SourceRows of(const QString &totalsSql)
     {
-        const qsizetype from = totalsSql.indexOf(QStringLiteral(" FROM "));
+        const qsizetype from = outerFromOf(totalsSql);
         const qsizetype group = totalsSql.lastIndexOf(QStringLiteral(" GROUP BY "));
         const QStringList words = totalsSql.mid(from + 6).split(u' ', Qt::SkipEmptyParts).mid(0, 2);
         return {words.value(0), words.value(1), totalsSql.mid(from, group - from), totalsSql};
+    }
+
+    // The select's own FROM, not one inside parentheses ("EXTRACT(MONTH FROM ...)").
+    static qsizetype outerFromOf(const QString &select)
+    {
+        const QString from = QStringLiteral(" FROM ");
+        int depth = 0;
+        for (qsizetype at = 0; at < select.size(); ++at) {
+            if (select[at] == u'(')
+                ++depth;
+            else if (select[at] == u')')
+                --depth;
+            else if (depth == 0 && QStringView(select).mid(at).startsWith(from))
+                return at;
+        }
+        return -1;
     }
 
     static QList<SourceRows> allOf(const QString &totalsSql)
@@ -189,7 +205,8 @@ TEST_F(BaseRowsRunTest, ATableAFileOfRecordsJoinsEmptiedKeepsItsRecordsOrIsAFind
 TEST_F(BaseRowsRunTest, ANullOnOneSourceRowOfAFileOfSumsLeavesItAsItWasOrIsAFinding)
 {
     ASSERT_TRUE(baseline && !baseline->refused);
-    ASSERT_TRUE(baseline->baseTotals.contains(QStringLiteral("TCE_4111.txt")));
+    for (const char *sums : {"TCE_4111.txt", "BAL_DESP.txt", "BAL_REC.txt", "RECEITA.txt"})
+        ASSERT_TRUE(baseline->baseTotals.contains(QString::fromLatin1(sums))) << sums;
     QStringList failures;
     for (auto file = baseline->baseTotals.cbegin(); file != baseline->baseTotals.cend(); ++file) {
         const QString &fileName = file.key();
