@@ -6,6 +6,7 @@
 #include "platform/text/DecimalFormat.h"
 #include "platform/text/FormatSettings.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -31,6 +32,8 @@ QList<PadFinding> PadTotalsCheck::check(const PadSourceTotals &totals,
         compareKey(source);
     }
     // A key the file carries that the source does not has source totals of zero.
+    if (totals.sourceKeysOnly)
+        return findings;
     for (const QString &key : written.keys()) {
         if (sourceKeys.contains(key))
             continue;
@@ -41,22 +44,37 @@ QList<PadFinding> PadTotalsCheck::check(const PadSourceTotals &totals,
     return findings;
 }
 
+// The rows of one key add up; a null total stays null.
 QList<PadTotalsCheck::KeyTotals> PadTotalsCheck::read(const PadSourceTotals &totals) const
 {
     QList<KeyTotals> rows;
+    QHash<QString, qsizetype> rowOfKey;
     RowCursor cursor(m_connection, totals.statement);
     cursor.open();
     while (cursor.next()) {
-        KeyTotals row {cursor.text(0).trimmed(), {}};
-        for (int total = 1; total <= totals.totalNames.size(); ++total) {
-            row.cents << (cursor.isNull(total)
-                                  ? std::nullopt
-                                  : std::optional(cursor.decimal(total).rescaled(2).scaledValue()));
+        const QString key = cursor.text(0).trimmed();
+        const QString comparedKey = PadLineTotals::keyOf(key);
+        if (!rowOfKey.contains(comparedKey)) {
+            rowOfKey.insert(comparedKey, rows.size());
+            QList<std::optional<qint64>> zeros;
+            zeros.fill(qint64(0), totals.totalNames.size());
+            rows << KeyTotals {key, zeros};
         }
-        rows << row;
+        addRow(cursor, rows[rowOfKey.value(comparedKey)]);
     }
     cursor.close();
     return rows;
+}
+
+void PadTotalsCheck::addRow(const RowCursor &cursor, KeyTotals &row)
+{
+    for (int total = 0; total < row.cents.size(); ++total) {
+        std::optional<qint64> &sum = row.cents[total];
+        if (cursor.isNull(total + 1))
+            sum.reset();
+        else if (sum)
+            *sum += cursor.decimal(total + 1).rescaled(2).scaledValue();
+    }
 }
 
 std::optional<PadFinding> PadTotalsCheck::compare(const PadSourceTotals &totals,

@@ -10,6 +10,7 @@
 
 class Connection;
 class PadLineTotals;
+class RowCursor;
 
 // Checks that a file of sums carries its source's totals: per key, each total of the amounts
 // the file wrote (PadLineTotals) equals the source's for the run (PadSourceTotals). Each key
@@ -35,6 +36,7 @@ public:
 
 private:
     QList<KeyTotals> read(const PadSourceTotals &totals) const;
+    static void addRow(const RowCursor &cursor, KeyTotals &row);
     static QString amountText(qint64 cents);
 
     Connection &m_connection;

@@ -283,7 +283,9 @@ TEST_F(BalanceRunTest, MarchRunWritesBothFilesAndLogsTheDecreeFindings)
     EXPECT_EQ(run.outputBytes("BAL_DESP.txt"), file(BalanceGolden::balDespWithResourceCodes()));
     EXPECT_EQ(run.outputBytes("DECRETO.txt"), file(BalanceGolden::decreto()));
     ASSERT_EQ(run.observer.fileNames(), QStringList({"BAL_DESP.txt", "DECRETO.txt"}));
-    // Ficha 8 has no appropriation: its key's line sums the others' and the file reports it.
+    // Ficha 8 has no appropriation: its key's line sums the others' and the file reports it,
+    // once as the allocation's empty appropriation and once as the key's total that the source
+    // cannot make.
     EXPECT_EQ(row("BAL_DESP.txt")->state, PadFileState::Incorrect);
     EXPECT_EQ(row("DECRETO.txt")->state, PadFileState::Incorrect);
     EXPECT_EQ(row("DECRETO.txt")->status.lines, 12);
@@ -304,10 +306,12 @@ TEST_F(BalanceRunTest, MarchRunWritesBothFilesAndLogsTheDecreeFindings)
                 lawRecord << saved.FieldByName(field).AsString().trimmed();
         }
     }
-    EXPECT_EQ(records,
-              QStringList({"BAL_03 FICHA: 8, DESDIS.DOTAC", "DEC_04 DECRETO: 010/2019, FICHA: 1",
-                           "DEC_10 DECRETO: 020/2019, FICHA: 1",
-                           "DEC_10 DECRETO: 020/2019, FICHA: 2", "DEC_05 DECRETO: 030/2019"}));
+    EXPECT_EQ(
+            records,
+            QStringList({"BAL_03 FICHA: 8, DESDIS.DOTAC",
+                         "TOT_01 DOTAÇÃO: 05 01 10 301 0004 000 02010 339030 1040",
+                         "DEC_04 DECRETO: 010/2019, FICHA: 1", "DEC_10 DECRETO: 020/2019, FICHA: 1",
+                         "DEC_10 DECRETO: 020/2019, FICHA: 2", "DEC_05 DECRETO: 030/2019"}));
     EXPECT_EQ(lawRecord,
               QStringList({"E", "DECRETO", "Campo Número da Lei não pode estar em branco.",
                            "INFORME NO MODULO CONTAS MENU DESPESA > 06 - MANUTENÇÃO DE DOTAÇÃO > "

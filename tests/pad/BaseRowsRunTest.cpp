@@ -17,8 +17,9 @@ namespace {
 
 using BaseRun = SamplePadRun::RunOutcome;
 
-// The source of a totals statement ("SELECT key, totals FROM TABLE A ... WHERE ... GROUP BY
-// ..."), told from its text: its table, its alias and the rows it reads for the run.
+// One source of a totals statement ("SELECT key, totals FROM TABLE A ... WHERE ... GROUP BY
+// ..."), told from its text: its table, its alias and the rows it reads for the run. A statement
+// of several sources joins one such select each by UNION ALL.
 struct SourceRows
 {
     QString table;
@@ -29,10 +30,34 @@ struct SourceRows
 
     static SourceRows of(const QString &totalsSql)
     {
-        const qsizetype from = totalsSql.indexOf(QStringLiteral(" FROM "));
+        const qsizetype from = outerFromOf(totalsSql);
         const qsizetype group = totalsSql.lastIndexOf(QStringLiteral(" GROUP BY "));
         const QStringList words = totalsSql.mid(from + 6).split(u' ', Qt::SkipEmptyParts).mid(0, 2);
         return {words.value(0), words.value(1), totalsSql.mid(from, group - from), totalsSql};
+    }
+
+    // The select's own FROM, not one inside parentheses ("EXTRACT(MONTH FROM ...)").
+    static qsizetype outerFromOf(const QString &select)
+    {
+        const QString from = QStringLiteral(" FROM ");
+        int depth = 0;
+        for (qsizetype at = 0; at < select.size(); ++at) {
+            if (select[at] == u'(')
+                ++depth;
+            else if (select[at] == u')')
+                --depth;
+            else if (depth == 0 && QStringView(select).mid(at).startsWith(from))
+                return at;
+        }
+        return -1;
+    }
+
+    static QList<SourceRows> allOf(const QString &totalsSql)
+    {
+        QList<SourceRows> sources;
+        for (const QString &select : totalsSql.split(QStringLiteral(" UNION ALL ")))
+            sources << of(select);
+        return sources;
     }
 
     // The columns of the table that the statement's totals and key are made of.
@@ -180,28 +205,31 @@ TEST_F(BaseRowsRunTest, ATableAFileOfRecordsJoinsEmptiedKeepsItsRecordsOrIsAFind
 TEST_F(BaseRowsRunTest, ANullOnOneSourceRowOfAFileOfSumsLeavesItAsItWasOrIsAFinding)
 {
     ASSERT_TRUE(baseline && !baseline->refused);
-    ASSERT_TRUE(baseline->baseTotals.contains(QStringLiteral("TCE_4111.txt")));
+    for (const char *sums : {"TCE_4111.txt", "BAL_DESP.txt", "BAL_REC.txt", "RECEITA.txt"})
+        ASSERT_TRUE(baseline->baseTotals.contains(QString::fromLatin1(sums))) << sums;
     QStringList failures;
     for (auto file = baseline->baseTotals.cbegin(); file != baseline->baseTotals.cend(); ++file) {
         const QString &fileName = file.key();
         ASSERT_EQ(baseline->baseKinds.value(fileName), PadBaseRows::Kind::Sums)
                 << fileName.toStdString();
-        const SourceRows source = SourceRows::of(file.value().sql);
         int totalsFindings = 0;
-        for (const QString &column : source.damageableColumns()) {
-            const std::optional<BaseRun> run = sample->runAfter(
-                    {source.nullOnOneRow(column), file.value().params}, {itemWriting(fileName)});
-            if (!run || run->refused)
-                continue;
-            const QStringList found = newFindings(*run, fileName);
-            totalsFindings
-                    += int(found.filter(QRegularExpression(QStringLiteral("^TOT_01\\|"))).size());
-            const auto written = run->files.find(fileName);
-            if (written != run->files.end() && written->second == baseline->files.at(fileName))
-                continue;
-            if (found.isEmpty())
-                failures << fileName + u'|' + source.table + u'.' + column
-                                    + QStringLiteral(": file changed without a finding");
+        for (const SourceRows &source : SourceRows::allOf(file.value().sql)) {
+            for (const QString &column : source.damageableColumns()) {
+                const std::optional<BaseRun> run
+                        = sample->runAfter({source.nullOnOneRow(column), file.value().params},
+                                           {itemWriting(fileName)});
+                if (!run || run->refused)
+                    continue;
+                const QStringList found = newFindings(*run, fileName);
+                totalsFindings += int(
+                        found.filter(QRegularExpression(QStringLiteral("^TOT_01\\|"))).size());
+                const auto written = run->files.find(fileName);
+                if (written != run->files.end() && written->second == baseline->files.at(fileName))
+                    continue;
+                if (found.isEmpty())
+                    failures << fileName + u'|' + source.table + u'.' + column
+                                        + QStringLiteral(": file changed without a finding");
+            }
         }
         EXPECT_GT(totalsFindings, 0) << fileName.toStdString();
     }

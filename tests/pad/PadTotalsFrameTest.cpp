@@ -27,6 +27,8 @@ struct TotalsCase
     // The texts of the totals findings, in order; none when the file carries the totals.
     QList<const char *> findings;
     PadFileState state;
+    // Whether the lines of keys the source does not total are left uncompared.
+    bool sourceKeysOnly = false;
 };
 
 const char *const sourceOfTwo = "select EMPRESA, EMPRESA * 1.50, EMPRESA * 0.25 from TABEMPRESA";
@@ -40,7 +42,8 @@ TEST_P(PadTotalsFrameTest, TheFileCarriesItsSourcesTotalsOrAFindingNamesTheKey)
     FakePadWriter writer(QString::fromLatin1(totals.statement));
     writer.setTotals({{QString::fromLatin1(totals.sourceTotals), {}},
                       QStringLiteral("CONTA"),
-                      {QStringLiteral("débito"), QStringLiteral("crédito")}},
+                      {QStringLiteral("débito"), QStringLiteral("crédito")},
+                      totals.sourceKeysOnly},
                      layout);
 
     frame.write(FakePadWriter::file(QStringLiteral("BAL_VER.txt")), writer);
@@ -120,6 +123,34 @@ INSTANTIATE_TEST_SUITE_P(
                             sourceOfTwo,
                             {"O arquivo BAL_VER não confere com TESTE na CONTA: 7: débito 0,00 em "
                              "TESTE e 0,01 no arquivo."},
+                            PadFileState::Incorrect},
+                // The same line, where the source totals only the keys it has (the others
+                // repeat amounts of a level).
+                TotalsCase {"KeyTheSourceLacksNotCompared",
+                            "select lpad(EMPRESA, 2, '0'), lpad(EMPRESA * 150, 10, '0') || "
+                            "lpad(EMPRESA * 25, 10, '0') || 'S' from TABEMPRESA union all "
+                            "select '07', '00000000010000000000S' from RDB$DATABASE",
+                            sourceOfTwo,
+                            {},
+                            PadFileState::Written,
+                            true},
+                // A source of several tables: the rows of a key add up, and a null in one of
+                // them leaves the key's total null.
+                TotalsCase {"RowsOfOneKeyAddUp",
+                            "select lpad(EMPRESA, 2, '0'), lpad(EMPRESA * 150, 10, '0') || "
+                            "lpad(EMPRESA * 25, 10, '0') || 'S' from TABEMPRESA",
+                            "select EMPRESA, EMPRESA * 1.00, 0 from TABEMPRESA union all select "
+                            "EMPRESA, EMPRESA * 0.50, EMPRESA * 0.25 from TABEMPRESA",
+                            {},
+                            PadFileState::Written},
+                TotalsCase {"NullInOneRowOfAKey",
+                            "select lpad(EMPRESA, 2, '0'), lpad(EMPRESA * 150, 10, '0') || "
+                            "lpad(EMPRESA * 25, 10, '0') || 'S' from TABEMPRESA",
+                            "select EMPRESA, EMPRESA * 1.00, EMPRESA * 0.25 from TABEMPRESA "
+                            "union all select EMPRESA, case when EMPRESA = 1 then null else "
+                            "EMPRESA * 0.50 end, 0 from TABEMPRESA",
+                            {"O arquivo BAL_VER não confere com TESTE na CONTA: 1: débito vazio "
+                             "(um valor nulo) em TESTE e 1,50 no arquivo."},
                             PadFileState::Incorrect}),
         [](const testing::TestParamInfo<TotalsCase> &info) { return info.param.name; });
 

@@ -1,5 +1,7 @@
 #include "BalDespFile.h"
 
+#include "BalDespSourceTotals.h"
+
 #include "pad/PadRegisterGaps.h"
 #include "pad/expenditure/LineFields.h"
 #include "pad/expenditure/ResourceRegister.h"
@@ -22,7 +24,8 @@ const QString zeros13 = QStringLiteral("0000000000000");
 } // namespace
 
 BalDespFile::BalDespFile(const PadRun &run, Connection &connection, PadFindingSink findings)
-    : m_connection(connection)
+    : m_run(run)
+    , m_connection(connection)
     , m_findings([this, sink = std::move(findings)](const PadFinding &finding) {
         m_hadFinding = true;
         if (sink)
@@ -30,6 +33,16 @@ BalDespFile::BalDespFile(const PadRun &run, Connection &connection, PadFindingSi
     })
     , m_statements(run)
 { }
+
+PadBaseRows BalDespFile::baseRows()
+{
+    return PadBaseRows::sums(QStringLiteral("DESDIS"), BalDespSourceTotals::of(m_run));
+}
+
+PadAmountLayout BalDespFile::amountLayout() const
+{
+    return BalDespSourceTotals::layout();
+}
 
 PadFileState BalDespFile::finishedState() const
 {

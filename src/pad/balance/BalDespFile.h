@@ -21,8 +21,10 @@ struct PadRun;
 class BalDespFile final : public PadFileWriter
 {
 public:
-    // Sums of the allocations and their movements per allocation key.
-    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("DESDIS")); }
+    // Sums of the allocations and their movements per allocation key, which carry their
+    // sources' totals (BalDespSourceTotals).
+    PadBaseRows baseRows() override;
+    PadAmountLayout amountLayout() const override;
     BalDespFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
     BalDespFile(const BalDespFile &) = delete;
     BalDespFile &operator=(const BalDespFile &) = delete;
@@ -54,6 +56,7 @@ private:
     void appendKey(const AllocationKey &key, LineFields &fields) const;
     void reportUnregisteredResource(const PadRow &row, const AllocationKey &key) const;
 
+    const PadRun &m_run;
     Connection &m_connection;
     PadFindingSink m_findings;
     BalDespStatements m_statements;

@@ -1,5 +1,7 @@
 #include "BalRecFile.h"
 
+#include "RevenueSourceTotals.h"
+
 #include "DeductionsWithoutChart.h"
 #include "NullRevenueAmounts.h"
 #include "RevenueLineGaps.h"
@@ -31,6 +33,19 @@ BalRecFile::BalRecFile(const PadRun &run, Connection &connection, PadFindingSink
     , m_findings(std::move(findings))
     , m_statements(run)
 { }
+
+PadBaseRows BalRecFile::baseRows()
+{
+    // Without a valid code no line was written, and each code moved was told.
+    if (!m_chartHasValidCodes)
+        return PadBaseRows::sums(QStringLiteral("RECORC"));
+    return PadBaseRows::sums(QStringLiteral("RECORC"), RevenueSourceTotals::ofBalRec(m_run));
+}
+
+PadAmountLayout BalRecFile::amountLayout() const
+{
+    return RevenueSourceTotals::balRecLayout();
+}
 
 PadFileState BalRecFile::finishedState() const
 {
@@ -68,7 +83,8 @@ void BalRecFile::writeBody(PadFileBody &body)
 {
     UnusableRevenueCodes(m_run, m_connection)
             .report(QStringLiteral("BREC_02"), QStringLiteral("BAL_REC"), m_findings);
-    if (!hasValidCodes())
+    m_chartHasValidCodes = hasValidCodes();
+    if (!m_chartHasValidCodes)
         return;
     body.setHadRecords();
     if (RevenueLineGaps(m_run, m_connection)

@@ -26,7 +26,9 @@ class BalRecFile final : public PadFileWriter
 {
 public:
     // Sums of the revenue forecasts and collections per code.
-    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("RECORC")); }
+    // The lines of the revenue codes carry their sources' totals (RevenueSourceTotals).
+    PadBaseRows baseRows() override;
+    PadAmountLayout amountLayout() const override;
     BalRecFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
     PadFileState finishedState() const override;
@@ -54,5 +56,6 @@ private:
     BalRecStatements m_statements;
     // Whether deductions or revenue amounts were left out (a code the chart lacks, a null).
     bool m_leftOut = false;
+    bool m_chartHasValidCodes = false;
     Columns m_columns {};
 };

@@ -1,5 +1,7 @@
 #include "ReceitaFile.h"
 
+#include "RevenueSourceTotals.h"
+
 #include "DeductionsWithoutChart.h"
 #include "NullRevenueAmounts.h"
 #include "ReceitaStatement.h"
@@ -36,6 +38,16 @@ ReceitaFile::ReceitaFile(const PadRun &run, Connection &connection, PadFindingSi
     , m_findings(std::move(findings))
     , m_month(run.end.month())
 { }
+
+PadBaseRows ReceitaFile::baseRows()
+{
+    return PadBaseRows::sums(QStringLiteral("RECEIT"), RevenueSourceTotals::ofReceita(m_run));
+}
+
+PadAmountLayout ReceitaFile::amountLayout() const
+{
+    return RevenueSourceTotals::receitaLayout(m_run);
+}
 
 PadFileState ReceitaFile::finishedState() const
 {

@@ -24,7 +24,9 @@ class ReceitaFile final : public PadFileWriter
 {
 public:
     // Sums of the revenue rows per code and month.
-    PadBaseRows baseRows() override { return PadBaseRows::sums(QStringLiteral("RECEIT")); }
+    // The lines of the revenue codes carry their sources' totals (RevenueSourceTotals).
+    PadBaseRows baseRows() override;
+    PadAmountLayout amountLayout() const override;
     ReceitaFile(const PadRun &run, Connection &connection, PadFindingSink findings = {});
 
     PadFileState finishedState() const override;
