@@ -67,9 +67,11 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
     try {
         const OutputFolderLock folderLock(run.outputFolder, lockFileName(),
                                           LicitaconFiles::fileNames());
+        // Taking the lock waits on the server: a stop meanwhile ends the run there.
         std::optional<LicitaconDatabaseLock> databaseLock;
         if (marking == Marking::AfterAllFiles)
-            databaseLock.emplace(m_parts.connection);
+            StoppedStatement::runBody(m_parts.observer,
+                                      [&] { databaseLock.emplace(m_parts.connection); });
         const HeldRowWait::Shown waitShown({ExportRunWait::show(m_parts.observer),
                                             ExportRunWait::keepWaiting(m_parts.observer)});
         startRun();
@@ -78,13 +80,7 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
         reportOutcome(outcome);
     } catch (const ExportRunStopped &stopped) {
         outcome.stopped = true;
-        // A connection the stop gave up is released here; the next use attaches anew.
-        if (stopped.connectionGivenUp())
-            m_parts.connection.close();
-        // A run that the end of the process stopped was cancelled by no one: whoever ends the
-        // process says so.
-        if (!m_parts.observer.endRequested())
-            tellStop();
+        endStopped(stopped);
     } catch (const InOutError &error) {
         m_parts.observer.addError(error.message());
         resetDisplay();
@@ -95,6 +91,34 @@ LicitaconRunController::Outcome LicitaconRunController::run(const LicitaconRun &
     }
     resetDisplay();
     return outcome;
+}
+
+// The checks before a run read the database too: a stop while they wait on the server ends the
+// run before its first file, told as a stop after its checks would be.
+std::optional<LicitaconRun>
+LicitaconRunController::checkUnderStop(const std::function<std::optional<LicitaconRun>()> &check)
+{
+    std::optional<LicitaconRun> checked;
+    try {
+        StoppedStatement::runBody(m_parts.observer, [&] { checked = check(); });
+    } catch (const ExportRunStopped &stopped) {
+        // The rows of an earlier run are not this run's files.
+        m_parts.observer.clearStatusRows();
+        endStopped(stopped);
+        return std::nullopt;
+    }
+    return checked;
+}
+
+void LicitaconRunController::endStopped(const ExportRunStopped &stopped)
+{
+    // A connection the stop gave up is released here; the next use attaches anew.
+    if (stopped.connectionGivenUp())
+        m_parts.connection.close();
+    // A run that the end of the process stopped was cancelled by no one: whoever ends the
+    // process says so.
+    if (!m_parts.observer.endRequested())
+        tellStop();
 }
 
 // One message says both that the run was cancelled and what it left on the disk.

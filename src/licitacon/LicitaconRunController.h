@@ -2,17 +2,20 @@
 
 #include "LicitaconFileContext.h"
 #include "LicitaconFiles.h"
+#include "LicitaconRun.h"
 #include "LicitaconSentCandidates.h"
 #include "LicitaconSentMarking.h"
 
 #include <QList>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 class ClientDataSet;
 class Connection;
+class ExportRunStopped;
 class LicitaconRunObserver;
-struct LicitaconRun;
 
 // Carries a validated LicitaCon run (GERA_LICITACON): resets the display, runs the writers of
 // the 22 files in their order, all reading one snapshot of the database, then, when every file
@@ -55,6 +58,10 @@ public:
     Outcome GERA_LICITACON(const LicitaconRun &run);
     // Writes only the given files, in the run's order, and marks nothing.
     Outcome writeFiles(const LicitaconRun &run, const QList<LicitaconFile> &files);
+    // Runs a run's checks under its stop: the run they return, or none when they found an error
+    // or a stop ended them (the stop then told as a run's).
+    std::optional<LicitaconRun>
+    checkUnderStop(const std::function<std::optional<LicitaconRun>()> &check);
 
     static QString lockFileName() { return QStringLiteral("GERACAO_LICITACON.LCK"); }
     // How a run is named where it tells that it stopped.
@@ -84,6 +91,7 @@ private:
     ExportFindingSink findingLog(Outcome &outcome, LicitaconSentCandidates &leftOut);
     void startRun();
     void loadUnicodeSupport();
+    void endStopped(const ExportRunStopped &stopped);
     void tellStop();
     void reportOutcome(const Outcome &outcome);
     void resetDisplay();

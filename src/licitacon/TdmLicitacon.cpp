@@ -42,7 +42,9 @@ void TdmLicitacon::buildController()
 std::optional<LicitaconRun> TdmLicitacon::TEM_ERRO(const LicitaconRunSettings &settings)
 {
     LicitaconErrorLog::recreate(cdsXML_Erros, ProgramFolder::path());
-    return LicitaconValidation(dm->Conexao, *m_observer, m_today).TEM_ERRO(settings);
+    return m_controller->checkUnderStop([&] {
+        return LicitaconValidation(dm->Conexao, *m_observer, m_today).TEM_ERRO(settings);
+    });
 }
 
 LicitaconRunController::Outcome TdmLicitacon::GERA_LICITACON(const LicitaconRun &run)

@@ -33,7 +33,8 @@ public:
     void setClock(LicitaconValidation::Clock today);
 
     // Empties the error log (saving it empty as "LOG_ERROS_KROVAL.XML" in the program's folder)
-    // and checks the settings: the run, or none when a check failed.
+    // and checks the settings: the run, or none when a check failed or a stop ended the checks
+    // (told then as a run's stop).
     std::optional<LicitaconRun> TEM_ERRO(const LicitaconRunSettings &settings);
     LicitaconRunController::Outcome GERA_LICITACON(const LicitaconRun &run);
 

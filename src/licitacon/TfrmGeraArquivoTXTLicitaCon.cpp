@@ -259,20 +259,26 @@ LicitaconRunSettings TfrmGeraArquivoTXTLicitaCon::runSettings() const
     return settings;
 }
 
-// The folder is kept at every attempt. The run holds the run lock and works on the context its
-// check froze; a failed run leaves its error to the global handler.
+// The folder is kept at every attempt. The press holds the run lock from its checks on, which
+// read the database and so are stopped by "Cancelar" as the run is; the run works on the context
+// its check froze; a failed run leaves its error to the global handler.
 void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
 {
     KovalParamIni::write(chaveCaminho, ui->edCaminho->text());
     m_namedField.reset();
+    m_stopRequested = false;
+    m_runFolder.clear();
+    const RunLock runLock([this] { BitPararClick(); });
     const std::optional<LicitaconRun> run = dmLicitacon->TEM_ERRO(runSettings());
     m_errorLogModel->refresh();
     if (!run) {
-        showErrorTab();
-        focusNamedField();
+        // A stop during the checks has told itself.
+        if (!m_stopRequested) {
+            showErrorTab();
+            focusNamedField();
+        }
         return;
     }
-    const RunLock runLock([this] { BitPararClick(); });
     try {
         m_runFolder = run->outputFolder;
         dmLicitacon->GERA_LICITACON(*run);
@@ -566,12 +572,12 @@ void TfrmGeraArquivoTXTLicitaCon::showGenerationTab()
     ui->RzPageControl1->setCurrentWidget(ui->tsGerador);
 }
 
-// A new run starts without a stop request.
+// A stop request is forgotten as the run's button is pressed, not here: a "Cancelar" pressed
+// during the checks before the run still stops it.
 void TfrmGeraArquivoTXTLicitaCon::setRunning(bool running)
 {
     m_running = running;
     if (running) {
-        m_stopRequested = false;
         m_errorGridOpened = false;
     } else {
         m_errorLogModel->refresh();

@@ -26,6 +26,8 @@
 // "inicio" presses the "Cancelar" of the start's wait for its attach (printing "espera <its
 // text>" and "cancelado <ms>"), reporting the boxes after it as "caixas" does.
 // "consulta-caixas <folder>" is "consulta" with the boxes reported as "caixas" reports them.
+// "consultas <folder>" shows in turn each screen that looks an entity up and looks entity 1 up
+// on it when asked (see tourEntityLookups()).
 // "caixas <name> <folder>" is "acao" with every message box shown from then on reported as
 // "caixa <ms> <title>|<text>"; "cancelar <name> <folder>" is that too, and presses the run
 // screen's "Cancelar" once the file "cancelar" is in the folder, printing "cancelado <ms>" on
@@ -43,6 +45,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/LongAction.h"
 #include "shell/KovalParamIni.h"
+#include "shell/ModuleCatalog.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/TfrmAguardeVista.h"
@@ -763,6 +766,102 @@ void lookUpEntityOnSignal(TFrmPrincipalRS &window, const QString &folder)
     });
 }
 
+// The program's modules whose screen looks an entity up as its field "edEmpresa" is left.
+QList<ModuleCatalog::Module> modulesWithEntityLookup()
+{
+    QList<ModuleCatalog::Module> modules;
+    for (int each = 0; each < ModuleCatalog::moduleCount; ++each) {
+        const auto module = ModuleCatalog::Module(each);
+        const std::unique_ptr<QWidget> screen(ModuleCatalog::create(module));
+        if (screen->findChild<QLineEdit *>(QStringLiteral("edEmpresa")))
+            modules.append(module);
+    }
+    return modules;
+}
+
+// A tour of the screens with an entity lookup, one shown at a time.
+struct LookupTour
+{
+    QString folder;
+    QList<ModuleCatalog::Module> modules;
+    qsizetype next = 0;
+    std::unique_ptr<QWidget> screen;
+    bool busy = false;
+};
+
+// Takes the file of the name from the folder: true when it was there.
+bool takeFile(const QString &folder, const char *name)
+{
+    return QFile::remove(folder + u'/' + QString::fromLatin1(name));
+}
+
+// False after the last screen.
+bool showNextScreen(LookupTour &tour)
+{
+    tour.screen.reset();
+    if (tour.next == tour.modules.size()) {
+        std::printf("tela\n");
+        std::fflush(stdout);
+        return false;
+    }
+    const ModuleCatalog::Module module = tour.modules.at(tour.next++);
+    tour.screen.reset(ModuleCatalog::create(module));
+    // By entity, where the screen lets the clerk choose.
+    for (const char *mode : {"cbGeraPadPor", "cbSeqPadPor", "cbGeraLicitaconPor"}) {
+        if (auto *combo = tour.screen->findChild<QComboBox *>(QString::fromLatin1(mode)))
+            combo->setCurrentIndex(0);
+    }
+    tour.screen->show();
+    const QString name = ModuleCatalog::className(module);
+    // "tela" once what the screen's opening left for the event loop is done.
+    QTimer::singleShot(300, tour.screen.get(), [name] {
+        std::printf("tela %s\n", qPrintable(name));
+        std::fflush(stdout);
+    });
+    return true;
+}
+
+// Entity 1 typed into the screen's field, which is then left: the lookup; "consultado" once it
+// has returned, its boxes answered meanwhile.
+void lookUpEntityOf(QWidget &screen)
+{
+    auto *entity = screen.findChild<QLineEdit *>(QStringLiteral("edEmpresa"));
+    entity->setText(QStringLiteral("1"));
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(entity, &left);
+    std::printf("consultado\n");
+    std::fflush(stdout);
+}
+
+// "consultas <folder>": the screens of the program's modules that look an entity up, shown in
+// turn as "tela <class name>" ("tela" alone after the last); entity 1 looked up on the screen
+// shown whenever the file "consultar" is put into the folder, the next screen shown when the
+// file "proxima" is (each file taken away as it is acted on). Every box is reported as
+// "caixas" reports it, and answered.
+void tourEntityLookups(const QString &folder)
+{
+    new BoxReporter(qApp);
+    answerQuestions();
+    auto tour = std::make_shared<LookupTour>();
+    tour->folder = folder;
+    tour->modules = modulesWithEntityLookup();
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, [watcher, tour] {
+        if (tour->busy)
+            return;
+        tour->busy = true;
+        const auto done = qScopeGuard([&tour] { tour->busy = false; });
+        if (!tour->screen || takeFile(tour->folder, "proxima")) {
+            if (!showNextScreen(*tour))
+                watcher->stop();
+        } else if (takeFile(tour->folder, "consultar")) {
+            lookUpEntityOf(*tour->screen);
+        }
+    });
+    watcher->start();
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(cancelTheStartsAttach)
@@ -801,6 +900,8 @@ int main(int argc, char *argv[])
             startLongActionReportingBoxes(window, third, fourth);
         } else if (moment == "cancelar") {
             startRunToCancel(window, third, fourth);
+        } else if (moment == "consultas") {
+            tourEntityLookups(third);
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "SilentServer.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "WaitBound.h"
 #include "googletest.h"
 
 #include "platform/db/Connection.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -167,6 +169,12 @@ protected:
         EXPECT_TRUE(!program.running() || program.waitForEnd(endMilliseconds))
                 << "still running after the stop";
         EXPECT_EQ(program.exitCode(), 0) << program.said().toStdString();
+        return wholeRun(run);
+    }
+
+    // The run made whole by the program started anew, the server answering: its files.
+    std::map<QString, QByteArray> wholeRun(const char *run)
+    {
         const QString folder = TestEnvironment::newFolder();
         ProgramProcess whole(
                 QStringLiteral(ZOBRIA_SCREEN_HARNESS),
@@ -224,6 +232,137 @@ TEST_F(RunCancelledOnAHangingServerTest, CancelarEndsAPadRunAtOnceLeavingWholeFi
                 << name.toStdString();
 }
 
+// The files a stopped run's account names as written complete, sorted.
+QStringList filesSaidWritten(const QString &account)
+{
+    static const QRegularExpression written(
+            QStringLiteral("arquivos? gravados? completos? \\(([^)]*)\\)"));
+    const QRegularExpressionMatch match = written.match(account);
+    if (!match.hasMatch())
+        return {};
+    QStringList names = match.captured(1).split(QStringLiteral(", "));
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+// When the server stops answering a LicitaCon run whose "Cancelar" the clerk presses.
+struct FrozenLicitaconRun
+{
+    const char *name;
+    // Frozen before "Gerar Arquivos" is pressed: the press's checks wait on the server; else
+    // once the run's first file is in place: the run waits on it between its files.
+    bool frozenBeforeThePress;
+
+    friend void PrintTo(const FrozenLicitaconRun &run, std::ostream *os) { *os << run.name; }
+};
+
+class LicitaconRunCancelledOnAFrozenServerTest
+    : public RunCancelledOnAHangingServerTest,
+      public testing::WithParamInterface<FrozenLicitaconRun>
+{
+protected:
+    // Tenders and contracts marked as sent.
+    QString sentMarks() const
+    {
+        Connection connection(AccountingDatabase::parameters(yearDatabase()));
+        Query query(connection,
+                    QStringLiteral("select (select count(*) from CADLICITACAO where ENVIOU_TCE = "
+                                   "'S'), (select count(*) from CONTRATOS where ENVIOU_TCE = 'S') "
+                                   "from RDB$DATABASE"));
+        query.execute();
+        query.next();
+        return query.value(0).toString() + u'|' + query.value(1).toString();
+    }
+
+    // Whether the server has dropped every attachment of the process within the bound: a
+    // connection given up on the program's side is gone for the server once it answers again.
+    bool attachmentsGone(qint64 pid) const
+    {
+        Connection monitor(AccountingDatabase::parameters(yearDatabase()));
+        const QDeadlineTimer deadline(WaitBound::milliseconds);
+        for (;;) {
+            Query query(monitor, QStringLiteral("select count(*) from MON$ATTACHMENTS where "
+                                                "MON$REMOTE_PID = ?"));
+            query.bind(0, pid);
+            query.execute();
+            query.next();
+            if (query.value(0).toInt64() == 0)
+                return true;
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(100);
+        }
+    }
+};
+
+// A LicitaCon run of the real program whose server stops answering (its process stopped), and
+// the clerk's "Cancelar": not even the cancellation gets an answer, so the connection is given
+// up. Within two seconds the run ends in one box, LicitaCon's cancelled account, which names as
+// written complete exactly the files on the disk, each the file a whole run writes; nothing is
+// marked as sent, and the server, answering again, holds no attachment of the program.
+TEST_P(LicitaconRunCancelledOnAFrozenServerTest, CancelarEndsTheRunAtOnceWithItsAccount)
+{
+    const char *run = "licitacon";
+    const QString marksBefore = sentMarks();
+    const QString folder = TestEnvironment::newFolder();
+    ProgramProcess program(
+            QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+            {workstation, QStringLiteral("cancelar"), QString::fromLatin1(run), folder});
+    ASSERT_TRUE(program.waitForLine("pronto")) << "not prepared within a minute\n"
+                                               << program.said().toStdString();
+    // The server answers again, whatever fails first.
+    const auto thawed = qScopeGuard([this] { server.thaw(); });
+    if (GetParam().frozenBeforeThePress) {
+        server.freeze();
+        ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
+        hangOnceAFileIsInPlace(folder);
+        ASSERT_FALSE(runFiles(folder).isEmpty()) << "no file within a minute\n"
+                                                 << program.said().toStdString();
+    }
+    // The press, or the run's next request, reaches the frozen server; "Cancelar" is handled
+    // only while the window waits on it.
+    QThread::msleep(500);
+    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/cancelar")));
+    const QByteArray cancelled = program.waitForLineStartingWith("cancelado ");
+    ASSERT_FALSE(cancelled.isNull()) << program.said().toStdString();
+    const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
+    const QStringList onDisk = runFiles(folder);
+    const std::map<QString, QByteArray> stopped = filesIn(folder);
+    server.thaw();
+    const std::string said = shownText(boxes) + '\n' + program.said().toStdString();
+    ASSERT_EQ(boxes.size(), 1) << said;
+    const qint64 took = boxes.front().milliseconds - cancelled.mid(10).toLongLong();
+    const QString account = boxes.front().text;
+    std::printf("%s: stop told %lld ms after Cancelar: %s\n", GetParam().name,
+                static_cast<long long>(took), qPrintable(account));
+    EXPECT_LT(took, endMilliseconds) << said;
+    EXPECT_TRUE(account.startsWith("Operação Cancelada pelo Usuário!\r\rGeração dos arquivos do "
+                                   "LicitaCon interrompida pelo usuário: "))
+            << said;
+    EXPECT_TRUE(account.endsWith("; nada foi marcado como enviado.")) << said;
+    EXPECT_EQ(filesSaidWritten(account), onDisk) << said;
+    if (GetParam().frozenBeforeThePress) {
+        EXPECT_TRUE(onDisk.isEmpty()) << said;
+        EXPECT_TRUE(account.contains(": nenhum arquivo foi gravado nesta execução;")) << said;
+    }
+    EXPECT_TRUE(attachmentsGone(program.pid())) << said;
+    EXPECT_EQ(sentMarks(), marksBefore);
+    endBySigterm(program, run);
+    const std::map<QString, QByteArray> whole = wholeRun(run);
+    for (const QString &name : onDisk)
+        EXPECT_EQ(stopped.at(name), whole.contains(name) ? whole.at(name) : QByteArray())
+                << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LicitaconRunCancelledOnAFrozenServerTest,
+                         testing::Values(FrozenLicitaconRun {"frozenBeforeThePress", true},
+                                         FrozenLicitaconRun {"frozenBetweenFiles", false}),
+                         [](const testing::TestParamInfo<FrozenLicitaconRun> &info) {
+                             return std::string(info.param.name);
+                         });
+
 // Each long action a user starts from a screen, pressed once the server has gone as a crash
 // ends it: the loss is told in one box, never a second one for the same loss (a reconnection,
 // a lookup or a refresh after the first box).
@@ -276,6 +415,71 @@ TEST_F(ProgramServerLossTest, ALostServerAtAnEntityLookupIsToldOnceInPortuguese)
             << said;
     expectEngineTextAlone(boxes.front().text, said);
     endBySigterm(program, "entity lookup");
+}
+
+// The boxes the harness reports until it prints the line, which must come within a minute.
+QList<Box> boxesUntilLine(ProgramProcess &program, const QByteArray &end)
+{
+    QList<Box> boxes;
+    for (;;) {
+        const QByteArray line = program.waitForLineStartingWith("");
+        if (line.isNull()) {
+            ADD_FAILURE() << "no " << end.constData() << " within a minute\n"
+                          << program.said().toStdString();
+            return boxes;
+        }
+        if (line == end)
+            return boxes;
+        if (line.startsWith("caixa "))
+            boxes.append(boxOf(line));
+    }
+}
+
+const QString lossTold = QStringLiteral(
+        "A conexão com o servidor de banco de dados foi perdida: verifique a rede e se o servidor "
+        "está ligado (o arquivo da base não é a causa).");
+
+// Every screen of the program that looks an entity up as its field is left (enumerated by the
+// harness from the program's modules): the server goes, as a crash ends it, before a lookup,
+// which tells the loss once in Portuguese; the server is started again, and the clerk's next
+// lookup attaches anew and works, or tells the loss in Portuguese: never the engine's words
+// alone.
+TEST_F(ProgramServerLossTest, TheFirstEntityLookupAfterTheServerCameBackIsNeverInEnglish)
+{
+    const QString folder = TestEnvironment::newFolder();
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+                           {workstation, QStringLiteral("consultas"), folder});
+    int screens = 0;
+    for (;;) {
+        const QByteArray shown = program.waitForLineStartingWith("tela");
+        ASSERT_FALSE(shown.isNull()) << "no screen within a minute\n"
+                                     << program.said().toStdString();
+        if (shown == "tela")
+            break;
+        ++screens;
+        const std::string screen = shown.mid(5).toStdString();
+        SCOPED_TRACE(screen);
+        server.kill();
+        ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/consultar")));
+        const QList<Box> atTheLoss = boxesUntilLine(program, "consultado");
+        ASSERT_TRUE(server.startAgain()) << server.errorString().toStdString();
+        ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/consultar")));
+        const QList<Box> afterTheReturn = boxesUntilLine(program, "consultado");
+        const std::string said = shownText(atTheLoss) + "\n--- back:\n" + shownText(afterTheReturn);
+        std::printf("%s: %lld box(es) at the loss, %lld once the server was back\n", screen.c_str(),
+                    static_cast<long long>(atTheLoss.size()),
+                    static_cast<long long>(afterTheReturn.size()));
+        ASSERT_EQ(connectionBoxes(atTheLoss).size(), 1) << said;
+        EXPECT_TRUE(connectionBoxes(atTheLoss).front().text.startsWith(lossTold)) << said;
+        EXPECT_LE(connectionBoxes(afterTheReturn).size(), 1) << said;
+        for (const Box &box : connectionBoxes(afterTheReturn)) {
+            EXPECT_TRUE(box.text.startsWith(lossTold)) << said;
+            expectEngineTextAlone(box.text, said);
+        }
+        ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/proxima")));
+    }
+    EXPECT_GE(screens, 2) << "the harness found no screens with an entity lookup";
+    endBySigterm(program, "entity lookups");
 }
 
 // Sequência Contábil renumbers January while a colleague holds the month's journal; the server

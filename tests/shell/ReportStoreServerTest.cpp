@@ -23,10 +23,23 @@ struct StoreOutcome
     QString said;
 };
 
-// The RGF annex I module of January, whole municipality, stored through a private server, while
-// a colleague's open edit holds the rows it stores; the test acts once the store's delete is
-// seen waiting on them.
-class ReportStoreServerTest : public ServedSampleTest
+// A report module that stores its month into the year's database before it prints.
+struct ModuleStore
+{
+    const char *name;
+    // The driver's arguments that run the module for January, whole municipality.
+    QStringList arguments;
+    // The table the store replaces the month's rows of, and how the held-row wait names them.
+    const char *table;
+    const char *record;
+
+    friend void PrintTo(const ModuleStore &store, std::ostream *os) { *os << store.name; }
+};
+
+// A module of January stored through a private server, while a colleague's open edit holds the
+// rows it stores; the test acts once the store's delete is seen waiting on them.
+class ReportStoreServerTest : public ServedSampleTest,
+                              public testing::WithParamInterface<ModuleStore>
 {
 protected:
     void SetUp() override
@@ -49,11 +62,19 @@ protected:
     StoreOutcome runModule()
     {
         QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(reportRun, {"--rgf1-modulo", "01", "--scope", "C", "--program", workstation,
-                                  "--folder", output});
+        startModule(process);
         return finish(process);
     }
+
+    void startModule(QProcess &process) const
+    {
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(reportRun, GetParam().arguments
+                                         + QStringList {QStringLiteral("--program"), workstation,
+                                                        QStringLiteral("--folder"), output});
+    }
+
+    QString table() const { return QString::fromLatin1(GetParam().table); }
 
     static StoreOutcome finish(QProcess &process)
     {
@@ -76,16 +97,13 @@ protected:
     StoreOutcome runWhileHeld(const std::function<void(QProcess &module)> &act)
     {
         HeldRows held(AccountingDatabase::parameters(yearDatabase()),
-                      QStringLiteral("UPDATE ANEXO_RGF_01 SET MES = MES"));
+                      QStringLiteral("UPDATE %1 SET MES = MES").arg(table()));
         QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(reportRun, {"--rgf1-modulo", "01", "--scope", "C", "--program", workstation,
-                                  "--folder", output});
+        startModule(process);
         {
             // scope: the monitoring connection goes before the server may
             Connection monitor(AccountingDatabase::parameters(yearDatabase()));
-            if (!waitForAWaitingWrite(monitor, QStringLiteral("DELETE"),
-                                      QStringLiteral("ANEXO_RGF_01"))) {
+            if (!waitForAWaitingWrite(monitor, QStringLiteral("DELETE"), table())) {
                 process.kill();
                 process.waitForFinished();
                 return {-1, QStringLiteral("the store's delete was never seen waiting")};
@@ -99,16 +117,18 @@ protected:
 // The server ends, as a crash ends it, while the store waits: the module says in Portuguese that
 // the connection was lost, that the network or the server is the cause and that nothing of the
 // store was kept, with the engine's own text alone after its label.
-TEST_F(ReportStoreServerTest, AServerLostDuringTheStoreIsToldInPortuguese)
+TEST_P(ReportStoreServerTest, AServerLostDuringTheStoreIsToldInPortuguese)
 {
     const StoreOutcome outcome = runWhileHeld([this](QProcess &) { server.kill(); });
     const std::string said = outcome.said.toStdString();
     EXPECT_NE(outcome.exitCode, 0) << said;
+    // Told once: no second account of the same loss (a reconnection, the print after it).
     for (const char *text :
          {"A conexão com o servidor de banco de dados foi perdida: verifique a rede e se o "
           "servidor está ligado (o arquivo da base não é a causa).",
-          "A operação em andamento não foi concluída e nada dela foi gravado"})
-        EXPECT_THAT(said, testing::HasSubstr(text));
+          "A operação em andamento não foi concluída e nada dela foi gravado",
+          "Mensagem do banco de dados: "})
+        EXPECT_EQ(outcome.said.count(QString::fromUtf8(text)), 1) << text << '\n' << said;
     EXPECT_THAT(said, testing::Not(testing::HasSubstr("Ocorreram Problemas"))) << said;
     const qsizetype label = outcome.said.indexOf(u"Mensagem do banco de dados: ");
     ASSERT_GE(label, 0) << said;
@@ -123,7 +143,7 @@ TEST_F(ReportStoreServerTest, AServerLostDuringTheStoreIsToldInPortuguese)
 // not even the cancellation gets an answer. The module gives its connection up and ends within
 // two seconds with the signal's status, saying that the store was stopped; the server is let go
 // once the module has ended, so that the colleague's rows are released.
-TEST_F(ReportStoreServerTest, AStoreWhoseServerHangsEndsAtOnceOnSigterm)
+TEST_P(ReportStoreServerTest, AStoreWhoseServerHangsEndsAtOnceOnSigterm)
 {
     qint64 endedAfter = -1;
     const StoreOutcome outcome = runWhileHeld([this, &endedAfter](QProcess &module) {
@@ -146,17 +166,28 @@ TEST_F(ReportStoreServerTest, AStoreWhoseServerHangsEndsAtOnceOnSigterm)
 
 // The colleague keeps the rows for the whole wait: the store ends with the locked-record text
 // naming what it stores, the annex and its month.
-TEST_F(ReportStoreServerTest, ARowHeldForTheWholeWaitNamesTheStoredAnnex)
+TEST_P(ReportStoreServerTest, ARowHeldForTheWholeWaitNamesTheStoredAnnex)
 {
     const ShortLockWait shortWait(sample.yearFolder(QStringLiteral("2019"))
                                   + QStringLiteral("KOVALPARAM.INI"));
     const StoreOutcome outcome = runWhileHeld([](QProcess &) {});
     const std::string said = outcome.said.toStdString();
-    for (const char *text :
-         {"Acesso ao registro foi negado.",
-          "Registro: Anexo I do RGF gravado do mês 01/2019 (tabela ANEXO_RGF_01)"})
-        EXPECT_THAT(said, testing::HasSubstr(text));
+    EXPECT_THAT(said, testing::HasSubstr("Acesso ao registro foi negado."));
+    EXPECT_THAT(said, testing::HasSubstr(std::string("Registro: ") + GetParam().record));
     EXPECT_THAT(said, testing::Not(testing::HasSubstr("lock time-out")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+        Modules, ReportStoreServerTest,
+        testing::Values(ModuleStore {"Rgf1Modulo",
+                                     {"--rgf1-modulo", "01", "--scope", "C"},
+                                     "ANEXO_RGF_01",
+                                     "Anexo I do RGF gravado do mês 01/2019 (tabela ANEXO_RGF_01)"},
+                        ModuleStore {"Rreo3Modulo",
+                                     {"--report", "rreo3modulo", "--month", "01"},
+                                     "ANEXO_RREO_03",
+                                     "Anexo III do RREO gravado do mês 01/2019 (tabela "
+                                     "ANEXO_RREO_03)"}),
+        [](const testing::TestParamInfo<ModuleStore> &info) { return info.param.name; });
 
 } // namespace
