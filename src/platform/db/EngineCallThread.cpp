@@ -111,10 +111,15 @@ EngineCallThread::~EngineCallThread()
 
 void EngineCallThread::run(const std::function<void()> &call)
 {
-    if (WorkerThreads::onApplicationThread())
+    if (handsOver())
         runWhileHandlingEvents(call);
     else
         call();
+}
+
+bool EngineCallThread::handsOver()
+{
+    return WorkerThreads::onApplicationThread();
 }
 
 void EngineCallThread::keepCancelling()

@@ -34,6 +34,10 @@ public:
     // Runs the call and rethrows what it threw.
     void run(const std::function<void()> &call);
 
+    // Whether a call made now is handed to the connection's thread, a round trip between two
+    // threads, rather than made at once.
+    static bool handsOver();
+
     // A cancellation asked while a call waits: asked again every so often until that call
     // ends, as one that reached the engine just before the call's request found nothing to
     // cancel. A call that still has not ended a second later waits on a server that answers
