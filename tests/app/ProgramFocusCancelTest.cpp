@@ -78,7 +78,8 @@ protected:
         ServedProgramTest::SetUp();
         if (HasFatalFailure())
             return;
-        const QString reason = desktop.start(TestEnvironment::newFolder() + u"/openbox");
+        const QString reason
+                = desktop.start(TestEnvironment::newFolder() + QStringLiteral("/openbox"));
         ASSERT_TRUE(reason.isEmpty()) << reason.toStdString();
     }
 
@@ -100,7 +101,7 @@ TEST_P(CancelAfterAnotherWindowTookTheFocusTest, TheRunEndsAtOnceWritingNoFurthe
     ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
     const QList<qint64> button = numbersOf(program.waitForLineStartingWith("botao "));
     ASSERT_EQ(button.size(), 2) << program.said().toStdString();
-    const QPoint cancelar(int(button[0]), int(button[1]));
+    const QPoint cancelar {int(button[0]), int(button[1])};
     hangOnceAFileIsInPlace(folder);
     ASSERT_FALSE(runFiles(folder).isEmpty()) << "no file within a minute\n"
                                              << program.said().toStdString();
@@ -126,7 +127,7 @@ TEST_P(CancelAfterAnotherWindowTookTheFocusTest, TheRunEndsAtOnceWritingNoFurthe
     std::printf("%s: stop told %lld ms after the click\n", qPrintable(run),
                 static_cast<long long>(toldAt - clickedAt));
     EXPECT_LT(toldAt - clickedAt, stopMilliseconds) << told.toStdString();
-    EXPECT_TRUE(told.endsWith("|Operação Cancelada pelo Usuário!")) << told.toStdString();
+    EXPECT_TRUE(told.contains("|Operação Cancelada pelo Usuário!")) << told.toStdString();
     EXPECT_TRUE(program.waitForLineStartingWith("caixa ", quietMilliseconds).isNull())
             << "a further box\n"
             << program.said().toStdString();

@@ -122,6 +122,12 @@ bool EngineCallThread::handsOver()
     return WorkerThreads::onApplicationThread();
 }
 
+void EngineCallThread::betweenCalls()
+{
+    if (handsOver())
+        handleEventsWhenDue();
+}
+
 void EngineCallThread::keepCancelling()
 {
     if (m_waiting.load() > 0)

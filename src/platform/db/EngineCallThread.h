@@ -38,6 +38,11 @@ public:
     // threads, rather than made at once.
     static bool handsOver();
 
+    // For the caller's work between calls that hand nothing over (a row taken from those one
+    // call fetched ahead): on the application's thread, handles the window's events when a
+    // round of short calls is due, as a call does.
+    static void betweenCalls();
+
     // A cancellation asked while a call waits: asked again every so often until that call
     // ends, as one that reached the engine just before the call's request found nothing to
     // cancel. A call that still has not ended a second later waits on a server that answers

@@ -145,6 +145,8 @@ bool Query::Private::next()
     try {
         if (m_batch.needsFetch())
             fetchBatch();
+        else
+            EngineCallThread::betweenCalls();
         if (m_batch.take(m_row)) {
             onRow = true;
             return true;
