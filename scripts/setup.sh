@@ -7,8 +7,9 @@ packages=(
     firebird3.0-utils
     libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++
     poppler-utils unzip clang-format fonts-wine fonts-liberation2 qt6-translations-l10n ccache lld
-    # to look at the program's windows on a virtual screen: xvfb-run, xdotool, import -window root
-    xvfb xauth imagemagick xdotool
+    # to look at the program's windows on a virtual screen: xvfb-run, xdotool, import -window root;
+    # a window manager for the tests that hand the focus between windows of two processes
+    xvfb xauth imagemagick xdotool openbox
 )
 
 missing=()

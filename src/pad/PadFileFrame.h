@@ -52,6 +52,7 @@ private:
     bool finishCutShort(int row);
     void completeStatusRow(int row, const QString &path, int lines, PadFileState state);
     void checkEnd();
+    void checkEndOrStop();
     void checkStop();
 
     const PadRun &m_run;

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -17,9 +18,12 @@ constexpr int startMilliseconds = 60'000;
 class ProgramProcess
 {
 public:
-    ProgramProcess(const QString &program, const QStringList &arguments)
+    ProgramProcess(const QString &program, const QStringList &arguments,
+                   const QProcessEnvironment &environment
+                   = QProcessEnvironment::systemEnvironment())
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.setProcessEnvironment(environment);
         m_process.start(program, arguments);
     }
     ~ProgramProcess()

@@ -31,13 +31,15 @@
 // "caixas <name> <folder>" is "acao" with every message box shown from then on reported as
 // "caixa <ms> <title>|<text>"; "cancelar <name> <folder>" is that too, and presses the run
 // screen's "Cancelar" once the file "cancelar" is in the folder, printing "cancelado <ms>" on
-// the boxes' clock. Usage:
+// the boxes' clock; "foco <name> <folder>" is "caixas" with the run's "Cancelar" reported (where
+// it is on the screen once the run has started, the run's files as a click reaches it). Usage:
 // zobria_screen_harness <program folder> <moment> [<PAD output folder> | <list> | <folder>]
-//        zobria_screen_harness <program folder> acao|caixas|cancelar <name> <folder>
+//        zobria_screen_harness <program folder> acao|caixas|cancelar|foco <name> <folder>
 
 #include "AttachWaitShown.h"
 #include "EventLoopProbe.h"
 #include "ProgramMain.h"
+#include "RunFiles.h"
 
 #include "controls/TEvDateEdit.h"
 #include "pad/screens/PadCodeListEditor.h"
@@ -554,6 +556,17 @@ void startLongActionReportingBoxes(TFrmPrincipalRS &window, const QString &name,
     startLongAction(window, name, folder);
 }
 
+// The "Cancelar" of the run screen shown, if any.
+QPushButton *runCancelButton(const TFrmPrincipalRS &window)
+{
+    for (QPushButton *button : window.findChildren<QPushButton *>()) {
+        const QString name = button->objectName();
+        if ((name == u"btnParar" || name == u"BitParar") && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
 // The run screen's "Cancelar", pressed once the file "cancelar" is in the folder: "cancelado
 // <ms>" on the boxes' clock as it is pressed.
 void cancelRunWhenAsked(TFrmPrincipalRS &window, const QString &folder, const BoxReporter &boxes)
@@ -564,18 +577,47 @@ void cancelRunWhenAsked(TFrmPrincipalRS &window, const QString &folder, const Bo
         if (!QFile::exists(folder + QStringLiteral("/cancelar")))
             return;
         watcher->stop();
-        for (QPushButton *button : window.findChildren<QPushButton *>()) {
-            const QString name = button->objectName();
-            if ((name == u"btnParar" || name == u"BitParar") && button->isVisible()) {
-                std::printf("cancelado %lld\n", static_cast<long long>(boxes.elapsed()));
-                std::fflush(stdout);
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
+        if (QPushButton *button = runCancelButton(window)) {
+            std::printf("cancelado %lld\n", static_cast<long long>(boxes.elapsed()));
+            std::fflush(stdout);
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
         }
         std::fprintf(stderr, "No Cancelar of a run\n");
     });
     watcher->start();
+}
+
+// Once the run has started, "botao <x> <y>": where its "Cancelar" is on the screen, for a click
+// that comes through the display from another process; as that click reaches the button,
+// "clicado <ms> <files>" on the boxes' clock with the run's files in the folder at that moment.
+void reportTheCancelButton(TFrmPrincipalRS &window, const QString &folder, const BoxReporter &boxes)
+{
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, [watcher, &window, folder, &boxes] {
+        QPushButton *button = runCancelButton(window);
+        if (!button || !QFile::exists(folder + QStringLiteral("/iniciar")))
+            return;
+        watcher->stop();
+        QObject::connect(button, &QPushButton::clicked, button, [folder, &boxes] {
+            std::printf("clicado %lld %s\n", static_cast<long long>(boxes.elapsed()),
+                        runFiles(folder).join(u',').toUtf8().constData());
+            std::fflush(stdout);
+        });
+        const QPoint centre = button->mapToGlobal(button->rect().center());
+        std::printf("botao %d %d\n", centre.x(), centre.y());
+        std::fflush(stdout);
+    });
+    watcher->start();
+}
+
+// A run started as "acao" starts it, its boxes and its "Cancelar" reported.
+void startRunReportingCancel(TFrmPrincipalRS &window, const QString &name, const QString &folder)
+{
+    const auto *boxes = new BoxReporter(qApp);
+    startLongAction(window, name, folder);
+    reportTheCancelButton(window, folder, *boxes);
 }
 
 // A run started as "acao" starts it and stopped with its "Cancelar" when asked, its boxes
@@ -902,6 +944,8 @@ int main(int argc, char *argv[])
             startRunToCancel(window, third, fourth);
         } else if (moment == "consultas") {
             tourEntityLookups(third);
+        } else if (moment == "foco") {
+            startRunReportingCancel(window, third, fourth);
         }
     });
 }

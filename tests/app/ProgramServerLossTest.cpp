@@ -134,34 +134,10 @@ protected:
     }
 };
 
-// A run's files in the folder: the court's text files, whatever the case of their extension.
-QStringList runFiles(const QString &folder)
-{
-    QStringList names = QDir(folder).entryList({QStringLiteral("*.txt"), QStringLiteral("*.TXT")},
-                                               QDir::Files);
-    names.sort(Qt::CaseInsensitive);
-    return names;
-}
-
 // The run of a screen, driven in the program's own process while the server hangs.
 class RunCancelledOnAHangingServerTest : public ProgramServerLossTest
 {
 protected:
-    // Lets the server answer in short bursts from now on until a file of the run is in place,
-    // and leaves it hanging then: the run, which cannot end without the server, is still
-    // writing its files, whatever the machine's load.
-    void hangOnceAFileIsInPlace(const QString &folder)
-    {
-        const QDeadlineTimer deadline(startMilliseconds);
-        for (;;) {
-            server.freeze();
-            if (!runFiles(folder).isEmpty() || deadline.hasExpired())
-                return;
-            server.thaw();
-            QThread::usleep(300);
-        }
-    }
-
     // The program has ended by itself after the stop, as after any run of its screen; the run
     // is then made whole by the program started anew: its files.
     std::map<QString, QByteArray> wholeRunAfterTheEnd(ProgramProcess &program, const char *run)

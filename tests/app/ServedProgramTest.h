@@ -1,12 +1,16 @@
 #pragma once
 
+#include "ProgramProcess.h"
+#include "RunFiles.h"
 #include "ServedSampleTest.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "shell/AccountingDatabase.h"
 
+#include <QDeadlineTimer>
 #include <QStringList>
+#include <QThread>
 
 // A small sample (one month, two entities) served to the workstation, where the program runs in
 // a process of its own; a program left without its leak report when a signal ends it.
@@ -26,6 +30,21 @@ protected:
     QString yearDatabase() const
     {
         return server.address() + u':' + sample.databasePath(QStringLiteral("2019"));
+    }
+
+    // Lets the server answer in short bursts from now on until a file of the run is in place,
+    // and leaves it hanging then: the run, which cannot end without the server, is still
+    // writing its files, whatever the machine's load.
+    void hangOnceAFileIsInPlace(const QString &folder)
+    {
+        const QDeadlineTimer deadline(startMilliseconds);
+        for (;;) {
+            server.freeze();
+            if (!runFiles(folder).isEmpty() || deadline.hasExpired())
+                return;
+            server.thaw();
+            QThread::usleep(300);
+        }
     }
 
     // Every journal line of January with its number, in an order that does not depend on them.

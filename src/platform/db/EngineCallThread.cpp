@@ -111,10 +111,21 @@ EngineCallThread::~EngineCallThread()
 
 void EngineCallThread::run(const std::function<void()> &call)
 {
-    if (WorkerThreads::onApplicationThread())
+    if (handsOver())
         runWhileHandlingEvents(call);
     else
         call();
+}
+
+bool EngineCallThread::handsOver()
+{
+    return WorkerThreads::onApplicationThread();
+}
+
+void EngineCallThread::betweenCalls()
+{
+    if (handsOver())
+        handleEventsWhenDue();
 }
 
 void EngineCallThread::keepCancelling()

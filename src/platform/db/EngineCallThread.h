@@ -34,6 +34,15 @@ public:
     // Runs the call and rethrows what it threw.
     void run(const std::function<void()> &call);
 
+    // Whether a call made now is handed to the connection's thread, a round trip between two
+    // threads, rather than made at once.
+    static bool handsOver();
+
+    // For the caller's work between calls that hand nothing over (a row taken from those one
+    // call fetched ahead): on the application's thread, handles the window's events when a
+    // round of short calls is due, as a call does.
+    static void betweenCalls();
+
     // A cancellation asked while a call waits: asked again every so often until that call
     // ends, as one that reached the engine just before the call's request found nothing to
     // cancel. A call that still has not ended a second later waits on a server that answers

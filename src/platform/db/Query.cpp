@@ -143,9 +143,11 @@ bool Query::Private::next()
         return false;
     }
     try {
-        StatusWrapper status;
-        if (connection->engineCall([&] { return m_cursor->fetchNext(&status, m_row.data()); })
-            == IStatus::RESULT_OK) {
+        if (m_batch.needsFetch())
+            fetchBatch();
+        else
+            EngineCallThread::betweenCalls();
+        if (m_batch.take(m_row)) {
             onRow = true;
             return true;
         }
@@ -159,6 +161,19 @@ bool Query::Private::next()
     }
     close();
     return false;
+}
+
+// Rows handed over from the connection's thread come in batches; rows fetched on the caller's
+// own thread come one at a time, as the engine gives them.
+void Query::Private::fetchBatch()
+{
+    StatusWrapper status;
+    const int mostRows = EngineCallThread::handsOver() ? RowBatch::mostRowsOf(m_row.size()) : 1;
+    connection->engineCall([&] {
+        m_batch.fill(m_row.size(), mostRows, [&](unsigned char *row) {
+            return m_cursor->fetchNext(&status, row) == IStatus::RESULT_OK;
+        });
+    });
 }
 
 void Query::Private::abandonCursor()
@@ -258,6 +273,7 @@ ITransaction *Query::Private::rowTransaction() const
 // only released.
 void Query::Private::closeCursor()
 {
+    m_batch.clear();
     if (!m_cursor)
         return;
     try {

@@ -6,6 +6,7 @@
 #include "platform/db/ConnectionPrivate.h"
 #include "platform/db/FbRef.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowBatch.h"
 #include "platform/db/RowReader.h"
 
 #include <firebird/Interface.h>
@@ -57,6 +58,7 @@ private:
     void run(Firebird::ITransaction *transaction);
     void start(Firebird::ITransaction *transaction);
     void keepSingleRow(Firebird::ITransaction *transaction);
+    void fetchBatch();
     void closeCursor();
     // After a failed fetch: the cursor closed and its own transaction rolled back.
     void abandonCursor();
@@ -70,6 +72,7 @@ private:
     FbApi::FbRef<Firebird::IMessageMetadata> m_outputMetadata;
     FbApi::FbRef<Firebird::ITransaction> m_ownTransaction;
     FbApi::FbRef<Firebird::IResultSet> m_cursor;
+    RowBatch m_batch;
     std::vector<unsigned char> m_row;
     std::vector<Value> m_singleRow;
 };

@@ -17,7 +17,8 @@ class RowReader;
 struct NamedStatement;
 
 // Reads the rows of a SELECT forward, one at a time, from the one message buffer the fetch
-// reuses: no row is kept once the next is fetched, so a result of any size reads in the same
+// reuses: no row is kept once the next is read, beyond the few fetched ahead in one call from
+// the window's thread (RowBatch), so a result of any size reads in the same
 // memory. Columns are addressed by index, resolved once from the name with column(). The typed
 // reads give what a client dataset's field gives for the same statement (text() as AsString,
 // decimal() as AsDecimal, date() as AsDate, integer() as AsLargeInt), decoded straight from the
