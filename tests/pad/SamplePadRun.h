@@ -2,6 +2,7 @@
 
 #include "SampleMunicipality.h"
 
+#include "pad/PadBaseRows.h"
 #include "pad/PadFileItems.h"
 #include "pad/PadRunSettings.h"
 #include "pad/PadValidation.h"
