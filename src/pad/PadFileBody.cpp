@@ -28,7 +28,7 @@ PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QSt
 
 bool PadFileBody::writeRows(const NamedStatement &statement, PadRowFormat &format)
 {
-    m_observer.statementRead(statement.sql);
+    m_observer.statementRead(statement);
     PadRowAdapter rows(format, m_leftOut);
     return ExportFileBody::writeRows(statement, rows);
 }
@@ -36,7 +36,7 @@ bool PadFileBody::writeRows(const NamedStatement &statement, PadRowFormat &forma
 void PadFileBody::writeRows(Connection &connection, const NamedStatement &statement,
                             PadRowFormat &format)
 {
-    m_observer.statementRead(statement.sql);
+    m_observer.statementRead(statement);
     PadRowAdapter rows(format, m_leftOut);
     RowStream::write(connection, statement, rows, m_otherLine,
                      [this](QStringView line) { writeLine(line); });

@@ -6,6 +6,7 @@
 
 class ClientDataSet;
 class PadBaseRows;
+struct NamedStatement;
 
 #include <array>
 
@@ -36,9 +37,9 @@ public:
     virtual void focusField(PadInputField field) = 0;
     // After a run with findings: the error log, for the user to see before the program ends.
     virtual void showErrorLog(const ClientDataSet &log) = 0;
-    // The text of a statement whose rows become lines of the file being written, as it is
-    // about to run: what a file reads can be told from outside.
-    virtual void statementRead(const QString & /*sql*/) { }
+    // A statement whose rows become lines of the file being written, with its parameters, as
+    // it is about to run: what a file reads can be told from outside.
+    virtual void statementRead(const NamedStatement & /*statement*/) { }
     // The columns of that statement whose null the file writes as the layout's empty value.
     virtual void optionalColumnsRead(const QStringList & /*names*/) { }
     // What the lines of the file being written stand for, as its writer declares it.

@@ -31,6 +31,7 @@
 #include <memory>
 #include <set>
 #include <tuple>
+#include <utility>
 
 // Every column a LicitaCon file's statements read and every register they join, found from the
 // statements' text: a null in such a column (on every row of its table), or the register's
@@ -140,20 +141,41 @@ std::optional<LicitaconRun> validated(Connection &connection)
             .TEM_ERRO(settings);
 }
 
+// A controller of the run with every writer, writing into a new folder and logging its
+// findings into a new error log.
+class ControlledRun
+{
+public:
+    ControlledRun(Connection &connection, LicitaconRun run)
+        : m_run(std::move(run))
+        , m_controller({connection, m_observer, m_errorLog})
+    {
+        m_run.outputFolder = TestEnvironment::newFolder() + u'/';
+        LicitaconErrorLog::recreate(m_errorLog, TestEnvironment::newFolder() + u'/');
+        LicitaconWriters::registerIn(m_controller);
+    }
+
+    const LicitaconRun &run() const { return m_run; }
+    LicitaconRunController &controller() { return m_controller; }
+    ClientDataSet &errorLog() { return m_errorLog; }
+
+private:
+    LicitaconRun m_run;
+    RecordingLicitaconObserver m_observer;
+    ClientDataSet m_errorLog {QStringLiteral("cdsXML_Erros")};
+    LicitaconRunController m_controller;
+};
+
 Written write(Connection &connection, LicitaconRun run, const QList<LicitaconFile> &files)
 {
-    run.outputFolder = TestEnvironment::newFolder() + u'/';
-    RecordingLicitaconObserver observer;
-    ClientDataSet errorLog {QStringLiteral("cdsXML_Erros")};
-    LicitaconErrorLog::recreate(errorLog, TestEnvironment::newFolder() + u'/');
-    LicitaconRunController controller({connection, observer, errorLog});
-    LicitaconWriters::registerIn(controller);
-    controller.writeFiles(run, files);
+    ControlledRun controlled(connection, std::move(run));
+    controlled.controller().writeFiles(controlled.run(), files);
     Written written;
     for (const LicitaconFile file : files) {
-        QFile onDisk(run.outputFolder + LicitaconFiles::info(file).fileName());
+        QFile onDisk(controlled.run().outputFolder + LicitaconFiles::info(file).fileName());
         written.files[file] = onDisk.open(QIODevice::ReadOnly) ? onDisk.readAll() : QByteArray();
     }
+    ClientDataSet &errorLog = controlled.errorLog();
     for (errorLog.First(); !errorLog.Eof(); errorLog.Next())
         written.findings.insert(errorLog.FieldByName(u"SEQ").AsString().trimmed() + u'|'
                                 + errorLog.FieldByName(u"TIPO").AsString().trimmed() + u'|'
@@ -204,13 +226,8 @@ std::set<TableColumn> nullableColumns(Connection &connection)
 std::pair<std::set<QString>, std::set<QString>> markedAfterWholeRun(Connection &connection,
                                                                     LicitaconRun run)
 {
-    run.outputFolder = TestEnvironment::newFolder() + u'/';
-    RecordingLicitaconObserver observer;
-    ClientDataSet errorLog {QStringLiteral("cdsXML_Erros")};
-    LicitaconErrorLog::recreate(errorLog, TestEnvironment::newFolder() + u'/');
-    LicitaconRunController controller({connection, observer, errorLog});
-    LicitaconWriters::registerIn(controller);
-    controller.GERA_LICITACON(run);
+    ControlledRun controlled(connection, std::move(run));
+    controlled.controller().GERA_LICITACON(controlled.run());
     const auto keys = [&connection](const QString &sql) {
         Query query(connection, sql);
         query.execute();

@@ -3,15 +3,21 @@
 #include "googletest.h"
 
 #include "SamplePadRun.h"
+#include "StatementJoins.h"
 
 #include "pad/PadFileFrame.h"
 #include "pad/PadFileItems.h"
 
+#include "platform/db/DatabaseError.h"
+#include "platform/db/RowCursor.h"
+
 #include <QRegularExpression>
 
-#include <map>
+#include <algorithm>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -82,11 +88,22 @@ struct SourceRows
     }
 };
 
+// A file of records, one of its statements' JOIN clauses and the key of the row that clause
+// joins to one of the statement's records.
+struct JoinedRow
+{
+    QString file;
+    StatementJoin join;
+    Value key;
+    QString keyText;
+};
+
 // Every PAD file declares what its lines stand for; a file of records counts the rows of its
 // source for the run, and the run checks that each is written or reported. The writers are
 // enumerated from the item list, the joins from the statements the files run: for every table a
-// file of records joins, its rows are deleted on the sample (in a transaction then rolled back)
-// and the file written again alone. It must be as it was, or say what it lost.
+// file of records joins, the row one record of the run joins is deleted on the sample (in a
+// transaction then rolled back) and the file written again alone. It must keep its records, or
+// say which it lost.
 class BaseRowsRunTest : public testing::Test
 {
 protected:
@@ -123,6 +140,118 @@ protected:
                 found << finding;
         }
         return found;
+    }
+
+    // The joins of the files of records, each with the key its joined table has for one record
+    // of the run; a join no record of the run has a row of is noted in untried.
+    static std::vector<JoinedRow> joinedRowsOfOneRecord(QStringList &untried)
+    {
+        std::vector<JoinedRow> rows;
+        QSet<QString> seen;
+        for (auto file = baseline->baseKinds.cbegin(); file != baseline->baseKinds.cend(); ++file) {
+            if (file.value() != PadBaseRows::Kind::Records)
+                continue;
+            for (const NamedStatement &statement : baseline->statements.value(file.key())) {
+                for (const StatementJoin &join : StatementJoin::of(statement.sql)) {
+                    const QString what = file.key() + u'|' + join.table + u'.' + join.column;
+                    if (join.column.isEmpty() || seen.contains(what))
+                        continue;
+                    seen.insert(what);
+                    std::optional<JoinedRow> row = joinedRow(file.key(), join, statement.params);
+                    if (row)
+                        rows.push_back(*row);
+                    else
+                        untried << what + QStringLiteral(": no record of the run joins a row");
+                }
+            }
+        }
+        return rows;
+    }
+
+    static std::optional<JoinedRow> joinedRow(const QString &file, const StatementJoin &join,
+                                              const std::vector<std::pair<QString, Value>> &params)
+    {
+        try {
+            RowCursor cursor(sample->connection(), {join.firstJoinedKey(), params});
+            cursor.open();
+            if (!cursor.next())
+                return std::nullopt;
+            JoinedRow row {file, join, cursor.value(0), cursor.text(0).trimmed()};
+            cursor.close();
+            return row;
+        } catch (const DatabaseError &) {
+            return std::nullopt;
+        }
+    }
+
+    // The file's run after the joined row is deleted, or where a constraint keeps it, after the
+    // join column of one row that refers to it is set to null.
+    static std::optional<BaseRun> runWithout(const JoinedRow &row)
+    {
+        const std::vector<std::pair<QString, Value>> key {{QStringLiteral("JOINED_KEY"), row.key}};
+        const QList<PadItem> items {itemWriting(row.file)};
+        std::optional<BaseRun> run
+                = sample->runAfter({QStringLiteral("DELETE FROM %1 WHERE %2 = :JOINED_KEY")
+                                            .arg(row.join.table, row.join.column),
+                                    key},
+                                   items);
+        if (run)
+            return run;
+        const QString referring = row.join.other.section(u'.', 1);
+        for (const QString &table : referringTables(row.file, row.join.other.section(u'.', 0, 0))) {
+            run = sample->runAfter(
+                    {QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 = :JOINED_KEY ROWS 1")
+                             .arg(table, referring),
+                     key},
+                    items);
+            if (run)
+                return run;
+        }
+        return std::nullopt;
+    }
+
+    // The tables the alias stands for in the file's statements.
+    static QStringList referringTables(const QString &file, const QString &alias)
+    {
+        QStringList tables;
+        for (const NamedStatement &statement : baseline->statements.value(file))
+            tables << StatementReads(statement.sql).tablesOf(alias);
+        tables.removeDuplicates();
+        return tables;
+    }
+
+    // Whether the joined table only selects the file's records: the file's declared base rows
+    // join it too, and its statements read no value of it but the join's key (the list of the
+    // accounts that are extra-budgetary). A row deleted from it takes its records out of the
+    // file's source, not out of the file alone.
+    static bool selectsTheSource(const JoinedRow &row)
+    {
+        bool declared = false;
+        for (const QString &count : baseline->baseCounts.value(row.file))
+            declared = declared || StatementReads(count).tables().contains(row.join.table);
+        if (!declared)
+            return false;
+        for (const NamedStatement &statement : baseline->statements.value(row.file)) {
+            const StatementReads reads(statement.sql);
+            for (const QString &reference : reads.references()) {
+                if (reads.tablesOf(reference.section(u'.', 0, 0)).contains(row.join.table)
+                    && reference.section(u'.', 1) != row.join.column)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // Whether a finding tells the record: the base account of the file's source, or a finding
+    // that names the joined key.
+    static bool tellsTheRecord(const QStringList &findings, const QString &key)
+    {
+        const QRegularExpression named(QStringLiteral("(^|[^A-Z0-9_])%1($|[^A-Z0-9_])")
+                                               .arg(QRegularExpression::escape(key.toUpper())));
+        return std::any_of(findings.begin(), findings.end(), [&named](const QString &finding) {
+            return finding.startsWith(QStringLiteral("BASE_01|"))
+                   || named.match(finding.toUpper()).hasMatch();
+        });
     }
 
     static inline std::unique_ptr<SamplePadRun> sample;
@@ -162,39 +291,54 @@ TEST_F(BaseRowsRunTest, TheCleanSampleAccountsForEveryBaseRowAndTotal)
     EXPECT_TRUE(unaccounted.isEmpty()) << unaccounted.join(u'\n').toStdString();
 }
 
-TEST_F(BaseRowsRunTest, ATableAFileOfRecordsJoinsEmptiedKeepsItsRecordsOrIsAFinding)
+// For every file of records, every table its statements join (taken from their text), the
+// joined row of one record of the run is deleted on the sample (in a transaction then rolled
+// back), or where a constraint keeps it, the join column of the row that refers to it is set to
+// null; and the file is written again alone. It must keep its record count, or a new finding of
+// the file must tell the record left out: by its key, or by the base account of its source.
+TEST_F(BaseRowsRunTest, TheJoinedRowOfOneRecordDeletedKeepsTheRecordsOrAFindingTellsIt)
 {
     ASSERT_TRUE(baseline && !baseline->refused);
-    std::map<QString, QSet<QString>> joinsByFile;
-    for (auto file = baseline->baseKinds.cbegin(); file != baseline->baseKinds.cend(); ++file) {
-        if (file.value() != PadBaseRows::Kind::Records)
-            continue;
-        for (const QString &sql : baseline->statements.value(file.key()))
-            joinsByFile[file.key()].unite(StatementReads(sql).joinedTables());
-    }
-    ASSERT_TRUE(joinsByFile[QStringLiteral("EMPENHO.txt")].contains(QStringLiteral("DESDIS")));
+    QStringList untried;
+    const std::vector<JoinedRow> rows = joinedRowsOfOneRecord(untried);
+    const auto joins = [&rows](const char *file, const char *table) {
+        return std::any_of(rows.begin(), rows.end(), [&](const JoinedRow &row) {
+            return row.file == QLatin1String(file) && row.join.table == QLatin1String(table);
+        });
+    };
+    // The statements were read: the commitments join their allocation.
+    ASSERT_TRUE(joins("EMPENHO.txt", "DESDIS"));
     QStringList failures;
-    int damaged = 0;
-    for (const auto &[fileName, tables] : joinsByFile) {
-        for (const QString &table : tables) {
-            const std::optional<BaseRun> run = sample->runAfter(
-                    QStringLiteral("DELETE FROM ") + table, {itemWriting(fileName)});
-            if (!run || run->refused)
-                continue;
-            ++damaged;
-            // A value the join gives may change (the null rule's concern); a record may not
-            // vanish or be doubled unsaid.
-            const auto written = run->files.find(fileName);
-            if (written != run->files.end()
-                && written->second.count('\n') == baseline->files.at(fileName).count('\n'))
-                continue;
-            const QString what = fileName + u'|' + table;
-            if (newFindings(*run, fileName).isEmpty())
-                failures << what + QStringLiteral(": records lost or added without a finding");
+    QSet<QString> damagedFiles;
+    for (const JoinedRow &row : rows) {
+        const QString what
+                = row.file + u'|' + row.join.table + u'.' + row.join.column + u'=' + row.keyText;
+        const std::optional<BaseRun> run = runWithout(row);
+        if (!run) {
+            untried << what + QStringLiteral(": the database keeps the row and its reference");
+            continue;
         }
+        damagedFiles.insert(row.file);
+        // A refused run tells the user so.
+        if (run->refused || selectsTheSource(row))
+            continue;
+        const auto written = run->files.find(row.file);
+        if (written != run->files.end()
+            && written->second.count('\n') == baseline->files.at(row.file).count('\n'))
+            continue;
+        if (!tellsTheRecord(newFindings(*run, row.file), row.keyText))
+            failures << what + QStringLiteral(": records lost or added without a finding");
     }
-    EXPECT_GT(damaged, 0);
+    QStringList undamaged;
+    for (auto file = baseline->baseKinds.cbegin(); file != baseline->baseKinds.cend(); ++file) {
+        if (file.value() == PadBaseRows::Kind::Records && !damagedFiles.contains(file.key()))
+            undamaged << file.key();
+    }
+    EXPECT_TRUE(undamaged.isEmpty()) << undamaged.join(u' ').toStdString();
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    // What the sample cannot show (no record of the run joins such a row) is told, not failed.
+    for (const QString &join : untried)
+        std::cout << "Not tried on the sample: " << join.toStdString() << '\n';
 }
 
 // Every file of sums that declares its source's totals, taken from the run: each column the

@@ -121,7 +121,8 @@ protected:
         std::map<QString, Damage> columns;
         for (auto file = baseline->statements.cbegin(); file != baseline->statements.cend();
              ++file) {
-            for (const QString &sql : file.value()) {
+            for (const NamedStatement &statement : file.value()) {
+                const QString &sql = statement.sql;
                 const StatementReads reads(sql);
                 for (const QString &reference : reads.references()) {
                     const QString alias = reference.section(u'.', 0, 0);
@@ -170,7 +171,8 @@ protected:
         std::map<QString, Damage> registers;
         for (auto file = baseline->statements.cbegin(); file != baseline->statements.cend();
              ++file) {
-            for (const QString &sql : file.value()) {
+            for (const NamedStatement &statement : file.value()) {
+                const QString &sql = statement.sql;
                 const StatementReads reads(sql);
                 for (const QString &table : reads.joinedTables()) {
                     if (!tables.contains(table))

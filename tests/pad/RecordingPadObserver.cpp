@@ -22,9 +22,9 @@ void RecordingPadObserver::setStatusDetails(int row, const PadFileStatus &status
     rows[row].status = status;
 }
 
-void RecordingPadObserver::statementRead(const QString &sql)
+void RecordingPadObserver::statementRead(const NamedStatement &statement)
 {
-    statements[rows.isEmpty() ? QString() : rows.constLast().fileName].append(sql);
+    statements[rows.isEmpty() ? QString() : rows.constLast().fileName].append(statement);
 }
 
 void RecordingPadObserver::baseRowsDeclared(const PadBaseRows &base)

@@ -36,7 +36,7 @@ public:
     QList<PadInputField> focused;
     std::function<void()> onProcessEvents;
     // The statements each file's lines were read from, by file name.
-    QMap<QString, QStringList> statements;
+    QMap<QString, QList<NamedStatement>> statements;
     // The columns each file declared optional, by file name.
     QMap<QString, QStringList> optionalColumns;
     // What each file's lines stand for, as its writer declared it, and the statements that
@@ -67,7 +67,7 @@ public:
     void setRunning(bool isRunning) override;
     void setErrorViewVisible(bool visible) override { errorViewVisible = visible; }
     void showErrorLog(const ClientDataSet &) override { ++errorLogShown; }
-    void statementRead(const QString &sql) override;
+    void statementRead(const NamedStatement &statement) override;
     void optionalColumnsRead(const QStringList &names) override;
     void baseRowsDeclared(const PadBaseRows &base) override;
 };

@@ -65,7 +65,7 @@ public:
         bool refused = false;
         std::map<QString, QByteArray> files;
         QSet<QString> findings;
-        QMap<QString, QStringList> statements;
+        QMap<QString, QList<NamedStatement>> statements;
         QMap<QString, QStringList> optionalColumns;
         QMap<QString, PadBaseRows::Kind> baseKinds;
         QMap<QString, QStringList> baseCounts;
