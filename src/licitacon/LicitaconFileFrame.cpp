@@ -61,7 +61,7 @@ bool LicitaconFileFrame::write(LicitaconFile file, LicitaconFileWriter &writer)
     // The header is a line of the file besides the records.
     const qint64 lineCount = body.lineCount() + 1;
     const qint64 declaredCount = headerCount(writer, lineCount, fileBody.leftOut());
-    checkEndOrStop();
+    checkEnd();
     writeFile(path, records, declaredCount);
     m_observer.stepTotalProgress();
     const ExportFileState state = finishedState(body.hadRecords());
@@ -116,15 +116,6 @@ ExportFileState LicitaconFileFrame::finishedState(bool hadRecords) const
 void LicitaconFileFrame::checkEnd()
 {
     if (m_observer.endRequested())
-        throw ExportRunStopped();
-}
-
-// A stop asked while the records were read discards the file as the end of the process does: a
-// statement that ended before its cancellation reached the engine does not put the file in place
-// after the click.
-void LicitaconFileFrame::checkEndOrStop()
-{
-    if (m_observer.endRequested() || m_observer.stopRequested())
         throw ExportRunStopped();
 }
 

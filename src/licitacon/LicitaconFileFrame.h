@@ -52,7 +52,6 @@ private:
     void writeFile(const QString &path, AnsiLineSpool &records, qint64 lineCount);
     ExportFileState finishedState(bool hadRecords) const;
     void checkEnd();
-    void checkEndOrStop();
     void checkStop();
 
     const LicitaconRun &m_run;

@@ -56,7 +56,7 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
     StoppedStatement::runBody(m_observer, [&] {
         unaccounted = !accountsForBaseRows(item, writer, body, lineTotals);
     });
-    checkEndOrStop();
+    checkEnd();
     if (!file.write(FinalizadorPAD(body.lineCount())) || !file.close())
         throw padWriteError(path, file.errorString());
     const PadFileState state = stateOf(writer, body, unaccounted);
@@ -162,15 +162,6 @@ QString PadFileFrame::sizeText(qint64 bytes)
 void PadFileFrame::checkEnd()
 {
     if (m_observer.endRequested())
-        throw PadRunStopped();
-}
-
-// A stop asked while the file was read discards it as the end of the process does: a statement
-// that ended before its cancellation reached the engine does not put the file in place after the
-// click.
-void PadFileFrame::checkEndOrStop()
-{
-    if (m_observer.endRequested() || m_observer.stopRequested())
         throw PadRunStopped();
 }
 

@@ -52,7 +52,6 @@ private:
     bool finishCutShort(int row);
     void completeStatusRow(int row, const QString &path, int lines, PadFileState state);
     void checkEnd();
-    void checkEndOrStop();
     void checkStop();
 
     const PadRun &m_run;

@@ -87,8 +87,9 @@ protected:
 };
 
 // The click reaches the button although another program had the focus: the run ends within a
-// second as a cancelled run, in one box, and writes no file after the click.
-TEST_P(CancelAfterAnotherWindowTookTheFocusTest, TheRunEndsAtOnceWritingNoFurtherFile)
+// second as a cancelled run, in one box, and begins no file after the click. The file in
+// progress at the click may still be put in place, whole, as a stop between files allows.
+TEST_P(CancelAfterAnotherWindowTookTheFocusTest, TheRunEndsAtOnceBeginningNoFurtherFile)
 {
     const QString run = LongAction::name(GetParam().kind);
     const QString folder = TestEnvironment::newFolder();
@@ -131,7 +132,11 @@ TEST_P(CancelAfterAnotherWindowTookTheFocusTest, TheRunEndsAtOnceWritingNoFurthe
     EXPECT_TRUE(program.waitForLineStartingWith("caixa ", quietMilliseconds).isNull())
             << "a further box\n"
             << program.said().toStdString();
-    EXPECT_EQ(runFiles(folder), filesAtTheClick) << "a file written after the click";
+    const QStringList filesAtTheEnd = runFiles(folder);
+    for (const QString &file : filesAtTheClick)
+        EXPECT_TRUE(filesAtTheEnd.contains(file)) << qPrintable(file) << " gone after the click";
+    EXPECT_LE(filesAtTheEnd.size(), filesAtTheClick.size() + 1)
+            << "a file begun after the click: " << filesAtTheEnd.join(u',').toStdString();
     if (program.running()) {
         EXPECT_GE(program.signalAndWait(SIGTERM), 0);
         EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << program.said().toStdString();

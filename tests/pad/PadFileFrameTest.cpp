@@ -90,9 +90,7 @@ TEST_F(PadFileFrameTest, OldFileIsReplaced)
     EXPECT_EQ(run.outputBytes(QStringLiteral("FUNCAO.TXT")).size(), 118 + 2 + 21);
 }
 
-// The stop is asked as the file starts; its statement ends before any cancellation reaches it,
-// yet the file is not put in place after the click.
-TEST_F(PadFileFrameTest, StopRequestDuringTheFileDiscardsItAndStops)
+TEST_F(PadFileFrameTest, StopRequestLetsTheFileFinishThenStops)
 {
     addEntities(1);
     run.observer.onProcessEvents = [this] {
@@ -101,8 +99,8 @@ TEST_F(PadFileFrameTest, StopRequestDuringTheFileDiscardsItAndStops)
 
     EXPECT_THROW(write(QStringLiteral("CREDOR.TXT"), AllEntities), PadRunStopped);
 
-    EXPECT_FALSE(QFile::exists(run.outputFile(QStringLiteral("CREDOR.TXT"))));
-    EXPECT_NE(run.observer.rows[0].state, PadFileState::Written);
+    EXPECT_TRUE(run.outputBytes(QStringLiteral("CREDOR.TXT")).endsWith("FINALIZADOR0000000003"));
+    EXPECT_EQ(run.observer.rows[0].state, PadFileState::Written);
 }
 
 TEST_F(PadFileFrameTest, UnwritableFolderRaisesAnInputOutputError)

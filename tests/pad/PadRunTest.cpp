@@ -250,8 +250,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ENTIDADE: PREFEITURA MUNICIPAL, CNPJ:"}),
         [](const testing::TestParamInfo<CnpjCase> &info) { return info.param.name; });
 
-// The stop is asked as the second file starts: that file is read to its end (its statement was not
-// cancelled in time), yet not put in place after the click.
 TEST_F(PadRunTest, StopAfterAFileEndsTheRunThere)
 {
     run.registerWriters(WithRecords);
@@ -267,8 +265,7 @@ TEST_F(PadRunTest, StopAfterAFileEndsTheRunThere)
 
     EXPECT_EQ(run.observer.fileNames(),
               (QStringList {QStringLiteral("EMPENHO.txt"), QStringLiteral("LIQUIDAC.txt")}));
-    EXPECT_TRUE(run.outputBytes(QStringLiteral("EMPENHO.txt")).endsWith("FINALIZADOR0000000002"));
-    EXPECT_FALSE(QFile::exists(run.outputFile(QStringLiteral("LIQUIDAC.txt"))));
+    EXPECT_TRUE(run.outputBytes(QStringLiteral("LIQUIDAC.txt")).endsWith("FINALIZADOR0000000002"));
     EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Operação Cancelada pelo Usuário!")});
     EXPECT_FALSE(closed);
     EXPECT_FALSE(run.observer.running);
