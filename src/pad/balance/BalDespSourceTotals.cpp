@@ -155,7 +155,7 @@ QString commitmentMovement(const PadRun &run, const CommitmentTotal &movement)
                              + QLatin1String(budgetAllocation));
 }
 
-QString alterations(const PadRun &run)
+QString alterationSources(const PadRun &run)
 {
     QMap<int, QString> totals;
     for (const AlterationTotal &alteration : alterationTotals) {
@@ -178,7 +178,7 @@ PadSourceTotals BalDespSourceTotals::of(const PadRun &run)
     QStringList sources {appropriations(run)};
     for (const CommitmentTotal &movement : commitmentTotals)
         sources << commitmentMovement(run, movement);
-    sources << alterations(run);
+    sources << alterationSources(run);
     QStringList names {QStringLiteral("dotação")};
     for (int movement = 0; movement < movementCount; ++movement)
         names << QString();
