@@ -56,14 +56,7 @@ void PadRunController::GERA_PAD(const PadRun &run)
             reportOutcome(outcome);
         }
     } catch (const PadRunStopped &stopped) {
-        // A connection the stop gave up is released here; the next use attaches anew.
-        if (stopped.connectionGivenUp())
-            m_parts.connection.close();
-        // A run that the end of the process stopped was cancelled by no one: whoever ends the
-        // process says so.
-        if (!m_parts.observer.endRequested())
-            Messages::dialog(QStringLiteral("Operação Cancelada pelo Usuário!"),
-                             Message::Type::Information);
+        endStopped(stopped);
     } catch (const InOutError &error) {
         m_parts.observer.addError(error.message());
         failRun();
@@ -97,6 +90,32 @@ void PadRunController::startRun()
     observer.setErrorViewVisible(false);
     observer.setRunning(true);
     observer.processEvents();
+}
+
+// The checks before a run read the database too: a stop while they wait on the server ends the
+// run before its first file, told as a stop of the run would be.
+PadValidation PadRunController::checkUnderStop(const std::function<PadValidation()> &check)
+{
+    PadValidation checked;
+    try {
+        StoppedStatement::runBody(m_parts.observer, [&] { checked = check(); });
+    } catch (const PadRunStopped &stopped) {
+        endStopped(stopped);
+        return {};
+    }
+    return checked;
+}
+
+void PadRunController::endStopped(const PadRunStopped &stopped)
+{
+    // A connection the stop gave up is released here; the next use attaches anew.
+    if (stopped.connectionGivenUp())
+        m_parts.connection.close();
+    // A run that the end of the process stopped was cancelled by no one: whoever ends the
+    // process says so.
+    if (!m_parts.observer.endRequested())
+        Messages::dialog(QStringLiteral("Operação Cancelada pelo Usuário!"),
+                         Message::Type::Information);
 }
 
 // The mapping columns are filled and committed first; then every file reads one snapshot of the

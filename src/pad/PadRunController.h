@@ -2,6 +2,7 @@
 
 #include "PadFileItems.h"
 #include "PadItemRun.h"
+#include "PadValidation.h"
 
 #include <QString>
 
@@ -10,8 +11,8 @@
 
 class ClientDataSet;
 class Connection;
+class ExportRunStopped;
 class PadRunObserver;
-struct PadRun;
 
 // Carries a validated PAD run (GERA_PAD): resets the error log and the display, fills two
 // mapping columns of the accounting database, reads the entity type and runs the checked items
@@ -43,6 +44,9 @@ public:
     // errors propagate once the display is reset and the error log saved. A file that cannot
     // be written, or an output folder another run holds, also goes to the error list.
     void GERA_PAD(const PadRun &run);
+    // Runs a run's checks under its stop: what they found, with no run when a stop ended them
+    // (the stop then told as a run's).
+    PadValidation checkUnderStop(const std::function<PadValidation()> &check);
 
     // How a run is named where it tells that it stopped.
     static QString runTitle() { return QStringLiteral("Geração dos arquivos do PAD"); }
@@ -56,6 +60,7 @@ private:
     };
 
     void startRun();
+    void endStopped(const ExportRunStopped &stopped);
     void runItems(const PadRun &run, Outcome &outcome);
     void writeItems(const PadRun &run, Outcome &outcome);
     void reportOutcome(const Outcome &outcome);

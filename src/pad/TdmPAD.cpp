@@ -201,7 +201,8 @@ bool TdmPAD::ValidaGerarPADPor(const PadRunSettings &settings)
 
 PadValidation TdmPAD::TEM_ERRO(const PadRunSettings &settings)
 {
-    return PadRunValidation(dm->Conexao, *m_observer).TEM_ERRO(settings);
+    return m_controller->checkUnderStop(
+            [&] { return PadRunValidation(dm->Conexao, *m_observer).TEM_ERRO(settings); });
 }
 
 void TdmPAD::GERA_PAD(const PadRun &run)

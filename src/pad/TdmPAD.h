@@ -41,7 +41,8 @@ public:
     PadRunObserver &observer() const { return *m_observer; }
 
     bool ValidaGerarPADPor(const PadRunSettings &settings);
-    // The run of the settings, or none when a check failed.
+    // The run of the settings, or none when a check failed or a stop ended the checks (told then
+    // as a run's stop).
     PadValidation TEM_ERRO(const PadRunSettings &settings);
     void GERA_PAD(const PadRun &run);
     // Writes "BVMOVANT_" + year + ".TXT" from the year in force (BVMOVANT with option 1); false

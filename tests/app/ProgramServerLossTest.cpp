@@ -148,6 +148,26 @@ protected:
         return wholeRun(run);
     }
 
+    // Whether the server has dropped every attachment of the process within the bound: a
+    // connection given up on the program's side is gone for the server once it answers again.
+    bool attachmentsGone(qint64 pid) const
+    {
+        Connection monitor(AccountingDatabase::parameters(yearDatabase()));
+        const QDeadlineTimer deadline(WaitBound::milliseconds);
+        for (;;) {
+            Query query(monitor, QStringLiteral("select count(*) from MON$ATTACHMENTS where "
+                                                "MON$REMOTE_PID = ?"));
+            query.bind(0, pid);
+            query.execute();
+            query.next();
+            if (query.value(0).toInt64() == 0)
+                return true;
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(100);
+        }
+    }
+
     // The run made whole by the program started anew, the server answering: its files.
     std::map<QString, QByteArray> wholeRun(const char *run)
     {
@@ -208,6 +228,46 @@ TEST_F(RunCancelledOnAHangingServerTest, CancelarEndsAPadRunAtOnceLeavingWholeFi
                 << name.toStdString();
 }
 
+// A PAD run of the real program whose server stops answering (its process stopped) before
+// "Gerar Arquivos" is pressed: the press's checks wait on the server, and the clerk presses
+// "Cancelar". Not even the cancellation gets an answer, so the connection is given up: within
+// two seconds the press ends in one box, PAD's cancelled account, no file of the run is on the
+// disk, and the server, answering again, holds no attachment of the program.
+TEST_F(RunCancelledOnAHangingServerTest, CancelarDuringAPadPresssChecksEndsItAtOnce)
+{
+    const char *run = "pad";
+    const QString folder = TestEnvironment::newFolder();
+    ProgramProcess program(
+            QStringLiteral(ZOBRIA_SCREEN_HARNESS),
+            {workstation, QStringLiteral("cancelar"), QString::fromLatin1(run), folder});
+    ASSERT_TRUE(program.waitForLine("pronto")) << "not prepared within a minute\n"
+                                               << program.said().toStdString();
+    // The server answers again, whatever fails first.
+    const auto thawed = qScopeGuard([this] { server.thaw(); });
+    server.freeze();
+    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
+    // The press's checks reach the frozen server; "Cancelar" is handled only while the window
+    // waits on it.
+    QThread::msleep(500);
+    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/cancelar")));
+    const QByteArray cancelled = program.waitForLineStartingWith("cancelado ");
+    ASSERT_FALSE(cancelled.isNull()) << program.said().toStdString();
+    const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
+    const QStringList onDisk = runFiles(folder);
+    server.thaw();
+    const std::string said = shownText(boxes) + '\n' + program.said().toStdString();
+    ASSERT_EQ(boxes.size(), 1) << said;
+    const qint64 took = boxes.front().milliseconds - cancelled.mid(10).toLongLong();
+    std::printf("%s: stop during the checks told %lld ms after Cancelar: %s\n", run,
+                static_cast<long long>(took), qPrintable(boxes.front().text));
+    EXPECT_LT(took, endMilliseconds) << said;
+    EXPECT_EQ(boxes.front().text, "Operação Cancelada pelo Usuário!") << said;
+    EXPECT_TRUE(onDisk.isEmpty()) << onDisk.join(u", ").toStdString() << '\n' << said;
+    EXPECT_TRUE(attachmentsGone(program.pid())) << said;
+    if (program.running())
+        endBySigterm(program, run);
+}
+
 // The files a stopped run's account names as written complete, sorted.
 QStringList filesSaidWritten(const QString &account)
 {
@@ -248,26 +308,6 @@ protected:
         query.execute();
         query.next();
         return query.value(0).toString() + u'|' + query.value(1).toString();
-    }
-
-    // Whether the server has dropped every attachment of the process within the bound: a
-    // connection given up on the program's side is gone for the server once it answers again.
-    bool attachmentsGone(qint64 pid) const
-    {
-        Connection monitor(AccountingDatabase::parameters(yearDatabase()));
-        const QDeadlineTimer deadline(WaitBound::milliseconds);
-        for (;;) {
-            Query query(monitor, QStringLiteral("select count(*) from MON$ATTACHMENTS where "
-                                                "MON$REMOTE_PID = ?"));
-            query.bind(0, pid);
-            query.execute();
-            query.next();
-            if (query.value(0).toInt64() == 0)
-                return true;
-            if (deadline.hasExpired())
-                return false;
-            QThread::msleep(100);
-        }
     }
 };
 

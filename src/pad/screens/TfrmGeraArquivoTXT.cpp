@@ -368,7 +368,14 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     const PadRunSettings settings = runSettings();
     if (!dmPAD->ValidaGerarPADPor(settings))
         return;
+    m_stopRequested = false;
+    // The checks read the database: the press holds the run lock from them on, so that
+    // "Cancelar" stops them as it stops the run.
+    const RunLock runLock([this] { btnPararClick(); });
     const PadValidation validation = dmPAD->TEM_ERRO(settings);
+    // A stop during the checks has told itself and leaves the screen as it was.
+    if (validation.hasError() && m_stopRequested)
+        return;
     ui->edCaminho->setText(validation.outputFolder);
     if (validation.hasError()) {
         showErrorTab();
@@ -377,7 +384,6 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     writeSettings();
     ui->edCaminhoAnt->setText(validation.run->previousYearFolder);
     try {
-        const RunLock runLock([this] { btnPararClick(); });
         dmPAD->GERA_PAD(*validation.run);
     } catch (const DatabaseError &error) {
         showErrorTab();
@@ -687,11 +693,10 @@ QWidget *TfrmGeraArquivoTXT::inputOf(PadInputField field) const
     return ui->edEmpresa;
 }
 
-// A new run starts without a stop request.
+// A stop request is forgotten as the run's button is pressed, not here: a "Cancelar" pressed
+// during the checks before the run still stops it.
 void TfrmGeraArquivoTXT::setRunning(bool running)
 {
-    if (running)
-        m_stopRequested = false;
     ui->btnGeraArq->setEnabled(!running);
     ui->btnVisualizar->setEnabled(!running);
     ui->btnParar->setEnabled(true);
