@@ -7,6 +7,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/db/TransactionOptions.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
@@ -236,6 +238,125 @@ TEST(EventLoopBetweenShortCallsTest, TheEventLoopRunsWhileRowAfterRowIsRead)
     EXPECT_EQ(read, rowCount);
     EXPECT_GE(took.elapsed(), rowCount * 3);
     EXPECT_LT(probe.longestGap(), longestGapAllowed) << probe.ticks() << " ticks";
+}
+
+} // namespace
+
+namespace {
+
+// A query's own transaction whose end waits on the colleague's row: a trigger on the end of a
+// transaction writes that row when the transaction asked for it (the statements below do).
+void makeTheEndOfATransactionWaitWhenAsked(Connection &connection)
+{
+    for (const QString &event : {QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK")}) {
+        Query(connection,
+              QStringLiteral("CREATE TRIGGER ESPERA_%1 ON TRANSACTION %1 AS BEGIN "
+                             "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'ESPERA') = '1') THEN "
+                             "UPDATE TABEMPRESA SET NOME = NOME WHERE EMPRESA = 1; END")
+                      .arg(event))
+                .execute();
+    }
+}
+
+// Rows read in the query's own transaction, which asks its end to wait; the second kind fails
+// on its second row, so that the transaction is rolled back.
+const QString askTheEndToWait = QStringLiteral(
+        "EXECUTE BLOCK RETURNS (X INTEGER) AS DECLARE V INTEGER; BEGIN "
+        "V = RDB$SET_CONTEXT('USER_TRANSACTION', 'ESPERA', '1'); X = 1; SUSPEND; ");
+
+// An event handled while a fetch waits for a held row closes the query, as a screen that closes
+// does: the fetch ends once the row is let go, and the query, closed, gives none of its rows.
+TEST_F(EventLoopDuringStatementTest, AQueryClosedWhileItsRowsAreFetchedGivesNoRow)
+{
+    TransactionGuard transaction(writer);
+    Query rows(writer, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1 WITH LOCK"));
+    rows.execute();
+    QTimer::singleShot(300, &timers, [&rows] { rows.close(); });
+    releaseAfter(heldMilliseconds);
+
+    EXPECT_FALSE(rows.next());
+
+    EXPECT_TRUE(released) << "the fetch did not wait for the held row";
+    EXPECT_FALSE(rows.isActive());
+}
+
+// An event handled while a transaction ends ends it again, as a screen that closes or a program
+// that ends on a signal does: the second end finds nothing left to end and returns at once, and
+// the transaction is ended once, by the call already under way (ending it twice used a handle
+// the first end had released).
+TEST_F(EventLoopDuringStatementTest, ATransactionEndedAgainWhileItEndsIsEndedOnce)
+{
+    std::optional<Query> rows;
+    const auto readInAnExplicitTransaction = [this, &rows] {
+        writer.startTransaction(TransactionOptions());
+        rows.emplace(writer, askTheEndToWait + QStringLiteral("END"));
+        rows->execute();
+        ASSERT_TRUE(rows->next());
+        rows->close();
+    };
+    struct Case
+    {
+        const char *label;
+        std::function<void()> begin;
+        std::function<void()> end;
+        std::function<void()> endAgain;
+    };
+    const Case cases[] = {
+            {"a query's own transaction, committed as its rows close",
+             [this, &rows] {
+                 rows.emplace(writer, askTheEndToWait + QStringLiteral("END"));
+                 rows->execute();
+             },
+             [&rows] {
+                 ASSERT_TRUE(rows->next());
+                 rows->close();
+             },
+             [&rows] {
+                 rows->close();
+             }},
+            {"a query's own transaction, rolled back after a row failed",
+             [this, &rows] {
+                 rows.emplace(writer, askTheEndToWait + QStringLiteral("X = 1 / 0; SUSPEND; END"));
+                 rows->execute();
+             },
+             [&rows] {
+                 ASSERT_TRUE(rows->next());
+                 EXPECT_THROW(rows->next(), DatabaseError);
+             },
+             [&rows] {
+                 rows->close();
+             }},
+            {"the connection's transaction, committed", readInAnExplicitTransaction,
+             [this] { writer.commit(); },
+             [this] {
+                 writer.rollback();
+             }},
+            {"the connection's transaction, rolled back", readInAnExplicitTransaction,
+             [this] { writer.rollback(); },
+             [this] {
+                 writer.rollback();
+             }},
+    };
+    makeTheEndOfATransactionWaitWhenAsked(database.connection());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        hold();
+        c.begin();
+        std::optional<bool> endedAgainWhileHeld;
+        QTimer::singleShot(300, &timers, [this, &c, &endedAgainWhileHeld] {
+            c.endAgain();
+            endedAgainWhileHeld = !released;
+        });
+        releaseAfter(heldMilliseconds);
+
+        c.end();
+
+        EXPECT_TRUE(released) << "the transaction's end did not wait for the held row";
+        ASSERT_TRUE(endedAgainWhileHeld.has_value()) << "no event was handled during the end";
+        EXPECT_TRUE(*endedAgainWhileHeld) << "the second end waited to end it again";
+        EXPECT_FALSE(writer.inTransaction());
+    }
+    EXPECT_EQ(storedName(), QStringLiteral("A"));
 }
 
 } // namespace

@@ -363,6 +363,9 @@ void ConnectionPrivate::startTransaction(const TransactionOptions &options)
     m_transaction = std::move(started);
 }
 
+// The transaction is taken off the connection while the engine ends it: an event handled
+// meanwhile (a screen closing, the program ending on a signal) finds none to end again, since
+// an end that succeeds releases the handle. A failed commit gives it back, for a rollback.
 void ConnectionPrivate::commit()
 {
     if (!m_transaction) {
@@ -370,9 +373,16 @@ void ConnectionPrivate::commit()
         return;
     }
     notifyTransactionEnding();
-    StatusWrapper status;
-    engineCall([&] { m_transaction->commit(&status); });
-    m_transaction.forget();
+    FbRef<ITransaction> ending = std::move(m_transaction);
+    try {
+        StatusWrapper status;
+        engineCall([&] { ending->commit(&status); });
+        ending.forget();
+    } catch (...) {
+        if (!m_transaction)
+            m_transaction = std::move(ending);
+        throw;
+    }
 }
 
 // A transaction whose rollback failed (the server went away) is of no further use: its handle
@@ -382,18 +392,12 @@ void ConnectionPrivate::rollback()
     if (!m_transaction)
         return;
     notifyTransactionEnding();
-    if (m_abandoned) {
-        m_transaction.reset();
+    FbRef<ITransaction> ending = std::move(m_transaction);
+    if (m_abandoned)
         return;
-    }
-    try {
-        StatusWrapper status;
-        engineCall([&] { m_transaction->rollback(&status); });
-        m_transaction.forget();
-    } catch (const DatabaseError &) {
-        m_transaction.reset();
-        throw;
-    }
+    StatusWrapper status;
+    engineCall([&] { ending->rollback(&status); });
+    ending.forget();
 }
 
 const QSet<QString> &ConnectionPrivate::procedureNames(ITransaction *transaction)

@@ -12,6 +12,7 @@
 #include <QDebug>
 
 #include <optional>
+#include <utility>
 
 using namespace Firebird;
 using FbApi::FbRef;
@@ -164,16 +165,23 @@ bool Query::Private::next()
 }
 
 // Rows handed over from the connection's thread come in batches; rows fetched on the caller's
-// own thread come one at a time, as the engine gives them.
+// own thread come one at a time, as the engine gives them. The batch is filled off the query:
+// an event handled meanwhile may close the query, which then holds no rows, and must not clear
+// the rows the connection's thread is writing.
 void Query::Private::fetchBatch()
 {
     StatusWrapper status;
     const int mostRows = EngineCallThread::handsOver() ? RowBatch::mostRowsOf(m_row.size()) : 1;
+    const std::size_t rowLength = m_row.size();
+    IResultSet *const cursor = m_cursor.get();
+    RowBatch filling = std::exchange(m_batch, RowBatch());
     connection->engineCall([&] {
-        m_batch.fill(m_row.size(), mostRows, [&](unsigned char *row) {
-            return m_cursor->fetchNext(&status, row) == IStatus::RESULT_OK;
+        filling.fill(rowLength, mostRows, [&](unsigned char *row) {
+            return cursor->fetchNext(&status, row) == IStatus::RESULT_OK;
         });
     });
+    if (rowSource == RowSource::Cursor && m_cursor.get() == cursor)
+        m_batch = std::move(filling);
 }
 
 void Query::Private::abandonCursor()
@@ -270,35 +278,39 @@ ITransaction *Query::Private::rowTransaction() const
 }
 
 // Closing a cursor whose transaction or attachment is already gone fails; the handle is then
-// only released.
+// only released. The handle is taken off the query before the engine ends it: an event handled
+// while the end waits (a screen closing, the program ending on a signal) may close the query
+// again, and must find nothing left to end, since an end that succeeds releases the handle.
 void Query::Private::closeCursor()
 {
     m_batch.clear();
-    if (!m_cursor)
+    FbRef<IResultSet> closing = std::move(m_cursor);
+    if (!closing)
         return;
     try {
         StatusWrapper status;
-        connection->engineCall([&] { m_cursor->close(&status); });
-        m_cursor.forget();
+        connection->engineCall([&] { closing->close(&status); });
+        closing.forget();
     } catch (const DatabaseError &) {
-        m_cursor.reset();
+        closing.reset();
     }
 }
 
 void Query::Private::endOwnTransaction(bool commit)
 {
-    if (!m_ownTransaction)
+    FbRef<ITransaction> ending = std::move(m_ownTransaction);
+    if (!ending)
         return;
     try {
         if (commit) {
             StatusWrapper status;
-            connection->engineCall([&] { m_ownTransaction->commit(&status); });
+            connection->engineCall([&] { ending->commit(&status); });
         } else {
-            rollbackOwnTransaction();
+            rollback(ending.get());
         }
-        m_ownTransaction.forget();
+        ending.forget();
     } catch (const DatabaseError &error) {
-        m_ownTransaction.reset();
+        ending.reset();
         if (commit)
             throw;
         if (!error.hasGdsCode(DatabaseError::CancelledCode) && !error.isAfterBugcheck())
@@ -310,13 +322,13 @@ void Query::Private::endOwnTransaction(bool commit)
 // again meanwhile (a stop repeats its request until the run has stopped) may reach the rollback
 // instead: the rollback then fails and the transaction stays open. The failed call spends the
 // request, so the rollback is made again, a few times at most.
-void Query::Private::rollbackOwnTransaction()
+void Query::Private::rollback(ITransaction *transaction)
 {
     constexpr int attempts = 3;
     for (int attempt = 1;; ++attempt) {
         try {
             StatusWrapper status;
-            connection->engineCall([&] { m_ownTransaction->rollback(&status); });
+            connection->engineCall([&] { transaction->rollback(&status); });
             return;
         } catch (const DatabaseError &error) {
             if (attempt == attempts || !error.hasGdsCode(DatabaseError::CancelledCode))

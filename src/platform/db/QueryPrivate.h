@@ -63,7 +63,7 @@ private:
     // After a failed fetch: the cursor closed and its own transaction rolled back.
     void abandonCursor();
     void endOwnTransaction(bool commit);
-    void rollbackOwnTransaction();
+    void rollback(Firebird::ITransaction *transaction);
     bool isSelect() const;
 
     FbApi::FbRef<Firebird::IStatement> m_statement;
