@@ -280,6 +280,29 @@ TEST_F(EventLoopDuringStatementTest, AQueryClosedWhileItsRowsAreFetchedGivesNoRo
     EXPECT_FALSE(rows.isActive());
 }
 
+// An event handled while a statement waits for a held row closes the connection, as a screen
+// that closes with its own connection does: the statement fails as one whose connection closed,
+// nothing of it is stored, and the connection opens again for the next statement.
+TEST_F(EventLoopDuringStatementTest, AConnectionClosedWhileAStatementWaitsFailsTheStatement)
+{
+    Query rename(writer, QStringLiteral("UPDATE TABEMPRESA SET NOME = 'B' WHERE EMPRESA = 1"));
+    QTimer::singleShot(300, &timers, [this] { writer.close(); });
+    releaseAfter(heldMilliseconds);
+
+    try {
+        rename.execute();
+        ADD_FAILURE() << "the statement ended as if its connection had stayed open";
+    } catch (const DatabaseError &error) {
+        EXPECT_TRUE(error.isConnectionLost()) << error.message().toStdString();
+    }
+
+    EXPECT_TRUE(released);
+    EXPECT_EQ(storedName(), QStringLiteral("A"));
+    rename.execute();
+    EXPECT_EQ(rename.rowsAffected(), 1);
+    EXPECT_EQ(storedName(), QStringLiteral("B"));
+}
+
 // An event handled while a transaction ends ends it again, as a screen that closes or a program
 // that ends on a signal does: the second end finds nothing left to end and returns at once, and
 // the transaction is ended once, by the call already under way (ending it twice used a handle

@@ -61,7 +61,7 @@ bool DatabaseError::isConnectionLost() const
             335544727, // error writing data to the connection
             335544741, // connection lost to the database
             335544648, // the connection was lost
-            335544856, // the connection was shut down
+            ConnectionShutdownCode,
     };
     return std::any_of(lostCodes.begin(), lostCodes.end(),
                        [this](qint64 code) { return hasGdsCode(code); });

@@ -25,6 +25,8 @@ public:
     static constexpr qint64 NetworkErrorCode = 335544721;
     // The server broke off the connection's opening ("connection rejected by remote interface").
     static constexpr qint64 ConnectionRejectedCode = 335544421;
+    // The connection was closed while a statement used it ("connection shutdown").
+    static constexpr qint64 ConnectionShutdownCode = 335544856;
     // Connection::cancelOperation() ended the statement.
     static constexpr qint64 CancelledCode = 335544794;
     // The server refused the user name and password.

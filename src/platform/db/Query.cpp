@@ -47,11 +47,12 @@ void Query::Private::compile(ITransaction *transaction)
     StatusWrapper status;
     const QByteArray text = Windows1252::encode(sql);
     IAttachment *attached = connection->attachment();
-    m_statement.reset(connection->engineCall([&] {
+    m_statement.reset(call([&] {
         return attached->prepare(&status, transaction, 0, text.constData(),
                                  unsigned(connection->parameters().dialect),
                                  IStatement::PREPARE_PREFETCH_METADATA);
     }));
+    failIfClosedUnderCall();
     m_statementType = m_statement->getType(&status);
     m_inputMetadata.reset(m_statement->getInputMetadata(&status));
     m_outputMetadata.reset(m_statement->getOutputMetadata(&status));
@@ -65,6 +66,7 @@ void Query::Private::compile(ITransaction *transaction)
 // LockWait allows; a failed statement changed nothing, in its own transaction or an explicit one.
 void Query::Private::execute()
 {
+    forgetClosedStatement();
     close();
     rowsAffected = 0;
     HeldRowRetry retry(connection->lockWait());
@@ -99,21 +101,23 @@ void Query::Private::start(ITransaction *transaction)
     StatusWrapper status;
     // The parameters' blobs are written on the engine's side with the statement.
     if (isSelect()) {
-        m_cursor.reset(connection->engineCall([&] {
+        m_cursor.reset(call([&] {
             ParameterWriter input(m_inputMetadata.get(), parameters, attached, transaction);
             return m_statement->openCursor(&status, transaction, input.metadata(), input.buffer(),
                                            m_outputMetadata.get(), 0);
         }));
+        failIfClosedUnderCall();
         rowSource = RowSource::Cursor;
         return;
     }
     const bool hasOutput = !reader->columns().empty();
-    connection->engineCall([&] {
+    call([&] {
         ParameterWriter input(m_inputMetadata.get(), parameters, attached, transaction);
         m_statement->execute(&status, transaction, input.metadata(), input.buffer(),
                              hasOutput ? m_outputMetadata.get() : nullptr,
                              hasOutput ? m_row.data() : nullptr);
     });
+    failIfClosedUnderCall();
     rowsAffected = qint64(m_statement->getAffectedRecords(&status));
     if (m_statementType == isc_info_sql_stmt_ddl)
         connection->forgetProcedureNames();
@@ -175,11 +179,12 @@ void Query::Private::fetchBatch()
     const std::size_t rowLength = m_row.size();
     IResultSet *const cursor = m_cursor.get();
     RowBatch filling = std::exchange(m_batch, RowBatch());
-    connection->engineCall([&] {
+    call([&] {
         filling.fill(rowLength, mostRows, [&](unsigned char *row) {
             return cursor->fetchNext(&status, row) == IStatus::RESULT_OK;
         });
     });
+    failIfClosedUnderCall();
     if (rowSource == RowSource::Cursor && m_cursor.get() == cursor)
         m_batch = std::move(filling);
 }
@@ -240,8 +245,7 @@ Value Query::Private::readValue(int column, ITransaction *transaction) const
     if (type != ColumnType::Blob && type != ColumnType::TextBlob)
         return reader->value(m_row.data(), column, nullptr, nullptr);
     IAttachment *attached = connection->attachment();
-    return connection->engineCall(
-            [&] { return reader->value(m_row.data(), column, attached, transaction); });
+    return call([&] { return reader->value(m_row.data(), column, attached, transaction); });
 }
 
 int Query::Private::parameterCount() const
@@ -261,6 +265,27 @@ void Query::Private::transactionEnding()
 
 void Query::Private::attachmentClosing()
 {
+    if (m_callsUnderWay == 0) {
+        unprepare();
+        return;
+    }
+    // Whatever the call under way does, it does not stand: its connection closes under it.
+    abandonCursor();
+    m_closedUnderCall = true;
+}
+
+void Query::Private::failIfClosedUnderCall() const
+{
+    if (m_closedUnderCall)
+        throw DatabaseError(QStringLiteral("connection shutdown"), 0,
+                            {DatabaseError::ConnectionShutdownCode});
+}
+
+void Query::Private::forgetClosedStatement()
+{
+    if (!m_closedUnderCall)
+        return;
+    m_closedUnderCall = false;
     unprepare();
 }
 
@@ -289,7 +314,7 @@ void Query::Private::closeCursor()
         return;
     try {
         StatusWrapper status;
-        connection->engineCall([&] { closing->close(&status); });
+        call([&] { closing->close(&status); });
         closing.forget();
     } catch (const DatabaseError &) {
         closing.reset();
@@ -304,7 +329,7 @@ void Query::Private::endOwnTransaction(bool commit)
     try {
         if (commit) {
             StatusWrapper status;
-            connection->engineCall([&] { ending->commit(&status); });
+            call([&] { ending->commit(&status); });
         } else {
             rollback(ending.get());
         }
@@ -328,7 +353,7 @@ void Query::Private::rollback(ITransaction *transaction)
     for (int attempt = 1;; ++attempt) {
         try {
             StatusWrapper status;
-            connection->engineCall([&] { transaction->rollback(&status); });
+            call([&] { transaction->rollback(&status); });
             return;
         } catch (const DatabaseError &error) {
             if (attempt == attempts || !error.hasGdsCode(DatabaseError::CancelledCode))
@@ -363,6 +388,7 @@ const QString &Query::sql() const
 
 void Query::prepare()
 {
+    d->forgetClosedStatement();
     if (isPrepared())
         return;
     if (ITransaction *explicitTransaction = d->connection->explicitTransaction()) {

@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class Query::Private final : public AttachmentUser
@@ -29,6 +31,9 @@ public:
     void close();
     void closeQuietly();
     void unprepare();
+    // A statement kept for the calls under way when the connection closed is let go before
+    // the next use.
+    void forgetClosedStatement();
     Value value(int column) const;
     int parameterCount() const;
     // The message of the row fetched from the cursor; null when not on such a row (the row of
@@ -63,9 +68,38 @@ private:
     // After a failed fetch: the cursor closed and its own transaction rolled back.
     void abandonCursor();
     void endOwnTransaction(bool commit);
+    // Every engine call of the query goes through here, counted while it is under way.
+    template<typename Call>
+    std::invoke_result_t<Call &> call(Call &&work) const
+    {
+        const CallUnderWay under(m_callsUnderWay);
+        return connection->engineCall(std::forward<Call>(work));
+    }
+    // After a call whose result the query keeps: the connection closed while it waited.
+    void failIfClosedUnderCall() const;
+
     void rollback(Firebird::ITransaction *transaction);
     bool isSelect() const;
 
+    struct CallUnderWay
+    {
+        explicit CallUnderWay(int &calls)
+            : count(calls)
+        {
+            ++count;
+        }
+        ~CallUnderWay() { --count; }
+        CallUnderWay(const CallUnderWay &) = delete;
+        CallUnderWay &operator=(const CallUnderWay &) = delete;
+        int &count;
+    };
+
+    // An event handled while a call waits may close the connection (a screen closing with its
+    // own connection): the calls under way on the thread's stack still use the statement, its
+    // reader and its row, so the query then ends only its cursor and transaction and lets the
+    // rest go once they have returned.
+    mutable int m_callsUnderWay = 0;
+    bool m_closedUnderCall = false;
     FbApi::FbRef<Firebird::IStatement> m_statement;
     unsigned m_statementType = 0;
     FbApi::FbRef<Firebird::IMessageMetadata> m_inputMetadata;
