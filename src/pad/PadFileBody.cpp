@@ -29,7 +29,7 @@ PadFileBody::PadFileBody(Connection &connection, AnsiTextWriter &file, const QSt
 bool PadFileBody::writeRows(const NamedStatement &statement, PadRowFormat &format)
 {
     m_observer.statementRead(statement);
-    PadRowAdapter rows(format, m_leftOut);
+    PadRowAdapter rows(format, m_leftOut, &m_keys);
     return ExportFileBody::writeRows(statement, rows);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PadFinding.h"
+#include "PadRecordKeys.h"
 #include "PadRowAdapter.h"
 
 #include "export/ExportFileBody.h"
@@ -37,9 +38,15 @@ public:
     // The rows left out for a null, over every statement of the file.
     int leftOutRows() const { return m_leftOut.count; }
 
+    // Keeps the record key of every row the file's statements hand the writer: the values of
+    // the columns named.
+    void keepRecordKeys(const QStringList &columns) { m_keys.setColumns(columns); }
+    const PadRecordKeys &recordKeys() const { return m_keys; }
+
 private:
     PadRunObserver &m_observer;
     QString m_otherLine;
     PadLeftOutRows m_leftOut;
+    PadRecordKeys m_keys;
     LineSink m_lineTap;
 };

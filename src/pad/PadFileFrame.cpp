@@ -45,6 +45,8 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
     if (!file.writeLine(CabecalhoPAD(m_run, writer.header())))
         throw padWriteError(path, file.errorString());
     PadFileBody body(m_connection, file, path, m_observer, findingType(item.fileName), m_findings);
+    const PadRecordKey recordKey = writer.recordKey();
+    body.keepRecordKeys(recordKey.columns);
     PadLineTotals lineTotals(writer.amountLayout());
     body.tapLines([&lineTotals](QStringView line) { lineTotals.add(line); });
     StoppedStatement::runBody(m_observer, [&] { writer.writeBody(body); });
@@ -54,7 +56,7 @@ bool PadFileFrame::write(const PadItemFile &item, PadFileWriter &writer)
         return finishCutShort(row);
     bool unaccounted = false;
     StoppedStatement::runBody(m_observer, [&] {
-        unaccounted = !accountsForBaseRows(item, writer, body, lineTotals);
+        unaccounted = !accountsForBaseRows(item, writer, body, lineTotals, recordKey);
     });
     checkEnd();
     if (!file.write(FinalizadorPAD(body.lineCount())) || !file.close())
@@ -83,13 +85,15 @@ PadFileState PadFileFrame::stateOf(const PadFileWriter &writer, const PadFileBod
 // A file of records writes one line per record: its lines and the rows left out, by the frame
 // for a null or by the writer, are its source's rows. A difference is a finding.
 bool PadFileFrame::accountsForBaseRows(const PadItemFile &item, PadFileWriter &writer,
-                                       const PadFileBody &body, const PadLineTotals &lineTotals)
+                                       const PadFileBody &body, const PadLineTotals &lineTotals,
+                                       const PadRecordKey &recordKey)
 {
     const PadBaseRows base = writer.baseRows();
     m_observer.baseRowsDeclared(base);
     const PadBaseRowCheck check(m_connection, findingType(item.fileName));
     const std::optional<PadFinding> finding
-            = check.check(base, {body.lineCount(), body.leftOutRows() + writer.rowsLeftOut()});
+            = check.check(base, {body.lineCount(), body.leftOutRows() + writer.rowsLeftOut()},
+                          recordKey, body.recordKeys());
     if (finding && m_findings)
         m_findings(*finding);
     return !finding && carriesTotals(item, base, lineTotals);

@@ -44,7 +44,8 @@ public:
 
 private:
     bool accountsForBaseRows(const PadItemFile &item, PadFileWriter &writer,
-                             const PadFileBody &body, const PadLineTotals &lineTotals);
+                             const PadFileBody &body, const PadLineTotals &lineTotals,
+                             const PadRecordKey &recordKey);
     bool carriesTotals(const PadItemFile &item, const PadBaseRows &base,
                        const PadLineTotals &lineTotals);
     static PadFileState stateOf(const PadFileWriter &writer, const PadFileBody &body,

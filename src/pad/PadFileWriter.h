@@ -3,6 +3,7 @@
 #include "PadAmountLayout.h"
 #include "PadBaseRows.h"
 #include "PadFileState.h"
+#include "PadRecordKey.h"
 #include "PadRowFormat.h"
 
 #include "platform/db/NamedStatement.h"
@@ -33,6 +34,9 @@ public:
     // What the file's lines stand for; a file of records counts its source's rows for the run,
     // which the frame compares with the records written and left out.
     virtual PadBaseRows baseRows() = 0;
+    // How a file of records names a record of its source that it did not account for; none
+    // by default.
+    virtual PadRecordKey recordKey() const { return {}; }
     // Where a file of sums' lines carry their key and amounts, totalled as they are written and
     // compared with the totals baseRows() declares; none for other files.
     virtual PadAmountLayout amountLayout() const { return {}; }

@@ -1,5 +1,6 @@
 #include "PadRowAdapter.h"
 
+#include "PadRecordKeys.h"
 #include "PadRegisterGaps.h"
 #include "PadRow.h"
 #include "PadRowFormat.h"
@@ -7,6 +8,8 @@
 void PadRowAdapter::prepare(const RowCursor &cursor)
 {
     m_nullReads.reset();
+    if (m_keys)
+        m_keys->prepare(cursor);
     const PadRow row(cursor, &m_nullReads);
     m_format.prepare(row);
     if (!m_leftOut.optionalColumns)
@@ -19,6 +22,8 @@ void PadRowAdapter::prepare(const RowCursor &cursor)
 
 bool PadRowAdapter::accepts(const RowCursor &row) const
 {
+    if (m_keys)
+        m_keys->note(row);
     const PadRow padRow(row, &m_nullReads);
     m_nullReads.clear();
     if (!m_format.accepts(padRow))

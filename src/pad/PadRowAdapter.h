@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class PadRecordKeys;
 class PadRow;
 class PadRowFormat;
 
@@ -26,13 +27,15 @@ struct PadLeftOutRows
 // Hands the rows of a statement stream to a PAD writer's format as PadRows: the one way a PAD
 // writer is given rows. A row whose line read a null the writer did not declare optional gets
 // no line and is reported, naming the record and the column: its line is made while the row is
-// checked, before the stream writes it.
+// checked, before the stream writes it. The record key of every row, written or not, goes to
+// keys when given.
 class PadRowAdapter final : public RowFormat
 {
 public:
-    PadRowAdapter(PadRowFormat &format, PadLeftOutRows &leftOut)
+    PadRowAdapter(PadRowFormat &format, PadLeftOutRows &leftOut, PadRecordKeys *keys = nullptr)
         : m_format(format)
         , m_leftOut(leftOut)
+        , m_keys(keys)
     { }
 
     void prepare(const RowCursor &cursor) override;
@@ -44,6 +47,7 @@ private:
 
     PadRowFormat &m_format;
     PadLeftOutRows &m_leftOut;
+    PadRecordKeys *m_keys;
     mutable PadNullReads m_nullReads;
     mutable QString m_line;
 };

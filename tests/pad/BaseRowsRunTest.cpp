@@ -242,15 +242,18 @@ protected:
         return true;
     }
 
-    // Whether a finding tells the record: the base account of the file's source, or a finding
-    // that names the joined key.
+    // Whether a finding tells the record: the base account of the file's source naming the
+    // record without a line ("BASE: DESPES, EMPENHO: 1/2019/12"), or a finding that names the
+    // joined key.
     static bool tellsTheRecord(const QStringList &findings, const QString &key)
     {
         const QRegularExpression named(QStringLiteral("(^|[^A-Z0-9_])%1($|[^A-Z0-9_])")
                                                .arg(QRegularExpression::escape(key.toUpper())));
-        return std::any_of(findings.begin(), findings.end(), [&named](const QString &finding) {
-            return finding.startsWith(QStringLiteral("BASE_01|"))
-                   || named.match(finding.toUpper()).hasMatch();
+        const QRegularExpression baseRecord(QStringLiteral("^BASE: [^,]+, [^:]+: \\S"));
+        return std::any_of(findings.begin(), findings.end(), [&](const QString &finding) {
+            if (finding.startsWith(QStringLiteral("BASE_01|")))
+                return baseRecord.match(finding.section(u'|', 2, 2)).hasMatch();
+            return named.match(finding.toUpper()).hasMatch();
         });
     }
 

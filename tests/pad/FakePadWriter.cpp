@@ -24,6 +24,13 @@ void FakePadWriter::format(const PadRow &row, QString &line)
     line += row.text(0) + u'|' + row.text(1);
 }
 
+PadRecordKey FakePadWriter::recordKey() const
+{
+    if (m_recordKeys.isEmpty())
+        return {};
+    return {QStringLiteral("EMPRESA"), {QStringLiteral("EMPRESA")}, {{m_recordKeys, {}}}};
+}
+
 PadBaseRows FakePadWriter::baseRows()
 {
     if (m_baseCount.isEmpty())

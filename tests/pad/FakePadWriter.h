@@ -15,6 +15,9 @@ public:
     // The file's lines are records of a source whose rows the statement counts; without it the
     // file is not checked against a source.
     void setBaseCount(const QString &countSql) { m_baseCount = countSql; }
+    // The file's records are named by the statement's column EMPRESA; keysSql lists the key of
+    // each base row.
+    void setRecordKeys(const QString &keysSql) { m_recordKeys = keysSql; }
     // The file's lines are sums of a source whose totals are given, carried by the lines as
     // the layout says.
     void setTotals(const PadSourceTotals &totals, const PadAmountLayout &layout)
@@ -32,6 +35,7 @@ public:
     NamedStatement statement() override { return {m_sql, {}}; }
     PadBaseRows baseRows() override;
     PadAmountLayout amountLayout() const override { return m_layout; }
+    PadRecordKey recordKey() const override;
     void prepare(const PadRow &) override { }
     void format(const PadRow &row, QString &line) override;
 
@@ -39,6 +43,7 @@ private:
     QString m_sql;
     PadHeader m_header;
     QString m_baseCount;
+    QString m_recordKeys;
     PadSourceTotals m_totals;
     PadAmountLayout m_layout;
 };

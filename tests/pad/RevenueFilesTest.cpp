@@ -17,12 +17,15 @@
 #include "pad/revenue/RevenueRowType.h"
 #include "pad/revenue/RevenueWriters.h"
 
+#include "platform/db/RowCursor.h"
+
 #include <QFile>
 #include <QMap>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -221,7 +224,7 @@ TEST_F(RevenueFilesTest, EveryCollectedCodeHasItsOwnLineOrIsReported)
     std::vector<QStringList> written;
     for (const RevenueLayout &layout : revenueLayouts)
         written.push_back(lines(layout.item, runOf(QDate(2019, 12, 31))));
-    database->run("UPDATE RECDIS SET FONCODIGO = NULL WHERE FICHA = 4;"
+    database->run("UPDATE RECDIS SET FONCODIGO = '0000' WHERE FICHA = 4;"
                   "DELETE FROM RECEIT WHERE FICHA BETWEEN 21 AND 25;"
                   "DELETE FROM RECDIS WHERE FICHA BETWEEN 21 AND 25;"
                   "DELETE FROM RECTAB WHERE CODRE IN ('1.2.1.9.00.0.0.00.00.00', "
@@ -369,6 +372,122 @@ INSTANTIATE_TEST_SUITE_P(
                                 "UPDATE PREREC SET TOTAL = NULL WHERE FICHARECORC = 6 AND MES = 7",
                                 "REC_04 FICHA: 6, MES: 7, PREREC.TOTAL", nullptr}),
         [](const testing::TestParamInfo<NullRecordCase> &info) { return info.param.name; });
+
+// A revenue line damaged so that the files have no line of its own: the layout's rule leaves
+// out a line without resource ("0000", empty) with no word, as the totals the files carry leave
+// it out too; an empty resource column is no rule's case, and a finding names the line and the
+// column. Line 1 (IPTU, resource 0001) collects in March and December.
+struct ResourceDamageCase
+{
+    const char *name;
+    PadItem item;
+    const char *siapc;
+    const char *damage;
+    // The finding's code and identification; null when the rule leaves the line out.
+    const char *finding;
+};
+
+void PrintTo(const ResourceDamageCase &damage, std::ostream *os)
+{
+    *os << damage.name;
+}
+
+class RevenueResourceDamageTest : public RevenueFilesTest,
+                                  public testing::WithParamInterface<ResourceDamageCase>
+{
+protected:
+    WrittenPadFile writtenOnCopy()
+    {
+        PadRun run = runOf(QDate(2019, 12, 31));
+        run.parameters.vSIAPC = QString::fromLatin1(GetParam().siapc);
+        return writtenFile(copy.connection(), GetParam().item, run);
+    }
+
+    FixtureDatabase copy {{"basic.sql", "revenue.sql"}};
+};
+
+TEST_P(RevenueResourceDamageTest, TheLineIsLeftOutByRuleOrAFindingNamesIt)
+{
+    const ResourceDamageCase &damage = GetParam();
+    const WrittenPadFile clean = writtenOnCopy();
+    ASSERT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+    copy.run(QString::fromLatin1(damage.damage));
+    const WrittenPadFile damaged = writtenOnCopy();
+    // The line of the IPTU code with the resource 0001 of line 1 is gone.
+    EXPECT_LT(damaged.lines.size(), clean.lines.size());
+    if (!damage.finding) {
+        EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+        EXPECT_EQ(damaged.state, PadFileState::Written);
+        return;
+    }
+    EXPECT_EQ(findings.filter(QString::fromLatin1(damage.finding) + u' ').size(), 1)
+            << findings.join('\n').toStdString();
+    EXPECT_EQ(damaged.state, PadFileState::Incorrect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Resources, RevenueResourceDamageTest,
+        testing::Values(ResourceDamageCase {"ReceitaNullResource", PadItem::RECEITA, "F",
+                                            "UPDATE RECDIS SET FONCODIGO = NULL WHERE FICHA = 1",
+                                            "REC_04 FICHA: 1, RECDIS.FONCODIGO"},
+                        ResourceDamageCase {"BalRecNullResource", PadItem::BAL_REC, "F",
+                                            "UPDATE RECDIS SET FONCODIGO = NULL WHERE FICHA = 1",
+                                            "BREC_04 FICHA: 1, RECDIS.FONCODIGO"},
+                        ResourceDamageCase {"BalRecNullResourceGroup", PadItem::BAL_REC, "V",
+                                            "UPDATE RECDIS SET VINGRUPO = NULL WHERE FICHA = 1",
+                                            "BREC_04 FICHA: 1, RECDIS.VINGRUPO"},
+                        ResourceDamageCase {"BalRecNullResourceCode", PadItem::BAL_REC, "V",
+                                            "UPDATE RECDIS SET VINCODIGO = NULL WHERE FICHA = 1",
+                                            "BREC_04 FICHA: 1, RECDIS.VINCODIGO"},
+                        ResourceDamageCase {"ReceitaZeroResource", PadItem::RECEITA, "F",
+                                            "UPDATE RECDIS SET FONCODIGO = '0000' WHERE FICHA = 1",
+                                            nullptr},
+                        ResourceDamageCase {"BalRecZeroResource", PadItem::BAL_REC, "F",
+                                            "UPDATE RECDIS SET FONCODIGO = '0000' WHERE FICHA = 1",
+                                            nullptr},
+                        ResourceDamageCase {"BalRecZeroResourceCode", PadItem::BAL_REC, "V",
+                                            "UPDATE RECDIS SET VINGRUPO = '000', VINCODIGO = '000' "
+                                            "WHERE FICHA = 1",
+                                            nullptr},
+                        ResourceDamageCase {"ReceitaEmptyResource", PadItem::RECEITA, "F",
+                                            "UPDATE RECDIS SET FONCODIGO = '' WHERE FICHA = 1",
+                                            nullptr}),
+        [](const testing::TestParamInfo<ResourceDamageCase> &info) { return info.param.name; });
+
+// The rows the files leave out by rule and those the totals leave out are one class: for each
+// resource, the rule in SQL (on the database) says what the row type test says of an analytic
+// row, and a deduction code is left out whatever its resource. A null resource or code is no
+// rule's case.
+TEST_F(RevenueFilesTest, TheTotalsLeaveOutByRuleWhatTheFilesLeaveOut)
+{
+    using Text = std::optional<QString>;
+    const auto leftOutByRule = [](const Text &code, const Text &resource) {
+        RowCursor cursor(database->connection(),
+                         {QStringLiteral("SELECT CASE WHEN ")
+                                  + RevenueRowType::leftOutByRule(
+                                          QStringLiteral("CAST(:CODE AS VARCHAR(25))"),
+                                          QStringLiteral("CAST(:RESOURCE AS VARCHAR(10))"))
+                                  + QStringLiteral(" THEN 1 ELSE 0 END FROM RDB$DATABASE"),
+                          {{QStringLiteral("CODE"), Value(code)},
+                           {QStringLiteral("RESOURCE"), Value(resource)}}});
+        cursor.open();
+        EXPECT_TRUE(cursor.next());
+        return cursor.integer(0) == 1;
+    };
+    const Text revenue = QStringLiteral("1112.50.0.1.00.00.00.00");
+    const Text deduction = QStringLiteral("9112.50.0.1.00.00.00.00");
+    for (const char *resource :
+         {"0001", "1000", "0040", " 001", "A001", "0000", "000", "0", "", "    ", "A000", "00 0"}) {
+        const QString text = QString::fromLatin1(resource);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(leftOutByRule(revenue, text),
+                  !RevenueRowType::mayHaveLine(QStringLiteral("A"), text));
+        EXPECT_TRUE(leftOutByRule(deduction, text));
+    }
+    EXPECT_FALSE(leftOutByRule(revenue, std::nullopt));
+    EXPECT_TRUE(leftOutByRule(deduction, std::nullopt));
+    EXPECT_FALSE(leftOutByRule(std::nullopt, QStringLiteral("0001")));
+}
 
 TEST(RevenueRowTypeTest, AnalyticRowsNeedAResource)
 {

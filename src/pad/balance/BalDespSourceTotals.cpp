@@ -70,6 +70,30 @@ const CommitmentTotal commitmentTotals[] = {
          "Z.DTPAG", "Z.VAPAG"},
 };
 
+// The resource of the allocation key: the source for "F", else the third character of the
+// resource group and the resource code; "%1" the alias.
+QString resourceOf(const PadRun &run)
+{
+    return run.parameters.vSIAPC == u"F"
+                   ? QStringLiteral("%1.FONCODIGO")
+                   : QStringLiteral("SUBSTRING(%1.VINGRUPO FROM 3 FOR 1) || %1.VINCODIGO");
+}
+
+// The columns of an allocation the key is made of; "%1" the alias.
+QStringList keyColumnsOf(const PadRun &run)
+{
+    QStringList columns {QStringLiteral("%1.ORGAO"),      QStringLiteral("%1.UNIDADE"),
+                         QStringLiteral("%1.FUNCAO"),     QStringLiteral("%1.SUBFUNCAO"),
+                         QStringLiteral("%1.PROGRAMA"),   QStringLiteral("%1.PROJATIV"),
+                         QStringLiteral("%1.CATEGORIA"),  QStringLiteral("%1.GRUPO"),
+                         QStringLiteral("%1.MODALIDADE"), QStringLiteral("%1.ELEMENTO")};
+    if (run.parameters.vSIAPC == u"F")
+        columns << QStringLiteral("%1.FONCODIGO");
+    else
+        columns << QStringLiteral("%1.VINGRUPO") << QStringLiteral("%1.VINCODIGO");
+    return columns;
+}
+
 // The allocation key as the line writes it: each code zero-padded to its field, the programme
 // followed by three zeros; null when a code is.
 QString keyOf(const QString &alias, const PadRun &run)
@@ -79,10 +103,6 @@ QString keyOf(const QString &alias, const PadRun &run)
                 .arg(QString(width, u'0'), column.arg(alias))
                 .arg(width);
     };
-    const QString resource = run.parameters.vSIAPC == u"F"
-                                     ? QStringLiteral("%1.FONCODIGO")
-                                     : QStringLiteral("SUBSTRING(%1.VINGRUPO FROM 3 FOR 1) || "
-                                                      "%1.VINCODIGO");
     const QStringList codes {
             code(QStringLiteral("%1.ORGAO"), 2),
             code(QStringLiteral("%1.UNIDADE"), 2),
@@ -92,7 +112,7 @@ QString keyOf(const QString &alias, const PadRun &run)
             QStringLiteral("'000'"),
             code(QStringLiteral("%1.PROJATIV"), 5),
             code(QStringLiteral("(%1.CATEGORIA || %1.GRUPO || %1.MODALIDADE || %1.ELEMENTO)"), 6),
-            code(QStringLiteral("(") + resource + u')', 4)};
+            code(QStringLiteral("(") + resourceOf(run) + u')', 4)};
     return codes.join(QStringLiteral(" || ' ' || "));
 }
 
@@ -131,10 +151,17 @@ QString listedAllocation(const PadRun &run)
            + run.entity.filterAs(QStringLiteral("B")) + QStringLiteral("))");
 }
 
+// The rows are grouped by the columns of the allocation key, not by the key's text: the key is
+// then built once a group, not once a row, and the groups sort on the short codes. Groups of
+// one key add up in the check.
 QString grouped(const PadRun &run, const QString &sources, const QString &conditions)
 {
+    QStringList columns;
+    for (const QString &column : keyColumnsOf(run))
+        columns << column.arg(QStringLiteral("Y"));
     return u' ' + sources + run.entity.joinAs(QStringLiteral("Y")) + QStringLiteral(" WHERE ")
-           + conditions + run.entity.filterAs(QStringLiteral("Y")) + QStringLiteral(" GROUP BY 1");
+           + conditions + run.entity.filterAs(QStringLiteral("Y")) + QStringLiteral(" GROUP BY ")
+           + columns.join(QStringLiteral(", "));
 }
 
 QString appropriations(const PadRun &run)

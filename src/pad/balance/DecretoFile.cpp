@@ -114,19 +114,31 @@ NamedStatement DecretoFile::statement()
     return {sql + order, {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
 }
 
+// The alterations of the run's allocations up to the end of the period, by their allocation.
+QString DecretoFile::ofTheRun() const
+{
+    return QStringLiteral("SELECT A.FICHA FROM DESALD A "
+                          "INNER JOIN DESDIS C ON A.FICHA = C.FICHA + 0 ")
+           + m_run.entity.joinAs(QStringLiteral("C"))
+           + QStringLiteral("LEFT JOIN CADDECRETO B ON B.DECRETO = A.DECRETO "
+                            "WHERE A.IE <= 4 ")
+           + upToTheEnd + m_run.entity.filterAs(QStringLiteral("C"));
+}
+
+PadRecordKey DecretoFile::recordKey() const
+{
+    return {QStringLiteral("FICHA"),
+            {QStringLiteral("FICHA")},
+            {{ofTheRun(), {{QStringLiteral("DTFIM"), Value(m_run.end)}}}}};
+}
+
 PadBaseRows DecretoFile::baseRows()
 {
-    const QString ofTheRun = QStringLiteral("SELECT A.FICHA FROM DESALD A "
-                                            "INNER JOIN DESDIS C ON A.FICHA = C.FICHA + 0 ")
-                             + m_run.entity.joinAs(QStringLiteral("C"))
-                             + QStringLiteral("LEFT JOIN CADDECRETO B ON B.DECRETO = A.DECRETO "
-                                              "WHERE A.IE <= 4 ")
-                             + upToTheEnd + m_run.entity.filterAs(QStringLiteral("C"));
     const std::vector<std::pair<QString, Value>> period {
             {QStringLiteral("DTFIM"), Value(m_run.end)}};
     return PadBaseRows::records(
             QStringLiteral("DESALD"),
-            {{PadBaseRows::countOf(ofTheRun), period},
+            {{PadBaseRows::countOf(ofTheRun()), period},
              {PadBaseRows::countOf(withoutAllocation.arg(QStringLiteral("''"))), period}});
 }
 

@@ -25,6 +25,8 @@ public:
     // those of an allocation not registered, which every run reports.
     PadBaseRows baseRows() override;
     qint64 rowsLeftOut() const override { return m_rowsLeftOut; }
+    // An alteration is named by its allocation.
+    PadRecordKey recordKey() const override;
     // Reports the alterations of allocations of no kind (a null appropriation, or none and an
     // empty kind of credit) and those without value, which get no line, then writes the lines.
     void writeBody(PadFileBody &body) override;
@@ -34,6 +36,7 @@ public:
     void format(const PadRow &row, QString &line) override;
 
 private:
+    QString ofTheRun() const;
     struct Columns
     {
         int lei, dtLei, decreto, dtLan, ie, ficha, credito, debito, recurso, tipo,

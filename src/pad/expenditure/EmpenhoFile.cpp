@@ -163,8 +163,9 @@ ExpenditureFileWriter::Codes EmpenhoFile::codes() const
 
 QString EmpenhoFile::ofTheRun() const
 {
-    return QStringLiteral("SELECT A.PKEMP ") + allocations
-           + m_run.entity.joinAs(QStringLiteral("B")) + conditions
+    return QStringLiteral("SELECT B.EMPRESA, COALESCE(NULLIF(A.ANO_RESTO, ''), SUBSTRING(A.DATAE "
+                          "FROM 1 FOR 4)) AS ANO, A.NEMPG ")
+           + allocations + m_run.entity.joinAs(QStringLiteral("B")) + conditions
            + m_run.entity.filterAs(QStringLiteral("B"))
            + QStringLiteral(" AND (A.DATAE <= :DTFIM OR A.DATAE IS NULL)");
 }

@@ -95,6 +95,13 @@ PadBaseRows ExpenditureFileWriter::baseRows()
                                 m_rowsWithoutAllocation);
 }
 
+PadRecordKey ExpenditureFileWriter::recordKey() const
+{
+    return {QStringLiteral("EMPENHO"),
+            {QStringLiteral("EMPRESA"), QStringLiteral("ANO"), QStringLiteral("NEMPG")},
+            {{ofTheRun(), {{QStringLiteral("DTFIM"), Value(m_run.end)}}}}};
+}
+
 void ExpenditureFileWriter::writeBody(PadFileBody &body)
 {
     PadFileWriter::writeBody(body);

@@ -47,6 +47,8 @@ public:
     // The source's rows of the run's allocations in the period, and those of no allocation,
     // which every run reports, as they were read for their findings.
     PadBaseRows baseRows() override;
+    // A record is named by its commitment, as the findings name it: entity, year and number.
+    PadRecordKey recordKey() const override;
     // The rows left out for a missing register row or an empty value, and those of no
     // allocation.
     qint64 rowsLeftOut() const override { return m_rowsLeftOut; }
@@ -96,7 +98,8 @@ protected:
     };
     virtual Codes codes() const = 0;
     // The rows of the file's source (alias A) of the run's allocations in the period (:DTFIM
-    // its end), through the joins that make them the run's and none that can drop a row.
+    // its end), through the joins that make them the run's and none that can drop a row; the
+    // first columns the entity, year and number of the row's commitment.
     virtual QString ofTheRun() const = 0;
     // The rows of the file's source, in the period, that no entity's allocation takes: PKEMP,
     // ITEM (the settlement or payment, null for a commitment), COMMITMENT (the commitment's

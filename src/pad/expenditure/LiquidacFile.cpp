@@ -143,8 +143,9 @@ ExpenditureFileWriter::Codes LiquidacFile::codes() const
 // no settlement.
 QString LiquidacFile::ofTheRun() const
 {
-    return QStringLiteral("SELECT 1 AS SETTLEMENT ") + allocations
-           + m_run.entity.joinAs(QStringLiteral("B"))
+    return QStringLiteral("SELECT B.EMPRESA, COALESCE(NULLIF(P.ANO_RESTO, ''), SUBSTRING(P.DATAE "
+                          "FROM 1 FOR 4)) AS ANO, P.NEMPG ")
+           + allocations + m_run.entity.joinAs(QStringLiteral("B"))
            + QStringLiteral("LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB ")
            + conditions + m_run.entity.filterAs(QStringLiteral("B"))
            + QStringLiteral(" GROUP BY B.EMPRESA, P.NEMPG, A.NUMSUB, A.DATAE, P.DATAE, A.PRODU, "

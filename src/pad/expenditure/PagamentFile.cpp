@@ -148,8 +148,9 @@ ExpenditureFileWriter::Codes PagamentFile::codes() const
 // The budget unit is looked up for a type-1 entity, whose file leaves the legislature's out.
 QString PagamentFile::ofTheRun() const
 {
-    QString sql = QStringLiteral("SELECT A.PKEMP ") + allocations
-                  + m_run.entity.joinAs(QStringLiteral("C"))
+    QString sql = QStringLiteral("SELECT C.EMPRESA, COALESCE(NULLIF(B.ANO_RESTO, ''), "
+                                 "SUBSTRING(B.DATAE FROM 1 FOR 4)) AS ANO, A.NEMPG ")
+                  + allocations + m_run.entity.joinAs(QStringLiteral("C"))
                   + QStringLiteral("LEFT JOIN TABUNIDADE T ON T.CODLO = coalesce(B.CODLO_ANT, "
                                    "C.CODLO)")
                   + conditions + m_run.entity.filterAs(QStringLiteral("C"));

@@ -62,7 +62,7 @@ std::vector<NamedStatement> BalRecFile::statements() const
     return {m_statements.validCodes(),
             UnusableRevenueCodes(m_run, m_connection).statement(),
             DeductionsWithoutChart(m_run, m_connection).statement(),
-            NullRevenueAmounts(m_run, m_connection).statement(),
+            NullRevenueAmounts(m_run, m_connection, m_statements.resourceColumns()).statement(),
             RevenueLineGaps(m_run, m_connection).emptyCodes(),
             RevenueLineGaps(m_run, m_connection).missingRows(),
             m_statements.levels(),
@@ -93,7 +93,7 @@ void BalRecFile::writeBody(PadFileBody &body)
         m_leftOut = true;
     m_leftOut = DeductionsWithoutChart(m_run, m_connection)
                         .report(QStringLiteral("BREC_03"), QStringLiteral("BAL_REC"), m_findings);
-    if (NullRevenueAmounts(m_run, m_connection)
+    if (NullRevenueAmounts(m_run, m_connection, m_statements.resourceColumns())
                 .report(QStringLiteral("BREC_04"), QStringLiteral("BAL_REC"), m_findings))
         m_leftOut = true;
     body.writeRows(m_statements.levels(), *this);

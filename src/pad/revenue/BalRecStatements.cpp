@@ -138,6 +138,13 @@ QString BalRecStatements::resourceOf(const QString &alias) const
     return resource.arg(alias);
 }
 
+QStringList BalRecStatements::resourceColumns() const
+{
+    if (m_run.parameters.vSIAPC == u"V")
+        return {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")};
+    return {QStringLiteral("FONCODIGO")};
+}
+
 // Identical rows, as the last level and the level of an analytic code below it give, merge.
 NamedStatement BalRecStatements::deductions() const
 {

@@ -3,6 +3,7 @@
 #include "platform/db/NamedStatement.h"
 
 #include <QString>
+#include <QStringList>
 
 struct PadRun;
 
@@ -26,6 +27,10 @@ public:
     // level of each deduction code, in code order; EXISTE sums the monthly forecasts and
     // alterations up to the reference month.
     NamedStatement deductions() const;
+
+    // The columns of RECDIS a line's resource is made of: the resource group and code for "V",
+    // the source otherwise.
+    QStringList resourceColumns() const;
 
 private:
     QString lineSums() const;

@@ -1,10 +1,15 @@
 #include "NullRevenueAmounts.h"
 
+#include "RevenueCodeLevels.h"
+
 #include "pad/PadRegisterGaps.h"
 #include "pad/PadRun.h"
 #include "pad/SqlDateText.h"
 
+#include <QDate>
 #include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -34,10 +39,38 @@ const AmountSource amountSources[] = {
 
 } // namespace
 
-NullRevenueAmounts::NullRevenueAmounts(const PadRun &run, Connection &connection)
+NullRevenueAmounts::NullRevenueAmounts(const PadRun &run, Connection &connection,
+                                       QStringList resourceColumns)
     : m_run(run)
     , m_connection(connection)
+    , m_resourceColumns(std::move(resourceColumns))
 { }
+
+// The lines of the entity on an analytic code of the chart, outside the deductions, with a
+// collection up to the end of the period's month, a forecast or an alteration, whose resource
+// is empty: the first empty column is named.
+QString NullRevenueAmounts::emptyResources() const
+{
+    QStringList whens;
+    QStringList empty;
+    for (const QString &column : m_resourceColumns) {
+        whens << QStringLiteral("WHEN Y.%1 IS NULL THEN 'RECDIS.%1'").arg(column);
+        empty << QStringLiteral("Y.%1 IS NULL").arg(column);
+    }
+    return QStringLiteral("SELECT 'FICHA: ' || Y.FICHA AS ROW_KEY, CASE %1 END AS MISSING "
+                          "FROM RECDIS Y")
+                   .arg(whens.join(u' '))
+           + m_run.entity.joinAs(QStringLiteral("Y")) + QStringLiteral(" WHERE (")
+           + empty.join(QStringLiteral(" OR "))
+           + QStringLiteral(") AND NOT (Y.CODRE LIKE '9%') AND ")
+           + RevenueCodeLevels::isUsable(QStringLiteral("Y.CODRE"))
+           + QStringLiteral(
+                   " AND (EXISTS (SELECT 1 FROM RECEIT X WHERE X.FICHA = Y.FICHA AND X.DTREC <= "
+                   ":DTMES AND X.VAREC <> 0) OR EXISTS (SELECT 1 FROM RECORC X WHERE X.FICHA = "
+                   "Y.FICHA AND X.TOTOR <> 0) OR EXISTS (SELECT 1 FROM RECALP X WHERE X.FICHA = "
+                   "Y.FICHA AND X.VALOR <> 0))")
+           + m_run.entity.filterAs(QStringLiteral("Y"));
+}
 
 NamedStatement NullRevenueAmounts::statement() const
 {
@@ -53,8 +86,11 @@ NamedStatement NullRevenueAmounts::statement() const
                            + m_run.entity.joinAs(entity) + u' ' + QLatin1String(source.rest)
                            + m_run.entity.filterAs(entity);
     }
+    selects << emptyResources();
+    const QDate monthEnd(m_run.end.year(), m_run.end.month(), m_run.end.daysInMonth());
     return {selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"),
-            {{QStringLiteral("DTFIM"), Value(m_run.end)}}};
+            {{QStringLiteral("DTFIM"), Value(m_run.end)},
+             {QStringLiteral("DTMES"), Value(monthEnd)}}};
 }
 
 bool NullRevenueAmounts::report(const QString &findingCode, const QString &file,

@@ -1,5 +1,7 @@
 #include "RevenueSourceTotals.h"
 
+#include "RevenueRowType.h"
+
 #include "pad/PadRun.h"
 
 #include <QDate>
@@ -38,14 +40,13 @@ QString sumOf(const QString &amount, const QString &date, const QString &conditi
             .arg(amount, dated, condition);
 }
 
-// The revenue lines the files write: those whose resource has a digit other than zero
-// (RevenueRowType), of a code outside the chart's deductions ("9"). resource: the resource's
-// expression, "%1" for the alias of the line.
+// The revenue lines the files write: all but those the layout leaves out by rule
+// (RevenueRowType). resource: the resource's expression, "%1" for the alias of the line.
 QString writtenLine(const QString &codeAlias, const QString &lineAlias, const QString &resource)
 {
-    return QStringLiteral("(%1.CODRE IS NULL OR %1.CODRE NOT LIKE '9%') AND COALESCE(")
-                   .arg(codeAlias)
-           + resource.arg(lineAlias) + QStringLiteral(", '') SIMILAR TO '%[1-9]%'");
+    return QStringLiteral("NOT ")
+           + RevenueRowType::leftOutByRule(codeAlias + QStringLiteral(".CODRE"),
+                                           resource.arg(lineAlias));
 }
 
 // One source's select: the code of its revenue line (alias codeAlias, also the entity's), its

@@ -44,17 +44,26 @@ NamedStatement RdExtraFile::statement()
 }
 
 // The December balances of the run's extra-budgetary accounts, empty ones included.
+QString RdExtraFile::ofTheRun() const
+{
+    return QStringLiteral("SELECT A.BALCO FROM CONPLA_TCE_MES A "
+                          "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG "
+                          "INNER JOIN EXTRA D ON D.BALCO = A.BALCO ")
+           + m_run.entity.joinAs(QStringLiteral("B"))
+           + QStringLiteral("WHERE A.MES = 12 AND (A.SALDO_FINAL <> 0.00 OR "
+                            "A.SALDO_FINAL IS NULL)")
+           + m_run.entity.filterAs(QStringLiteral("B"));
+}
+
 PadBaseRows RdExtraFile::baseRows()
 {
-    const QString balances = QStringLiteral("SELECT A.BALCO FROM CONPLA_TCE_MES A "
-                                            "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG "
-                                            "INNER JOIN EXTRA D ON D.BALCO = A.BALCO ")
-                             + m_run.entity.joinAs(QStringLiteral("B"))
-                             + QStringLiteral("WHERE A.MES = 12 AND (A.SALDO_FINAL <> 0.00 OR "
-                                              "A.SALDO_FINAL IS NULL)")
-                             + m_run.entity.filterAs(QStringLiteral("B"));
     return PadBaseRows::records(QStringLiteral("CONPLA_TCE_MES"),
-                                {{PadBaseRows::countOf(balances), {}}});
+                                {{PadBaseRows::countOf(ofTheRun()), {}}});
+}
+
+PadRecordKey RdExtraFile::recordKey() const
+{
+    return {QStringLiteral("CONTA"), {QStringLiteral("BALCO")}, {{ofTheRun(), {}}}};
 }
 
 PadFileState RdExtraFile::finishedState() const

@@ -22,12 +22,15 @@ public:
     NamedStatement statement() override;
     PadBaseRows baseRows() override;
     qint64 rowsLeftOut() const override { return m_rowsLeftOut; }
+    // A balance is named by its account.
+    PadRecordKey recordKey() const override;
     // The findings of the balances left out for an account the chart lacks, then the lines.
     void writeBody(PadFileBody &body) override;
     void prepare(const PadRow &cursor) override;
     void format(const PadRow &row, QString &line) override;
 
 private:
+    QString ofTheRun() const;
     struct Columns
     {
         int balco, uniorcam, saldoFinal, ident, tipo;
