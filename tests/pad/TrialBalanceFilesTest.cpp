@@ -329,6 +329,19 @@ void PrintTo(const JournalGapsCase &gapsCase, std::ostream *os)
     *os << gapsCase.name;
 }
 
+// The findings both files give for the fixture's lines, in order, before the first that differs.
+QStringList gapsOfBothFiles()
+{
+    return {"BVER_02 UG: 2, CONTA: 3999999000000",
+            "BVER_02 UG: 1, CONTA: 8211199000000",
+            "BVER_02 UG: 1, CONTA: 9111101000000",
+            "BVER_02 UG: 2, CONTA: 9111101000000",
+            "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/08/2019, CONDIA_TCE.CREDI",
+            "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/08/2019, CONDIA_TCE.CREDI",
+            "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/10/2019, CONDIA_TCE.IE",
+            "BVER_03 UG: 1, CONTA: 8211101000000, CONDIA_TCE.DATAE"};
+}
+
 class TrialBalanceJournalGapsTest : public TrialBalanceFilesTest,
                                     public testing::WithParamInterface<JournalGapsCase>
 {
@@ -379,40 +392,32 @@ TEST_P(TrialBalanceJournalGapsTest, EveryLineLeftOutIsReportedOnceInOrder)
 INSTANTIATE_TEST_SUITE_P(
         Gaps, TrialBalanceJournalGapsTest,
         testing::Values(
-                JournalGapsCase {
-                        "BalVer",
-                        PadItem::BAL_VER,
-                        {"BVER_02 UG: 2, CONTA: 3999999000000",
-                         "BVER_02 UG: 1, CONTA: 8211199000000",
-                         "BVER_02 UG: 1, CONTA: 9111101000000",
-                         "BVER_02 UG: 2, CONTA: 9111101000000",
-                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/08/2019, CONDIA_TCE.CREDI",
-                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/08/2019, CONDIA_TCE.CREDI",
-                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/10/2019, CONDIA_TCE.IE",
-                         "BVER_03 UG: 1, CONTA: 8211101000000, CONDIA_TCE.DATAE",
-                         "BVER_03 UG: 2, CONTA: 3999999000000, DATA: 01/02/2019, SEQ_SAGRES: 7, "
-                         "CONDIA_TCE.DEBIT",
-                         "BVER_06 UG: 1, CONTA: 1111101000000, SEQ_SAGRES: 9, CONDIA_TCE.VINCODIGO",
-                         "BVER_06 UG: 1, CONTA: 8211101000000, SEQ_SAGRES: 3, CONDIA_TCE.VINGRUPO",
-                         "BVER_06 UG: 1, CONTA: 8211101000000, SEQ_SAGRES: 4, CONDIA_TCE.VINCODIGO",
-                         "BVER_06 UG: 1, CONTA: 8211199000000, CONDIA_TCE.VINCODIGO"}},
-                JournalGapsCase {
-                        "BverEnc",
-                        PadItem::BVER_ENC,
-                        {"BVER_02 UG: 2, CONTA: 3999999000000",
-                         "BVER_02 UG: 1, CONTA: 8211199000000",
-                         "BVER_02 UG: 1, CONTA: 9111101000000",
-                         "BVER_02 UG: 2, CONTA: 9111101000000",
-                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/08/2019, CONDIA_TCE.CREDI",
-                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/08/2019, CONDIA_TCE.CREDI",
-                         "BVER_03 UG: 1, CONTA: 1111102000000, DATA: 01/10/2019, CONDIA_TCE.IE",
-                         "BVER_03 UG: 1, CONTA: 8211101000000, CONDIA_TCE.DATAE",
-                         "BVER_03 UG: 1, CONTA: 8211101000000, DATA: 31/12/2019, CONDIA_TCE.CREDI",
-                         "BVER_03 UG: 2, CONTA: 3999999000000, DATA: 01/02/2019, SEQ_SAGRES: 7, "
-                         "CONDIA_TCE.DEBIT",
-                         "BVER_06 UG: 1, CONTA: 8211101000000, SEQ_SAGRES: 3, CONDIA_TCE.VINGRUPO",
-                         "BVER_06 UG: 1, CONTA: 8211101000000, SEQ_SAGRES: 4, CONDIA_TCE.VINCODIGO",
-                         "BVER_06 UG: 1, CONTA: 8211199000000, CONDIA_TCE.VINCODIGO"}}),
+                JournalGapsCase {"BalVer", PadItem::BAL_VER,
+                                 gapsOfBothFiles()
+                                         + QStringList {"BVER_03 UG: 2, CONTA: 3999999000000, "
+                                                        "DATA: 01/02/2019, SEQ_SAGRES: 7, "
+                                                        "CONDIA_TCE.DEBIT",
+                                                        "BVER_06 UG: 1, CONTA: 1111101000000, "
+                                                        "SEQ_SAGRES: 9, CONDIA_TCE.VINCODIGO",
+                                                        "BVER_06 UG: 1, CONTA: 8211101000000, "
+                                                        "SEQ_SAGRES: 3, CONDIA_TCE.VINGRUPO",
+                                                        "BVER_06 UG: 1, CONTA: 8211101000000, "
+                                                        "SEQ_SAGRES: 4, CONDIA_TCE.VINCODIGO",
+                                                        "BVER_06 UG: 1, CONTA: 8211199000000, "
+                                                        "CONDIA_TCE.VINCODIGO"}},
+                JournalGapsCase {"BverEnc", PadItem::BVER_ENC,
+                                 gapsOfBothFiles()
+                                         + QStringList {"BVER_03 UG: 1, CONTA: 8211101000000, "
+                                                        "DATA: 31/12/2019, CONDIA_TCE.CREDI",
+                                                        "BVER_03 UG: 2, CONTA: 3999999000000, "
+                                                        "DATA: 01/02/2019, SEQ_SAGRES: 7, "
+                                                        "CONDIA_TCE.DEBIT",
+                                                        "BVER_06 UG: 1, CONTA: 8211101000000, "
+                                                        "SEQ_SAGRES: 3, CONDIA_TCE.VINGRUPO",
+                                                        "BVER_06 UG: 1, CONTA: 8211101000000, "
+                                                        "SEQ_SAGRES: 4, CONDIA_TCE.VINCODIGO",
+                                                        "BVER_06 UG: 1, CONTA: 8211199000000, "
+                                                        "CONDIA_TCE.VINCODIGO"}}),
         [](const testing::TestParamInfo<JournalGapsCase> &info) { return info.param.name; });
 
 TEST(AccountLevelTest, LevelComesFromTheRunOfZerosThatEndsTheCode)
