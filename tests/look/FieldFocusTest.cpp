@@ -99,6 +99,9 @@ bool pickFirstRow(QAbstractButton &picker)
                                     window.reject();
                             });
     QTest::mouseClick(&picker, Qt::LeftButton);
+    // The window system gives the screen back its focus once the search window closes.
+    picker.window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(picker.window(), WaitBound::milliseconds));
     return chosen;
 }
 
@@ -332,8 +335,9 @@ TEST_F(FieldFocusTest, KeysTypedAfterEveryRefusalGoToTheFieldItNames)
                 places.append({screen, action, check});
         }
     }
-    // The report dialogs, the list screens' period, the parameters and the control numbers.
-    ASSERT_GE(places.size(), 12);
+    // The report dialogs, the list screens' period, the parameters, the control numbers, the
+    // responsible persons' required columns, the seven code lists' fields and Liberar's codes.
+    ASSERT_GE(places.size(), 50);
     for (const CheckPlace &place : places) {
         SCOPED_TRACE(place.name().toStdString());
         checkFocusAfterMessage(place);

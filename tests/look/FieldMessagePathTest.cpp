@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 
 #include <QDirIterator>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -48,33 +49,72 @@ QList<SourceFunction> programFunctions()
     return functions;
 }
 
-// The calls that show a message: those the message header declares, and the program's free
-// functions that make one of them.
-QRegularExpression messageCalls(const QList<SourceFunction> &functions)
+// The calls that show a message, by the file they are made in: those the message header
+// declares, and the program's free functions that make one of them, in every file where the
+// header of the same name declares the function, else in their own file.
+class MessageCalls
 {
-    const QString header = QString::fromUtf8(
-            fileBytes(sourceFolder + QStringLiteral("/platform/ui/Messages.h")));
-    const qsizetype start = header.indexOf(QStringLiteral("namespace Messages {"));
-    const QString declarations = header.mid(start, header.indexOf(u'}', start) - start);
-    QStringList shown;
-    const QRegularExpression declared(QStringLiteral(R"(^(?!//)\S.*?\b(\w+)\()"),
-                                      QRegularExpression::MultilineOption);
-    for (auto match = declared.globalMatch(declarations); match.hasNext();)
-        shown << QStringLiteral("Messages::") + match.next().captured(1);
-    EXPECT_GE(shown.size(), 4) << "the message header changed its shape";
-    const QRegularExpression direct(QStringLiteral(R"((%1)\()").arg(shown.join(u'|')));
-    const QRegularExpression freeFunction(QStringLiteral(R"(^[\w:<>*& ]*?\b(\w+)\()"));
-    QStringList calls = shown;
-    for (const SourceFunction &function : functions) {
-        const QRegularExpressionMatch named = freeFunction.match(function.head);
-        if (function.file == u"platform/ui/Messages.cpp" || !named.hasMatch()
-            || function.head.left(named.capturedStart(1)).contains(QStringLiteral("::")))
-            continue;
-        if (direct.match(function.body).hasMatch())
-            calls << QStringLiteral(R"((?<![\w:.>])%1)").arg(named.captured(1));
+public:
+    explicit MessageCalls(const QList<SourceFunction> &functions)
+    {
+        m_everywhere = declaredCalls();
+        const QRegularExpression direct(QStringLiteral(R"((%1)\()").arg(m_everywhere.join(u'|')));
+        const QRegularExpression freeFunction(QStringLiteral(R"(^[\w:<>*& ]*?\b(\w+)\()"));
+        for (const SourceFunction &function : functions) {
+            const QRegularExpressionMatch named = freeFunction.match(function.head);
+            if (function.file == u"platform/ui/Messages.cpp" || !named.hasMatch()
+                || function.head.left(named.capturedStart(1)).contains(QStringLiteral("::"))
+                || !direct.match(function.body).hasMatch())
+                continue;
+            const QString call = QStringLiteral(R"((?<![\w:.>])%1)").arg(named.captured(1));
+            if (declaredInHeader(function.file, named.captured(1)))
+                m_everywhere << call;
+            else
+                m_inFile[function.file] << call;
+        }
     }
-    return QRegularExpression(QStringLiteral(R"((%1)\()").arg(calls.join(u'|')));
-}
+
+    int declaredCount() const { return m_declared; }
+
+    bool shows(const SourceFunction &function)
+    {
+        auto found = m_expressions.find(function.file);
+        if (found == m_expressions.end()) {
+            const QStringList calls = m_everywhere + m_inFile.value(function.file);
+            found = m_expressions.insert(
+                    function.file,
+                    QRegularExpression(QStringLiteral(R"((%1)\()").arg(calls.join(u'|'))));
+        }
+        return found->match(function.body).hasMatch();
+    }
+
+private:
+    QStringList declaredCalls()
+    {
+        const QString header = QString::fromUtf8(
+                fileBytes(sourceFolder + QStringLiteral("/platform/ui/Messages.h")));
+        const qsizetype start = header.indexOf(QStringLiteral("namespace Messages {"));
+        const QString declarations = header.mid(start, header.indexOf(u'}', start) - start);
+        const QRegularExpression declared(QStringLiteral(R"(^(?!//)\S.*?\b(\w+)\()"),
+                                          QRegularExpression::MultilineOption);
+        QStringList calls;
+        for (auto match = declared.globalMatch(declarations); match.hasNext();)
+            calls << QStringLiteral("Messages::") + match.next().captured(1);
+        m_declared = int(calls.size());
+        return calls;
+    }
+
+    static bool declaredInHeader(const QString &file, const QString &name)
+    {
+        const QString header = sourceFolder + u'/' + file.chopped(4) + QStringLiteral(".h");
+        return QString::fromUtf8(fileBytes(header)).contains(name + u'(');
+    }
+
+    int m_declared = 0;
+    QStringList m_everywhere;
+    QHash<QString, QStringList> m_inFile;
+    QHash<QString, QRegularExpression> m_expressions;
+};
 
 // A message that names a field gives the field the keys through FieldChecks only: no function of
 // the program but those of FieldChecks both shows a message and moves the focus, where the
@@ -83,12 +123,13 @@ TEST(FieldMessagePathTest, NoFunctionShowsAMessageAndMovesTheFocusItself)
 {
     const QList<SourceFunction> functions = programFunctions();
     ASSERT_GT(functions.size(), 1000) << sourceFolder.toStdString();
-    const QRegularExpression shows = messageCalls(functions);
+    MessageCalls messageCalls(functions);
+    ASSERT_GE(messageCalls.declaredCount(), 4) << "the message header changed its shape";
     const QRegularExpression movesTheFocus(QStringLiteral(R"(\b(setFocus|showPopup)\()"));
     QStringList bypasses;
     int showing = 0;
     for (const SourceFunction &function : functions) {
-        if (!shows.match(function.body).hasMatch())
+        if (!messageCalls.shows(function))
             continue;
         ++showing;
         if (function.file != u"platform/ui/FieldChecks.cpp"
