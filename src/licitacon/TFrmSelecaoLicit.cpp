@@ -11,7 +11,9 @@
 
 #include "platform/dataset/DataSetGrid.h"
 #include "platform/text/Delphi.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PlainMessage.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -287,19 +289,22 @@ void TFrmSelecaoLicit::showPopup(QTableView &grid, void (TFrmSelecaoLicit::*rele
 
 void TFrmSelecaoLicit::DesbloquearLicitacaoClick()
 {
-    if (!dmGeralKOVAL->desbloqueiaLicitacao())
-        Messages::showMessage(dmGeralKOVAL->MsgErro);
-    showLists();
-    // The keys go back to the list the row was released from.
-    ui->DBGridLic->setFocus(Qt::OtherFocusReason);
+    giveBackTheKeys(*ui->DBGridLic, dmGeralKOVAL->desbloqueiaLicitacao());
 }
 
 void TFrmSelecaoLicit::DesbloquearContratoClick()
 {
-    if (!dmGeralKOVAL->desbloqueiaContrato())
-        Messages::showMessage(dmGeralKOVAL->MsgErro);
+    giveBackTheKeys(*ui->DBGridContratos, dmGeralKOVAL->desbloqueiaContrato());
+}
+
+// The keys go back to the list the row was released from, after the refusal if there was one.
+void TFrmSelecaoLicit::giveBackTheKeys(QWidget &list, bool released)
+{
     showLists();
-    ui->DBGridContratos->setFocus(Qt::OtherFocusReason);
+    if (released)
+        list.setFocus(Qt::OtherFocusReason);
+    else
+        FieldChecks::refuse(list, plainMessage(dmGeralKOVAL->MsgErro));
 }
 
 void TFrmSelecaoLicit::edLicitacaoExit(QLineEdit &edit)

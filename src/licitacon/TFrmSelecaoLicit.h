@@ -49,6 +49,7 @@ private:
     void connectSignals();
     void installKeyMoves();
     void showLists();
+    void giveBackTheKeys(QWidget &list, bool released);
     void showPopup(QTableView &grid, void (TFrmSelecaoLicit::*release)(), const QPoint &at);
     bool moveFocusOnKey(QObject *watched, QKeyEvent *event);
 

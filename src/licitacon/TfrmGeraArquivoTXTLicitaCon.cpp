@@ -25,6 +25,7 @@
 #include "platform/text/Delphi.h"
 #include "platform/text/IntegerText.h"
 #include "platform/text/LineBreaks.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/LongAction.h"
 #include "platform/ui/Messages.h"
 
@@ -49,9 +50,11 @@ const QString chaveSplitter = QStringLiteral("PNLERRO");
 
 const QString atencao = QStringLiteral("Atenção");
 
-void warn(const QString &text)
+Message attention(const QString &text)
 {
-    Messages::box(text, atencao, Message::Type::Information);
+    Message message = fieldRefusal(text, Message::Type::Information);
+    message.caption = atencao;
+    return message;
 }
 
 // The splitter gives the error grid this share when the settings name none.
@@ -116,6 +119,7 @@ TfrmGeraArquivoTXTLicitaCon::TfrmGeraArquivoTXTLicitaCon(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
     setUpControls();
+    setUpReleaseChecks();
     setUpErrorGrid();
     connectSignals();
     dmLicitacon->setObserver(this);
@@ -145,6 +149,7 @@ void TfrmGeraArquivoTXTLicitaCon::setUpControls()
             ExportStatusView::Legend {ui->imgLegendaIncorreto, ui->imgLegendaSucesso,
                                       ui->imgLegendaPreenchendo, ui->imgLegendaNenhuma,
                                       ui->imgLegendaErro});
+    m_namedFields = new FieldChecks(*this);
     ui->RzSplitter1->setCollapsible(0, false);
     // A long entity or group name is shown whole, on as many lines as it takes.
     WrapRoom::keep(*ui->lblNome);
@@ -265,7 +270,7 @@ LicitaconRunSettings TfrmGeraArquivoTXTLicitaCon::runSettings() const
 void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
 {
     KovalParamIni::write(chaveCaminho, ui->edCaminho->text());
-    m_namedField.reset();
+    m_namedFields->forgetNamed();
     m_stopRequested = false;
     m_runFolder.clear();
     const RunLock runLock([this] { BitPararClick(); });
@@ -275,7 +280,7 @@ void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
         // A stop during the checks has told itself.
         if (!m_stopRequested) {
             showErrorTab();
-            focusNamedField();
+            m_namedFields->giveKeysToNamed();
         }
         return;
     }
@@ -323,16 +328,7 @@ void TfrmGeraArquivoTXTLicitaCon::showErrorTab()
 // The first field the checks' messages name takes the focus once they are all shown.
 void TfrmGeraArquivoTXTLicitaCon::focusField(LicitaconInputField field)
 {
-    if (!m_namedField)
-        m_namedField = field;
-}
-
-void TfrmGeraArquivoTXTLicitaCon::focusNamedField()
-{
-    if (!m_namedField)
-        return;
-    const LicitaconInputField field = *std::exchange(m_namedField, std::nullopt);
-    inputOf(field)->setFocus(Qt::OtherFocusReason);
+    m_namedFields->named(*inputOf(field));
 }
 
 QWidget *TfrmGeraArquivoTXTLicitaCon::inputOf(LicitaconInputField field) const
@@ -415,49 +411,45 @@ void TfrmGeraArquivoTXTLicitaCon::btnVisualizarClick()
 
 void TfrmGeraArquivoTXTLicitaCon::btnLiberarClick()
 {
-    const std::optional<QList<int>> entities = releaseEntities();
-    if (!entities)
+    if (!m_releaseChecks->pass())
         return;
     TFrmSelecaoLicit list(this);
-    list._empresa = *entities;
+    list._empresa = releaseEntities(ui->cbGeraLicitaconPor->currentIndex() == 1);
     ExibeModalComFundo(&list);
 }
 
-// The list's own filter, from the codes typed now; the run's context is not touched.
-std::optional<QList<int>> TfrmGeraArquivoTXTLicitaCon::releaseEntities()
+// "Liberar" needs the entity, or a group with members, that the visible code names.
+void TfrmGeraArquivoTXTLicitaCon::setUpReleaseChecks()
 {
-    const bool group = ui->cbGeraLicitaconPor->currentIndex() == 1;
-    QLineEdit *code = group ? ui->edgrupo : ui->edEmpresa;
-    if (Delphi::Trim(code->text()).isEmpty()) {
-        warn(group ? QStringLiteral("Informe o Grupo de Entidade Contábil!")
-                   : QStringLiteral("Informe a Entidade Contábil!"));
-        code->setFocus();
-        return std::nullopt;
-    }
-    return group ? groupEntities() : singleEntity();
+    m_releaseChecks = new FieldChecks(*ui->btnLiberar);
+    m_releaseChecks->add(*ui->edEmpresa, [this] { return releaseRefusal(false); });
+    m_releaseChecks->add(*ui->edgrupo, [this] { return releaseRefusal(true); });
 }
 
-std::optional<QList<int>> TfrmGeraArquivoTXTLicitaCon::groupEntities()
+std::optional<Message> TfrmGeraArquivoTXTLicitaCon::releaseRefusal(bool group) const
 {
-    const std::optional<int> group = IntegerText::parse(Delphi::Trim(ui->edgrupo->text()));
-    const QList<int> members
-            = group ? EntityGroup::groupMembers(dm->Conexao, *group) : QList<int>();
-    if (members.isEmpty()) {
-        warn(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !"));
+    const QString typed = (group ? ui->edgrupo : ui->edEmpresa)->text();
+    if (Delphi::Trim(typed).isEmpty())
+        return attention(group ? QStringLiteral("Informe o Grupo de Entidade Contábil!")
+                               : QStringLiteral("Informe a Entidade Contábil!"));
+    if (!releaseEntities(group).isEmpty())
         return std::nullopt;
-    }
-    return members;
+    return attention(
+            group ? QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !")
+                  : QStringLiteral("Entidade Contábil %1 não encontrada!").arg(typed));
 }
 
-std::optional<QList<int>> TfrmGeraArquivoTXTLicitaCon::singleEntity()
+// The list's own filter, from the code typed now; the run's context is not touched. None for a
+// code that names no entity or a group without members.
+QList<int> TfrmGeraArquivoTXTLicitaCon::releaseEntities(bool group) const
 {
-    const QString typed = ui->edEmpresa->text();
-    const std::optional<int> code = IntegerText::parse(Delphi::Trim(typed));
-    if (!code || !EntityGroup::entity(dm->Conexao, *code)) {
-        warn(QStringLiteral("Entidade Contábil %1 não encontrada!").arg(typed));
-        return std::nullopt;
-    }
-    return QList<int> {*code};
+    const QString typed = Delphi::Trim((group ? ui->edgrupo : ui->edEmpresa)->text());
+    const std::optional<int> code = IntegerText::parse(typed);
+    if (!code)
+        return {};
+    if (group)
+        return EntityGroup::groupMembers(dm->Conexao, *code);
+    return EntityGroup::entity(dm->Conexao, *code) ? QList<int> {*code} : QList<int>();
 }
 
 // A running export keeps its screen open.

@@ -6,6 +6,8 @@
 
 #include "export/RunStopAccount.h"
 
+#include "platform/ui/Message.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -13,6 +15,7 @@
 
 class DataSetTableModel;
 class ExportStatusView;
+class FieldChecks;
 struct LicitaconRun;
 
 namespace Ui {
@@ -89,14 +92,13 @@ private:
     void readSettings();
     void readParameters();
     void showErrorTab();
-    void focusNamedField();
     QWidget *inputOf(LicitaconInputField field) const;
     RunStopAccount::Progress runProgress(const QString &outputFolder) const;
     void setSplitterPercent(int percent);
     void setInputsEnabled(bool enabled);
-    std::optional<QList<int>> releaseEntities();
-    std::optional<QList<int>> groupEntities();
-    std::optional<QList<int>> singleEntity();
+    void setUpReleaseChecks();
+    std::optional<Message> releaseRefusal(bool group) const;
+    QList<int> releaseEntities(bool group) const;
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXTLicitaCon> ui;
     std::unique_ptr<ExportStatusView> m_statusView;
@@ -106,8 +108,9 @@ private:
     bool m_running = false;
     // Set by "Cancelar", cleared when a run starts.
     bool m_stopRequested = false;
-    // The field the first message of the checks named.
-    std::optional<LicitaconInputField> m_namedField;
+    // Gives the keys to the field the first message of the data layer's checks named.
+    FieldChecks *m_namedFields = nullptr;
+    FieldChecks *m_releaseChecks = nullptr;
     // The output folder of the run under way, for the account of a stop.
     QString m_runFolder;
     // Set by the first finding of a run.

@@ -222,14 +222,6 @@ QString PadCodeList::keyFields() const
     return names.join(u';');
 }
 
-QStringList PadCodeList::failures(const QStringList &values) const
-{
-    QStringList messages;
-    for (std::size_t field = 0; field < fields.size(); ++field)
-        messages += fieldFailures(fields.at(field), values.value(qsizetype(field)));
-    return messages;
-}
-
 // A blank text counts as empty: a code or name of blanks is no code or name. The CNPJ checks
 // all run, so a short one is reported by its length and again by its check digits.
 QStringList PadCodeList::fieldFailures(const PadCodeListField &field, const QString &value)

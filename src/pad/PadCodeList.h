@@ -61,9 +61,7 @@ struct PadCodeList
     // What locates a row: year, code(s) and the owner pair, never year and code alone, which
     // would reach the same code of every other entity and group.
     QString keyFields() const;
-    // The messages of the checks that fail for the typed values (one per field, in field order;
-    // a choice not made is empty), in the order they are shown.
-    QStringList failures(const QStringList &values) const;
-    // The messages of one field's checks.
+    // The messages of one field's checks that fail for the typed value (a choice not made is
+    // empty), in the order they are shown.
     static QStringList fieldFailures(const PadCodeListField &field, const QString &value);
 };

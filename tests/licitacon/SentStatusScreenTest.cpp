@@ -172,6 +172,12 @@ TEST_F(SentStatusScreenTest, LiberarReportsAMissingOrUnknownChoiceAndOpensNothin
         EXPECT_EQ(sink->messages().last().caption, QStringLiteral("Atenção"));
         EXPECT_EQ(sink->messages().last().type, Message::Type::Information);
         EXPECT_FALSE(opened) << c.code;
+        // The keys are in the code the message names; the clerk erases it and leaves it with Tab.
+        auto *code = childOf<QLineEdit>(*screen, c.mode == 1 ? "edgrupo" : "edEmpresa");
+        EXPECT_EQ(QApplication::focusWidget(), code) << c.code;
+        code->selectAll();
+        QTest::keyClick(code, Qt::Key_Backspace);
+        QTest::keyClick(code, Qt::Key_Tab);
     }
     EXPECT_EQ(dmGeralKOVAL->_empresa, QList<int>());
 }

@@ -1,5 +1,6 @@
 #include "googletest.h"
 
+#include "ModalWindows.h"
 #include "ProgramFixture.h"
 #include "ProgramScreens.h"
 #include "WaitBound.h"
@@ -13,7 +14,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -78,6 +82,29 @@ const QStringList typedTexts {QString(), QStringLiteral("1"), QStringLiteral("2"
                               QStringLiteral("2019"), QStringLiteral("201")};
 const QList<QDate> dates {QDate(), QDate(2019, 1, 1), QDate(2019, 12, 31), QDate(2000, 1, 1)};
 
+// A button that fills its field from a search window: the clerk searches with nothing typed and
+// chooses the first row found with Enter.
+bool pickFirstRow(QAbstractButton &picker)
+{
+    bool chosen = false;
+    ModalWindows::whenShown(QStringLiteral("the window of ") + picker.objectName(),
+                            [&chosen](QDialog &window) {
+                                if (auto *search = window.findChild<QLineEdit *>())
+                                    QTest::keyClick(search, Qt::Key_Return);
+                                auto *rows = window.findChild<QAbstractItemView *>();
+                                if (rows && rows->model() && rows->model()->rowCount() > 0)
+                                    QTest::keyClick(rows, Qt::Key_Return);
+                                chosen = window.result() == QDialog::Accepted;
+                                if (window.isVisible())
+                                    window.reject();
+                            });
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    // The window system gives the screen back its focus once the search window closes.
+    picker.window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(picker.window(), WaitBound::milliseconds));
+    return chosen;
+}
+
 // Puts each content in turn into the field as a user does until holds() is true.
 bool fillUntil(QWidget &field, const std::function<bool()> &holds)
 {
@@ -101,6 +128,8 @@ bool fillUntil(QWidget &field, const std::function<bool()> &holds)
             if (holds())
                 return true;
         }
+    } else if (auto *picker = qobject_cast<QAbstractButton *>(&field)) {
+        return holds() || (pickFirstRow(*picker) && holds());
     }
     return false;
 }
@@ -128,6 +157,49 @@ bool reveal(QWidget &screen, QWidget &field)
         }
     }
     return false;
+}
+
+// A new row opens the edit panel an action stores: the nearest "Incluir" (or "Inserir") around it.
+QAbstractButton *newRowButton(QWidget &action)
+{
+    for (QWidget *around = action.parentWidget(); around; around = around->parentWidget()) {
+        for (QPushButton *button : around->findChildren<QPushButton *>()) {
+            const QString caption = button->text().remove(u'&');
+            if ((caption == u"Incluir" || caption == u"Inserir") && button->isVisible()
+                && button->isEnabled())
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+// The pages the action is on, chosen as the clerk chooses a tab.
+void showPagesOf(QWidget &action)
+{
+    for (QWidget *page = &action; page; page = page->parentWidget()) {
+        QWidget *stack = page->parentWidget();
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(page) >= 0 && tabs->isTabVisible(tabs->indexOf(page)))
+            tabs->setCurrentWidget(page);
+    }
+}
+
+// Brings the action within the clerk's reach: the screen's code lists open for the first entity
+// of the sample, typed and left; the action's page is chosen; a new row opens its edit panel.
+bool reachAction(QWidget &screen, QWidget &action)
+{
+    if (FieldChecks::applies(action))
+        return true;
+    auto *entity = screen.findChild<QLineEdit *>(QStringLiteral("edEmpresa"));
+    if (entity && entity->isVisible() && entity->isEnabled() && entity->text().isEmpty()) {
+        entity->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(entity, QStringLiteral("1"));
+        QTest::keyClick(entity, Qt::Key_Tab);
+    }
+    showPagesOf(action);
+    if (QAbstractButton *newRow = newRowButton(action))
+        QTest::mouseClick(newRow, Qt::LeftButton);
+    return FieldChecks::applies(action);
 }
 
 void act(QWidget &action)
@@ -170,6 +242,17 @@ void expectTypedKeyLands(QWidget &field, const QString &place)
         EXPECT_TRUE(list->currentText().startsWith(key)) << place.toStdString();
         return;
     }
+    if (auto *picker = qobject_cast<QAbstractButton *>(&field)) {
+        bool opened = false;
+        ModalWindows::whenShown(QStringLiteral("the window of ") + picker->objectName(),
+                                [&opened](QDialog &window) {
+                                    opened = true;
+                                    window.reject();
+                                });
+        QTest::keyClick(picker, Qt::Key_Space);
+        EXPECT_TRUE(opened) << place.toStdString() << ": the key pressed no button";
+        return;
+    }
     auto *edit = qobject_cast<QLineEdit *>(&field);
     ASSERT_NE(edit, nullptr) << place.toStdString();
     const QString before = edit->text();
@@ -186,17 +269,22 @@ protected:
     {
         const FieldChecks::Check &target = checks.checks().at(index);
         const auto refused = [&] {
-            return target.refusal().has_value();
+            return !target.refusals().isEmpty();
         };
+        if (!reachAction(screen, checks.action())) {
+            ADD_FAILURE() << place.toStdString() << ": the action is out of the clerk's reach";
+            return false;
+        }
         if (!reveal(screen, *target.field) || !fillUntil(*target.field, refused)) {
             ADD_FAILURE() << place.toStdString() << ": no content refused by the check";
             return false;
         }
         for (int before = 0; before < index; ++before) {
             const FieldChecks::Check &earlier = checks.checks().at(before);
-            if (!FieldChecks::applies(*earlier.field) || !earlier.refusal())
+            if (!FieldChecks::applies(*earlier.field) || earlier.refusals().isEmpty())
                 continue;
-            if (!fillUntil(*earlier.field, [&] { return !earlier.refusal() && refused(); })) {
+            if (!fillUntil(*earlier.field,
+                           [&] { return earlier.refusals().isEmpty() && refused(); })) {
                 ADD_FAILURE() << place.toStdString() << ": check " << before
                               << " refuses whatever its field holds";
                 return false;
@@ -215,7 +303,7 @@ protected:
         if (!refuseOnly(*screen, checks, place.check, place.name()))
             return;
         const FieldChecks::Check &target = checks.checks().at(place.check);
-        const QString refusal = target.refusal()->text;
+        const QString refusal = target.refusals().constFirst().text;
         const qsizetype shown = sink->messages().size();
 
         act(checks.action());
@@ -247,8 +335,9 @@ TEST_F(FieldFocusTest, KeysTypedAfterEveryRefusalGoToTheFieldItNames)
                 places.append({screen, action, check});
         }
     }
-    // The report dialogs, the list screens' period, the parameters and the control numbers.
-    ASSERT_GE(places.size(), 12);
+    // The report dialogs, the list screens' period, the parameters, the control numbers, the
+    // responsible persons' required columns, the seven code lists' fields and Liberar's codes.
+    ASSERT_GE(places.size(), 50);
     for (const CheckPlace &place : places) {
         SCOPED_TRACE(place.name().toStdString());
         checkFocusAfterMessage(place);

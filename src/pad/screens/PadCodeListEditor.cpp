@@ -8,6 +8,7 @@
 #include "platform/dataset/DataSetGrid.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/text/Delphi.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
@@ -81,6 +82,7 @@ PadCodeListEditor::PadCodeListEditor(const PadCodeList &list, ClientDataSet &dat
     layout->addWidget(m_stack, 1);
     layout->addWidget(buildButtons(names.buttons));
     connectSignals();
+    setUpChecks();
 }
 
 PadCodeListEditor::~PadCodeListEditor() = default;
@@ -297,14 +299,9 @@ QStringList PadCodeListEditor::typedValues() const
 
 void PadCodeListEditor::BtnConfirmarClick()
 {
-    const QStringList values = typedValues();
-    const QStringList failures = m_list.failures(values);
-    for (const QString &failure : failures)
-        MostraMensagem(failure, Message::Type::Information);
-    if (!failures.isEmpty()) {
-        focusFirstRefused(values);
+    if (!m_checks->pass())
         return;
-    }
+    const QStringList values = typedValues();
     storeRow(values);
     const HeldRowWait::Subject subject = appliedRowSubject(m_list, m_dataSet);
     if (m_module.applyCodeList(m_dataSet) != 0) {
@@ -316,15 +313,19 @@ void PadCodeListEditor::BtnConfirmarClick()
     DesabilitaBotoes(true);
 }
 
-// Every refusal was told; the keys typed next go to the first field refused.
-void PadCodeListEditor::focusFirstRefused(const QStringList &values)
+// Confirmar tells every refusal of every field; the keys typed next go to the first field
+// refused.
+void PadCodeListEditor::setUpChecks()
 {
-    for (std::size_t index = 0; index < m_list.fields.size(); ++index) {
-        if (!PadCodeList::fieldFailures(m_list.fields.at(index), values.at(qsizetype(index)))
-                     .isEmpty()) {
-            m_inputs.at(index)->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    m_checks = new FieldChecks(*m_confirmar, FieldChecks::Tell::Every);
+    for (std::size_t index = 0; index < m_inputs.size(); ++index) {
+        m_checks->addEach(*m_inputs.at(index), [this, index] {
+            QList<Message> refusals;
+            for (const QString &failure : PadCodeList::fieldFailures(
+                         m_list.fields.at(index), typedValues().at(qsizetype(index))))
+                refusals.append(fieldRefusal(failure, Message::Type::Information));
+            return refusals;
+        });
     }
 }
 

@@ -12,6 +12,7 @@
 
 class ClientDataSet;
 class DataSetTableModel;
+class FieldChecks;
 class QHBoxLayout;
 class QPushButton;
 class QStackedWidget;
@@ -86,7 +87,7 @@ private:
     void showPanel();
     void fillInputs();
     QStringList typedValues() const;
-    void focusFirstRefused(const QStringList &values);
+    void setUpChecks();
     void storeRow(const QStringList &values);
     void refreshGrid();
     void showSaveError();
@@ -106,4 +107,5 @@ private:
     QPushButton *m_excluir = nullptr;
     QPushButton *m_confirmar = nullptr;
     QPushButton *m_cancelar = nullptr;
+    FieldChecks *m_checks = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "shell/funcoes.h"
 
 #include "platform/fs/WindowsPath.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/LongAction.h"
 #include "platform/ui/Messages.h"
 
@@ -208,9 +209,11 @@ void TFrmBVMOVANT::BtnValidarClick()
     PadEntitySelection(dm->Conexao).CarregarCNPJ(m_settings);
     m_vRetorno = BvmovAntPeriods::ValidaArquivosBAL_VER(paths(), m_mode, m_accountingYear);
     if (!m_vRetorno.ok) {
-        MostraMensagem(m_vRetorno.message, Message::Type::Warning);
+        const Message refusal = fieldRefusal(m_vRetorno.message, Message::Type::Warning);
         if (m_vRetorno.period >= 0)
-            combo(m_vRetorno.period).setFocus(Qt::OtherFocusReason);
+            FieldChecks::refuse(combo(m_vRetorno.period), refusal);
+        else
+            Messages::show(refusal);
         return;
     }
     ui->BtnCriar->setEnabled(true);

@@ -14,6 +14,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/FieldLinks.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/Messages.h"
 
 #include <QFocusEvent>
@@ -118,6 +119,7 @@ TFrmCadastro::TFrmCadastro(QWidget *parent)
     ui->setupUi(this);
     setUpGrid();
     linkFields();
+    setUpRequiredChecks();
     connectSignals();
 }
 
@@ -289,7 +291,7 @@ void TFrmCadastro::BtnAlterarClick()
 // handler and stays in the dataset, the form in edit mode, for a corrected try.
 void TFrmCadastro::BtnOkClick()
 {
-    if (!requiredColumnsFilled())
+    if (!m_requiredChecks->pass())
         return;
     if (isEditing(cdsCadastro))
         cdsCadastro.Post();
@@ -300,19 +302,22 @@ void TFrmCadastro::BtnOkClick()
     showRecord();
 }
 
-// The message names the first empty column, and the focus goes to the control that fills it.
-bool TFrmCadastro::requiredColumnsFilled() const
+// Confirmar names the first empty column, and the keys go to the control that fills it.
+void TFrmCadastro::setUpRequiredChecks()
 {
+    m_requiredChecks = new FieldChecks(*ui->BtnOk);
     for (const RequiredColumn &required : requiredColumns) {
-        if (cdsCadastro.FieldByName(QString::fromLatin1(required.column)).IsNull()) {
-            Messages::box(QString::fromUtf8(required.message), QStringLiteral("Atenção"),
-                          Message::Type::Warning);
-            findChild<QWidget *>(QString::fromLatin1(required.input))
-                    ->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
+        const QString column = QString::fromLatin1(required.column);
+        const QString text = QString::fromUtf8(required.message);
+        m_requiredChecks->add(*findChild<QWidget *>(QString::fromLatin1(required.input)),
+                              [this, column, text]() -> std::optional<Message> {
+                                  if (!cdsCadastro.FieldByName(column).IsNull())
+                                      return std::nullopt;
+                                  Message message = fieldRefusal(text, Message::Type::Warning);
+                                  message.caption = QStringLiteral("Atenção");
+                                  return message;
+                              });
     }
-    return true;
 }
 
 QList<TFrmCadastro::RequiredInput> TFrmCadastro::requiredInputs()

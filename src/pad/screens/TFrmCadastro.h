@@ -6,6 +6,7 @@
 
 class ClientDataSet;
 class DataSetTableModel;
+class FieldChecks;
 class FieldLinks;
 class QPushButton;
 
@@ -71,7 +72,7 @@ private:
     void reopen();
     void showRecord();
     void editRow();
-    bool requiredColumnsFilled() const;
+    void setUpRequiredChecks();
     void choosePerson(const QString &column, QWidget *next);
     void discardChanges();
 
@@ -79,4 +80,5 @@ private:
     std::unique_ptr<Ui::TFrmCadastro> ui;
     std::unique_ptr<DataSetTableModel> m_model;
     FieldLinks *m_links;
+    FieldChecks *m_requiredChecks = nullptr;
 };

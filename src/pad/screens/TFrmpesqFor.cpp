@@ -7,6 +7,7 @@
 #include "shell/funcoes.h"
 
 #include "platform/text/Delphi.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/Messages.h"
 
 #include <QFocusEvent>
@@ -165,9 +166,11 @@ bool TFrmpesqFor::EDTCNPJExit()
         ui->EDTCNPJ->setText(masked(number, isCpf ? cpfMask : cnpjMask));
         return true;
     }
-    Messages::box(isCpf ? QStringLiteral("CPF Inválido !!!") : QStringLiteral("CNPJ Inválido !!!"),
-                  QStringLiteral("Atenção"), Message::Type::Error);
-    ui->EDTCNPJ->setFocus();
+    Message refusal = fieldRefusal(isCpf ? QStringLiteral("CPF Inválido !!!")
+                                         : QStringLiteral("CNPJ Inválido !!!"),
+                                   Message::Type::Error);
+    refusal.caption = QStringLiteral("Atenção");
+    FieldChecks::refuse(*ui->EDTCNPJ, refusal);
     m_numberEntered = true;
     return false;
 }

@@ -19,6 +19,7 @@
 #include "pad/PadOwner.h"
 #include "pad/PadRunController.h"
 #include "pad/TdmPAD.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/LongAction.h"
 #include "shell/AbreNoEditor.h"
 #include "shell/KovalParamIni.h"
@@ -78,6 +79,7 @@ void TfrmGeraArquivoTXT::setUpControls()
     ui->pgPrincipal->setTabVisible(ui->pgPrincipal->indexOf(ui->tsErro), false);
     setPreviousYearToolsVisible(false);
     ui->btnVisualizar->setVisible(false);
+    m_namedFields = new FieldChecks(*this);
     const QIcon search = style()->standardIcon(QStyle::SP_FileDialogContentsView);
     ui->btnEntidade->setIcon(search);
     ui->spGrupo->setIcon(search);
@@ -358,8 +360,8 @@ void TfrmGeraArquivoTXT::ckTodosClick()
 // global handler.
 void TfrmGeraArquivoTXT::btnGeraArqClick()
 {
-    m_namedField.reset();
-    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
+    m_namedFields->forgetNamed();
+    const auto focusAtEnd = qScopeGuard([this] { m_namedFields->giveKeysToNamed(); });
     if (VerificaPanelEdicao()) {
         MostraMensagem(QStringLiteral("Existe(m) cadastro(s) auxiliar(es) em edição, verifique"),
                        Message::Type::Warning);
@@ -504,8 +506,8 @@ void TfrmGeraArquivoTXT::MostrarQtdeRegistrosAnt()
 // whose tabs then show.
 void TfrmGeraArquivoTXT::btnCarregarArquivoClick()
 {
-    m_namedField.reset();
-    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
+    m_namedFields->forgetNamed();
+    const auto focusAtEnd = qScopeGuard([this] { m_namedFields->giveKeysToNamed(); });
     if (VerificaPanelEdicao()) {
         MostraMensagem(QStringLiteral("Existe(m) cadastro(s) auxiliar(es) em edição, verifique"),
                        Message::Type::Warning);
@@ -525,8 +527,8 @@ void TfrmGeraArquivoTXT::btnCarregarArquivoClick()
 // "Arquivos do ano anterior": the previous year's files into the work tables.
 void TfrmGeraArquivoTXT::btnCarregarArquivoANTClick()
 {
-    m_namedField.reset();
-    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
+    m_namedFields->forgetNamed();
+    const auto focusAtEnd = qScopeGuard([this] { m_namedFields->giveKeysToNamed(); });
     const PadRunSettings settings = runSettings();
     if (!dmPAD->ValidaGerarPADPor(settings))
         return;
@@ -661,15 +663,7 @@ void TfrmGeraArquivoTXT::showGenerationTab()
 // messages answered and its error tab shown.
 void TfrmGeraArquivoTXT::focusField(PadInputField field)
 {
-    if (!m_namedField)
-        m_namedField = field;
-}
-
-void TfrmGeraArquivoTXT::focusNamedField()
-{
-    if (!m_namedField)
-        return;
-    inputOf(*std::exchange(m_namedField, std::nullopt))->setFocus(Qt::OtherFocusReason);
+    m_namedFields->named(*inputOf(field));
 }
 
 QWidget *TfrmGeraArquivoTXT::inputOf(PadInputField field) const
@@ -719,8 +713,8 @@ void TfrmGeraArquivoTXT::showErrorLog(const ClientDataSet &log)
 // trial balances; both only for a valid run.
 void TfrmGeraArquivoTXT::btnCarregarArquivoBMOVANTClick()
 {
-    m_namedField.reset();
-    const auto focusAtEnd = qScopeGuard([this] { focusNamedField(); });
+    m_namedFields->forgetNamed();
+    const auto focusAtEnd = qScopeGuard([this] { m_namedFields->giveKeysToNamed(); });
     const Message::Button answer = escolheOpcaoBVMOVANT();
     if (answer != Message::Button::Yes && answer != Message::Button::No)
         return;

@@ -15,6 +15,7 @@
 #include <optional>
 
 class ExportStatusView;
+class FieldChecks;
 class PadCodeListTabs;
 
 namespace Ui {
@@ -102,7 +103,6 @@ private:
     void applyMode();
     void showAccountingYear();
     void showErrorTab();
-    void focusNamedField();
     QWidget *inputOf(PadInputField field) const;
     // What the run into the folder had put on the disk, for a run that ended before its end.
     RunStopAccount::Progress runProgress(const QString &outputFolder) const;
@@ -124,8 +124,8 @@ private:
     std::unique_ptr<ExportStatusView> m_statusView;
     // Set by "Cancelar", cleared when a run starts.
     bool m_stopRequested = false;
-    // The field the first message of the action under way named.
-    std::optional<PadInputField> m_namedField;
+    // Gives the keys to the field the first message of the data layer's checks named.
+    FieldChecks *m_namedFields = nullptr;
     // F7 shows the previous-year tools, F8 hides them.
     bool m_previousYearFromWorkTables = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/report/ReportMailer.h"
 #include "platform/report/XlsxExporter.h"
 #include "platform/text/BlockingFileCall.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/LongAction.h"
 #include "platform/ui/Messages.h"
 
@@ -223,10 +224,12 @@ void ReportPreview::searchFromEdit()
     const QString searched = m_search->text();
     if (searched.isEmpty() || findNext(searched))
         return;
-    Messages::box(QStringLiteral("O texto \"%1\" não foi encontrado no relatório.").arg(searched),
-                  windowTitle(), Message::Type::Information);
+    Message notFound = fieldRefusal(
+            QStringLiteral("O texto \"%1\" não foi encontrado no relatório.").arg(searched),
+            Message::Type::Information);
+    notFound.caption = windowTitle();
+    FieldChecks::refuse(*m_search, notFound);
     // The clerk types another text in its place.
-    m_search->setFocus(Qt::OtherFocusReason);
     m_search->selectAll();
 }
 
