@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/StoreAction.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -49,7 +51,8 @@ private:
     void connectSignals();
     void installKeyMoves();
     void showLists();
-    void showPopup(QTableView &grid, void (TFrmSelecaoLicit::*release)(), const QPoint &at);
+    void showPopup(QTableView &grid, StoreAction::Kind store, void (TFrmSelecaoLicit::*release)(),
+                   const QPoint &at);
     bool moveFocusOnKey(QObject *watched, QKeyEvent *event);
 
     std::unique_ptr<Ui::TFrmSelecaoLicit> ui;
