@@ -9,7 +9,6 @@
 #include "SideBarTitleStyle.h"
 #include "TituloAlternativo.h"
 #include "VersaoPrograma.h"
-#include "ZobriaApplication.h"
 
 #include "controls/PlatformColor.h"
 #include "controls/TEvFocusColor.h"
@@ -24,7 +23,6 @@
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -38,21 +36,6 @@ using Module = ModuleCatalog::Module;
 
 constexpr std::array<int, TFrmPrincipalRS::statusPanelCount> statusPanelWidths {70, 300, 130, 130,
                                                                                 200};
-
-// How often a screen whose freeing waits for the handlers below it looks again.
-constexpr int freeAgainMilliseconds = 50;
-
-// A closed screen and its frame are freed only from the outermost event loop. A close made by an
-// event handled while a handler of the screen runs its own loop (a store that waits on the
-// engine, a message box) would otherwise free them under that handler, which goes on with the
-// screen and its data once its loop ends.
-bool freedUnderAHandler(QObject &closed, const QEvent &event)
-{
-    if (event.type() != QEvent::DeferredDelete || ZobriaApplication::eventsInHandling() <= 1)
-        return false;
-    QTimer::singleShot(freeAgainMilliseconds, &closed, [&closed] { closed.deleteLater(); });
-    return true;
-}
 
 } // namespace
 
@@ -271,8 +254,6 @@ bool TFrmPrincipalRS::closeScreens()
 
 bool TFrmPrincipalRS::eventFilter(QObject *watched, QEvent *event)
 {
-    if (freedUnderAHandler(*watched, *event))
-        return true;
     if (event->type() == QEvent::Close && RunLock::isHeld()) {
         event->ignore();
         return true;

@@ -13,12 +13,4 @@ public:
     ZobriaApplication(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;
-
-    // How many events are being handled at this moment, one inside another: more than one while
-    // a handler runs an event loop of its own (a message box, the window's events handled while
-    // the engine works) and an event of that loop is handled.
-    static int eventsInHandling() { return s_eventsInHandling; }
-
-private:
-    static int s_eventsInHandling;
 };

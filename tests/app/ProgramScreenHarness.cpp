@@ -24,8 +24,7 @@
 // text>" and "cancelado <ms>"), reporting the boxes after it as "caixas" does.
 // "consulta-caixas <folder>" is "consulta" with the boxes reported as "caixas" reports them.
 // "gravacao <name> <folder> [<variant>]" prepares one of the program's stores and presses its
-// control when asked (see storeWhenAsked()); "fechar <how> <folder> <table>" closes the PAD screen
-// while a code list's delete waits (see closeTheScreenDuringAStore()).
+// control when asked (see storeWhenAsked()).
 // "consultas <folder>" shows in turn each screen that looks an entity up and looks entity 1 up
 // on it when asked (see tourEntityLookups()).
 // "caixas <name> <folder>" is "acao" with every message box shown from then on reported as
@@ -51,7 +50,6 @@
 #include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
 #include "shell/TfrmAguardeVista.h"
-#include "shell/ZobriaApplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1043,16 +1041,13 @@ void pressStoreControl(TFrmPrincipalRS &window, StoreAction::Kind kind)
     QApplication::sendEvent(grid->viewport(), &menuAsked);
 }
 
-// Whether the box that ends a store is left open (for a signal to meet it) or answered.
-enum class EndingBox { LeftOpen, Answered };
-
 // What ends a store: its questions answered "Sim"; the first other box, the one that ends it, is
 // said as "caixa <title>|<text>".
-void answerTheStoresQuestions(EndingBox ending)
+void answerTheStoresQuestions()
 {
     auto *answerer = new QTimer(qApp);
     answerer->setInterval(20);
-    QObject::connect(answerer, &QTimer::timeout, [answerer, ending] {
+    QObject::connect(answerer, &QTimer::timeout, [answerer] {
         QMessageBox *box = openBox();
         if (!box)
             return;
@@ -1066,8 +1061,6 @@ void answerTheStoresQuestions(EndingBox ending)
         std::printf("caixa %s|%s\n", box->windowTitle().toUtf8().constData(),
                     text.toUtf8().constData());
         std::fflush(stdout);
-        if (ending == EndingBox::Answered)
-            QTest::keyClick(box, Qt::Key_Return);
     });
     answerer->start();
 }
@@ -1078,7 +1071,7 @@ void answerTheStoresQuestions(EndingBox ending)
 // it said (see answerTheStoresQuestions()). The variant names the code list of a code list's
 // store.
 void storeWhenAsked(TFrmPrincipalRS &window, const QString &name, const QString &folder,
-                    const QString &variant, EndingBox ending = EndingBox::LeftOpen)
+                    const QString &variant)
 {
     const std::optional<StoreAction::Kind> kind = StoreAction::named(name);
     const StorePreparation prepare = kind ? storePreparationOf(*kind) : nullptr;
@@ -1093,7 +1086,7 @@ void storeWhenAsked(TFrmPrincipalRS &window, const QString &name, const QString 
     watcher->setInterval(20);
     auto saidReady = std::make_shared<bool>(false);
     QObject::connect(watcher, &QTimer::timeout,
-                     [watcher, &window, folder, prepared, saidReady, ending, kind = *kind] {
+                     [watcher, &window, folder, prepared, saidReady, kind = *kind] {
                          if (!*saidReady) {
                              if (!prepared.ready())
                                  return;
@@ -1105,59 +1098,9 @@ void storeWhenAsked(TFrmPrincipalRS &window, const QString &name, const QString 
                          if (!QFile::exists(folder + QStringLiteral("/gravar")))
                              return;
                          watcher->stop();
-                         answerTheStoresQuestions(ending);
+                         answerTheStoresQuestions();
                          pressStoreControl(window, kind);
                      });
-    watcher->start();
-}
-
-// The ways a clerk closes the PAD screen: "Sair", another module opened from the side bar, the
-// main window's close button.
-void closeTheScreen(TFrmPrincipalRS &window, const QString &how)
-{
-    if (how == u"sair")
-        QTest::mouseClick(child<QToolButton>(window, "spSair"), Qt::LeftButton);
-    else if (how == u"outra")
-        QTest::mouseClick(child<QToolButton>(window, "btnRelSaude"), Qt::LeftButton);
-    else
-        window.close();
-}
-
-// "fechar <how> <folder> <table>": "gravacao codigos" on the code list of the table, with the
-// PAD screen closed (see closeTheScreen()) while the delete waits on the held rows, printing
-// "fechando" then; "fechada" once the screen is gone.
-void closeTheScreenDuringAStore(TFrmPrincipalRS &window, const QString &how, const QString &folder,
-                                const QString &table)
-{
-    storeWhenAsked(window, StoreAction::name(StoreAction::CodeListDelete), folder, table,
-                   EndingBox::Answered);
-    auto screen = std::make_shared<QPointer<QWidget>>();
-    auto *watcher = new QTimer(qApp);
-    watcher->setInterval(20);
-    QObject::connect(watcher, &QTimer::timeout, [watcher, &window, how, folder, screen] {
-        if (!*screen) {
-            *screen = window.findChild<QWidget *>(QStringLiteral("TfrmGeraArquivoTXT"));
-            return;
-        }
-        // An event handled inside another's handler, with no box open: the store's engine call.
-        if (!QFile::exists(folder + QStringLiteral("/gravar"))
-            || ZobriaApplication::eventsInHandling() < 2 || QApplication::activeModalWidget())
-            return;
-        watcher->stop();
-        std::printf("fechando\n");
-        std::fflush(stdout);
-        closeTheScreen(window, how);
-        auto *gone = new QTimer(qApp);
-        gone->setInterval(20);
-        QObject::connect(gone, &QTimer::timeout, [gone, screen] {
-            if (*screen)
-                return;
-            gone->stop();
-            std::printf("fechada\n");
-            std::fflush(stdout);
-        });
-        gone->start();
-    });
     watcher->start();
 }
 
@@ -1175,38 +1118,35 @@ int main(int argc, char *argv[])
     const QString third = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const QString fourth = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
     const QString fifth = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
-    return ProgramMain::run(argc, argv,
-                            [&moment, &third, &fourth, &fifth](TFrmPrincipalRS &window) {
-                                if (moment == "relatorio") {
-                                    openReportScreen(window);
-                                    sayReady();
-                                } else if (moment == "visualizacao") {
-                                    openPreview(window);
-                                } else if (moment == "pad") {
-                                    startPadRun(window, third);
-                                } else if (moment == "parametros") {
-                                    confirmParameters(window, third);
-                                } else if (moment == "sequencia") {
-                                    renumberJanuary(window);
-                                } else if (moment == "consulta") {
-                                    lookUpEntityOnSignal(window, third);
-                                } else if (moment == "acao") {
-                                    startLongAction(window, third, fourth);
-                                } else if (moment == "consulta-caixas") {
-                                    new BoxReporter(qApp);
-                                    lookUpEntityOnSignal(window, third);
-                                } else if (moment == "caixas") {
-                                    startLongActionReportingBoxes(window, third, fourth);
-                                } else if (moment == "cancelar") {
-                                    startRunToCancel(window, third, fourth);
-                                } else if (moment == "consultas") {
-                                    tourEntityLookups(third);
-                                } else if (moment == "foco") {
-                                    startRunReportingCancel(window, third, fourth);
-                                } else if (moment == "gravacao") {
-                                    storeWhenAsked(window, third, fourth, fifth);
-                                } else if (moment == "fechar") {
-                                    closeTheScreenDuringAStore(window, third, fourth, fifth);
-                                }
-                            });
+    return ProgramMain::run(argc, argv, [&](TFrmPrincipalRS &window) {
+        if (moment == "relatorio") {
+            openReportScreen(window);
+            sayReady();
+        } else if (moment == "visualizacao") {
+            openPreview(window);
+        } else if (moment == "pad") {
+            startPadRun(window, third);
+        } else if (moment == "parametros") {
+            confirmParameters(window, third);
+        } else if (moment == "sequencia") {
+            renumberJanuary(window);
+        } else if (moment == "consulta") {
+            lookUpEntityOnSignal(window, third);
+        } else if (moment == "acao") {
+            startLongAction(window, third, fourth);
+        } else if (moment == "consulta-caixas") {
+            new BoxReporter(qApp);
+            lookUpEntityOnSignal(window, third);
+        } else if (moment == "caixas") {
+            startLongActionReportingBoxes(window, third, fourth);
+        } else if (moment == "cancelar") {
+            startRunToCancel(window, third, fourth);
+        } else if (moment == "consultas") {
+            tourEntityLookups(third);
+        } else if (moment == "foco") {
+            startRunReportingCancel(window, third, fourth);
+        } else if (moment == "gravacao") {
+            storeWhenAsked(window, third, fourth, fifth);
+        }
+    });
 }

@@ -326,7 +326,22 @@ void putFile(const QString &path)
 
 class ProgramSignalAfterAStoreTest : public ProgramSignalTest,
                                      public testing::WithParamInterface<StoreCase>
-{ };
+{
+protected:
+    // The one-month sample has sent no contract of entity 1 to the court yet: one is marked
+    // sent, so that the list of what was sent has a contract to release.
+    static void SetUpTestSuite()
+    {
+        ProgramSignalTest::SetUpTestSuite();
+        Connection database(AccountingDatabase::parameters(yearDatabase()));
+        TransactionGuard marking(database);
+        Query(database, QStringLiteral("update CONTRATOS set ENVIOU_TCE = 'S', DTENVIO_TCE = "
+                                       "'2019-01-31' where CODIGO = (select min(CODIGO) from "
+                                       "CONTRATOS where EMPRESA = 1)"))
+                .execute();
+        marking.commit();
+    }
+};
 
 // Each store the program binds to a control, prepared as the clerk prepares it, meets the rows
 // it writes held by a colleague, waits its second and ends in the box that names the record.
@@ -361,52 +376,6 @@ TEST_P(ProgramSignalAfterAStoreTest, SigtermWithTheErrorBoxOpenEndsTheProgramNor
 
 INSTANTIATE_TEST_SUITE_P(Stores, ProgramSignalAfterAStoreTest, testing::ValuesIn(everyStore()),
                          storeCaseName);
-
-class ProgramClosedDuringAStoreTest : public ProgramSignalTest,
-                                      public testing::WithParamInterface<const char *>
-{ };
-
-// The PAD screen closed while a delete on its court code list waits on rows a colleague holds:
-// by "Sair", by another module opened from the side bar, by the main window's close button. The
-// delete goes on to its end with the screen in place (it ends in its "Erro" box once the wait
-// runs out), stores nothing, and the screen goes once the delete's handler has returned. The
-// program then ends by its normal path: on SIGTERM, or on its own after the main window closed.
-TEST_P(ProgramClosedDuringAStoreTest, TheScreenGoesOnlyOnceTheStoreHasEnded)
-{
-    const QString how = QString::fromLatin1(GetParam());
-    // Long enough for the close to come while the delete waits.
-    const ShortLockWait wait(
-            sample->yearFolder(QStringLiteral("2019")) + QStringLiteral("KOVALPARAM.INI"), 3);
-    const QString folder = TestEnvironment::newFolder();
-    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
-                           {programFolder, QStringLiteral("fechar"), how, folder,
-                            PadCodeList::of(PadCodeList::Kind(0)).table});
-    const std::optional<StoreTarget> target
-            = storeTarget(program.waitForLineStartingWith("pronto"));
-    ASSERT_TRUE(target) << "not prepared within a minute\n" << program.said().toStdString();
-    Connection colleague(AccountingDatabase::parameters(yearDatabase()));
-    const QStringList before = tableRows(colleague, target->table);
-    std::unique_ptr<TransactionGuard> holding = holdEveryRow(colleague, *target);
-    ASSERT_NO_FATAL_FAILURE(putFile(folder + QStringLiteral("/gravar")));
-    ASSERT_TRUE(program.waitForLine("fechando")) << program.said().toStdString();
-    if (how == u"janela") {
-        // The program is ending: the box that ends the delete has no loop left to show in.
-        ASSERT_TRUE(program.waitForEnd(startMilliseconds)) << program.said().toStdString();
-        EXPECT_TRUE(program.exitedNormally()) << program.said().toStdString();
-        EXPECT_EQ(program.exitCode(), 0) << program.said().toStdString();
-    } else {
-        EXPECT_FALSE(program.waitForLineStartingWith("caixa ").isNull())
-                << "the delete did not end in its box\n"
-                << program.said().toStdString();
-        ASSERT_TRUE(program.waitForLine("fechada")) << program.said().toStdString();
-        expectPromptEnd(program, GetParam());
-    }
-    holding.reset();
-    EXPECT_EQ(tableRows(colleague, target->table), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Closes, ProgramClosedDuringAStoreTest,
-                         testing::Values("sair", "outra", "janela"));
 
 // The program of a workstation whose year database is on a private server, driven by the
 // harness to where it talks to the server; the server then hangs (its process stopped), so that
