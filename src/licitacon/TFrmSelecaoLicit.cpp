@@ -168,11 +168,13 @@ void TFrmSelecaoLicit::connectSignals()
             &TFrmSelecaoLicit::btnPesquisarConClick);
     connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->DBGridLic, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        showPopup(*ui->DBGridLic, &TFrmSelecaoLicit::DesbloquearLicitacaoClick, at);
+        showPopup(*ui->DBGridLic, StoreAction::TenderRelease,
+                  &TFrmSelecaoLicit::DesbloquearLicitacaoClick, at);
     });
     connect(ui->DBGridContratos, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) {
-                showPopup(*ui->DBGridContratos, &TFrmSelecaoLicit::DesbloquearContratoClick, at);
+                showPopup(*ui->DBGridContratos, StoreAction::ContractRelease,
+                          &TFrmSelecaoLicit::DesbloquearContratoClick, at);
             });
     connect(ui->DBGridLic, &QTableView::clicked, this, [this](const QModelIndex &index) {
         dmGeralKOVAL->atualizaStatusLicitacao(m_tenders->column(index.column()).fieldName);
@@ -277,13 +279,13 @@ void TFrmSelecaoLicit::btnPesquisarConClick()
     showLists();
 }
 
-void TFrmSelecaoLicit::showPopup(QTableView &grid, void (TFrmSelecaoLicit::*release)(),
-                                 const QPoint &at)
+void TFrmSelecaoLicit::showPopup(QTableView &grid, StoreAction::Kind store,
+                                 void (TFrmSelecaoLicit::*release)(), const QPoint &at)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopupMenu"));
-    connect(menu.addAction(QStringLiteral("Desbloquear")), &QAction::triggered, this,
-            [this, release] { (this->*release)(); });
+    StoreAction::bind(menu.addAction(QStringLiteral("Desbloquear")), &QAction::triggered, this,
+                      store, [this, release] { (this->*release)(); });
     menu.exec(grid.viewport()->mapToGlobal(at));
 }
 

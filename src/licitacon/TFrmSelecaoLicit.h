@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/StoreAction.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -50,7 +52,8 @@ private:
     void installKeyMoves();
     void showLists();
     void giveBackTheKeys(QWidget &list, bool released);
-    void showPopup(QTableView &grid, void (TFrmSelecaoLicit::*release)(), const QPoint &at);
+    void showPopup(QTableView &grid, StoreAction::Kind store, void (TFrmSelecaoLicit::*release)(),
+                   const QPoint &at);
     bool moveFocusOnKey(QObject *watched, QKeyEvent *event);
 
     std::unique_ptr<Ui::TFrmSelecaoLicit> ui;

@@ -7,6 +7,7 @@
 #include "shell/UpperCaseValidator.h"
 
 #include "platform/dataset/DataSetGrid.h"
+#include "platform/ui/StoreAction.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -53,7 +54,8 @@ void TFrmCadastroMaterial::setUpGrid()
 void TFrmCadastroMaterial::connectSignals()
 {
     connect(ui->BtFiltrar, &QPushButton::clicked, this, &TFrmCadastroMaterial::BtFiltrarClick);
-    connect(ui->BtnConfirma, &QPushButton::clicked, this, &TFrmCadastroMaterial::BtnConfirmaClick);
+    StoreAction::bind(ui->BtnConfirma, &QPushButton::clicked, this, StoreAction::UnitsOfMeasure,
+                      [this] { BtnConfirmaClick(); });
     connect(ui->BtnFechar, &QPushButton::clicked, this, &TFrmCadastroMaterial::BtnFecharClick);
     ui->EdFiltro->installEventFilter(this);
 }

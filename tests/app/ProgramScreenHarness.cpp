@@ -4,10 +4,7 @@
 // the PAD screen and starts a run of the expenditure files of entity 1 for January into the
 // folder given, "parametros" opens CONFIGURAÇÃO → Parâmetros, changes "Máscara da rubrica" to
 // "00" and presses "Confirmar" once the file "confirmar" is in the folder given (printing "caixa
-// <title>" once a message box is open after it), "codelist" opens
-// the PAD screen on entity 1, shows the court code list whose table is named third
-// ("KOVAL_ORGAO") and deletes its first row with a write wait of one second: the caller holds the
-// list's rows, so the delete ends in the "Erro" box that names the record.
+// <title>" once a message box is open after it).
 // "sequencia" opens Sequência Contábil from the side bar and renumbers January of entity 1;
 // "consulta" opens the PAD screen, types entity 1 and prints "pronto", then leaves the field (its
 // name is looked up) once the file "consultar" is in the folder given, printing "consultando".
@@ -26,6 +23,8 @@
 // "inicio" presses the "Cancelar" of the start's wait for its attach (printing "espera <its
 // text>" and "cancelado <ms>"), reporting the boxes after it as "caixas" does.
 // "consulta-caixas <folder>" is "consulta" with the boxes reported as "caixas" reports them.
+// "gravacao <name> <folder> [<variant>]" prepares one of the program's stores and presses its
+// control when asked (see storeWhenAsked()).
 // "consultas <folder>" shows in turn each screen that looks an entity up and looks entity 1 up
 // on it when asked (see tourEntityLookups()).
 // "caixas <name> <folder>" is "acao" with every message box shown from then on reported as
@@ -46,7 +45,7 @@
 
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/LongAction.h"
-#include "shell/KovalParamIni.h"
+#include "platform/ui/StoreAction.h"
 #include "shell/ModuleCatalog.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TFrmPrincipalRS.h"
@@ -56,6 +55,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -63,11 +63,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -700,60 +702,6 @@ void confirmParameters(TFrmPrincipalRS &window, const QString &folder)
                        [&window] { child<QToolButton>(window, "SpeedButton4")->click(); });
 }
 
-// "Sim" to the delete's question; "pronto" once the box that ends the wait is open.
-void confirmDeleteUntilTheError()
-{
-    auto *answerer = new QTimer(qApp);
-    answerer->setInterval(20);
-    QObject::connect(answerer, &QTimer::timeout, [answerer] {
-        QMessageBox *box = openBox();
-        if (!box)
-            return;
-        if (box->windowTitle() == QLatin1String("Erro")) {
-            answerer->stop();
-            sayReady();
-            return;
-        }
-        if (QAbstractButton *yes = box->button(QMessageBox::Yes))
-            yes->click();
-    });
-    answerer->start();
-}
-
-// The code list whose table is named: its tab shown, and the first row deleted.
-void deleteCodeListRow(TFrmPrincipalRS &window, const QString &table)
-{
-    KovalParamIni::write(QStringLiteral("TEMPO_ESPERA_REGISTRO"), QStringLiteral("1"));
-    child<QToolButton>(window, "SpeedButton3")->click();
-    child<QComboBox>(window, "cbGeraPadPor")->setCurrentIndex(0);
-    auto *entity = child<QLineEdit>(window, "edEmpresa");
-    entity->setText(QStringLiteral("1"));
-    // Leaving the entity opens its code lists.
-    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(entity, &left);
-    PadCodeListEditor *editor = nullptr;
-    for (PadCodeListEditor *each : window.findChildren<PadCodeListEditor *>()) {
-        if (each->list().table == table)
-            editor = each;
-    }
-    if (!editor) {
-        std::fprintf(stderr, "No code list %s\n", qPrintable(table));
-        return;
-    }
-    auto *pages = child<QTabWidget>(window, "pgPrincipal");
-    for (int page = 0; page < pages->count(); ++page) {
-        if (pages->widget(page)->isAncestorOf(editor))
-            pages->setCurrentIndex(page);
-    }
-    confirmDeleteUntilTheError();
-    QTimer::singleShot(0, &window, [editor] {
-        for (QPushButton *button : editor->findChildren<QPushButton *>()) {
-            if (button->objectName().startsWith(QLatin1String("BtnExcluir")))
-                button->click();
-        }
-    });
-}
-
 // The renumbering holds the program's thread from the press on: "pronto" comes just before.
 void renumberJanuary(TFrmPrincipalRS &window)
 {
@@ -904,6 +852,258 @@ void tourEntityLookups(const QString &folder)
     watcher->start();
 }
 
+// A store prepared up to the press of its control: ready() holds once the screen holds the
+// change to store; the table and a column of the rows it writes, for the caller to hold them.
+struct PreparedStore
+{
+    std::function<bool()> ready;
+    QString table;
+    QString column;
+};
+
+// The modal screen of that name, once it is the one in use.
+QDialog *modalScreen(const char *name)
+{
+    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    return dialog && dialog->objectName() == QLatin1String(name) ? dialog : nullptr;
+}
+
+// "Máscara da rubrica" of CONFIGURAÇÃO → Parâmetros changed to "00".
+PreparedStore prepareParametersStore(TFrmPrincipalRS &window, const QString &)
+{
+    QTimer::singleShot(0, &window,
+                       [&window] { child<QToolButton>(window, "SpeedButton4")->click(); });
+    const auto ready = [] {
+        QDialog *screen = modalScreen("TFrmParametros");
+        if (!screen)
+            return false;
+        auto *mask = child<QLineEdit>(*screen, "edMascOrcamentaria");
+        if (mask->text() != QLatin1String("00")) {
+            mask->setFocus();
+            mask->selectAll();
+            QTest::keyClicks(mask, QStringLiteral("00"));
+        }
+        return true;
+    };
+    return {ready, QStringLiteral("KOVAL_PARAM"), QStringLiteral("LICANO")};
+}
+
+// "Unid. Medida": the court's abbreviation of the first unit changed in the grid.
+PreparedStore prepareUnitsStore(TFrmPrincipalRS &window, const QString &)
+{
+    QTimer::singleShot(0, &window,
+                       [&window] { child<QToolButton>(window, "btn_unidmed")->click(); });
+    auto changed = std::make_shared<bool>(false);
+    const auto ready = [changed] {
+        QDialog *screen = modalScreen("TFrmCadastroMaterial");
+        if (!screen)
+            return false;
+        if (!*changed) {
+            QAbstractItemModel *units = child<QTableView>(*screen, "Dbxml")->model();
+            const QModelIndex court = units->index(0, 2);
+            const bool isKg = units->data(court).toString() == QLatin1String("KG");
+            units->setData(court, isKg ? QStringLiteral("UN") : QStringLiteral("KG"));
+            *changed = true;
+        }
+        return true;
+    };
+    return {ready, QStringLiteral("CADUNIMEDIDA"), QStringLiteral("SIGLA_TCE")};
+}
+
+// The PAD screen on entity 1 with the court code list of the table shown.
+PreparedStore prepareCodeListDelete(TFrmPrincipalRS &window, const QString &table)
+{
+    child<QToolButton>(window, "SpeedButton3")->click();
+    child<QComboBox>(window, "cbGeraPadPor")->setCurrentIndex(0);
+    auto *entity = child<QLineEdit>(window, "edEmpresa");
+    entity->setText(QStringLiteral("1"));
+    // Leaving the entity opens its code lists.
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(entity, &left);
+    PadCodeListEditor *editor = nullptr;
+    for (PadCodeListEditor *each : window.findChildren<PadCodeListEditor *>()) {
+        if (each->list().table == table)
+            editor = each;
+    }
+    if (!editor) {
+        std::fprintf(stderr, "No code list %s\n", qPrintable(table));
+        return {};
+    }
+    auto *pages = child<QTabWidget>(window, "pgPrincipal");
+    for (int page = 0; page < pages->count(); ++page) {
+        if (pages->widget(page)->isAncestorOf(editor))
+            pages->setCurrentIndex(page);
+    }
+    return {[] { return true; }, table, editor->list().fields.front().name};
+}
+
+// The LicitaCon screen's list of what was sent for entity 1, on the page of the grid given.
+PreparedStore prepareRelease(TFrmPrincipalRS &window, const char *grid, const char *table)
+{
+    child<QToolButton>(window, "SmGeraTXT")->click();
+    child<QLineEdit>(window, "edEmpresa")->setText(QStringLiteral("1"));
+    QTimer::singleShot(0, &window, [&window] {
+        QObject *liberar = boundControl(window, LongAction::SentList);
+        if (liberar)
+            pressControl(*liberar);
+    });
+    const auto ready = [grid] {
+        QDialog *list = modalScreen("TFrmSelecaoLicit");
+        if (!list)
+            return false;
+        auto *rows = child<QTableView>(*list, grid);
+        auto *pages = child<QTabWidget>(*list, "RzPageControl1");
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(rows))
+                pages->setCurrentIndex(page);
+        }
+        if (rows->model()->rowCount() == 0)
+            std::fprintf(stderr, "No row in %s\n", grid);
+        return true;
+    };
+    return {ready, QString::fromLatin1(table), QStringLiteral("ENVIOU_TCE")};
+}
+
+PreparedStore prepareTenderRelease(TFrmPrincipalRS &window, const QString &)
+{
+    return prepareRelease(window, "DBGridLic", "CADLICITACAO");
+}
+
+PreparedStore prepareContractRelease(TFrmPrincipalRS &window, const QString &)
+{
+    return prepareRelease(window, "DBGridContratos", "CONTRATOS");
+}
+
+using StorePreparation = PreparedStore (*)(TFrmPrincipalRS &window, const QString &variant);
+
+// How a user gets each of the program's stores up to the press of its control.
+StorePreparation storePreparationOf(StoreAction::Kind kind)
+{
+    switch (kind) {
+    case StoreAction::Parameters:
+        return prepareParametersStore;
+    case StoreAction::UnitsOfMeasure:
+        return prepareUnitsStore;
+    case StoreAction::CodeListDelete:
+        return prepareCodeListDelete;
+    case StoreAction::TenderRelease:
+        return prepareTenderRelease;
+    case StoreAction::ContractRelease:
+        return prepareContractRelease;
+    case StoreAction::KindCount:
+        break;
+    }
+    return nullptr;
+}
+
+// The control bound to the store on the window in use, shown and enabled; a menu's action only
+// while its menu is open.
+QObject *boundStoreControl(TFrmPrincipalRS &window, StoreAction::Kind kind)
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *scope = popup ? popup : modal ? modal : &window;
+    for (QObject *each : scope->findChildren<QObject *>()) {
+        if (StoreAction::of(*each) != kind)
+            continue;
+        const auto *widget = qobject_cast<QWidget *>(each);
+        if (!widget || (widget->isVisible() && widget->isEnabled()))
+            return each;
+    }
+    return nullptr;
+}
+
+// A menu's action is clicked in its open menu; a grid's menu is opened on its first row.
+void pressStoreControl(TFrmPrincipalRS &window, StoreAction::Kind kind)
+{
+    if (QObject *control = boundStoreControl(window, kind)) {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        auto *action = qobject_cast<QAction *>(control);
+        if (menu && action)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        else
+            pressControl(*control);
+        return;
+    }
+    auto *grid = qobject_cast<QTableView *>(QApplication::focusWidget());
+    QWidget *modal = QApplication::activeModalWidget();
+    for (QTableView *each : modal ? modal->findChildren<QTableView *>() : QList<QTableView *>()) {
+        if (each->isVisible() && each->contextMenuPolicy() == Qt::CustomContextMenu)
+            grid = each;
+    }
+    if (!grid || grid->model()->rowCount() == 0) {
+        std::fprintf(stderr, "No control bound to %s\n", qPrintable(StoreAction::name(kind)));
+        return;
+    }
+    const QPoint row = grid->visualRect(grid->model()->index(0, 0)).center();
+    QTimer::singleShot(50, &window, [&window, kind] { pressStoreControl(window, kind); });
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, row, grid->viewport()->mapToGlobal(row));
+    QApplication::sendEvent(grid->viewport(), &menuAsked);
+}
+
+// What ends a store: its questions answered "Sim"; the first other box, the one that ends it, is
+// said as "caixa <title>|<text>".
+void answerTheStoresQuestions()
+{
+    auto *answerer = new QTimer(qApp);
+    answerer->setInterval(20);
+    QObject::connect(answerer, &QTimer::timeout, [answerer] {
+        QMessageBox *box = openBox();
+        if (!box)
+            return;
+        if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+            yes->click();
+            return;
+        }
+        answerer->stop();
+        QString text = box->text();
+        text.replace(u'\r', u' ').replace(u'\n', u' ');
+        std::printf("caixa %s|%s\n", box->windowTitle().toUtf8().constData(),
+                    text.toUtf8().constData());
+        std::fflush(stdout);
+    });
+    answerer->start();
+}
+
+// "gravacao <name> <folder> [<variant>]": the store named prepared as a user prepares it, then
+// "pronto <table> <column>" once ready; its control pressed once the file "gravar" is in the
+// folder (the caller holds the rows in between); its questions answered, and the box that ends
+// it said (see answerTheStoresQuestions()). The variant names the code list of a code list's
+// store.
+void storeWhenAsked(TFrmPrincipalRS &window, const QString &name, const QString &folder,
+                    const QString &variant)
+{
+    const std::optional<StoreAction::Kind> kind = StoreAction::named(name);
+    const StorePreparation prepare = kind ? storePreparationOf(*kind) : nullptr;
+    const PreparedStore prepared = prepare ? prepare(window, variant) : PreparedStore();
+    if (!prepared.ready) {
+        std::fprintf(stderr, "No preparation for the store %s\n", qPrintable(name));
+        std::printf("sem preparo\n");
+        std::fflush(stdout);
+        return;
+    }
+    auto *watcher = new QTimer(qApp);
+    watcher->setInterval(20);
+    auto saidReady = std::make_shared<bool>(false);
+    QObject::connect(watcher, &QTimer::timeout,
+                     [watcher, &window, folder, prepared, saidReady, kind = *kind] {
+                         if (!*saidReady) {
+                             if (!prepared.ready())
+                                 return;
+                             *saidReady = true;
+                             std::printf("pronto %s %s\n", qPrintable(prepared.table),
+                                         qPrintable(prepared.column));
+                             std::fflush(stdout);
+                         }
+                         if (!QFile::exists(folder + QStringLiteral("/gravar")))
+                             return;
+                         watcher->stop();
+                         answerTheStoresQuestions();
+                         pressStoreControl(window, kind);
+                     });
+    watcher->start();
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(cancelTheStartsAttach)
@@ -917,7 +1117,8 @@ int main(int argc, char *argv[])
     ProgramFolder::setPath(QString::fromLocal8Bit(argv[1]));
     const QString third = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const QString fourth = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
-    return ProgramMain::run(argc, argv, [&moment, &third, &fourth](TFrmPrincipalRS &window) {
+    const QString fifth = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
+    return ProgramMain::run(argc, argv, [&](TFrmPrincipalRS &window) {
         if (moment == "relatorio") {
             openReportScreen(window);
             sayReady();
@@ -927,8 +1128,6 @@ int main(int argc, char *argv[])
             startPadRun(window, third);
         } else if (moment == "parametros") {
             confirmParameters(window, third);
-        } else if (moment == "codelist") {
-            deleteCodeListRow(window, third);
         } else if (moment == "sequencia") {
             renumberJanuary(window);
         } else if (moment == "consulta") {
@@ -946,6 +1145,8 @@ int main(int argc, char *argv[])
             tourEntityLookups(third);
         } else if (moment == "foco") {
             startRunReportingCancel(window, third, fourth);
+        } else if (moment == "gravacao") {
+            storeWhenAsked(window, third, fourth, fifth);
         }
     });
 }

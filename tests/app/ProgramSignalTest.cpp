@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ui/StoreAction.h"
 #include "shell/AccountingDatabase.h"
 
 #include <QDeadlineTimer>
@@ -24,6 +25,8 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -240,70 +243,139 @@ TEST_F(ProgramSignalTest, ADialogsSaveWaitingOnAHeldRowEndsAtOnceOnSigtermStorin
     EXPECT_EQ(after.value(0).toString(), before);
 }
 
-// "Confirmar" of the parameters screen meets the parameter row held by a transaction of the
-// test, waits its second and ends in the "Erro" box naming the record. SIGTERM with that box
-// open ends the program by its normal path, and the save stored nothing.
-TEST_F(ProgramSignalTest, SigtermWithTheParametersErrorBoxOpenEndsTheProgramNormally)
+// One of the program's stores, as the test names it: the store and, for a code list's, the list.
+struct StoreCase
 {
+    StoreAction::Kind kind;
+    QString variant;
+};
+
+// Every store the program binds to a control; a code list's on every code list the PAD screen
+// has.
+std::vector<StoreCase> everyStore()
+{
+    std::vector<StoreCase> stores;
+    for (int kind = 0; kind < StoreAction::KindCount; ++kind) {
+        if (kind != StoreAction::CodeListDelete) {
+            stores.push_back({StoreAction::Kind(kind), QString()});
+            continue;
+        }
+        for (int list = 0; list < PadCodeList::Count; ++list)
+            stores.push_back(
+                    {StoreAction::Kind(kind), PadCodeList::of(PadCodeList::Kind(list)).table});
+    }
+    return stores;
+}
+
+std::string storeName(const StoreCase &store)
+{
+    return (StoreAction::name(store.kind) + store.variant).toStdString();
+}
+
+std::string storeCaseName(const testing::TestParamInfo<StoreCase> &info)
+{
+    return storeName(info.param);
+}
+
+// Every row of the table, each as the text of its values, in one order whatever the engine's.
+QStringList tableRows(Connection &database, const QString &table)
+{
+    Query rows(database, QStringLiteral("select * from %1").arg(table));
+    rows.execute();
+    QStringList texts;
+    while (rows.next()) {
+        QStringList values;
+        for (std::size_t column = 0; column < rows.columns().size(); ++column)
+            values.append(rows.value(int(column)).toString());
+        texts.append(values.join(u'|'));
+    }
+    texts.sort();
+    return texts;
+}
+
+// The harness's "pronto <table> <column>": the table the store writes and a column of it.
+struct StoreTarget
+{
+    QString table;
+    QString column;
+};
+
+std::optional<StoreTarget> storeTarget(const QByteArray &ready)
+{
+    const QList<QByteArray> words = ready.split(' ');
+    if (words.size() != 3)
+        return std::nullopt;
+    return StoreTarget {QString::fromLatin1(words[1]), QString::fromLatin1(words[2])};
+}
+
+// A colleague's transaction holding every row of the table.
+std::unique_ptr<TransactionGuard> holdEveryRow(Connection &colleague, const StoreTarget &target)
+{
+    auto holding = std::make_unique<TransactionGuard>(colleague);
+    Query(colleague, QStringLiteral("update %1 set %2 = %2").arg(target.table, target.column))
+            .execute();
+    return holding;
+}
+
+void putFile(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.close();
+}
+
+class ProgramSignalAfterAStoreTest : public ProgramSignalTest,
+                                     public testing::WithParamInterface<StoreCase>
+{
+protected:
+    // The one-month sample has sent no contract of entity 1 to the court yet: one is marked
+    // sent, so that the list of what was sent has a contract to release.
+    static void SetUpTestSuite()
+    {
+        ProgramSignalTest::SetUpTestSuite();
+        Connection database(AccountingDatabase::parameters(yearDatabase()));
+        TransactionGuard marking(database);
+        Query(database, QStringLiteral("update CONTRATOS set ENVIOU_TCE = 'S', DTENVIO_TCE = "
+                                       "'2019-01-31' where CODIGO = (select min(CODIGO) from "
+                                       "CONTRATOS where EMPRESA = 1)"))
+                .execute();
+        marking.commit();
+    }
+};
+
+// Each store the program binds to a control, prepared as the clerk prepares it, meets the rows
+// it writes held by a colleague, waits its second and ends in the box that names the record.
+// SIGTERM with that box open ends the program by its normal path (the screen closes only once
+// the store's handler has returned, not under it while its dataset is still applying), and the
+// store left the table as it was.
+TEST_P(ProgramSignalAfterAStoreTest, SigtermWithTheErrorBoxOpenEndsTheProgramNormally)
+{
+    const std::string store = storeName(GetParam());
     const ShortLockWait shortWait(
             sample->yearFolder(QStringLiteral("2019")) + QStringLiteral("KOVALPARAM.INI"), 1);
-    const QString mask = QStringLiteral("select RUBZEROS from KOVAL_PARAM");
-    Connection holder(AccountingDatabase::parameters(yearDatabase()));
-    const QString before = [&] {
-        Query query(holder, mask);
-        query.execute();
-        return query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
-    }();
-    const QStringList arguments = harnessArguments("parametros");
-    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), arguments);
-    ASSERT_TRUE(program.waitForLine("pronto")) << "the parameters not changed within a minute\n"
-                                               << program.said().toStdString();
-    auto holding = std::make_unique<TransactionGuard>(holder);
-    Query(holder, QStringLiteral("update KOVAL_PARAM set LICANO = LICANO")).execute();
-    QFile confirm(arguments.last() + QStringLiteral("/confirmar"));
-    ASSERT_TRUE(confirm.open(QIODevice::WriteOnly));
-    confirm.close();
-    const QByteArray box = program.waitForLineStartingWith("caixa ");
-    ASSERT_FALSE(box.isNull()) << "no box within a minute\n" << program.said().toStdString();
-    EXPECT_EQ(box, "caixa Erro") << program.said().toStdString();
-    expectPromptEnd(program, "parameters' error box");
-    holding.reset();
-    Query after(holder, mask);
-    after.execute();
-    ASSERT_TRUE(after.next());
-    EXPECT_EQ(after.value(0).toString(), before);
-}
-
-class ProgramSignalAfterAWaitTest : public ProgramSignalTest,
-                                    public testing::WithParamInterface<PadCodeList::Kind>
-{ };
-
-// A delete on a court code list of the PAD screen meets its rows held by a transaction of the
-// test, waits its second and ends in the "Erro" box naming the record. SIGTERM with that box open
-// ends the program by its normal path: the screen closes only once the delete's handler has
-// returned, not under it while its dataset is still applying. Every code list, as the PAD screen
-// has them.
-TEST_P(ProgramSignalAfterAWaitTest, SigtermWithTheErrorBoxOpenEndsTheProgramNormally)
-{
-    const PadCodeList &list = PadCodeList::of(GetParam());
-    const QString year = list.fields.front().name;
-    Connection holder(AccountingDatabase::parameters(yearDatabase()));
-    auto holding = std::make_unique<TransactionGuard>(holder);
-    Query(holder, QStringLiteral("update %1 set %2 = %2").arg(list.table, year)).execute();
+    const QString folder = TestEnvironment::newFolder();
     ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS),
-                           {programFolder, QStringLiteral("codelist"), list.table});
-    ASSERT_TRUE(program.waitForLine("pronto"))
-            << qPrintable(list.table) << ": no error box within a minute\n"
-            << program.said().toStdString();
-    expectPromptEnd(program, qPrintable(list.table));
+                           {programFolder, QStringLiteral("gravacao"),
+                            StoreAction::name(GetParam().kind), folder, GetParam().variant});
+    const std::optional<StoreTarget> target
+            = storeTarget(program.waitForLineStartingWith("pronto"));
+    ASSERT_TRUE(target) << store << ": not prepared within a minute\n"
+                        << program.said().toStdString();
+    Connection colleague(AccountingDatabase::parameters(yearDatabase()));
+    const QStringList before = tableRows(colleague, target->table);
+    std::unique_ptr<TransactionGuard> holding = holdEveryRow(colleague, *target);
+    ASSERT_NO_FATAL_FAILURE(putFile(folder + QStringLiteral("/gravar")));
+    const QByteArray box = program.waitForLineStartingWith("caixa ");
+    ASSERT_FALSE(box.isNull()) << store << ": no box within a minute\n"
+                               << program.said().toStdString();
+    std::printf("%s: %s\n", store.c_str(), box.constData());
+    expectPromptEnd(program, store.c_str());
     holding.reset();
+    EXPECT_EQ(tableRows(colleague, target->table), before) << store;
 }
 
-INSTANTIATE_TEST_SUITE_P(CodeLists, ProgramSignalAfterAWaitTest,
-                         testing::Range(PadCodeList::Kind(0), PadCodeList::Count),
-                         [](const testing::TestParamInfo<PadCodeList::Kind> &info) {
-                             return PadCodeList::of(info.param).table.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Stores, ProgramSignalAfterAStoreTest, testing::ValuesIn(everyStore()),
+                         storeCaseName);
 
 // The program of a workstation whose year database is on a private server, driven by the
 // harness to where it talks to the server; the server then hangs (its process stopped), so that

@@ -10,6 +10,7 @@
 #include "platform/text/Delphi.h"
 #include "platform/ui/FieldChecks.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/StoreAction.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -214,7 +215,8 @@ void PadCodeListEditor::connectSignals()
 {
     connect(m_incluir, &QPushButton::clicked, this, &PadCodeListEditor::BtnIncluirClick);
     connect(m_alterar, &QPushButton::clicked, this, &PadCodeListEditor::BtnAlterarClick);
-    connect(m_excluir, &QPushButton::clicked, this, &PadCodeListEditor::BtnExcluirClick);
+    StoreAction::bind(m_excluir, &QPushButton::clicked, this, StoreAction::CodeListDelete,
+                      [this] { BtnExcluirClick(); });
     connect(m_confirmar, &QPushButton::clicked, this, &PadCodeListEditor::BtnConfirmarClick);
     connect(m_cancelar, &QPushButton::clicked, this, &PadCodeListEditor::BtnCancelarClick);
     connect(m_grid, &QTableView::doubleClicked, this, &PadCodeListEditor::BtnAlterarClick);

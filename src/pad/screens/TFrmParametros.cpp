@@ -14,6 +14,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/text/Delphi.h"
 #include "platform/ui/FieldChecks.h"
+#include "platform/ui/StoreAction.h"
 
 #include <QDebug>
 
@@ -42,7 +43,8 @@ TFrmParametros::TFrmParametros(QWidget *parent)
     ui->MUNICIPIODBEdit->setValidator(new UpperCaseValidator(ui->MUNICIPIODBEdit));
     linkFields();
     declareChecks();
-    connect(ui->BtnOk, &QPushButton::clicked, this, &TFrmParametros::BtnOkClick);
+    StoreAction::bind(ui->BtnOk, &QPushButton::clicked, this, StoreAction::Parameters,
+                      [this] { BtnOkClick(); });
     connect(ui->BtnCancel, &QPushButton::clicked, this, &TFrmParametros::BtnCancelClick);
     FormCreate();
 }
