@@ -28,6 +28,10 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <cstdio>
+
+#include <unistd.h>
+
 int main(int argc, char *argv[])
 {
     useOffscreenPlatformUnlessChosen();
@@ -72,6 +76,15 @@ int main(int argc, char *argv[])
         ProgramFolder::setPath(QDir(program).absolutePath() + u'/');
     EmbeddedEngineFolder::useBeside(program.isEmpty() ? QCoreApplication::applicationDirPath()
                                                       : program);
-    return RunFailure::reported(QStringLiteral("geração dos relatórios"),
-                                [&] { return ReportRunDriver(parser, interruption).run(); });
+    const int status = RunFailure::reported(QStringLiteral("geração dos relatórios"), [&] {
+        return ReportRunDriver(parser, interruption).run();
+    });
+    // A run that a signal stopped has closed its databases and said its last words: the process
+    // ends here, without the application's and the libraries' teardown, which on a loaded
+    // machine alone outlasts the time a signal allows.
+    if (interruption.arrived()) {
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    return status;
 }
