@@ -2,6 +2,8 @@
 
 #include "platform/text/IntegerText.h"
 
+#include <QCommandLineParser>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -12,13 +14,19 @@ void sayWrong(const QString &message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-std::optional<int> month(const QString &text)
+QString valueOr(const QCommandLineParser &parser, const char *name, const char *byDefault)
+{
+    const QString value = parser.value(QString::fromLatin1(name));
+    return value.isEmpty() ? QString::fromLatin1(byDefault) : value;
+}
+
+std::optional<int> month(const QString &text, const QString &option)
 {
     const std::optional<int> number = IntegerText::parse(text);
     if (number && *number >= 1 && *number <= 12)
         return number;
-    sayWrong(QStringLiteral("O mês (--month) deve ser um número de 1 a 12: \"%1\" não é.")
-                     .arg(text));
+    sayWrong(QStringLiteral("O mês (--%1) deve ser um número de 1 a 12: \"%2\" não é.")
+                     .arg(option, text));
     return std::nullopt;
 }
 

@@ -5,12 +5,14 @@
 
 #include <optional>
 
+class QCommandLineParser;
+
 // The values of a headless run's command line that only some texts make: a wrong one is said on
 // the error output in Portuguese, naming the option, the value given and what is accepted.
 namespace CommandLineValue {
 
-// The month of --month, 1 to 12.
-std::optional<int> month(const QString &text);
+// The month given to the option (--month unless named), 1 to 12.
+std::optional<int> month(const QString &text, const QString &option = QStringLiteral("month"));
 
 // The names of a comma-separated list, each one of accepted, compared without regard to case
 // and given back as accepted spells them.
@@ -21,5 +23,8 @@ std::optional<QStringList> names(const QString &option, const QString &list,
 bool present(const QStringList &missing);
 
 void sayWrong(const QString &message);
+
+// The option's value, or the default when it was not given.
+QString valueOr(const QCommandLineParser &parser, const char *name, const char *byDefault);
 
 } // namespace CommandLineValue

@@ -1,10 +1,10 @@
 #include "ReportRunDriver.h"
 
+#include "CommandLineValue.h"
 #include "RclAnexo3Run.h"
-#include "Rgf1ModuloRun.h"
 #include "Rgf1Run.h"
-#include "Rreo3ModuloRun.h"
 #include "RunInterruption.h"
+#include "StoringModules.h"
 
 #include "platform/report/ImprimeRelatorio.h"
 #include "platform/report/Report.h"
@@ -127,8 +127,7 @@ QString ReportRunDriver::option(const char *name) const
 
 QString ReportRunDriver::option(const char *name, const char *byDefault) const
 {
-    const QString value = option(name);
-    return value.isEmpty() ? QString::fromLatin1(byDefault) : value;
+    return CommandLineValue::valueOr(m_parser, name, byDefault);
 }
 
 int ReportRunDriver::runReport()
@@ -142,26 +141,25 @@ int ReportRunDriver::runReport()
         m_files.plan({QStringLiteral("rreo_anexo3")});
         status = RclAnexo3Run(dm, option("month"), option("layout", "N"), m_files, m_interruption)
                          .run();
-    } else if (report == u"rreo3modulo") {
-        m_files.plan({QStringLiteral("rreo_anexo3_modulo")});
-        status = Rreo3ModuloRun(dm, option("month"), option("layout", "N"), m_files, m_interruption)
-                         .run();
+    } else if (const StoringModule *module = StoringModules::chosen(m_parser)) {
+        status = runStoringModule(*module);
     } else if (m_parser.isSet(QStringLiteral("rgf1"))) {
         Rgf1Run rgf1(dm, {option("rgf1"), option("scope"), option("entity"), option("layout", "N")},
                      m_files, m_interruption);
         status = rgf1.run() ? 0 : 1;
-    } else if (m_parser.isSet(QStringLiteral("rgf1-modulo"))) {
-        Rgf1ModuloRun modulo(dm,
-                             {option("rgf1-modulo"), option("scope", "C"), option("entity"),
-                              option("layout", "S"),
-                              m_parser.isSet(QStringLiteral("rcl-detalhada"))},
-                             m_files);
-        status = modulo.run() ? 0 : 1;
     } else {
         status = runAnnexes();
     }
     m_filesEnded = !m_interruption.arrived();
     return status;
+}
+
+int ReportRunDriver::runStoringModule(const StoringModule &module)
+{
+    const std::optional<QString> mes = StoringModules::month(module, m_parser);
+    if (!mes)
+        return 1;
+    return module.run({*m_dm, *mes, m_parser, m_files, m_interruption});
 }
 
 // A signal ends the annex in progress through its cancelled statement; the annexes after it are

@@ -8,6 +8,7 @@
 #include <optional>
 
 class RunInterruption;
+struct StoringModule;
 class Tdm;
 
 // Opens the databases a headless report run reads (the files given, or those the program
@@ -33,6 +34,7 @@ public:
 private:
     int runReport();
     int runAnnexes();
+    int runStoringModule(const StoringModule &module);
     QString option(const char *name) const;
     // The option's value, or the default when it was not given.
     QString option(const char *name, const char *byDefault) const;

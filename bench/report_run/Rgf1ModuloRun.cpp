@@ -33,12 +33,6 @@ Rgf1ModuloRun::Rgf1ModuloRun(Tdm &dm, const Options &options, ReportFiles &files
 
 bool Rgf1ModuloRun::run()
 {
-    bool numeric = false;
-    const int mes = m_options.mes.toInt(&numeric);
-    if (!numeric || mes < 1 || mes > 12) {
-        std::fprintf(stderr, "--rgf1-modulo takes a month, 01 to 12\n");
-        return false;
-    }
     const QString name = QStringLiteral("rgf1_modulo_") + m_options.layout + m_options.escopo + u'_'
                          + m_options.mes;
     m_files.plan({name});
@@ -46,9 +40,8 @@ bool Rgf1ModuloRun::run()
     QElapsedTimer clock;
     clock.start();
     TDM_RGF_ANEXO1 anexo(m_dm.Conexao, m_dm.ConexaoAnt, m_dm.ConexaoPCASP, m_options.layout,
-                         QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), true, 1, false,
-                         false, m_options.rclDetalhada, m_options.escopo,
-                         ug ? tipoUG(m_dm, m_options.entidade) : QString(),
+                         m_options.mes, true, 1, false, false, m_options.rclDetalhada,
+                         m_options.escopo, ug ? tipoUG(m_dm, m_options.entidade) : QString(),
                          ug ? m_options.entidade : QString());
     if (!anexo.CALCULA_ANEXO_RGF1(false)) {
         std::fprintf(stderr, "RGF I module %s %-2s not stored, nothing printed\n",

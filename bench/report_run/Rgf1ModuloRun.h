@@ -13,7 +13,7 @@ class Rgf1ModuloRun
 public:
     struct Options
     {
-        // "01" to "12".
+        // "01" to "12", two digits.
         QString mes;
         // "C", "E", "L" or "UG" (with the entity).
         QString escopo = QStringLiteral("C");
@@ -24,7 +24,7 @@ public:
 
     Rgf1ModuloRun(Tdm &dm, const Options &options, ReportFiles &files);
 
-    // False when the month is not valid or the calculation failed.
+    // False when the calculation failed or a file could not be written.
     bool run();
 
 private:

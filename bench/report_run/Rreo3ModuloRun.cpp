@@ -24,6 +24,8 @@ Rreo3ModuloRun::Rreo3ModuloRun(Tdm &dm, const QString &mes, const QString &layou
 
 int Rreo3ModuloRun::run()
 {
+    const QString name = QStringLiteral("rreo_anexo3_modulo");
+    m_files.plan({name});
     RunClock clock;
     clock.start();
     TDM_RREO_ANEXO3 anexo(m_dm.Conexao, m_dm.ConexaoAnt, m_mes, m_layout, true, 1, false, false);
@@ -42,7 +44,7 @@ int Rreo3ModuloRun::run()
         rows = report.section().pipeline()->recordCount();
         const PageModel model = ReportLayout::layout(report);
         pages = int(model.pages.size());
-        written = m_files.write(model, report.settings(), QStringLiteral("rreo_anexo3_modulo"));
+        written = m_files.write(model, report.settings(), name);
     });
     const RunClock::Seconds printing = clock.elapsed();
     std::printf("RREO annex III module report, month %s, layout %s: %d row(s), %d page(s)\n",

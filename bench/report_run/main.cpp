@@ -1,23 +1,25 @@
 // The headless annex run: computes and lays out the education annexes I and II and the health
 // annex III of a database file for the whole year, printing each annex's page count and time.
 // With --folder the pages are also written as PDF/A and xlsx. Not part of the program.
-// --report rreo3 runs RREO annex III as its dialog does instead (RclAnexo3Run.h), --report
-// rreo3modulo stores its month and prints the module report (Rreo3ModuloRun.h); --rgf1 runs
-// RGF annex I for a month or a period, per scope (Rgf1Run.h); --rgf1-modulo stores a month of
-// RGF annex I and prints it as its module does (Rgf1ModuloRun.h). With --program the databases
+// --report rreo3 runs RREO annex III as its dialog does instead (RclAnexo3Run.h); --rgf1 runs
+// RGF annex I for a month or a period, per scope (Rgf1Run.h); the option of a module that stores
+// its month (StoringModules.h: --rgf1-modulo, --rreo3-modulo) stores that month and prints it as
+// the module does. With --program the databases
 // are those the folder's VESKA.INI names, as the program opens them. SIGTERM or SIGINT stops the
 // run at once: it ends with 128 + the signal's number, saying which files it wrote.
 //
 //   bench_report_run <VESKAyyyy.FDB> [--previous <file>] [--pcasp <file>] [--entity N]
-//                    [--folder <folder>] [--report rreo3|rreo3modulo [--month MM] [--layout N|S]]
+//                    [--folder <folder>] [--report rreo3 [--month MM] [--layout N|S]]
 //                    [--rgf1 <01-12|Q1-Q3|S1-S2> [--scope C|E|L|UG] [--layout S|N]]
 //                    [--rgf1-modulo <01-12> [--scope C|E|L|UG] [--layout S|N] [--rcl-detalhada]]
+//                    [--rreo3-modulo <01-12> [--layout N|S]]
 //   bench_report_run --program <folder> [options as above]
 
 #include "OffscreenPlatform.h"
 #include "ReportRunDriver.h"
 #include "RunFailure.h"
 #include "RunInterruption.h"
+#include "StoringModules.h"
 
 #include "platform/db/EmbeddedEngineFolder.h"
 #include "shell/ProgramFolder.h"
@@ -25,6 +27,10 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -47,16 +53,15 @@ int main(int argc, char *argv[])
                       QStringLiteral("folder")});
     parser.addOption({QStringLiteral("pcasp"), QStringLiteral("National chart's file."),
                       QStringLiteral("file")});
-    parser.addOption({QStringLiteral("report"),
-                      QStringLiteral("rreo3: RREO annex III; rreo3modulo: its module report."),
+    parser.addOption({QStringLiteral("report"), QStringLiteral("rreo3: RREO annex III."),
                       QStringLiteral("name")});
     parser.addOption({QStringLiteral("month"), QStringLiteral("Reference month."),
                       QStringLiteral("MM"), QStringLiteral("12")});
     parser.addOption({QStringLiteral("rgf1"), QStringLiteral("RGF annex I of a month or period."),
                       QStringLiteral("reference")});
-    parser.addOption({QStringLiteral("rgf1-modulo"),
-                      QStringLiteral("RGF annex I of a month, stored and printed by its module."),
-                      QStringLiteral("MM")});
+    for (const StoringModule &module : StoringModules::all())
+        parser.addOption({QString::fromLatin1(module.option),
+                          QString::fromLatin1(module.description), QStringLiteral("MM")});
     parser.addOption({QStringLiteral("rcl-detalhada"),
                       QStringLiteral("RGF annex I module: the RCL month by month.")});
     parser.addOption({QStringLiteral("scope"), QStringLiteral("RGF annex I scope."),
@@ -71,6 +76,15 @@ int main(int argc, char *argv[])
         ProgramFolder::setPath(QDir(program).absolutePath() + u'/');
     EmbeddedEngineFolder::useBeside(program.isEmpty() ? QCoreApplication::applicationDirPath()
                                                       : program);
-    return RunFailure::reported(QStringLiteral("geração dos relatórios"),
-                                [&] { return ReportRunDriver(parser, interruption).run(); });
+    const int status = RunFailure::reported(QStringLiteral("geração dos relatórios"), [&] {
+        return ReportRunDriver(parser, interruption).run();
+    });
+    // A run that a signal stopped has closed its databases and said its last words: the process
+    // ends here, without the application's and the libraries' teardown, which on a loaded
+    // machine alone outlasts the time a signal allows.
+    if (interruption.arrived()) {
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    return status;
 }

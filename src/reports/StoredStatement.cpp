@@ -7,9 +7,15 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
-void StoredStatement::prepareRows(ClientDataSet &rows, Connection &connection, const QString &table,
+QString StoredStatement::Kind::heldRecord(const QString &mes, const QString &ano) const
+{
+    return QStringLiteral("%1 gravado do mês %2/%3 (tabela %4)").arg(annex, mes, ano, table);
+}
+
+void StoredStatement::prepareRows(ClientDataSet &rows, Connection &connection, const Kind &kind,
                                   RefusedRows &refused)
 {
+    const QString &table = kind.table;
     rows.SetConnection(&connection);
     rows.SetCommandText(QStringLiteral("select * from ") + table
                         + QStringLiteral(" where MES = '-1'"));

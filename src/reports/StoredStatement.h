@@ -11,7 +11,18 @@ class RefusedRows;
 // year, state and name read once.
 namespace StoredStatement {
 
-void prepareRows(ClientDataSet &rows, Connection &connection, const QString &table,
+// A statement kept month by month: its table, and the annex it holds, by which a write that
+// waits on its stored rows names them.
+struct Kind
+{
+    QString table;
+    QString annex;
+
+    // The stored rows of a month as the wait on them names them.
+    QString heldRecord(const QString &mes, const QString &ano) const;
+};
+
+void prepareRows(ClientDataSet &rows, Connection &connection, const Kind &kind,
                  RefusedRows &refused);
 
 struct Client

@@ -64,7 +64,7 @@ TDM_RGF_ANEXO1::TDM_RGF_ANEXO1(Connection &Conn, Connection &ConnAnt, Connection
     , _ConexaoAnt(ConnAnt)
     , _ConexaoPCASP(ConnPcasp)
 {
-    StoredStatement::prepareRows(cdsGeral, Conn, QStringLiteral("ANEXO_RGF_01"), m_refusedRows);
+    StoredStatement::prepareRows(cdsGeral, Conn, gravado(), m_refusedRows);
     const StoredStatement::Client client = StoredStatement::readClient(Conn);
     Ano = client.year;
     UF = client.state;
@@ -72,6 +72,13 @@ TDM_RGF_ANEXO1::TDM_RGF_ANEXO1(Connection &Conn, Connection &ConnAnt, Connection
 }
 
 TDM_RGF_ANEXO1::~TDM_RGF_ANEXO1() = default;
+
+const StoredStatement::Kind &TDM_RGF_ANEXO1::gravado()
+{
+    static const StoredStatement::Kind kind {QStringLiteral("ANEXO_RGF_01"),
+                                             QStringLiteral("Anexo I do RGF")};
+    return kind;
+}
 
 void TDM_RGF_ANEXO1::IMPRIMIR(const std::function<void(Report &)> &imprime)
 {
@@ -472,13 +479,12 @@ bool TDM_RGF_ANEXO1::Grava()
 {
     if (cdsGeral.DataSetState() == ClientDataSet::State::Edit)
         cdsGeral.Post();
-    const HeldRowWait::Subject subject(
-            QStringLiteral("Anexo I do RGF gravado do mês %1/%2 (tabela ANEXO_RGF_01)")
-                    .arg(MES, QString::number(Ano)));
+    const HeldRowWait::Subject subject(gravado().heldRecord(MES, QString::number(Ano)));
     TransactionGuard transaction(_Conexao);
     if (APAGA) {
         const Escopo rows = escopo();
-        Query apaga(_Conexao, QStringLiteral("delete from ANEXO_RGF_01 where MES = ? ") + rows.sql
+        Query apaga(_Conexao, QStringLiteral("delete from ") + gravado().table
+                                      + QStringLiteral(" where MES = ? ") + rows.sql
                                       + QStringLiteral(" AND ANO = ? AND LAYOUT_STN = ?"));
         apaga.bindAll({Value(MES), rows.value, Value(QString::number(Ano)), Value(LAYOUT_STN)});
         apaga.execute();
@@ -486,7 +492,7 @@ bool TDM_RGF_ANEXO1::Grava()
     const int applied = cdsGeral.ChangeCount();
     if (const int refused = applied > 0 ? cdsGeral.ApplyUpdates(-1) : 0; refused != 0) {
         transaction.rollback();
-        m_refusedRows.tell(QStringLiteral("ANEXO_RGF_01"), refused, applied);
+        m_refusedRows.tell(gravado().table, refused, applied);
         return false;
     }
     transaction.commit();

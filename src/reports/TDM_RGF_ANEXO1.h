@@ -3,6 +3,7 @@
 #include "reports/RefusedRows.h"
 #include "reports/ReportFileStore.h"
 #include "reports/Rgf1CategoriasStn.h"
+#include "reports/StoredStatement.h"
 #include "reports/TDmMontaAnexoRgf1.h"
 #include "reports/TdmSTN.h"
 
@@ -42,6 +43,9 @@ public:
     ~TDM_RGF_ANEXO1();
     TDM_RGF_ANEXO1(const TDM_RGF_ANEXO1 &) = delete;
     TDM_RGF_ANEXO1 &operator=(const TDM_RGF_ANEXO1 &) = delete;
+
+    // The table the month is stored in, and how a wait on its stored rows names them.
+    static const StoredStatement::Kind &gravado();
 
     // One calculation. With NAO_SALVA nothing of annex I is written or deleted and cdsGeral
     // stays open with the rows; otherwise the rows are stored in one transaction (after the

@@ -41,11 +41,18 @@ TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(Connection &Conn, Connection &ConnAnt, const QS
     , _Conexao(Conn)
     , _ConexaoAnt(ConnAnt)
 {
-    StoredStatement::prepareRows(cdsGeral, Conn, QStringLiteral("ANEXO_RREO_03"), m_refusedRows);
+    StoredStatement::prepareRows(cdsGeral, Conn, gravado(), m_refusedRows);
     const StoredStatement::Client client = StoredStatement::readClient(Conn);
     Ano = client.year;
     UF = client.state;
     NomeCliente = client.name;
+}
+
+const StoredStatement::Kind &TDM_RREO_ANEXO3::gravado()
+{
+    static const StoredStatement::Kind kind {QStringLiteral("ANEXO_RREO_03"),
+                                             QStringLiteral("Anexo III do RREO")};
+    return kind;
 }
 
 bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(const QString &ANO_REFERENCIA, bool NAO_SALVA)
@@ -254,13 +261,12 @@ double TDM_RREO_ANEXO3::scaled(double value, int sinal) const
 bool TDM_RREO_ANEXO3::Grava()
 {
     const QString ano = ANOREFERENCIA.isEmpty() ? QString::number(Ano) : anoAnterior();
-    const HeldRowWait::Subject subject(
-            QStringLiteral("Anexo III do RREO gravado do mês %1/%2 (tabela ANEXO_RREO_03)")
-                    .arg(MES, ano));
+    const HeldRowWait::Subject subject(gravado().heldRecord(MES, ano));
     TransactionGuard transaction(_Conexao);
     if (APAGA) {
-        Query apaga(_Conexao, QStringLiteral("delete from ANEXO_RREO_03 where MES = ? AND "
-                                             "LAYOUT_STN = ? AND ANO = ? ")
+        Query apaga(_Conexao, QStringLiteral("delete from ") + gravado().table
+                                      + QStringLiteral(" where MES = ? AND LAYOUT_STN = ? AND "
+                                                       "ANO = ? ")
                                       + notTransfers);
         apaga.bindAll({Value(MES), Value(LAYOUT_STN), Value(ano)});
         apaga.execute();
@@ -268,7 +274,7 @@ bool TDM_RREO_ANEXO3::Grava()
     const int applied = cdsGeral.ChangeCount();
     if (const int refused = applied > 0 ? cdsGeral.ApplyUpdates(-1) : 0; refused != 0) {
         transaction.rollback();
-        m_refusedRows.tell(QStringLiteral("ANEXO_RREO_03"), refused, applied);
+        m_refusedRows.tell(gravado().table, refused, applied);
         return false;
     }
     transaction.commit();

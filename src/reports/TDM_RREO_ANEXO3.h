@@ -3,6 +3,7 @@
 #include "reports/RefusedRows.h"
 #include "reports/ReportFileStore.h"
 #include "reports/Rreo3ModuloAjustes.h"
+#include "reports/StoredStatement.h"
 #include "reports/TDmMontaAnexo3.h"
 #include "reports/TdmSTN.h"
 
@@ -34,6 +35,9 @@ public:
                     bool _errata);
     TDM_RREO_ANEXO3(const TDM_RREO_ANEXO3 &) = delete;
     TDM_RREO_ANEXO3 &operator=(const TDM_RREO_ANEXO3 &) = delete;
+
+    // The table the month is stored in, and how a wait on its stored rows names them.
+    static const StoredStatement::Kind &gravado();
 
     // One calculation. With NAO_SALVA nothing is written and cdsGeral stays open with the rows;
     // otherwise the rows are stored (after the delete of APAGA, in one transaction) and the

@@ -138,6 +138,70 @@ protected:
 class RunCancelledOnAHangingServerTest : public ProgramServerLossTest
 {
 protected:
+    // When the server stops answering the run.
+    enum class Frozen {
+        // Before "Gerar Arquivos" is pressed: the press's checks wait on the server.
+        BeforeThePress,
+        // Once the run's first file is in place: the run waits on it between its files.
+        OnceAFileIsInPlace,
+    };
+
+    // What the clerk read after "Cancelar", and what the run had left on the disk before the
+    // server answered again.
+    struct Cancelled
+    {
+        QString account;
+        QStringList onDisk;
+        std::map<QString, QByteArray> files;
+        std::string said;
+    };
+
+    // The harness's screen of the run in a program of its own, stopped by "Cancelar".
+    QStringList cancelling(const char *run, const QString &folder) const
+    {
+        return {workstation, QStringLiteral("cancelar"), QString::fromLatin1(run), folder};
+    }
+
+    // Once the program is prepared, presses "Gerar Arquivos", lets the server stop answering at
+    // the moment given and presses "Cancelar" while the run waits on it. The stop is told in one
+    // box within two seconds of the press; the server answers again on the way out, whatever
+    // failed.
+    void cancelOnAFrozenServer(ProgramProcess &program, const QString &folder, Frozen frozen,
+                               Cancelled &cancelled)
+    {
+        ASSERT_TRUE(program.waitForLine("pronto")) << "not prepared within a minute\n"
+                                                   << program.said().toStdString();
+        const auto thawed = qScopeGuard([this] { server.thaw(); });
+        if (frozen == Frozen::BeforeThePress) {
+            server.freeze();
+            ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
+            hangOnceAFileIsInPlace(folder);
+            ASSERT_FALSE(runFiles(folder).isEmpty()) << "no file within a minute\n"
+                                                     << program.said().toStdString();
+        }
+        // The press, or the run's next request, reaches the frozen server; "Cancelar" is handled
+        // only while the window waits on it.
+        QThread::msleep(500);
+        ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/cancelar")));
+        const QByteArray pressed = program.waitForLineStartingWith("cancelado ");
+        ASSERT_FALSE(pressed.isNull()) << program.said().toStdString();
+        const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
+        cancelled.onDisk = runFiles(folder);
+        cancelled.files = filesIn(folder);
+        server.thaw();
+        cancelled.said = shownText(boxes) + '\n' + program.said().toStdString();
+        ASSERT_EQ(boxes.size(), 1) << cancelled.said;
+        cancelled.account = boxes.front().text;
+        const qint64 took = boxes.front().milliseconds - pressed.mid(10).toLongLong();
+        std::printf("%s: stop told %lld ms after Cancelar: %s\n",
+                    frozen == Frozen::BeforeThePress ? "frozen before the press"
+                                                     : "frozen between files",
+                    static_cast<long long>(took), qPrintable(cancelled.account));
+        EXPECT_LT(took, endMilliseconds) << cancelled.said;
+    }
+
     // The program has ended by itself after the stop, as after any run of its screen; the run
     // is then made whole by the program started anew: its files.
     std::map<QString, QByteArray> wholeRunAfterTheEnd(ProgramProcess &program, const char *run)
@@ -146,6 +210,15 @@ protected:
                 << "still running after the stop";
         EXPECT_EQ(program.exitCode(), 0) << program.said().toStdString();
         return wholeRun(run);
+    }
+
+    // Each file the stopped run left is the one the whole run writes.
+    void expectWholeFiles(const Cancelled &cancelled, const std::map<QString, QByteArray> &whole)
+    {
+        for (const QString &name : cancelled.onDisk)
+            EXPECT_EQ(cancelled.files.at(name),
+                      whole.contains(name) ? whole.at(name) : QByteArray())
+                    << name.toStdString();
     }
 
     // Whether the server has dropped every attachment of the process within the bound: a
@@ -194,38 +267,12 @@ TEST_F(RunCancelledOnAHangingServerTest, CancelarEndsAPadRunAtOnceLeavingWholeFi
 {
     const char *run = "pad";
     const QString folder = TestEnvironment::newFolder();
-    ProgramProcess program(
-            QStringLiteral(ZOBRIA_SCREEN_HARNESS),
-            {workstation, QStringLiteral("cancelar"), QString::fromLatin1(run), folder});
-    ASSERT_TRUE(program.waitForLine("pronto")) << "not prepared within a minute\n"
-                                               << program.said().toStdString();
-    // The server answers again, whatever fails first.
-    const auto thawed = qScopeGuard([this] { server.thaw(); });
-    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
-    hangOnceAFileIsInPlace(folder);
-    ASSERT_FALSE(runFiles(folder).isEmpty()) << "no file within a minute\n"
-                                             << program.said().toStdString();
-    // The run's next request reaches the hanging server.
-    QThread::msleep(300);
-    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/cancelar")));
-    const QByteArray cancelled = program.waitForLineStartingWith("cancelado ");
-    ASSERT_FALSE(cancelled.isNull()) << program.said().toStdString();
-    const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
-    server.thaw();
-    const std::string said = shownText(boxes) + '\n' + program.said().toStdString();
-    ASSERT_EQ(boxes.size(), 1) << said;
-    const qint64 took = boxes.front().milliseconds - cancelled.mid(10).toLongLong();
-    const QString account = boxes.front().text;
-    std::printf("%s: stop told %lld ms after Cancelar: %s\n", run, static_cast<long long>(took),
-                qPrintable(account));
-    EXPECT_LT(took, endMilliseconds) << said;
-    EXPECT_EQ(account, "Operação Cancelada pelo Usuário!") << said;
-    const QStringList onDisk = runFiles(folder);
-    const std::map<QString, QByteArray> stopped = filesIn(folder);
-    const std::map<QString, QByteArray> whole = wholeRunAfterTheEnd(program, run);
-    for (const QString &name : onDisk)
-        EXPECT_EQ(stopped.at(name), whole.contains(name) ? whole.at(name) : QByteArray())
-                << name.toStdString();
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), cancelling(run, folder));
+    Cancelled cancelled;
+    ASSERT_NO_FATAL_FAILURE(
+            cancelOnAFrozenServer(program, folder, Frozen::OnceAFileIsInPlace, cancelled));
+    EXPECT_EQ(cancelled.account, "Operação Cancelada pelo Usuário!") << cancelled.said;
+    expectWholeFiles(cancelled, wholeRunAfterTheEnd(program, run));
 }
 
 // A PAD run of the real program whose server stops answering (its process stopped) before
@@ -237,33 +284,14 @@ TEST_F(RunCancelledOnAHangingServerTest, CancelarDuringAPadPresssChecksEndsItAtO
 {
     const char *run = "pad";
     const QString folder = TestEnvironment::newFolder();
-    ProgramProcess program(
-            QStringLiteral(ZOBRIA_SCREEN_HARNESS),
-            {workstation, QStringLiteral("cancelar"), QString::fromLatin1(run), folder});
-    ASSERT_TRUE(program.waitForLine("pronto")) << "not prepared within a minute\n"
-                                               << program.said().toStdString();
-    // The server answers again, whatever fails first.
-    const auto thawed = qScopeGuard([this] { server.thaw(); });
-    server.freeze();
-    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
-    // The press's checks reach the frozen server; "Cancelar" is handled only while the window
-    // waits on it.
-    QThread::msleep(500);
-    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/cancelar")));
-    const QByteArray cancelled = program.waitForLineStartingWith("cancelado ");
-    ASSERT_FALSE(cancelled.isNull()) << program.said().toStdString();
-    const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
-    const QStringList onDisk = runFiles(folder);
-    server.thaw();
-    const std::string said = shownText(boxes) + '\n' + program.said().toStdString();
-    ASSERT_EQ(boxes.size(), 1) << said;
-    const qint64 took = boxes.front().milliseconds - cancelled.mid(10).toLongLong();
-    std::printf("%s: stop during the checks told %lld ms after Cancelar: %s\n", run,
-                static_cast<long long>(took), qPrintable(boxes.front().text));
-    EXPECT_LT(took, endMilliseconds) << said;
-    EXPECT_EQ(boxes.front().text, "Operação Cancelada pelo Usuário!") << said;
-    EXPECT_TRUE(onDisk.isEmpty()) << onDisk.join(u", ").toStdString() << '\n' << said;
-    EXPECT_TRUE(attachmentsGone(program.pid())) << said;
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), cancelling(run, folder));
+    Cancelled cancelled;
+    ASSERT_NO_FATAL_FAILURE(
+            cancelOnAFrozenServer(program, folder, Frozen::BeforeThePress, cancelled));
+    EXPECT_EQ(cancelled.account, "Operação Cancelada pelo Usuário!") << cancelled.said;
+    EXPECT_TRUE(cancelled.onDisk.isEmpty()) << cancelled.onDisk.join(u", ").toStdString() << '\n'
+                                            << cancelled.said;
+    EXPECT_TRUE(attachmentsGone(program.pid())) << cancelled.said;
     if (program.running())
         endBySigterm(program, run);
 }
@@ -285,8 +313,6 @@ QStringList filesSaidWritten(const QString &account)
 struct FrozenLicitaconRun
 {
     const char *name;
-    // Frozen before "Gerar Arquivos" is pressed: the press's checks wait on the server; else
-    // once the run's first file is in place: the run waits on it between its files.
     bool frozenBeforeThePress;
 
     friend void PrintTo(const FrozenLicitaconRun &run, std::ostream *os) { *os << run.name; }
@@ -321,55 +347,27 @@ TEST_P(LicitaconRunCancelledOnAFrozenServerTest, CancelarEndsTheRunAtOnceWithIts
     const char *run = "licitacon";
     const QString marksBefore = sentMarks();
     const QString folder = TestEnvironment::newFolder();
-    ProgramProcess program(
-            QStringLiteral(ZOBRIA_SCREEN_HARNESS),
-            {workstation, QStringLiteral("cancelar"), QString::fromLatin1(run), folder});
-    ASSERT_TRUE(program.waitForLine("pronto")) << "not prepared within a minute\n"
-                                               << program.said().toStdString();
-    // The server answers again, whatever fails first.
-    const auto thawed = qScopeGuard([this] { server.thaw(); });
-    if (GetParam().frozenBeforeThePress) {
-        server.freeze();
-        ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
-    } else {
-        ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/iniciar")));
-        hangOnceAFileIsInPlace(folder);
-        ASSERT_FALSE(runFiles(folder).isEmpty()) << "no file within a minute\n"
-                                                 << program.said().toStdString();
-    }
-    // The press, or the run's next request, reaches the frozen server; "Cancelar" is handled
-    // only while the window waits on it.
-    QThread::msleep(500);
-    ASSERT_NO_FATAL_FAILURE(touch(folder + QStringLiteral("/cancelar")));
-    const QByteArray cancelled = program.waitForLineStartingWith("cancelado ");
-    ASSERT_FALSE(cancelled.isNull()) << program.said().toStdString();
-    const QList<Box> boxes = boxesUntilQuiet(program, quietMilliseconds);
-    const QStringList onDisk = runFiles(folder);
-    const std::map<QString, QByteArray> stopped = filesIn(folder);
-    server.thaw();
-    const std::string said = shownText(boxes) + '\n' + program.said().toStdString();
-    ASSERT_EQ(boxes.size(), 1) << said;
-    const qint64 took = boxes.front().milliseconds - cancelled.mid(10).toLongLong();
-    const QString account = boxes.front().text;
-    std::printf("%s: stop told %lld ms after Cancelar: %s\n", GetParam().name,
-                static_cast<long long>(took), qPrintable(account));
-    EXPECT_LT(took, endMilliseconds) << said;
+    ProgramProcess program(QStringLiteral(ZOBRIA_SCREEN_HARNESS), cancelling(run, folder));
+    Cancelled cancelled;
+    ASSERT_NO_FATAL_FAILURE(cancelOnAFrozenServer(
+            program, folder,
+            GetParam().frozenBeforeThePress ? Frozen::BeforeThePress : Frozen::OnceAFileIsInPlace,
+            cancelled));
+    const QString &account = cancelled.account;
+    const std::string &said = cancelled.said;
     EXPECT_TRUE(account.startsWith("Operação Cancelada pelo Usuário!\r\rGeração dos arquivos do "
                                    "LicitaCon interrompida pelo usuário: "))
             << said;
     EXPECT_TRUE(account.endsWith("; nada foi marcado como enviado.")) << said;
-    EXPECT_EQ(filesSaidWritten(account), onDisk) << said;
+    EXPECT_EQ(filesSaidWritten(account), cancelled.onDisk) << said;
     if (GetParam().frozenBeforeThePress) {
-        EXPECT_TRUE(onDisk.isEmpty()) << said;
+        EXPECT_TRUE(cancelled.onDisk.isEmpty()) << said;
         EXPECT_TRUE(account.contains(": nenhum arquivo foi gravado nesta execução;")) << said;
     }
     EXPECT_TRUE(attachmentsGone(program.pid())) << said;
     EXPECT_EQ(sentMarks(), marksBefore);
     endBySigterm(program, run);
-    const std::map<QString, QByteArray> whole = wholeRun(run);
-    for (const QString &name : onDisk)
-        EXPECT_EQ(stopped.at(name), whole.contains(name) ? whole.at(name) : QByteArray())
-                << name.toStdString();
+    expectWholeFiles(cancelled, wholeRun(run));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, LicitaconRunCancelledOnAFrozenServerTest,

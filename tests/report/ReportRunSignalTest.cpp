@@ -1,5 +1,6 @@
 #include "HeadlessRunProcess.h"
 #include "HeldRows.h"
+#include "StoringModules.h"
 #include "TestEnvironment.h"
 #include "googletest.h"
 
@@ -123,47 +124,40 @@ TEST_F(ReportRunSignalTest, ASignalAtAnyMomentStopsTheRunAtOnceAndSaysWhatIsOnDi
 // the statement the signal cancelled nor of the calculation it ended.
 TEST_F(ReportRunSignalTest, ASignalDuringACalculationSaysOnlyThatTheRunStopped)
 {
-    struct Case
-    {
-        QStringList report;
-        // The table of the stored rows that the run replaces.
-        QString table;
-        int signalNumber;
-    };
-    const Case cases[] {
-            {{"--report", "rreo3modulo", "--month", "12"},
-             QStringLiteral("ANEXO_RREO_03"),
-             SIGTERM},
-            {{"--rgf1-modulo", "12"}, QStringLiteral("ANEXO_RGF_01"), SIGINT},
-    };
     const ConnectionParameters sampleDatabase
             = AccountingDatabase::parameters(sample->databasePath(QStringLiteral("2019")));
     Connection monitor(sampleDatabase);
     Connection holder(sampleDatabase);
-    for (const Case &testCase : cases) {
-        const std::string what = testCase.report.join(u' ').toStdString();
+    // Every module the run offers that stores its month, by SIGTERM and SIGINT in turn.
+    int signalNumber = SIGINT;
+    for (const StoringModule &module : StoringModules::all()) {
+        signalNumber = signalNumber == SIGINT ? SIGTERM : SIGINT;
+        const QStringList report {QStringLiteral("--") + QString::fromLatin1(module.option),
+                                  QStringLiteral("12")};
+        // The table of the stored rows that the run replaces.
+        const QString table = module.stored().table;
+        const std::string what = report.join(u' ').toStdString();
         {
             // The month stored once, so that there are rows to replace.
-            ReportRunProcess whole(programFolder, testCase.report);
+            ReportRunProcess whole(programFolder, report);
             ASSERT_TRUE(whole.finish() && !whole.crashed() && whole.exitCode() == 0)
                     << what << '\n'
                     << whole.said().toStdString();
         }
         TransactionGuard holding(holder);
-        Query(holder,
-              QStringLiteral("update %1 set MES = MES where MES = '12'").arg(testCase.table))
+        Query(holder, QStringLiteral("update %1 set MES = MES where MES = '12'").arg(table))
                 .execute();
-        ReportRunProcess run(programFolder, testCase.report);
+        ReportRunProcess run(programFolder, report);
         ASSERT_TRUE(run.waitUntilOpen()) << what << '\n' << run.said().toStdString();
-        ASSERT_TRUE(waitForAWaitingWrite(monitor, QStringLiteral("DELETE"), testCase.table))
+        ASSERT_TRUE(waitForAWaitingWrite(monitor, QStringLiteral("DELETE"), table))
                 << what << '\n'
                 << run.said().toStdString();
 
-        run.signal(testCase.signalNumber);
+        run.signal(signalNumber);
         ASSERT_TRUE(run.finish()) << what;
         holding.rollback();
-        run.expectStoppedBy(testCase.signalNumber, "Geração dos relatórios", run.cutFiles(), what);
-        run.expectOnlyTheStopMessage(testCase.signalNumber, what);
+        run.expectStoppedBy(signalNumber, "Geração dos relatórios", run.cutFiles(), what);
+        run.expectOnlyTheStopMessage(signalNumber, what);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "HeldRows.h"
 #include "ServedSampleTest.h"
 #include "ShortLockWait.h"
+#include "StoringModules.h"
 
 #include "platform/db/Query.h"
 #include "shell/AccountingDatabase.h"
@@ -12,34 +13,38 @@
 #include <cstdio>
 #include <functional>
 
+// The module's name in a test's name.
+void PrintTo(const StoringModule &module, std::ostream *os)
+{
+    *os << module.name;
+}
+
 namespace {
 
 const QString reportRun = QStringLiteral(ZOBRIA_REPORT_RUN);
 
-// What the RGF annex I module said and how it ended.
+// What the module said and how it ended.
 struct StoreOutcome
 {
     int exitCode = -1;
     QString said;
 };
 
-// A report module that stores its month into the year's database before it prints.
-struct ModuleStore
-{
-    const char *name;
-    // The driver's arguments that run the module for January, whole municipality.
-    QStringList arguments;
-    // The table the store replaces the month's rows of, and how the held-row wait names them.
-    const char *table;
-    const char *record;
+// The month every module stores, and the year of the sample's database.
+const QString january = QStringLiteral("01");
+const QString sampleYear = QStringLiteral("2019");
 
-    friend void PrintTo(const ModuleStore &store, std::ostream *os) { *os << store.name; }
-};
+// The driver's arguments that run the module for January (whole municipality, as each module
+// stores unless told otherwise).
+QStringList januaryOf(const StoringModule &module)
+{
+    return {QStringLiteral("--") + QString::fromLatin1(module.option), january};
+}
 
 // A module of January stored through a private server, while a colleague's open edit holds the
 // rows it stores; the test acts once the store's delete is seen waiting on them.
 class ReportStoreServerTest : public ServedSampleTest,
-                              public testing::WithParamInterface<ModuleStore>
+                              public testing::WithParamInterface<StoringModule>
 {
 protected:
     void SetUp() override
@@ -56,7 +61,7 @@ protected:
 
     QString yearDatabase() const
     {
-        return server.address() + u':' + sample.databasePath(QStringLiteral("2019"));
+        return server.address() + u':' + sample.databasePath(sampleYear);
     }
 
     StoreOutcome runModule()
@@ -69,12 +74,12 @@ protected:
     void startModule(QProcess &process) const
     {
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(reportRun, GetParam().arguments
+        process.start(reportRun, januaryOf(GetParam())
                                          + QStringList {QStringLiteral("--program"), workstation,
                                                         QStringLiteral("--folder"), output});
     }
 
-    QString table() const { return QString::fromLatin1(GetParam().table); }
+    QString table() const { return GetParam().stored().table; }
 
     static StoreOutcome finish(QProcess &process)
     {
@@ -165,29 +170,24 @@ TEST_P(ReportStoreServerTest, AStoreWhoseServerHangsEndsAtOnceOnSigterm)
 }
 
 // The colleague keeps the rows for the whole wait: the store ends with the locked-record text
-// naming what it stores, the annex and its month.
+// naming what it stores, the annex, its month and year and its table.
 TEST_P(ReportStoreServerTest, ARowHeldForTheWholeWaitNamesTheStoredAnnex)
 {
-    const ShortLockWait shortWait(sample.yearFolder(QStringLiteral("2019"))
-                                  + QStringLiteral("KOVALPARAM.INI"));
+    const ShortLockWait shortWait(sample.yearFolder(sampleYear) + QStringLiteral("KOVALPARAM.INI"));
     const StoreOutcome outcome = runWhileHeld([](QProcess &) {});
     const std::string said = outcome.said.toStdString();
+    const QString record = GetParam().stored().heldRecord(january, sampleYear);
+    EXPECT_TRUE(record.contains(u"mês 01/2019") && record.contains(table()))
+            << record.toStdString();
     EXPECT_THAT(said, testing::HasSubstr("Acesso ao registro foi negado."));
-    EXPECT_THAT(said, testing::HasSubstr(std::string("Registro: ") + GetParam().record));
+    EXPECT_THAT(said, testing::HasSubstr("Registro: " + record.toStdString()));
     EXPECT_THAT(said, testing::Not(testing::HasSubstr("lock time-out")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Modules, ReportStoreServerTest,
-        testing::Values(ModuleStore {"Rgf1Modulo",
-                                     {"--rgf1-modulo", "01", "--scope", "C"},
-                                     "ANEXO_RGF_01",
-                                     "Anexo I do RGF gravado do mês 01/2019 (tabela ANEXO_RGF_01)"},
-                        ModuleStore {"Rreo3Modulo",
-                                     {"--report", "rreo3modulo", "--month", "01"},
-                                     "ANEXO_RREO_03",
-                                     "Anexo III do RREO gravado do mês 01/2019 (tabela "
-                                     "ANEXO_RREO_03)"}),
-        [](const testing::TestParamInfo<ModuleStore> &info) { return info.param.name; });
+// Every module the report run offers that stores its month, as the run itself finds them.
+INSTANTIATE_TEST_SUITE_P(Modules, ReportStoreServerTest, testing::ValuesIn(StoringModules::all()),
+                         [](const testing::TestParamInfo<StoringModule> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

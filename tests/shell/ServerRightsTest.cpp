@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                 DriverRun {"Rreo3", reportRun, {"--report", "rreo3"}, "--program", "--folder"},
                 DriverRun {"Rreo3Module",
                            reportRun,
-                           {"--report", "rreo3modulo", "--month", "01"},
+                           {"--rreo3-modulo", "01"},
                            "--program",
                            "--folder"},
                 DriverRun {"Rgf1", reportRun, {"--rgf1", "01"}, "--program", "--folder"},
