@@ -40,8 +40,9 @@ void RowBatch::fill(std::size_t rowLength, int mostRows,
                 return;
         }
     } catch (...) {
-        if (m_count == 0)
-            throw;
+        // Kept, never thrown on, even when no row came before it: thrown on out of the
+        // connection's thread's call, the error of a fetch that "Cancelar" ended aborted the
+        // optimised program inside the exception unwinder.
         m_error = std::current_exception();
     }
 }

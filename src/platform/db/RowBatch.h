@@ -12,8 +12,8 @@
 // already holds: rows handed over one at a time cost a run a good part of its CPU. A batch is
 // bounded in rows, in bytes and in time, so that the rows it holds are written within a few
 // milliseconds and a batch that meets a slow engine still hands over what it has.
-// A fetch that fails after some rows keeps its error until those rows have been read: the rows
-// before it reach the reader as they did one at a time.
+// A fetch that fails keeps its error until the rows before it, if any, have been read: the rows
+// before it reach the reader as they did one at a time, and the error comes from take().
 class RowBatch
 {
 public:
