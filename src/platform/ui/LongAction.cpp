@@ -1,5 +1,7 @@
 #include "LongAction.h"
 
+#include "KindNames.h"
+
 #include <QScopeGuard>
 #include <QVariant>
 
@@ -29,11 +31,8 @@ QString LongAction::name(Kind kind)
 
 std::optional<LongAction::Kind> LongAction::named(const QString &name)
 {
-    for (int kind = 0; kind < KindCount; ++kind) {
-        if (name == QLatin1StringView(names.at(kind)))
-            return Kind(kind);
-    }
-    return std::nullopt;
+    const std::optional<int> kind = kindNamed(names, name);
+    return kind ? std::optional(Kind(*kind)) : std::nullopt;
 }
 
 bool LongAction::usesDatabase(Kind kind)

@@ -1,5 +1,7 @@
 #include "StoreAction.h"
 
+#include "KindNames.h"
+
 #include <QVariant>
 
 #include <array>
@@ -21,11 +23,8 @@ QString StoreAction::name(Kind kind)
 
 std::optional<StoreAction::Kind> StoreAction::named(const QString &name)
 {
-    for (int kind = 0; kind < KindCount; ++kind) {
-        if (name == QLatin1StringView(storeNames.at(kind)))
-            return Kind(kind);
-    }
-    return std::nullopt;
+    const std::optional<int> kind = kindNamed(storeNames, name);
+    return kind ? std::optional(Kind(*kind)) : std::nullopt;
 }
 
 std::optional<StoreAction::Kind> StoreAction::of(const QObject &control)
